@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, running and testing Quillora needs.
+# Idempotent: apt-get runs only when a package is missing.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build ccache pkg-config
+  qtbase5-dev qtbase5-dev-tools qtdeclarative5-dev qtwebengine5-dev qtmultimedia5-dev
+  libqt5sql5-sqlite libqt5svg5-dev qttools5-dev qttools5-dev-tools
+  libqt-color-widgets-dev libquazip1-qt5-dev
+  qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
+  qml-module-qtquick-layouts qml-module-qtmultimedia qml-module-qtwebengine
+  qml-module-qtgraphicaleffects qml-module-qtqml-models2 qml-module-qttest
+  qt5-image-formats-plugins qttranslations5-l10n
+  xvfb xauth imagemagick ffmpeg mupdf-tools zip unzip openssl python3
+  fonts-roboto libbenchmark-dev
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg -s "$p" >/dev/null 2>&1; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup-deps: all packages present"
+  exit 0
+fi
+
+echo "setup-deps: installing ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"

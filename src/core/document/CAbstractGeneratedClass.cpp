@@ -1,0 +1,91 @@
+#include "CAbstractGeneratedClass.h"
+
+#include "CAppPaths.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+
+CAbstractGeneratedClass::CAbstractGeneratedClass(QObject* parent) : QObject(parent) {}
+
+void CAbstractGeneratedClass::plugObject(QObject* object, const QString& name)
+{
+    m_plugged.insert(name, QPointer<QObject>(object));
+}
+
+QObject* CAbstractGeneratedClass::getPluggedObject(const QString& name) const
+{
+    return m_plugged.value(name).data();
+}
+
+QStringList CAbstractGeneratedClass::pluggedObjectNames() const
+{
+    QStringList names;
+    for (auto it = m_plugged.constBegin(); it != m_plugged.constEnd(); ++it) {
+        if (it.value())
+            names.append(it.key());
+    }
+    names.sort();
+    return names;
+}
+
+void CAbstractGeneratedClass::addEnumInformation(int index, const QMetaObject* metaObject, const char* enumName)
+{
+    if (!metaObject || !enumName)
+        return;
+    const int enumIndex = metaObject->indexOfEnumerator(enumName);
+    if (enumIndex >= 0)
+        m_enums.insert(index, metaObject->enumerator(enumIndex));
+}
+
+QMetaEnum CAbstractGeneratedClass::enumInformation(int index) const { return m_enums.value(index); }
+
+bool CAbstractGeneratedClass::isFileProperty(int) const { return false; }
+
+QString CAbstractGeneratedClass::mediaBasePath() const { return CAppPaths::cachePath(); }
+
+QList<const CAbstractGeneratedClass*> CAbstractGeneratedClass::fileChildren() const { return {}; }
+
+QStringList CAbstractGeneratedClass::extraFiles() const { return {}; }
+
+QStringList CAbstractGeneratedClass::filesRecursive() const
+{
+    QStringList files;
+    const QString base = mediaBasePath();
+    auto add = [&](const QString& name) {
+        if (name.isEmpty() || files.contains(name))
+            return;
+        files.append(name);
+        const QString path = CAppPaths::resolveIn(base, name);
+        if (path.isEmpty() || !QFileInfo(path).isDir())
+            return;
+        // A folder value stands for everything inside it.
+        QDirIterator it(path, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        const QDir root(QFileInfo(base).canonicalFilePath());
+        while (it.hasNext()) {
+            const QString file = root.relativeFilePath(it.next());
+            if (!files.contains(file))
+                files.append(file);
+        }
+    };
+    for (int i = 0; i < propertiesCount(); ++i) {
+        if (!isFileProperty(i))
+            continue;
+        const QStringList names = getProperty(i).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& name : names)
+            add(name.trimmed());
+    }
+    const QStringList extra = extraFiles();
+    for (const QString& name : extra)
+        add(name);
+    const QList<const CAbstractGeneratedClass*> children = fileChildren();
+    for (const CAbstractGeneratedClass* child : children) {
+        if (!child)
+            continue;
+        const QStringList childFiles = child->filesRecursive();
+        for (const QString& name : childFiles) {
+            if (!files.contains(name))
+                files.append(name);
+        }
+    }
+    return files;
+}

@@ -1,0 +1,168 @@
+#include "CGeneratedClass.h"
+
+#include <QColor>
+#include <QLocale>
+#include <QVariant>
+#include <cmath>
+
+CGeneratedClass::CGeneratedClass(QObject* parent) : CAbstractGeneratedClass(parent) {}
+
+void CGeneratedClass::setPropertyTable(const QVector<PropertyRow>& table) { m_table = table; }
+
+QStringList CGeneratedClass::systemColorNames() const { return {}; }
+
+const PropertyRow* CGeneratedClass::propertyRow(int index) const
+{
+    return index >= 0 && index < m_table.size() ? &m_table.at(index) : nullptr;
+}
+
+int CGeneratedClass::propertyIndex(const QString& name) const
+{
+    for (int i = 0; i < m_table.size(); ++i) {
+        if (name == QLatin1String(m_table.at(i).name))
+            return i;
+    }
+    return -1;
+}
+
+bool CGeneratedClass::propertyHasFlag(int index, PropertyRow::Flag flag) const
+{
+    const PropertyRow* row = propertyRow(index);
+    return row && (row->flags & flag);
+}
+
+int CGeneratedClass::propertiesCount() const { return m_table.size(); }
+
+QString CGeneratedClass::propertyName(int index) const
+{
+    const PropertyRow* row = propertyRow(index);
+    return row ? QString::fromLatin1(row->name) : QString();
+}
+
+int CGeneratedClass::propertyType(int index) const
+{
+    const PropertyRow* row = propertyRow(index);
+    return row ? row->type : -1;
+}
+
+bool CGeneratedClass::propertyEnumType(int index) const { return hasEnumInformation(index); }
+
+bool CGeneratedClass::xmlFilterProperty(int index) const { return propertyHasFlag(index, PropertyRow::Runtime); }
+
+bool CGeneratedClass::isFileProperty(int index) const { return propertyHasFlag(index, PropertyRow::File); }
+
+QString CGeneratedClass::formatValue(int type, const QVariant& value)
+{
+    if (!value.isValid())
+        return QString();
+    switch (type) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QMetaType::Int:
+        return QString::number(value.toLongLong());
+    case QMetaType::Double:
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    default:
+        return value.toString();
+    }
+}
+
+QString CGeneratedClass::normalizedColor(const QString& text)
+{
+    const QColor color(text.trimmed());
+    if (!color.isValid())
+        return QString();
+    return color.alpha() == 255 ? color.name(QColor::HexRgb) : color.name(QColor::HexArgb);
+}
+
+bool CGeneratedClass::parseValue(const PropertyRow& row, const QString& text, const QStringList& systemColors,
+                                 QVariant* value)
+{
+    bool ok = false;
+    switch (row.type) {
+    case QMetaType::Bool: {
+        const QString t = text.trimmed().toLower();
+        if (t == QLatin1String("true") || t == QLatin1String("1"))
+            *value = true;
+        else if (t == QLatin1String("false") || t == QLatin1String("0"))
+            *value = false;
+        else
+            return false;
+        return true;
+    }
+    case QMetaType::Int: {
+        if (text.trimmed().isEmpty()) {
+            *value = 0;
+            return true;
+        }
+        const qlonglong number = text.trimmed().toLongLong(&ok);
+        if (!ok)
+            return false;
+        *value = number;
+        return true;
+    }
+    case QMetaType::Double: {
+        const double number = text.trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(number))
+            return false;
+        *value = number;
+        return true;
+    }
+    default:
+        if (row.flags & PropertyRow::Color) {
+            if (systemColors.contains(text)) {
+                *value = text;
+                return true;
+            }
+            const QString color = normalizedColor(text);
+            if (color.isEmpty())
+                return false;
+            *value = color;
+            return true;
+        }
+        *value = text;
+        return true;
+    }
+}
+
+QString CGeneratedClass::getProperty(int index) const
+{
+    const PropertyRow* row = propertyRow(index);
+    if (!row)
+        return QString();
+    return formatValue(row->type, QObject::property(row->name));
+}
+
+bool CGeneratedClass::setProperty(int index, const QString& value)
+{
+    const PropertyRow* row = propertyRow(index);
+    if (!row)
+        return false;
+    QVariant parsed;
+    if (!parseValue(*row, value, systemColorNames(), &parsed))
+        return false;
+    return QObject::setProperty(row->name, parsed);
+}
+
+void CGeneratedClass::reset()
+{
+    for (int i = 0; i < m_table.size(); ++i) {
+        const PropertyRow& row = m_table.at(i);
+        if (row.defaultValue) {
+            setProperty(i, QString::fromUtf8(row.defaultValue));
+            continue;
+        }
+        switch (row.type) {
+        case QMetaType::Bool:
+            setProperty(i, QStringLiteral("false"));
+            break;
+        case QMetaType::Int:
+        case QMetaType::Double:
+            setProperty(i, QStringLiteral("0"));
+            break;
+        default:
+            QObject::setProperty(row.name, QString());
+            break;
+        }
+    }
+}

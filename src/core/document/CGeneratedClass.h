@@ -1,0 +1,50 @@
+#pragma once
+
+#include "CAbstractGeneratedClass.h"
+#include "PropertyRow.h"
+
+#include <QVector>
+
+// The table-driven implementation of the indexed property interface: row i of the table
+// names a Qt property of this object, read and written through the meta-object system,
+// so the property's own setter decides whether its change signal is emitted.
+class QUILLORA_CORE_EXPORT CGeneratedClass : public CAbstractGeneratedClass
+{
+    Q_OBJECT
+
+public:
+    explicit CGeneratedClass(QObject* parent = nullptr);
+
+    void reset() override;
+    int propertiesCount() const override;
+    QString propertyName(int index) const override;
+    int propertyType(int index) const override;
+    bool propertyEnumType(int index) const override;
+    QString getProperty(int index) const override;
+    bool setProperty(int index, const QString& value) override;
+    bool xmlFilterProperty(int index) const override;
+
+    using CAbstractGeneratedClass::setProperty;
+
+    // The row behind an index; null outside the table.
+    const PropertyRow* propertyRow(int index) const;
+    int propertyIndex(const QString& name) const;
+    bool propertyHasFlag(int index, PropertyRow::Flag flag) const;
+
+    // Text forms shared by everything that reads or writes property values.
+    static QString formatValue(int type, const QVariant& value);
+    // Parses `text` for `row`; false when it cannot be read. Colour rows keep a name from
+    // `systemColors` as it is and normalise any other colour.
+    static bool parseValue(const PropertyRow& row, const QString& text, const QStringList& systemColors,
+                           QVariant* value);
+    static QString normalizedColor(const QString& text);
+
+protected:
+    void setPropertyTable(const QVector<PropertyRow>& table);
+    // Colour names that colour properties store unresolved (the project's system colours).
+    virtual QStringList systemColorNames() const;
+    bool isFileProperty(int index) const override;
+
+private:
+    QVector<PropertyRow> m_table;
+};

@@ -1,0 +1,3 @@
+#include "JsonPendingOperation.h"
+
+JsonPendingOperation::JsonPendingOperation(QObject* parent) : PendingOperation(parent) {}

@@ -1,0 +1,304 @@
+#include "CContentController.h"
+
+#include "CAppPaths.h"
+#include "CCacheFonts.h"
+#include "CLogger.h"
+#include "CObjectPropertySelector.h"
+#include "CPointersModel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QSettings>
+
+Q_LOGGING_CATEGORY(lcController, "core.controller")
+
+namespace {
+
+// QtWebEngine inside QML needs shared OpenGL contexts before the application object
+// exists, earlier than any call into the controller can run, so the library sets it
+// as soon as it is loaded.
+const bool g_sharedContexts = [] {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    return true;
+}();
+
+const char* const kVersion = "2.2.0124.21";
+
+} // namespace
+
+CContentController* CContentController::m_instance = nullptr;
+CBase* CContentController::m_currentPage = nullptr;
+QPointer<QQuickView> CContentController::s_view;
+
+CContentController::CContentController(QObject* parent) : QObject(parent) {}
+
+CContentController::~CContentController() = default;
+
+void CContentController::prepare(QCoreApplication* app, CContentController::AppMode mode)
+{
+    Q_UNUSED(g_sharedContexts)
+    if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts))
+        qCWarning(lcController) << "Qt::AA_ShareOpenGLContexts is not set; web views in QML will fail";
+    if (!m_instance)
+        m_instance = new CContentController(nullptr);
+    m_instance->m_appMode = mode;
+    if (mode == Player) {
+        QCoreApplication::setOrganizationName(QStringLiteral("QuilloraUser"));
+        QCoreApplication::setApplicationName(QStringLiteral("QuilloraPlayer"));
+    } else {
+        QCoreApplication::setOrganizationName(QStringLiteral("Quillora"));
+        QCoreApplication::setApplicationName(QStringLiteral("Quillora"));
+    }
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    Q_UNUSED(app)
+}
+
+int CContentController::init(CContentController::AppMode mode, QCoreApplication* app, QObject* parent)
+{
+    if (!m_instance)
+        prepare(app, mode);
+    CContentController* self = m_instance;
+    if (self->m_engine)
+        return Success; // already running
+    if (parent)
+        self->setParent(parent);
+    self->m_appMode = mode;
+
+    bool forcedOk = false;
+    const int forced = qEnvironmentVariableIntValue("QUILLORA_CORE_FAIL_INIT", &forcedOk);
+    if (forcedOk && forced != Success) {
+        qCWarning(lcController) << "init refused on request, code" << forced;
+        return forced;
+    }
+
+    if (QSettings().value(QStringLiteral("basicRenderLoop"), false).toBool())
+        qputenv("QSG_RENDER_LOOP", "basic");
+
+    if (!CAppPaths::createAll())
+        return CannotCreateFolders;
+
+    CObjectPropertySelector::instance();
+    self->m_pointersModel = new CPointersModel(self);
+    self->m_engine = new QQmlEngine(self);
+    CLogger::instance()->attach(self->m_engine);
+    self->m_engine->rootContext()->setContextProperty(QStringLiteral("pointersModel"), self->m_pointersModel);
+    self->m_engine->rootContext()->setContextProperty(QStringLiteral("appPaths"), CAppPaths::instance());
+    self->m_engine->rootContext()->setContextProperty(QStringLiteral("contentController"), self);
+    return Success;
+}
+
+QString CContentController::getErrorText(CContentController::InitCodes code)
+{
+    QString detail;
+    switch (code) {
+    case Success:
+        return QString();
+    case CannotCreateFolders:
+        detail = tr("The application folders could not be created. Check that your home folder is writable.");
+        break;
+    case CacheLocked:
+        detail = tr("The project cache is in use by another running copy of Quillora. Close it and try again.");
+        break;
+    case QmlEngineFailed:
+        detail = tr("The QML engine could not be started.");
+        break;
+    case SceneNotReady:
+        detail = tr("The scene could not be loaded.");
+        break;
+    case ForcedFailure:
+        detail = tr("Start-up was stopped on request (QUILLORA_CORE_FAIL_INIT).");
+        break;
+    }
+    if (detail.isEmpty())
+        detail = tr("Unknown error %1.").arg(int(code));
+    return QStringLiteral("<h3>%1</h3><p>%2</p>").arg(tr("The content engine could not be started."), detail);
+}
+
+void CContentController::setView(QQuickView* view) { s_view = view; }
+
+QQuickView* CContentController::view() { return s_view.data(); }
+
+void CContentController::registerFontCache(CCacheFonts* thread)
+{
+    if (m_instance && thread)
+        m_instance->m_fontCaches.append(thread);
+}
+
+void CContentController::shutdown()
+{
+    if (!m_instance)
+        return;
+    for (const QPointer<CCacheFonts>& thread : qAsConst(m_instance->m_fontCaches)) {
+        if (thread) {
+            thread->requestInterruption();
+            thread->wait();
+        }
+    }
+    m_instance->m_fontCaches.clear();
+    // Document objects and the engine stay alive until the process ends: the editor's
+    // destructors still reach them after the event loop.
+}
+
+void CContentController::onApplicationStateChanged(Qt::ApplicationState state)
+{
+    if (!m_instance || m_instance->m_applicationState == state)
+        return;
+    m_instance->m_applicationState = state;
+    emit m_instance->applicationStateChanged(state);
+}
+
+QQmlEngine* CContentController::qmlEngine() const { return m_engine; }
+CProject* CContentController::project() const { return nullptr; }
+CMagazine* CContentController::magazine() const { return nullptr; }
+CCacheController* CContentController::cacheController() const { return nullptr; }
+CPointersModel* CContentController::pointersModel() const { return m_pointersModel; }
+
+QString CContentController::appTitle() const { return QStringLiteral("Quillora"); }
+
+QString CContentController::docsDomain() const
+{
+    QString domain = qEnvironmentVariable("QUILLORA_DOCS_DOMAIN");
+    if (domain.isEmpty())
+        domain = serviceAddress(QStringLiteral("docs"));
+    while (domain.endsWith(QLatin1Char('/')))
+        domain.chop(1);
+    return domain;
+}
+
+QString CContentController::serviceAddress(const QString& key) const
+{
+    const QString fromEnv = qEnvironmentVariable(("QUILLORA_SERVICE_" + key.toUpper()).toLatin1().constData());
+    if (!fromEnv.isEmpty())
+        return fromEnv;
+    return QSettings().value(QStringLiteral("services/") + key).toString();
+}
+
+QString CContentController::currentPath() const
+{
+    // Paths of document objects arrive with the document model.
+    return QString();
+}
+
+void CContentController::setPageSource(std::function<CBase*(int)> pageAt, std::function<int()> pageCount)
+{
+    m_pageAt = std::move(pageAt);
+    m_pageCount = std::move(pageCount);
+}
+
+void CContentController::setCurrentPageNumber(int absIndex, bool animate)
+{
+    Q_UNUSED(animate)
+    if (!m_pageAt || !m_pageCount || absIndex < 0 || absIndex >= m_pageCount())
+        return;
+    m_pageChangingInProgress = true;
+    emit pageChangingInProgressChanged(true);
+    m_currentPage = m_pageAt(absIndex);
+    m_currentPageNumber = absIndex;
+    emit currentPathChanged(currentPath());
+    m_pageChangingInProgress = false;
+    emit pageChangingInProgressChanged(false);
+}
+
+void CContentController::setAppMode(CContentController::AppMode mode)
+{
+    if (m_appMode == mode)
+        return;
+    m_appMode = mode;
+    emit appModeChanged(mode);
+}
+
+void CContentController::setAppPreviewEditor(bool preview)
+{
+    if (m_appPreviewEditor == preview)
+        return;
+    m_appPreviewEditor = preview;
+    emit appPreviewEditorChanged(preview);
+}
+
+void CContentController::setScriptingSuspended(bool suspended)
+{
+    if (m_scriptingSuspended == suspended)
+        return;
+    m_scriptingSuspended = suspended;
+    emit scriptingSuspendedChanged(suspended);
+}
+
+void CContentController::setDisplayFont(const QString& family)
+{
+    if (m_displayFont == family)
+        return;
+    m_displayFont = family;
+    emit displayFontChanged(family);
+}
+
+void CContentController::setDisplayFontSerif(const QString& family)
+{
+    if (m_displayFontSerif == family)
+        return;
+    m_displayFontSerif = family;
+    emit displayFontSerifChanged(family);
+}
+
+void CContentController::unloadCustomFonts()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    for (int id : qAsConst(m_customFontIds))
+        QFontDatabase::removeApplicationFont(id);
+    m_customFontIds.clear();
+}
+
+void CContentController::reloadCustomFonts()
+{
+    unloadCustomFonts();
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    QDirIterator it(CAppPaths::cachePath(),
+                    {QStringLiteral("*.ttf"), QStringLiteral("*.otf"), QStringLiteral("*.TTF"),
+                     QStringLiteral("*.OTF")},
+                    QDir::Files);
+    while (it.hasNext()) {
+        const int id = QFontDatabase::addApplicationFont(it.next());
+        if (id >= 0)
+            m_customFontIds.append(id);
+    }
+}
+
+void CContentController::setBasicRenderLoop(bool checked, bool store)
+{
+    if (store)
+        QSettings().setValue(QStringLiteral("basicRenderLoop"), checked);
+}
+
+void CContentController::resetOverrideCursor()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+QStringList CContentController::encodeCloudInfo(const QStringList& fields) const
+{
+    QStringList encoded;
+    encoded.reserve(fields.size());
+    for (const QString& field : fields)
+        encoded.append(QString::fromLatin1(field.toUtf8().toBase64()));
+    return encoded;
+}
+
+QString CContentController::splashImageBase64(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLatin1(file.readAll().toBase64());
+}

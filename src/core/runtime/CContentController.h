@@ -1,0 +1,142 @@
+#pragma once
+
+#include "CoreExport.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+
+class QCoreApplication;
+class QQmlEngine;
+class QQuickView;
+class CBase;
+class CCacheController;
+class CCacheFonts;
+class CMagazine;
+class CPointersModel;
+class CProject;
+
+// The core's controller: prepares and initialises the runtime in one application mode,
+// owns the QML engine and the runtime services, and knows which page is displayed.
+class QUILLORA_CORE_EXPORT CContentController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int appMode READ appMode NOTIFY appModeChanged)
+    Q_PROPERTY(bool appPreviewEditor READ appPreviewEditor NOTIFY appPreviewEditorChanged)
+    Q_PROPERTY(bool scriptingSuspended READ scriptingSuspended WRITE setScriptingSuspended NOTIFY
+                   scriptingSuspendedChanged)
+    Q_PROPERTY(QString displayFont READ displayFont WRITE setDisplayFont NOTIFY displayFontChanged)
+    Q_PROPERTY(QString displayFontSerif READ displayFontSerif WRITE setDisplayFontSerif NOTIFY
+                   displayFontSerifChanged)
+    Q_PROPERTY(QString currentPath READ currentPath NOTIFY currentPathChanged)
+    Q_PROPERTY(bool pageChangingInProgress READ pageChangingInProgress NOTIFY pageChangingInProgressChanged)
+
+public:
+    enum AppMode { Player = 0, Editor = 1, EditorPlay = 2 };
+    Q_ENUM(AppMode)
+
+    enum InitCodes {
+        Success = 0,
+        CannotCreateFolders = 1,
+        CacheLocked = 2,
+        QmlEngineFailed = 3,
+        SceneNotReady = 4,
+        ForcedFailure = 5
+    };
+    Q_ENUM(InitCodes)
+
+    static CContentController* m_instance;
+    static CBase* m_currentPage;
+
+    static void prepare(QCoreApplication* app, CContentController::AppMode mode);
+    static int init(CContentController::AppMode mode, QCoreApplication* app, QObject* parent);
+    static QString getErrorText(CContentController::InitCodes code);
+    static void setView(QQuickView* view);
+    static QQuickView* view();
+    static void shutdown();
+
+    // Font-cache threads register themselves so that shutdown can stop and join them.
+    static void registerFontCache(CCacheFonts* thread);
+
+    QQmlEngine* qmlEngine() const;
+    CProject* project() const;
+    CMagazine* magazine() const;
+    CCacheController* cacheController() const;
+    CPointersModel* pointersModel() const;
+
+    QString appTitle() const;
+    QString docsDomain() const;
+    // Addresses of online services ("update", "samples", "components", "cloud", "download"):
+    // settings group "services" or QUILLORA_SERVICE_<KEY>; empty when not configured.
+    QString serviceAddress(const QString& key) const;
+
+    int appMode() const { return m_appMode; }
+    bool appPreviewEditor() const { return m_appPreviewEditor; }
+    bool scriptingSuspended() const { return m_scriptingSuspended; }
+    QString displayFont() const { return m_displayFont; }
+    QString displayFontSerif() const { return m_displayFontSerif; }
+
+    // The displayed page.
+    int currentPageNumber() const { return m_currentPageNumber; }
+    QString currentPath() const;
+    QString masterPagePath() const { return QStringLiteral("0"); }
+    QString secondPagePath() const { return QString(); }
+    bool pageChangingInProgress() const { return m_pageChangingInProgress; }
+    void setPageSource(std::function<CBase*(int absIndex)> pageAt, std::function<int()> pageCount);
+    void setCurrentPageNumber(int absIndex, bool animate);
+
+    void setAppMode(CContentController::AppMode mode);
+    void setAppMode(int mode) { setAppMode(static_cast<AppMode>(mode)); }
+    void setAppPreviewEditor(bool preview);
+
+    void unloadCustomFonts();
+    void reloadCustomFonts();
+    void setBasicRenderLoop(bool checked, bool store);
+    void resetOverrideCursor();
+
+    QStringList encodeCloudInfo(const QStringList& fields) const;
+    QString splashImageBase64(const QString& path) const;
+
+    Qt::ApplicationState applicationState() const { return m_applicationState; }
+
+public slots:
+    void setScriptingSuspended(bool suspended);
+    void setDisplayFont(const QString& family);
+    void setDisplayFontSerif(const QString& family);
+    static void onApplicationStateChanged(Qt::ApplicationState state);
+
+signals:
+    void currentPathChanged(const QString& path);
+    void pageChangingInProgressChanged(bool inProgress);
+    void appModeChanged(int mode);
+    void appPreviewEditorChanged(bool preview);
+    void scriptingSuspendedChanged(bool suspended);
+    void displayFontChanged(const QString& family);
+    void displayFontSerifChanged(const QString& family);
+    void applicationStateChanged(Qt::ApplicationState state);
+
+private:
+    explicit CContentController(QObject* parent = nullptr);
+    ~CContentController() override;
+
+    AppMode m_appMode = Editor;
+    bool m_appPreviewEditor = false;
+    bool m_scriptingSuspended = false;
+    QString m_displayFont;
+    QString m_displayFontSerif;
+    Qt::ApplicationState m_applicationState = Qt::ApplicationActive;
+
+    QQmlEngine* m_engine = nullptr;
+    CPointersModel* m_pointersModel = nullptr;
+    QList<QPointer<CCacheFonts>> m_fontCaches;
+    QList<int> m_customFontIds;
+
+    std::function<CBase*(int)> m_pageAt;
+    std::function<int()> m_pageCount;
+    int m_currentPageNumber = -1;
+    bool m_pageChangingInProgress = false;
+
+    static QPointer<QQuickView> s_view;
+};
