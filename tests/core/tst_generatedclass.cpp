@@ -25,13 +25,13 @@ public:
     explicit Sample(QObject* parent = nullptr) : CGeneratedClass(parent)
     {
         static const QVector<PropertyRow> table = {
-            {"visible", QMetaType::Bool, "true", 0},
-            {"layout", QMetaType::Int, nullptr, 0},
-            {"opacity", QMetaType::Double, "1", 0},
-            {"title", QMetaType::QString, "Untitled", 0},
-            {"color", QMetaType::QString, "#ffffff", PropertyRow::Color},
-            {"media", QMetaType::QString, nullptr, PropertyRow::File},
-            {"id", QMetaType::Int, nullptr, PropertyRow::Runtime},
+            {"visible", QMetaType::Bool, "true", 0, nullptr, nullptr},
+            {"layout", QMetaType::Int, nullptr, 0, nullptr, nullptr},
+            {"opacity", QMetaType::Double, "1", 0, nullptr, nullptr},
+            {"title", QMetaType::QString, "Untitled", 0, nullptr, nullptr},
+            {"color", QMetaType::QString, "#ffffff", PropertyRow::Color, nullptr, nullptr},
+            {"media", QMetaType::QString, nullptr, PropertyRow::File, nullptr, nullptr},
+            {"id", QMetaType::Int, nullptr, PropertyRow::Runtime, &CEnums::staticMetaObject, "ObjectType"},
         };
         setPropertyTable(table);
         addEnumInformation(1, &CEnums::staticMetaObject, "PageLayout");
@@ -114,8 +114,10 @@ void GeneratedClassTest::describesItsRows()
     QCOMPARE(s.propertyType(1), 2);
     QCOMPARE(s.propertyType(2), 6);
     QCOMPARE(s.propertyType(4), 10);
-    QVERIFY(s.propertyEnumType(1));
+    QVERIFY(s.propertyEnumType(1)); // registered on the object
+    QVERIFY(s.propertyEnumType(6)); // declared by the table
     QVERIFY(!s.propertyEnumType(2));
+    QCOMPARE(QString::fromLatin1(s.enumInformation(6).name()), QStringLiteral("ObjectType"));
     QCOMPARE(QString::fromLatin1(s.enumInformation(1).name()), QStringLiteral("PageLayout"));
     QVERIFY(s.xmlFilterProperty(6));
     QVERIFY(!s.xmlFilterProperty(0));

@@ -37,7 +37,13 @@ void CAbstractGeneratedClass::addEnumInformation(int index, const QMetaObject* m
         m_enums.insert(index, metaObject->enumerator(enumIndex));
 }
 
-QMetaEnum CAbstractGeneratedClass::enumInformation(int index) const { return m_enums.value(index); }
+QMetaEnum CAbstractGeneratedClass::enumInformation(int index) const
+{
+    const auto found = m_enums.constFind(index);
+    return found != m_enums.constEnd() ? found.value() : tableEnumInformation(index);
+}
+
+QMetaEnum CAbstractGeneratedClass::tableEnumInformation(int) const { return QMetaEnum(); }
 
 bool CAbstractGeneratedClass::isFileProperty(int) const { return false; }
 

@@ -41,7 +41,8 @@ public:
     QStringList filesRecursive() const;
 
 protected:
-    bool hasEnumInformation(int index) const { return m_enums.contains(index); }
+    // Enumeration meta-data that the class declares for an index without registration.
+    virtual QMetaEnum tableEnumInformation(int index) const;
     virtual bool isFileProperty(int index) const;
     // The folder that file-valued properties are relative to.
     virtual QString mediaBasePath() const;

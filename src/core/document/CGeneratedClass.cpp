@@ -45,7 +45,20 @@ int CGeneratedClass::propertyType(int index) const
     return row ? row->type : -1;
 }
 
-bool CGeneratedClass::propertyEnumType(int index) const { return hasEnumInformation(index); }
+bool CGeneratedClass::propertyEnumType(int index) const { return enumInformation(index).isValid(); }
+
+QMetaEnum CGeneratedClass::tableEnumInformation(int index) const
+{
+    const PropertyRow* row = propertyRow(index);
+    if (!row || !row->enumMetaObject || !row->enumName)
+        return QMetaEnum();
+    const int enumIndex = row->enumMetaObject->indexOfEnumerator(row->enumName);
+    return enumIndex >= 0 ? row->enumMetaObject->enumerator(enumIndex) : QMetaEnum();
+}
+
+void CGeneratedClass::emitPropertyChanged(int) {}
+
+void CGeneratedClass::propertyChanged(int) {}
 
 bool CGeneratedClass::xmlFilterProperty(int index) const { return propertyHasFlag(index, PropertyRow::Runtime); }
 

@@ -41,6 +41,11 @@ public:
 
 protected:
     void setPropertyTable(const QVector<PropertyRow>& table);
+    // Emits the change signal of an index with the current value (generated per class).
+    virtual void emitPropertyChanged(int index);
+    // Called by generated setters after a value changed and its signal was emitted.
+    virtual void propertyChanged(int index);
+    QMetaEnum tableEnumInformation(int index) const override;
     // Colour names that colour properties store unresolved (the project's system colours).
     virtual QStringList systemColorNames() const;
     bool isFileProperty(int index) const override;

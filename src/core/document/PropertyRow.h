@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QMetaObject>
+
 // One indexed property of a generated class: its Qt property name, its value type as a
 // QVariant type number (1 bool, 2 int, 6 double, 10 text), its default in text form
-// (null for the type's own default) and its flags.
+// (null for the type's own default), its flags and, for enumeration values, where the
+// enumeration is declared.
 struct PropertyRow
 {
     enum Flag {
@@ -17,4 +20,6 @@ struct PropertyRow
     int type;
     const char* defaultValue;
     int flags;
+    const QMetaObject* enumMetaObject;
+    const char* enumName;
 };
