@@ -47,6 +47,8 @@ QMetaEnum CAbstractGeneratedClass::tableEnumInformation(int) const { return QMet
 
 bool CAbstractGeneratedClass::isFileProperty(int) const { return false; }
 
+QString CAbstractGeneratedClass::fileValue(int index) const { return getProperty(index); }
+
 QString CAbstractGeneratedClass::mediaBasePath() const { return CAppPaths::cachePath(); }
 
 QList<const CAbstractGeneratedClass*> CAbstractGeneratedClass::fileChildren() const { return {}; }
@@ -76,7 +78,7 @@ QStringList CAbstractGeneratedClass::filesRecursive() const
     for (int i = 0; i < propertiesCount(); ++i) {
         if (!isFileProperty(i))
             continue;
-        const QStringList names = getProperty(i).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList names = fileValue(i).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         for (const QString& name : names)
             add(name.trimmed());
     }

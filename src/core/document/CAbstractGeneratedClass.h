@@ -44,6 +44,8 @@ protected:
     // Enumeration meta-data that the class declares for an index without registration.
     virtual QMetaEnum tableEnumInformation(int index) const;
     virtual bool isFileProperty(int index) const;
+    // The value of a file property as it belongs to this object.
+    virtual QString fileValue(int index) const;
     // The folder that file-valued properties are relative to.
     virtual QString mediaBasePath() const;
     // Objects whose files belong to this one (style, font, delegate, children).

@@ -1,7 +1,11 @@
 #include "CContentController.h"
 
 #include "CAppPaths.h"
+#include "CBase.h"
 #include "CCacheFonts.h"
+#include "CMagazine.h"
+#include "CPage.h"
+#include "CProject.h"
 #include "CLogger.h"
 #include "CObjectPropertySelector.h"
 #include "CPointersModel.h"
@@ -86,6 +90,11 @@ int CContentController::init(CContentController::AppMode mode, QCoreApplication*
         return CannotCreateFolders;
 
     CObjectPropertySelector::instance();
+    self->m_project = new CProject(self, true);
+    connect(self->m_project, &CProject::resetInProgressChanged, self, [self](bool inProgress) {
+        if (inProgress)
+            self->clearCurrentPage();
+    });
     self->m_pointersModel = new CPointersModel(self);
     self->m_engine = new QQmlEngine(self);
     CLogger::instance()->attach(self->m_engine);
@@ -156,8 +165,8 @@ void CContentController::onApplicationStateChanged(Qt::ApplicationState state)
 }
 
 QQmlEngine* CContentController::qmlEngine() const { return m_engine; }
-CProject* CContentController::project() const { return nullptr; }
-CMagazine* CContentController::magazine() const { return nullptr; }
+CProject* CContentController::project() const { return m_project; }
+CMagazine* CContentController::magazine() const { return m_project ? m_project->magazine() : nullptr; }
 CCacheController* CContentController::cacheController() const { return nullptr; }
 CPointersModel* CContentController::pointersModel() const { return m_pointersModel; }
 
@@ -181,10 +190,36 @@ QString CContentController::serviceAddress(const QString& key) const
     return QSettings().value(QStringLiteral("services/") + key).toString();
 }
 
-QString CContentController::currentPath() const
+QString CContentController::currentPath() const { return m_currentPage ? m_currentPage->path() : QString(); }
+
+void CContentController::clearCurrentPage()
 {
-    // Paths of document objects arrive with the document model.
-    return QString();
+    if (!m_currentPage)
+        return;
+    disconnect(m_currentPageConnection);
+    m_currentPage = nullptr;
+    m_currentPageNumber = -1;
+    emit currentPathChanged(QString());
+}
+
+bool CContentController::showObjectById(quint32 id, bool animate)
+{
+    CProject* owner = m_project;
+    CBase* object = owner ? owner->baseById(id) : nullptr;
+    CPage* page = qobject_cast<CPage*>(object);
+    if (!page) {
+        for (CBase* above = object ? object->parentBase() : nullptr; above && !page; above = above->parentBase())
+            page = qobject_cast<CPage*>(above);
+    }
+    if (!page || !m_pageAt || !m_pageCount)
+        return false;
+    for (int i = 0; i < m_pageCount(); ++i) {
+        if (m_pageAt(i) == page) {
+            setCurrentPageNumber(i, animate);
+            return true;
+        }
+    }
+    return false;
 }
 
 void CContentController::setPageSource(std::function<CBase*(int)> pageAt, std::function<int()> pageCount)
@@ -200,8 +235,11 @@ void CContentController::setCurrentPageNumber(int absIndex, bool animate)
         return;
     m_pageChangingInProgress = true;
     emit pageChangingInProgressChanged(true);
+    disconnect(m_currentPageConnection);
     m_currentPage = m_pageAt(absIndex);
     m_currentPageNumber = absIndex;
+    if (auto* page = qobject_cast<CPage*>(m_currentPage))
+        m_currentPageConnection = connect(page, &CPage::pageDestroyed, this, [this] { clearCurrentPage(); });
     emit currentPathChanged(currentPath());
     m_pageChangingInProgress = false;
     emit pageChangingInProgressChanged(false);

@@ -86,6 +86,8 @@ public:
     bool pageChangingInProgress() const { return m_pageChangingInProgress; }
     void setPageSource(std::function<CBase*(int absIndex)> pageAt, std::function<int()> pageCount);
     void setCurrentPageNumber(int absIndex, bool animate);
+    // Shows the page that is, or holds, the object; false when it is on no page of the source.
+    bool showObjectById(quint32 id, bool animate);
 
     void setAppMode(CContentController::AppMode mode);
     void setAppMode(int mode) { setAppMode(static_cast<AppMode>(mode)); }
@@ -128,7 +130,11 @@ private:
     QString m_displayFontSerif;
     Qt::ApplicationState m_applicationState = Qt::ApplicationActive;
 
+    void clearCurrentPage();
+
     QQmlEngine* m_engine = nullptr;
+    CProject* m_project = nullptr;
+    QMetaObject::Connection m_currentPageConnection;
     CPointersModel* m_pointersModel = nullptr;
     QList<QPointer<CCacheFonts>> m_fontCaches;
     QList<int> m_customFontIds;

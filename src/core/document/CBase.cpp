@@ -1,0 +1,239 @@
+#include "CBase.h"
+
+#include "CAppPaths.h"
+#include "CMagazine.h"
+#include "CProject.h"
+#include "CScriptAdaptor.h"
+#include "CStyle.h"
+#include "CStyleMagazine.h"
+
+std::atomic<quint32> CBase::s_lastId{0};
+
+namespace {
+constexpr quint32 kIdLimit = 0x7fffffffu; // ids stay below 2^31
+}
+
+CBase::CBase(CEnums::ObjectType type, QObject* parent) : CBaseProperties(parent)
+{
+    setId(getNewId());
+    m_style = new CStyle(type, this);
+    m_scriptAdaptor = CScriptAdaptor::create(type, this);
+    plugObject(m_scriptAdaptor, QStringLiteral("scriptAdaptor"));
+}
+
+CBase::~CBase()
+{
+    m_goingDown = true;
+    if (CProject* owner = project())
+        owner->forgetSubtree(this);
+    const QList<CBase*> children = m_children;
+    m_children.clear();
+    for (CBase* child : children) {
+        child->m_parent = nullptr;
+        delete child;
+    }
+    detachFromParent();
+}
+
+quint32 CBase::getNewId()
+{
+    quint32 id = s_lastId.load();
+    while (id < kIdLimit && !s_lastId.compare_exchange_weak(id, id + 1)) {
+    }
+    return id < kIdLimit ? id + 1 : kIdLimit;
+}
+
+void CBase::reserveId(quint32 id)
+{
+    id = qMin(id, kIdLimit);
+    quint32 current = s_lastId.load();
+    while (current < id && !s_lastId.compare_exchange_weak(current, id)) {
+    }
+}
+
+bool CBase::canStandFor(CEnums::ObjectType type) const
+{
+    const CEnums::ObjectType own = objectType();
+    if (type == own || type == CEnums::ObjectTypeAny)
+        return true;
+    return type == CEnums::ObjectTypeGroupOrBlock
+           && (own == CEnums::ObjectTypeGroup || own == CEnums::ObjectTypeBlock);
+}
+
+QString CBase::path() const
+{
+    if (!m_parent)
+        return QString();
+    const QString parentPath = m_parent->path();
+    const QString own = QString::number(row());
+    return parentPath.isEmpty() ? own : parentPath + QLatin1Char(' ') + own;
+}
+
+int CBase::row() const { return m_parent ? m_parent->m_children.indexOf(const_cast<CBase*>(this)) : -1; }
+
+CBase* CBase::childAt(int row) const { return row >= 0 && row < m_children.size() ? m_children.at(row) : nullptr; }
+
+int CBase::pageChildCount() const
+{
+    int count = 0;
+    while (count < m_children.size() && m_children.at(count)->objectType() == CEnums::ObjectTypePage)
+        ++count;
+    return count;
+}
+
+bool CBase::acceptsChild(const CBase*) const { return false; }
+
+bool CBase::insertChild(CBase* child, int row)
+{
+    if (!child || child == this || child->m_parent || m_goingDown || !acceptsChild(child))
+        return false;
+    for (const CBase* above = this; above; above = above->m_parent) {
+        if (above == child)
+            return false;
+    }
+    const bool isPage = child->objectType() == CEnums::ObjectTypePage;
+    const int first = isPage ? 0 : pageChildCount();
+    const int last = isPage ? pageChildCount() : m_children.size();
+    if (row < 0)
+        row = last;
+    if (row < first || row > last)
+        return false;
+    m_children.insert(row, child);
+    child->m_parent = this;
+    child->setParent(this);
+    if (CProject* owner = project())
+        child->attachedToProject(owner);
+    child->parentChanged();
+    child->style()->inheritanceChanged();
+    return true;
+}
+
+CBase* CBase::takeChild(int row)
+{
+    CBase* child = childAt(row);
+    if (!child)
+        return nullptr;
+    if (CProject* owner = project())
+        owner->forgetSubtree(child);
+    m_children.removeAt(row);
+    child->m_parent = nullptr;
+    child->setParent(nullptr);
+    child->parentChanged();
+    child->style()->inheritanceChanged();
+    return child;
+}
+
+void CBase::detachFromParent()
+{
+    if (m_parent && !m_parent->m_goingDown)
+        m_parent->m_children.removeOne(this);
+    m_parent = nullptr;
+}
+
+void CBase::attachedToProject(CProject* project) { project->registerSubtree(this); }
+
+void CBase::parentChanged()
+{
+    for (CBase* child : qAsConst(m_children))
+        child->parentChanged();
+}
+
+CProject* CBase::project() const
+{
+    const CBase* top = this;
+    while (top->m_parent)
+        top = top->m_parent;
+    const auto* root = qobject_cast<const CMagazine*>(top);
+    return root ? root->project() : nullptr;
+}
+
+CMagazine* CBase::magazine() const
+{
+    const CBase* top = this;
+    while (top->m_parent)
+        top = top->m_parent;
+    return qobject_cast<CMagazine*>(const_cast<CBase*>(top));
+}
+
+void CBase::propertyChanged(int index)
+{
+    CBaseProperties::propertyChanged(index);
+    if (index == 0) {
+        if (CProject* owner = project())
+            owner->reindex(this);
+    }
+}
+
+void CBase::copyContentFrom(const CBase* source)
+{
+    // Raw values, so that nothing is parsed, hashed or re-normalised on the way.
+    for (int i = 0; i < source->propertiesCount(); ++i) {
+        const QByteArray name = source->propertyName(i).toLatin1();
+        QObject::setProperty(name.constData(), source->QObject::property(name.constData()));
+    }
+    m_style->copy(source->m_style, true);
+    m_scriptAdaptor->setEntries(source->m_scriptAdaptor->entries());
+}
+
+void CBase::copyTree(const CBase* source, QMap<unsigned, unsigned>* idMap)
+{
+    copyContentFrom(source);
+    if (idMap) {
+        const quint32 fresh = getNewId();
+        idMap->insert(source->id(), fresh);
+        setId(fresh);
+    }
+    for (const CBase* child : source->m_children) {
+        CBase* copied = child->createEmpty();
+        copied->copyTree(child, idMap);
+        m_children.append(copied);
+        copied->m_parent = this;
+        copied->setParent(this);
+    }
+}
+
+CBase* CBase::clone(int) const
+{
+    CBase* result = createEmpty();
+    result->copyTree(this, nullptr);
+    return result;
+}
+
+CBase* CBase::copy(QMap<unsigned, unsigned>* idMap) const
+{
+    QMap<unsigned, unsigned> local;
+    CBase* result = createEmpty();
+    result->copyTree(this, idMap ? idMap : &local);
+    return result;
+}
+
+QVector<const CBase*> CBase::baseVectorToConst(const QVector<CBase*>& bases)
+{
+    QVector<const CBase*> result;
+    result.reserve(bases.size());
+    for (CBase* base : bases)
+        result.append(base);
+    return result;
+}
+
+QList<const CAbstractGeneratedClass*> CBase::fileChildren() const
+{
+    QList<const CAbstractGeneratedClass*> result{m_style};
+    for (const CBase* child : m_children)
+        result.append(child);
+    return result;
+}
+
+QString CBase::mediaBasePath() const
+{
+    const CProject* owner = project();
+    return owner ? owner->mediaPath() : CAppPaths::cachePath();
+}
+
+QStringList CBase::systemColorNames() const
+{
+    const CMagazine* root = magazine();
+    if (!root && CProject::instance())
+        root = CProject::instance()->magazine();
+    return root ? root->styleMagazine()->getSystemColorsNames() : QStringList();
+}

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "CBaseProperties.h"
+#include "CEnums.h"
+
+#include <QList>
+#include <QMap>
+#include <QVector>
+#include <atomic>
+
+class CMagazine;
+class CProject;
+class CScriptAdaptor;
+class CStyle;
+
+// Any document object: the magazine (project root), a page, a group or a block. Objects form
+// a tree; an object's path is its row indices from the magazine down, joined by spaces.
+class QUILLORA_CORE_EXPORT CBase : public CBaseProperties
+{
+    Q_OBJECT
+
+public:
+    explicit CBase(CEnums::ObjectType type, QObject* parent = nullptr);
+    ~CBase() override;
+
+    // A fresh id from the process-wide counter; it never goes back and stays below 2^31.
+    static quint32 getNewId();
+    // Raises the counter so that the next id is above `id`.
+    static void reserveId(quint32 id);
+
+    virtual CEnums::ObjectType objectType() const = 0;
+    // True for the own type and "any"; page items also stand for "group or block".
+    bool canStandFor(CEnums::ObjectType type) const;
+
+    QString path() const;
+    CBase* parentBase() const { return m_parent; }
+    int row() const;
+    int childCount() const { return m_children.size(); }
+    CBase* childAt(int row) const;
+    QList<CBase*> children() const { return m_children; }
+    // Nested pages come before groups and blocks.
+    int pageChildCount() const;
+
+    // Inserts a free object (-1 appends). False when this object cannot hold that kind of
+    // child there (pages stay in front of groups and blocks) or the object has a parent.
+    virtual bool insertChild(CBase* child, int row);
+    // Detaches a child without destroying it.
+    CBase* takeChild(int row);
+    bool isGoingDown() const { return m_goingDown; }
+
+    // Deep copy with the same ids, free-standing.
+    virtual CBase* clone(int mode = 1) const;
+    // Deep copy with new ids; every old id maps to its new id in `idMap`.
+    CBase* copy(QMap<unsigned, unsigned>* idMap) const;
+
+    CStyle* style() const { return m_style; }
+    CScriptAdaptor* scriptAdaptor() const { return m_scriptAdaptor; }
+
+    // The project whose tree holds this object, or null for a free object.
+    CProject* project() const;
+    CMagazine* magazine() const;
+
+    static QVector<const CBase*> baseVectorToConst(const QVector<CBase*>& bases);
+
+    // Depth-first walk: the base itself first, parents before children, children in row
+    // order. With `skipPages` nested pages below the base are not entered.
+    template <typename T> struct Container
+    {
+        class iterator
+        {
+        public:
+            iterator(T base, int position, bool skipPages = false);
+            T operator*() const { return m_current; }
+            iterator& operator++();
+            bool operator==(const iterator& other) const { return m_current == other.m_current; }
+            bool operator!=(const iterator& other) const { return m_current != other.m_current; }
+            // The next ++ leaves the current object's children out.
+            void skipChildren() { m_skipChildren = true; }
+
+        private:
+            T m_root = nullptr;
+            T m_current = nullptr;
+            bool m_skipPages = false;
+            bool m_skipChildren = false;
+        };
+    };
+
+protected:
+    // A new object of the same class with default values (the clone's start).
+    virtual CBase* createEmpty() const = 0;
+    // Copies own values (properties, style, content) from `source`, not children or ids.
+    virtual void copyContentFrom(const CBase* source);
+    // Whether `child` may stand at `row` of this object.
+    virtual bool acceptsChild(const CBase* child) const;
+    void propertyChanged(int index) override;
+    QList<const CAbstractGeneratedClass*> fileChildren() const override;
+    QString mediaBasePath() const override;
+    QStringList systemColorNames() const override;
+    // Lets the project know about a subtree that joined it.
+    virtual void attachedToProject(CProject* project);
+    // Called on an object and everything below it after it moved to another parent.
+    virtual void parentChanged();
+
+private:
+    void detachFromParent();
+    void copyTree(const CBase* source, QMap<unsigned, unsigned>* idMap);
+
+    CBase* m_parent = nullptr;
+    QList<CBase*> m_children;
+    CStyle* m_style = nullptr;
+    CScriptAdaptor* m_scriptAdaptor = nullptr;
+    bool m_goingDown = false;
+    static std::atomic<quint32> s_lastId;
+
+    friend class CProject;
+};
+
+template <typename T>
+CBase::Container<T>::iterator::iterator(T base, int position, bool skipPages)
+    : m_root(base), m_current(position == 0 ? base : nullptr), m_skipPages(skipPages)
+{
+}
+
+template <typename T> typename CBase::Container<T>::iterator& CBase::Container<T>::iterator::operator++()
+{
+    if (!m_current)
+        return *this;
+    const bool skip = m_skipChildren;
+    m_skipChildren = false;
+    // Into the first child that may be entered.
+    if (!skip) {
+        for (int i = 0; i < m_current->childCount(); ++i) {
+            T child = m_current->childAt(i);
+            if (m_skipPages && child->objectType() == CEnums::ObjectTypePage)
+                continue;
+            m_current = child;
+            return *this;
+        }
+    }
+    // Else on to the next sibling of the nearest object that has one, never above the root.
+    T node = m_current;
+    while (node && node != m_root) {
+        T parent = node->parentBase();
+        if (!parent)
+            break;
+        for (int i = node->row() + 1; i < parent->childCount(); ++i) {
+            T sibling = parent->childAt(i);
+            if (m_skipPages && sibling->objectType() == CEnums::ObjectTypePage)
+                continue;
+            m_current = sibling;
+            return *this;
+        }
+        node = parent;
+    }
+    m_current = nullptr;
+    return *this;
+}

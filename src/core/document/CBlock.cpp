@@ -1,0 +1,122 @@
+#include "CBlock.h"
+
+#include "CBlockProcessor.h"
+#include "CDelegatesInfo.h"
+#include "CGeneratedClass.h"
+#include "CItemsContainer.h"
+
+#include <QLocale>
+
+namespace {
+
+const char* const kHumanNames[] = {
+    QT_TRANSLATE_NOOP("CBlock", "text"),           QT_TRANSLATE_NOOP("CBlock", "image gallery"),
+    QT_TRANSLATE_NOOP("CBlock", "audio"),          QT_TRANSLATE_NOOP("CBlock", "web view"),
+    QT_TRANSLATE_NOOP("CBlock", "youtube video"),  QT_TRANSLATE_NOOP("CBlock", "map"),
+    QT_TRANSLATE_NOOP("CBlock", "video"),          QT_TRANSLATE_NOOP("CBlock", "animation"),
+    QT_TRANSLATE_NOOP("CBlock", "camera"),         QT_TRANSLATE_NOOP("CBlock", "pdf pages"),
+    QT_TRANSLATE_NOOP("CBlock", "diorama"),        QT_TRANSLATE_NOOP("CBlock", "3d model"),
+    QT_TRANSLATE_NOOP("CBlock", "chart"),          QT_TRANSLATE_NOOP("CBlock", "table"),
+    QT_TRANSLATE_NOOP("CBlock", "form controls"),  QT_TRANSLATE_NOOP("CBlock", "calendar"),
+    QT_TRANSLATE_NOOP("CBlock", "audio recorder"), QT_TRANSLATE_NOOP("CBlock", "component"),
+    QT_TRANSLATE_NOOP("CBlock", "pdf viewer"),     QT_TRANSLATE_NOOP("CBlock", "http request"),
+    QT_TRANSLATE_NOOP("CBlock", "string"),         QT_TRANSLATE_NOOP("CBlock", "number"),
+    QT_TRANSLATE_NOOP("CBlock", "boolean"),        QT_TRANSLATE_NOOP("CBlock", "date"),
+    QT_TRANSLATE_NOOP("CBlock", "array"),          QT_TRANSLATE_NOOP("CBlock", "timer"),
+    QT_TRANSLATE_NOOP("CBlock", "in-app purchase")};
+constexpr int kKinds = int(sizeof(kHumanNames) / sizeof(kHumanNames[0]));
+constexpr int kDelegateTypeIndex = 71;
+constexpr int kControlCurrentIndex = 5;
+
+} // namespace
+
+CBlock::CBlock(CBlock::DelegateEnum kind, CItemsContainer* container, CBlock* prototype)
+    : CBlockProperties(CEnums::ObjectTypeBlock)
+{
+    m_delegateType = kind;
+    m_processor = new CBlockProcessor(kind, this);
+    if (prototype) {
+        // Everything but identity comes from the prototype.
+        const quint32 ownId = id();
+        copyContentFrom(prototype);
+        setId(ownId);
+        setDelegateType(kind);
+    }
+    if (container)
+        container->base()->insertChild(this, -1);
+}
+
+CBase* CBlock::createEmpty() const { return new CBlock(m_delegateType); }
+
+void CBlock::setDelegateType(CBlock::DelegateEnum kind)
+{
+    if (m_delegateType == kind)
+        return;
+    m_delegateType = kind;
+    changeDelegateType();
+    emit delegateTypeChanged(kind);
+    propertyChanged(kDelegateTypeIndex);
+}
+
+void CBlock::changeDelegateType() { m_processor->setTransform(m_delegateType); }
+
+void CBlock::emitPropertyChanged(int index)
+{
+    if (index == kDelegateTypeIndex)
+        emit delegateTypeChanged(m_delegateType);
+    else
+        CBlockProperties::emitPropertyChanged(index);
+}
+
+QString CBlock::typeStr(int kind)
+{
+    return kind >= 0 && kind < kKinds ? CDelegatesInfo::typeToString(kind) : QString();
+}
+
+QString CBlock::typeStrHuman(int kind)
+{
+    return kind >= 0 && kind < kKinds ? tr(kHumanNames[kind]) : QString();
+}
+
+QString CBlock::typeStr() const { return typeStr(m_delegateType); }
+
+QString CBlock::typeStrHuman() const { return typeStrHuman(m_delegateType); }
+
+CGeneratedClass* CBlock::delegate() const { return m_processor->delegate(); }
+
+int CBlock::blockIndexInPage() const
+{
+    const CBase* holder = parentBase();
+    return holder ? row() - holder->pageChildCount() : -1;
+}
+
+void CBlock::takeSnapshot(bool on)
+{
+    if (m_snapshot == on)
+        return;
+    m_snapshot = on;
+    emit snapshotModeChanged(on);
+}
+
+void CBlock::setControlsText(double value)
+{
+    if (m_delegateType != DelegateControls)
+        return;
+    delegate()->setProperty(kControlCurrentIndex, QString::number(value, 'g', QLocale::FloatingPointShortest));
+}
+
+void CBlock::copyContentFrom(const CBase* source)
+{
+    CBlockProperties::copyContentFrom(source);
+    if (const auto* block = qobject_cast<const CBlock*>(source)) {
+        setDelegateType(block->m_delegateType);
+        m_processor->copyFrom(block->m_processor);
+    }
+}
+
+QList<const CAbstractGeneratedClass*> CBlock::fileChildren() const
+{
+    QList<const CAbstractGeneratedClass*> result = CBlockProperties::fileChildren();
+    result.append(delegate());
+    return result;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "CoreExport.h"
+
+#include <QObject>
+
+class CChartModel;
+class CGeneratedClass;
+class CGenericMapModel;
+
+// The content side of a block: the delegate of its widget kind with the kind's settings,
+// the block's map points (kept across kind changes) and, for charts, the chart data.
+class QUILLORA_CORE_EXPORT CBlockProcessor : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CBlockProcessor(int kind, QObject* parent = nullptr);
+
+    int kind() const { return m_kind; }
+    // Replaces the delegate by a fresh one of `kind` with default values.
+    void setTransform(int kind);
+    CGeneratedClass* delegate() const { return m_delegate; }
+    CGenericMapModel* mapModel() const { return m_mapModel; }
+    // Non-null for chart blocks.
+    CChartModel* chartModel() const { return m_chartModel; }
+
+    // Takes the other processor's delegate values, points and chart data (same kind).
+    void copyFrom(const CBlockProcessor* source);
+
+signals:
+    void delegateChanged(CGeneratedClass* delegate);
+
+private:
+    int m_kind = -1;
+    CGeneratedClass* m_delegate = nullptr;
+    CGenericMapModel* m_mapModel = nullptr;
+    CChartModel* m_chartModel = nullptr;
+};

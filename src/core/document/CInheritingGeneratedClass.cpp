@@ -1,0 +1,168 @@
+#include "CInheritingGeneratedClass.h"
+
+CInheritingGeneratedClass::CInheritingGeneratedClass(QObject* parent) : CGeneratedClass(parent) {}
+
+const CInheritingGeneratedClass* CInheritingGeneratedClass::inheritFrom() const { return nullptr; }
+
+QList<CInheritingGeneratedClass*> CInheritingGeneratedClass::inheritors() const { return {}; }
+
+QString CInheritingGeneratedClass::fileValue(int index) const
+{
+    return hasOwnValue(index) ? m_own.at(index).toString() : QString();
+}
+
+bool CInheritingGeneratedClass::hasOwnValue(int index) const
+{
+    return index >= 0 && index < m_own.size() && m_own.at(index).isValid();
+}
+
+bool CInheritingGeneratedClass::hasOwnValues() const
+{
+    for (const QVariant& value : m_own) {
+        if (value.isValid())
+            return true;
+    }
+    return false;
+}
+
+QVariant CInheritingGeneratedClass::defaultValue(int index) const
+{
+    const PropertyRow* row = propertyRow(index);
+    if (!row)
+        return QVariant();
+    QVariant value;
+    if (row->defaultValue && parseValue(*row, QString::fromUtf8(row->defaultValue), {}, &value))
+        return value;
+    switch (row->type) {
+    case QMetaType::Bool:
+        return false;
+    case QMetaType::Int:
+        return 0;
+    case QMetaType::Double:
+        return 0.0;
+    default:
+        return QString();
+    }
+}
+
+QVariant CInheritingGeneratedClass::effectiveValue(int index) const
+{
+    if (hasOwnValue(index))
+        return m_own.at(index);
+    if (const CInheritingGeneratedClass* above = inheritFrom())
+        return above->effectiveValue(index);
+    return defaultValue(index);
+}
+
+QString CInheritingGeneratedClass::getProperty(int index) const
+{
+    const PropertyRow* row = propertyRow(index);
+    if (!row)
+        return QString();
+    return hasOwnValue(index) ? formatValue(row->type, m_own.at(index)) : inheritedValue();
+}
+
+bool CInheritingGeneratedClass::setProperty(int index, const QString& value)
+{
+    const PropertyRow* row = propertyRow(index);
+    if (!row)
+        return false;
+    if (value == inheritedValue()) {
+        clearOwnValue(index);
+        return true;
+    }
+    QVariant parsed;
+    if (!parseValue(*row, value, systemColorNames(), &parsed))
+        return false;
+    setOwnValue(index, parsed);
+    return true;
+}
+
+void CInheritingGeneratedClass::reset()
+{
+    for (int i = 0; i < m_own.size(); ++i)
+        clearOwnValue(i);
+}
+
+void CInheritingGeneratedClass::setOwnValue(int index, const QVariant& value)
+{
+    const PropertyRow* row = propertyRow(index);
+    if (!row)
+        return;
+    // Keep one storage type per row, whatever the caller passed.
+    QVariant stored = value;
+    switch (row->type) {
+    case QMetaType::Bool:
+        stored = value.toBool();
+        break;
+    case QMetaType::Int:
+        stored = value.toInt();
+        break;
+    case QMetaType::Double:
+        stored = value.toDouble();
+        break;
+    default:
+        stored = value.toString();
+        break;
+    }
+    changeOwnValue(index, stored);
+}
+
+void CInheritingGeneratedClass::clearOwnValue(int index)
+{
+    if (hasOwnValue(index))
+        changeOwnValue(index, QVariant());
+}
+
+void CInheritingGeneratedClass::changeOwnValue(int index, const QVariant& value)
+{
+    if (index < 0 || index >= propertiesCount())
+        return;
+    if (m_own.size() < propertiesCount())
+        m_own.resize(propertiesCount());
+    if (m_own.at(index) == value && m_own.at(index).isValid() == value.isValid())
+        return;
+    const QVariant before = effectiveValue(index);
+    m_own[index] = value;
+    if (effectiveValue(index) == before)
+        return;
+    emitPropertyChanged(index);
+    propertyChanged(index);
+    notifyInheritors(index);
+}
+
+void CInheritingGeneratedClass::notifyInheritors(int index)
+{
+    const QList<CInheritingGeneratedClass*> below = inheritors();
+    for (CInheritingGeneratedClass* object : below) {
+        if (!object || object->hasOwnValue(index))
+            continue;
+        object->emitPropertyChanged(index);
+        object->notifyInheritors(index);
+    }
+}
+
+void CInheritingGeneratedClass::inheritanceChanged()
+{
+    for (int i = 0; i < propertiesCount(); ++i) {
+        if (!hasOwnValue(i))
+            emitPropertyChanged(i);
+    }
+    const QList<CInheritingGeneratedClass*> below = inheritors();
+    for (CInheritingGeneratedClass* object : below) {
+        if (object)
+            object->inheritanceChanged();
+    }
+}
+
+void CInheritingGeneratedClass::copyValues(const CInheritingGeneratedClass* source, bool own)
+{
+    for (int i = 0; i < propertiesCount(); ++i) {
+        if (!source)
+            clearOwnValue(i);
+        else if (own)
+            source->hasOwnValue(i) ? setOwnValue(i, source->m_own.at(i)) : clearOwnValue(i);
+        else
+            setOwnValue(i, source->effectiveValue(i));
+    }
+}

@@ -1,0 +1,187 @@
+#include "CProject.h"
+
+#include "CAppPaths.h"
+#include "CBlock.h"
+#include "CMagazine.h"
+#include "CPage.h"
+#include "CScriptAdaptor.h"
+#include "CStyle.h"
+#include "CStyleMagazine.h"
+
+#include <QDebug>
+#include <QSet>
+
+QPointer<CProject> CProject::s_instance;
+
+CProject::CProject(QObject* parent, bool shared) : QObject(parent), m_shared(shared)
+{
+    if (shared)
+        s_instance = this;
+    m_magazine = new CMagazine(this);
+    m_magazine->setParent(this);
+    registerSubtree(m_magazine);
+}
+
+CProject::~CProject()
+{
+    // The magazine goes first, while the index it updates still exists.
+    delete m_magazine;
+    m_magazine = nullptr;
+}
+
+CProject* CProject::instance() { return s_instance.data(); }
+
+CBase* CProject::magazineBase() const { return m_magazine; }
+
+CBase* CProject::baseByPath(const QString& path) const
+{
+    const QStringList rows = path.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (rows.isEmpty() || (rows.size() == 1 && rows.first() == QLatin1String("-1")))
+        return m_magazine;
+    CBase* current = m_magazine;
+    for (const QString& text : rows) {
+        bool ok = false;
+        const int row = text.toInt(&ok);
+        if (!ok || !current)
+            return nullptr;
+        current = current->childAt(row);
+    }
+    return current;
+}
+
+CBlock* CProject::blockByPath(const QString& path) const { return qobject_cast<CBlock*>(baseByPath(path)); }
+
+CPage* CProject::pageByPath(const QString& path) const { return qobject_cast<CPage*>(baseByPath(path)); }
+
+CPagesContainer* CProject::containerByPath(const QString& path) const
+{
+    CBase* base = baseByPath(path);
+    return base ? qobject_cast<CPagesContainer*>(base) : nullptr;
+}
+
+CBase* CProject::baseById(quint32 id, CBase*) const { return m_byId.value(id, nullptr); }
+
+void CProject::registerSubtree(CBase* base)
+{
+    CBase::Container<CBase*>::iterator it(base, 0);
+    const CBase::Container<CBase*>::iterator end(base, -1);
+    for (; it != end; ++it) {
+        CBase* object = *it;
+        quint32 id = object->id();
+        CBase* holder = m_byId.value(id, nullptr);
+        if (holder && holder != object) {
+            // Two objects may not share an id: the newcomer gets a fresh one.
+            const quint32 fresh = CBase::getNewId();
+            qWarning() << "Duplicate object id" << id << "replaced by" << fresh;
+            object->setId(fresh); // re-enters reindex() through the id's change hook
+            id = fresh;
+        }
+        m_byId.insert(id, object);
+        m_idOf.insert(object, id);
+    }
+}
+
+void CProject::forgetSubtree(CBase* base)
+{
+    CBase::Container<CBase*>::iterator it(base, 0);
+    const CBase::Container<CBase*>::iterator end(base, -1);
+    for (; it != end; ++it) {
+        const auto found = m_idOf.find(*it);
+        if (found == m_idOf.end())
+            continue;
+        if (m_byId.value(found.value()) == *it)
+            m_byId.remove(found.value());
+        m_idOf.erase(found);
+    }
+}
+
+void CProject::reindex(CBase* base)
+{
+    const auto found = m_idOf.find(base);
+    if (found == m_idOf.end())
+        return;
+    if (m_byId.value(found.value()) == base)
+        m_byId.remove(found.value());
+    found.value() = base->id();
+    m_byId.insert(base->id(), base);
+}
+
+void CProject::reset()
+{
+    m_resetInProgress = true;
+    emit resetInProgressChanged(true);
+    while (m_magazine->childCount() > 0)
+        delete m_magazine->takeChild(m_magazine->childCount() - 1);
+    m_magazine->reset();
+    m_magazine->style()->reset();
+    m_magazine->styleMagazine()->reset();
+    m_magazine->scriptAdaptor()->setEntries({});
+    m_magazine->setMagazineLoaded(false);
+    updatePagesCount();
+    m_resetInProgress = false;
+    emit resetInProgressChanged(false);
+}
+
+QString CProject::mediaPath() const { return CAppPaths::cachePath(); }
+
+void CProject::updateLastUniqueId()
+{
+    for (auto it = m_byId.constBegin(); it != m_byId.constEnd(); ++it)
+        CBase::reserveId(it.key());
+}
+
+void CProject::updatePagesCount()
+{
+    const int count = m_magazine->pageCountAbs();
+    m_magazine->setCountPages(count);
+    emit m_magazine->pageCountAbsChanged(count);
+}
+
+void CProject::initSystemProperties()
+{
+    // Runtime-only values start from their defaults each time a project opens.
+    for (int i = 0; i < m_magazine->propertiesCount(); ++i) {
+        if (m_magazine->xmlFilterProperty(i)) {
+            const PropertyRow* row = m_magazine->propertyRow(i);
+            m_magazine->setProperty(i, row && row->defaultValue ? QString::fromUtf8(row->defaultValue)
+                                                                : (row && row->type == QMetaType::QString
+                                                                       ? QString()
+                                                                       : QStringLiteral("0")));
+        }
+    }
+}
+
+QString CProject::getDependencyInfo() const
+{
+    QSet<int> kinds;
+    CBase::Container<const CBase*>::iterator it(m_magazine, 0);
+    const CBase::Container<const CBase*>::iterator end(m_magazine, -1);
+    for (; it != end; ++it) {
+        if (const auto* block = qobject_cast<const CBlock*>(*it))
+            kinds.insert(block->delegateType());
+    }
+    QList<int> sorted = kinds.values();
+    std::sort(sorted.begin(), sorted.end());
+    QStringList names;
+    for (int kind : sorted)
+        names.append(CBlock::typeStr(kind));
+    return names.join(QLatin1Char(','));
+}
+
+void CProject::reloadScripts()
+{
+    CBase::Container<CBase*>::iterator it(m_magazine, 0);
+    const CBase::Container<CBase*>::iterator end(m_magazine, -1);
+    for (; it != end; ++it) {
+        (*it)->scriptAdaptor()->setActive(false);
+        (*it)->scriptAdaptor()->setActive(true);
+    }
+}
+
+void CProject::setScriptingEnabled(bool enabled)
+{
+    if (m_scriptingEnabled == enabled)
+        return;
+    m_scriptingEnabled = enabled;
+    emit scriptingEnabledChanged(enabled);
+}

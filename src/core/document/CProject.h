@@ -1,0 +1,78 @@
+#pragma once
+
+#include "CoreExport.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+class CBase;
+class CBlock;
+class CMagazine;
+class CPage;
+class CPagesContainer;
+
+// A project: its magazine and everything in it, with lookups by path and by id. The
+// controller owns the open project (instance()); further private projects serve imports.
+class QUILLORA_CORE_EXPORT CProject : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `shared`: becomes the process-wide instance (the open project).
+    CProject(QObject* parent, bool shared);
+    ~CProject() override;
+
+    static CProject* instance();
+
+    CMagazine* magazine() const { return m_magazine; }
+    CBase* magazineBase() const;
+
+    // "" and "-1" name the magazine; spaces around and between rows do not matter.
+    CBase* baseByPath(const QString& path) const;
+    CBlock* blockByPath(const QString& path) const;
+    CPage* pageByPath(const QString& path) const;
+    CPagesContainer* containerByPath(const QString& path) const;
+    // Any object of this project's tree, magazine included; the context is not used.
+    CBase* baseById(quint32 id, CBase* context = nullptr) const;
+
+    // Empties the model: a magazine with no pages and default values.
+    void reset();
+    bool isResetInProgress() const { return m_resetInProgress; }
+
+    // The folder media names of this project are relative to.
+    QString mediaPath() const;
+
+    // Raises the id counter above every id of this project.
+    void updateLastUniqueId();
+    // Recounts the pages and announces the count on the magazine.
+    void updatePagesCount();
+    // Sets the runtime-only values of the magazine back.
+    void initSystemProperties();
+    // The widget kinds the project uses, as a comma-separated list of names.
+    QString getDependencyInfo() const;
+
+    void reloadScripts();
+    void setScriptingEnabled(bool enabled);
+    bool isScriptingEnabled() const { return m_scriptingEnabled; }
+
+signals:
+    void structureChanged(const QString& path);
+    void resetInProgressChanged(bool inProgress);
+    void scriptingEnabledChanged(bool enabled);
+
+private:
+    friend class CBase;
+    friend class CMagazine;
+    void registerSubtree(CBase* base);
+    void forgetSubtree(CBase* base);
+    void reindex(CBase* base);
+
+    CMagazine* m_magazine = nullptr;
+    QHash<quint32, CBase*> m_byId;
+    QHash<const CBase*, quint32> m_idOf;
+    bool m_resetInProgress = false;
+    bool m_scriptingEnabled = true;
+    bool m_shared = false;
+    static QPointer<CProject> s_instance;
+};

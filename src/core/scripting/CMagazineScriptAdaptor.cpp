@@ -1,0 +1,10 @@
+#include "CMagazineScriptAdaptor.h"
+
+#include <QDateTime>
+
+CMagazineScriptAdaptor::CMagazineScriptAdaptor(CBase* owner) : CScriptAdaptor(owner) {}
+
+QString CMagazineScriptAdaptor::defaultSnapshotName()
+{
+    return QStringLiteral("snapshot-%1.png").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+}

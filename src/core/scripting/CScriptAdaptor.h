@@ -1,0 +1,53 @@
+#pragma once
+
+#include "CEnums.h"
+#include "CScriptEntry.h"
+#include "CoreExport.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+
+class CBase;
+
+// The script entries stored on one document object (plugged into it as "scriptAdaptor").
+// Every change is announced synchronously: entriesChanged(), then aggregatedScriptContentChanged()
+// on the owning page and on every page whose objects the changed entries touch.
+class QUILLORA_CORE_EXPORT CScriptAdaptor : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CScriptAdaptor(CBase* owner);
+
+    // The adaptor class that fits an object type.
+    static CScriptAdaptor* create(CEnums::ObjectType type, CBase* owner);
+
+    CBase* owner() const { return m_owner; }
+    QList<CScriptEntry> entries() const { return m_entries; }
+    int count() const { return m_entries.size(); }
+
+    void addEntry(const CScriptEntry& entry);
+    // Removes the first equal entry.
+    void removeEntry(const CScriptEntry& entry);
+    void setEntries(const QList<CScriptEntry>& entries);
+
+    bool isActive() const { return m_active; }
+    // Switching off and on again restarts the entries.
+    void setActive(bool active);
+
+    // Rewrites every entry stored in the subtree: source, target and property-argument ids
+    // found in the map are replaced by their new ids.
+    static void recursiveApplyScriptMapping(CBase* base, const QMap<unsigned, unsigned>& mapping);
+
+signals:
+    void entriesChanged();
+    void activeChanged(bool active);
+
+private:
+    void announce(const QList<CScriptEntry>& changed);
+
+    CBase* m_owner;
+    QList<CScriptEntry> m_entries;
+    bool m_active = true;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "CEnums.h"
+#include "CStyleProperties.h"
+
+class CBase;
+class CStyleFont;
+
+// The style of a document object: colours, border, background, effects, control looks, page
+// background and group scroll bar. A value the style does not set itself is inherited from the
+// style of the object above (group, page, magazine), else it is the built-in default.
+class QUILLORA_CORE_EXPORT CStyle : public CStyleProperties
+{
+    Q_OBJECT
+
+public:
+    // A style of type "none" without parent is a free copy (clipboard, saved styles).
+    CStyle(CEnums::ObjectType type, QObject* parent = nullptr);
+
+    // Takes the source's values: its own values and inherited markers exactly (flag true) or
+    // its effective values (flag false), with the body font. A null source changes nothing.
+    void copy(const CStyle* source, bool flag);
+    static void copy(CStyle* dest, const CStyle* source, bool flag);
+
+    CEnums::ObjectType baseType() const { return m_baseType; }
+    void setBaseType(CEnums::ObjectType type) { m_baseType = type; }
+
+    // The page background colour the style sets itself, or "Inherited".
+    QString pageBackgroundColorStr() const;
+    void setPageBackgroundColorStr(const QString& color);
+
+    // Font slot 0 is the body font; other slots do not exist.
+    CStyleFont* font(int slot) const;
+
+    // The object the style belongs to, or null for a free style.
+    CBase* owner() const;
+
+    // Colour values that name a system colour are announced again after the colours changed.
+    void updateSystemColors();
+
+signals:
+    void currentOsChanged();
+
+protected:
+    const CInheritingGeneratedClass* inheritFrom() const override;
+    QList<CInheritingGeneratedClass*> inheritors() const override;
+    QStringList systemColorNames() const override;
+    QList<const CAbstractGeneratedClass*> fileChildren() const override;
+    QString mediaBasePath() const override;
+
+private:
+    CEnums::ObjectType m_baseType;
+    CStyleFont* m_font = nullptr;
+};

@@ -1,0 +1,126 @@
+#include "CStyleFont.h"
+
+#include "CBase.h"
+#include "CContentController.h"
+#include "CMagazine.h"
+#include "CProject.h"
+#include "CStyle.h"
+#include "CStyleMagazine.h"
+
+namespace {
+
+constexpr int kFamily = 0;
+constexpr int kSize = 1;
+constexpr int kColor = 2;
+constexpr int kWeight = 5;
+constexpr int kSystemFont = 17;
+
+// The project style's typography row names per system font role.
+const char* const kRoles[] = {nullptr,          "fontTitleLarge", "fontTitle", "fontParagraph",
+                              "fontParagraphSerif", "fontLink", "fontSecondary", "fontCaption",
+                              "fontAction"};
+
+const CStyleMagazine* projectStyleOf(const CStyleFont* font)
+{
+    const CStyle* style = font->ownerStyle();
+    const CBase* owner = style ? style->owner() : nullptr;
+    const CMagazine* root = owner ? owner->magazine() : nullptr;
+    if (!root && CProject::instance())
+        root = CProject::instance()->magazine();
+    return root ? root->styleMagazine() : nullptr;
+}
+
+} // namespace
+
+CStyleFont::CStyleFont(int fontIndex, CStyle* style) : CStyleFontProperties(style), m_fontIndex(fontIndex) {}
+
+CStyle* CStyleFont::ownerStyle() const { return qobject_cast<CStyle*>(parent()); }
+
+void CStyleFont::copy(const CStyleFont* source, bool flag)
+{
+    if (source == this)
+        return;
+    copyValues(source, flag);
+}
+
+void CStyleFont::copy(CStyleFont* dest, const CStyleFont* source, bool flag)
+{
+    if (dest)
+        dest->copy(source, flag);
+}
+
+QString CStyleFont::staticPropertyName(int index)
+{
+    const QVector<PropertyRow>& table = propertyTable();
+    return index >= 0 && index < table.size() ? QString::fromLatin1(table.at(index).name) : QString();
+}
+
+QVariant CStyleFont::effectiveValue(int index) const
+{
+    if (index == kFamily || index == kSize || index == kWeight) {
+        const int role = CInheritingGeneratedClass::effectiveValue(kSystemFont).toInt();
+        const CStyleMagazine* typography = role > 0 && role <= 8 ? projectStyleOf(this) : nullptr;
+        if (typography) {
+            if (index == kFamily) {
+                const CContentController* controller = CContentController::m_instance;
+                const QString family = !controller ? QString()
+                                       : role == SystemFontParagraphSerif ? controller->displayFontSerif()
+                                                                         : controller->displayFont();
+                if (!family.isEmpty())
+                    return family;
+            } else {
+                const QByteArray name = QByteArray(kRoles[role]) + (index == kSize ? "Size" : "Weight");
+                const QVariant value = typography->QObject::property(name.constData());
+                if (value.isValid())
+                    return value.toInt();
+            }
+        }
+    }
+    return CInheritingGeneratedClass::effectiveValue(index);
+}
+
+void CStyleFont::propertyChanged(int index)
+{
+    CStyleFontProperties::propertyChanged(index);
+    if (index == kSystemFont)
+        systemFontChanged();
+}
+
+void CStyleFont::systemFontChanged()
+{
+    for (int index : {kFamily, kSize, kWeight})
+        emitPropertyChanged(index);
+}
+
+const CInheritingGeneratedClass* CStyleFont::inheritFrom() const
+{
+    const CStyle* style = ownerStyle();
+    const CBase* owner = style ? style->owner() : nullptr;
+    const CBase* above = owner ? owner->parentBase() : nullptr;
+    return above ? above->style()->font(m_fontIndex) : nullptr;
+}
+
+QList<CInheritingGeneratedClass*> CStyleFont::inheritors() const
+{
+    QList<CInheritingGeneratedClass*> result;
+    const CStyle* style = ownerStyle();
+    if (const CBase* owner = style ? style->owner() : nullptr) {
+        for (CBase* child : owner->children()) {
+            if (CStyleFont* font = child->style()->font(m_fontIndex))
+                result.append(font);
+        }
+    }
+    return result;
+}
+
+QStringList CStyleFont::systemColorNames() const
+{
+    const CStyleMagazine* projectStyle = projectStyleOf(this);
+    return projectStyle ? projectStyle->getSystemColorsNames() : QStringList();
+}
+
+void CStyleFont::updateSystemColors()
+{
+    if (systemColorNames().contains(effectiveValue(kColor).toString()))
+        emitPropertyChanged(kColor);
+}

@@ -1,0 +1,390 @@
+#include "CAppPaths.h"
+#include "CBlock.h"
+#include "CBlockGroup.h"
+#include "CBlockProcessor.h"
+#include "CGenericMapModel.h"
+#include "CStyle.h"
+#include "CContentController.h"
+#include "CMagazine.h"
+#include "CPage.h"
+#include "CProject.h"
+#include "CScriptAdaptor.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// Master page, three pages (the second with a nested page), groups within groups and
+// blocks of five kinds.
+struct Fixture
+{
+    explicit Fixture(CProject* project) : magazine(project->magazine())
+    {
+        for (int i = 0; i < 4; ++i) {
+            pages.append(new CPage(QStringLiteral("Page %1").arg(i)));
+            magazine->insertChild(pages.last(), -1);
+        }
+        nested = new CPage(QStringLiteral("Nested"));
+        pages[2]->insertChild(nested, -1);
+        outer = new CBlockGroup(pages[1]);
+        inner = new CBlockGroup(outer);
+        const CBlock::DelegateEnum kinds[] = {CBlock::DelegateArticle, CBlock::DelegateGallery,
+                                              CBlock::DelegateCharts, CBlock::DelegateControls,
+                                              CBlock::DelegateTable};
+        blocks.append(new CBlock(kinds[0], pages[1]));
+        blocks.append(new CBlock(kinds[1], outer));
+        blocks.append(new CBlock(kinds[2], inner));
+        blocks.append(new CBlock(kinds[3], pages[2]));
+        blocks.append(new CBlock(kinds[4], nested));
+    }
+
+    QList<CBase*> all() const
+    {
+        QList<CBase*> result{magazine};
+        CBase::Container<CBase*>::iterator it(magazine, 0);
+        const CBase::Container<CBase*>::iterator end(magazine, -1);
+        for (++it; it != end; ++it)
+            result.append(*it);
+        return result;
+    }
+
+    CMagazine* magazine;
+    QList<CPage*> pages;
+    CPage* nested = nullptr;
+    CBlockGroup* outer = nullptr;
+    CBlockGroup* inner = nullptr;
+    QList<CBlock*> blocks;
+};
+
+QList<quint32> idsOf(CBase* root)
+{
+    QList<quint32> ids;
+    CBase::Container<CBase*>::iterator it(root, 0);
+    const CBase::Container<CBase*>::iterator end(root, -1);
+    for (; it != end; ++it)
+        ids.append((*it)->id());
+    return ids;
+}
+
+} // namespace
+
+class DocumentModelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lookupsFindEveryObject();
+    void pathRules_data();
+    void pathRules();
+    void iteratorOrderAndPageSkipping();
+    void pagesComeBeforeItems();
+    void cloneKeepsIdsCopyRenews();
+    void pageCopyKeepsItsIdentity();
+    void pageDestroyedBeforeChildrenGo();
+    void idsStayUniqueInAProject();
+    void scriptMappingRewritesIds();
+    void scriptChangesReachTouchedPages();
+    void containersCountPagesAndItems();
+    void displayedPageFollowsTheModel();
+};
+
+void DocumentModelTest::lookupsFindEveryObject()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    for (CBase* base : f.all()) {
+        QCOMPARE(project.baseByPath(base->path()), base);
+        QCOMPARE(project.baseById(base->id()), base);
+    }
+    // Objects that left the tree are no longer found; ones that joined are.
+    CBase* taken = f.pages[2]->takeChild(f.pages[2]->childCount() - 1);
+    QVERIFY(!project.baseById(taken->id()));
+    QVERIFY(f.pages[3]->insertChild(taken, -1));
+    QCOMPARE(project.baseById(taken->id()), taken);
+    const quint32 oldId = taken->id();
+    taken->setId(CBase::getNewId());
+    QVERIFY(!project.baseById(oldId));
+    QCOMPARE(project.baseById(taken->id()), taken);
+    const quint32 insideGroup = f.blocks[2]->id();
+    delete f.outer; // with everything inside it
+    QVERIFY(!project.baseById(insideGroup));
+}
+
+void DocumentModelTest::pathRules_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected"); // path of the object found, "none" when null
+    QTest::newRow("empty is the magazine") << "" << "";
+    QTest::newRow("-1 is the magazine") << "-1" << "";
+    QTest::newRow("master page") << "0" << "0";
+    QTest::newRow("spaces around and between") << " 1  1 " << "1 1";
+    QTest::newRow("nested page") << "2 0" << "2 0";
+    QTest::newRow("deep block") << "1 0 0 0" << "1 0 0 0";
+    QTest::newRow("row past the end") << "9" << "none";
+    QTest::newRow("below a block") << "1 1 0" << "none";
+    QTest::newRow("not a number") << "1 x" << "none";
+    QTest::newRow("negative inside") << "1 -1" << "none";
+}
+
+void DocumentModelTest::pathRules()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    CBase* found = project.baseByPath(path);
+    if (expected == QLatin1String("none")) {
+        QVERIFY(!found);
+        return;
+    }
+    QVERIFY(found);
+    QCOMPARE(found->path(), expected);
+    QVERIFY(!found->path().contains(QLatin1Char(':')));
+}
+
+void DocumentModelTest::iteratorOrderAndPageSkipping()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    QStringList visited;
+    CBase::Container<const CBase*>::iterator it(f.pages[2], 0);
+    const CBase::Container<const CBase*>::iterator end(f.pages[2], -1);
+    for (; it != end; ++it)
+        visited.append((*it)->title());
+    // The base itself, then the nested page with its block, then the page's own block.
+    QCOMPARE(visited.first(), QStringLiteral("Page 2"));
+    QCOMPARE(visited.size(), 4);
+    QCOMPARE(visited.at(1), QStringLiteral("Nested"));
+
+    visited.clear();
+    CBase::Container<const CBase*>::iterator skipping(f.pages[2], 0, true);
+    for (; skipping != CBase::Container<const CBase*>::iterator(f.pages[2], -1, true); ++skipping)
+        visited.append((*skipping)->title());
+    QCOMPARE(visited.size(), 2); // page and its block; the nested page is not entered
+
+    // Pre-order on the page with groups; skipChildren jumps over a subtree.
+    QList<const CBase*> order;
+    CBase::Container<const CBase*>::iterator walk(f.pages[1], 0);
+    for (; walk != CBase::Container<const CBase*>::iterator(f.pages[1], -1); ++walk) {
+        order.append(*walk);
+        if (*walk == f.outer)
+            walk.skipChildren();
+    }
+    QCOMPARE(order, (QList<const CBase*>{f.pages[1], f.outer, f.blocks[0]}));
+}
+
+void DocumentModelTest::pagesComeBeforeItems()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    CPage* page = f.pages[2];
+    auto* extra = new CPage();
+    QVERIFY(page->insertChild(extra, -1)); // appended after the nested page, before the block
+    QCOMPARE(page->childAt(1), extra);
+    QCOMPARE(page->childAt(2), f.blocks[3]);
+    auto* late = new CPage();
+    QVERIFY(!page->insertChild(late, 3)); // a page cannot stand behind an item
+    auto* block = new CBlock(CBlock::DelegateAudio);
+    QVERIFY(!page->insertChild(block, 0)); // an item cannot stand before a page
+    QVERIFY(!f.magazine->insertChild(block, -1)); // the magazine holds pages only
+    QVERIFY(!f.blocks[0]->insertChild(late, -1)); // blocks hold nothing
+    QVERIFY(!f.inner->insertChild(f.outer, -1)); // never inside itself
+    QCOMPARE(page->blocksCount(), 1);
+    QCOMPARE(page->blockAt(0), static_cast<CPageItem*>(f.blocks[3]));
+    delete late;
+    delete block;
+}
+
+void DocumentModelTest::cloneKeepsIdsCopyRenews()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    f.blocks[0]->setTitle(QStringLiteral("Styled"));
+    f.blocks[0]->style()->setProperty(8, QStringLiteral("#112233"));
+    f.blocks[1]->processor()->mapModel()->addData(0.5, 0.5, "k", "t", "a.png");
+
+    CBase* clone = f.pages[1]->clone(1);
+    QVERIFY(!clone->parentBase());
+    QCOMPARE(idsOf(clone), idsOf(f.pages[1]));
+    CBase* clonedBlock = clone->childAt(1);
+    QCOMPARE(clonedBlock->title(), QStringLiteral("Styled"));
+    QCOMPARE(clonedBlock->style()->getProperty(8), QStringLiteral("#112233"));
+    auto* clonedGallery = qobject_cast<CBlock*>(clone->childAt(0)->childAt(1));
+    QVERIFY(clonedGallery);
+    QCOMPARE(clonedGallery->processor()->mapModel()->count(), 1);
+
+    QMap<unsigned, unsigned> map;
+    CBase* copy = f.pages[1]->copy(&map);
+    const QList<quint32> original = idsOf(f.pages[1]);
+    const QList<quint32> renewed = idsOf(copy);
+    QCOMPARE(renewed.size(), original.size());
+    QCOMPARE(map.size(), original.size());
+    for (int i = 0; i < original.size(); ++i) {
+        QVERIFY(renewed.at(i) != original.at(i));
+        QCOMPARE(map.value(original.at(i)), renewed.at(i));
+    }
+    delete clone;
+    delete copy;
+}
+
+void DocumentModelTest::pageCopyKeepsItsIdentity()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    const quint32 id = f.pages[3]->id();
+    const QString path = f.pages[3]->path();
+    f.pages[3]->copy(f.pages[1], true);
+    QCOMPARE(f.pages[3]->id(), id);
+    QCOMPARE(f.pages[3]->path(), path);
+    QCOMPARE(f.pages[3]->title(), f.pages[1]->title());
+    QCOMPARE(f.pages[3]->childCount(), f.pages[1]->childCount());
+    QCOMPARE(project.baseById(id), static_cast<CBase*>(f.pages[3]));
+}
+
+void DocumentModelTest::pageDestroyedBeforeChildrenGo()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    int childrenAtSignal = -1;
+    CBase* blockAtSignal = nullptr;
+    connect(f.pages[1], &CPage::pageDestroyed, this, [&](CPage* page) {
+        childrenAtSignal = page->childCount();
+        blockAtSignal = page->childAt(1);
+        QCOMPARE(blockAtSignal->id(), f.blocks[0]->id()); // still a whole object
+    });
+    const quint32 blockId = f.blocks[0]->id();
+    delete f.magazine->takeChild(1);
+    QCOMPARE(childrenAtSignal, 2);
+    QCOMPARE(blockAtSignal, static_cast<CBase*>(f.blocks[0]));
+    QVERIFY(!project.baseById(blockId));
+    QCOMPARE(f.magazine->childCount(), 3);
+}
+
+void DocumentModelTest::idsStayUniqueInAProject()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    // A copy that kept its ids joins the project: the newcomer is renumbered.
+    CBase* clone = f.blocks[0]->clone(1);
+    QCOMPARE(clone->id(), f.blocks[0]->id());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Duplicate object id"));
+    QVERIFY(f.pages[3]->insertChild(clone, -1));
+    QVERIFY(clone->id() != f.blocks[0]->id());
+    QCOMPARE(project.baseById(f.blocks[0]->id()), static_cast<CBase*>(f.blocks[0]));
+    QCOMPARE(project.baseById(clone->id()), clone);
+    // The counter never goes back and stays below 2^31.
+    const quint32 next = CBase::getNewId();
+    CBase::reserveId(next - 1);
+    QVERIFY(CBase::getNewId() > next);
+    QVERIFY(next < 0x80000000u);
+}
+
+void DocumentModelTest::scriptMappingRewritesIds()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    CScriptEntry entry;
+    entry.setSource(CScriptObject(CScriptObjectSpec(CEnums::ObjectTypeBlock, CEnums::SubObjectSelf), f.blocks[0]->id()));
+    entry.setTarget(CScriptObject(CScriptObjectSpec(CEnums::ObjectTypeBlock, CEnums::SubObjectSelf), f.blocks[1]->id()));
+    entry.setArguments({CScriptArgument::createPropertyArg(f.blocks[1]->id(), QStringLiteral("x"))});
+    f.blocks[0]->scriptAdaptor()->addEntry(entry);
+
+    QMap<unsigned, unsigned> map;
+    CBase* copy = f.pages[1]->copy(&map);
+    CScriptAdaptor::recursiveApplyScriptMapping(copy, map);
+    CBase* copiedBlock = copy->childAt(1);
+    const CScriptEntry rewritten = copiedBlock->scriptAdaptor()->entries().value(0);
+    QCOMPARE(rewritten.source().id(), map.value(f.blocks[0]->id()));
+    QCOMPARE(rewritten.target().id(), map.value(f.blocks[1]->id()));
+    QCOMPARE(rewritten.argument(0).propertyObjId(), map.value(f.blocks[1]->id()));
+    // The original is untouched.
+    QCOMPARE(f.blocks[0]->scriptAdaptor()->entries().value(0), entry);
+    delete copy;
+}
+
+void DocumentModelTest::scriptChangesReachTouchedPages()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    QSignalSpy ownPage(f.pages[1], &CPage::aggregatedScriptContentChanged);
+    QSignalSpy targetPage(f.pages[2], &CPage::aggregatedScriptContentChanged);
+    QSignalSpy otherPage(f.pages[3], &CPage::aggregatedScriptContentChanged);
+    QSignalSpy entries(f.blocks[0]->scriptAdaptor(), &CScriptAdaptor::entriesChanged);
+    CScriptEntry entry;
+    entry.setSource(CScriptObject(CScriptObjectSpec(CEnums::ObjectTypeBlock, CEnums::SubObjectSelf), f.blocks[0]->id()));
+    entry.setTarget(CScriptObject(CScriptObjectSpec(CEnums::ObjectTypeBlock, CEnums::SubObjectSelf), f.blocks[3]->id()));
+    f.blocks[0]->scriptAdaptor()->addEntry(entry);
+    // Synchronous: counted before any event loop runs.
+    QCOMPARE(entries.count(), 1);
+    QCOMPARE(ownPage.count(), 1);
+    QCOMPARE(targetPage.count(), 1);
+    QCOMPARE(otherPage.count(), 0);
+    f.blocks[0]->scriptAdaptor()->removeEntry(entry);
+    QCOMPARE(entries.count(), 2);
+    QCOMPARE(targetPage.count(), 2);
+    QVERIFY(f.blocks[0]->scriptAdaptor()->entries().isEmpty());
+}
+
+void DocumentModelTest::containersCountPagesAndItems()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    QCOMPARE(f.magazine->pagesCount(), 4);
+    QCOMPARE(f.magazine->pageCountAbs(), 5);
+    QCOMPARE(f.magazine->pageAtAbs(3), f.nested);
+    QCOMPARE(f.magazine->pageAtAbs(4), f.pages[3]);
+    QVERIFY(!f.magazine->pageAtAbs(5));
+    QCOMPARE(f.nested->indexAbs(), 3);
+    QCOMPARE(f.pages[1]->itemsCountAbs(), 5);
+    QCOMPARE(f.pages[1]->itemAtAbs(0, CEnums::ObjectTypeBlock), static_cast<CPageItem*>(f.blocks[2]));
+    QCOMPARE(f.pages[1]->itemAtAbs(4), static_cast<CPageItem*>(f.blocks[0]));
+    QCOMPARE(f.pages[1]->itemsCount(), 2);
+    QCOMPARE(f.pages[1]->itemAtAbs(1, CEnums::ObjectTypeGroup), static_cast<CPageItem*>(f.inner));
+    QCOMPARE(f.blocks[2]->page(), f.pages[1]);
+    QCOMPARE(f.blocks[2]->level(), 2);
+    QCOMPARE(qobject_cast<CPagesContainer*>(project.baseByPath("2")), static_cast<CPagesContainer*>(f.pages[2]));
+    QVERIFY(qobject_cast<CItemsContainer*>(static_cast<CBase*>(f.outer)));
+    QSignalSpy count(f.magazine, &CMagazine::pageCountAbsChanged);
+    QVERIFY(f.magazine->createPage());
+    QCOMPARE(count.count(), 1);
+    QCOMPARE(count.first().first().toInt(), 6);
+    QCOMPARE(project.getDependencyInfo(), QStringLiteral("article,gallery,charts,table,controls"));
+}
+
+void DocumentModelTest::displayedPageFollowsTheModel()
+{
+    CContentController::prepare(qApp, CContentController::Editor);
+    QCOMPARE(CContentController::init(CContentController::Editor, qApp, nullptr), 0);
+    CContentController* controller = CContentController::m_instance;
+    CProject* project = controller->project();
+    QVERIFY(project);
+    QCOMPARE(project, CProject::instance());
+    QCOMPARE(controller->magazine(), project->magazine());
+    Fixture f(project);
+    CMagazine* magazine = project->magazine();
+    controller->setPageSource([magazine](int i) { return static_cast<CBase*>(magazine->pageAtAbs(i)); },
+                              [magazine] { return magazine->pageCountAbs(); });
+    QSignalSpy paths(controller, &CContentController::currentPathChanged);
+
+    controller->setCurrentPageNumber(2, false);
+    QCOMPARE(controller->currentPath(), magazine->pageAtAbs(2)->path());
+    paths.clear();
+    delete magazine->takeChild(2);
+    QCOMPARE(controller->currentPath(), QString());
+    QCOMPARE(paths.count(), 1);
+    QCOMPARE(paths.first().first().toString(), QString());
+
+    QVERIFY(controller->showObjectById(f.blocks[2]->id(), false));
+    QCOMPARE(controller->currentPath(), f.pages[1]->path());
+    paths.clear();
+    project->reset();
+    QCOMPARE(controller->currentPath(), QString());
+    QCOMPARE(paths.count(), 1);
+    QCOMPARE(magazine->childCount(), 0);
+    QVERIFY(!controller->showObjectById(12345678, false));
+}
+
+QTEST_MAIN(DocumentModelTest)
+#include "tst_documentmodel.moc"
