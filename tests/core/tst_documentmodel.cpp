@@ -87,6 +87,7 @@ private slots:
     void scriptMappingRewritesIds();
     void scriptChangesReachTouchedPages();
     void containersCountPagesAndItems();
+    void blocksListTheirMedia();
     void displayedPageFollowsTheModel();
 };
 
@@ -351,6 +352,19 @@ void DocumentModelTest::containersCountPagesAndItems()
     QCOMPARE(count.count(), 1);
     QCOMPARE(count.first().first().toInt(), 6);
     QCOMPARE(project.getDependencyInfo(), QStringLiteral("article,gallery,charts,table,controls"));
+}
+
+void DocumentModelTest::blocksListTheirMedia()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    f.blocks[1]->processor()->mapModel()->addData(0.1, 0.2, "a", "", "photo1.jpg");
+    f.blocks[1]->processor()->mapModel()->addData(0.3, 0.4, "b", "", "photo2.jpg");
+    f.blocks[0]->setUserQml(QStringLiteral("code.qml"));
+    f.blocks[0]->style()->setProperty(9, QStringLiteral("background.png"));
+    QStringList files = f.pages[1]->filesRecursive();
+    files.sort();
+    QCOMPARE(files, (QStringList{"background.png", "code.qml", "photo1.jpg", "photo2.jpg"}));
 }
 
 void DocumentModelTest::displayedPageFollowsTheModel()

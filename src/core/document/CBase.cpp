@@ -233,7 +233,5 @@ QString CBase::mediaBasePath() const
 QStringList CBase::systemColorNames() const
 {
     const CMagazine* root = magazine();
-    if (!root && CProject::instance())
-        root = CProject::instance()->magazine();
-    return root ? root->styleMagazine()->getSystemColorsNames() : QStringList();
+    return root ? root->styleMagazine()->getSystemColorsNames() : CBaseProperties::systemColorNames();
 }

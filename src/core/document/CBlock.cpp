@@ -2,6 +2,7 @@
 
 #include "CBlockProcessor.h"
 #include "CDelegatesInfo.h"
+#include "CGenericMapModel.h"
 #include "CGeneratedClass.h"
 #include "CItemsContainer.h"
 
@@ -120,3 +121,5 @@ QList<const CAbstractGeneratedClass*> CBlock::fileChildren() const
     result.append(delegate());
     return result;
 }
+
+QStringList CBlock::extraFiles() const { return m_processor->mapModel()->files(); }

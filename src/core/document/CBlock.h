@@ -88,6 +88,7 @@ protected:
     void copyContentFrom(const CBase* source) override;
     void emitPropertyChanged(int index) override;
     QList<const CAbstractGeneratedClass*> fileChildren() const override;
+    QStringList extraFiles() const override;
 
 private:
     DelegateEnum m_delegateType = DelegateNone;

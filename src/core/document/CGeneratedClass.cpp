@@ -1,5 +1,9 @@
 #include "CGeneratedClass.h"
 
+#include "CMagazine.h"
+#include "CProject.h"
+#include "CStyleMagazine.h"
+
 #include <QColor>
 #include <QLocale>
 #include <QVariant>
@@ -9,7 +13,17 @@ CGeneratedClass::CGeneratedClass(QObject* parent) : CAbstractGeneratedClass(pare
 
 void CGeneratedClass::setPropertyTable(const QVector<PropertyRow>& table) { m_table = table; }
 
-QStringList CGeneratedClass::systemColorNames() const { return {}; }
+QStringList CGeneratedClass::systemColorNames() const
+{
+    // Contents, styles and fonts use the colours of the object they belong to; objects that
+    // belong to nothing use those of the open project.
+    for (QObject* above = parent(); above; above = above->parent()) {
+        if (auto* owner = qobject_cast<CGeneratedClass*>(above))
+            return owner->systemColorNames();
+    }
+    const CProject* open = CProject::instance();
+    return open ? open->magazine()->styleMagazine()->getSystemColorsNames() : QStringList();
+}
 
 const PropertyRow* CGeneratedClass::propertyRow(int index) const
 {

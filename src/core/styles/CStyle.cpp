@@ -8,20 +8,13 @@
 
 namespace {
 constexpr int kPageBackgroundColor = 64;
-
-const CStyleMagazine* projectStyleFor(const CBase* owner)
-{
-    const CMagazine* root = owner ? owner->magazine() : nullptr;
-    if (!root && CProject::instance())
-        root = CProject::instance()->magazine();
-    return root ? root->styleMagazine() : nullptr;
-}
 } // namespace
 
 CStyle::CStyle(CEnums::ObjectType type, QObject* parent) : CStyleProperties(parent), m_baseType(type)
 {
     m_font = new CStyleFont(0, this);
     plugObject(m_font, QStringLiteral("bodyFont"));
+    connect(this, &CStyle::currentOsChanged, m_font, &CStyleFont::systemFontChanged);
 }
 
 CBase* CStyle::owner() const { return qobject_cast<CBase*>(parent()); }
@@ -65,11 +58,6 @@ QList<CInheritingGeneratedClass*> CStyle::inheritors() const
     return result;
 }
 
-QStringList CStyle::systemColorNames() const
-{
-    const CStyleMagazine* projectStyle = projectStyleFor(owner());
-    return projectStyle ? projectStyle->getSystemColorsNames() : QStringList();
-}
 
 void CStyle::updateSystemColors()
 {

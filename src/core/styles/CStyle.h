@@ -44,7 +44,6 @@ signals:
 protected:
     const CInheritingGeneratedClass* inheritFrom() const override;
     QList<CInheritingGeneratedClass*> inheritors() const override;
-    QStringList systemColorNames() const override;
     QList<const CAbstractGeneratedClass*> fileChildren() const override;
     QString mediaBasePath() const override;
 

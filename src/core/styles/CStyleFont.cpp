@@ -113,11 +113,6 @@ QList<CInheritingGeneratedClass*> CStyleFont::inheritors() const
     return result;
 }
 
-QStringList CStyleFont::systemColorNames() const
-{
-    const CStyleMagazine* projectStyle = projectStyleOf(this);
-    return projectStyle ? projectStyle->getSystemColorsNames() : QStringList();
-}
 
 void CStyleFont::updateSystemColors()
 {

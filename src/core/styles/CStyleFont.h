@@ -46,7 +46,6 @@ public:
 protected:
     const CInheritingGeneratedClass* inheritFrom() const override;
     QList<CInheritingGeneratedClass*> inheritors() const override;
-    QStringList systemColorNames() const override;
     void propertyChanged(int index) override;
 
 private:
