@@ -1,6 +1,10 @@
 #include "CProject.h"
 
 #include "CAppPaths.h"
+#include "CContentController.h"
+#include "CModelReader.h"
+#include "CModelWriter.h"
+#include "CXmlData.h"
 #include "CBlock.h"
 #include "CMagazine.h"
 #include "CPage.h"
@@ -9,6 +13,9 @@
 #include "CStyleMagazine.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QSet>
 
 QPointer<CProject> CProject::s_instance;
@@ -110,6 +117,15 @@ void CProject::reset()
 {
     m_resetInProgress = true;
     emit resetInProgressChanged(true);
+    clearModel();
+    m_mediaPath.clear();
+    m_resetInProgress = false;
+    emit resetInProgressChanged(false);
+}
+
+void CProject::clearModel()
+{
+    // Everything a fresh project holds: no pages, default values, no scripts.
     while (m_magazine->childCount() > 0)
         delete m_magazine->takeChild(m_magazine->childCount() - 1);
     m_magazine->reset();
@@ -117,12 +133,88 @@ void CProject::reset()
     m_magazine->styleMagazine()->reset();
     m_magazine->scriptAdaptor()->setEntries({});
     m_magazine->setMagazineLoaded(false);
+    m_formatNumber = 0;
     updatePagesCount();
-    m_resetInProgress = false;
-    emit resetInProgressChanged(false);
 }
 
-QString CProject::mediaPath() const { return CAppPaths::cachePath(); }
+bool CProject::loadXml(const QByteArray& xml, const QString& mediaPath, bool activate)
+{
+    m_resetInProgress = true;
+    emit resetInProgressChanged(true);
+    m_mediaPath = mediaPath;
+    const bool ok = CModelReader::read(xml, this, &m_lastError);
+    if (!ok)
+        m_mediaPath.clear();
+    if (ok && activate && m_shared) {
+        if (CContentController* controller = CContentController::m_instance)
+            controller->reloadCustomFonts();
+    }
+    m_resetInProgress = false;
+    emit resetInProgressChanged(false);
+    return ok;
+}
+
+bool CProject::loadFromFile(const QString& path)
+{
+    QFile file(path);
+    QByteArray xml;
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_lastError = tr("The file %1 cannot be read: %2").arg(path, file.errorString());
+    } else if (file.size() > CXmlData::maxModelSize) {
+        m_lastError = tr("The file %1 is too large for a project model.").arg(path);
+    } else {
+        xml = CXmlData::generateXmlContentFromFileContent(file.readAll(), &m_lastError);
+    }
+    if (xml.isEmpty()) {
+        reset();
+        return false;
+    }
+    return loadXml(xml, QFileInfo(path).absolutePath() + QLatin1Char('/'), true);
+}
+
+bool CProject::loadFromData(const QByteArray& data, bool activate)
+{
+    const QByteArray xml = CXmlData::generateXmlContentFromFileContent(data, &m_lastError);
+    if (xml.isEmpty()) {
+        reset();
+        return false;
+    }
+    return loadXml(xml, QString(), activate);
+}
+
+bool CProject::testModelFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > CXmlData::maxModelSize)
+        return false;
+    const QByteArray xml = CXmlData::generateXmlContentFromFileContent(file.readAll());
+    return !xml.isEmpty() && CModelReader::scan(xml).valid;
+}
+
+QByteArray CProject::generateXmlContent() const { return CModelWriter::write(this, false); }
+
+bool CProject::saveToFile(const QString& path, bool exportFlag)
+{
+    bool lossless = false;
+    const QByteArray xml = CModelWriter::write(this, exportFlag, &lossless);
+    if (!lossless) {
+        m_lastError = tr("The project could not be written without losing text.");
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_lastError = tr("The file %1 cannot be written: %2").arg(path, file.errorString());
+        return false;
+    }
+    file.write(CXmlData::generateFileContentFromXmlContent(xml, false, true));
+    if (!file.commit()) {
+        m_lastError = tr("The file %1 cannot be written: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+QString CProject::mediaPath() const { return m_mediaPath.isEmpty() ? CAppPaths::cachePath() : m_mediaPath; }
 
 void CProject::updateLastUniqueId()
 {

@@ -39,6 +39,24 @@ public:
     // Empties the model: a magazine with no pages and default values.
     void reset();
     bool isResetInProgress() const { return m_resetInProgress; }
+    // The same without the reset announcement (used inside loads).
+    void clearModel();
+
+    // Replaces the model by the one in a model file (file form or plain XML); media names are
+    // then relative to the file's folder. On failure the project is left empty.
+    bool loadFromFile(const QString& path);
+    // The same from bytes, with media in the cache folder. `activate`: the open project's
+    // scripts, fonts and databases come alive.
+    bool loadFromData(const QByteArray& data, bool activate);
+    // True when the file holds a model loadFromFile would accept; changes nothing.
+    static bool testModelFile(const QString& path);
+    // Writes the model file atomically; `exportFlag` leaves editor-only values out.
+    bool saveToFile(const QString& path, bool exportFlag);
+    QByteArray generateXmlContent() const;
+    // The format number of the last loaded model.
+    quint32 formatNumber() const { return m_formatNumber; }
+    void setFormatNumber(quint32 format) { m_formatNumber = format; }
+    QString lastError() const { return m_lastError; }
 
     // The folder media names of this project are relative to.
     QString mediaPath() const;
@@ -71,7 +89,12 @@ private:
     CMagazine* m_magazine = nullptr;
     QHash<quint32, CBase*> m_byId;
     QHash<const CBase*, quint32> m_idOf;
+    bool loadXml(const QByteArray& xml, const QString& mediaPath, bool activate);
+
     bool m_resetInProgress = false;
+    quint32 m_formatNumber = 0;
+    QString m_mediaPath;
+    QString m_lastError;
     bool m_scriptingEnabled = true;
     bool m_shared = false;
     static QPointer<CProject> s_instance;

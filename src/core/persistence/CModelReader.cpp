@@ -1,0 +1,316 @@
+#include "CModelReader.h"
+
+#include "CBlock.h"
+#include "CBlockGroup.h"
+#include "CBlockProcessor.h"
+#include "CChartModel.h"
+#include "CGenericMapModel.h"
+#include "CMagazine.h"
+#include "CModelXmlText.h"
+#include "CXmlData.h"
+#include "CPage.h"
+#include "CParseSettings.h"
+#include "CProject.h"
+#include "CScriptAdaptor.h"
+#include "CStyle.h"
+#include "CStyleFont.h"
+#include "CStyleMagazine.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QSet>
+#include <QXmlStreamReader>
+
+namespace {
+
+constexpr int kSystemColorsIndex = 40;
+
+QString tr(const char* text) { return QCoreApplication::translate("CModelReader", text); }
+
+// The text of the current element, decoded when it was written in Base64.
+QString elementText(QXmlStreamReader& xml)
+{
+    const bool encoded = xml.attributes().value(QLatin1String("enc")) == QLatin1String("b64");
+    const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    return encoded ? CModelXmlText::decode(text) : text;
+}
+
+QString attribute(const QXmlStreamAttributes& attributes, const QString& name)
+{
+    const QString encoded = name + QStringLiteral(".b64");
+    if (attributes.hasAttribute(encoded))
+        return CModelXmlText::decode(attributes.value(encoded).toString());
+    return attributes.value(name).toString();
+}
+
+bool readHeader(QXmlStreamReader& xml, CModelReader::Summary* summary)
+{
+    while (!xml.atEnd() && !xml.isStartElement())
+        xml.readNext();
+    if (xml.hasError() || xml.name() != QLatin1String("quillora")) {
+        summary->error = tr("The file does not hold a project model.");
+        return false;
+    }
+    bool ok = false;
+    summary->format = xml.attributes().value(QLatin1String("format")).toInt(&ok);
+    summary->topBar = xml.attributes().value(QLatin1String("topBar")) == QLatin1String("1");
+    summary->bottomBar = xml.attributes().value(QLatin1String("bottomBar")) == QLatin1String("1");
+    if (!ok || summary->format <= 0) {
+        summary->error = tr("The project model has no format number.");
+        return false;
+    }
+    if (summary->format > CModelReader::currentFormat) {
+        summary->error = tr("This file was created by a newer version of Quillora. Please update the application.");
+        return false;
+    }
+    return true;
+}
+
+class Reader
+{
+public:
+    Reader(const QByteArray& xml, CProject* project) : m_xml(xml), m_project(project) {}
+
+    bool run(CModelReader::Summary* summary)
+    {
+        if (!readHeader(m_xml, summary))
+            return false;
+        if (m_xml.readNextStartElement()) {
+            if (m_xml.name() != QLatin1String("object")
+                || m_xml.attributes().value(QLatin1String("kind")) != QLatin1String("magazine")) {
+                summary->error = tr("The project model has no project object.");
+                return false;
+            }
+            readObject(nullptr);
+        }
+        if (m_xml.hasError()) {
+            summary->error = tr("The project model is damaged: %1 (line %2).")
+                                 .arg(m_xml.errorString())
+                                 .arg(m_xml.lineNumber());
+            return false;
+        }
+        summary->unknownNames = m_unknown;
+        return true;
+    }
+
+private:
+    void unknown(const CGeneratedClass* object, const QString& name)
+    {
+        const QString entry = QString::fromLatin1(object->metaObject()->className()) + QLatin1Char('.') + name;
+        if (!m_unknown.contains(entry)) {
+            qWarning().noquote() << "Unknown property in the project model:" << entry;
+            m_unknown.append(entry);
+        }
+    }
+
+    // <p n="name">value</p> elements of one object; other elements go to `other`.
+    template <typename Other> void readValues(CGeneratedClass* object, Other other)
+    {
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() == QLatin1String("p")) {
+                const QString name = m_xml.attributes().value(QLatin1String("n")).toString();
+                const QString value = elementText(m_xml);
+                if (!object) {
+                    continue;
+                }
+                const int index = object->propertyIndex(name);
+                if (index < 0) {
+                    unknown(object, name);
+                } else if (!object->setProperty(index, value)) {
+                    qWarning().noquote() << "Unreadable value for" << name << "in the project model";
+                }
+            } else if (!other()) {
+                m_xml.skipCurrentElement();
+            }
+        }
+    }
+
+    void readStyle(CStyle* style)
+    {
+        readValues(style, [&] {
+            if (m_xml.name() != QLatin1String("font"))
+                return false;
+            CStyleFont* font = style ? style->font(m_xml.attributes().value(QLatin1String("slot")).toInt()) : nullptr;
+            readValues(font, [] { return false; });
+            return true;
+        });
+    }
+
+    void readScripts(CBase* base)
+    {
+        QList<CScriptEntry> entries;
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() != QLatin1String("entry")) {
+                m_xml.skipCurrentElement();
+                continue;
+            }
+            bool ok = false;
+            const CScriptEntry entry = CScriptEntry::fromStr(elementText(m_xml), &ok);
+            if (ok)
+                entries.append(entry);
+            else
+                qWarning() << "Unreadable script entry in the project model";
+        }
+        if (base)
+            base->scriptAdaptor()->setEntries(entries);
+    }
+
+    void readPoints(CBlock* block)
+    {
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() == QLatin1String("point") && block) {
+                const QXmlStreamAttributes a = m_xml.attributes();
+                block->processor()->mapModel()->addData(a.value(QLatin1String("x")).toDouble(),
+                                                        a.value(QLatin1String("y")).toDouble(), attribute(a, "key"),
+                                                        attribute(a, "text"), attribute(a, "file"));
+            }
+            m_xml.skipCurrentElement();
+        }
+    }
+
+    CBase* createObject(CBase* parent)
+    {
+        const QXmlStreamAttributes a = m_xml.attributes();
+        const QStringRef kind = a.value(QLatin1String("kind"));
+        CBase* object = nullptr;
+        if (!parent) {
+            object = m_project->magazine();
+        } else if (kind == QLatin1String("page")) {
+            object = new CPage();
+        } else if (kind == QLatin1String("group")) {
+            object = new CBlockGroup();
+        } else if (kind == QLatin1String("block")) {
+            bool ok = false;
+            const int delegate = a.value(QLatin1String("delegate")).toInt(&ok);
+            object = new CBlock(ok ? CBlock::DelegateEnum(delegate) : CBlock::DelegateNone);
+        } else {
+            qWarning().noquote() << "Unknown object kind in the project model:" << kind;
+            return nullptr;
+        }
+        bool ok = false;
+        const quint32 id = a.value(QLatin1String("id")).toUInt(&ok);
+        if (ok && id > 0 && id < 0x80000000u) {
+            object->setId(id);
+            CBase::reserveId(id);
+        }
+        if (parent && !parent->insertChild(object, -1)) {
+            qWarning() << "An object of the project model stands where it cannot; it is left out";
+            delete object;
+            return nullptr;
+        }
+        return object;
+    }
+
+    void readObject(CBase* parent)
+    {
+        CBase* object = createObject(parent);
+        if (!object && parent) {
+            m_xml.skipCurrentElement();
+            return;
+        }
+        auto* block = qobject_cast<CBlock*>(object);
+        auto* magazine = qobject_cast<CMagazine*>(object);
+        readValues(object, [&] {
+            const QStringRef name = m_xml.name();
+            if (name == QLatin1String("style")) {
+                readStyle(object->style());
+            } else if (name == QLatin1String("projectStyle") && magazine) {
+                readValues(magazine->styleMagazine(), [] { return false; });
+            } else if (name == QLatin1String("plugged") && magazine) {
+                const QString plugged = m_xml.attributes().value(QLatin1String("name")).toString();
+                auto* target = qobject_cast<CGeneratedClass*>(magazine->getPluggedObject(plugged));
+                if (!target || plugged != QLatin1String("parseSettings")) {
+                    qWarning().noquote() << "Unknown plugged object in the project model:" << plugged;
+                    m_xml.skipCurrentElement();
+                } else {
+                    readValues(target, [] { return false; });
+                }
+            } else if (name == QLatin1String("delegate") && block) {
+                readValues(block->delegate(), [] { return false; });
+            } else if (name == QLatin1String("mapModel")) {
+                readPoints(block);
+            } else if (name == QLatin1String("chart") && block && block->processor()->chartModel()) {
+                block->processor()->chartModel()->fromText(elementText(m_xml));
+            } else if (name == QLatin1String("scripts")) {
+                readScripts(object);
+            } else if (name == QLatin1String("object")) {
+                readObject(object);
+            } else {
+                return false;
+            }
+            return true;
+        });
+    }
+
+    QXmlStreamReader m_xml;
+    CProject* m_project;
+    QStringList m_unknown;
+};
+
+// The project's system colours, read ahead so that colour values naming them are kept.
+QString findSystemColors(const QByteArray& xml)
+{
+    QXmlStreamReader reader(xml);
+    int depth = 0;
+    bool inProjectStyle = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            ++depth;
+            if (reader.name() == QLatin1String("projectStyle") && depth == 3)
+                inProjectStyle = true;
+            else if (inProjectStyle && reader.name() == QLatin1String("p")
+                     && reader.attributes().value(QLatin1String("n")) == QLatin1String("systemColors"))
+                return elementText(reader);
+            else if (reader.name() == QLatin1String("object") && depth > 2)
+                return QString(); // the project style comes before the pages
+        } else if (reader.isEndElement()) {
+            if (inProjectStyle && reader.name() == QLatin1String("projectStyle"))
+                return QString();
+            --depth;
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+CModelReader::Summary CModelReader::readInto(const QByteArray& xml, CProject* project)
+{
+    Summary summary;
+    project->clearModel();
+    const QString systemColors = findSystemColors(xml);
+    if (!systemColors.isEmpty())
+        project->magazine()->styleMagazine()->setProperty(kSystemColorsIndex, systemColors);
+    summary.valid = Reader(xml, project).run(&summary);
+    if (!summary.valid)
+        project->clearModel();
+    return summary;
+}
+
+CModelReader::Summary CModelReader::scan(const QByteArray& xml)
+{
+    // Reading into a private project is the one way to know every name exactly as a load does.
+    CProject scratch(nullptr, false);
+    return readInto(xml, &scratch);
+}
+
+bool CModelReader::read(const QByteArray& xml, CProject* project, QString* error)
+{
+    if (!project)
+        return false;
+    const Summary summary = readInto(xml, project);
+    if (!summary.valid) {
+        if (error)
+            *error = summary.error;
+        return false;
+    }
+    project->setFormatNumber(summary.format);
+    if (summary.format <= 16) {
+        CXmlData::needImportTopBar = summary.topBar;
+        CXmlData::needImportBottomBar = summary.bottomBar;
+    }
+    project->updateLastUniqueId();
+    project->updatePagesCount();
+    return true;
+}

@@ -1,0 +1,224 @@
+#include "CModelWriter.h"
+
+#include "CBlock.h"
+#include "CBlockProcessor.h"
+#include "CChartModel.h"
+#include "CContentController.h"
+#include "CGenericMapModel.h"
+#include "CInheritingGeneratedClass.h"
+#include "CMagazine.h"
+#include "CModelReader.h"
+#include "CModelXmlText.h"
+#include "CParseSettings.h"
+#include "CProject.h"
+#include "CScriptAdaptor.h"
+#include "CStyle.h"
+#include "CStyleFont.h"
+#include "CStyleMagazine.h"
+
+#include <QCoreApplication>
+#include <QXmlStreamWriter>
+
+namespace {
+
+constexpr int kIdIndex = 0;
+constexpr int kDelegateTypeIndex = 71;
+
+class Writer
+{
+public:
+    Writer(QByteArray* out, bool exportFlag) : m_xml(out), m_export(exportFlag) { m_xml.setAutoFormatting(true); }
+
+    bool lossless() const { return m_lossless && !m_xml.hasError(); }
+
+    void document(const CProject* project)
+    {
+        m_xml.writeStartDocument();
+        m_xml.writeStartElement(QStringLiteral("quillora"));
+        m_xml.writeAttribute(QStringLiteral("format"), QString::number(CModelReader::currentFormat));
+        m_xml.writeAttribute(QStringLiteral("version"), QCoreApplication::applicationVersion());
+        m_xml.writeAttribute(QStringLiteral("topBar"), QStringLiteral("0"));
+        m_xml.writeAttribute(QStringLiteral("bottomBar"), QStringLiteral("0"));
+        object(project->magazine());
+        m_xml.writeEndElement();
+        m_xml.writeEndDocument();
+    }
+
+private:
+    void attribute(const QString& name, const QString& value)
+    {
+        if (CModelXmlText::isSafe(value, false)) {
+            m_xml.writeAttribute(name, value);
+        } else {
+            m_xml.writeAttribute(name + QStringLiteral(".b64"), CModelXmlText::encode(value));
+        }
+    }
+
+    void text(const QString& element, const QString& name, const QString& value)
+    {
+        m_xml.writeStartElement(element);
+        if (!name.isNull())
+            m_xml.writeAttribute(QStringLiteral("n"), name);
+        if (CModelXmlText::isSafe(value, true)) {
+            m_xml.writeCharacters(value);
+        } else {
+            m_xml.writeAttribute(QStringLiteral("enc"), QStringLiteral("b64"));
+            m_xml.writeCharacters(CModelXmlText::encode(value));
+        }
+        m_xml.writeEndElement();
+    }
+
+    static QString defaultText(const PropertyRow& row)
+    {
+        QVariant value;
+        if (row.defaultValue && CGeneratedClass::parseValue(row, QString::fromUtf8(row.defaultValue), {}, &value))
+            return CGeneratedClass::formatValue(row.type, value);
+        switch (row.type) {
+        case QMetaType::Bool:
+            return QStringLiteral("false");
+        case QMetaType::Int:
+        case QMetaType::Double:
+            return QStringLiteral("0");
+        default:
+            return QString();
+        }
+    }
+
+    // The values an object sets itself, by name.
+    void values(const CGeneratedClass* object, const QList<int>& skipped = {})
+    {
+        const auto* inheriting = qobject_cast<const CInheritingGeneratedClass*>(object);
+        for (int i = 0; i < object->propertiesCount(); ++i) {
+            const PropertyRow* row = object->propertyRow(i);
+            if (!row || skipped.contains(i) || (row->flags & PropertyRow::Runtime)
+                || (m_export && (row->flags & PropertyRow::EditorOnly)))
+                continue;
+            if (inheriting && !inheriting->hasOwnValue(i))
+                continue;
+            const QString value = object->getProperty(i);
+            if (!inheriting && value == defaultText(*row))
+                continue;
+            if (isAliasOfEarlierRow(object, i))
+                continue;
+            text(QStringLiteral("p"), QString::fromLatin1(row->name), value);
+        }
+    }
+
+    static bool isAliasOfEarlierRow(const CGeneratedClass* object, int index)
+    {
+        return object->propertyIndex(object->propertyName(index)) != index;
+    }
+
+    void style(const CStyle* style)
+    {
+        m_xml.writeStartElement(QStringLiteral("style"));
+        values(style);
+        if (const CStyleFont* font = style->font(0)) {
+            m_xml.writeStartElement(QStringLiteral("font"));
+            m_xml.writeAttribute(QStringLiteral("slot"), QStringLiteral("0"));
+            values(font);
+            m_xml.writeEndElement();
+        }
+        m_xml.writeEndElement();
+    }
+
+    void scripts(const CBase* base)
+    {
+        const QList<CScriptEntry> entries = base->scriptAdaptor()->entries();
+        if (entries.isEmpty())
+            return;
+        m_xml.writeStartElement(QStringLiteral("scripts"));
+        for (const CScriptEntry& entry : entries)
+            text(QStringLiteral("entry"), QString(), entry.toString(true));
+        m_xml.writeEndElement();
+    }
+
+    void content(const CBlock* block)
+    {
+        m_xml.writeStartElement(QStringLiteral("delegate"));
+        values(block->delegate());
+        m_xml.writeEndElement();
+        const CGenericMapModel* points = block->processor()->mapModel();
+        if (points->count() > 0) {
+            m_xml.writeStartElement(QStringLiteral("mapModel"));
+            for (int i = 0; i < points->count(); ++i) {
+                const MapModelItem item = points->item(i);
+                m_xml.writeStartElement(QStringLiteral("point"));
+                m_xml.writeAttribute(QStringLiteral("x"), QString::number(item.x, 'g', QLocale::FloatingPointShortest));
+                m_xml.writeAttribute(QStringLiteral("y"), QString::number(item.y, 'g', QLocale::FloatingPointShortest));
+                attribute(QStringLiteral("key"), item.key);
+                attribute(QStringLiteral("text"), item.text);
+                attribute(QStringLiteral("file"), item.file);
+                m_xml.writeEndElement();
+            }
+            m_xml.writeEndElement();
+        }
+        if (const CChartModel* chart = block->processor()->chartModel())
+            text(QStringLiteral("chart"), QString(), chart->toText());
+    }
+
+    void projectParts(const CMagazine* magazine)
+    {
+        m_xml.writeStartElement(QStringLiteral("projectStyle"));
+        values(magazine->styleMagazine());
+        m_xml.writeEndElement();
+        m_xml.writeStartElement(QStringLiteral("plugged"));
+        m_xml.writeAttribute(QStringLiteral("name"), QStringLiteral("parseSettings"));
+        values(magazine->parseSettings());
+        m_xml.writeEndElement();
+    }
+
+    void object(const CBase* base)
+    {
+        m_xml.writeStartElement(QStringLiteral("object"));
+        const auto* block = qobject_cast<const CBlock*>(base);
+        switch (base->objectType()) {
+        case CEnums::ObjectTypeProject:
+            m_xml.writeAttribute(QStringLiteral("kind"), QStringLiteral("magazine"));
+            break;
+        case CEnums::ObjectTypePage:
+            m_xml.writeAttribute(QStringLiteral("kind"), QStringLiteral("page"));
+            break;
+        case CEnums::ObjectTypeGroup:
+            m_xml.writeAttribute(QStringLiteral("kind"), QStringLiteral("group"));
+            break;
+        default:
+            m_xml.writeAttribute(QStringLiteral("kind"), QStringLiteral("block"));
+            break;
+        }
+        m_xml.writeAttribute(QStringLiteral("id"), QString::number(base->id()));
+        if (block)
+            m_xml.writeAttribute(QStringLiteral("delegate"), QString::number(int(block->delegateType())));
+        values(base, block ? QList<int>{kIdIndex, kDelegateTypeIndex} : QList<int>{kIdIndex});
+        style(base->style());
+        if (const auto* magazine = qobject_cast<const CMagazine*>(base))
+            projectParts(magazine);
+        if (block)
+            content(block);
+        scripts(base);
+        for (const CBase* child : base->children())
+            object(child);
+        m_xml.writeEndElement();
+    }
+
+    QXmlStreamWriter m_xml;
+    bool m_export;
+    bool m_lossless = true;
+};
+
+} // namespace
+
+QByteArray CModelWriter::write(const CProject* project, bool exportFlag, bool* ok)
+{
+    QByteArray out;
+    if (!project || !project->magazine()) {
+        if (ok)
+            *ok = false;
+        return out;
+    }
+    Writer writer(&out, exportFlag);
+    writer.document(project);
+    if (ok)
+        *ok = writer.lossless();
+    return out;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CoreExport.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Converts the project model between its XML text and its file form: the magic "QLXF\x01"
+// followed by the zlib-compressed XML. Reading also accepts plain XML. Reentrant.
+class QUILLORA_CORE_EXPORT CXmlData
+{
+public:
+    // (encrypt, compress): encryption is not supported and gives an empty result.
+    static QByteArray generateFileContentFromXmlContent(const QByteArray& xml, bool encrypt, bool compress);
+    // The XML of a file form or plain XML; empty with `error` set for anything else.
+    static QByteArray generateXmlContentFromFileContent(const QByteArray& bytes, QString* error = nullptr);
+
+    // Set when a model of an old format (16 or lower) is loaded: which bars it had.
+    static bool needImportTopBar;
+    static bool needImportBottomBar;
+
+    static constexpr int maxModelSize = 512 * 1024 * 1024;
+    static QByteArray magic() { return QByteArrayLiteral("QLXF\x01"); }
+};

@@ -1,0 +1,294 @@
+#include "CBlock.h"
+#include "CBlockGroup.h"
+#include "CBlockProcessor.h"
+#include "CChartModel.h"
+#include "CGenericMapModel.h"
+#include "CMagazine.h"
+#include "CModelReader.h"
+#include "CPage.h"
+#include "CParseSettings.h"
+#include "CProject.h"
+#include "CScriptAdaptor.h"
+#include "CStyle.h"
+#include "CStyleFont.h"
+#include "CStyleMagazine.h"
+#include "CXmlData.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Texts XML cannot carry as they are, beside ordinary ones.
+const QString kAwkward = QStringLiteral("Zeilen\r\nmit \x0B und ") + QChar(0xFFFE) + QChar(0xD800)
+                         + QStringLiteral(" — ünïcödé");
+
+struct Fixture
+{
+    explicit Fixture(CProject* project) : magazine(project->magazine())
+    {
+        magazine->styleMagazine()->setSystemColors(QStringLiteral("accent;#ff0000;#00ff00"));
+        magazine->setTitle(QStringLiteral("Проект"));
+        magazine->setProperty(67, QStringLiteral("800"));
+        magazine->setApplicationPasswordHash(QStringLiteral("secret"));
+        magazine->parseSettings()->setProperty(2, QStringLiteral("master-key"));
+        magazine->parseSettings()->setProperty(3, QStringLiteral("client-key"));
+        magazine->setFirebaseUserEmail(QStringLiteral("tester@example.org"));
+        for (int i = 0; i < 4; ++i) {
+            pages.append(new CPage(QStringLiteral("Page %1").arg(i)));
+            magazine->insertChild(pages.last(), -1);
+        }
+        pages[2]->insertChild(new CPage(QStringLiteral("Nested")), -1);
+        pages[1]->style()->setProperty(64, QStringLiteral("accent")); // a system colour, kept by name
+        auto* outer = new CBlockGroup(pages[1]);
+        auto* inner = new CBlockGroup(outer);
+        inner->setProperty(87, QStringLiteral("false"));
+        text = new CBlock(CBlock::DelegateArticle, pages[1]);
+        text->setX(0.1 + 0.2);
+        text->setTitle(kAwkward);
+        text->delegate()->setProperty(0, kAwkward);
+        text->style()->setProperty(8, QStringLiteral("#80102030"));
+        text->style()->font(0)->setProperty(1, QStringLiteral("23"));
+        gallery = new CBlock(CBlock::DelegateGallery, outer);
+        gallery->processor()->mapModel()->addData(0.25, 0.75, QStringLiteral("k"), kAwkward, QStringLiteral("a.png"));
+        gallery->processor()->mapModel()->addData(0.5, 0.5, QString(), QString(), QStringLiteral("b.png"));
+        chart = new CBlock(CBlock::DelegateCharts, inner);
+        chart->processor()->chartModel()->setData(0, 1, QStringLiteral("42"));
+        new CBlock(CBlock::DelegateControls, pages[2]);
+        new CBlock(CBlock::DelegateTable, pages[3]);
+
+        CScriptEntry entry;
+        entry.setSource(CScriptObject(CScriptObjectSpec(CEnums::ObjectTypeBlock, CEnums::SubObjectSelf), text->id()));
+        entry.setTarget(CScriptObject(CScriptObjectSpec(CEnums::ObjectTypeBlock, CEnums::SubObjectSelf), gallery->id()));
+        entry.setArguments({CScriptArgument::createConstArg(kAwkward)});
+        text->scriptAdaptor()->addEntry(entry);
+        editorProperties.setObjectName(QStringLiteral("editorProperties"));
+        magazine->plugObject(&editorProperties, QStringLiteral("editorProperties"));
+    }
+
+    CMagazine* magazine;
+    QList<CPage*> pages;
+    CBlock* text = nullptr;
+    CBlock* gallery = nullptr;
+    CBlock* chart = nullptr;
+    QObject editorProperties;
+};
+
+void compareValues(const CAbstractGeneratedClass* a, const CAbstractGeneratedClass* b, const QString& where)
+{
+    QVERIFY2(a && b, qPrintable(where));
+    QCOMPARE(b->propertiesCount(), a->propertiesCount());
+    for (int i = 0; i < a->propertiesCount(); ++i) {
+        if (a->xmlFilterProperty(i))
+            continue;
+        QVERIFY2(a->getProperty(i) == b->getProperty(i),
+                 qPrintable(QStringLiteral("%1 %2: %3 / %4").arg(where, a->propertyName(i), a->getProperty(i),
+                                                                  b->getProperty(i))));
+    }
+}
+
+void compareTrees(const CBase* a, const CBase* b)
+{
+    const QString where = a->path() + QLatin1Char(' ') + QString::fromLatin1(a->metaObject()->className());
+    compareValues(a, b, where);
+    compareValues(a->style(), b->style(), where + " style");
+    compareValues(a->style()->font(0), b->style()->font(0), where + " font");
+    QCOMPARE(b->scriptAdaptor()->entries(), a->scriptAdaptor()->entries());
+    if (const auto* blockA = qobject_cast<const CBlock*>(a)) {
+        const auto* blockB = qobject_cast<const CBlock*>(b);
+        QVERIFY(blockB);
+        compareValues(blockA->delegate(), blockB->delegate(), where + " delegate");
+        const CGenericMapModel* pointsA = blockA->processor()->mapModel();
+        const CGenericMapModel* pointsB = blockB->processor()->mapModel();
+        QCOMPARE(pointsB->count(), pointsA->count());
+        for (int i = 0; i < pointsA->count(); ++i)
+            QVERIFY(pointsA->item(i) == pointsB->item(i));
+        if (blockA->processor()->chartModel())
+            QCOMPARE(blockB->processor()->chartModel()->toText(), blockA->processor()->chartModel()->toText());
+    }
+    QCOMPARE(b->childCount(), a->childCount());
+    for (int i = 0; i < a->childCount(); ++i)
+        compareTrees(a->childAt(i), b->childAt(i));
+}
+
+QByteArray modelFile(const QByteArray& xml) { return CXmlData::generateFileContentFromXmlContent(xml, false, true); }
+
+} // namespace
+
+class PersistenceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTripKeepsEverything();
+    void exportLeavesEditorOnlyValuesOut();
+    void fileForms_data();
+    void fileForms();
+    void oldAndNewFormats();
+    void unknownNamesAreReported();
+    void duplicateIdsAreRepaired();
+    void failedLoadLeavesAnEmptyProject();
+};
+
+void PersistenceTest::roundTripKeepsEverything()
+{
+    QTemporaryDir dir;
+    CProject original(nullptr, false);
+    Fixture fixture(&original);
+    const QByteArray first = original.generateXmlContent();
+    QVERIFY(!first.contains("editorProperties"));
+    const QString path = dir.filePath("magazine.mgp");
+    QVERIFY(original.saveToFile(path, false));
+
+    CProject loaded(nullptr, false);
+    QVERIFY2(loaded.loadFromFile(path), qPrintable(loaded.lastError()));
+    QCOMPARE(loaded.formatNumber(), quint32(CModelReader::currentFormat));
+    QCOMPARE(loaded.mediaPath(), dir.path() + QLatin1Char('/'));
+    QCOMPARE(loaded.generateXmlContent(), first);
+
+    compareTrees(original.magazine(), loaded.magazine());
+    compareValues(original.magazine()->styleMagazine(), loaded.magazine()->styleMagazine(), "project style");
+    compareValues(original.magazine()->parseSettings(), loaded.magazine()->parseSettings(), "parse settings");
+    auto* text = qobject_cast<CBlock*>(loaded.baseById(fixture.text->id()));
+    QVERIFY(text);
+    QCOMPARE(text->x(), 0.1 + 0.2);
+    QCOMPARE(text->title(), kAwkward);
+    QCOMPARE(loaded.magazine()->childAt(1)->style()->getProperty(64), QStringLiteral("accent"));
+    QVERIFY(CMagazine::checkPassword(QStringLiteral("secret"), loaded.magazine()->applicationPasswordHash()));
+    QVERIFY(!loaded.magazine()->getPluggedObject(QStringLiteral("editorProperties")));
+}
+
+void PersistenceTest::exportLeavesEditorOnlyValuesOut()
+{
+    QTemporaryDir dir;
+    CProject original(nullptr, false);
+    Fixture fixture(&original);
+    const QString path = dir.filePath("export.mgp");
+    QVERIFY(original.saveToFile(path, true));
+    CProject loaded(nullptr, false);
+    QVERIFY(loaded.loadFromFile(path));
+    CParseSettings* parse = loaded.magazine()->parseSettings();
+    QCOMPARE(parse->getProperty(2), QString()); // masterKey stays with the editor
+    QCOMPARE(parse->getProperty(3), QStringLiteral("client-key"));
+    QCOMPARE(loaded.magazine()->firebaseUserEmail(), QString());
+    QVERIFY(!loaded.magazine()->applicationPasswordHash().isEmpty());
+}
+
+void PersistenceTest::fileForms_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("accepted");
+    CProject project(nullptr, false);
+    Fixture fixture(&project);
+    const QByteArray xml = project.generateXmlContent();
+    const QByteArray packed = modelFile(xml);
+    QTest::newRow("file form") << packed << true;
+    QTest::newRow("plain xml") << xml << true;
+    QTest::newRow("xml with bom and blanks") << QByteArray("\xEF\xBB\xBF \n") + xml << true;
+    QTest::newRow("truncated by one byte") << packed.left(packed.size() - 1) << false;
+    QTest::newRow("truncated xml") << xml.left(xml.size() / 2) << false;
+    QByteArray forged = packed;
+    forged[5] = char(0x7f); // a length header far beyond the limit
+    QTest::newRow("forged length") << forged << false;
+    QTest::newRow("garbage") << QByteArray("not a model at all") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("other xml") << QByteArray("<html><body/></html>") << false;
+}
+
+void PersistenceTest::fileForms()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, accepted);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("model.mgp");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QCOMPARE(CProject::testModelFile(path), accepted);
+    CProject project(nullptr, false);
+    QCOMPARE(project.loadFromFile(path), accepted);
+    if (!accepted) {
+        QCOMPARE(project.magazine()->childCount(), 0);
+        QVERIFY(!project.lastError().isEmpty());
+    }
+}
+
+void PersistenceTest::oldAndNewFormats()
+{
+    QTemporaryDir dir;
+    auto write = [&](const char* name, const QByteArray& xml) {
+        QFile file(dir.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(modelFile(xml));
+        return file.fileName();
+    };
+    const QString old = write("old.mgp", "<quillora format=\"16\" topBar=\"1\" bottomBar=\"0\">"
+                                         "<object kind=\"magazine\" id=\"1\"><object kind=\"page\" id=\"2\"/>"
+                                         "</object></quillora>");
+    const QString newer = write("newer.mgp", "<quillora format=\"18\"><object kind=\"magazine\" id=\"1\"/></quillora>");
+    CXmlData::needImportTopBar = false;
+    CXmlData::needImportBottomBar = true;
+    CProject project(nullptr, false);
+    QVERIFY(CProject::testModelFile(old));
+    QVERIFY(project.loadFromFile(old));
+    QCOMPARE(project.formatNumber(), 16u);
+    QVERIFY(CXmlData::needImportTopBar);
+    QVERIFY(!CXmlData::needImportBottomBar);
+    QCOMPARE(project.magazine()->childCount(), 1);
+
+    QVERIFY(!CProject::testModelFile(newer));
+    QVERIFY(!project.loadFromFile(newer));
+    QVERIFY(project.lastError().contains(QStringLiteral("newer version")));
+    QVERIFY(CXmlData::generateFileContentFromXmlContent("<x/>", true, true).isEmpty());
+}
+
+void PersistenceTest::unknownNamesAreReported()
+{
+    const QByteArray xml = "<quillora format=\"17\"><object kind=\"magazine\" id=\"1\">"
+                           "<p n=\"noSuchSetting\">1</p>"
+                           "<object kind=\"page\" id=\"2\"><object kind=\"block\" id=\"3\" delegate=\"0\">"
+                           "<p n=\"x\">0.5</p><delegate><p n=\"notAColumn\">2</p></delegate></object></object>"
+                           "</object></quillora>";
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unknown property.*noSuchSetting"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unknown property.*notAColumn"));
+    const CModelReader::Summary summary = CModelReader::scan(xml);
+    QVERIFY(summary.valid);
+    QCOMPARE(summary.unknownNames, (QStringList{"CMagazine.noSuchSetting", "CArticleDelegate.notAColumn"}));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unknown property.*noSuchSetting"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unknown property.*notAColumn"));
+    CProject project(nullptr, false);
+    QVERIFY(CModelReader::read(xml, &project));
+    QCOMPARE(project.blockByPath("0 0")->x(), 0.5); // known values around them still load
+}
+
+void PersistenceTest::duplicateIdsAreRepaired()
+{
+    const QByteArray xml = "<quillora format=\"17\"><object kind=\"magazine\" id=\"1\">"
+                           "<object kind=\"page\" id=\"5000\"/><object kind=\"page\" id=\"5000\"/>"
+                           "</object></quillora>";
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Duplicate object id 5000"));
+    CProject project(nullptr, false);
+    QVERIFY(CModelReader::read(xml, &project));
+    const quint32 first = project.baseByPath("0")->id();
+    const quint32 second = project.baseByPath("1")->id();
+    QCOMPARE(first, 5000u);
+    QVERIFY(second != first);
+    QVERIFY(CBase::getNewId() > 5000u); // the counter is above every loaded id
+}
+
+void PersistenceTest::failedLoadLeavesAnEmptyProject()
+{
+    CProject project(nullptr, false);
+    Fixture fixture(&project);
+    QSignalSpy reset(&project, &CProject::resetInProgressChanged);
+    QVERIFY(!project.loadFromData(QByteArray("<quillora format=\"17\"><object kind=\"magazine\"><p n=\""), true));
+    QCOMPARE(project.magazine()->childCount(), 0);
+    QCOMPARE(reset.count(), 2);
+    QCOMPARE(reset.at(0).at(0).toBool(), true);
+    QCOMPARE(reset.at(1).at(0).toBool(), false);
+    QVERIFY(!project.isResetInProgress());
+}
+
+QTEST_GUILESS_MAIN(PersistenceTest)
+#include "tst_persistence.moc"
