@@ -10,7 +10,7 @@ PACKAGES=(
   libqt-color-widgets-dev libquazip1-qt5-dev
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
   qml-module-qtquick-layouts qml-module-qtmultimedia qml-module-qtwebengine
-  qml-module-qtgraphicaleffects qml-module-qtqml-models2 qml-module-qttest
+  qml-module-qtgraphicaleffects qml-module-qtqml-models2 qml-module-qttest qml-module-qtwebchannel
   qt5-image-formats-plugins qttranslations5-l10n
   xvfb xauth imagemagick ffmpeg mupdf-tools zip unzip openssl python3
   fonts-roboto libbenchmark-dev

@@ -1,4 +1,9228 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
+<context>
+    <name>CBlock</name>
+    <message>
+        <source>text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>image gallery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>web view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>youtube video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pdf pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diorama</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3d model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>form controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audio recorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pdf viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>http request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>boolean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in-app purchase</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCacheController</name>
+    <message>
+        <source>Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCacheJobs</name>
+    <message>
+        <source>The cache holds no project model to save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cache folder %1 cannot be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some files of the cache could not be removed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package holds no project model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project model cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file was created by a newer version of Quillora. Update Quillora to open it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown property &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot copy %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CChartModel</name>
+    <message>
+        <source>Series %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CContentController</name>
+    <message>
+        <source>The application folders could not be created. Check that your home folder is writable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project cache is in use by another running copy of Quillora. Close it and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The QML engine could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scene could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start-up was stopped on request (QUILLORA_CORE_FAIL_INIT).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content engine could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDataFetcher</name>
+    <message>
+        <source>The transfer took longer than %1 seconds and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No address was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a complete address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not name a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only http, https and file addresses can be read: &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address &quot;%1&quot; names no server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer was replaced by a newer one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server redirected to &quot;%1&quot;, which is not followed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data are larger than the limit of %1 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a readable file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server answered with status %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data arrived for %1 seconds; the transfer was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDataTableWriter</name>
+    <message>
+        <source>The database is not open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file name was given for the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot replace &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDataType</name>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QML add-ons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images and video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All supported files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDatabaseConverter</name>
+    <message>
+        <source>The JSON cannot be read at position %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no table; export the spreadsheet as a web page (*.htm) first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a readable file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than the limit of %2 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JSON has no element &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No folder was chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is nothing to import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written in the temporary folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; has no source address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDatabasesModel</name>
+    <message>
+        <source>Folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recursive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key-value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numeric fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names on first line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDownloadManager</name>
+    <message>
+        <source>No download address was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a complete download address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be downloaded: &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download address &quot;%1&quot; names no server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in the application data folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is larger than the limit of %1 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server answered with status %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data arrived for %1 ms; the download was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CGenericMapModel</name>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CIntrospection</name>
+    <message>
+        <source>Top</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InBounce</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutBounce</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InOutBounce</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutInBounce</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InElastic</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutElastic</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InOutElastic</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutInElastic</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InBack</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutBack</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InOutBack</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutInBack</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InCirc</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutCirc</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InOutCirc</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutInCirc</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>group (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>item #%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Const</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holds text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holds columns number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holds column margins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horizontal paddings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holds text horizontal paddings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vertical paddings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holds text vertical paddings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets clicked link&apos;s href</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holds surface coordinate currently at the top-left corner of the widget. For example, if you flick up 100 pixels, scrollX will increase by 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holds surface coordinate currently at the top-left corner of the widget. For example, if you flick up 100 pixels, scrollY will increase by 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>auto height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets limit the number of lines that the text item will show, set 0 to disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current image file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current label text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current image index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>base64 image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image converted to base64 string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>base64 image data url</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image converted to base64 string prefixed with the data scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets gallery style to Slider, Book, Carousel or Magazine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets gallery orientation to vertical or horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to scroll through one image at a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to prevent image zooming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spacing between images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>carousel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carousel effect strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display two images simultaneously</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display page shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets image fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets image radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>album</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to prevent switching into album view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>album on start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to launch the gallery show with an album</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thumbnails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Determines when to display thumbnails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thumbnails background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display thumbnails background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display navigation buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>labels position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label vertical alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>labels background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>autoplay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start playback automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looping the playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>equalizer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equalizer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display graphic equalizer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>equalizer color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equalizer color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bar width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equalizer bar width in pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>symmetric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display bars symmetrically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display dots instead of bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>url</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets URL address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>popup links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If Ignore, do not open pop-up links, else open in the same window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>js result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holds result of actionRunJavaScript</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web page snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current url</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets current url</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current url hash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets current page title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets loading progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets loading error text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>web archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets web archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets YouTube url address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play in hd quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>player vars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets player vars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iframe code of embedded Bing, Google, etc., map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>google api</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your google maps api key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>use html</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable custom html code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disable ui</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide map controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>map type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Determines which map type to use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>html</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom html code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>smart scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update map size at end of widget resize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start lat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets start latitude coordinates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start lng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets start longitude coordinates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets map zoom level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>searchbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>searchbox text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets searchbox placeholder text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>marked location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets marked location placeholder text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user location marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to show user location marker if geolocation is enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open user location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to open map with user location if geolocation is enabled, start lat and start lng will be ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets current latitude coordinates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets current longitude coordinates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>map location address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>map location country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>map location country code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>map location city</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>map location city address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>map location google place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>map location global code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>map location phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>map location website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>map location timezone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>places list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>found places list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>found place index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user location latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user location longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user location address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user location country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user location country code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user location city</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user location city address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user location google place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user location global code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user location timezone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user location fine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current video file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets video fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>muted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute sound of video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frame rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback speed in frames per second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>loops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of loops the player will repeat. 0 - repeats the animation continuously</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inverted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List of the images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lottie width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lottie height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lottie fps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera device id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captured url</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carousel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diorama</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>movable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow drag pin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display text description when clicking on pin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zoom pins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom pins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pin height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pin size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invisible pins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide buttons but handle clicks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask border size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current label index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets model file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diffuse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets diffuse texture image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets normal map texture image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>specular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets specular texture image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>light intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets light intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ambient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets ambient color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets camera x rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets camera y rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets camera z rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lock x rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to lock x rotation while dragging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lock y rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to lock y rotation while dragging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lock z rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to lock z rotation while dragging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets camera x position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets camera y position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets camera z position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lock x position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to lock x position while dragging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lock y position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to lock y position while dragging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lock z position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to lock z position while dragging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets view center x of the camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets view center y of the camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets view center z of the camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets field of view of the camera in degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>auto rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets camera auto rotation speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x auto rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable x rotation for auto rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y auto rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable y rotation for auto rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z auto rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable z rotation for auto rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>back face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable back-face culling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable texture blending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>legend position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legend position on chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display chart legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart line width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hole size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets hole size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display y axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display x axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display y labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display x labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display y grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display x grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>label size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets label size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current row id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current row id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current firebase row id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current firebase id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected item index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets true if the list contains any selection, otherwise returns false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scroll direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Determines which layout type to use. Possible values are: List or Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll vertically or horizontally, if data does not fit on one screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected selected group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll through one item at a time (for List style only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to cache items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>autorepaint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repaint table automatically on data changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>auto index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update selected index automatically on row clicked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>instance count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of instances to be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deselect on delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect item when it was deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scroll on clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll to top on clear selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of rows in the Grid layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cols</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of columns in the Grid layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>visible items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of visible elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>item width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>item height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table path delegate enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table path delegate enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table path delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table path delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vertical padding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>item spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>item radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>item color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected font color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inactive color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inactive font color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horizontal padding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>item border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>item icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>animation scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>animation delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>template string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field names enclosed in %%field_name1%% will be replaced with the corresponding table value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>date align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bubble style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>padding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>photo radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>photo scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>message color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>message color me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>message font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>message font me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name font scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>date font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>date font scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>date format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current user name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current user id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current user photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current media thumb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table path percent1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pathgrid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table path percent2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table path percent3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p1 x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p2 x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p3 x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p4 x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p5 x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p1 y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p2 y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p3 y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p4 y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p5 y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p1 opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p2 opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p3 opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p4 opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p5 opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p1 scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p2 scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p3 scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p4 scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p5 scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p1 order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p2 order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p3 order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p4 order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p5 order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p1 z rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p2 z rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p3 z rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p4 z rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p5 z rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p1 y rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p2 y rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p3 y rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p4 y rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p5 y rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p1 x rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p2 x rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p3 x rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p4 x rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table p5 x rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fixed size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to set individual item size. The Flow composer automatically arranges items by their size, ignoring rows and cols</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>relative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If enabled, width and height relative to page size, or relative to widget size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form element type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>checkable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets whether the button is checkable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets checked state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form element label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form element value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current index of Tumbler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider minimum value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider maximum value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider value step size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List of Tumbler labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tumbler orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image for ImageButton element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected image for ImageButton element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exclusive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets exclusive state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exclusive helper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets read only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>select by mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets select by mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ok button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show button Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show button Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>placeholder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show hint when the text field is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>input hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hints to the input method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>max text length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets maximum permitted length of the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>input mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Examples: 0000-00-00 ISO Date, blanks are space;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data of Tumbler values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>acceptable input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets true if the current text is acceptable to input mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>active focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indicates whether the item has active focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current label of Tumbler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current value of Tumbler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>animate highlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to animate the highlight item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alignment of the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets selected date, YYYY-MM-DD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected date start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets selected date start, YYYY-MM-DD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected date end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets selected date end, YYYY-MM-DD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is date selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets true if date is selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is interval selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets true if date interval is selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>active date list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>months before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Months before today date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>months after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Months after today date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fixed interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets date fromat to use for the formatted date property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>started date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the calendar start date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ended date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the calendar end date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>allow interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to select the date interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets calendar orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display calendar grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display month bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display week numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day of week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display day of week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>round labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display round labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>formatted date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FormattedDate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets selected formatted date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets selected year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets selected month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets selected day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets selected hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets selected minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grid color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color of grid lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color of day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color of selected day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font color of selected day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>event color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color of day with event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>event font color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font color of day with event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color of day of another month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>event fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record url</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets saved file name with path and prefix, e.g. file:///C:/Users/work/Music/29.03.2019-13.20.17.wav</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audio format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holds the audio codec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holds media container format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sample rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holds audio sample rate in Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holds number of audio channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets current record state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>elapsed time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets elapsed time in format MM:SS, e.g. 0:17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets string describing the current error state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete previous record when starting a new record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>component name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>component title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>component editable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status msg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error msg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HttpRequest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cache type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>content type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http request user agent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ssl fingerprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cookies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http status code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http status type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http charset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http body</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http ssl fingerprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>response content type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http from cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>String</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VarString</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>String length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>String empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simplify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whitespace removed from the start and the end, and that has each sequence of internal whitespace replaced with a single space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Truncate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Truncates the string at the given value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hash md5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hash sha1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hash sha256</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hash sha512</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crypted string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translated string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VarNumber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>integer only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounds value to the nearest integer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsingned only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets how many decimals the number will use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Integer number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is integer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is positive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boolean value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VarBoolean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Integer value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init date type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VarDate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of the month for the specified date according to local time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of the week for the specified date according to local time, where 0 represents Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fullYear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>year of the specified date according to local time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hour for the specified date, according to local time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>milliseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>milliseconds in the specified date according to local time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes in the specified date according to local time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month in the specified date according to local time, as a zero-based value, January gives 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds in the specified date according to local time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>method returns the number of milliseconds since the Unix Epoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>method returns the number of seconds since the Unix Epoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>timezoneOffset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time zone difference, in minutes, from current locale to UTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dateUTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of the month for the specified date according to universal time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dayUTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of the week for the specified date according to universal time, where 0 represents Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fullYearUTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>year of the specified date according to universal time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoursUTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hour for the specified date, according to universal time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>millisecondsUTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>milliseconds in the specified date according to universal time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutesUTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes in the specified date according to universal time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>monthUTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month in the specified date according to universal time, as a zero-based value, January gives 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>secondsUTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds in the specified date according to universal time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>string representing the specified Date object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UTCString</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>string representing the specified Date object using the UTC time zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeString</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time portion of a Date object in human readable form in American English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DateString</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>date portion of a Date object in English, E.g. Thu Jan 01 1970</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISOString</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>string in simplified extended ISO 8601 format, which is always 24 or 27 characters long YYYY-MM-DDTHH:mm:ss.sssZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>string representation of the Date object, e.g. 1975-08-19T23:15:30.000Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LocaleDateString</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>string with a language sensitive representation of the date portion of this date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LocaleString</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>string with a language sensitive representation of this date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LocaleTimeString</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>string with a language sensitive representation of the time portion of this date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>locale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By default current user locale, e.g. en-US, ko-KR.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>formatting options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valid date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>array string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VarArray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comma separated string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array current value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array fisrt value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array last value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VarTimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer repeats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer trigger on start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>identifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purchase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The identifier must match the identifier of the product in the Google Play and App Store</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>product type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consumable can be purchased again, Unlockable can only be purchased once per user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purchase description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purchase price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purchase title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purchase registered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purchase restored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purchase success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purchase error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purchase error string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PdfViewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pdf file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page padding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>border color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>border width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>border shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number of pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets widget opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets widget border color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets widget border width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>border radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets widget border radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left border width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets widget left border width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>top border width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets widget top border width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right border width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets widget right border width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bottom border width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets widget bottom border width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets widget background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets widget background image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>background image fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets widget background fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gradient type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gradient color end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gradient angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DropShadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets shadow radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets shadow samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets shadow color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow horizontal offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets shadow horizontal offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow vertical offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets shadow vertical offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mask image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets widget mask image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mask fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets widget mask fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>overlay color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets widget overlay color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>overlay image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets widget overlay image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blend mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets overlay blend mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable overlay caching to improve the performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>overlay fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets widget overlay fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blur mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets widget blur mask image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blur size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets widget blur strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blur mask fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets widget blur mask fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>translucent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets translucent background, for Navigation layer only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>margin left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets widget margin left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>margin right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets widget margin right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>margin top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets widget margin top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>margin bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets widget margin bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Determines when to display playback bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>playback background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets playback bar background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>controls color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets playback controls color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets playback bar height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slider color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets playback bar slider color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blurred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable playback bar background blurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets element color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets selected state color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets border color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected border color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets selected state border color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>border size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets border size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets border radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets selected state font color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>image position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets image position relative to the text label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>image align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets image align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>image size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets image size relative to the text label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider (or switch) thumb color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected slider color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets selected state slider color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slider size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets slider (or switch) track size relative to the thumb size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets number of visible items in the tumbler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>over color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets element color on mouse entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>over border color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets element border color on mouse entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>over font color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets element font color on mouse entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>over slider color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets element slider color on mouse entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>over control colorize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets over element colorize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>control colorize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets element colorize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected control colorize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets selected element colorize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show separator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inner padding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets page background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>background image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets page background image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>background fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets page background fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets page overlay image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets page overlay fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enable scrollbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrollbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to show scrollbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets scrollbar size relative to page size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets scrollbar radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets scrollbar background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets scrollbar color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>auto hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets item id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets user qml file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current page title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current page number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets current page number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>previous page title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets previous page title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>previous page number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets previous page number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>count pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets count of pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is page changing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets true if page animation is in progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maximized title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets maximized widget title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inactivity time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets inactivity time in seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>have maximized item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets true if there is maximized widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editor width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editor height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets timestamp (number of seconds since 1970-01-01T00:00:00 Universal Coordinated Time).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets formatted time HH:MM:SS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>date string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets formatted date YYYY-MM-DD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>date time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets formatted datetime YYYY-MM-DD HH:MM:SS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>date time UTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets formatted UTC datetime YYYY-MM-DD HH:MM:SS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets current day (1 to 31)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leading zero day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets current day with leading zero (01 to 31)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets current day of the week (1 = Monday to 7 = Sunday)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day of week name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets current day of the week (Monday to Sunday)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets current month (1 to 12)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets current year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets time zone id, America/Los_Angeles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pressed key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets last pressed key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>released key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets last released key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hold key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets last hold key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pressed key text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets last pressed key text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mouse x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets mouse x position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mouse y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets mouse y position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>app state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets current state of the application, 0 - Suspended, 1 - Hidden, 2 - Inactive, 3 - Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>os</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets name of the operating system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>os version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets version of the operating system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tablet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets true if device is tablet or false if device is phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets true if project orientation is Landscape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets true if project orientation is Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>screen landscape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets true if screen orientation is Landscape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sensor orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 - orientation is unknown, 1 - TopUp, 2 - TopDown, 3 - LeftUp, 4 - RightUp, 5 - FaceUp, 6 - FaceDown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pixel ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen&apos;s ratio between physical pixels and device-independent pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>incoming content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>incoming contact name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>incoming contact phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>incoming url</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system delivers the URL to your app when another app opens a URL containing your custom scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>push notification title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>push notification body</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets locale (en_US, de_DE, etc.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets language (en, de, etc.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets device id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check if the internet connection is up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dark mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets true if system ui is Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dark mode project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>overwrite downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite already existing files on download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add extension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add file extension to the files which do not have an extension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>download status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets download status (1 - progress, 2 - success, 3 - error)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>downloads progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets download progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>downloaded size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets downloaded bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>downloaded total size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets size of downloaded file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>download error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets download error message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>downloaded file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets last downloaded file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>downloads count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets number of downloaded files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password to exit the exported project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>target device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main target device is used only for preview purposes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur effect when flipping pages or maximizing widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>asynchronous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable asynchronous loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>load on demand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable loading on demand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page image cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable page image cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>screensaver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval for automatic page change when idle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holds the audio volume from 0 (silence) to 100 (full volume)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>force asynchronous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force asynchronous loading (experimental)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>force unstyled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force unstyled widgets to increase performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cache images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to cache images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>smooth images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to smooth images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show trail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse trail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display trails from touches or gestures (only for Desktop apps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trail color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable random trail color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trail size in pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cache size MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the maximum size in MB of the disk cache to be size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defines what happens when the device screen resolution has a different size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fullscreen maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize widgets to fullscreen regardless of the fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fullscreen background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit page background image to fullscreen regardless of the fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scale fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>window type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets window type of exported project. Possible values are: Fullscreen, Maximized or Fixed sized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>force project size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable fullscreen on multiple monitors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>window title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets window title of exported project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets start page of exported project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>google analytics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets Google Analytics Id (GA_TRACKING_ID)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rotate maximized item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to allow rotation of maximized item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>video renderer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets video renderer (for Windows only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase auth signed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase auth error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase auth error id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase user id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase user name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase user email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase user phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase user photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase user provider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase device token</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase storage url</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase storage error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accelerometerX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accelerometer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets acceleration on the X axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accelerometerY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets acceleration on the Y axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accelerometerZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets acceleration on the Z axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable accelerometer sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ambient light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets ambient light level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ambient temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets ambient temperature in degree Celsius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light (amb)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable ambient light sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature (amb)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable ambient temperature sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compass azimuth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets azimuth of the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable compass sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gyroscope x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gyroscope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets angular velocity around the x axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gyroscope y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets angular velocity around the y axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gyroscope z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets angular velocity around the z axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable gyroscope sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>light illuminance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets light level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable light sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magnetometer x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magnetometer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets raw magnetic flux density on the X axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magnetometer y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets raw magnetic flux density on the Y axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magnetometer z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets raw magnetic flux density on the Z axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable magnetometer sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orientation value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets orientation of the device&lt;br&gt;0 - The orientation is unknown.&lt;br&gt;1 - The Top edge of the device is pointing up.&lt;br&gt;2 - The Top edge of the device is pointing down.&lt;br&gt;3 - The Left edge of the device is pointing up.&lt;br&gt;4 - The Right edge of the device is pointing up.&lt;br&gt;5 - The Face of the device is pointing up.&lt;br&gt;6 - The Face of the device is pointing down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable orientation sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pressure value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets atmospheric pressure value in Pascals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pressure temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets pressure sensor&apos;s temperature value in degrees Celsius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable pressure sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>proximity value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proximity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets value indicating if something is near</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable proximity sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rotation x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets rotation around the x axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rotation y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets rotation around the y axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rotation z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets rotation around the z axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable rotation sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tilt rotation x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets amount of tilt on the X axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tilt rotation y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets amount of tilt on the Y axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable tilt sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable GPS sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets current longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets current latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>altitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets current altitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets value of the direction of travel in degrees from true north</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets value of speed(m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vertical speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets value of the vertical speed in meters per second(m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets timestamp when this position was received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets property page loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>static</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets static page. Widgets of that page are not deallocated when that page exits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>soft static</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets soft static page. Only widget content is deallocated when that page exits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets true if there is maximized widget on page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True if this page is the current; otherwise false.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets x position relative to the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets y position relative to the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets width relative to the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets height relative to the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to fix width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to fix height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to left align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to right align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to top align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to bottom align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets left margin relative to the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets right margin relative to the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets top margin relative to the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets bottom margin relative to the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vertically center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to vertically center item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horizontally center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to horizontally center item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed width actual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed height actual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets scale factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zOrder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets stacking order. By default is 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>textureX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets texture x offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>textureY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets texture y offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mouseX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets mouse x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mouseY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets mouse y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets item geometry in format {x,y,width,height}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets item position in format {x,y}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets item center in format {x,y}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets item size in format {width,height}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets rotation in degrees about the x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets rotation in degrees about the y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets rotation in degrees about the z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets origin point offset for x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets origin point offset for y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation x origin y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>origin point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets origin point of the rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maximizable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable maximizing to page on press</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable user interaction with the widget content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable input actions like Press, Click, Double Click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable free widget dragging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lock size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to lock widget size while dragging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lock ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to lock widget size ratio while dragging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lock width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to lock widget width while dragging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lock height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to lock widget height while dragging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>max scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pinch ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinch ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lock rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to lock widget rotation while dragging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lock x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lock y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable dynamically load and unload widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If clipping is enabled, an item will clip its own painting, as well as the painting of its children, to its bounding rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>force style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Override force styled option in Project Inspector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>force cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Override cache images option in Project Inspector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>force smooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Override smooth images option in Project Inspector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>smooth scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prevents flickering during resize animations. Do not enable for non-animated objects.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>full resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force image full resolution. Note that large images can significantly increase memory usage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable retina support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets item visibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maximized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets true if widget is maximized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size changing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runtime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is styled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is have scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dragged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Child is selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Child index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grid count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>relative screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fit to container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>animate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current widget title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>child element count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find out how many child elements a Group element has</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table instance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Determines whether widgets are retained outside the visible area of the view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable clipping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dynamic loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to load all widgets at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unload widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to prevent unloading already loaded widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>load on scroll stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to load widgets only on scroll stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>content x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets content x position from 0 to 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>content y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets content y position from 0 to 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disable v scroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable group vertical scroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disable h scroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable group horizontal scroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whether the group is currently moving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delegate type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data source type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fileName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current file name, i.e. `base.wiki` of full path `/home/ulmeth/docs/base.wiki`</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fullPath</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current full path to file, i.e. `/home/ulmeth/docs/base.wiki`</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fileExtension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current file extension, i.e. `wiki` of full path `/home/ulmeth/docs/base.wiki`</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dirName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current dir name, i.e. `/home/ulmeth/docs/` of full path `/home/ulmeth/docs/base.wiki`</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets property block loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connected table value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connected table index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connected table row id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>field index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current field index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>field name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current field name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current row index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rows count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of rows in table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected rows count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of selected rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>last row index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index of last row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>replacement pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sql query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sql query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parse query id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>userQuery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User sql query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font family name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets text underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets text italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets font weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>capitalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets capitalization for text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letterspacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spacing between individual letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal alignment of text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical alignment of text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrap text to the widget&apos;s width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line height mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Determines how the line height is specified, proportional to the line or fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets line height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets line count to limit the number of lines that the text item will show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>size mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the font size of the displayed text is determined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum font size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>max size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum font size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>system font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predefined font style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>elide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elide parts of the text fit to the Text item&apos;s width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical padding around the content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal padding around the content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Native text rendering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable if you prefer text to look native on the target platform and do not require advanced features such as transformation of the text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>split ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>split h align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split horizontal alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>split v align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split vertical alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>split font ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split font size ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splash screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets splash screen image (will be resized to fit the 512x512 px on desktops)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mac icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets icon for Mac (.icns)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splash scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splash screen image scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splash color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splash screen background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maximize animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize animation style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize animation duration in milliseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page animation style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page animation duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>animate navigation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animate navigation layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>transition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transition style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>drag area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag area size: margins only or all widget area.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turning area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size of screen edges that allow turning the pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>statusbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display status bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable dark text of status bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status bar background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ignore dark mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>navigation bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigation bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display navigation bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>navigation bar dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable dark navigation bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font name i o s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typography</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font name android</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font name mac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font name win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font title size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font title weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font title large size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font title large weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font paragraph size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font paragraph weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font paragraph serif size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font paragraph serif weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font link size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font link weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font secondary size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font secondary weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font caption size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font caption weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font action size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font action weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application url</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parse server URL, for example https://parse.example.com/api</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parse application id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parse application master key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parse client key, not always required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is logged in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True if user have active session token</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last parse errror</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contains Last Parse error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destructed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximized item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimized item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop all media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key released</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clicked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimized item end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximized item end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming Url</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picker closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push Notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase signed changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase signed in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase signed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase sms code sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase verification email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase email reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase profile updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase storage uploaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggled maximizing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle visibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NotCurrent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unpinch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database rows count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database row removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database row added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database data changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database query success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database query error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database query status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currrent index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link clicked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converted base64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run JavaScript</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load progress changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Url changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found place index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieved user location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User location updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current index changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current value changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat avatar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unchecked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished with changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acceptable changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected date changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected date interval changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http ssl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http ssl error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http timeout error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>String changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>String hashed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>String crypted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>String replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>String not empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boolean changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boolean true</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boolean false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array length changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array not empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purchased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pdf loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pdf error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged in changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parse error occurred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to page by number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>_cond1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>_ifop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>_cond2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to page by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prev page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save text to file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Url</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Url by scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unload unused pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open camera picker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open photo picker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open video picker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open video camera picker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open contact picker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set dark mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download url</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove downloads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abort all downloads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get downloaded file by index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get downloaded file by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensors start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensors stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase SignIn Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase SignIn Facebook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase Email Register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase Email SignIn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase Email Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase Phone Register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase Phone Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase SignOut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase Delete User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase Update Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase Update Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase Update Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe notification topic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>topic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsubscribe notification topic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload file to storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove file from storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unload page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show item by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide item by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause all animations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume all animations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set size and position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set size and position cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring to front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send to back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set interactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>newInteractive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set visibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set gradient color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>color1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>color2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set overlay color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set blur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set texture x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set texture y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll to widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widget index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll to widget name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widget name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll to position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll to top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll to bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll to right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable vertical scroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable horizontal scroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable vertical scroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable horizontal scroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prev item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sql query begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sql query field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fieldName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fieldValue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sql query end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set field value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set multiple fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Json data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add empty row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove row by id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove row by index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove all rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update database force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set current db row id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set database url</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set firebase path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recreate database from raw data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rawData</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update row from raw data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rowIndex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>replace entire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add row from raw data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set table value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rowId</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Append text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepend text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll to end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show album</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert to Base64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load html document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set url</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to coordinates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to user location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for nearby places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>placeName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select found place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>place index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove all markers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get current address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get nearby places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear searchbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieve user location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieve user city</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set frame rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on front camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on rear camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle front/rear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set X rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>newXAngle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Y rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>newYAngle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Z rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>newZAngle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set X position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>newXPos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Y position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>newYPos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Z position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>newZPos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set current index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prev index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set row id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repaint table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll to index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter data custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>comparisonOperator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SQL filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>whereClause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ascending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove current row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove all filtered rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row to string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rowNumber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>separator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row to json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column to string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>columnNumber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add instance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>suffix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncheck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set index by text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set index by value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force active focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear selected date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set two</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set three</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>newUrl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear cookies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>newValue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set string silent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace between text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>newstring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Section string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simplified string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uppercase string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowercase string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Truncate string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate hash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypt string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>secret</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrypt string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set number silent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arithmetic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ceil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random float</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cosine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tangent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set boolean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set boolean silent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set true</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set locale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dateString</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setDate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setFullYear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setHours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setMilliseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setMinutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setMonth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setSeconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setTime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setTimestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setUTCDate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setUTCFullYear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setUTCHours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setUTCMilliseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setUTCMinutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setUTCMonth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setUTCSeconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>addDays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ndays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>addMSecs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>msecs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>addMonths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nmonths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>addSecs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>secs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>addYears</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nyears</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set array silent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Append</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort numeric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>newLength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open base64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>base64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parse login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parse logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parse sign up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>additionalInfo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Execute cloud function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arguments json</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPackageArchive</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a backslash in the name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an absolute path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a drive or device name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a control character in the name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a reference to a parent folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the package (error %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot add %1 to the package (error %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is not a package or is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package has more than %1 entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a package member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it leaves the folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder of that name exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the folder for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package unpacks to more than %1 GiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is not allowed: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package has no member &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The member &quot;%1&quot; is not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The member &quot;%1&quot; cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The member &quot;%1&quot; is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The member &quot;%1&quot; is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk may be full or not writable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CParse</name>
+    <message>
+        <source>The project has no Parse server address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Parse server address &quot;%1&quot; is not usable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Parse server address must use https, because the master key is sent with every request.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Parse server redirected the request; redirects are not followed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Parse server did not answer in time, or its answer was too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Parse server did not answer with a JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CParseQueriesModel</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CProject</name>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for a project model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project could not be written without losing text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CResourceManager</name>
+    <message>
+        <source>No package is set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSqlActionsProcessor</name>
+    <message numerus="yes">
+        <source>%n row(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Quillora: Unable to init</source>
+        <comment>Viewer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Reader</name>
+    <message>
+        <source>The project model has no project object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project model is damaged: %1 (line %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

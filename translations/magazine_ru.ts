@@ -1,4 +1,9229 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
+<context>
+    <name>CBlock</name>
+    <message>
+        <source>text</source>
+        <translation type="unfinished">текст</translation>
+    </message>
+    <message>
+        <source>image gallery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>web view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>youtube video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>animation</source>
+        <translation type="unfinished">анимация</translation>
+    </message>
+    <message>
+        <source>camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pdf pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diorama</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3d model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>form controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audio recorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pdf viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>http request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation type="unfinished">число</translation>
+    </message>
+    <message>
+        <source>boolean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation type="unfinished">дата</translation>
+    </message>
+    <message>
+        <source>array</source>
+        <translation type="unfinished">массив</translation>
+    </message>
+    <message>
+        <source>timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in-app purchase</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCacheController</name>
+    <message>
+        <source>Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCacheJobs</name>
+    <message>
+        <source>The cache holds no project model to save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cache folder %1 cannot be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some files of the cache could not be removed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package holds no project model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project model cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file was created by a newer version of Quillora. Update Quillora to open it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown property &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot copy %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CChartModel</name>
+    <message>
+        <source>Series %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CContentController</name>
+    <message>
+        <source>The application folders could not be created. Check that your home folder is writable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project cache is in use by another running copy of Quillora. Close it and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The QML engine could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scene could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start-up was stopped on request (QUILLORA_CORE_FAIL_INIT).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content engine could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDataFetcher</name>
+    <message>
+        <source>The transfer took longer than %1 seconds and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No address was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a complete address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not name a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only http, https and file addresses can be read: &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address &quot;%1&quot; names no server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer was replaced by a newer one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server redirected to &quot;%1&quot;, which is not followed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data are larger than the limit of %1 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a readable file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server answered with status %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data arrived for %1 seconds; the transfer was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDataTableWriter</name>
+    <message>
+        <source>The database is not open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file name was given for the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot replace &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDataType</name>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished">Изображения</translation>
+    </message>
+    <message>
+        <source>Video files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QML add-ons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images and video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All supported files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDatabaseConverter</name>
+    <message>
+        <source>The JSON cannot be read at position %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no table; export the spreadsheet as a web page (*.htm) first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a readable file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than the limit of %2 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JSON has no element &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No folder was chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is nothing to import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written in the temporary folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; has no source address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDatabasesModel</name>
+    <message>
+        <source>Folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recursive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key-value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numeric fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names on first line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDownloadManager</name>
+    <message>
+        <source>No download address was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a complete download address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be downloaded: &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download address &quot;%1&quot; names no server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in the application data folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is larger than the limit of %1 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server answered with status %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data arrived for %1 ms; the download was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CGenericMapModel</name>
+    <message>
+        <source>X</source>
+        <translation type="unfinished">X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished">Y</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished">Текст</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CIntrospection</name>
+    <message>
+        <source>Top</source>
+        <comment>Alignment</comment>
+        <translation>Сверху</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>Alignment</comment>
+        <translation>Снизу</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>Alignment</comment>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>Alignment</comment>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <comment>Easing types</comment>
+        <translation>Линейная</translation>
+    </message>
+    <message>
+        <source>InBounce</source>
+        <comment>Easing types</comment>
+        <translation>Отскок в начале</translation>
+    </message>
+    <message>
+        <source>OutBounce</source>
+        <comment>Easing types</comment>
+        <translation>Отскок в конце</translation>
+    </message>
+    <message>
+        <source>InOutBounce</source>
+        <comment>Easing types</comment>
+        <translation>Отскок в начале и в конце</translation>
+    </message>
+    <message>
+        <source>OutInBounce</source>
+        <comment>Easing types</comment>
+        <translation>Отскок в середине</translation>
+    </message>
+    <message>
+        <source>InElastic</source>
+        <comment>Easing types</comment>
+        <translation>Упругость в начале</translation>
+    </message>
+    <message>
+        <source>OutElastic</source>
+        <comment>Easing types</comment>
+        <translation>Упругость в конце</translation>
+    </message>
+    <message>
+        <source>InOutElastic</source>
+        <comment>Easing types</comment>
+        <translation>Упругость в начале и в конце</translation>
+    </message>
+    <message>
+        <source>OutInElastic</source>
+        <comment>Easing types</comment>
+        <translation>Упругость в середине</translation>
+    </message>
+    <message>
+        <source>InBack</source>
+        <comment>Easing types</comment>
+        <translation>Возврат в начале</translation>
+    </message>
+    <message>
+        <source>OutBack</source>
+        <comment>Easing types</comment>
+        <translation>Возврат в конце</translation>
+    </message>
+    <message>
+        <source>InOutBack</source>
+        <comment>Easing types</comment>
+        <translation>Возврат в начале и в конце</translation>
+    </message>
+    <message>
+        <source>OutInBack</source>
+        <comment>Easing types</comment>
+        <translation>Возврат в середине</translation>
+    </message>
+    <message>
+        <source>InCirc</source>
+        <comment>Easing types</comment>
+        <translation>Окружность в начале</translation>
+    </message>
+    <message>
+        <source>OutCirc</source>
+        <comment>Easing types</comment>
+        <translation>Окружность в конце</translation>
+    </message>
+    <message>
+        <source>InOutCirc</source>
+        <comment>Easing types</comment>
+        <translation>Окружность в начале и в конце</translation>
+    </message>
+    <message>
+        <source>OutInCirc</source>
+        <comment>Easing types</comment>
+        <translation>Окружность в середине</translation>
+    </message>
+    <message>
+        <source>the project</source>
+        <translation>проект</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Проект</translation>
+    </message>
+    <message>
+        <source>Page (%1)</source>
+        <translation>Страница (%1)</translation>
+    </message>
+    <message>
+        <source>page (%1)</source>
+        <translation>страница (%1)</translation>
+    </message>
+    <message>
+        <source>Group (%1)</source>
+        <translation>Группа (%1)</translation>
+    </message>
+    <message>
+        <source>group (%1)</source>
+        <translation>группа (%1)</translation>
+    </message>
+    <message>
+        <source>%1. %2 (%3)</source>
+        <translation>%1. %2 (%3)</translation>
+    </message>
+    <message>
+        <source>item #%1 (%2)</source>
+        <translation>элемент №%1 (%2)</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>вкл</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выкл</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Недопустимый</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Событие</translation>
+    </message>
+    <message>
+        <source>Const</source>
+        <translation>Константа</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Свойство</translation>
+    </message>
+    <message>
+        <source>Script code</source>
+        <translation>Код сценария</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Анимация</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>текст</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Holds text</source>
+        <translation>Содержит текст</translation>
+    </message>
+    <message>
+        <source>columns</source>
+        <translation>колонки</translation>
+    </message>
+    <message>
+        <source>Holds columns number</source>
+        <translation>Содержит число колонок</translation>
+    </message>
+    <message>
+        <source>column margin</source>
+        <translation>отступ между колонками</translation>
+    </message>
+    <message>
+        <source>Holds column margins</source>
+        <translation>Содержит отступы между колонками</translation>
+    </message>
+    <message>
+        <source>horizontal paddings</source>
+        <translation>горизонтальные поля</translation>
+    </message>
+    <message>
+        <source>Holds text horizontal paddings</source>
+        <translation>Содержит горизонтальные поля текста</translation>
+    </message>
+    <message>
+        <source>vertical paddings</source>
+        <translation>вертикальные поля</translation>
+    </message>
+    <message>
+        <source>Holds text vertical paddings</source>
+        <translation>Содержит вертикальные поля текста</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>ссылка</translation>
+    </message>
+    <message>
+        <source>Gets clicked link&apos;s href</source>
+        <translation>Возвращает адрес нажатой ссылки</translation>
+    </message>
+    <message>
+        <source>Scroll x</source>
+        <translation>Прокрутка по x</translation>
+    </message>
+    <message>
+        <source>Holds surface coordinate currently at the top-left corner of the widget. For example, if you flick up 100 pixels, scrollX will increase by 100.</source>
+        <translation>Содержит координату поверхности, которая сейчас находится в левом верхнем углу виджета. Например, если пролистать на 100 пикселей, scrollX увеличится на 100.</translation>
+    </message>
+    <message>
+        <source>Scroll y</source>
+        <translation>Прокрутка по y</translation>
+    </message>
+    <message>
+        <source>Holds surface coordinate currently at the top-left corner of the widget. For example, if you flick up 100 pixels, scrollY will increase by 100.</source>
+        <translation>Содержит координату поверхности, которая сейчас находится в левом верхнем углу виджета. Например, если пролистать вверх на 100 пикселей, scrollY увеличится на 100.</translation>
+    </message>
+    <message>
+        <source>auto height</source>
+        <translation>автовысота</translation>
+    </message>
+    <message>
+        <source>line count</source>
+        <translation>число строк</translation>
+    </message>
+    <message>
+        <source>Sets limit the number of lines that the text item will show, set 0 to disable</source>
+        <translation>Ограничивает число строк, которые показывает текст; 0 отключает ограничение</translation>
+    </message>
+    <message>
+        <source>current image</source>
+        <translation>текущее изображение</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Галерея</translation>
+    </message>
+    <message>
+        <source>Current image file name</source>
+        <translation>Имя файла текущего изображения</translation>
+    </message>
+    <message>
+        <source>current label</source>
+        <translation>текущая подпись</translation>
+    </message>
+    <message>
+        <source>Current label text</source>
+        <translation>Текст текущей подписи</translation>
+    </message>
+    <message>
+        <source>index</source>
+        <translation>индекс</translation>
+    </message>
+    <message>
+        <source>Current image index</source>
+        <translation>Индекс текущего изображения</translation>
+    </message>
+    <message>
+        <source>base64 image</source>
+        <translation>изображение base64</translation>
+    </message>
+    <message>
+        <source>Image converted to base64 string</source>
+        <translation>Изображение, преобразованное в строку base64</translation>
+    </message>
+    <message>
+        <source>base64 image data url</source>
+        <translation>data URL изображения base64</translation>
+    </message>
+    <message>
+        <source>Image converted to base64 string prefixed with the data scheme</source>
+        <translation>Изображение, преобразованное в строку base64 со схемой data в начале</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>стиль</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Стиль</translation>
+    </message>
+    <message>
+        <source>Sets gallery style to Slider, Book, Carousel or Magazine</source>
+        <translation>Задаёт стиль галереи: слайдер, книга, карусель или журнал</translation>
+    </message>
+    <message>
+        <source>orientation</source>
+        <translation>ориентация</translation>
+    </message>
+    <message>
+        <source>Sets gallery orientation to vertical or horizontal</source>
+        <translation>Задаёт ориентацию галереи: вертикальную или горизонтальную</translation>
+    </message>
+    <message>
+        <source>snap</source>
+        <translation>привязка</translation>
+    </message>
+    <message>
+        <source>Enable to scroll through one image at a time</source>
+        <translation>Включите, чтобы листать по одному изображению</translation>
+    </message>
+    <message>
+        <source>zoom</source>
+        <translation>масштаб</translation>
+    </message>
+    <message>
+        <source>Disable to prevent image zooming</source>
+        <translation>Отключите, чтобы запретить масштабирование изображений</translation>
+    </message>
+    <message>
+        <source>spacing</source>
+        <translation>интервал</translation>
+    </message>
+    <message>
+        <source>Spacing between images</source>
+        <translation>Интервал между изображениями</translation>
+    </message>
+    <message>
+        <source>carousel</source>
+        <translation>карусель</translation>
+    </message>
+    <message>
+        <source>Carousel effect strength</source>
+        <translation>Сила эффекта карусели</translation>
+    </message>
+    <message>
+        <source>two images</source>
+        <translation>два изображения</translation>
+    </message>
+    <message>
+        <source>Display two images simultaneously</source>
+        <translation>Показывать два изображения одновременно</translation>
+    </message>
+    <message>
+        <source>background</source>
+        <translation>фон</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Цвет фона</translation>
+    </message>
+    <message>
+        <source>shadow</source>
+        <translation>тень</translation>
+    </message>
+    <message>
+        <source>Display page shadow</source>
+        <translation>Показывать тень страницы</translation>
+    </message>
+    <message>
+        <source>fill mode</source>
+        <translation>режим заполнения</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Sets image fill mode</source>
+        <translation>Задаёт режим заполнения изображения</translation>
+    </message>
+    <message>
+        <source>radius</source>
+        <translation>радиус</translation>
+    </message>
+    <message>
+        <source>Sets image radius</source>
+        <translation>Задаёт радиус скругления изображения</translation>
+    </message>
+    <message>
+        <source>album</source>
+        <translation>альбом</translation>
+    </message>
+    <message>
+        <source>Disable to prevent switching into album view</source>
+        <translation>Отключите, чтобы запретить переход в режим альбома</translation>
+    </message>
+    <message>
+        <source>album on start</source>
+        <translation>альбом при запуске</translation>
+    </message>
+    <message>
+        <source>Enable to launch the gallery show with an album</source>
+        <translation>Включите, чтобы галерея открывалась в режиме альбома</translation>
+    </message>
+    <message>
+        <source>thumbnails</source>
+        <translation>миниатюры</translation>
+    </message>
+    <message>
+        <source>Determines when to display thumbnails</source>
+        <translation>Определяет, когда показывать миниатюры</translation>
+    </message>
+    <message>
+        <source>thumbnails background</source>
+        <translation>фон миниатюр</translation>
+    </message>
+    <message>
+        <source>Display thumbnails background</source>
+        <translation>Показывать фон миниатюр</translation>
+    </message>
+    <message>
+        <source>buttons</source>
+        <translation>кнопки</translation>
+    </message>
+    <message>
+        <source>Display navigation buttons</source>
+        <translation>Показывать кнопки навигации</translation>
+    </message>
+    <message>
+        <source>labels</source>
+        <translation>подписи</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Подписи</translation>
+    </message>
+    <message>
+        <source>Display labels</source>
+        <translation>Показывать подписи</translation>
+    </message>
+    <message>
+        <source>labels position</source>
+        <translation>положение подписей</translation>
+    </message>
+    <message>
+        <source>Label vertical alignment</source>
+        <translation>Вертикальное выравнивание подписи</translation>
+    </message>
+    <message>
+        <source>labels background</source>
+        <translation>фон подписей</translation>
+    </message>
+    <message>
+        <source>Label background color</source>
+        <translation>Цвет фона подписи</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>имя файла</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>Audio file name</source>
+        <translation>Имя аудиофайла</translation>
+    </message>
+    <message>
+        <source>autoplay</source>
+        <translation>автовоспроизведение</translation>
+    </message>
+    <message>
+        <source>Start playback automatically</source>
+        <translation>Начинать воспроизведение автоматически</translation>
+    </message>
+    <message>
+        <source>loop</source>
+        <translation>повтор</translation>
+    </message>
+    <message>
+        <source>Looping the playback</source>
+        <translation>Повторять воспроизведение</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Позиция</translation>
+    </message>
+    <message>
+        <source>Duration time</source>
+        <translation>Время длительности</translation>
+    </message>
+    <message>
+        <source>Position time</source>
+        <translation>Время позиции</translation>
+    </message>
+    <message>
+        <source>equalizer</source>
+        <translation>эквалайзер</translation>
+    </message>
+    <message>
+        <source>Equalizer</source>
+        <translation>Эквалайзер</translation>
+    </message>
+    <message>
+        <source>Display graphic equalizer</source>
+        <translation>Показывать графический эквалайзер</translation>
+    </message>
+    <message>
+        <source>equalizer color</source>
+        <translation>цвет эквалайзера</translation>
+    </message>
+    <message>
+        <source>Equalizer color</source>
+        <translation>Цвет эквалайзера</translation>
+    </message>
+    <message>
+        <source>bar width</source>
+        <translation>ширина полосы</translation>
+    </message>
+    <message>
+        <source>Equalizer bar width in pixels</source>
+        <translation>Ширина полосы эквалайзера в пикселях</translation>
+    </message>
+    <message>
+        <source>symmetric</source>
+        <translation>симметрично</translation>
+    </message>
+    <message>
+        <source>Display bars symmetrically</source>
+        <translation>Показывать полосы симметрично</translation>
+    </message>
+    <message>
+        <source>dots</source>
+        <translation>точки</translation>
+    </message>
+    <message>
+        <source>Display dots instead of bars</source>
+        <translation>Показывать точки вместо полос</translation>
+    </message>
+    <message>
+        <source>url</source>
+        <translation>адрес</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Веб</translation>
+    </message>
+    <message>
+        <source>Sets URL address</source>
+        <translation>Задаёт адрес URL</translation>
+    </message>
+    <message>
+        <source>popup links</source>
+        <translation>всплывающие ссылки</translation>
+    </message>
+    <message>
+        <source>If Ignore, do not open pop-up links, else open in the same window</source>
+        <translation>При значении «Игнорировать» всплывающие ссылки не открываются, иначе открываются в том же окне</translation>
+    </message>
+    <message>
+        <source>js result</source>
+        <translation>результат js</translation>
+    </message>
+    <message>
+        <source>Holds result of actionRunJavaScript</source>
+        <translation>Содержит результат actionRunJavaScript</translation>
+    </message>
+    <message>
+        <source>snapshot</source>
+        <translation>снимок</translation>
+    </message>
+    <message>
+        <source>Web page snapshot</source>
+        <translation>Снимок веб-страницы</translation>
+    </message>
+    <message>
+        <source>current url</source>
+        <translation>текущий адрес</translation>
+    </message>
+    <message>
+        <source>Gets current url</source>
+        <translation>Возвращает текущий адрес</translation>
+    </message>
+    <message>
+        <source>current url hash</source>
+        <translation>хеш текущего адреса</translation>
+    </message>
+    <message>
+        <source>current title</source>
+        <translation>текущий заголовок</translation>
+    </message>
+    <message>
+        <source>Gets current page title</source>
+        <translation>Возвращает заголовок текущей страницы</translation>
+    </message>
+    <message>
+        <source>progress</source>
+        <translation>прогресс</translation>
+    </message>
+    <message>
+        <source>Gets loading progress</source>
+        <translation>Возвращает прогресс загрузки</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>ошибка</translation>
+    </message>
+    <message>
+        <source>Gets loading error text</source>
+        <translation>Возвращает текст ошибки загрузки</translation>
+    </message>
+    <message>
+        <source>web archive</source>
+        <translation>веб-архив</translation>
+    </message>
+    <message>
+        <source>Sets web archive</source>
+        <translation>Задаёт веб-архив</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>Sets YouTube url address</source>
+        <translation>Задаёт адрес YouTube</translation>
+    </message>
+    <message>
+        <source>hd</source>
+        <translation>высокое качество</translation>
+    </message>
+    <message>
+        <source>Play in hd quality</source>
+        <translation>Воспроизводить в качестве HD</translation>
+    </message>
+    <message>
+        <source>player vars</source>
+        <translation>параметры плеера</translation>
+    </message>
+    <message>
+        <source>Sets player vars</source>
+        <translation>Задаёт параметры плеера</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Карта</translation>
+    </message>
+    <message>
+        <source>Iframe code of embedded Bing, Google, etc., map</source>
+        <translation>Код iframe встроенной карты Bing, Google и т. п.</translation>
+    </message>
+    <message>
+        <source>google api</source>
+        <translation>Google API</translation>
+    </message>
+    <message>
+        <source>Your google maps api key</source>
+        <translation>Ваш ключ API Google Maps</translation>
+    </message>
+    <message>
+        <source>use html</source>
+        <translation>использовать html</translation>
+    </message>
+    <message>
+        <source>Enable custom html code</source>
+        <translation>Включить собственный HTML-код</translation>
+    </message>
+    <message>
+        <source>disable ui</source>
+        <translation>отключить интерфейс</translation>
+    </message>
+    <message>
+        <source>Hide map controls</source>
+        <translation>Скрыть элементы управления карты</translation>
+    </message>
+    <message>
+        <source>map type</source>
+        <translation>тип карты</translation>
+    </message>
+    <message>
+        <source>Determines which map type to use</source>
+        <translation>Определяет тип карты</translation>
+    </message>
+    <message>
+        <source>html</source>
+        <translation>html</translation>
+    </message>
+    <message>
+        <source>Custom html code</source>
+        <translation>Собственный HTML-код</translation>
+    </message>
+    <message>
+        <source>smart scale</source>
+        <translation>умное масштабирование</translation>
+    </message>
+    <message>
+        <source>Update map size at end of widget resize</source>
+        <translation>Обновлять размер карты после изменения размера виджета</translation>
+    </message>
+    <message>
+        <source>start lat</source>
+        <translation>начальная широта</translation>
+    </message>
+    <message>
+        <source>Sets start latitude coordinates</source>
+        <translation>Задаёт начальную широту</translation>
+    </message>
+    <message>
+        <source>start lng</source>
+        <translation>начальная долгота</translation>
+    </message>
+    <message>
+        <source>Sets start longitude coordinates</source>
+        <translation>Задаёт начальную долготу</translation>
+    </message>
+    <message>
+        <source>Sets map zoom level</source>
+        <translation>Задаёт масштаб карты</translation>
+    </message>
+    <message>
+        <source>searchbox</source>
+        <translation>поле поиска</translation>
+    </message>
+    <message>
+        <source>searchbox text</source>
+        <translation>текст поля поиска</translation>
+    </message>
+    <message>
+        <source>Sets searchbox placeholder text</source>
+        <translation>Задаёт подсказку в поле поиска</translation>
+    </message>
+    <message>
+        <source>marked location</source>
+        <translation>отмеченное место</translation>
+    </message>
+    <message>
+        <source>Sets marked location placeholder text</source>
+        <translation>Задаёт подсказку отмеченного места</translation>
+    </message>
+    <message>
+        <source>user location marker</source>
+        <translation>маркер местоположения пользователя</translation>
+    </message>
+    <message>
+        <source>Enable to show user location marker if geolocation is enabled</source>
+        <translation>Включите, чтобы показывать маркер местоположения пользователя при включённой геолокации</translation>
+    </message>
+    <message>
+        <source>open user location</source>
+        <translation>открыть местоположение пользователя</translation>
+    </message>
+    <message>
+        <source>Enable to open map with user location if geolocation is enabled, start lat and start lng will be ignored</source>
+        <translation>Включите, чтобы открывать карту на местоположении пользователя при включённой геолокации; начальные широта и долгота не учитываются</translation>
+    </message>
+    <message>
+        <source>current latitude</source>
+        <translation>текущая широта</translation>
+    </message>
+    <message>
+        <source>Gets current latitude coordinates</source>
+        <translation>Возвращает текущую широту</translation>
+    </message>
+    <message>
+        <source>current longitude</source>
+        <translation>текущая долгота</translation>
+    </message>
+    <message>
+        <source>Gets current longitude coordinates</source>
+        <translation>Возвращает текущую долготу</translation>
+    </message>
+    <message>
+        <source>map location address</source>
+        <translation>адрес места на карте</translation>
+    </message>
+    <message>
+        <source>map location country</source>
+        <translation>страна места на карте</translation>
+    </message>
+    <message>
+        <source>map location country code</source>
+        <translation>код страны места на карте</translation>
+    </message>
+    <message>
+        <source>map location city</source>
+        <translation>город места на карте</translation>
+    </message>
+    <message>
+        <source>map location city address</source>
+        <translation>адрес в городе места на карте</translation>
+    </message>
+    <message>
+        <source>map location google place</source>
+        <translation>место Google на карте</translation>
+    </message>
+    <message>
+        <source>map location global code</source>
+        <translation>глобальный код места на карте</translation>
+    </message>
+    <message>
+        <source>map location phone</source>
+        <translation>телефон места на карте</translation>
+    </message>
+    <message>
+        <source>map location website</source>
+        <translation>сайт места на карте</translation>
+    </message>
+    <message>
+        <source>map location timezone</source>
+        <translation>часовой пояс места на карте</translation>
+    </message>
+    <message>
+        <source>places list</source>
+        <translation>список мест</translation>
+    </message>
+    <message>
+        <source>found places list</source>
+        <translation>список найденных мест</translation>
+    </message>
+    <message>
+        <source>found place index</source>
+        <translation>индекс найденного места</translation>
+    </message>
+    <message>
+        <source>selected place</source>
+        <translation>выбранное место</translation>
+    </message>
+    <message>
+        <source>user location latitude</source>
+        <translation>широта пользователя</translation>
+    </message>
+    <message>
+        <source>user location longitude</source>
+        <translation>долгота пользователя</translation>
+    </message>
+    <message>
+        <source>user location address</source>
+        <translation>адрес пользователя</translation>
+    </message>
+    <message>
+        <source>user location country</source>
+        <translation>страна пользователя</translation>
+    </message>
+    <message>
+        <source>user location country code</source>
+        <translation>код страны пользователя</translation>
+    </message>
+    <message>
+        <source>user location city</source>
+        <translation>город пользователя</translation>
+    </message>
+    <message>
+        <source>user location city address</source>
+        <translation>адрес пользователя в городе</translation>
+    </message>
+    <message>
+        <source>user location google place</source>
+        <translation>место Google пользователя</translation>
+    </message>
+    <message>
+        <source>user location global code</source>
+        <translation>глобальный код места пользователя</translation>
+    </message>
+    <message>
+        <source>user location timezone</source>
+        <translation>часовой пояс пользователя</translation>
+    </message>
+    <message>
+        <source>user location fine</source>
+        <translation>точное местоположение пользователя</translation>
+    </message>
+    <message>
+        <source>current video</source>
+        <translation>текущее видео</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Current video file name</source>
+        <translation>Имя файла текущего видео</translation>
+    </message>
+    <message>
+        <source>Sets video fill mode</source>
+        <translation>Задаёт режим заполнения видео</translation>
+    </message>
+    <message>
+        <source>muted</source>
+        <translation>без звука</translation>
+    </message>
+    <message>
+        <source>Mute sound of video</source>
+        <translation>Выключить звук видео</translation>
+    </message>
+    <message>
+        <source>Index video</source>
+        <translation>Индекс видео</translation>
+    </message>
+    <message>
+        <source>Image fill mode</source>
+        <translation>Режим заполнения изображения</translation>
+    </message>
+    <message>
+        <source>frame rate</source>
+        <translation>частота кадров</translation>
+    </message>
+    <message>
+        <source>Playback speed in frames per second</source>
+        <translation>Скорость воспроизведения в кадрах в секунду</translation>
+    </message>
+    <message>
+        <source>loops</source>
+        <translation>повторы</translation>
+    </message>
+    <message>
+        <source>Number of loops the player will repeat. 0 - repeats the animation continuously</source>
+        <translation>Число повторов воспроизведения. 0 — повторять анимацию бесконечно</translation>
+    </message>
+    <message>
+        <source>inverted</source>
+        <translation>обратное направление</translation>
+    </message>
+    <message>
+        <source>Reverse playback</source>
+        <translation>Обратное воспроизведение</translation>
+    </message>
+    <message>
+        <source>images</source>
+        <translation>изображения</translation>
+    </message>
+    <message>
+        <source>List of the images</source>
+        <translation>Список изображений</translation>
+    </message>
+    <message>
+        <source>Lottie width</source>
+        <translation>Ширина Lottie</translation>
+    </message>
+    <message>
+        <source>Lottie height</source>
+        <translation>Высота Lottie</translation>
+    </message>
+    <message>
+        <source>Lottie fps</source>
+        <translation>Кадров в секунду Lottie</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>device id</source>
+        <translation>идентификатор устройства</translation>
+    </message>
+    <message>
+        <source>Camera device id</source>
+        <translation>Идентификатор камеры</translation>
+    </message>
+    <message>
+        <source>Captured url</source>
+        <translation>Адрес снимка</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Ориентация</translation>
+    </message>
+    <message>
+        <source>Images list</source>
+        <translation>Список изображений</translation>
+    </message>
+    <message>
+        <source>Pdf</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Carousel</source>
+        <translation>Карусель</translation>
+    </message>
+    <message>
+        <source>Fill mode</source>
+        <translation>Режим заполнения</translation>
+    </message>
+    <message>
+        <source>Diorama</source>
+        <translation>Диорама</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Фоновое изображение</translation>
+    </message>
+    <message>
+        <source>movable</source>
+        <translation>перемещаемый</translation>
+    </message>
+    <message>
+        <source>Allow drag pin</source>
+        <translation>Разрешить перетаскивание метки</translation>
+    </message>
+    <message>
+        <source>show labels</source>
+        <translation>показывать подписи</translation>
+    </message>
+    <message>
+        <source>Display text description when clicking on pin</source>
+        <translation>Показывать описание при нажатии на метку</translation>
+    </message>
+    <message>
+        <source>zoom pins</source>
+        <translation>масштабировать метки</translation>
+    </message>
+    <message>
+        <source>Zoom pins</source>
+        <translation>Масштабировать метки</translation>
+    </message>
+    <message>
+        <source>pin height</source>
+        <translation>высота метки</translation>
+    </message>
+    <message>
+        <source>Pin size</source>
+        <translation>Размер метки</translation>
+    </message>
+    <message>
+        <source>invisible pins</source>
+        <translation>невидимые метки</translation>
+    </message>
+    <message>
+        <source>Hide buttons but handle clicks</source>
+        <translation>Скрыть кнопки, но обрабатывать нажатия</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>изображение</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Маска</translation>
+    </message>
+    <message>
+        <source>Mask image</source>
+        <translation>Изображение маски</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>ширина</translation>
+    </message>
+    <message>
+        <source>Mask width</source>
+        <translation>Ширина маски</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>высота</translation>
+    </message>
+    <message>
+        <source>Mask height</source>
+        <translation>Высота маски</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>рамка</translation>
+    </message>
+    <message>
+        <source>Mask border size</source>
+        <translation>Толщина рамки маски</translation>
+    </message>
+    <message>
+        <source>Mask radius</source>
+        <translation>Радиус маски</translation>
+    </message>
+    <message>
+        <source>current index</source>
+        <translation>текущий индекс</translation>
+    </message>
+    <message>
+        <source>Current label index</source>
+        <translation>Индекс текущей подписи</translation>
+    </message>
+    <message>
+        <source>Image width</source>
+        <translation>Ширина изображения</translation>
+    </message>
+    <message>
+        <source>Image height</source>
+        <translation>Высота изображения</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>модель</translation>
+    </message>
+    <message>
+        <source>3d</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Sets model file</source>
+        <translation>Задаёт файл модели</translation>
+    </message>
+    <message>
+        <source>diffuse</source>
+        <translation>диффузная текстура</translation>
+    </message>
+    <message>
+        <source>Sets diffuse texture image</source>
+        <translation>Задаёт изображение диффузной текстуры</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>карта нормалей</translation>
+    </message>
+    <message>
+        <source>Sets normal map texture image</source>
+        <translation>Задаёт изображение карты нормалей</translation>
+    </message>
+    <message>
+        <source>specular</source>
+        <translation>зеркальная текстура</translation>
+    </message>
+    <message>
+        <source>Sets specular texture image</source>
+        <translation>Задаёт изображение зеркальной текстуры</translation>
+    </message>
+    <message>
+        <source>light intensity</source>
+        <translation>интенсивность света</translation>
+    </message>
+    <message>
+        <source>Sets light intensity</source>
+        <translation>Задаёт интенсивность света</translation>
+    </message>
+    <message>
+        <source>ambient</source>
+        <translation>окружающий свет</translation>
+    </message>
+    <message>
+        <source>Sets ambient color</source>
+        <translation>Задаёт цвет окружающего света</translation>
+    </message>
+    <message>
+        <source>x rotation</source>
+        <translation>поворот по x</translation>
+    </message>
+    <message>
+        <source>Sets camera x rotation</source>
+        <translation>Задаёт поворот камеры по x</translation>
+    </message>
+    <message>
+        <source>y rotation</source>
+        <translation>поворот по y</translation>
+    </message>
+    <message>
+        <source>Sets camera y rotation</source>
+        <translation>Задаёт поворот камеры по y</translation>
+    </message>
+    <message>
+        <source>z rotation</source>
+        <translation>поворот по z</translation>
+    </message>
+    <message>
+        <source>Sets camera z rotation</source>
+        <translation>Задаёт поворот камеры по z</translation>
+    </message>
+    <message>
+        <source>lock x rotate</source>
+        <translation>запретить поворот по x</translation>
+    </message>
+    <message>
+        <source>Enable to lock x rotation while dragging</source>
+        <translation>Включите, чтобы запретить поворот по x при перетаскивании</translation>
+    </message>
+    <message>
+        <source>lock y rotate</source>
+        <translation>запретить поворот по y</translation>
+    </message>
+    <message>
+        <source>Enable to lock y rotation while dragging</source>
+        <translation>Включите, чтобы запретить поворот по y при перетаскивании</translation>
+    </message>
+    <message>
+        <source>lock z rotate</source>
+        <translation>запретить поворот по z</translation>
+    </message>
+    <message>
+        <source>Enable to lock z rotation while dragging</source>
+        <translation>Включите, чтобы запретить поворот по z при перетаскивании</translation>
+    </message>
+    <message>
+        <source>x position</source>
+        <translation>позиция по x</translation>
+    </message>
+    <message>
+        <source>Sets camera x position</source>
+        <translation>Задаёт позицию камеры по x</translation>
+    </message>
+    <message>
+        <source>y position</source>
+        <translation>позиция по y</translation>
+    </message>
+    <message>
+        <source>Sets camera y position</source>
+        <translation>Задаёт позицию камеры по y</translation>
+    </message>
+    <message>
+        <source>z position</source>
+        <translation>позиция по z</translation>
+    </message>
+    <message>
+        <source>Sets camera z position</source>
+        <translation>Задаёт позицию камеры по z</translation>
+    </message>
+    <message>
+        <source>lock x position</source>
+        <translation>закрепить позицию по x</translation>
+    </message>
+    <message>
+        <source>Enable to lock x position while dragging</source>
+        <translation>Включите, чтобы закрепить позицию по x при перетаскивании</translation>
+    </message>
+    <message>
+        <source>lock y position</source>
+        <translation>закрепить позицию по y</translation>
+    </message>
+    <message>
+        <source>Enable to lock y position while dragging</source>
+        <translation>Включите, чтобы закрепить позицию по y при перетаскивании</translation>
+    </message>
+    <message>
+        <source>lock z position</source>
+        <translation>закрепить позицию по z</translation>
+    </message>
+    <message>
+        <source>Enable to lock z position while dragging</source>
+        <translation>Включите, чтобы закрепить позицию по z при перетаскивании</translation>
+    </message>
+    <message>
+        <source>x center</source>
+        <translation>центр по x</translation>
+    </message>
+    <message>
+        <source>Sets view center x of the camera</source>
+        <translation>Задаёт центр обзора камеры по x</translation>
+    </message>
+    <message>
+        <source>y center</source>
+        <translation>центр по y</translation>
+    </message>
+    <message>
+        <source>Sets view center y of the camera</source>
+        <translation>Задаёт центр обзора камеры по y</translation>
+    </message>
+    <message>
+        <source>z center</source>
+        <translation>центр по z</translation>
+    </message>
+    <message>
+        <source>Sets view center z of the camera</source>
+        <translation>Задаёт центр обзора камеры по z</translation>
+    </message>
+    <message>
+        <source>fov</source>
+        <translation>угол обзора</translation>
+    </message>
+    <message>
+        <source>Sets field of view of the camera in degrees</source>
+        <translation>Задаёт угол обзора камеры в градусах</translation>
+    </message>
+    <message>
+        <source>auto rotation</source>
+        <translation>автоповорот</translation>
+    </message>
+    <message>
+        <source>Sets camera auto rotation speed</source>
+        <translation>Задаёт скорость автоповорота камеры</translation>
+    </message>
+    <message>
+        <source>x auto rotation</source>
+        <translation>автоповорот по x</translation>
+    </message>
+    <message>
+        <source>Enable x rotation for auto rotate</source>
+        <translation>Включить поворот по x при автоповороте</translation>
+    </message>
+    <message>
+        <source>y auto rotation</source>
+        <translation>автоповорот по y</translation>
+    </message>
+    <message>
+        <source>Enable y rotation for auto rotate</source>
+        <translation>Включить поворот по y при автоповороте</translation>
+    </message>
+    <message>
+        <source>z auto rotation</source>
+        <translation>автоповорот по z</translation>
+    </message>
+    <message>
+        <source>Enable z rotation for auto rotate</source>
+        <translation>Включить поворот по z при автоповороте</translation>
+    </message>
+    <message>
+        <source>back face</source>
+        <translation>обратная сторона</translation>
+    </message>
+    <message>
+        <source>Enable back-face culling</source>
+        <translation>Включить отсечение обратных граней</translation>
+    </message>
+    <message>
+        <source>blending</source>
+        <translation>смешивание</translation>
+    </message>
+    <message>
+        <source>Enable texture blending</source>
+        <translation>Включить смешивание текстур</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>тип</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Диаграммы</translation>
+    </message>
+    <message>
+        <source>Chart type</source>
+        <translation>Тип диаграммы</translation>
+    </message>
+    <message>
+        <source>legend position</source>
+        <translation>положение легенды</translation>
+    </message>
+    <message>
+        <source>Legend position on chart</source>
+        <translation>Положение легенды на диаграмме</translation>
+    </message>
+    <message>
+        <source>show legend</source>
+        <translation>показывать легенду</translation>
+    </message>
+    <message>
+        <source>Display chart legend</source>
+        <translation>Показывать легенду диаграммы</translation>
+    </message>
+    <message>
+        <source>Chart line width</source>
+        <translation>Толщина линии диаграммы</translation>
+    </message>
+    <message>
+        <source>hole size</source>
+        <translation>размер отверстия</translation>
+    </message>
+    <message>
+        <source>Sets hole size</source>
+        <translation>Задаёт размер отверстия</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <translation>угол</translation>
+    </message>
+    <message>
+        <source>Sets angle</source>
+        <translation>Задаёт угол</translation>
+    </message>
+    <message>
+        <source>y axis</source>
+        <translation>ось y</translation>
+    </message>
+    <message>
+        <source>Display y axis</source>
+        <translation>Показывать ось y</translation>
+    </message>
+    <message>
+        <source>x axis</source>
+        <translation>ось x</translation>
+    </message>
+    <message>
+        <source>Display x axis</source>
+        <translation>Показывать ось x</translation>
+    </message>
+    <message>
+        <source>y labels</source>
+        <translation>подписи по y</translation>
+    </message>
+    <message>
+        <source>Display y labels</source>
+        <translation>Показывать подписи по y</translation>
+    </message>
+    <message>
+        <source>x labels</source>
+        <translation>подписи по x</translation>
+    </message>
+    <message>
+        <source>Display x labels</source>
+        <translation>Показывать подписи по x</translation>
+    </message>
+    <message>
+        <source>y grid</source>
+        <translation>сетка по y</translation>
+    </message>
+    <message>
+        <source>Display y grid</source>
+        <translation>Показывать сетку по y</translation>
+    </message>
+    <message>
+        <source>x grid</source>
+        <translation>сетка по x</translation>
+    </message>
+    <message>
+        <source>Display x grid</source>
+        <translation>Показывать сетку по x</translation>
+    </message>
+    <message>
+        <source>label size</source>
+        <translation>размер подписи</translation>
+    </message>
+    <message>
+        <source>Sets label size</source>
+        <translation>Задаёт размер подписи</translation>
+    </message>
+    <message>
+        <source>current row id</source>
+        <translation>id текущей строки</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Current row id</source>
+        <translation>Id текущей строки</translation>
+    </message>
+    <message>
+        <source>current firebase row id</source>
+        <translation>id текущей строки Firebase</translation>
+    </message>
+    <message>
+        <source>Current firebase id</source>
+        <translation>Текущий id Firebase</translation>
+    </message>
+    <message>
+        <source>Selected item index</source>
+        <translation>Индекс выбранного элемента</translation>
+    </message>
+    <message>
+        <source>has selection</source>
+        <translation>есть выделение</translation>
+    </message>
+    <message>
+        <source>Gets true if the list contains any selection, otherwise returns false</source>
+        <translation>Возвращает истину, если в списке что-то выделено, иначе ложь</translation>
+    </message>
+    <message>
+        <source>row string</source>
+        <translation>строка в тексте</translation>
+    </message>
+    <message>
+        <source>row json</source>
+        <translation>строка в json</translation>
+    </message>
+    <message>
+        <source>column string</source>
+        <translation>колонка в тексте</translation>
+    </message>
+    <message>
+        <source>scroll direction</source>
+        <translation>направление прокрутки</translation>
+    </message>
+    <message>
+        <source>layout</source>
+        <translation>компоновка</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Компоновка</translation>
+    </message>
+    <message>
+        <source>Determines which layout type to use. Possible values are: List or Path</source>
+        <translation>Определяет тип компоновки: список или путь</translation>
+    </message>
+    <message>
+        <source>Scroll vertically or horizontally, if data does not fit on one screen</source>
+        <translation>Прокрутка по вертикали или горизонтали, если данные не помещаются на один экран</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>группа</translation>
+    </message>
+    <message>
+        <source>Connected group</source>
+        <translation>Связанная группа</translation>
+    </message>
+    <message>
+        <source>selected group</source>
+        <translation>выбранная группа</translation>
+    </message>
+    <message>
+        <source>Connected selected group</source>
+        <translation>Связанная выбранная группа</translation>
+    </message>
+    <message>
+        <source>Scroll through one item at a time (for List style only)</source>
+        <translation>Прокручивать по одному элементу (только для стиля «Список»)</translation>
+    </message>
+    <message>
+        <source>cache</source>
+        <translation>кэш</translation>
+    </message>
+    <message>
+        <source>Enable to cache items</source>
+        <translation>Включите, чтобы кэшировать элементы</translation>
+    </message>
+    <message>
+        <source>autorepaint</source>
+        <translation>автоперерисовка</translation>
+    </message>
+    <message>
+        <source>Repaint table automatically on data changed</source>
+        <translation>Перерисовывать таблицу при изменении данных</translation>
+    </message>
+    <message>
+        <source>auto index</source>
+        <translation>автоиндекс</translation>
+    </message>
+    <message>
+        <source>Update selected index automatically on row clicked</source>
+        <translation>Обновлять выбранный индекс при нажатии на строку</translation>
+    </message>
+    <message>
+        <source>instance count</source>
+        <translation>число экземпляров</translation>
+    </message>
+    <message>
+        <source>Number of instances to be created</source>
+        <translation>Число создаваемых экземпляров</translation>
+    </message>
+    <message>
+        <source>deselect on delete</source>
+        <translation>снимать выделение при удалении</translation>
+    </message>
+    <message>
+        <source>Deselect item when it was deleted</source>
+        <translation>Снимать выделение с удалённого элемента</translation>
+    </message>
+    <message>
+        <source>scroll on clear</source>
+        <translation>прокручивать при очистке</translation>
+    </message>
+    <message>
+        <source>Scroll to top on clear selection</source>
+        <translation>Прокручивать в начало при снятии выделения</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>строки</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Список</translation>
+    </message>
+    <message>
+        <source>Number of rows in the Grid layout</source>
+        <translation>Число строк в компоновке «Сетка»</translation>
+    </message>
+    <message>
+        <source>cols</source>
+        <translation>колонки</translation>
+    </message>
+    <message>
+        <source>Number of columns in the Grid layout</source>
+        <translation>Число колонок в компоновке «Сетка»</translation>
+    </message>
+    <message>
+        <source>visible items</source>
+        <translation>видимые элементы</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Number of visible elements</source>
+        <translation>Число видимых элементов</translation>
+    </message>
+    <message>
+        <source>item width</source>
+        <translation>ширина элемента</translation>
+    </message>
+    <message>
+        <source>Item width</source>
+        <translation>Ширина элемента</translation>
+    </message>
+    <message>
+        <source>item height</source>
+        <translation>высота элемента</translation>
+    </message>
+    <message>
+        <source>Item height</source>
+        <translation>Высота элемента</translation>
+    </message>
+    <message>
+        <source>table path delegate enable</source>
+        <translation>включить путь таблицы</translation>
+    </message>
+    <message>
+        <source>Table path delegate enable</source>
+        <translation>Включить путь таблицы</translation>
+    </message>
+    <message>
+        <source>table path delegate</source>
+        <translation>путь таблицы</translation>
+    </message>
+    <message>
+        <source>Table path delegate</source>
+        <translation>Путь таблицы</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>vertical padding</source>
+        <translation>вертикальное поле</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>Ячейка</translation>
+    </message>
+    <message>
+        <source>item spacing</source>
+        <translation>интервал между элементами</translation>
+    </message>
+    <message>
+        <source>item radius</source>
+        <translation>радиус элемента</translation>
+    </message>
+    <message>
+        <source>item color</source>
+        <translation>цвет элемента</translation>
+    </message>
+    <message>
+        <source>selected color</source>
+        <translation>цвет выбранного</translation>
+    </message>
+    <message>
+        <source>selected font color</source>
+        <translation>цвет шрифта выбранного</translation>
+    </message>
+    <message>
+        <source>inactive color</source>
+        <translation>цвет неактивного</translation>
+    </message>
+    <message>
+        <source>inactive font color</source>
+        <translation>цвет шрифта неактивного</translation>
+    </message>
+    <message>
+        <source>horizontal padding</source>
+        <translation>горизонтальное поле</translation>
+    </message>
+    <message>
+        <source>item border</source>
+        <translation>рамка элемента</translation>
+    </message>
+    <message>
+        <source>item icon</source>
+        <translation>значок элемента</translation>
+    </message>
+    <message>
+        <source>animation</source>
+        <translation>анимация</translation>
+    </message>
+    <message>
+        <source>Animation style</source>
+        <translation>Стиль анимации</translation>
+    </message>
+    <message>
+        <source>animation scale</source>
+        <translation>масштаб анимации</translation>
+    </message>
+    <message>
+        <source>Animation scale</source>
+        <translation>Масштаб анимации</translation>
+    </message>
+    <message>
+        <source>animation delay</source>
+        <translation>задержка анимации</translation>
+    </message>
+    <message>
+        <source>Animation delay</source>
+        <translation>Задержка анимации</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Фото</translation>
+    </message>
+    <message>
+        <source>current photo</source>
+        <translation>текущее фото</translation>
+    </message>
+    <message>
+        <source>text align</source>
+        <translation>выравнивание текста</translation>
+    </message>
+    <message>
+        <source>text ratio</source>
+        <translation>доля текста</translation>
+    </message>
+    <message>
+        <source>current text</source>
+        <translation>текущий текст</translation>
+    </message>
+    <message>
+        <source>template string</source>
+        <translation>строка шаблона</translation>
+    </message>
+    <message>
+        <source>Field names enclosed in %%field_name1%% will be replaced with the corresponding table value</source>
+        <translation>Имена полей в виде %%field_name1%% заменяются соответствующими значениями таблицы</translation>
+    </message>
+    <message>
+        <source>user id</source>
+        <translation>id пользователя</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Чат</translation>
+    </message>
+    <message>
+        <source>date align</source>
+        <translation>выравнивание даты</translation>
+    </message>
+    <message>
+        <source>name align</source>
+        <translation>выравнивание имени</translation>
+    </message>
+    <message>
+        <source>bubble style</source>
+        <translation>стиль облачка</translation>
+    </message>
+    <message>
+        <source>padding</source>
+        <translation>поле</translation>
+    </message>
+    <message>
+        <source>photo radius</source>
+        <translation>радиус фото</translation>
+    </message>
+    <message>
+        <source>photo scale</source>
+        <translation>масштаб фото</translation>
+    </message>
+    <message>
+        <source>message color</source>
+        <translation>цвет сообщения</translation>
+    </message>
+    <message>
+        <source>message color me</source>
+        <translation>цвет моего сообщения</translation>
+    </message>
+    <message>
+        <source>message font</source>
+        <translation>шрифт сообщения</translation>
+    </message>
+    <message>
+        <source>message font me</source>
+        <translation>шрифт моего сообщения</translation>
+    </message>
+    <message>
+        <source>name font</source>
+        <translation>шрифт имени</translation>
+    </message>
+    <message>
+        <source>name font scale</source>
+        <translation>масштаб шрифта имени</translation>
+    </message>
+    <message>
+        <source>date font</source>
+        <translation>шрифт даты</translation>
+    </message>
+    <message>
+        <source>date font scale</source>
+        <translation>масштаб шрифта даты</translation>
+    </message>
+    <message>
+        <source>date format</source>
+        <translation>формат даты</translation>
+    </message>
+    <message>
+        <source>current date</source>
+        <translation>текущая дата</translation>
+    </message>
+    <message>
+        <source>current user name</source>
+        <translation>имя текущего пользователя</translation>
+    </message>
+    <message>
+        <source>current user id</source>
+        <translation>id текущего пользователя</translation>
+    </message>
+    <message>
+        <source>current user photo</source>
+        <translation>фото текущего пользователя</translation>
+    </message>
+    <message>
+        <source>current media</source>
+        <translation>текущий медиафайл</translation>
+    </message>
+    <message>
+        <source>current media thumb</source>
+        <translation>миниатюра текущего медиафайла</translation>
+    </message>
+    <message>
+        <source>Table path percent1</source>
+        <translation>Путь таблицы, процент 1</translation>
+    </message>
+    <message>
+        <source>Pathgrid</source>
+        <translation>Сетка пути</translation>
+    </message>
+    <message>
+        <source>Table path percent2</source>
+        <translation>Путь таблицы, процент 2</translation>
+    </message>
+    <message>
+        <source>Table path percent3</source>
+        <translation>Путь таблицы, процент 3</translation>
+    </message>
+    <message>
+        <source>Table p1 x</source>
+        <translation>Таблица, т1 x</translation>
+    </message>
+    <message>
+        <source>Table p2 x</source>
+        <translation>Таблица, т2 x</translation>
+    </message>
+    <message>
+        <source>Table p3 x</source>
+        <translation>Таблица, т3 x</translation>
+    </message>
+    <message>
+        <source>Table p4 x</source>
+        <translation>Таблица, т4 x</translation>
+    </message>
+    <message>
+        <source>Table p5 x</source>
+        <translation>Таблица, т5 x</translation>
+    </message>
+    <message>
+        <source>Table p1 y</source>
+        <translation>Таблица, т1 y</translation>
+    </message>
+    <message>
+        <source>Table p2 y</source>
+        <translation>Таблица, т2 y</translation>
+    </message>
+    <message>
+        <source>Table p3 y</source>
+        <translation>Таблица, т3 y</translation>
+    </message>
+    <message>
+        <source>Table p4 y</source>
+        <translation>Таблица, т4 y</translation>
+    </message>
+    <message>
+        <source>Table p5 y</source>
+        <translation>Таблица, т5 y</translation>
+    </message>
+    <message>
+        <source>Table p1 opacity</source>
+        <translation>Таблица, т1 непрозрачность</translation>
+    </message>
+    <message>
+        <source>Table p2 opacity</source>
+        <translation>Таблица, т2 непрозрачность</translation>
+    </message>
+    <message>
+        <source>Table p3 opacity</source>
+        <translation>Таблица, т3 непрозрачность</translation>
+    </message>
+    <message>
+        <source>Table p4 opacity</source>
+        <translation>Таблица, т4 непрозрачность</translation>
+    </message>
+    <message>
+        <source>Table p5 opacity</source>
+        <translation>Таблица, т5 непрозрачность</translation>
+    </message>
+    <message>
+        <source>Table p1 scale</source>
+        <translation>Таблица, т1 масштаб</translation>
+    </message>
+    <message>
+        <source>Table p2 scale</source>
+        <translation>Таблица, т2 масштаб</translation>
+    </message>
+    <message>
+        <source>Table p3 scale</source>
+        <translation>Таблица, т3 масштаб</translation>
+    </message>
+    <message>
+        <source>Table p4 scale</source>
+        <translation>Таблица, т4 масштаб</translation>
+    </message>
+    <message>
+        <source>Table p5 scale</source>
+        <translation>Таблица, т5 масштаб</translation>
+    </message>
+    <message>
+        <source>Table p1 order</source>
+        <translation>Таблица, т1 порядок</translation>
+    </message>
+    <message>
+        <source>Table p2 order</source>
+        <translation>Таблица, т2 порядок</translation>
+    </message>
+    <message>
+        <source>Table p3 order</source>
+        <translation>Таблица, т3 порядок</translation>
+    </message>
+    <message>
+        <source>Table p4 order</source>
+        <translation>Таблица, т4 порядок</translation>
+    </message>
+    <message>
+        <source>Table p5 order</source>
+        <translation>Таблица, т5 порядок</translation>
+    </message>
+    <message>
+        <source>Table p1 z rot</source>
+        <translation>Таблица, т1 поворот z</translation>
+    </message>
+    <message>
+        <source>Table p2 z rot</source>
+        <translation>Таблица, т2 поворот z</translation>
+    </message>
+    <message>
+        <source>Table p3 z rot</source>
+        <translation>Таблица, т3 поворот z</translation>
+    </message>
+    <message>
+        <source>Table p4 z rot</source>
+        <translation>Таблица, т4 поворот z</translation>
+    </message>
+    <message>
+        <source>Table p5 z rot</source>
+        <translation>Таблица, т5 поворот z</translation>
+    </message>
+    <message>
+        <source>Table p1 y rot</source>
+        <translation>Таблица, т1 поворот y</translation>
+    </message>
+    <message>
+        <source>Table p2 y rot</source>
+        <translation>Таблица, т2 поворот y</translation>
+    </message>
+    <message>
+        <source>Table p3 y rot</source>
+        <translation>Таблица, т3 поворот y</translation>
+    </message>
+    <message>
+        <source>Table p4 y rot</source>
+        <translation>Таблица, т4 поворот y</translation>
+    </message>
+    <message>
+        <source>Table p5 y rot</source>
+        <translation>Таблица, т5 поворот y</translation>
+    </message>
+    <message>
+        <source>Table p1 x rot</source>
+        <translation>Таблица, т1 поворот x</translation>
+    </message>
+    <message>
+        <source>Table p2 x rot</source>
+        <translation>Таблица, т2 поворот x</translation>
+    </message>
+    <message>
+        <source>Table p3 x rot</source>
+        <translation>Таблица, т3 поворот x</translation>
+    </message>
+    <message>
+        <source>Table p4 x rot</source>
+        <translation>Таблица, т4 поворот x</translation>
+    </message>
+    <message>
+        <source>Table p5 x rot</source>
+        <translation>Таблица, т5 поворот x</translation>
+    </message>
+    <message>
+        <source>fixed size</source>
+        <translation>фиксированный размер</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Элемент</translation>
+    </message>
+    <message>
+        <source>Enable to set individual item size. The Flow composer automatically arranges items by their size, ignoring rows and cols</source>
+        <translation>Включите, чтобы задавать размер каждого элемента. Компоновка «Поток» расставляет элементы по их размеру, не учитывая строки и колонки</translation>
+    </message>
+    <message>
+        <source>relative</source>
+        <translation>относительно</translation>
+    </message>
+    <message>
+        <source>If enabled, width and height relative to page size, or relative to widget size</source>
+        <translation>Если включено, ширина и высота задаются относительно размера страницы, иначе относительно размера виджета</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Form element type</source>
+        <translation>Тип элемента формы</translation>
+    </message>
+    <message>
+        <source>checkable</source>
+        <translation>с отметкой</translation>
+    </message>
+    <message>
+        <source>Sets whether the button is checkable</source>
+        <translation>Задаёт, можно ли отметить кнопку</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>отмечено</translation>
+    </message>
+    <message>
+        <source>Sets checked state</source>
+        <translation>Задаёт состояние отметки</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <translation>подпись</translation>
+    </message>
+    <message>
+        <source>Form element label</source>
+        <translation>Подпись элемента формы</translation>
+    </message>
+    <message>
+        <source>Form element value</source>
+        <translation>Значение элемента формы</translation>
+    </message>
+    <message>
+        <source>Current index of Tumbler</source>
+        <translation>Текущий индекс барабана</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>минимум</translation>
+    </message>
+    <message>
+        <source>Slider minimum value</source>
+        <translation>Наименьшее значение ползунка</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>максимум</translation>
+    </message>
+    <message>
+        <source>Slider maximum value</source>
+        <translation>Наибольшее значение ползунка</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>шаг</translation>
+    </message>
+    <message>
+        <source>Slider value step size</source>
+        <translation>Шаг значения ползунка</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>список</translation>
+    </message>
+    <message>
+        <source>List of Tumbler labels</source>
+        <translation>Список подписей барабана</translation>
+    </message>
+    <message>
+        <source>Tumbler orientation</source>
+        <translation>Ориентация барабана</translation>
+    </message>
+    <message>
+        <source>Image for ImageButton element</source>
+        <translation>Изображение для кнопки-изображения</translation>
+    </message>
+    <message>
+        <source>selected image</source>
+        <translation>выбранное изображение</translation>
+    </message>
+    <message>
+        <source>Selected image for ImageButton element</source>
+        <translation>Изображение выбранной кнопки-изображения</translation>
+    </message>
+    <message>
+        <source>exclusive</source>
+        <translation>взаимоисключающие</translation>
+    </message>
+    <message>
+        <source>Sets exclusive state</source>
+        <translation>Задаёт взаимоисключение</translation>
+    </message>
+    <message>
+        <source>Exclusive helper</source>
+        <translation>Помощник взаимоисключения</translation>
+    </message>
+    <message>
+        <source>read only</source>
+        <translation>только чтение</translation>
+    </message>
+    <message>
+        <source>Sets read only</source>
+        <translation>Задаёт режим только для чтения</translation>
+    </message>
+    <message>
+        <source>select by mouse</source>
+        <translation>выделение мышью</translation>
+    </message>
+    <message>
+        <source>Sets select by mouse</source>
+        <translation>Задаёт выделение мышью</translation>
+    </message>
+    <message>
+        <source>ok button</source>
+        <translation>кнопка ОК</translation>
+    </message>
+    <message>
+        <source>Show button Ok</source>
+        <translation>Показывать кнопку ОК</translation>
+    </message>
+    <message>
+        <source>cancel button</source>
+        <translation>кнопка Отмена</translation>
+    </message>
+    <message>
+        <source>Show button Cancel</source>
+        <translation>Показывать кнопку Отмена</translation>
+    </message>
+    <message>
+        <source>placeholder</source>
+        <translation>подсказка в поле</translation>
+    </message>
+    <message>
+        <source>Show hint when the text field is empty</source>
+        <translation>Показывать подсказку, когда поле пусто</translation>
+    </message>
+    <message>
+        <source>input hint</source>
+        <translation>подсказка ввода</translation>
+    </message>
+    <message>
+        <source>Hints to the input method</source>
+        <translation>Подсказки для метода ввода</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>text length</source>
+        <translation>длина текста</translation>
+    </message>
+    <message>
+        <source>max text length</source>
+        <translation>наибольшая длина текста</translation>
+    </message>
+    <message>
+        <source>Sets maximum permitted length of the text</source>
+        <translation>Задаёт наибольшую допустимую длину текста</translation>
+    </message>
+    <message>
+        <source>input mask</source>
+        <translation>маска ввода</translation>
+    </message>
+    <message>
+        <source>Examples: 0000-00-00 ISO Date, blanks are space;</source>
+        <translation>Примеры: 0000-00-00 — дата ISO, пропуски — пробелы;</translation>
+    </message>
+    <message>
+        <source>data</source>
+        <translation>данные</translation>
+    </message>
+    <message>
+        <source>Data of Tumbler values</source>
+        <translation>Данные значений барабана</translation>
+    </message>
+    <message>
+        <source>acceptable input</source>
+        <translation>допустимый ввод</translation>
+    </message>
+    <message>
+        <source>Gets true if the current text is acceptable to input mask</source>
+        <translation>Возвращает истину, если текст соответствует маске ввода</translation>
+    </message>
+    <message>
+        <source>active focus</source>
+        <translation>активный фокус</translation>
+    </message>
+    <message>
+        <source>Indicates whether the item has active focus</source>
+        <translation>Показывает, есть ли у элемента активный фокус</translation>
+    </message>
+    <message>
+        <source>list label</source>
+        <translation>подпись списка</translation>
+    </message>
+    <message>
+        <source>Current label of Tumbler</source>
+        <translation>Текущая подпись барабана</translation>
+    </message>
+    <message>
+        <source>list value</source>
+        <translation>значение списка</translation>
+    </message>
+    <message>
+        <source>Current value of Tumbler</source>
+        <translation>Текущее значение барабана</translation>
+    </message>
+    <message>
+        <source>animate highlight</source>
+        <translation>анимировать подсветку</translation>
+    </message>
+    <message>
+        <source>Enable to animate the highlight item</source>
+        <translation>Включите, чтобы анимировать подсветку</translation>
+    </message>
+    <message>
+        <source>align</source>
+        <translation>выравнивание</translation>
+    </message>
+    <message>
+        <source>Alignment of the list</source>
+        <translation>Выравнивание списка</translation>
+    </message>
+    <message>
+        <source>selected date</source>
+        <translation>выбранная дата</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Календарь</translation>
+    </message>
+    <message>
+        <source>Gets selected date, YYYY-MM-DD</source>
+        <translation>Возвращает выбранную дату, ГГГГ-ММ-ДД</translation>
+    </message>
+    <message>
+        <source>selected date start</source>
+        <translation>начало выбранного периода</translation>
+    </message>
+    <message>
+        <source>Gets selected date start, YYYY-MM-DD</source>
+        <translation>Возвращает начало выбранного периода, ГГГГ-ММ-ДД</translation>
+    </message>
+    <message>
+        <source>selected date end</source>
+        <translation>конец выбранного периода</translation>
+    </message>
+    <message>
+        <source>Gets selected date end, YYYY-MM-DD</source>
+        <translation>Возвращает конец выбранного периода, ГГГГ-ММ-ДД</translation>
+    </message>
+    <message>
+        <source>is date selected</source>
+        <translation>дата выбрана</translation>
+    </message>
+    <message>
+        <source>Gets true if date is selected</source>
+        <translation>Возвращает истину, если дата выбрана</translation>
+    </message>
+    <message>
+        <source>is interval selected</source>
+        <translation>период выбран</translation>
+    </message>
+    <message>
+        <source>Gets true if date interval is selected</source>
+        <translation>Возвращает истину, если период выбран</translation>
+    </message>
+    <message>
+        <source>active date list</source>
+        <translation>список активных дат</translation>
+    </message>
+    <message>
+        <source>months before</source>
+        <translation>месяцев до</translation>
+    </message>
+    <message>
+        <source>Months before today date</source>
+        <translation>Месяцев до сегодняшней даты</translation>
+    </message>
+    <message>
+        <source>months after</source>
+        <translation>месяцев после</translation>
+    </message>
+    <message>
+        <source>Months after today date</source>
+        <translation>Месяцев после сегодняшней даты</translation>
+    </message>
+    <message>
+        <source>fixed interval</source>
+        <translation>фиксированный период</translation>
+    </message>
+    <message>
+        <source>Sets date fromat to use for the formatted date property</source>
+        <translation>Задаёт формат для свойства «отформатированная дата»</translation>
+    </message>
+    <message>
+        <source>started date</source>
+        <translation>дата начала</translation>
+    </message>
+    <message>
+        <source>Sets the calendar start date</source>
+        <translation>Задаёт начальную дату календаря</translation>
+    </message>
+    <message>
+        <source>ended date</source>
+        <translation>дата окончания</translation>
+    </message>
+    <message>
+        <source>Sets the calendar end date</source>
+        <translation>Задаёт конечную дату календаря</translation>
+    </message>
+    <message>
+        <source>allow interval</source>
+        <translation>разрешить период</translation>
+    </message>
+    <message>
+        <source>Enable to select the date interval</source>
+        <translation>Включите, чтобы выбирать период</translation>
+    </message>
+    <message>
+        <source>Sets calendar orientation</source>
+        <translation>Задаёт ориентацию календаря</translation>
+    </message>
+    <message>
+        <source>grid</source>
+        <translation>сетка</translation>
+    </message>
+    <message>
+        <source>Display calendar grid</source>
+        <translation>Показывать сетку календаря</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>месяц</translation>
+    </message>
+    <message>
+        <source>Display month bar</source>
+        <translation>Показывать строку месяца</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>неделя</translation>
+    </message>
+    <message>
+        <source>Display week numbers</source>
+        <translation>Показывать номера недель</translation>
+    </message>
+    <message>
+        <source>day of week</source>
+        <translation>день недели</translation>
+    </message>
+    <message>
+        <source>Display day of week</source>
+        <translation>Показывать дни недели</translation>
+    </message>
+    <message>
+        <source>round labels</source>
+        <translation>круглые подписи</translation>
+    </message>
+    <message>
+        <source>Display round labels</source>
+        <translation>Показывать круглые подписи</translation>
+    </message>
+    <message>
+        <source>formatted date</source>
+        <translation>отформатированная дата</translation>
+    </message>
+    <message>
+        <source>FormattedDate</source>
+        <translation>Формат даты</translation>
+    </message>
+    <message>
+        <source>Gets selected formatted date</source>
+        <translation>Возвращает выбранную дату в заданном формате</translation>
+    </message>
+    <message>
+        <source>selected year</source>
+        <translation>выбранный год</translation>
+    </message>
+    <message>
+        <source>Gets selected year</source>
+        <translation>Возвращает выбранный год</translation>
+    </message>
+    <message>
+        <source>selected month</source>
+        <translation>выбранный месяц</translation>
+    </message>
+    <message>
+        <source>Gets selected month</source>
+        <translation>Возвращает выбранный месяц</translation>
+    </message>
+    <message>
+        <source>selected day</source>
+        <translation>выбранный день</translation>
+    </message>
+    <message>
+        <source>Gets selected day</source>
+        <translation>Возвращает выбранный день</translation>
+    </message>
+    <message>
+        <source>selected hour</source>
+        <translation>выбранный час</translation>
+    </message>
+    <message>
+        <source>Gets selected hour</source>
+        <translation>Возвращает выбранный час</translation>
+    </message>
+    <message>
+        <source>selected minute</source>
+        <translation>выбранная минута</translation>
+    </message>
+    <message>
+        <source>Gets selected minute</source>
+        <translation>Возвращает выбранную минуту</translation>
+    </message>
+    <message>
+        <source>grid color</source>
+        <translation>цвет сетки</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <source>Color of grid lines</source>
+        <translation>Цвет линий сетки</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>цвет</translation>
+    </message>
+    <message>
+        <source>Color of day</source>
+        <translation>Цвет дня</translation>
+    </message>
+    <message>
+        <source>Color of selected day</source>
+        <translation>Цвет выбранного дня</translation>
+    </message>
+    <message>
+        <source>Font color of selected day</source>
+        <translation>Цвет шрифта выбранного дня</translation>
+    </message>
+    <message>
+        <source>event color</source>
+        <translation>цвет события</translation>
+    </message>
+    <message>
+        <source>Color of day with event</source>
+        <translation>Цвет дня с событием</translation>
+    </message>
+    <message>
+        <source>event font color</source>
+        <translation>цвет шрифта события</translation>
+    </message>
+    <message>
+        <source>Font color of day with event</source>
+        <translation>Цвет шрифта дня с событием</translation>
+    </message>
+    <message>
+        <source>Color of day of another month</source>
+        <translation>Цвет дня другого месяца</translation>
+    </message>
+    <message>
+        <source>event fill</source>
+        <translation>заливка события</translation>
+    </message>
+    <message>
+        <source>record url</source>
+        <translation>адрес записи</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Gets saved file name with path and prefix, e.g. file:///C:/Users/work/Music/29.03.2019-13.20.17.wav</source>
+        <translation>Возвращает имя сохранённого файла с путём и префиксом, например file:///C:/Users/work/Music/29.03.2019-13.20.17.wav</translation>
+    </message>
+    <message>
+        <source>audio format</source>
+        <translation>аудиоформат</translation>
+    </message>
+    <message>
+        <source>Holds the audio codec</source>
+        <translation>Содержит аудиокодек</translation>
+    </message>
+    <message>
+        <source>file container</source>
+        <translation>контейнер файла</translation>
+    </message>
+    <message>
+        <source>Holds media container format</source>
+        <translation>Содержит формат медиаконтейнера</translation>
+    </message>
+    <message>
+        <source>sample rate</source>
+        <translation>частота дискретизации</translation>
+    </message>
+    <message>
+        <source>Holds audio sample rate in Hz</source>
+        <translation>Содержит частоту дискретизации в Гц</translation>
+    </message>
+    <message>
+        <source>channels</source>
+        <translation>каналы</translation>
+    </message>
+    <message>
+        <source>Holds number of audio channels</source>
+        <translation>Содержит число аудиоканалов</translation>
+    </message>
+    <message>
+        <source>record state</source>
+        <translation>состояние записи</translation>
+    </message>
+    <message>
+        <source>Gets current record state</source>
+        <translation>Возвращает текущее состояние записи</translation>
+    </message>
+    <message>
+        <source>elapsed time</source>
+        <translation>прошедшее время</translation>
+    </message>
+    <message>
+        <source>Gets elapsed time in format MM:SS, e.g. 0:17</source>
+        <translation>Возвращает прошедшее время в формате ММ:СС, например 0:17</translation>
+    </message>
+    <message>
+        <source>record error</source>
+        <translation>ошибка записи</translation>
+    </message>
+    <message>
+        <source>Gets string describing the current error state</source>
+        <translation>Возвращает описание текущей ошибки</translation>
+    </message>
+    <message>
+        <source>Remove previous</source>
+        <translation>Удалять предыдущую</translation>
+    </message>
+    <message>
+        <source>Delete previous record when starting a new record</source>
+        <translation>Удалять предыдущую запись при начале новой</translation>
+    </message>
+    <message>
+        <source>component name</source>
+        <translation>имя компонента</translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation>Компонент</translation>
+    </message>
+    <message>
+        <source>component title</source>
+        <translation>заголовок компонента</translation>
+    </message>
+    <message>
+        <source>component editable</source>
+        <translation>компонент редактируемый</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Status msg</source>
+        <translation>Сообщение о состоянии</translation>
+    </message>
+    <message>
+        <source>Error msg</source>
+        <translation>Сообщение об ошибке</translation>
+    </message>
+    <message>
+        <source>HttpRequest</source>
+        <translation>HTTP-запрос</translation>
+    </message>
+    <message>
+        <source>timeout</source>
+        <translation>тайм-аут</translation>
+    </message>
+    <message>
+        <source>save cache</source>
+        <translation>сохранять кэш</translation>
+    </message>
+    <message>
+        <source>cache type</source>
+        <translation>тип кэша</translation>
+    </message>
+    <message>
+        <source>attachment</source>
+        <translation>вложение</translation>
+    </message>
+    <message>
+        <source>content type</source>
+        <translation>тип содержимого</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>заголовок</translation>
+    </message>
+    <message>
+        <source>Http request user agent</source>
+        <translation>Агент пользователя HTTP-запроса</translation>
+    </message>
+    <message>
+        <source>username</source>
+        <translation>имя пользователя</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>пароль</translation>
+    </message>
+    <message>
+        <source>ssl fingerprint</source>
+        <translation>отпечаток SSL</translation>
+    </message>
+    <message>
+        <source>cookies</source>
+        <translation>куки</translation>
+    </message>
+    <message>
+        <source>Http progress</source>
+        <translation>Прогресс HTTP</translation>
+    </message>
+    <message>
+        <source>Http error</source>
+        <translation>Ошибка HTTP</translation>
+    </message>
+    <message>
+        <source>Http status code</source>
+        <translation>Код состояния HTTP</translation>
+    </message>
+    <message>
+        <source>Http status type</source>
+        <translation>Тип состояния HTTP</translation>
+    </message>
+    <message>
+        <source>Http text</source>
+        <translation>Текст HTTP</translation>
+    </message>
+    <message>
+        <source>Http charset</source>
+        <translation>Кодировка HTTP</translation>
+    </message>
+    <message>
+        <source>Http body</source>
+        <translation>Тело HTTP</translation>
+    </message>
+    <message>
+        <source>Http header</source>
+        <translation>Заголовок HTTP</translation>
+    </message>
+    <message>
+        <source>Http ssl fingerprint</source>
+        <translation>Отпечаток SSL HTTP</translation>
+    </message>
+    <message>
+        <source>response content type</source>
+        <translation>тип содержимого ответа</translation>
+    </message>
+    <message>
+        <source>Http from cache</source>
+        <translation>HTTP из кэша</translation>
+    </message>
+    <message>
+        <source>String</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>VarString</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>String length</source>
+        <translation>Длина строки</translation>
+    </message>
+    <message>
+        <source>String empty</source>
+        <translation>Строка пуста</translation>
+    </message>
+    <message>
+        <source>Simplify</source>
+        <translation>Упростить</translation>
+    </message>
+    <message>
+        <source>Whitespace removed from the start and the end, and that has each sequence of internal whitespace replaced with a single space</source>
+        <translation>Пробелы в начале и в конце удалены, а каждая группа пробелов внутри заменена одним пробелом</translation>
+    </message>
+    <message>
+        <source>Truncate</source>
+        <translation>Обрезать</translation>
+    </message>
+    <message>
+        <source>Truncates the string at the given value</source>
+        <translation>Обрезает строку до заданной длины</translation>
+    </message>
+    <message>
+        <source>Hash md5</source>
+        <translation>Хеш md5</translation>
+    </message>
+    <message>
+        <source>Hash sha1</source>
+        <translation>Хеш sha1</translation>
+    </message>
+    <message>
+        <source>Hash sha256</source>
+        <translation>Хеш sha256</translation>
+    </message>
+    <message>
+        <source>Hash sha512</source>
+        <translation>Хеш sha512</translation>
+    </message>
+    <message>
+        <source>Crypted string</source>
+        <translation>Зашифрованная строка</translation>
+    </message>
+    <message>
+        <source>Translated string</source>
+        <translation>Переведённая строка</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>число</translation>
+    </message>
+    <message>
+        <source>VarNumber</source>
+        <translation>Число</translation>
+    </message>
+    <message>
+        <source>integer only</source>
+        <translation>только целые</translation>
+    </message>
+    <message>
+        <source>Rounds value to the nearest integer</source>
+        <translation>Округляет значение до ближайшего целого</translation>
+    </message>
+    <message>
+        <source>Unsingned only</source>
+        <translation>Только неотрицательные</translation>
+    </message>
+    <message>
+        <source>decimals</source>
+        <translation>знаки после запятой</translation>
+    </message>
+    <message>
+        <source>Sets how many decimals the number will use</source>
+        <translation>Задаёт число знаков после запятой</translation>
+    </message>
+    <message>
+        <source>Integer number</source>
+        <translation>Целое число</translation>
+    </message>
+    <message>
+        <source>Is integer</source>
+        <translation>Целое</translation>
+    </message>
+    <message>
+        <source>Is double</source>
+        <translation>Дробное</translation>
+    </message>
+    <message>
+        <source>Is positive</source>
+        <translation>Положительное</translation>
+    </message>
+    <message>
+        <source>Is negative</source>
+        <translation>Отрицательное</translation>
+    </message>
+    <message>
+        <source>Boolean value</source>
+        <translation>Логическое значение</translation>
+    </message>
+    <message>
+        <source>VarBoolean</source>
+        <translation>Логическое</translation>
+    </message>
+    <message>
+        <source>Integer value</source>
+        <translation>Целое значение</translation>
+    </message>
+    <message>
+        <source>Init date type</source>
+        <translation>Тип начальной даты</translation>
+    </message>
+    <message>
+        <source>VarDate</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Initial date</source>
+        <translation>Начальная дата</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>дата</translation>
+    </message>
+    <message>
+        <source>Day of the month for the specified date according to local time</source>
+        <translation>День месяца заданной даты по местному времени</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>день</translation>
+    </message>
+    <message>
+        <source>Day of the week for the specified date according to local time, where 0 represents Sunday</source>
+        <translation>День недели заданной даты по местному времени, 0 — воскресенье</translation>
+    </message>
+    <message>
+        <source>fullYear</source>
+        <translation>год полностью</translation>
+    </message>
+    <message>
+        <source>year of the specified date according to local time</source>
+        <translation>год заданной даты по местному времени</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>часы</translation>
+    </message>
+    <message>
+        <source>hour for the specified date, according to local time</source>
+        <translation>час заданной даты по местному времени</translation>
+    </message>
+    <message>
+        <source>milliseconds</source>
+        <translation>миллисекунды</translation>
+    </message>
+    <message>
+        <source>milliseconds in the specified date according to local time</source>
+        <translation>миллисекунды заданной даты по местному времени</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>минуты</translation>
+    </message>
+    <message>
+        <source>minutes in the specified date according to local time</source>
+        <translation>минуты заданной даты по местному времени</translation>
+    </message>
+    <message>
+        <source>month in the specified date according to local time, as a zero-based value, January gives 0</source>
+        <translation>месяц заданной даты по местному времени, считая с нуля: январь — 0</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>секунды</translation>
+    </message>
+    <message>
+        <source>seconds in the specified date according to local time</source>
+        <translation>секунды заданной даты по местному времени</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>время</translation>
+    </message>
+    <message>
+        <source>method returns the number of milliseconds since the Unix Epoch</source>
+        <translation>число миллисекунд от начала эпохи Unix</translation>
+    </message>
+    <message>
+        <source>timestamp</source>
+        <translation>метка времени</translation>
+    </message>
+    <message>
+        <source>method returns the number of seconds since the Unix Epoch</source>
+        <translation>число секунд от начала эпохи Unix</translation>
+    </message>
+    <message>
+        <source>timezoneOffset</source>
+        <translation>смещение часового пояса</translation>
+    </message>
+    <message>
+        <source>time zone difference, in minutes, from current locale to UTC</source>
+        <translation>разница часовых поясов в минутах между текущей локалью и UTC</translation>
+    </message>
+    <message>
+        <source>dateUTC</source>
+        <translation>дата UTC</translation>
+    </message>
+    <message>
+        <source>Day of the month for the specified date according to universal time</source>
+        <translation>День месяца заданной даты по всемирному времени</translation>
+    </message>
+    <message>
+        <source>dayUTC</source>
+        <translation>день UTC</translation>
+    </message>
+    <message>
+        <source>Day of the week for the specified date according to universal time, where 0 represents Sunday</source>
+        <translation>День недели заданной даты по всемирному времени, 0 — воскресенье</translation>
+    </message>
+    <message>
+        <source>fullYearUTC</source>
+        <translation>год UTC</translation>
+    </message>
+    <message>
+        <source>year of the specified date according to universal time</source>
+        <translation>год заданной даты по всемирному времени</translation>
+    </message>
+    <message>
+        <source>hoursUTC</source>
+        <translation>часы UTC</translation>
+    </message>
+    <message>
+        <source>hour for the specified date, according to universal time</source>
+        <translation>час заданной даты по всемирному времени</translation>
+    </message>
+    <message>
+        <source>millisecondsUTC</source>
+        <translation>миллисекунды UTC</translation>
+    </message>
+    <message>
+        <source>milliseconds in the specified date according to universal time</source>
+        <translation>миллисекунды заданной даты по всемирному времени</translation>
+    </message>
+    <message>
+        <source>minutesUTC</source>
+        <translation>минуты UTC</translation>
+    </message>
+    <message>
+        <source>minutes in the specified date according to universal time</source>
+        <translation>минуты заданной даты по всемирному времени</translation>
+    </message>
+    <message>
+        <source>monthUTC</source>
+        <translation>месяц UTC</translation>
+    </message>
+    <message>
+        <source>month in the specified date according to universal time, as a zero-based value, January gives 0</source>
+        <translation>месяц заданной даты по всемирному времени, считая с нуля: январь — 0</translation>
+    </message>
+    <message>
+        <source>secondsUTC</source>
+        <translation>секунды UTC</translation>
+    </message>
+    <message>
+        <source>seconds in the specified date according to universal time</source>
+        <translation>секунды заданной даты по всемирному времени</translation>
+    </message>
+    <message>
+        <source>string representing the specified Date object</source>
+        <translation>строковое представление объекта Date</translation>
+    </message>
+    <message>
+        <source>UTCString</source>
+        <translation>Строка UTC</translation>
+    </message>
+    <message>
+        <source>string representing the specified Date object using the UTC time zone</source>
+        <translation>строковое представление объекта Date в часовом поясе UTC</translation>
+    </message>
+    <message>
+        <source>TimeString</source>
+        <translation>Строка времени</translation>
+    </message>
+    <message>
+        <source>time portion of a Date object in human readable form in American English</source>
+        <translation>время объекта Date в удобочитаемом виде на американском английском</translation>
+    </message>
+    <message>
+        <source>DateString</source>
+        <translation>Строка даты</translation>
+    </message>
+    <message>
+        <source>date portion of a Date object in English, E.g. Thu Jan 01 1970</source>
+        <translation>дата объекта Date на английском, например Thu Jan 01 1970</translation>
+    </message>
+    <message>
+        <source>ISOString</source>
+        <translation>Строка ISO</translation>
+    </message>
+    <message>
+        <source>string in simplified extended ISO 8601 format, which is always 24 or 27 characters long YYYY-MM-DDTHH:mm:ss.sssZ</source>
+        <translation>строка в упрощённом расширенном формате ISO 8601 длиной 24 или 27 символов: YYYY-MM-DDTHH:mm:ss.sssZ</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <source>string representation of the Date object, e.g. 1975-08-19T23:15:30.000Z</source>
+        <translation>строковое представление объекта Date, например 1975-08-19T23:15:30.000Z</translation>
+    </message>
+    <message>
+        <source>LocaleDateString</source>
+        <translation>Строка даты по локали</translation>
+    </message>
+    <message>
+        <source>string with a language sensitive representation of the date portion of this date</source>
+        <translation>дата в представлении, зависящем от языка</translation>
+    </message>
+    <message>
+        <source>LocaleString</source>
+        <translation>Строка по локали</translation>
+    </message>
+    <message>
+        <source>string with a language sensitive representation of this date</source>
+        <translation>дата и время в представлении, зависящем от языка</translation>
+    </message>
+    <message>
+        <source>LocaleTimeString</source>
+        <translation>Строка времени по локали</translation>
+    </message>
+    <message>
+        <source>string with a language sensitive representation of the time portion of this date</source>
+        <translation>время в представлении, зависящем от языка</translation>
+    </message>
+    <message>
+        <source>Error text</source>
+        <translation>Текст ошибки</translation>
+    </message>
+    <message>
+        <source>locale</source>
+        <translation>локаль</translation>
+    </message>
+    <message>
+        <source>By default current user locale, e.g. en-US, ko-KR.</source>
+        <translation>По умолчанию локаль пользователя, например en-US, ko-KR.</translation>
+    </message>
+    <message>
+        <source>formatting options</source>
+        <translation>параметры форматирования</translation>
+    </message>
+    <message>
+        <source>Empty date</source>
+        <translation>Пустая дата</translation>
+    </message>
+    <message>
+        <source>Valid date</source>
+        <translation>Правильная дата</translation>
+    </message>
+    <message>
+        <source>array string</source>
+        <translation>массив в строке</translation>
+    </message>
+    <message>
+        <source>VarArray</source>
+        <translation>Массив</translation>
+    </message>
+    <message>
+        <source>Comma separated string</source>
+        <translation>Строка, разделённая запятыми</translation>
+    </message>
+    <message>
+        <source>Array model</source>
+        <translation>Модель массива</translation>
+    </message>
+    <message>
+        <source>Array json</source>
+        <translation>Массив в json</translation>
+    </message>
+    <message>
+        <source>Array current value</source>
+        <translation>Текущее значение массива</translation>
+    </message>
+    <message>
+        <source>Array fisrt value</source>
+        <translation>Первое значение массива</translation>
+    </message>
+    <message>
+        <source>Array last value</source>
+        <translation>Последнее значение массива</translation>
+    </message>
+    <message>
+        <source>Array empty</source>
+        <translation>Массив пуст</translation>
+    </message>
+    <message>
+        <source>Array length</source>
+        <translation>Длина массива</translation>
+    </message>
+    <message>
+        <source>Timer interval</source>
+        <translation>Интервал таймера</translation>
+    </message>
+    <message>
+        <source>VarTimer</source>
+        <translation>Таймер</translation>
+    </message>
+    <message>
+        <source>Timer repeats</source>
+        <translation>Повторы таймера</translation>
+    </message>
+    <message>
+        <source>Timer trigger on start</source>
+        <translation>Срабатывание таймера при запуске</translation>
+    </message>
+    <message>
+        <source>identifier</source>
+        <translation>идентификатор</translation>
+    </message>
+    <message>
+        <source>Purchase</source>
+        <translation>Покупка</translation>
+    </message>
+    <message>
+        <source>The identifier must match the identifier of the product in the Google Play and App Store</source>
+        <translation>Идентификатор должен совпадать с идентификатором продукта в Google Play и App Store</translation>
+    </message>
+    <message>
+        <source>product type</source>
+        <translation>тип продукта</translation>
+    </message>
+    <message>
+        <source>Consumable can be purchased again, Unlockable can only be purchased once per user</source>
+        <translation>Расходуемый продукт можно купить снова, разблокируемый — только один раз на пользователя</translation>
+    </message>
+    <message>
+        <source>Purchase description</source>
+        <translation>Описание покупки</translation>
+    </message>
+    <message>
+        <source>Purchase price</source>
+        <translation>Цена покупки</translation>
+    </message>
+    <message>
+        <source>Purchase title</source>
+        <translation>Название покупки</translation>
+    </message>
+    <message>
+        <source>Purchase registered</source>
+        <translation>Покупка зарегистрирована</translation>
+    </message>
+    <message>
+        <source>Purchase restored</source>
+        <translation>Покупка восстановлена</translation>
+    </message>
+    <message>
+        <source>Purchase success</source>
+        <translation>Покупка успешна</translation>
+    </message>
+    <message>
+        <source>Purchase error</source>
+        <translation>Ошибка покупки</translation>
+    </message>
+    <message>
+        <source>Purchase error string</source>
+        <translation>Текст ошибки покупки</translation>
+    </message>
+    <message>
+        <source>PdfViewer</source>
+        <translation>Просмотр PDF</translation>
+    </message>
+    <message>
+        <source>Pdf file name</source>
+        <translation>Имя файла PDF</translation>
+    </message>
+    <message>
+        <source>Page fill mode</source>
+        <translation>Режим заполнения страницы</translation>
+    </message>
+    <message>
+        <source>page padding</source>
+        <translation>поле страницы</translation>
+    </message>
+    <message>
+        <source>border color</source>
+        <translation>цвет рамки</translation>
+    </message>
+    <message>
+        <source>border width</source>
+        <translation>толщина рамки</translation>
+    </message>
+    <message>
+        <source>border shadow</source>
+        <translation>тень рамки</translation>
+    </message>
+    <message>
+        <source>current page</source>
+        <translation>текущая страница</translation>
+    </message>
+    <message>
+        <source>number of pages</source>
+        <translation>число страниц</translation>
+    </message>
+    <message>
+        <source>opacity</source>
+        <translation>непрозрачность</translation>
+    </message>
+    <message>
+        <source>Sets widget opacity</source>
+        <translation>Задаёт непрозрачность виджета</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>Sets widget border color</source>
+        <translation>Задаёт цвет рамки виджета</translation>
+    </message>
+    <message>
+        <source>Sets widget border width</source>
+        <translation>Задаёт толщину рамки виджета</translation>
+    </message>
+    <message>
+        <source>border radius</source>
+        <translation>радиус рамки</translation>
+    </message>
+    <message>
+        <source>Sets widget border radius</source>
+        <translation>Задаёт радиус рамки виджета</translation>
+    </message>
+    <message>
+        <source>left border width</source>
+        <translation>толщина левой рамки</translation>
+    </message>
+    <message>
+        <source>Sets widget left border width</source>
+        <translation>Задаёт толщину левой рамки виджета</translation>
+    </message>
+    <message>
+        <source>top border width</source>
+        <translation>толщина верхней рамки</translation>
+    </message>
+    <message>
+        <source>Sets widget top border width</source>
+        <translation>Задаёт толщину верхней рамки виджета</translation>
+    </message>
+    <message>
+        <source>right border width</source>
+        <translation>толщина правой рамки</translation>
+    </message>
+    <message>
+        <source>Sets widget right border width</source>
+        <translation>Задаёт толщину правой рамки виджета</translation>
+    </message>
+    <message>
+        <source>bottom border width</source>
+        <translation>толщина нижней рамки</translation>
+    </message>
+    <message>
+        <source>Sets widget bottom border width</source>
+        <translation>Задаёт толщину нижней рамки виджета</translation>
+    </message>
+    <message>
+        <source>background color</source>
+        <translation>цвет фона</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>Sets widget background color</source>
+        <translation>Задаёт цвет фона виджета</translation>
+    </message>
+    <message>
+        <source>Sets widget background image</source>
+        <translation>Задаёт фоновое изображение виджета</translation>
+    </message>
+    <message>
+        <source>background image fill mode</source>
+        <translation>режим заполнения фонового изображения</translation>
+    </message>
+    <message>
+        <source>Sets widget background fill mode</source>
+        <translation>Задаёт режим заполнения фона виджета</translation>
+    </message>
+    <message>
+        <source>gradient type</source>
+        <translation>тип градиента</translation>
+    </message>
+    <message>
+        <source>gradient color end</source>
+        <translation>конечный цвет градиента</translation>
+    </message>
+    <message>
+        <source>gradient angle</source>
+        <translation>угол градиента</translation>
+    </message>
+    <message>
+        <source>Shadow radius</source>
+        <translation>Радиус тени</translation>
+    </message>
+    <message>
+        <source>DropShadow</source>
+        <translation>Тень</translation>
+    </message>
+    <message>
+        <source>Sets shadow radius</source>
+        <translation>Задаёт радиус тени</translation>
+    </message>
+    <message>
+        <source>Shadow samples</source>
+        <translation>Сэмплы тени</translation>
+    </message>
+    <message>
+        <source>Sets shadow samples</source>
+        <translation>Задаёт число сэмплов тени</translation>
+    </message>
+    <message>
+        <source>Shadow color</source>
+        <translation>Цвет тени</translation>
+    </message>
+    <message>
+        <source>Sets shadow color</source>
+        <translation>Задаёт цвет тени</translation>
+    </message>
+    <message>
+        <source>Shadow horizontal offset</source>
+        <translation>Горизонтальное смещение тени</translation>
+    </message>
+    <message>
+        <source>Sets shadow horizontal offset</source>
+        <translation>Задаёт горизонтальное смещение тени</translation>
+    </message>
+    <message>
+        <source>Shadow vertical offset</source>
+        <translation>Вертикальное смещение тени</translation>
+    </message>
+    <message>
+        <source>Sets shadow vertical offset</source>
+        <translation>Задаёт вертикальное смещение тени</translation>
+    </message>
+    <message>
+        <source>mask image</source>
+        <translation>изображение маски</translation>
+    </message>
+    <message>
+        <source>Sets widget mask image</source>
+        <translation>Задаёт изображение маски виджета</translation>
+    </message>
+    <message>
+        <source>mask fill mode</source>
+        <translation>режим заполнения маски</translation>
+    </message>
+    <message>
+        <source>Sets widget mask fill mode</source>
+        <translation>Задаёт режим заполнения маски виджета</translation>
+    </message>
+    <message>
+        <source>overlay color</source>
+        <translation>цвет наложения</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Наложение</translation>
+    </message>
+    <message>
+        <source>Sets widget overlay color</source>
+        <translation>Задаёт цвет наложения виджета</translation>
+    </message>
+    <message>
+        <source>overlay image</source>
+        <translation>изображение наложения</translation>
+    </message>
+    <message>
+        <source>Sets widget overlay image</source>
+        <translation>Задаёт изображение наложения виджета</translation>
+    </message>
+    <message>
+        <source>blend mode</source>
+        <translation>режим смешивания</translation>
+    </message>
+    <message>
+        <source>Sets overlay blend mode</source>
+        <translation>Задаёт режим смешивания наложения</translation>
+    </message>
+    <message>
+        <source>cached</source>
+        <translation>кэшировано</translation>
+    </message>
+    <message>
+        <source>Enable overlay caching to improve the performance</source>
+        <translation>Включите кэширование наложения для повышения производительности</translation>
+    </message>
+    <message>
+        <source>overlay fill mode</source>
+        <translation>режим заполнения наложения</translation>
+    </message>
+    <message>
+        <source>Sets widget overlay fill mode</source>
+        <translation>Задаёт режим заполнения наложения виджета</translation>
+    </message>
+    <message>
+        <source>blur mask</source>
+        <translation>маска размытия</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Размытие</translation>
+    </message>
+    <message>
+        <source>Sets widget blur mask image</source>
+        <translation>Задаёт изображение маски размытия виджета</translation>
+    </message>
+    <message>
+        <source>blur size</source>
+        <translation>размер размытия</translation>
+    </message>
+    <message>
+        <source>Sets widget blur strength</source>
+        <translation>Задаёт силу размытия виджета</translation>
+    </message>
+    <message>
+        <source>blur mask fill mode</source>
+        <translation>режим заполнения маски размытия</translation>
+    </message>
+    <message>
+        <source>Sets widget blur mask fill mode</source>
+        <translation>Задаёт режим заполнения маски размытия виджета</translation>
+    </message>
+    <message>
+        <source>translucent</source>
+        <translation>полупрозрачный</translation>
+    </message>
+    <message>
+        <source>Sets translucent background, for Navigation layer only</source>
+        <translation>Задаёт полупрозрачный фон, только для слоя навигации</translation>
+    </message>
+    <message>
+        <source>margin left</source>
+        <translation>отступ слева</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Отступы</translation>
+    </message>
+    <message>
+        <source>Sets widget margin left</source>
+        <translation>Задаёт отступ виджета слева</translation>
+    </message>
+    <message>
+        <source>margin right</source>
+        <translation>отступ справа</translation>
+    </message>
+    <message>
+        <source>Sets widget margin right</source>
+        <translation>Задаёт отступ виджета справа</translation>
+    </message>
+    <message>
+        <source>margin top</source>
+        <translation>отступ сверху</translation>
+    </message>
+    <message>
+        <source>Sets widget margin top</source>
+        <translation>Задаёт отступ виджета сверху</translation>
+    </message>
+    <message>
+        <source>margin bottom</source>
+        <translation>отступ снизу</translation>
+    </message>
+    <message>
+        <source>Sets widget margin bottom</source>
+        <translation>Задаёт отступ виджета снизу</translation>
+    </message>
+    <message>
+        <source>show playback</source>
+        <translation>показывать воспроизведение</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Воспроизведение</translation>
+    </message>
+    <message>
+        <source>Determines when to display playback bar</source>
+        <translation>Определяет, когда показывать панель воспроизведения</translation>
+    </message>
+    <message>
+        <source>playback background</source>
+        <translation>фон воспроизведения</translation>
+    </message>
+    <message>
+        <source>Sets playback bar background color</source>
+        <translation>Задаёт цвет фона панели воспроизведения</translation>
+    </message>
+    <message>
+        <source>controls color</source>
+        <translation>цвет элементов управления</translation>
+    </message>
+    <message>
+        <source>Sets playback controls color</source>
+        <translation>Задаёт цвет элементов управления воспроизведением</translation>
+    </message>
+    <message>
+        <source>Sets playback bar height</source>
+        <translation>Задаёт высоту панели воспроизведения</translation>
+    </message>
+    <message>
+        <source>slider color</source>
+        <translation>цвет ползунка</translation>
+    </message>
+    <message>
+        <source>Sets playback bar slider color</source>
+        <translation>Задаёт цвет ползунка панели воспроизведения</translation>
+    </message>
+    <message>
+        <source>blurred</source>
+        <translation>размыто</translation>
+    </message>
+    <message>
+        <source>Enable playback bar background blurring</source>
+        <translation>Включить размытие фона панели воспроизведения</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Элементы управления</translation>
+    </message>
+    <message>
+        <source>Sets element color</source>
+        <translation>Задаёт цвет элемента</translation>
+    </message>
+    <message>
+        <source>Sets selected state color</source>
+        <translation>Задаёт цвет выбранного состояния</translation>
+    </message>
+    <message>
+        <source>Sets border color</source>
+        <translation>Задаёт цвет рамки</translation>
+    </message>
+    <message>
+        <source>selected border color</source>
+        <translation>цвет рамки выбранного</translation>
+    </message>
+    <message>
+        <source>Sets selected state border color</source>
+        <translation>Задаёт цвет рамки выбранного состояния</translation>
+    </message>
+    <message>
+        <source>border size</source>
+        <translation>размер рамки</translation>
+    </message>
+    <message>
+        <source>Sets border size</source>
+        <translation>Задаёт толщину рамки</translation>
+    </message>
+    <message>
+        <source>Sets border radius</source>
+        <translation>Задаёт радиус рамки</translation>
+    </message>
+    <message>
+        <source>selected font</source>
+        <translation>шрифт выбранного</translation>
+    </message>
+    <message>
+        <source>Sets selected state font color</source>
+        <translation>Задаёт цвет шрифта выбранного состояния</translation>
+    </message>
+    <message>
+        <source>image position</source>
+        <translation>положение изображения</translation>
+    </message>
+    <message>
+        <source>Sets image position relative to the text label</source>
+        <translation>Задаёт положение изображения относительно подписи</translation>
+    </message>
+    <message>
+        <source>image align</source>
+        <translation>выравнивание изображения</translation>
+    </message>
+    <message>
+        <source>Sets image align</source>
+        <translation>Задаёт выравнивание изображения</translation>
+    </message>
+    <message>
+        <source>image size</source>
+        <translation>размер изображения</translation>
+    </message>
+    <message>
+        <source>Sets image size relative to the text label</source>
+        <translation>Задаёт размер изображения относительно подписи</translation>
+    </message>
+    <message>
+        <source>Sets spacing</source>
+        <translation>Задаёт интервал</translation>
+    </message>
+    <message>
+        <source>Slider (or switch) thumb color</source>
+        <translation>Цвет бегунка ползунка (или переключателя)</translation>
+    </message>
+    <message>
+        <source>selected slider color</source>
+        <translation>цвет выбранного ползунка</translation>
+    </message>
+    <message>
+        <source>Sets selected state slider color</source>
+        <translation>Задаёт цвет ползунка в выбранном состоянии</translation>
+    </message>
+    <message>
+        <source>slider size</source>
+        <translation>размер ползунка</translation>
+    </message>
+    <message>
+        <source>Sets slider (or switch) track size relative to the thumb size</source>
+        <translation>Задаёт размер дорожки ползунка (или переключателя) относительно бегунка</translation>
+    </message>
+    <message>
+        <source>Sets number of visible items in the tumbler</source>
+        <translation>Задаёт число видимых элементов барабана</translation>
+    </message>
+    <message>
+        <source>over color</source>
+        <translation>цвет при наведении</translation>
+    </message>
+    <message>
+        <source>Sets element color on mouse entered</source>
+        <translation>Задаёт цвет элемента при наведении мыши</translation>
+    </message>
+    <message>
+        <source>over border color</source>
+        <translation>цвет рамки при наведении</translation>
+    </message>
+    <message>
+        <source>Sets element border color on mouse entered</source>
+        <translation>Задаёт цвет рамки элемента при наведении мыши</translation>
+    </message>
+    <message>
+        <source>over font color</source>
+        <translation>цвет шрифта при наведении</translation>
+    </message>
+    <message>
+        <source>Sets element font color on mouse entered</source>
+        <translation>Задаёт цвет шрифта элемента при наведении мыши</translation>
+    </message>
+    <message>
+        <source>over slider color</source>
+        <translation>цвет ползунка при наведении</translation>
+    </message>
+    <message>
+        <source>Sets element slider color on mouse entered</source>
+        <translation>Задаёт цвет ползунка элемента при наведении мыши</translation>
+    </message>
+    <message>
+        <source>over control colorize</source>
+        <translation>окраска элемента при наведении</translation>
+    </message>
+    <message>
+        <source>Sets over element colorize</source>
+        <translation>Задаёт окраску элемента при наведении</translation>
+    </message>
+    <message>
+        <source>control colorize</source>
+        <translation>окраска элемента</translation>
+    </message>
+    <message>
+        <source>Sets element colorize</source>
+        <translation>Задаёт окраску элемента</translation>
+    </message>
+    <message>
+        <source>selected control colorize</source>
+        <translation>окраска выбранного элемента</translation>
+    </message>
+    <message>
+        <source>Sets selected element colorize</source>
+        <translation>Задаёт окраску выбранного элемента</translation>
+    </message>
+    <message>
+        <source>show separator</source>
+        <translation>показывать разделитель</translation>
+    </message>
+    <message>
+        <source>inner padding</source>
+        <translation>внутреннее поле</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Страница</translation>
+    </message>
+    <message>
+        <source>Sets page background color</source>
+        <translation>Задаёт цвет фона страницы</translation>
+    </message>
+    <message>
+        <source>background image</source>
+        <translation>фоновое изображение</translation>
+    </message>
+    <message>
+        <source>Sets page background image</source>
+        <translation>Задаёт фоновое изображение страницы</translation>
+    </message>
+    <message>
+        <source>background fill mode</source>
+        <translation>режим заполнения фона</translation>
+    </message>
+    <message>
+        <source>Sets page background fill mode</source>
+        <translation>Задаёт режим заполнения фона страницы</translation>
+    </message>
+    <message>
+        <source>Sets page overlay image</source>
+        <translation>Задаёт изображение наложения страницы</translation>
+    </message>
+    <message>
+        <source>Sets page overlay fill mode</source>
+        <translation>Задаёт режим заполнения наложения страницы</translation>
+    </message>
+    <message>
+        <source>enable scrollbar</source>
+        <translation>включить полосу прокрутки</translation>
+    </message>
+    <message>
+        <source>Scrollbar</source>
+        <translation>Полоса прокрутки</translation>
+    </message>
+    <message>
+        <source>Enable to show scrollbar</source>
+        <translation>Включите, чтобы показывать полосу прокрутки</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>размер</translation>
+    </message>
+    <message>
+        <source>Sets scrollbar size relative to page size</source>
+        <translation>Задаёт размер полосы прокрутки относительно размера страницы</translation>
+    </message>
+    <message>
+        <source>Sets scrollbar radius</source>
+        <translation>Задаёт радиус полосы прокрутки</translation>
+    </message>
+    <message>
+        <source>Sets scrollbar background color</source>
+        <translation>Задаёт цвет фона полосы прокрутки</translation>
+    </message>
+    <message>
+        <source>Sets scrollbar color</source>
+        <translation>Задаёт цвет полосы прокрутки</translation>
+    </message>
+    <message>
+        <source>auto hide</source>
+        <translation>автоскрытие</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>Gets item id</source>
+        <translation>Возвращает id элемента</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>заголовок</translation>
+    </message>
+    <message>
+        <source>Item title</source>
+        <translation>Заголовок элемента</translation>
+    </message>
+    <message>
+        <source>qml</source>
+        <translation>qml</translation>
+    </message>
+    <message>
+        <source>Gets user qml file name</source>
+        <translation>Возвращает имя пользовательского файла QML</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создан</translation>
+    </message>
+    <message>
+        <source>current page title</source>
+        <translation>заголовок текущей страницы</translation>
+    </message>
+    <message>
+        <source>current page number</source>
+        <translation>номер текущей страницы</translation>
+    </message>
+    <message>
+        <source>Gets current page number</source>
+        <translation>Возвращает номер текущей страницы</translation>
+    </message>
+    <message>
+        <source>previous page title</source>
+        <translation>заголовок предыдущей страницы</translation>
+    </message>
+    <message>
+        <source>Gets previous page title</source>
+        <translation>Возвращает заголовок предыдущей страницы</translation>
+    </message>
+    <message>
+        <source>previous page number</source>
+        <translation>номер предыдущей страницы</translation>
+    </message>
+    <message>
+        <source>Gets previous page number</source>
+        <translation>Возвращает номер предыдущей страницы</translation>
+    </message>
+    <message>
+        <source>count pages</source>
+        <translation>число страниц</translation>
+    </message>
+    <message>
+        <source>Gets count of pages</source>
+        <translation>Возвращает число страниц</translation>
+    </message>
+    <message>
+        <source>is page changing</source>
+        <translation>страница меняется</translation>
+    </message>
+    <message>
+        <source>Gets true if page animation is in progress</source>
+        <translation>Возвращает истину, пока идёт анимация страницы</translation>
+    </message>
+    <message>
+        <source>maximized title</source>
+        <translation>заголовок развёрнутого</translation>
+    </message>
+    <message>
+        <source>Gets maximized widget title</source>
+        <translation>Возвращает заголовок развёрнутого виджета</translation>
+    </message>
+    <message>
+        <source>inactivity time</source>
+        <translation>время бездействия</translation>
+    </message>
+    <message>
+        <source>Gets inactivity time in seconds</source>
+        <translation>Возвращает время бездействия в секундах</translation>
+    </message>
+    <message>
+        <source>have maximized item</source>
+        <translation>есть развёрнутый элемент</translation>
+    </message>
+    <message>
+        <source>Gets true if there is maximized widget</source>
+        <translation>Возвращает истину, если есть развёрнутый виджет</translation>
+    </message>
+    <message>
+        <source>Record active</source>
+        <translation>Запись идёт</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Editor width</source>
+        <translation>Ширина редактора</translation>
+    </message>
+    <message>
+        <source>Editor height</source>
+        <translation>Высота редактора</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>Gets timestamp (number of seconds since 1970-01-01T00:00:00 Universal Coordinated Time).</source>
+        <translation>Возвращает метку времени (число секунд с 1970-01-01T00:00:00 по всемирному координированному времени).</translation>
+    </message>
+    <message>
+        <source>time string</source>
+        <translation>строка времени</translation>
+    </message>
+    <message>
+        <source>Gets formatted time HH:MM:SS</source>
+        <translation>Возвращает время в формате ЧЧ:ММ:СС</translation>
+    </message>
+    <message>
+        <source>date string</source>
+        <translation>строка даты</translation>
+    </message>
+    <message>
+        <source>Gets formatted date YYYY-MM-DD</source>
+        <translation>Возвращает дату в формате ГГГГ-ММ-ДД</translation>
+    </message>
+    <message>
+        <source>date time</source>
+        <translation>дата и время</translation>
+    </message>
+    <message>
+        <source>Gets formatted datetime YYYY-MM-DD HH:MM:SS</source>
+        <translation>Возвращает дату и время в формате ГГГГ-ММ-ДД ЧЧ:ММ:СС</translation>
+    </message>
+    <message>
+        <source>date time UTC</source>
+        <translation>дата и время UTC</translation>
+    </message>
+    <message>
+        <source>Gets formatted UTC datetime YYYY-MM-DD HH:MM:SS</source>
+        <translation>Возвращает дату и время UTC в формате ГГГГ-ММ-ДД ЧЧ:ММ:СС</translation>
+    </message>
+    <message>
+        <source>Gets current day (1 to 31)</source>
+        <translation>Возвращает текущий день (от 1 до 31)</translation>
+    </message>
+    <message>
+        <source>leading zero day</source>
+        <translation>день с ведущим нулём</translation>
+    </message>
+    <message>
+        <source>Gets current day with leading zero (01 to 31)</source>
+        <translation>Возвращает текущий день с ведущим нулём (от 01 до 31)</translation>
+    </message>
+    <message>
+        <source>Gets current day of the week (1 = Monday to 7 = Sunday)</source>
+        <translation>Возвращает текущий день недели (1 — понедельник, 7 — воскресенье)</translation>
+    </message>
+    <message>
+        <source>day of week name</source>
+        <translation>название дня недели</translation>
+    </message>
+    <message>
+        <source>Gets current day of the week (Monday to Sunday)</source>
+        <translation>Возвращает текущий день недели (от понедельника до воскресенья)</translation>
+    </message>
+    <message>
+        <source>Gets current month (1 to 12)</source>
+        <translation>Возвращает текущий месяц (от 1 до 12)</translation>
+    </message>
+    <message>
+        <source>month name</source>
+        <translation>название месяца</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>год</translation>
+    </message>
+    <message>
+        <source>Gets current year</source>
+        <translation>Возвращает текущий год</translation>
+    </message>
+    <message>
+        <source>time zone</source>
+        <translation>часовой пояс</translation>
+    </message>
+    <message>
+        <source>Gets time zone id, America/Los_Angeles</source>
+        <translation>Возвращает идентификатор часового пояса, например America/Los_Angeles</translation>
+    </message>
+    <message>
+        <source>pressed key</source>
+        <translation>нажатая клавиша</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Ввод</translation>
+    </message>
+    <message>
+        <source>Gets last pressed key</source>
+        <translation>Возвращает последнюю нажатую клавишу</translation>
+    </message>
+    <message>
+        <source>released key</source>
+        <translation>отпущенная клавиша</translation>
+    </message>
+    <message>
+        <source>Gets last released key</source>
+        <translation>Возвращает последнюю отпущенную клавишу</translation>
+    </message>
+    <message>
+        <source>hold key</source>
+        <translation>удерживаемая клавиша</translation>
+    </message>
+    <message>
+        <source>Gets last hold key</source>
+        <translation>Возвращает последнюю удерживаемую клавишу</translation>
+    </message>
+    <message>
+        <source>pressed key text</source>
+        <translation>текст нажатой клавиши</translation>
+    </message>
+    <message>
+        <source>Gets last pressed key text</source>
+        <translation>Возвращает текст последней нажатой клавиши</translation>
+    </message>
+    <message>
+        <source>mouse x</source>
+        <translation>мышь x</translation>
+    </message>
+    <message>
+        <source>Gets mouse x position</source>
+        <translation>Возвращает позицию мыши по x</translation>
+    </message>
+    <message>
+        <source>mouse y</source>
+        <translation>мышь y</translation>
+    </message>
+    <message>
+        <source>Gets mouse y position</source>
+        <translation>Возвращает позицию мыши по y</translation>
+    </message>
+    <message>
+        <source>app state</source>
+        <translation>состояние приложения</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Система</translation>
+    </message>
+    <message>
+        <source>Gets current state of the application, 0 - Suspended, 1 - Hidden, 2 - Inactive, 3 - Active</source>
+        <translation>Возвращает состояние приложения: 0 — приостановлено, 1 — скрыто, 2 — неактивно, 3 — активно</translation>
+    </message>
+    <message>
+        <source>os</source>
+        <translation>ОС</translation>
+    </message>
+    <message>
+        <source>Gets name of the operating system</source>
+        <translation>Возвращает название операционной системы</translation>
+    </message>
+    <message>
+        <source>os version</source>
+        <translation>версия ОС</translation>
+    </message>
+    <message>
+        <source>Gets version of the operating system</source>
+        <translation>Возвращает версию операционной системы</translation>
+    </message>
+    <message>
+        <source>tablet</source>
+        <translation>планшет</translation>
+    </message>
+    <message>
+        <source>Gets true if device is tablet or false if device is phone</source>
+        <translation>Возвращает истину для планшета и ложь для телефона</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>альбомная</translation>
+    </message>
+    <message>
+        <source>Gets true if project orientation is Landscape</source>
+        <translation>Возвращает истину при альбомной ориентации проекта</translation>
+    </message>
+    <message>
+        <source>portrait</source>
+        <translation>книжная</translation>
+    </message>
+    <message>
+        <source>Gets true if project orientation is Portrait</source>
+        <translation>Возвращает истину при книжной ориентации проекта</translation>
+    </message>
+    <message>
+        <source>screen landscape</source>
+        <translation>экран в альбомной</translation>
+    </message>
+    <message>
+        <source>Gets true if screen orientation is Landscape</source>
+        <translation>Возвращает истину при альбомной ориентации экрана</translation>
+    </message>
+    <message>
+        <source>sensor orientation</source>
+        <translation>ориентация по датчику</translation>
+    </message>
+    <message>
+        <source>0 - orientation is unknown, 1 - TopUp, 2 - TopDown, 3 - LeftUp, 4 - RightUp, 5 - FaceUp, 6 - FaceDown</source>
+        <translation>0 — ориентация неизвестна, 1 — верхом вверх, 2 — верхом вниз, 3 — левым краем вверх, 4 — правым краем вверх, 5 — экраном вверх, 6 — экраном вниз</translation>
+    </message>
+    <message>
+        <source>pixel ratio</source>
+        <translation>плотность пикселей</translation>
+    </message>
+    <message>
+        <source>Screen&apos;s ratio between physical pixels and device-independent pixels</source>
+        <translation>Отношение физических пикселей экрана к независимым от устройства</translation>
+    </message>
+    <message>
+        <source>incoming content</source>
+        <translation>входящее содержимое</translation>
+    </message>
+    <message>
+        <source>incoming contact name</source>
+        <translation>имя входящего контакта</translation>
+    </message>
+    <message>
+        <source>incoming contact phone</source>
+        <translation>телефон входящего контакта</translation>
+    </message>
+    <message>
+        <source>incoming url</source>
+        <translation>входящий адрес</translation>
+    </message>
+    <message>
+        <source>The system delivers the URL to your app when another app opens a URL containing your custom scheme</source>
+        <translation>Система передаёт адрес приложению, когда другое приложение открывает адрес с вашей схемой</translation>
+    </message>
+    <message>
+        <source>push notification title</source>
+        <translation>заголовок push-уведомления</translation>
+    </message>
+    <message>
+        <source>push notification body</source>
+        <translation>текст push-уведомления</translation>
+    </message>
+    <message>
+        <source>Gets locale (en_US, de_DE, etc.)</source>
+        <translation>Возвращает локаль (en_US, de_DE и т. п.)</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>язык</translation>
+    </message>
+    <message>
+        <source>Gets language (en, de, etc.)</source>
+        <translation>Возвращает язык (en, de и т. п.)</translation>
+    </message>
+    <message>
+        <source>Gets device id</source>
+        <translation>Возвращает идентификатор устройства</translation>
+    </message>
+    <message>
+        <source>is online</source>
+        <translation>в сети</translation>
+    </message>
+    <message>
+        <source>Check if the internet connection is up</source>
+        <translation>Проверяет, есть ли подключение к интернету</translation>
+    </message>
+    <message>
+        <source>dark mode</source>
+        <translation>тёмная тема</translation>
+    </message>
+    <message>
+        <source>Gets true if system ui is Dark</source>
+        <translation>Возвращает истину, если в системе тёмная тема</translation>
+    </message>
+    <message>
+        <source>dark mode project</source>
+        <translation>тёмная тема проекта</translation>
+    </message>
+    <message>
+        <source>overwrite downloaded</source>
+        <translation>перезаписывать загруженное</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Overwrite already existing files on download</source>
+        <translation>Перезаписывать существующие файлы при загрузке</translation>
+    </message>
+    <message>
+        <source>add extension</source>
+        <translation>добавлять расширение</translation>
+    </message>
+    <message>
+        <source>Add file extension to the files which do not have an extension</source>
+        <translation>Добавлять расширение файлам без расширения</translation>
+    </message>
+    <message>
+        <source>download status</source>
+        <translation>состояние загрузки</translation>
+    </message>
+    <message>
+        <source>Gets download status (1 - progress, 2 - success, 3 - error)</source>
+        <translation>Возвращает состояние загрузки (1 — идёт, 2 — успешно, 3 — ошибка)</translation>
+    </message>
+    <message>
+        <source>downloads progress</source>
+        <translation>прогресс загрузок</translation>
+    </message>
+    <message>
+        <source>Gets download progress</source>
+        <translation>Возвращает прогресс загрузки</translation>
+    </message>
+    <message>
+        <source>downloaded size</source>
+        <translation>загруженный размер</translation>
+    </message>
+    <message>
+        <source>Gets downloaded bytes</source>
+        <translation>Возвращает число загруженных байт</translation>
+    </message>
+    <message>
+        <source>downloaded total size</source>
+        <translation>общий загруженный размер</translation>
+    </message>
+    <message>
+        <source>Gets size of downloaded file</source>
+        <translation>Возвращает размер загружаемого файла</translation>
+    </message>
+    <message>
+        <source>download error</source>
+        <translation>ошибка загрузки</translation>
+    </message>
+    <message>
+        <source>Gets download error message</source>
+        <translation>Возвращает сообщение об ошибке загрузки</translation>
+    </message>
+    <message>
+        <source>downloaded file</source>
+        <translation>загруженный файл</translation>
+    </message>
+    <message>
+        <source>Gets last downloaded file</source>
+        <translation>Возвращает последний загруженный файл</translation>
+    </message>
+    <message>
+        <source>downloads count</source>
+        <translation>число загрузок</translation>
+    </message>
+    <message>
+        <source>Gets number of downloaded files</source>
+        <translation>Возвращает число загруженных файлов</translation>
+    </message>
+    <message>
+        <source>Password to exit the exported project</source>
+        <translation>Пароль для выхода из экспортированного проекта</translation>
+    </message>
+    <message>
+        <source>Screen width</source>
+        <translation>Ширина экрана</translation>
+    </message>
+    <message>
+        <source>Screen height</source>
+        <translation>Высота экрана</translation>
+    </message>
+    <message>
+        <source>target device</source>
+        <translation>целевое устройство</translation>
+    </message>
+    <message>
+        <source>Main target device is used only for preview purposes</source>
+        <translation>Основное целевое устройство используется только для предпросмотра</translation>
+    </message>
+    <message>
+        <source>Screen orientation</source>
+        <translation>Ориентация экрана</translation>
+    </message>
+    <message>
+        <source>blur</source>
+        <translation>размытие</translation>
+    </message>
+    <message>
+        <source>Blur effect when flipping pages or maximizing widgets</source>
+        <translation>Эффект размытия при перелистывании страниц и развёртывании виджетов</translation>
+    </message>
+    <message>
+        <source>cursor</source>
+        <translation>курсор</translation>
+    </message>
+    <message>
+        <source>Display cursor</source>
+        <translation>Показывать курсор</translation>
+    </message>
+    <message>
+        <source>asynchronous</source>
+        <translation>асинхронно</translation>
+    </message>
+    <message>
+        <source>Enable asynchronous loading</source>
+        <translation>Включить асинхронную загрузку</translation>
+    </message>
+    <message>
+        <source>load on demand</source>
+        <translation>загрузка по требованию</translation>
+    </message>
+    <message>
+        <source>Enable loading on demand</source>
+        <translation>Включить загрузку по требованию</translation>
+    </message>
+    <message>
+        <source>page image cache</source>
+        <translation>кэш изображений страниц</translation>
+    </message>
+    <message>
+        <source>Enable page image cache</source>
+        <translation>Включить кэш изображений страниц</translation>
+    </message>
+    <message>
+        <source>screensaver</source>
+        <translation>заставка</translation>
+    </message>
+    <message>
+        <source>Interval for automatic page change when idle</source>
+        <translation>Интервал автоматической смены страниц при бездействии</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>громкость</translation>
+    </message>
+    <message>
+        <source>Holds the audio volume from 0 (silence) to 100 (full volume)</source>
+        <translation>Содержит громкость от 0 (тишина) до 100 (полная громкость)</translation>
+    </message>
+    <message>
+        <source>Saved time</source>
+        <translation>Время сохранения</translation>
+    </message>
+    <message>
+        <source>Saved format</source>
+        <translation>Формат сохранения</translation>
+    </message>
+    <message>
+        <source>force asynchronous</source>
+        <translation>всегда асинхронно</translation>
+    </message>
+    <message>
+        <source>Force asynchronous loading (experimental)</source>
+        <translation>Всегда загружать асинхронно (экспериментально)</translation>
+    </message>
+    <message>
+        <source>force unstyled</source>
+        <translation>всегда без стиля</translation>
+    </message>
+    <message>
+        <source>Force unstyled widgets to increase performance</source>
+        <translation>Всегда показывать виджеты без стиля для повышения производительности</translation>
+    </message>
+    <message>
+        <source>cache images</source>
+        <translation>кэшировать изображения</translation>
+    </message>
+    <message>
+        <source>Enable to cache images</source>
+        <translation>Включите, чтобы кэшировать изображения</translation>
+    </message>
+    <message>
+        <source>smooth images</source>
+        <translation>сглаживать изображения</translation>
+    </message>
+    <message>
+        <source>Enable to smooth images</source>
+        <translation>Включите, чтобы сглаживать изображения</translation>
+    </message>
+    <message>
+        <source>show trail</source>
+        <translation>показывать след</translation>
+    </message>
+    <message>
+        <source>Mouse trail</source>
+        <translation>След мыши</translation>
+    </message>
+    <message>
+        <source>Display trails from touches or gestures (only for Desktop apps)</source>
+        <translation>Показывать след касаний и жестов (только в настольных приложениях)</translation>
+    </message>
+    <message>
+        <source>Trail color</source>
+        <translation>Цвет следа</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <translation>случайно</translation>
+    </message>
+    <message>
+        <source>Enable random trail color</source>
+        <translation>Включить случайный цвет следа</translation>
+    </message>
+    <message>
+        <source>Trail size in pixels</source>
+        <translation>Размер следа в пикселях</translation>
+    </message>
+    <message>
+        <source>cache size MB</source>
+        <translation>размер кэша, МБ</translation>
+    </message>
+    <message>
+        <source>Sets the maximum size in MB of the disk cache to be size</source>
+        <translation>Задаёт наибольший размер дискового кэша в МБ</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Публикация</translation>
+    </message>
+    <message>
+        <source>Defines what happens when the device screen resolution has a different size.</source>
+        <translation>Определяет поведение при другом разрешении экрана устройства.</translation>
+    </message>
+    <message>
+        <source>vertical</source>
+        <translation>вертикально</translation>
+    </message>
+    <message>
+        <source>Vertical alignment</source>
+        <translation>Вертикальное выравнивание</translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation>горизонтально</translation>
+    </message>
+    <message>
+        <source>Horizontal alignment</source>
+        <translation>Горизонтальное выравнивание</translation>
+    </message>
+    <message>
+        <source>fullscreen maximize</source>
+        <translation>развёртывать на весь экран</translation>
+    </message>
+    <message>
+        <source>Maximize widgets to fullscreen regardless of the fill mode</source>
+        <translation>Развёртывать виджеты на весь экран независимо от режима заполнения</translation>
+    </message>
+    <message>
+        <source>fullscreen background</source>
+        <translation>фон полноэкранного режима</translation>
+    </message>
+    <message>
+        <source>Fit page background image to fullscreen regardless of the fill mode</source>
+        <translation>Растягивать фоновое изображение страницы на весь экран независимо от режима заполнения</translation>
+    </message>
+    <message>
+        <source>scale fonts</source>
+        <translation>масштабировать шрифты</translation>
+    </message>
+    <message>
+        <source>Scale fonts</source>
+        <translation>Масштабировать шрифты</translation>
+    </message>
+    <message>
+        <source>window type</source>
+        <translation>тип окна</translation>
+    </message>
+    <message>
+        <source>Sets window type of exported project. Possible values are: Fullscreen, Maximized or Fixed sized</source>
+        <translation>Задаёт тип окна экспортированного проекта: полноэкранное, развёрнутое или фиксированного размера</translation>
+    </message>
+    <message>
+        <source>force project size</source>
+        <translation>всегда размер проекта</translation>
+    </message>
+    <message>
+        <source>Enable fullscreen on multiple monitors</source>
+        <translation>Включить полноэкранный режим на нескольких мониторах</translation>
+    </message>
+    <message>
+        <source>window title</source>
+        <translation>заголовок окна</translation>
+    </message>
+    <message>
+        <source>Sets window title of exported project</source>
+        <translation>Задаёт заголовок окна экспортированного проекта</translation>
+    </message>
+    <message>
+        <source>start page</source>
+        <translation>начальная страница</translation>
+    </message>
+    <message>
+        <source>Sets start page of exported project</source>
+        <translation>Задаёт начальную страницу экспортированного проекта</translation>
+    </message>
+    <message>
+        <source>google analytics</source>
+        <translation>Google Analytics</translation>
+    </message>
+    <message>
+        <source>Sets Google Analytics Id (GA_TRACKING_ID)</source>
+        <translation>Задаёт идентификатор Google Analytics (GA_TRACKING_ID)</translation>
+    </message>
+    <message>
+        <source>rotate maximized item</source>
+        <translation>поворачивать развёрнутый элемент</translation>
+    </message>
+    <message>
+        <source>Enable to allow rotation of maximized item</source>
+        <translation>Включите, чтобы разрешить поворот развёрнутого элемента</translation>
+    </message>
+    <message>
+        <source>video renderer</source>
+        <translation>отрисовка видео</translation>
+    </message>
+    <message>
+        <source>Sets video renderer (for Windows only)</source>
+        <translation>Задаёт способ отрисовки видео (только для Windows)</translation>
+    </message>
+    <message>
+        <source>Firebase auth signed</source>
+        <translation>Вход в Firebase выполнен</translation>
+    </message>
+    <message>
+        <source>Firebase</source>
+        <translation>Firebase</translation>
+    </message>
+    <message>
+        <source>Firebase auth error</source>
+        <translation>Ошибка входа Firebase</translation>
+    </message>
+    <message>
+        <source>Firebase auth error id</source>
+        <translation>Код ошибки входа Firebase</translation>
+    </message>
+    <message>
+        <source>Firebase user id</source>
+        <translation>Id пользователя Firebase</translation>
+    </message>
+    <message>
+        <source>Firebase user name</source>
+        <translation>Имя пользователя Firebase</translation>
+    </message>
+    <message>
+        <source>Firebase user email</source>
+        <translation>Почта пользователя Firebase</translation>
+    </message>
+    <message>
+        <source>Firebase user phone</source>
+        <translation>Телефон пользователя Firebase</translation>
+    </message>
+    <message>
+        <source>Firebase user photo</source>
+        <translation>Фото пользователя Firebase</translation>
+    </message>
+    <message>
+        <source>Firebase user provider</source>
+        <translation>Провайдер пользователя Firebase</translation>
+    </message>
+    <message>
+        <source>Firebase device token</source>
+        <translation>Токен устройства Firebase</translation>
+    </message>
+    <message>
+        <source>Firebase storage url</source>
+        <translation>Адрес хранилища Firebase</translation>
+    </message>
+    <message>
+        <source>Firebase storage error</source>
+        <translation>Ошибка хранилища Firebase</translation>
+    </message>
+    <message>
+        <source>accelerometerX</source>
+        <translation>акселерометр X</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Датчики</translation>
+    </message>
+    <message>
+        <source>Accelerometer</source>
+        <translation>Акселерометр</translation>
+    </message>
+    <message>
+        <source>Gets acceleration on the X axis</source>
+        <translation>Возвращает ускорение по оси X</translation>
+    </message>
+    <message>
+        <source>accelerometerY</source>
+        <translation>акселерометр Y</translation>
+    </message>
+    <message>
+        <source>Gets acceleration on the Y axis</source>
+        <translation>Возвращает ускорение по оси Y</translation>
+    </message>
+    <message>
+        <source>accelerometerZ</source>
+        <translation>акселерометр Z</translation>
+    </message>
+    <message>
+        <source>Gets acceleration on the Z axis</source>
+        <translation>Возвращает ускорение по оси Z</translation>
+    </message>
+    <message>
+        <source>Enable accelerometer sensor</source>
+        <translation>Включить акселерометр</translation>
+    </message>
+    <message>
+        <source>ambient light</source>
+        <translation>освещённость среды</translation>
+    </message>
+    <message>
+        <source>Ambient</source>
+        <translation>Среда</translation>
+    </message>
+    <message>
+        <source>Gets ambient light level</source>
+        <translation>Возвращает уровень освещённости среды</translation>
+    </message>
+    <message>
+        <source>ambient temperature</source>
+        <translation>температура среды</translation>
+    </message>
+    <message>
+        <source>Gets ambient temperature in degree Celsius</source>
+        <translation>Возвращает температуру среды в градусах Цельсия</translation>
+    </message>
+    <message>
+        <source>Light (amb)</source>
+        <translation>Свет (среда)</translation>
+    </message>
+    <message>
+        <source>Enable ambient light sensor</source>
+        <translation>Включить датчик освещённости среды</translation>
+    </message>
+    <message>
+        <source>Temperature (amb)</source>
+        <translation>Температура (среда)</translation>
+    </message>
+    <message>
+        <source>Enable ambient temperature sensor</source>
+        <translation>Включить датчик температуры среды</translation>
+    </message>
+    <message>
+        <source>compass azimuth</source>
+        <translation>азимут компаса</translation>
+    </message>
+    <message>
+        <source>Compass</source>
+        <translation>Компас</translation>
+    </message>
+    <message>
+        <source>Gets azimuth of the device</source>
+        <translation>Возвращает азимут устройства</translation>
+    </message>
+    <message>
+        <source>Enable compass sensor</source>
+        <translation>Включить компас</translation>
+    </message>
+    <message>
+        <source>gyroscope x</source>
+        <translation>гироскоп x</translation>
+    </message>
+    <message>
+        <source>Gyroscope</source>
+        <translation>Гироскоп</translation>
+    </message>
+    <message>
+        <source>Gets angular velocity around the x axis</source>
+        <translation>Возвращает угловую скорость вокруг оси x</translation>
+    </message>
+    <message>
+        <source>gyroscope y</source>
+        <translation>гироскоп y</translation>
+    </message>
+    <message>
+        <source>Gets angular velocity around the y axis</source>
+        <translation>Возвращает угловую скорость вокруг оси y</translation>
+    </message>
+    <message>
+        <source>gyroscope z</source>
+        <translation>гироскоп z</translation>
+    </message>
+    <message>
+        <source>Gets angular velocity around the z axis</source>
+        <translation>Возвращает угловую скорость вокруг оси z</translation>
+    </message>
+    <message>
+        <source>Enable gyroscope sensor</source>
+        <translation>Включить гироскоп</translation>
+    </message>
+    <message>
+        <source>light illuminance</source>
+        <translation>освещённость</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Свет</translation>
+    </message>
+    <message>
+        <source>Gets light level</source>
+        <translation>Возвращает уровень освещённости</translation>
+    </message>
+    <message>
+        <source>Enable light sensor</source>
+        <translation>Включить датчик освещённости</translation>
+    </message>
+    <message>
+        <source>magnetometer x</source>
+        <translation>магнитометр x</translation>
+    </message>
+    <message>
+        <source>Magnetometer</source>
+        <translation>Магнитометр</translation>
+    </message>
+    <message>
+        <source>Gets raw magnetic flux density on the X axis</source>
+        <translation>Возвращает необработанную плотность магнитного потока по оси X</translation>
+    </message>
+    <message>
+        <source>magnetometer y</source>
+        <translation>магнитометр y</translation>
+    </message>
+    <message>
+        <source>Gets raw magnetic flux density on the Y axis</source>
+        <translation>Возвращает необработанную плотность магнитного потока по оси Y</translation>
+    </message>
+    <message>
+        <source>magnetometer z</source>
+        <translation>магнитометр z</translation>
+    </message>
+    <message>
+        <source>Gets raw magnetic flux density on the Z axis</source>
+        <translation>Возвращает необработанную плотность магнитного потока по оси Z</translation>
+    </message>
+    <message>
+        <source>Enable magnetometer sensor</source>
+        <translation>Включить магнитометр</translation>
+    </message>
+    <message>
+        <source>orientation value</source>
+        <translation>значение ориентации</translation>
+    </message>
+    <message>
+        <source>Gets orientation of the device&lt;br&gt;0 - The orientation is unknown.&lt;br&gt;1 - The Top edge of the device is pointing up.&lt;br&gt;2 - The Top edge of the device is pointing down.&lt;br&gt;3 - The Left edge of the device is pointing up.&lt;br&gt;4 - The Right edge of the device is pointing up.&lt;br&gt;5 - The Face of the device is pointing up.&lt;br&gt;6 - The Face of the device is pointing down.</source>
+        <translation>Возвращает ориентацию устройства&lt;br&gt;0 — ориентация неизвестна.&lt;br&gt;1 — верхний край устройства направлен вверх.&lt;br&gt;2 — верхний край устройства направлен вниз.&lt;br&gt;3 — левый край устройства направлен вверх.&lt;br&gt;4 — правый край устройства направлен вверх.&lt;br&gt;5 — экран устройства направлен вверх.&lt;br&gt;6 — экран устройства направлен вниз.</translation>
+    </message>
+    <message>
+        <source>Enable orientation sensor</source>
+        <translation>Включить датчик ориентации</translation>
+    </message>
+    <message>
+        <source>pressure value</source>
+        <translation>значение давления</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Давление</translation>
+    </message>
+    <message>
+        <source>Gets atmospheric pressure value in Pascals</source>
+        <translation>Возвращает атмосферное давление в паскалях</translation>
+    </message>
+    <message>
+        <source>pressure temperature</source>
+        <translation>температура датчика давления</translation>
+    </message>
+    <message>
+        <source>Gets pressure sensor&apos;s temperature value in degrees Celsius</source>
+        <translation>Возвращает температуру датчика давления в градусах Цельсия</translation>
+    </message>
+    <message>
+        <source>Enable pressure sensor</source>
+        <translation>Включить датчик давления</translation>
+    </message>
+    <message>
+        <source>proximity value</source>
+        <translation>значение приближения</translation>
+    </message>
+    <message>
+        <source>Proximity</source>
+        <translation>Приближение</translation>
+    </message>
+    <message>
+        <source>Gets value indicating if something is near</source>
+        <translation>Возвращает, находится ли что-то рядом</translation>
+    </message>
+    <message>
+        <source>Enable proximity sensor</source>
+        <translation>Включить датчик приближения</translation>
+    </message>
+    <message>
+        <source>rotation x</source>
+        <translation>вращение x</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Вращение</translation>
+    </message>
+    <message>
+        <source>Gets rotation around the x axis</source>
+        <translation>Возвращает вращение вокруг оси x</translation>
+    </message>
+    <message>
+        <source>rotation y</source>
+        <translation>вращение y</translation>
+    </message>
+    <message>
+        <source>Gets rotation around the y axis</source>
+        <translation>Возвращает вращение вокруг оси y</translation>
+    </message>
+    <message>
+        <source>rotation z</source>
+        <translation>вращение z</translation>
+    </message>
+    <message>
+        <source>Gets rotation around the z axis</source>
+        <translation>Возвращает вращение вокруг оси z</translation>
+    </message>
+    <message>
+        <source>Enable rotation sensor</source>
+        <translation>Включить датчик вращения</translation>
+    </message>
+    <message>
+        <source>tilt rotation x</source>
+        <translation>наклон x</translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation>Наклон</translation>
+    </message>
+    <message>
+        <source>Gets amount of tilt on the X axis</source>
+        <translation>Возвращает наклон по оси X</translation>
+    </message>
+    <message>
+        <source>tilt rotation y</source>
+        <translation>наклон y</translation>
+    </message>
+    <message>
+        <source>Gets amount of tilt on the Y axis</source>
+        <translation>Возвращает наклон по оси Y</translation>
+    </message>
+    <message>
+        <source>Enable tilt sensor</source>
+        <translation>Включить датчик наклона</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Enable GPS sensor</source>
+        <translation>Включить GPS</translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation>долгота</translation>
+    </message>
+    <message>
+        <source>Gets current longitude</source>
+        <translation>Возвращает текущую долготу</translation>
+    </message>
+    <message>
+        <source>latitude</source>
+        <translation>широта</translation>
+    </message>
+    <message>
+        <source>Gets current latitude</source>
+        <translation>Возвращает текущую широту</translation>
+    </message>
+    <message>
+        <source>altitude</source>
+        <translation>высота над уровнем моря</translation>
+    </message>
+    <message>
+        <source>Gets current altitude</source>
+        <translation>Возвращает текущую высоту над уровнем моря</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>направление</translation>
+    </message>
+    <message>
+        <source>Gets value of the direction of travel in degrees from true north</source>
+        <translation>Возвращает направление движения в градусах от истинного севера</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>скорость</translation>
+    </message>
+    <message>
+        <source>Gets value of speed(m/s)</source>
+        <translation>Возвращает скорость (м/с)</translation>
+    </message>
+    <message>
+        <source>vertical speed</source>
+        <translation>вертикальная скорость</translation>
+    </message>
+    <message>
+        <source>Gets value of the vertical speed in meters per second(m/s)</source>
+        <translation>Возвращает вертикальную скорость в метрах в секунду (м/с)</translation>
+    </message>
+    <message>
+        <source>Gets timestamp when this position was received</source>
+        <translation>Возвращает метку времени получения позиции</translation>
+    </message>
+    <message>
+        <source>loaded</source>
+        <translation>загружено</translation>
+    </message>
+    <message>
+        <source>Interaction</source>
+        <translation>Взаимодействие</translation>
+    </message>
+    <message>
+        <source>Gets property page loaded</source>
+        <translation>Возвращает, загружена ли страница</translation>
+    </message>
+    <message>
+        <source>static</source>
+        <translation>статичный</translation>
+    </message>
+    <message>
+        <source>Sets static page. Widgets of that page are not deallocated when that page exits</source>
+        <translation>Делает страницу статичной: её виджеты не освобождаются при уходе со страницы</translation>
+    </message>
+    <message>
+        <source>soft static</source>
+        <translation>мягко статичный</translation>
+    </message>
+    <message>
+        <source>Sets soft static page. Only widget content is deallocated when that page exits.</source>
+        <translation>Делает страницу мягко статичной: при уходе со страницы освобождается только содержимое виджетов.</translation>
+    </message>
+    <message>
+        <source>Gets true if there is maximized widget on page</source>
+        <translation>Возвращает истину, если на странице есть развёрнутый виджет</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Текущий</translation>
+    </message>
+    <message>
+        <source>True if this page is the current; otherwise false.</source>
+        <translation>Истина, если страница текущая, иначе ложь.</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Значок</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Геометрия</translation>
+    </message>
+    <message>
+        <source>Sets x position relative to the page</source>
+        <translation>Задаёт позицию по x относительно страницы</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>Sets y position relative to the page</source>
+        <translation>Задаёт позицию по y относительно страницы</translation>
+    </message>
+    <message>
+        <source>Sets width relative to the page</source>
+        <translation>Задаёт ширину относительно страницы</translation>
+    </message>
+    <message>
+        <source>Sets height relative to the page</source>
+        <translation>Задаёт высоту относительно страницы</translation>
+    </message>
+    <message>
+        <source>Fixed width</source>
+        <translation>Фиксированная ширина</translation>
+    </message>
+    <message>
+        <source>Enable to fix width</source>
+        <translation>Включите, чтобы зафиксировать ширину</translation>
+    </message>
+    <message>
+        <source>Fixed height</source>
+        <translation>Фиксированная высота</translation>
+    </message>
+    <message>
+        <source>Enable to fix height</source>
+        <translation>Включите, чтобы зафиксировать высоту</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Привязка слева</translation>
+    </message>
+    <message>
+        <source>Enable to left align</source>
+        <translation>Включите, чтобы привязать к левому краю</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Привязка справа</translation>
+    </message>
+    <message>
+        <source>Enable to right align</source>
+        <translation>Включите, чтобы привязать к правому краю</translation>
+    </message>
+    <message>
+        <source>Align top</source>
+        <translation>Привязка сверху</translation>
+    </message>
+    <message>
+        <source>Enable to top align</source>
+        <translation>Включите, чтобы привязать к верхнему краю</translation>
+    </message>
+    <message>
+        <source>Align bottom</source>
+        <translation>Привязка снизу</translation>
+    </message>
+    <message>
+        <source>Enable to bottom align</source>
+        <translation>Включите, чтобы привязать к нижнему краю</translation>
+    </message>
+    <message>
+        <source>Margin left</source>
+        <translation>Отступ слева</translation>
+    </message>
+    <message>
+        <source>Sets left margin relative to the page</source>
+        <translation>Задаёт отступ слева относительно страницы</translation>
+    </message>
+    <message>
+        <source>Margin right</source>
+        <translation>Отступ справа</translation>
+    </message>
+    <message>
+        <source>Sets right margin relative to the page</source>
+        <translation>Задаёт отступ справа относительно страницы</translation>
+    </message>
+    <message>
+        <source>Margin top</source>
+        <translation>Отступ сверху</translation>
+    </message>
+    <message>
+        <source>Sets top margin relative to the page</source>
+        <translation>Задаёт отступ сверху относительно страницы</translation>
+    </message>
+    <message>
+        <source>Margin bottom</source>
+        <translation>Отступ снизу</translation>
+    </message>
+    <message>
+        <source>Sets bottom margin relative to the page</source>
+        <translation>Задаёт отступ снизу относительно страницы</translation>
+    </message>
+    <message>
+        <source>vertically center</source>
+        <translation>центр по вертикали</translation>
+    </message>
+    <message>
+        <source>Enable to vertically center item</source>
+        <translation>Включите, чтобы центрировать элемент по вертикали</translation>
+    </message>
+    <message>
+        <source>horizontally center</source>
+        <translation>центр по горизонтали</translation>
+    </message>
+    <message>
+        <source>Enable to horizontally center item</source>
+        <translation>Включите, чтобы центрировать элемент по горизонтали</translation>
+    </message>
+    <message>
+        <source>Fixed width actual</source>
+        <translation>Фактическая фиксированная ширина</translation>
+    </message>
+    <message>
+        <source>Fixed height actual</source>
+        <translation>Фактическая фиксированная высота</translation>
+    </message>
+    <message>
+        <source>scale</source>
+        <translation>масштаб</translation>
+    </message>
+    <message>
+        <source>Sets scale factor</source>
+        <translation>Задаёт коэффициент масштаба</translation>
+    </message>
+    <message>
+        <source>zOrder</source>
+        <translation>порядок по z</translation>
+    </message>
+    <message>
+        <source>Sets stacking order. By default is 0.</source>
+        <translation>Задаёт порядок наложения. По умолчанию 0.</translation>
+    </message>
+    <message>
+        <source>textureX</source>
+        <translation>текстура X</translation>
+    </message>
+    <message>
+        <source>Sets texture x offset</source>
+        <translation>Задаёт смещение текстуры по x</translation>
+    </message>
+    <message>
+        <source>textureY</source>
+        <translation>текстура Y</translation>
+    </message>
+    <message>
+        <source>Sets texture y offset</source>
+        <translation>Задаёт смещение текстуры по y</translation>
+    </message>
+    <message>
+        <source>mouseX</source>
+        <translation>мышь X</translation>
+    </message>
+    <message>
+        <source>Gets mouse x</source>
+        <translation>Возвращает x мыши</translation>
+    </message>
+    <message>
+        <source>mouseY</source>
+        <translation>мышь Y</translation>
+    </message>
+    <message>
+        <source>Gets mouse y</source>
+        <translation>Возвращает y мыши</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation>геометрия</translation>
+    </message>
+    <message>
+        <source>Gets item geometry in format {x,y,width,height}</source>
+        <translation>Возвращает геометрию элемента в формате {x,y,width,height}</translation>
+    </message>
+    <message>
+        <source>position</source>
+        <translation>позиция</translation>
+    </message>
+    <message>
+        <source>Gets item position in format {x,y}</source>
+        <translation>Возвращает позицию элемента в формате {x,y}</translation>
+    </message>
+    <message>
+        <source>center</source>
+        <translation>центр</translation>
+    </message>
+    <message>
+        <source>Gets item center in format {x,y}</source>
+        <translation>Возвращает центр элемента в формате {x,y}</translation>
+    </message>
+    <message>
+        <source>Gets item size in format {width,height}</source>
+        <translation>Возвращает размер элемента в формате {width,height}</translation>
+    </message>
+    <message>
+        <source>Sets rotation in degrees about the x</source>
+        <translation>Задаёт поворот в градусах вокруг x</translation>
+    </message>
+    <message>
+        <source>Sets rotation in degrees about the y</source>
+        <translation>Задаёт поворот в градусах вокруг y</translation>
+    </message>
+    <message>
+        <source>Sets rotation in degrees about the z</source>
+        <translation>Задаёт поворот в градусах вокруг z</translation>
+    </message>
+    <message>
+        <source>x offset</source>
+        <translation>смещение по x</translation>
+    </message>
+    <message>
+        <source>Sets origin point offset for x</source>
+        <translation>Задаёт смещение точки опоры по x</translation>
+    </message>
+    <message>
+        <source>y offset</source>
+        <translation>смещение по y</translation>
+    </message>
+    <message>
+        <source>Sets origin point offset for y</source>
+        <translation>Задаёт смещение точки опоры по y</translation>
+    </message>
+    <message>
+        <source>Rotation x origin y</source>
+        <translation>Вращение x, центр по y</translation>
+    </message>
+    <message>
+        <source>origin point</source>
+        <translation>точка опоры</translation>
+    </message>
+    <message>
+        <source>Sets origin point of the rotation</source>
+        <translation>Задаёт точку опоры поворота</translation>
+    </message>
+    <message>
+        <source>maximizable</source>
+        <translation>разворачиваемый</translation>
+    </message>
+    <message>
+        <source>Enable maximizing to page on press</source>
+        <translation>Разворачивать на страницу при нажатии</translation>
+    </message>
+    <message>
+        <source>interactive</source>
+        <translation>интерактивный</translation>
+    </message>
+    <message>
+        <source>Enable user interaction with the widget content</source>
+        <translation>Разрешить взаимодействие с содержимым виджета</translation>
+    </message>
+    <message>
+        <source>input</source>
+        <translation>ввод</translation>
+    </message>
+    <message>
+        <source>Enable input actions like Press, Click, Double Click</source>
+        <translation>Включить действия ввода: нажатие, щелчок, двойной щелчок</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>закреплённый</translation>
+    </message>
+    <message>
+        <source>Disable free widget dragging</source>
+        <translation>Запретить свободное перетаскивание виджета</translation>
+    </message>
+    <message>
+        <source>lock size</source>
+        <translation>закрепить размер</translation>
+    </message>
+    <message>
+        <source>Enable to lock widget size while dragging</source>
+        <translation>Включите, чтобы закрепить размер виджета при перетаскивании</translation>
+    </message>
+    <message>
+        <source>lock ratio</source>
+        <translation>закрепить пропорции</translation>
+    </message>
+    <message>
+        <source>Enable to lock widget size ratio while dragging</source>
+        <translation>Включите, чтобы закрепить пропорции виджета при перетаскивании</translation>
+    </message>
+    <message>
+        <source>lock width</source>
+        <translation>закрепить ширину</translation>
+    </message>
+    <message>
+        <source>Enable to lock widget width while dragging</source>
+        <translation>Включите, чтобы закрепить ширину виджета при перетаскивании</translation>
+    </message>
+    <message>
+        <source>lock height</source>
+        <translation>закрепить высоту</translation>
+    </message>
+    <message>
+        <source>Enable to lock widget height while dragging</source>
+        <translation>Включите, чтобы закрепить высоту виджета при перетаскивании</translation>
+    </message>
+    <message>
+        <source>min scale</source>
+        <translation>мин. масштаб</translation>
+    </message>
+    <message>
+        <source>Minimum scale</source>
+        <translation>Наименьший масштаб</translation>
+    </message>
+    <message>
+        <source>max scale</source>
+        <translation>макс. масштаб</translation>
+    </message>
+    <message>
+        <source>Maximum scale</source>
+        <translation>Наибольший масштаб</translation>
+    </message>
+    <message>
+        <source>pinch ratio</source>
+        <translation>коэффициент сведения</translation>
+    </message>
+    <message>
+        <source>Pinch ratio</source>
+        <translation>Коэффициент сведения</translation>
+    </message>
+    <message>
+        <source>lock rotation</source>
+        <translation>запретить поворот</translation>
+    </message>
+    <message>
+        <source>Enable to lock widget rotation while dragging</source>
+        <translation>Включите, чтобы запретить поворот виджета при перетаскивании</translation>
+    </message>
+    <message>
+        <source>lock x</source>
+        <translation>закрепить x</translation>
+    </message>
+    <message>
+        <source>lock y</source>
+        <translation>закрепить y</translation>
+    </message>
+    <message>
+        <source>Disable dynamically load and unload widget</source>
+        <translation>Отключить динамическую загрузку и выгрузку виджета</translation>
+    </message>
+    <message>
+        <source>clip</source>
+        <translation>обрезка</translation>
+    </message>
+    <message>
+        <source>If clipping is enabled, an item will clip its own painting, as well as the painting of its children, to its bounding rectangle</source>
+        <translation>При включённой обрезке элемент обрезает своё изображение и изображение дочерних элементов по своим границам</translation>
+    </message>
+    <message>
+        <source>force style</source>
+        <translation>всегда со стилем</translation>
+    </message>
+    <message>
+        <source>Override force styled option in Project Inspector</source>
+        <translation>Переопределить параметр «всегда со стилем» в инспекторе проекта</translation>
+    </message>
+    <message>
+        <source>force cache</source>
+        <translation>всегда кэшировать</translation>
+    </message>
+    <message>
+        <source>Override cache images option in Project Inspector</source>
+        <translation>Переопределить параметр «кэшировать изображения» в инспекторе проекта</translation>
+    </message>
+    <message>
+        <source>force smooth</source>
+        <translation>всегда сглаживать</translation>
+    </message>
+    <message>
+        <source>Override smooth images option in Project Inspector</source>
+        <translation>Переопределить параметр «сглаживать изображения» в инспекторе проекта</translation>
+    </message>
+    <message>
+        <source>smooth scale</source>
+        <translation>плавное масштабирование</translation>
+    </message>
+    <message>
+        <source>Prevents flickering during resize animations. Do not enable for non-animated objects.</source>
+        <translation>Устраняет мерцание при анимации размера. Не включайте для объектов без анимации.</translation>
+    </message>
+    <message>
+        <source>full resolution</source>
+        <translation>полное разрешение</translation>
+    </message>
+    <message>
+        <source>Force image full resolution. Note that large images can significantly increase memory usage.</source>
+        <translation>Всегда использовать полное разрешение изображения. Большие изображения могут заметно увеличить расход памяти.</translation>
+    </message>
+    <message>
+        <source>Retina</source>
+        <translation>Retina</translation>
+    </message>
+    <message>
+        <source>Enable retina support</source>
+        <translation>Включить поддержку Retina</translation>
+    </message>
+    <message>
+        <source>visible</source>
+        <translation>видимый</translation>
+    </message>
+    <message>
+        <source>Sets item visibility</source>
+        <translation>Задаёт видимость элемента</translation>
+    </message>
+    <message>
+        <source>maximized</source>
+        <translation>развёрнут</translation>
+    </message>
+    <message>
+        <source>Gets true if widget is maximized</source>
+        <translation>Возвращает истину, если виджет развёрнут</translation>
+    </message>
+    <message>
+        <source>Size changing</source>
+        <translation>Размер меняется</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>Runtime</source>
+        <translation>Во время работы</translation>
+    </message>
+    <message>
+        <source>Is styled</source>
+        <translation>Со стилем</translation>
+    </message>
+    <message>
+        <source>Is have scripts</source>
+        <translation>Есть сценарии</translation>
+    </message>
+    <message>
+        <source>Pressed</source>
+        <translation>Нажат</translation>
+    </message>
+    <message>
+        <source>Dragged</source>
+        <translation>Перетаскивается</translation>
+    </message>
+    <message>
+        <source>Child is selected</source>
+        <translation>Дочерний выбран</translation>
+    </message>
+    <message>
+        <source>Child index</source>
+        <translation>Индекс дочернего</translation>
+    </message>
+    <message>
+        <source>Layout orientation</source>
+        <translation>Ориентация компоновки</translation>
+    </message>
+    <message>
+        <source>grid count</source>
+        <translation>число ячеек сетки</translation>
+    </message>
+    <message>
+        <source>relative screen</source>
+        <translation>относительно экрана</translation>
+    </message>
+    <message>
+        <source>fit to container</source>
+        <translation>по размеру контейнера</translation>
+    </message>
+    <message>
+        <source>only visible</source>
+        <translation>только видимые</translation>
+    </message>
+    <message>
+        <source>animate</source>
+        <translation>анимировать</translation>
+    </message>
+    <message>
+        <source>current widget title</source>
+        <translation>заголовок текущего виджета</translation>
+    </message>
+    <message>
+        <source>child element count</source>
+        <translation>число дочерних элементов</translation>
+    </message>
+    <message>
+        <source>Find out how many child elements a Group element has</source>
+        <translation>Число дочерних элементов группы</translation>
+    </message>
+    <message>
+        <source>Table instance</source>
+        <translation>Экземпляр таблицы</translation>
+    </message>
+    <message>
+        <source>Scroll</source>
+        <translation>Прокрутка</translation>
+    </message>
+    <message>
+        <source>Determines whether widgets are retained outside the visible area of the view</source>
+        <translation>Определяет, сохраняются ли виджеты вне видимой области</translation>
+    </message>
+    <message>
+        <source>Enable clipping</source>
+        <translation>Включить обрезку</translation>
+    </message>
+    <message>
+        <source>dynamic loading</source>
+        <translation>динамическая загрузка</translation>
+    </message>
+    <message>
+        <source>Disable to load all widgets at once</source>
+        <translation>Отключите, чтобы загружать все виджеты сразу</translation>
+    </message>
+    <message>
+        <source>unload widgets</source>
+        <translation>выгружать виджеты</translation>
+    </message>
+    <message>
+        <source>Disable to prevent unloading already loaded widgets</source>
+        <translation>Отключите, чтобы не выгружать уже загруженные виджеты</translation>
+    </message>
+    <message>
+        <source>load on scroll stop</source>
+        <translation>загружать после прокрутки</translation>
+    </message>
+    <message>
+        <source>Enable to load widgets only on scroll stop</source>
+        <translation>Включите, чтобы загружать виджеты только после остановки прокрутки</translation>
+    </message>
+    <message>
+        <source>content x</source>
+        <translation>содержимое x</translation>
+    </message>
+    <message>
+        <source>Gets content x position from 0 to 1</source>
+        <translation>Возвращает позицию содержимого по x от 0 до 1</translation>
+    </message>
+    <message>
+        <source>content y</source>
+        <translation>содержимое y</translation>
+    </message>
+    <message>
+        <source>Gets content y position from 0 to 1</source>
+        <translation>Возвращает позицию содержимого по y от 0 до 1</translation>
+    </message>
+    <message>
+        <source>disable v scroll</source>
+        <translation>отключить верт. прокрутку</translation>
+    </message>
+    <message>
+        <source>Disable group vertical scroll</source>
+        <translation>Отключить вертикальную прокрутку группы</translation>
+    </message>
+    <message>
+        <source>disable h scroll</source>
+        <translation>отключить гориз. прокрутку</translation>
+    </message>
+    <message>
+        <source>Disable group horizontal scroll</source>
+        <translation>Отключить горизонтальную прокрутку группы</translation>
+    </message>
+    <message>
+        <source>moving</source>
+        <translation>движется</translation>
+    </message>
+    <message>
+        <source>Whether the group is currently moving</source>
+        <translation>Движется ли группа сейчас</translation>
+    </message>
+    <message>
+        <source>Delegate type</source>
+        <translation>Тип виджета</translation>
+    </message>
+    <message>
+        <source>Data source type</source>
+        <translation>Тип источника данных</translation>
+    </message>
+    <message>
+        <source>fileName</source>
+        <translation>имя файла</translation>
+    </message>
+    <message>
+        <source>Current file name, i.e. `base.wiki` of full path `/home/ulmeth/docs/base.wiki`</source>
+        <translation>Имя текущего файла, например `base.wiki` для полного пути `/home/ulmeth/docs/base.wiki`</translation>
+    </message>
+    <message>
+        <source>fullPath</source>
+        <translation>полный путь</translation>
+    </message>
+    <message>
+        <source>Current full path to file, i.e. `/home/ulmeth/docs/base.wiki`</source>
+        <translation>Полный путь к текущему файлу, например `/home/ulmeth/docs/base.wiki`</translation>
+    </message>
+    <message>
+        <source>fileExtension</source>
+        <translation>расширение файла</translation>
+    </message>
+    <message>
+        <source>Current file extension, i.e. `wiki` of full path `/home/ulmeth/docs/base.wiki`</source>
+        <translation>Расширение текущего файла, например `wiki` для полного пути `/home/ulmeth/docs/base.wiki`</translation>
+    </message>
+    <message>
+        <source>dirName</source>
+        <translation>имя папки</translation>
+    </message>
+    <message>
+        <source>Current dir name, i.e. `/home/ulmeth/docs/` of full path `/home/ulmeth/docs/base.wiki`</source>
+        <translation>Имя текущей папки, например `/home/ulmeth/docs/` для полного пути `/home/ulmeth/docs/base.wiki`</translation>
+    </message>
+    <message>
+        <source>Gets property block loaded</source>
+        <translation>Возвращает, загружен ли блок</translation>
+    </message>
+    <message>
+        <source>connected table value</source>
+        <translation>значение связанной таблицы</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>База данных</translation>
+    </message>
+    <message>
+        <source>connected table index</source>
+        <translation>индекс связанной таблицы</translation>
+    </message>
+    <message>
+        <source>connected table row id</source>
+        <translation>id строки связанной таблицы</translation>
+    </message>
+    <message>
+        <source>database</source>
+        <translation>база данных</translation>
+    </message>
+    <message>
+        <source>Database file name</source>
+        <translation>Имя файла базы данных</translation>
+    </message>
+    <message>
+        <source>field index</source>
+        <translation>индекс поля</translation>
+    </message>
+    <message>
+        <source>Current field index</source>
+        <translation>Индекс текущего поля</translation>
+    </message>
+    <message>
+        <source>field name</source>
+        <translation>имя поля</translation>
+    </message>
+    <message>
+        <source>Current field name</source>
+        <translation>Имя текущего поля</translation>
+    </message>
+    <message>
+        <source>row index</source>
+        <translation>индекс строки</translation>
+    </message>
+    <message>
+        <source>Current row index</source>
+        <translation>Индекс текущей строки</translation>
+    </message>
+    <message>
+        <source>rows count</source>
+        <translation>число строк</translation>
+    </message>
+    <message>
+        <source>Number of rows in table</source>
+        <translation>Число строк в таблице</translation>
+    </message>
+    <message>
+        <source>selected rows count</source>
+        <translation>число выбранных строк</translation>
+    </message>
+    <message>
+        <source>Number of selected rows</source>
+        <translation>Число выбранных строк</translation>
+    </message>
+    <message>
+        <source>last row index</source>
+        <translation>индекс последней строки</translation>
+    </message>
+    <message>
+        <source>Index of last row</source>
+        <translation>Индекс последней строки</translation>
+    </message>
+    <message>
+        <source>row id</source>
+        <translation>id строки</translation>
+    </message>
+    <message>
+        <source>replacement pattern</source>
+        <translation>шаблон замены</translation>
+    </message>
+    <message>
+        <source>sql query</source>
+        <translation>SQL-запрос</translation>
+    </message>
+    <message>
+        <source>Sql query</source>
+        <translation>SQL-запрос</translation>
+    </message>
+    <message>
+        <source>Parse query id</source>
+        <translation>Id запроса Parse</translation>
+    </message>
+    <message>
+        <source>userQuery</source>
+        <translation>пользовательский запрос</translation>
+    </message>
+    <message>
+        <source>User sql query</source>
+        <translation>Пользовательский SQL-запрос</translation>
+    </message>
+    <message>
+        <source>family</source>
+        <translation>семейство</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Font family name</source>
+        <translation>Название семейства шрифтов</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Размер шрифта</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Цвет шрифта</translation>
+    </message>
+    <message>
+        <source>underline</source>
+        <translation>подчёркнутый</translation>
+    </message>
+    <message>
+        <source>Sets text underline</source>
+        <translation>Задаёт подчёркивание текста</translation>
+    </message>
+    <message>
+        <source>italic</source>
+        <translation>курсив</translation>
+    </message>
+    <message>
+        <source>Sets text italic</source>
+        <translation>Задаёт курсив</translation>
+    </message>
+    <message>
+        <source>weight</source>
+        <translation>насыщенность</translation>
+    </message>
+    <message>
+        <source>Sets font weight</source>
+        <translation>Задаёт насыщенность шрифта</translation>
+    </message>
+    <message>
+        <source>capitalization</source>
+        <translation>регистр</translation>
+    </message>
+    <message>
+        <source>Sets capitalization for text</source>
+        <translation>Задаёт регистр текста</translation>
+    </message>
+    <message>
+        <source>letterspacing</source>
+        <translation>межбуквенный интервал</translation>
+    </message>
+    <message>
+        <source>Spacing between individual letters</source>
+        <translation>Интервал между буквами</translation>
+    </message>
+    <message>
+        <source>Horizontal alignment of text</source>
+        <translation>Горизонтальное выравнивание текста</translation>
+    </message>
+    <message>
+        <source>Vertical alignment of text</source>
+        <translation>Вертикальное выравнивание текста</translation>
+    </message>
+    <message>
+        <source>wrap</source>
+        <translation>перенос</translation>
+    </message>
+    <message>
+        <source>Wrap text to the widget&apos;s width</source>
+        <translation>Переносить текст по ширине виджета</translation>
+    </message>
+    <message>
+        <source>line height mode</source>
+        <translation>режим высоты строки</translation>
+    </message>
+    <message>
+        <source>Determines how the line height is specified, proportional to the line or fixed</source>
+        <translation>Определяет, как задаётся высота строки: пропорционально строке или фиксированно</translation>
+    </message>
+    <message>
+        <source>line height</source>
+        <translation>высота строки</translation>
+    </message>
+    <message>
+        <source>Sets line height</source>
+        <translation>Задаёт высоту строки</translation>
+    </message>
+    <message>
+        <source>Sets line count to limit the number of lines that the text item will show.</source>
+        <translation>Задаёт число строк, которым ограничивается показ текста.</translation>
+    </message>
+    <message>
+        <source>size mode</source>
+        <translation>режим размера</translation>
+    </message>
+    <message>
+        <source>How the font size of the displayed text is determined</source>
+        <translation>Как определяется размер шрифта показываемого текста</translation>
+    </message>
+    <message>
+        <source>min size</source>
+        <translation>мин. размер</translation>
+    </message>
+    <message>
+        <source>Minimum font size</source>
+        <translation>Наименьший размер шрифта</translation>
+    </message>
+    <message>
+        <source>max size</source>
+        <translation>макс. размер</translation>
+    </message>
+    <message>
+        <source>Maximum font size</source>
+        <translation>Наибольший размер шрифта</translation>
+    </message>
+    <message>
+        <source>system font</source>
+        <translation>системный шрифт</translation>
+    </message>
+    <message>
+        <source>Predefined font style</source>
+        <translation>Предопределённый стиль шрифта</translation>
+    </message>
+    <message>
+        <source>elide</source>
+        <translation>сокращение</translation>
+    </message>
+    <message>
+        <source>Elide parts of the text fit to the Text item&apos;s width</source>
+        <translation>Сокращать текст, чтобы он помещался по ширине</translation>
+    </message>
+    <message>
+        <source>Vertical padding around the content</source>
+        <translation>Вертикальное поле вокруг содержимого</translation>
+    </message>
+    <message>
+        <source>Horizontal padding around the content</source>
+        <translation>Горизонтальное поле вокруг содержимого</translation>
+    </message>
+    <message>
+        <source>Native text rendering</source>
+        <translation>Системная отрисовка текста</translation>
+    </message>
+    <message>
+        <source>Enable if you prefer text to look native on the target platform and do not require advanced features such as transformation of the text.</source>
+        <translation>Включите, если текст должен выглядеть как в системе целевой платформы и не нужны сложные возможности, например преобразование текста.</translation>
+    </message>
+    <message>
+        <source>split ratio</source>
+        <translation>доля разделения</translation>
+    </message>
+    <message>
+        <source>Split ratio</source>
+        <translation>Доля разделения</translation>
+    </message>
+    <message>
+        <source>split h align</source>
+        <translation>гориз. выравнивание разделения</translation>
+    </message>
+    <message>
+        <source>Split horizontal alignment</source>
+        <translation>Горизонтальное выравнивание разделения</translation>
+    </message>
+    <message>
+        <source>split v align</source>
+        <translation>верт. выравнивание разделения</translation>
+    </message>
+    <message>
+        <source>Split vertical alignment</source>
+        <translation>Вертикальное выравнивание разделения</translation>
+    </message>
+    <message>
+        <source>split font ratio</source>
+        <translation>доля шрифта разделения</translation>
+    </message>
+    <message>
+        <source>Split font size ratio</source>
+        <translation>Доля размера шрифта разделения</translation>
+    </message>
+    <message>
+        <source>Splash screen</source>
+        <translation>Заставка</translation>
+    </message>
+    <message>
+        <source>Splash</source>
+        <translation>Заставка</translation>
+    </message>
+    <message>
+        <source>Sets splash screen image (will be resized to fit the 512x512 px on desktops)</source>
+        <translation>Задаёт изображение заставки (на компьютерах уменьшается до 512x512 пикселей)</translation>
+    </message>
+    <message>
+        <source>mac icon</source>
+        <translation>значок macOS</translation>
+    </message>
+    <message>
+        <source>Sets icon for Mac (.icns)</source>
+        <translation>Задаёт значок для macOS (.icns)</translation>
+    </message>
+    <message>
+        <source>Splash scale</source>
+        <translation>Масштаб заставки</translation>
+    </message>
+    <message>
+        <source>Splash screen image scale</source>
+        <translation>Масштаб изображения заставки</translation>
+    </message>
+    <message>
+        <source>Splash color</source>
+        <translation>Цвет заставки</translation>
+    </message>
+    <message>
+        <source>Splash screen background color</source>
+        <translation>Цвет фона заставки</translation>
+    </message>
+    <message>
+        <source>maximize animation</source>
+        <translation>анимация развёртывания</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Развёртывание</translation>
+    </message>
+    <message>
+        <source>Maximize animation style</source>
+        <translation>Стиль анимации развёртывания</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>длительность</translation>
+    </message>
+    <message>
+        <source>Maximize animation duration in milliseconds</source>
+        <translation>Длительность анимации развёртывания в миллисекундах</translation>
+    </message>
+    <message>
+        <source>page animation</source>
+        <translation>анимация страниц</translation>
+    </message>
+    <message>
+        <source>Page animation style</source>
+        <translation>Стиль анимации страниц</translation>
+    </message>
+    <message>
+        <source>Page animation duration</source>
+        <translation>Длительность анимации страниц</translation>
+    </message>
+    <message>
+        <source>Display shadow</source>
+        <translation>Показывать тень</translation>
+    </message>
+    <message>
+        <source>animate navigation</source>
+        <translation>анимировать переходы</translation>
+    </message>
+    <message>
+        <source>Animate navigation layer</source>
+        <translation>Анимировать слой навигации</translation>
+    </message>
+    <message>
+        <source>Animation direction</source>
+        <translation>Направление анимации</translation>
+    </message>
+    <message>
+        <source>transition</source>
+        <translation>переход</translation>
+    </message>
+    <message>
+        <source>Transition style</source>
+        <translation>Стиль перехода</translation>
+    </message>
+    <message>
+        <source>drag area</source>
+        <translation>область перетаскивания</translation>
+    </message>
+    <message>
+        <source>Drag area size: margins only or all widget area.</source>
+        <translation>Размер области перетаскивания: только края или весь виджет.</translation>
+    </message>
+    <message>
+        <source>turning area</source>
+        <translation>область перелистывания</translation>
+    </message>
+    <message>
+        <source>Size of screen edges that allow turning the pages</source>
+        <translation>Размер краёв экрана, за которые можно перелистывать страницы</translation>
+    </message>
+    <message>
+        <source>statusbar</source>
+        <translation>строка состояния</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Строка состояния</translation>
+    </message>
+    <message>
+        <source>Display status bar</source>
+        <translation>Показывать строку состояния</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>тёмная</translation>
+    </message>
+    <message>
+        <source>Enable dark text of status bar</source>
+        <translation>Тёмный текст строки состояния</translation>
+    </message>
+    <message>
+        <source>Status bar background color</source>
+        <translation>Цвет фона строки состояния</translation>
+    </message>
+    <message>
+        <source>ignore dark mode</source>
+        <translation>не учитывать тёмную тему</translation>
+    </message>
+    <message>
+        <source>navigation bar</source>
+        <translation>панель навигации</translation>
+    </message>
+    <message>
+        <source>Navigation bar</source>
+        <translation>Панель навигации</translation>
+    </message>
+    <message>
+        <source>Display navigation bar</source>
+        <translation>Показывать панель навигации</translation>
+    </message>
+    <message>
+        <source>navigation bar dark</source>
+        <translation>тёмная панель навигации</translation>
+    </message>
+    <message>
+        <source>Enable dark navigation bar</source>
+        <translation>Тёмная панель навигации</translation>
+    </message>
+    <message>
+        <source>Font name i o s</source>
+        <translation>Шрифт iOS</translation>
+    </message>
+    <message>
+        <source>Typography</source>
+        <translation>Типографика</translation>
+    </message>
+    <message>
+        <source>Font name android</source>
+        <translation>Шрифт Android</translation>
+    </message>
+    <message>
+        <source>Font name mac</source>
+        <translation>Шрифт macOS</translation>
+    </message>
+    <message>
+        <source>Font name win</source>
+        <translation>Шрифт Windows</translation>
+    </message>
+    <message>
+        <source>Font title size</source>
+        <translation>Размер шрифта заголовка</translation>
+    </message>
+    <message>
+        <source>Font title weight</source>
+        <translation>Насыщенность шрифта заголовка</translation>
+    </message>
+    <message>
+        <source>Font title large size</source>
+        <translation>Размер шрифта большого заголовка</translation>
+    </message>
+    <message>
+        <source>Font title large weight</source>
+        <translation>Насыщенность шрифта большого заголовка</translation>
+    </message>
+    <message>
+        <source>Font paragraph size</source>
+        <translation>Размер шрифта абзаца</translation>
+    </message>
+    <message>
+        <source>Font paragraph weight</source>
+        <translation>Насыщенность шрифта абзаца</translation>
+    </message>
+    <message>
+        <source>Font paragraph serif size</source>
+        <translation>Размер шрифта абзаца с засечками</translation>
+    </message>
+    <message>
+        <source>Font paragraph serif weight</source>
+        <translation>Насыщенность шрифта абзаца с засечками</translation>
+    </message>
+    <message>
+        <source>Font link size</source>
+        <translation>Размер шрифта ссылки</translation>
+    </message>
+    <message>
+        <source>Font link weight</source>
+        <translation>Насыщенность шрифта ссылки</translation>
+    </message>
+    <message>
+        <source>Font secondary size</source>
+        <translation>Размер второстепенного шрифта</translation>
+    </message>
+    <message>
+        <source>Font secondary weight</source>
+        <translation>Насыщенность второстепенного шрифта</translation>
+    </message>
+    <message>
+        <source>Font caption size</source>
+        <translation>Размер шрифта подписи</translation>
+    </message>
+    <message>
+        <source>Font caption weight</source>
+        <translation>Насыщенность шрифта подписи</translation>
+    </message>
+    <message>
+        <source>Font action size</source>
+        <translation>Размер шрифта действия</translation>
+    </message>
+    <message>
+        <source>Font action weight</source>
+        <translation>Насыщенность шрифта действия</translation>
+    </message>
+    <message>
+        <source>System colors</source>
+        <translation>Системные цвета</translation>
+    </message>
+    <message>
+        <source>Dark mode</source>
+        <translation>Тёмная тема</translation>
+    </message>
+    <message>
+        <source>Application url</source>
+        <translation>Адрес приложения</translation>
+    </message>
+    <message>
+        <source>Parse</source>
+        <translation>Parse</translation>
+    </message>
+    <message>
+        <source>Parse server URL, for example https://parse.example.com/api</source>
+        <translation>Адрес сервера Parse, например https://parse.example.com/api</translation>
+    </message>
+    <message>
+        <source>Application id</source>
+        <translation>Id приложения</translation>
+    </message>
+    <message>
+        <source>Parse application id</source>
+        <translation>Идентификатор приложения Parse</translation>
+    </message>
+    <message>
+        <source>Master key</source>
+        <translation>Мастер-ключ</translation>
+    </message>
+    <message>
+        <source>Parse application master key</source>
+        <translation>Мастер-ключ приложения Parse</translation>
+    </message>
+    <message>
+        <source>Client key</source>
+        <translation>Ключ клиента</translation>
+    </message>
+    <message>
+        <source>Parse client key, not always required</source>
+        <translation>Ключ клиента Parse, нужен не всегда</translation>
+    </message>
+    <message>
+        <source>Is logged in</source>
+        <translation>Вход выполнен</translation>
+    </message>
+    <message>
+        <source>True if user have active session token</source>
+        <translation>Истина, если у пользователя есть активный токен сеанса</translation>
+    </message>
+    <message>
+        <source>Last parse errror</source>
+        <translation>Последняя ошибка Parse</translation>
+    </message>
+    <message>
+        <source>Contains Last Parse error</source>
+        <translation>Последняя ошибка Parse</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Изменён</translation>
+    </message>
+    <message>
+        <source>Destructed</source>
+        <translation>Уничтожен</translation>
+    </message>
+    <message>
+        <source>Enter page</source>
+        <translation>Вход на страницу</translation>
+    </message>
+    <message>
+        <source>Leave page</source>
+        <translation>Уход со страницы</translation>
+    </message>
+    <message>
+        <source>Application State</source>
+        <translation>Состояние приложения</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Открытие проекта</translation>
+    </message>
+    <message>
+        <source>Project orientation</source>
+        <translation>Ориентация проекта</translation>
+    </message>
+    <message>
+        <source>Sensor updated</source>
+        <translation>Данные датчика обновлены</translation>
+    </message>
+    <message>
+        <source>Maximized item</source>
+        <translation>Элемент развёрнут</translation>
+    </message>
+    <message>
+        <source>Minimized item</source>
+        <translation>Элемент свёрнут</translation>
+    </message>
+    <message>
+        <source>Stop all media</source>
+        <translation>Остановка всех медиа</translation>
+    </message>
+    <message>
+        <source>Key pressed</source>
+        <translation>Клавиша нажата</translation>
+    </message>
+    <message>
+        <source>Key released</source>
+        <translation>Клавиша отпущена</translation>
+    </message>
+    <message>
+        <source>Key hold</source>
+        <translation>Клавиша удерживается</translation>
+    </message>
+    <message>
+        <source>Back pressed</source>
+        <translation>Нажата кнопка «Назад»</translation>
+    </message>
+    <message>
+        <source>Clicked</source>
+        <translation>Щелчок</translation>
+    </message>
+    <message>
+        <source>Mouse moved</source>
+        <translation>Мышь перемещена</translation>
+    </message>
+    <message>
+        <source>Mouse over</source>
+        <translation>Мышь над объектом</translation>
+    </message>
+    <message>
+        <source>Online status</source>
+        <translation>Состояние сети</translation>
+    </message>
+    <message>
+        <source>Minimized item end</source>
+        <translation>Свёртывание элемента завершено</translation>
+    </message>
+    <message>
+        <source>Maximized item end</source>
+        <translation>Развёртывание элемента завершено</translation>
+    </message>
+    <message>
+        <source>Swipe left</source>
+        <translation>Смахивание влево</translation>
+    </message>
+    <message>
+        <source>Swipe right</source>
+        <translation>Смахивание вправо</translation>
+    </message>
+    <message>
+        <source>Swipe up</source>
+        <translation>Смахивание вверх</translation>
+    </message>
+    <message>
+        <source>Swipe down</source>
+        <translation>Смахивание вниз</translation>
+    </message>
+    <message>
+        <source>Incoming Url</source>
+        <translation>Входящий адрес</translation>
+    </message>
+    <message>
+        <source>Incoming content</source>
+        <translation>Входящее содержимое</translation>
+    </message>
+    <message>
+        <source>Incoming contact</source>
+        <translation>Входящий контакт</translation>
+    </message>
+    <message>
+        <source>Share finished</source>
+        <translation>Отправка завершена</translation>
+    </message>
+    <message>
+        <source>Picker closed</source>
+        <translation>Выбор закрыт</translation>
+    </message>
+    <message>
+        <source>Push Notification</source>
+        <translation>Push-уведомление</translation>
+    </message>
+    <message>
+        <source>Download finished</source>
+        <translation>Загрузка завершена</translation>
+    </message>
+    <message>
+        <source>Download error</source>
+        <translation>Ошибка загрузки</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>Прогресс загрузки</translation>
+    </message>
+    <message>
+        <source>Firebase signed changed</source>
+        <translation>Вход в Firebase изменён</translation>
+    </message>
+    <message>
+        <source>Firebase signed in</source>
+        <translation>Вход в Firebase выполнен</translation>
+    </message>
+    <message>
+        <source>Firebase signed out</source>
+        <translation>Выход из Firebase</translation>
+    </message>
+    <message>
+        <source>Firebase sms code sent</source>
+        <translation>Код Firebase по SMS отправлен</translation>
+    </message>
+    <message>
+        <source>Firebase verification email</source>
+        <translation>Письмо проверки Firebase</translation>
+    </message>
+    <message>
+        <source>Firebase email reset</source>
+        <translation>Сброс почты Firebase</translation>
+    </message>
+    <message>
+        <source>Firebase profile updated</source>
+        <translation>Профиль Firebase обновлён</translation>
+    </message>
+    <message>
+        <source>Firebase error</source>
+        <translation>Ошибка Firebase</translation>
+    </message>
+    <message>
+        <source>Firebase storage uploaded</source>
+        <translation>Файл загружен в хранилище Firebase</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Уход</translation>
+    </message>
+    <message>
+        <source>Before enter</source>
+        <translation>Перед входом</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Нажатие</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Щелчок</translation>
+    </message>
+    <message>
+        <source>Double click</source>
+        <translation>Двойной щелчок</translation>
+    </message>
+    <message>
+        <source>Loaded</source>
+        <translation>Загружен</translation>
+    </message>
+    <message>
+        <source>Toggled maximizing</source>
+        <translation>Развёртывание переключено</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Развёрнут</translation>
+    </message>
+    <message>
+        <source>Minimized</source>
+        <translation>Свёрнут</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Скрыт</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показан</translation>
+    </message>
+    <message>
+        <source>Toggle visibility</source>
+        <translation>Видимость переключена</translation>
+    </message>
+    <message>
+        <source>Press changed</source>
+        <translation>Нажатие изменилось</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Отпускание</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Удержание</translation>
+    </message>
+    <message>
+        <source>Mouse out</source>
+        <translation>Мышь ушла</translation>
+    </message>
+    <message>
+        <source>NotCurrent</source>
+        <translation>Не текущий</translation>
+    </message>
+    <message>
+        <source>Pinch</source>
+        <translation>Сведение пальцев</translation>
+    </message>
+    <message>
+        <source>Unpinch</source>
+        <translation>Разведение пальцев</translation>
+    </message>
+    <message>
+        <source>Drag</source>
+        <translation>Перетаскивание</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Бросок</translation>
+    </message>
+    <message>
+        <source>Database updated</source>
+        <translation>База данных обновлена</translation>
+    </message>
+    <message>
+        <source>Database changed</source>
+        <translation>База данных изменена</translation>
+    </message>
+    <message>
+        <source>Database rows count</source>
+        <translation>Число строк базы данных</translation>
+    </message>
+    <message>
+        <source>Database row removed</source>
+        <translation>Строка базы данных удалена</translation>
+    </message>
+    <message>
+        <source>Database row added</source>
+        <translation>Строка базы данных добавлена</translation>
+    </message>
+    <message>
+        <source>Database data changed</source>
+        <translation>Данные базы изменены</translation>
+    </message>
+    <message>
+        <source>Database query success</source>
+        <translation>Запрос к базе успешен</translation>
+    </message>
+    <message>
+        <source>Database query error</source>
+        <translation>Ошибка запроса к базе</translation>
+    </message>
+    <message>
+        <source>Database query status</source>
+        <translation>Состояние запроса к базе</translation>
+    </message>
+    <message>
+        <source>Scroll start</source>
+        <translation>Начало прокрутки</translation>
+    </message>
+    <message>
+        <source>Scroll stop</source>
+        <translation>Конец прокрутки</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>Прокрутка вниз</translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation>Прокрутка вверх</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Прокрутка влево</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Прокрутка вправо</translation>
+    </message>
+    <message>
+        <source>Content size</source>
+        <translation>Размер содержимого</translation>
+    </message>
+    <message>
+        <source>Currrent index</source>
+        <translation>Текущий индекс</translation>
+    </message>
+    <message>
+        <source>Text changed</source>
+        <translation>Текст изменён</translation>
+    </message>
+    <message>
+        <source>Link clicked</source>
+        <translation>Щелчок по ссылке</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Следующий</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Предыдущий</translation>
+    </message>
+    <message>
+        <source>Item index</source>
+        <translation>Индекс элемента</translation>
+    </message>
+    <message>
+        <source>Converted base64</source>
+        <translation>Преобразовано в base64</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизведение</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановка</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Run JavaScript</source>
+        <translation>Выполнить JavaScript</translation>
+    </message>
+    <message>
+        <source>Page loaded</source>
+        <translation>Страница загружена</translation>
+    </message>
+    <message>
+        <source>Load progress changed</source>
+        <translation>Прогресс загрузки изменился</translation>
+    </message>
+    <message>
+        <source>Url changed</source>
+        <translation>Адрес изменён</translation>
+    </message>
+    <message>
+        <source>Video Changed</source>
+        <translation>Видео изменено</translation>
+    </message>
+    <message>
+        <source>Map loaded</source>
+        <translation>Карта загружена</translation>
+    </message>
+    <message>
+        <source>Map shown</source>
+        <translation>Карта показана</translation>
+    </message>
+    <message>
+        <source>Map position</source>
+        <translation>Позиция карты</translation>
+    </message>
+    <message>
+        <source>Map address</source>
+        <translation>Адрес на карте</translation>
+    </message>
+    <message>
+        <source>User marker</source>
+        <translation>Маркер пользователя</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Места</translation>
+    </message>
+    <message>
+        <source>Found places</source>
+        <translation>Найденные места</translation>
+    </message>
+    <message>
+        <source>Found place index</source>
+        <translation>Индекс найденного места</translation>
+    </message>
+    <message>
+        <source>Retrieved user location</source>
+        <translation>Местоположение пользователя получено</translation>
+    </message>
+    <message>
+        <source>User location updated</source>
+        <translation>Местоположение пользователя обновлено</translation>
+    </message>
+    <message>
+        <source>Frame up</source>
+        <translation>Кадр вперёд</translation>
+    </message>
+    <message>
+        <source>Frame down</source>
+        <translation>Кадр назад</translation>
+    </message>
+    <message>
+        <source>Captured</source>
+        <translation>Снято</translation>
+    </message>
+    <message>
+        <source>Current index changed</source>
+        <translation>Текущий индекс изменён</translation>
+    </message>
+    <message>
+        <source>Current value changed</source>
+        <translation>Текущее значение изменено</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>Выделение снято</translation>
+    </message>
+    <message>
+        <source>Chat avatar</source>
+        <translation>Аватар в чате</translation>
+    </message>
+    <message>
+        <source>Convert end</source>
+        <translation>Преобразование завершено</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Отмечено</translation>
+    </message>
+    <message>
+        <source>Unchecked</source>
+        <translation>Отметка снята</translation>
+    </message>
+    <message>
+        <source>Toggled</source>
+        <translation>Переключено</translation>
+    </message>
+    <message>
+        <source>Index changed</source>
+        <translation>Индекс изменён</translation>
+    </message>
+    <message>
+        <source>Return pressed</source>
+        <translation>Нажат Enter</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Принято</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Отклонено</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Завершено</translation>
+    </message>
+    <message>
+        <source>Finished with changes</source>
+        <translation>Завершено с изменениями</translation>
+    </message>
+    <message>
+        <source>Acceptable changed</source>
+        <translation>Допустимость изменилась</translation>
+    </message>
+    <message>
+        <source>Focus in</source>
+        <translation>Получение фокуса</translation>
+    </message>
+    <message>
+        <source>Focus out</source>
+        <translation>Потеря фокуса</translation>
+    </message>
+    <message>
+        <source>Selected date changed</source>
+        <translation>Выбранная дата изменена</translation>
+    </message>
+    <message>
+        <source>Selected date interval changed</source>
+        <translation>Выбранный период изменён</translation>
+    </message>
+    <message>
+        <source>Record started</source>
+        <translation>Запись начата</translation>
+    </message>
+    <message>
+        <source>Record paused</source>
+        <translation>Запись приостановлена</translation>
+    </message>
+    <message>
+        <source>Record stopped</source>
+        <translation>Запись остановлена</translation>
+    </message>
+    <message>
+        <source>Record error</source>
+        <translation>Ошибка записи</translation>
+    </message>
+    <message>
+        <source>Record state</source>
+        <translation>Состояние записи</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>Инициализация</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновление</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранение</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Http end</source>
+        <translation>Конец HTTP</translation>
+    </message>
+    <message>
+        <source>Http success</source>
+        <translation>Успех HTTP</translation>
+    </message>
+    <message>
+        <source>Http request</source>
+        <translation>HTTP-запрос</translation>
+    </message>
+    <message>
+        <source>Http ssl</source>
+        <translation>HTTP SSL</translation>
+    </message>
+    <message>
+        <source>Http ssl error</source>
+        <translation>Ошибка SSL HTTP</translation>
+    </message>
+    <message>
+        <source>Http timeout error</source>
+        <translation>Тайм-аут HTTP</translation>
+    </message>
+    <message>
+        <source>String changed</source>
+        <translation>Строка изменена</translation>
+    </message>
+    <message>
+        <source>String hashed</source>
+        <translation>Хеш строки вычислен</translation>
+    </message>
+    <message>
+        <source>String crypted</source>
+        <translation>Строка зашифрована</translation>
+    </message>
+    <message>
+        <source>String replaced</source>
+        <translation>Строка заменена</translation>
+    </message>
+    <message>
+        <source>String not empty</source>
+        <translation>Строка не пуста</translation>
+    </message>
+    <message>
+        <source>Number changed</source>
+        <translation>Число изменено</translation>
+    </message>
+    <message>
+        <source>Boolean changed</source>
+        <translation>Логическое значение изменено</translation>
+    </message>
+    <message>
+        <source>Boolean true</source>
+        <translation>Логическое: истина</translation>
+    </message>
+    <message>
+        <source>Boolean false</source>
+        <translation>Логическое: ложь</translation>
+    </message>
+    <message>
+        <source>Date changed</source>
+        <translation>Дата изменена</translation>
+    </message>
+    <message>
+        <source>Date error</source>
+        <translation>Ошибка даты</translation>
+    </message>
+    <message>
+        <source>Array changed</source>
+        <translation>Массив изменён</translation>
+    </message>
+    <message>
+        <source>Array length changed</source>
+        <translation>Длина массива изменена</translation>
+    </message>
+    <message>
+        <source>Array not empty</source>
+        <translation>Массив не пуст</translation>
+    </message>
+    <message>
+        <source>Array index</source>
+        <translation>Индекс массива</translation>
+    </message>
+    <message>
+        <source>Array added</source>
+        <translation>Элемент массива добавлен</translation>
+    </message>
+    <message>
+        <source>Array removed</source>
+        <translation>Элемент массива удалён</translation>
+    </message>
+    <message>
+        <source>Timer trigger</source>
+        <translation>Срабатывание таймера</translation>
+    </message>
+    <message>
+        <source>Timer started</source>
+        <translation>Таймер запущен</translation>
+    </message>
+    <message>
+        <source>Timer stopped</source>
+        <translation>Таймер остановлен</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>Зарегистрировано</translation>
+    </message>
+    <message>
+        <source>Purchased</source>
+        <translation>Куплено</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Восстановлено</translation>
+    </message>
+    <message>
+        <source>Pdf loaded</source>
+        <translation>PDF загружен</translation>
+    </message>
+    <message>
+        <source>Pdf error</source>
+        <translation>Ошибка PDF</translation>
+    </message>
+    <message>
+        <source>Page changed</source>
+        <translation>Страница изменена</translation>
+    </message>
+    <message>
+        <source>Logged in changed</source>
+        <translation>Вход изменён</translation>
+    </message>
+    <message>
+        <source>Parse error occurred</source>
+        <translation>Ошибка Parse</translation>
+    </message>
+    <message>
+        <source>Go to page by number</source>
+        <translation>Перейти на страницу по номеру</translation>
+    </message>
+    <message>
+        <source>Page number</source>
+        <translation>Номер страницы</translation>
+    </message>
+    <message>
+        <source>_cond1</source>
+        <translation>_cond1</translation>
+    </message>
+    <message>
+        <source>_ifop</source>
+        <translation>_ifop</translation>
+    </message>
+    <message>
+        <source>_cond2</source>
+        <translation>_cond2</translation>
+    </message>
+    <message>
+        <source>Go to page by name</source>
+        <translation>Перейти на страницу по имени</translation>
+    </message>
+    <message>
+        <source>Page name</source>
+        <translation>Имя страницы</translation>
+    </message>
+    <message>
+        <source>Go to page</source>
+        <translation>Перейти на страницу</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Следующая страница</translation>
+    </message>
+    <message>
+        <source>Prev page</source>
+        <translation>Предыдущая страница</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Выполнить</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Minimize all</source>
+        <translation>Свернуть все</translation>
+    </message>
+    <message>
+        <source>Save as image</source>
+        <translation>Сохранить как изображение</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>Save text to file</source>
+        <translation>Сохранить текст в файл</translation>
+    </message>
+    <message>
+        <source>overwrite</source>
+        <translation>перезаписать</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Open Url</source>
+        <translation>Открыть адрес</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Open Url by scheme</source>
+        <translation>Открыть адрес по схеме</translation>
+    </message>
+    <message>
+        <source>scheme</source>
+        <translation>схема</translation>
+    </message>
+    <message>
+        <source>Share file</source>
+        <translation>Отправить файл</translation>
+    </message>
+    <message>
+        <source>Unload unused pages</source>
+        <translation>Выгрузить неиспользуемые страницы</translation>
+    </message>
+    <message>
+        <source>Open camera picker</source>
+        <translation>Открыть выбор камеры</translation>
+    </message>
+    <message>
+        <source>Open photo picker</source>
+        <translation>Открыть выбор фото</translation>
+    </message>
+    <message>
+        <source>Open video picker</source>
+        <translation>Открыть выбор видео</translation>
+    </message>
+    <message>
+        <source>Open video camera picker</source>
+        <translation>Открыть выбор видеокамеры</translation>
+    </message>
+    <message>
+        <source>Open contact picker</source>
+        <translation>Открыть выбор контакта</translation>
+    </message>
+    <message>
+        <source>Set dark mode</source>
+        <translation>Задать тёмную тему</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>включено</translation>
+    </message>
+    <message>
+        <source>Download url</source>
+        <translation>Загрузить адрес</translation>
+    </message>
+    <message>
+        <source>Remove downloads</source>
+        <translation>Удалить загрузки</translation>
+    </message>
+    <message>
+        <source>filename</source>
+        <translation>имя файла</translation>
+    </message>
+    <message>
+        <source>Abort all downloads</source>
+        <translation>Прервать все загрузки</translation>
+    </message>
+    <message>
+        <source>Get downloaded file by index</source>
+        <translation>Загруженный файл по индексу</translation>
+    </message>
+    <message>
+        <source>Get downloaded file by name</source>
+        <translation>Загруженный файл по имени</translation>
+    </message>
+    <message>
+        <source>Clear cache</source>
+        <translation>Очистить кэш</translation>
+    </message>
+    <message>
+        <source>Sensors start</source>
+        <translation>Запустить датчики</translation>
+    </message>
+    <message>
+        <source>Sensors stop</source>
+        <translation>Остановить датчики</translation>
+    </message>
+    <message>
+        <source>Firebase SignIn Google</source>
+        <translation>Firebase: вход через Google</translation>
+    </message>
+    <message>
+        <source>Firebase SignIn Facebook</source>
+        <translation>Firebase: вход через Facebook</translation>
+    </message>
+    <message>
+        <source>Firebase Email Register</source>
+        <translation>Firebase: регистрация по почте</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>почта</translation>
+    </message>
+    <message>
+        <source>Firebase Email SignIn</source>
+        <translation>Firebase: вход по почте</translation>
+    </message>
+    <message>
+        <source>Firebase Email Reset</source>
+        <translation>Firebase: сброс по почте</translation>
+    </message>
+    <message>
+        <source>Firebase Phone Register</source>
+        <translation>Firebase: регистрация по телефону</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation>телефон</translation>
+    </message>
+    <message>
+        <source>Firebase Phone Code</source>
+        <translation>Firebase: код по телефону</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>код</translation>
+    </message>
+    <message>
+        <source>Firebase SignOut</source>
+        <translation>Firebase: выход</translation>
+    </message>
+    <message>
+        <source>Firebase Delete User</source>
+        <translation>Firebase: удалить пользователя</translation>
+    </message>
+    <message>
+        <source>Firebase Update Email</source>
+        <translation>Firebase: изменить почту</translation>
+    </message>
+    <message>
+        <source>Firebase Update Name</source>
+        <translation>Firebase: изменить имя</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>имя</translation>
+    </message>
+    <message>
+        <source>Firebase Update Photo</source>
+        <translation>Firebase: изменить фото</translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <translation>фото</translation>
+    </message>
+    <message>
+        <source>Subscribe notification topic</source>
+        <translation>Подписаться на тему уведомлений</translation>
+    </message>
+    <message>
+        <source>topic</source>
+        <translation>тема</translation>
+    </message>
+    <message>
+        <source>Unsubscribe notification topic</source>
+        <translation>Отписаться от темы уведомлений</translation>
+    </message>
+    <message>
+        <source>Upload file to storage</source>
+        <translation>Загрузить файл в хранилище</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>путь</translation>
+    </message>
+    <message>
+        <source>Remove file from storage</source>
+        <translation>Удалить файл из хранилища</translation>
+    </message>
+    <message>
+        <source>Unload page</source>
+        <translation>Выгрузить страницу</translation>
+    </message>
+    <message>
+        <source>Show item by name</source>
+        <translation>Показать элемент по имени</translation>
+    </message>
+    <message>
+        <source>Hide item by name</source>
+        <translation>Скрыть элемент по имени</translation>
+    </message>
+    <message>
+        <source>Pause all animations</source>
+        <translation>Приостановить все анимации</translation>
+    </message>
+    <message>
+        <source>Resume all animations</source>
+        <translation>Продолжить все анимации</translation>
+    </message>
+    <message>
+        <source>Set position</source>
+        <translation>Задать позицию</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Set size</source>
+        <translation>Задать размер</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Set size and position</source>
+        <translation>Задать размер и позицию</translation>
+    </message>
+    <message>
+        <source>lt</source>
+        <translation>левый верхний</translation>
+    </message>
+    <message>
+        <source>rb</source>
+        <translation>правый нижний</translation>
+    </message>
+    <message>
+        <source>Set size and position cancel</source>
+        <translation>Отменить размер и позицию</translation>
+    </message>
+    <message>
+        <source>Bring to front</source>
+        <translation>На передний план</translation>
+    </message>
+    <message>
+        <source>Send to back</source>
+        <translation>На задний план</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Toggle maximize</source>
+        <translation>Переключить развёртывание</translation>
+    </message>
+    <message>
+        <source>Set scale</source>
+        <translation>Задать масштаб</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Set interactive</source>
+        <translation>Задать интерактивность</translation>
+    </message>
+    <message>
+        <source>newInteractive</source>
+        <translation>интерактивность</translation>
+    </message>
+    <message>
+        <source>Disable input</source>
+        <translation>Отключить ввод</translation>
+    </message>
+    <message>
+        <source>Enable input</source>
+        <translation>Включить ввод</translation>
+    </message>
+    <message>
+        <source>Set visibility</source>
+        <translation>Задать видимость</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Видимость</translation>
+    </message>
+    <message>
+        <source>Set current</source>
+        <translation>Сделать текущим</translation>
+    </message>
+    <message>
+        <source>force</source>
+        <translation>принудительно</translation>
+    </message>
+    <message>
+        <source>Set opacity</source>
+        <translation>Задать непрозрачность</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>Set color</source>
+        <translation>Задать цвет</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Set gradient color</source>
+        <translation>Задать цвет градиента</translation>
+    </message>
+    <message>
+        <source>color1</source>
+        <translation>цвет 1</translation>
+    </message>
+    <message>
+        <source>color2</source>
+        <translation>цвет 2</translation>
+    </message>
+    <message>
+        <source>Set overlay color</source>
+        <translation>Задать цвет наложения</translation>
+    </message>
+    <message>
+        <source>Set blur</source>
+        <translation>Задать размытие</translation>
+    </message>
+    <message>
+        <source>Set X</source>
+        <translation>Задать X</translation>
+    </message>
+    <message>
+        <source>Set Y</source>
+        <translation>Задать Y</translation>
+    </message>
+    <message>
+        <source>Set Width</source>
+        <translation>Задать ширину</translation>
+    </message>
+    <message>
+        <source>Set Height</source>
+        <translation>Задать высоту</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Угол</translation>
+    </message>
+    <message>
+        <source>Rotate X</source>
+        <translation>Повернуть по X</translation>
+    </message>
+    <message>
+        <source>Rotate Y</source>
+        <translation>Повернуть по Y</translation>
+    </message>
+    <message>
+        <source>Parallax</source>
+        <translation>Параллакс</translation>
+    </message>
+    <message>
+        <source>Set texture x</source>
+        <translation>Задать текстуру x</translation>
+    </message>
+    <message>
+        <source>Set texture y</source>
+        <translation>Задать текстуру y</translation>
+    </message>
+    <message>
+        <source>Scroll to widget</source>
+        <translation>Прокрутить к виджету</translation>
+    </message>
+    <message>
+        <source>Widget index</source>
+        <translation>Индекс виджета</translation>
+    </message>
+    <message>
+        <source>Scroll to widget name</source>
+        <translation>Прокрутить к виджету по имени</translation>
+    </message>
+    <message>
+        <source>Widget name</source>
+        <translation>Имя виджета</translation>
+    </message>
+    <message>
+        <source>Scroll to position</source>
+        <translation>Прокрутить к позиции</translation>
+    </message>
+    <message>
+        <source>Scroll to top</source>
+        <translation>Прокрутить в начало</translation>
+    </message>
+    <message>
+        <source>Scroll to bottom</source>
+        <translation>Прокрутить в конец</translation>
+    </message>
+    <message>
+        <source>Scroll to left</source>
+        <translation>Прокрутить влево до конца</translation>
+    </message>
+    <message>
+        <source>Scroll to right</source>
+        <translation>Прокрутить вправо до конца</translation>
+    </message>
+    <message>
+        <source>Disable vertical scroll</source>
+        <translation>Отключить вертикальную прокрутку</translation>
+    </message>
+    <message>
+        <source>Disable horizontal scroll</source>
+        <translation>Отключить горизонтальную прокрутку</translation>
+    </message>
+    <message>
+        <source>Enable vertical scroll</source>
+        <translation>Включить вертикальную прокрутку</translation>
+    </message>
+    <message>
+        <source>Enable horizontal scroll</source>
+        <translation>Включить горизонтальную прокрутку</translation>
+    </message>
+    <message>
+        <source>Next item</source>
+        <translation>Следующий элемент</translation>
+    </message>
+    <message>
+        <source>Prev item</source>
+        <translation>Предыдущий элемент</translation>
+    </message>
+    <message>
+        <source>Show controls</source>
+        <translation>Показать элементы управления</translation>
+    </message>
+    <message>
+        <source>Hide controls</source>
+        <translation>Скрыть элементы управления</translation>
+    </message>
+    <message>
+        <source>Sql query begin</source>
+        <translation>Начать SQL-запрос</translation>
+    </message>
+    <message>
+        <source>Sql query field</source>
+        <translation>Поле SQL-запроса</translation>
+    </message>
+    <message>
+        <source>fieldName</source>
+        <translation>имя поля</translation>
+    </message>
+    <message>
+        <source>fieldValue</source>
+        <translation>значение поля</translation>
+    </message>
+    <message>
+        <source>Sql query end</source>
+        <translation>Завершить SQL-запрос</translation>
+    </message>
+    <message>
+        <source>Set field value</source>
+        <translation>Задать значение поля</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>значение</translation>
+    </message>
+    <message>
+        <source>Set multiple fields</source>
+        <translation>Задать несколько полей</translation>
+    </message>
+    <message>
+        <source>Json data</source>
+        <translation>Данные JSON</translation>
+    </message>
+    <message>
+        <source>Add empty row</source>
+        <translation>Добавить пустую строку</translation>
+    </message>
+    <message>
+        <source>Remove row by id</source>
+        <translation>Удалить строку по id</translation>
+    </message>
+    <message>
+        <source>Row id</source>
+        <translation>Id строки</translation>
+    </message>
+    <message>
+        <source>Remove row by index</source>
+        <translation>Удалить строку по индексу</translation>
+    </message>
+    <message>
+        <source>Remove all rows</source>
+        <translation>Удалить все строки</translation>
+    </message>
+    <message>
+        <source>Update database</source>
+        <translation>Обновить базу данных</translation>
+    </message>
+    <message>
+        <source>Update database force</source>
+        <translation>Обновить базу данных принудительно</translation>
+    </message>
+    <message>
+        <source>Set current db row id</source>
+        <translation>Задать id текущей строки базы</translation>
+    </message>
+    <message>
+        <source>Set database</source>
+        <translation>Задать базу данных</translation>
+    </message>
+    <message>
+        <source>Set database url</source>
+        <translation>Задать адрес базы данных</translation>
+    </message>
+    <message>
+        <source>Set firebase path</source>
+        <translation>Задать путь Firebase</translation>
+    </message>
+    <message>
+        <source>Recreate database from raw data</source>
+        <translation>Пересоздать базу из исходных данных</translation>
+    </message>
+    <message>
+        <source>rawData</source>
+        <translation>исходные данные</translation>
+    </message>
+    <message>
+        <source>Update row from raw data</source>
+        <translation>Обновить строку из исходных данных</translation>
+    </message>
+    <message>
+        <source>rowIndex</source>
+        <translation>индекс строки</translation>
+    </message>
+    <message>
+        <source>replace entire</source>
+        <translation>заменить целиком</translation>
+    </message>
+    <message>
+        <source>Add row from raw data</source>
+        <translation>Добавить строку из исходных данных</translation>
+    </message>
+    <message>
+        <source>Set table value</source>
+        <translation>Задать значение таблицы</translation>
+    </message>
+    <message>
+        <source>rowId</source>
+        <translation>id строки</translation>
+    </message>
+    <message>
+        <source>Clear text</source>
+        <translation>Очистить текст</translation>
+    </message>
+    <message>
+        <source>Append text</source>
+        <translation>Дописать текст в конец</translation>
+    </message>
+    <message>
+        <source>Prepend text</source>
+        <translation>Дописать текст в начало</translation>
+    </message>
+    <message>
+        <source>Replace text</source>
+        <translation>Заменить текст</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>найти</translation>
+    </message>
+    <message>
+        <source>replace</source>
+        <translation>заменить на</translation>
+    </message>
+    <message>
+        <source>Set text</source>
+        <translation>Задать текст</translation>
+    </message>
+    <message>
+        <source>Scroll to end</source>
+        <translation>Прокрутить до конца</translation>
+    </message>
+    <message>
+        <source>Show album</source>
+        <translation>Показать альбом</translation>
+    </message>
+    <message>
+        <source>Set image</source>
+        <translation>Задать изображение</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>Добавить изображение</translation>
+    </message>
+    <message>
+        <source>Clear images</source>
+        <translation>Очистить изображения</translation>
+    </message>
+    <message>
+        <source>Convert to Base64</source>
+        <translation>Преобразовать в Base64</translation>
+    </message>
+    <message>
+        <source>script</source>
+        <translation>сценарий</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Перезагрузить</translation>
+    </message>
+    <message>
+        <source>Load html document</source>
+        <translation>Загрузить HTML-документ</translation>
+    </message>
+    <message>
+        <source>Set url</source>
+        <translation>Задать адрес</translation>
+    </message>
+    <message>
+        <source>Prev</source>
+        <translation>Предыдущий</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>Воспроизвести видео</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Индекс</translation>
+    </message>
+    <message>
+        <source>Go to coordinates</source>
+        <translation>Перейти к координатам</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Широта</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Долгота</translation>
+    </message>
+    <message>
+        <source>Go to place</source>
+        <translation>Перейти к месту</translation>
+    </message>
+    <message>
+        <source>Place name</source>
+        <translation>Название места</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Go to user location</source>
+        <translation>Перейти к местоположению пользователя</translation>
+    </message>
+    <message>
+        <source>Search for nearby places</source>
+        <translation>Искать места поблизости</translation>
+    </message>
+    <message>
+        <source>placeName</source>
+        <translation>название места</translation>
+    </message>
+    <message>
+        <source>Select found place</source>
+        <translation>Выбрать найденное место</translation>
+    </message>
+    <message>
+        <source>place index</source>
+        <translation>индекс места</translation>
+    </message>
+    <message>
+        <source>Get places</source>
+        <translation>Получить места</translation>
+    </message>
+    <message>
+        <source>Select place</source>
+        <translation>Выбрать место</translation>
+    </message>
+    <message>
+        <source>Set zoom</source>
+        <translation>Задать масштаб карты</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Add marker</source>
+        <translation>Добавить маркер</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Подпись</translation>
+    </message>
+    <message>
+        <source>Remove all markers</source>
+        <translation>Удалить все маркеры</translation>
+    </message>
+    <message>
+        <source>Get current address</source>
+        <translation>Получить текущий адрес</translation>
+    </message>
+    <message>
+        <source>Get nearby places</source>
+        <translation>Получить места поблизости</translation>
+    </message>
+    <message>
+        <source>Clear searchbox</source>
+        <translation>Очистить поле поиска</translation>
+    </message>
+    <message>
+        <source>Retrieve user location</source>
+        <translation>Получить местоположение пользователя</translation>
+    </message>
+    <message>
+        <source>Retrieve user city</source>
+        <translation>Получить город пользователя</translation>
+    </message>
+    <message>
+        <source>Set video</source>
+        <translation>Задать видео</translation>
+    </message>
+    <message>
+        <source>Add video</source>
+        <translation>Добавить видео</translation>
+    </message>
+    <message>
+        <source>Clear videos</source>
+        <translation>Очистить видео</translation>
+    </message>
+    <message>
+        <source>Set frame rate</source>
+        <translation>Задать частоту кадров</translation>
+    </message>
+    <message>
+        <source>fps</source>
+        <translation>кадров в секунду</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Снять</translation>
+    </message>
+    <message>
+        <source>Turn on front camera</source>
+        <translation>Включить переднюю камеру</translation>
+    </message>
+    <message>
+        <source>Turn on rear camera</source>
+        <translation>Включить заднюю камеру</translation>
+    </message>
+    <message>
+        <source>Toggle front/rear</source>
+        <translation>Переключить переднюю/заднюю</translation>
+    </message>
+    <message>
+        <source>Click item</source>
+        <translation>Щёлкнуть элемент</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Снять выделение со всех</translation>
+    </message>
+    <message>
+        <source>Set X rotation</source>
+        <translation>Задать поворот по X</translation>
+    </message>
+    <message>
+        <source>newXAngle</source>
+        <translation>угол X</translation>
+    </message>
+    <message>
+        <source>Set Y rotation</source>
+        <translation>Задать поворот по Y</translation>
+    </message>
+    <message>
+        <source>newYAngle</source>
+        <translation>угол Y</translation>
+    </message>
+    <message>
+        <source>Set Z rotation</source>
+        <translation>Задать поворот по Z</translation>
+    </message>
+    <message>
+        <source>newZAngle</source>
+        <translation>угол Z</translation>
+    </message>
+    <message>
+        <source>Set X position</source>
+        <translation>Задать позицию по X</translation>
+    </message>
+    <message>
+        <source>newXPos</source>
+        <translation>позиция X</translation>
+    </message>
+    <message>
+        <source>Set Y position</source>
+        <translation>Задать позицию по Y</translation>
+    </message>
+    <message>
+        <source>newYPos</source>
+        <translation>позиция Y</translation>
+    </message>
+    <message>
+        <source>Set Z position</source>
+        <translation>Задать позицию по Z</translation>
+    </message>
+    <message>
+        <source>newZPos</source>
+        <translation>позиция Z</translation>
+    </message>
+    <message>
+        <source>Set current index</source>
+        <translation>Задать текущий индекс</translation>
+    </message>
+    <message>
+        <source>Next index</source>
+        <translation>Следующий индекс</translation>
+    </message>
+    <message>
+        <source>Prev index</source>
+        <translation>Предыдущий индекс</translation>
+    </message>
+    <message>
+        <source>Set row id</source>
+        <translation>Задать id строки</translation>
+    </message>
+    <message>
+        <source>Repaint table</source>
+        <translation>Перерисовать таблицу</translation>
+    </message>
+    <message>
+        <source>Scroll to index</source>
+        <translation>Прокрутить к индексу</translation>
+    </message>
+    <message>
+        <source>Filter data</source>
+        <translation>Фильтровать данные</translation>
+    </message>
+    <message>
+        <source>Filter data custom</source>
+        <translation>Фильтровать данные по условию</translation>
+    </message>
+    <message>
+        <source>comparisonOperator</source>
+        <translation>оператор сравнения</translation>
+    </message>
+    <message>
+        <source>SQL filter</source>
+        <translation>SQL-фильтр</translation>
+    </message>
+    <message>
+        <source>whereClause</source>
+        <translation>условие WHERE</translation>
+    </message>
+    <message>
+        <source>Sort data</source>
+        <translation>Сортировать данные</translation>
+    </message>
+    <message>
+        <source>ascending</source>
+        <translation>по возрастанию</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Сбросить фильтры</translation>
+    </message>
+    <message>
+        <source>Remove current row</source>
+        <translation>Удалить текущую строку</translation>
+    </message>
+    <message>
+        <source>Remove all filtered rows</source>
+        <translation>Удалить все отфильтрованные строки</translation>
+    </message>
+    <message>
+        <source>Row to string</source>
+        <translation>Строку в текст</translation>
+    </message>
+    <message>
+        <source>rowNumber</source>
+        <translation>номер строки</translation>
+    </message>
+    <message>
+        <source>separator</source>
+        <translation>разделитель</translation>
+    </message>
+    <message>
+        <source>Row to json</source>
+        <translation>Строку в JSON</translation>
+    </message>
+    <message>
+        <source>Column to string</source>
+        <translation>Колонку в текст</translation>
+    </message>
+    <message>
+        <source>columnNumber</source>
+        <translation>номер колонки</translation>
+    </message>
+    <message>
+        <source>Add instance</source>
+        <translation>Добавить экземпляр</translation>
+    </message>
+    <message>
+        <source>prefix</source>
+        <translation>префикс</translation>
+    </message>
+    <message>
+        <source>suffix</source>
+        <translation>суффикс</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Отметить</translation>
+    </message>
+    <message>
+        <source>Uncheck</source>
+        <translation>Снять отметку</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Переключить</translation>
+    </message>
+    <message>
+        <source>Set index</source>
+        <translation>Задать индекс</translation>
+    </message>
+    <message>
+        <source>Set index by text</source>
+        <translation>Задать индекс по тексту</translation>
+    </message>
+    <message>
+        <source>Set index by value</source>
+        <translation>Задать индекс по значению</translation>
+    </message>
+    <message>
+        <source>Force active focus</source>
+        <translation>Принудительно дать фокус</translation>
+    </message>
+    <message>
+        <source>Resize model</source>
+        <translation>Изменить размер модели</translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation>Выбрать дату</translation>
+    </message>
+    <message>
+        <source>Select date interval</source>
+        <translation>Выбрать период</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>начало</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>конец</translation>
+    </message>
+    <message>
+        <source>Clear selected date</source>
+        <translation>Сбросить выбранную дату</translation>
+    </message>
+    <message>
+        <source>Show date</source>
+        <translation>Показать дату</translation>
+    </message>
+    <message>
+        <source>Show year</source>
+        <translation>Показать год</translation>
+    </message>
+    <message>
+        <source>Show month</source>
+        <translation>Показать месяц</translation>
+    </message>
+    <message>
+        <source>Start record</source>
+        <translation>Начать запись</translation>
+    </message>
+    <message>
+        <source>Stop record</source>
+        <translation>Остановить запись</translation>
+    </message>
+    <message>
+        <source>Pause record</source>
+        <translation>Приостановить запись</translation>
+    </message>
+    <message>
+        <source>Set value</source>
+        <translation>Задать значение</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>ключ</translation>
+    </message>
+    <message>
+        <source>Add row</source>
+        <translation>Добавить строку</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>Удалить строку</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Задать</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>задать</translation>
+    </message>
+    <message>
+        <source>Set two</source>
+        <translation>Задать два</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>первое</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>второе</translation>
+    </message>
+    <message>
+        <source>Set three</source>
+        <translation>Задать три</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>третье</translation>
+    </message>
+    <message>
+        <source>newUrl</source>
+        <translation>новый адрес</translation>
+    </message>
+    <message>
+        <source>Set data</source>
+        <translation>Задать данные</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>GET-запрос</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>HEAD-запрос</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>DELETE-запрос</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>PATCH-запрос</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>POST-запрос</translation>
+    </message>
+    <message>
+        <source>Put</source>
+        <translation>PUT-запрос</translation>
+    </message>
+    <message>
+        <source>Clear cookies</source>
+        <translation>Очистить куки</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>Set string</source>
+        <translation>Задать строку</translation>
+    </message>
+    <message>
+        <source>newValue</source>
+        <translation>новое значение</translation>
+    </message>
+    <message>
+        <source>Set string silent</source>
+        <translation>Задать строку без события</translation>
+    </message>
+    <message>
+        <source>Replace between text</source>
+        <translation>Заменить текст между</translation>
+    </message>
+    <message>
+        <source>begin</source>
+        <translation>начало</translation>
+    </message>
+    <message>
+        <source>newstring</source>
+        <translation>новая строка</translation>
+    </message>
+    <message>
+        <source>Remove string</source>
+        <translation>Удалить из строки</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Section string</source>
+        <translation>Часть строки</translation>
+    </message>
+    <message>
+        <source>Simplified string</source>
+        <translation>Упрощённая строка</translation>
+    </message>
+    <message>
+        <source>Left string</source>
+        <translation>Левая часть строки</translation>
+    </message>
+    <message>
+        <source>Right string</source>
+        <translation>Правая часть строки</translation>
+    </message>
+    <message>
+        <source>Uppercase string</source>
+        <translation>Строка в верхнем регистре</translation>
+    </message>
+    <message>
+        <source>Lowercase string</source>
+        <translation>Строка в нижнем регистре</translation>
+    </message>
+    <message>
+        <source>Truncate string</source>
+        <translation>Обрезать строку</translation>
+    </message>
+    <message>
+        <source>Calculate hash</source>
+        <translation>Вычислить хеш</translation>
+    </message>
+    <message>
+        <source>Encrypt string</source>
+        <translation>Зашифровать строку</translation>
+    </message>
+    <message>
+        <source>secret</source>
+        <translation>секрет</translation>
+    </message>
+    <message>
+        <source>Decrypt string</source>
+        <translation>Расшифровать строку</translation>
+    </message>
+    <message>
+        <source>Set number</source>
+        <translation>Задать число</translation>
+    </message>
+    <message>
+        <source>Set number silent</source>
+        <translation>Задать число без события</translation>
+    </message>
+    <message>
+        <source>Arithmetic</source>
+        <translation>Арифметика</translation>
+    </message>
+    <message>
+        <source>number1</source>
+        <translation>число 1</translation>
+    </message>
+    <message>
+        <source>operation</source>
+        <translation>операция</translation>
+    </message>
+    <message>
+        <source>number2</source>
+        <translation>число 2</translation>
+    </message>
+    <message>
+        <source>Abs</source>
+        <translation>Модуль</translation>
+    </message>
+    <message>
+        <source>Ceil</source>
+        <translation>Округлить вверх</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <translation>Округлить вниз</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Округлить</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Максимум</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Минимум</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Случайное</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин.</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>макс.</translation>
+    </message>
+    <message>
+        <source>Random float</source>
+        <translation>Случайное дробное</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Квадратный корень</translation>
+    </message>
+    <message>
+        <source>Pow</source>
+        <translation>Степень</translation>
+    </message>
+    <message>
+        <source>exponent</source>
+        <translation>показатель</translation>
+    </message>
+    <message>
+        <source>Ln</source>
+        <translation>Натуральный логарифм</translation>
+    </message>
+    <message>
+        <source>Cosine</source>
+        <translation>Косинус</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Синус</translation>
+    </message>
+    <message>
+        <source>Tangent</source>
+        <translation>Тангенс</translation>
+    </message>
+    <message>
+        <source>Set boolean</source>
+        <translation>Задать логическое</translation>
+    </message>
+    <message>
+        <source>Set boolean silent</source>
+        <translation>Задать логическое без события</translation>
+    </message>
+    <message>
+        <source>Set true</source>
+        <translation>Задать истину</translation>
+    </message>
+    <message>
+        <source>Set false</source>
+        <translation>Задать ложь</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Инвертировать</translation>
+    </message>
+    <message>
+        <source>Set locale</source>
+        <translation>Задать локаль</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>dateString</source>
+        <translation>строка даты</translation>
+    </message>
+    <message>
+        <source>setDate</source>
+        <translation>задать день месяца</translation>
+    </message>
+    <message>
+        <source>setFullYear</source>
+        <translation>задать год</translation>
+    </message>
+    <message>
+        <source>setHours</source>
+        <translation>задать часы</translation>
+    </message>
+    <message>
+        <source>setMilliseconds</source>
+        <translation>задать миллисекунды</translation>
+    </message>
+    <message>
+        <source>setMinutes</source>
+        <translation>задать минуты</translation>
+    </message>
+    <message>
+        <source>setMonth</source>
+        <translation>задать месяц</translation>
+    </message>
+    <message>
+        <source>setSeconds</source>
+        <translation>задать секунды</translation>
+    </message>
+    <message>
+        <source>setTime</source>
+        <translation>задать время</translation>
+    </message>
+    <message>
+        <source>setTimestamp</source>
+        <translation>задать метку времени</translation>
+    </message>
+    <message>
+        <source>setUTCDate</source>
+        <translation>задать день месяца UTC</translation>
+    </message>
+    <message>
+        <source>setUTCFullYear</source>
+        <translation>задать год UTC</translation>
+    </message>
+    <message>
+        <source>setUTCHours</source>
+        <translation>задать часы UTC</translation>
+    </message>
+    <message>
+        <source>setUTCMilliseconds</source>
+        <translation>задать миллисекунды UTC</translation>
+    </message>
+    <message>
+        <source>setUTCMinutes</source>
+        <translation>задать минуты UTC</translation>
+    </message>
+    <message>
+        <source>setUTCMonth</source>
+        <translation>задать месяц UTC</translation>
+    </message>
+    <message>
+        <source>setUTCSeconds</source>
+        <translation>задать секунды UTC</translation>
+    </message>
+    <message>
+        <source>addDays</source>
+        <translation>добавить дни</translation>
+    </message>
+    <message>
+        <source>ndays</source>
+        <translation>число дней</translation>
+    </message>
+    <message>
+        <source>addMSecs</source>
+        <translation>добавить миллисекунды</translation>
+    </message>
+    <message>
+        <source>msecs</source>
+        <translation>миллисекунды</translation>
+    </message>
+    <message>
+        <source>addMonths</source>
+        <translation>добавить месяцы</translation>
+    </message>
+    <message>
+        <source>nmonths</source>
+        <translation>число месяцев</translation>
+    </message>
+    <message>
+        <source>addSecs</source>
+        <translation>добавить секунды</translation>
+    </message>
+    <message>
+        <source>secs</source>
+        <translation>секунды</translation>
+    </message>
+    <message>
+        <source>addYears</source>
+        <translation>добавить годы</translation>
+    </message>
+    <message>
+        <source>nyears</source>
+        <translation>число лет</translation>
+    </message>
+    <message>
+        <source>Set array</source>
+        <translation>Задать массив</translation>
+    </message>
+    <message>
+        <source>array</source>
+        <translation>массив</translation>
+    </message>
+    <message>
+        <source>Set array silent</source>
+        <translation>Задать массив без события</translation>
+    </message>
+    <message>
+        <source>Append</source>
+        <translation>Добавить в конец</translation>
+    </message>
+    <message>
+        <source>item</source>
+        <translation>элемент</translation>
+    </message>
+    <message>
+        <source>Prepend</source>
+        <translation>Добавить в начало</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>i</source>
+        <translation>i</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>откуда</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>куда</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Сортировать</translation>
+    </message>
+    <message>
+        <source>Sort numeric</source>
+        <translation>Сортировать как числа</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Изменить размер</translation>
+    </message>
+    <message>
+        <source>newLength</source>
+        <translation>новая длина</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Запустить таймер</translation>
+    </message>
+    <message>
+        <source>Restart timer</source>
+        <translation>Перезапустить таймер</translation>
+    </message>
+    <message>
+        <source>Stop timer</source>
+        <translation>Остановить таймер</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Open base64</source>
+        <translation>Открыть base64</translation>
+    </message>
+    <message>
+        <source>base64</source>
+        <translation>base64</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>По ширине</translation>
+    </message>
+    <message>
+        <source>Fit height</source>
+        <translation>По высоте</translation>
+    </message>
+    <message>
+        <source>Parse login</source>
+        <translation>Parse: вход</translation>
+    </message>
+    <message>
+        <source>login</source>
+        <translation>логин</translation>
+    </message>
+    <message>
+        <source>Parse logout</source>
+        <translation>Parse: выход</translation>
+    </message>
+    <message>
+        <source>Parse sign up</source>
+        <translation>Parse: регистрация</translation>
+    </message>
+    <message>
+        <source>additionalInfo</source>
+        <translation>доп. сведения</translation>
+    </message>
+    <message>
+        <source>Execute cloud function</source>
+        <translation>Выполнить облачную функцию</translation>
+    </message>
+    <message>
+        <source>Function name</source>
+        <translation>Имя функции</translation>
+    </message>
+    <message>
+        <source>Arguments json</source>
+        <translation>Аргументы JSON</translation>
+    </message>
+</context>
+<context>
+    <name>CPackageArchive</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a backslash in the name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an absolute path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a drive or device name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a control character in the name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a reference to a parent folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the package (error %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot add %1 to the package (error %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is not a package or is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package has more than %1 entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a package member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it leaves the folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder of that name exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the folder for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package unpacks to more than %1 GiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is not allowed: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package has no member &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The member &quot;%1&quot; is not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The member &quot;%1&quot; cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The member &quot;%1&quot; is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The member &quot;%1&quot; is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk may be full or not writable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CParse</name>
+    <message>
+        <source>The project has no Parse server address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Parse server address &quot;%1&quot; is not usable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Parse server address must use https, because the master key is sent with every request.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Parse server redirected the request; redirects are not followed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Parse server did not answer in time, or its answer was too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Parse server did not answer with a JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CParseQueriesModel</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CProject</name>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for a project model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project could not be written without losing text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CResourceManager</name>
+    <message>
+        <source>No package is set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSqlActionsProcessor</name>
+    <message numerus="yes">
+        <source>%n row(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Quillora: Unable to init</source>
+        <comment>Viewer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Reader</name>
+    <message>
+        <source>The project model has no project object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project model is damaged: %1 (line %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,106 @@
+#include "CBlock.h"
+#include "CBlockGroup.h"
+#include "CBlockProcessor.h"
+#include "CGenericMapModel.h"
+#include "CMagazine.h"
+#include "CPage.h"
+#include "CProject.h"
+#include "CScriptAdaptor.h"
+#include "CStyle.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// 200 pages of 100 items, with own style values, map points and script entries.
+void fill(CProject* project)
+{
+    for (int p = 0; p < 200; ++p) {
+        auto* page = new CPage(QStringLiteral("Page %1").arg(p));
+        project->magazine()->insertChild(page, -1);
+        for (int i = 0; i < 100; ++i) {
+            auto* block = new CBlock(CBlock::DelegateEnum(i % 27), page);
+            block->setGeometry(0.01 * (i % 50), 0.02 * (i % 40), 0.2, 0.1);
+            block->setTitle(QStringLiteral("Item %1").arg(i));
+            block->style()->setProperty(8, QStringLiteral("#80102030"));
+            block->style()->setProperty(3, QString::number(i % 7));
+            if (i % 10 == 0)
+                block->processor()->mapModel()->addData(0.5, 0.5, QStringLiteral("k"), QString(), QStringLiteral("a.png"));
+            if (i % 5 == 0) {
+                CScriptEntry entry;
+                entry.setSource(CScriptObject(CScriptObjectSpec(CEnums::ObjectTypeBlock, CEnums::SubObjectSelf), block->id()));
+                entry.setTarget(CScriptObject(CScriptObjectSpec(CEnums::ObjectTypePage, CEnums::SubObjectSelf), page->id()));
+                block->scriptAdaptor()->addEntry(entry);
+            }
+        }
+    }
+}
+
+struct Data
+{
+    Data()
+    {
+        CProject project(nullptr, false);
+        fill(&project);
+        path = dir.filePath("big.mgp");
+        project.saveToFile(path, false);
+        xml = project.generateXmlContent();
+    }
+    QTemporaryDir dir;
+    QString path;
+    QByteArray xml;
+};
+
+Data& data()
+{
+    static Data d;
+    return d;
+}
+
+void BM_SaveToFile(benchmark::State& state)
+{
+    CProject project(nullptr, false);
+    fill(&project);
+    const QString path = data().dir.filePath("save.mgp");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(project.saveToFile(path, false));
+}
+BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond);
+
+void BM_LoadFromFile(benchmark::State& state)
+{
+    CProject project(nullptr, false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(project.loadFromFile(data().path));
+}
+BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMillisecond);
+
+// The floor: one plain pass of a stream reader over the same XML.
+void BM_PlainXmlPass(benchmark::State& state)
+{
+    const QByteArray& xml = data().xml;
+    for (auto _ : state) {
+        QXmlStreamReader reader(xml);
+        int elements = 0;
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::StartElement)
+                ++elements;
+        }
+        benchmark::DoNotOptimize(elements);
+    }
+    state.counters["xml_MB"] = double(xml.size()) / (1024 * 1024);
+}
+BENCHMARK(BM_PlainXmlPass)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
