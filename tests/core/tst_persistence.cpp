@@ -2,6 +2,8 @@
 #include "CBlockGroup.h"
 #include "CBlockProcessor.h"
 #include "CChartModel.h"
+#include "CDatabasesModel.h"
+#include "CParseQueriesModel.h"
 #include "CGenericMapModel.h"
 #include "CMagazine.h"
 #include "CModelReader.h"
@@ -14,6 +16,7 @@
 #include "CStyleMagazine.h"
 #include "CXmlData.h"
 
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -62,6 +65,33 @@ struct Fixture
         entry.setTarget(CScriptObject(CScriptObjectSpec(CEnums::ObjectTypeBlock, CEnums::SubObjectSelf), gallery->id()));
         entry.setArguments({CScriptArgument::createConstArg(kAwkward)});
         text->scriptAdaptor()->addEntry(entry);
+        CDatabaseInfo first;
+        first.name = QStringLiteral("data.csv-1");
+        first.cachedFile = QStringLiteral("0123456789abcdef0123456789abcdef.sqlite");
+        first.sourcePath = QStringLiteral("/tmp/data.csv");
+        first.csvDelimiter = QStringLiteral(";");
+        first.numericFields = QStringLiteral("price,count");
+        first.fieldNamesOnFirstLine = true;
+        first.local = true;
+        first.savedImages = QStringLiteral("a.png\nb.png");
+        first.tables = QStringList{QStringLiteral("data")};
+        CDatabaseInfo second;
+        second.name = kAwkward;
+        second.cachedFile = QStringLiteral("fedcba9876543210fedcba9876543210.sqlite");
+        second.sourceUrl = QStringLiteral("https://example.org/feed.json");
+        second.jsonRootElement = QStringLiteral("items");
+        second.keyValuePair = true;
+        second.downloadOnStartup = true;
+        second.translation = true;
+        second.hash = QStringLiteral("d41d8cd98f00b204e9800998ecf8427e");
+        magazine->databasesModel()->setDatabases({first, second});
+        CParseQuery query;
+        query.name = QStringLiteral("Latest");
+        query.className = QStringLiteral("Article");
+        query.id = QStringLiteral("q1");
+        query.useCache = true;
+        query.query = QJsonObject{{"order", "-createdAt"}, {"limit", 10}, {"where", QJsonObject{{"title", kAwkward}}}};
+        magazine->parseQueriesModel()->setQueries({query});
         editorProperties.setObjectName(QStringLiteral("editorProperties"));
         magazine->plugObject(&editorProperties, QStringLiteral("editorProperties"));
     }
@@ -149,6 +179,15 @@ void PersistenceTest::roundTripKeepsEverything()
     compareTrees(original.magazine(), loaded.magazine());
     compareValues(original.magazine()->styleMagazine(), loaded.magazine()->styleMagazine(), "project style");
     compareValues(original.magazine()->parseSettings(), loaded.magazine()->parseSettings(), "parse settings");
+    QList<CDatabaseInfo> databases = original.magazine()->databasesModel()->databases();
+    const QList<CDatabaseInfo> loadedDatabases = loaded.magazine()->databasesModel()->databases();
+    QCOMPARE(loadedDatabases.size(), 2);
+    for (int i = 0; i < databases.size(); ++i) {
+        databases[i].tables = loadedDatabases.at(i).tables;
+        QVERIFY(databases.at(i) == loadedDatabases.at(i));
+    }
+    QCOMPARE(loadedDatabases.at(1).name, kAwkward);
+    QVERIFY(loaded.magazine()->parseQueriesModel()->queries() == original.magazine()->parseQueriesModel()->queries());
     auto* text = qobject_cast<CBlock*>(loaded.baseById(fixture.text->id()));
     QVERIFY(text);
     QCOMPARE(text->x(), 0.1 + 0.2);

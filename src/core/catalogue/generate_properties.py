@@ -18,6 +18,10 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # nothing is written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from catalogue_files import read_tsv, write_if_changed  # noqa: E402
+
 
 class Level:
     def __init__(self, cls, base, base_header, sections, mode="plain", final=False):
@@ -106,15 +110,6 @@ def fail(message):
     sys.exit(1)
 
 
-def read_tsv(path):
-    rows = []
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            rows.append((number, line.split("\t")))
-    return rows
 
 
 def storage_of(value_type):
@@ -492,13 +487,6 @@ def file_names():
     return names
 
 
-def write_if_changed(path, text):
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
 
 
 def main(argv):

@@ -1,10 +1,15 @@
 #include "CBlock.h"
 
 #include "CBlockProcessor.h"
+#include "CDatabasesModel.h"
 #include "CDelegatesInfo.h"
 #include "CGenericMapModel.h"
 #include "CGeneratedClass.h"
 #include "CItemsContainer.h"
+#include "CMagazine.h"
+#include "CSqlActionsProcessor.h"
+#include "CSqlModel.h"
+#include "CSqlUpdateInformator.h"
 
 #include <QLocale>
 
@@ -122,4 +127,41 @@ QList<const CAbstractGeneratedClass*> CBlock::fileChildren() const
     return result;
 }
 
-QStringList CBlock::extraFiles() const { return m_processor->mapModel()->files(); }
+QStringList CBlock::extraFiles() const
+{
+    QStringList files = m_processor->mapModel()->files();
+    // The images a database refers to travel with the block that uses it.
+    const CMagazine* owner = database().isEmpty() ? nullptr : magazine();
+    if (owner) {
+        const QString images = owner->databasesModel()->getDatabaseInfo(database()).savedImages;
+        const QStringList names = images.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& name : names) {
+            if (!files.contains(name))
+                files.append(name);
+        }
+    }
+    return files;
+}
+
+CSqlModel* CBlock::sqlModel() const
+{
+    if (m_sqlModel)
+        return m_sqlModel;
+    auto* self = const_cast<CBlock*>(this);
+    m_sqlModel = new CSqlModel(self);
+    connect(self, &CBlockProperties::databaseChanged, m_sqlModel, [self] { self->runSqlModel(); });
+    connect(self, &CBlockProperties::sqlQueryChanged, m_sqlModel, [self] { self->runSqlModel(); });
+    connect(CSqlUpdateInformator::instance(), &CSqlUpdateInformator::tableChanged, m_sqlModel,
+            [self](const QString& databaseName, const QString&) {
+                if (!self->database().isEmpty() && databaseName == CSqlActionsProcessor::connectionName(self->database()))
+                    self->runSqlModel();
+            });
+    runSqlModel();
+    return m_sqlModel;
+}
+
+void CBlock::runSqlModel() const
+{
+    if (m_sqlModel)
+        m_sqlModel->setBlockQuery(database(), sqlQuery());
+}

@@ -5,6 +5,7 @@
 class CBlockProcessor;
 class CGeneratedClass;
 class CItemsContainer;
+class CSqlModel;
 
 // A page item of one widget kind. Its content settings live in the delegate of its
 // processor; the block itself holds geometry, interaction and its database connection.
@@ -79,6 +80,10 @@ public:
     // A form-control block's current index, written without an undo step.
     void setControlsText(double value);
 
+    // The result of the block's sqlQuery on its database (made on first use); it runs again
+    // when either changes or when the database's table is reported changed.
+    CSqlModel* sqlModel() const;
+
 signals:
     void delegateTypeChanged(CBlock::DelegateEnum kind);
     void snapshotModeChanged(bool on);
@@ -94,4 +99,7 @@ private:
     DelegateEnum m_delegateType = DelegateNone;
     CBlockProcessor* m_processor = nullptr;
     bool m_snapshot = false;
+    mutable CSqlModel* m_sqlModel = nullptr;
+
+    void runSqlModel() const;
 };

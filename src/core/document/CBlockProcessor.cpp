@@ -2,6 +2,7 @@
 
 #include "CChartModel.h"
 #include "CDelegateFactory.h"
+#include "CDelegateScriptAdaptor.h"
 #include "CGeneratedClass.h"
 #include "CGenericMapModel.h"
 
@@ -23,6 +24,8 @@ void CBlockProcessor::setTransform(int kind)
         kind = kNoWidget;
         fresh = CDelegateFactory::create(kind, this);
     }
+    // The content's script face: its widget kind's events and actions.
+    fresh->plugObject(CDelegateScriptAdaptor::create(kind, fresh), QStringLiteral("scriptAdaptor"));
     delete m_delegate;
     m_delegate = fresh;
     m_kind = kind;

@@ -1,5 +1,7 @@
 #include "CMagazine.h"
 
+#include "CDatabasesModel.h"
+#include "CParseQueriesModel.h"
 #include "CParseSettings.h"
 #include "CProject.h"
 #include "CStyleMagazine.h"
@@ -32,6 +34,10 @@ CMagazine::CMagazine(CProject* project) : CMagazineProperties(CEnums::ObjectType
     m_styleMagazine = new CStyleMagazine(this);
     m_parseSettings = new CParseSettings(this);
     plugObject(m_parseSettings, QStringLiteral("parseSettings"));
+    m_databasesModel = new CDatabasesModel(this);
+    plugObject(m_databasesModel, QStringLiteral("databasesModel"));
+    m_parseQueriesModel = new CParseQueriesModel(this);
+    plugObject(m_parseQueriesModel, QStringLiteral("parseQueriesModel"));
     m_widthMirror = width();
     m_heightMirror = height();
 }

@@ -5,6 +5,8 @@
 
 #include <atomic>
 
+class CDatabasesModel;
+class CParseQueriesModel;
 class CParseSettings;
 class CProject;
 class CStyleMagazine;
@@ -34,6 +36,9 @@ public:
     CProject* project() const { return m_project; }
     CStyleMagazine* styleMagazine() const { return m_styleMagazine; }
     CParseSettings* parseSettings() const { return m_parseSettings; }
+    // The project's databases and Parse queries, plugged as "databasesModel" and "parseQueriesModel".
+    CDatabasesModel* databasesModel() const { return m_databasesModel; }
+    CParseQueriesModel* parseQueriesModel() const { return m_parseQueriesModel; }
 
     CMagazine::ProjectOrientation allowOrientation() const { return m_allowOrientation; }
     void setAllowOrientation(CMagazine::ProjectOrientation orientation);
@@ -82,6 +87,8 @@ private:
     CProject* m_project = nullptr;
     CStyleMagazine* m_styleMagazine = nullptr;
     CParseSettings* m_parseSettings = nullptr;
+    CDatabasesModel* m_databasesModel = nullptr;
+    CParseQueriesModel* m_parseQueriesModel = nullptr;
     ProjectOrientation m_allowOrientation = ProjectOrientationBoth;
     QString m_applicationPasswordHash;
     QString m_editorLanguageCode;

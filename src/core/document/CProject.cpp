@@ -6,9 +6,14 @@
 #include "CModelWriter.h"
 #include "CXmlData.h"
 #include "CBlock.h"
+#include "CDatabaseConverter.h"
+#include "CDatabasesModel.h"
 #include "CMagazine.h"
 #include "CPage.h"
+#include "CParseQueriesModel.h"
 #include "CScriptAdaptor.h"
+#include "CScriptEngine.h"
+#include "CSqlActionsProcessor.h"
 #include "CStyle.h"
 #include "CStyleMagazine.h"
 
@@ -27,6 +32,7 @@ CProject::CProject(QObject* parent, bool shared) : QObject(parent), m_shared(sha
     m_magazine = new CMagazine(this);
     m_magazine->setParent(this);
     registerSubtree(m_magazine);
+    m_scriptEngine = new CScriptEngine(this);
 }
 
 CProject::~CProject()
@@ -86,6 +92,8 @@ void CProject::registerSubtree(CBase* base)
         m_byId.insert(id, object);
         m_idOf.insert(object, id);
     }
+    if (m_scriptEngine)
+        m_scriptEngine->scheduleRebuild();
 }
 
 void CProject::forgetSubtree(CBase* base)
@@ -100,6 +108,8 @@ void CProject::forgetSubtree(CBase* base)
             m_byId.remove(found.value());
         m_idOf.erase(found);
     }
+    if (m_scriptEngine)
+        m_scriptEngine->scheduleRebuild();
 }
 
 void CProject::reindex(CBase* base)
@@ -133,6 +143,12 @@ void CProject::clearModel()
     m_magazine->styleMagazine()->reset();
     m_magazine->scriptAdaptor()->setEntries({});
     m_magazine->setMagazineLoaded(false);
+    // The open project's connections close with its records, so that no model or query keeps
+    // a file that the next project may replace.
+    if (m_shared && s_instance == this)
+        CSqlActionsProcessor::instance()->removeConnections();
+    m_magazine->databasesModel()->setDatabases({});
+    m_magazine->parseQueriesModel()->setQueries({});
     m_formatNumber = 0;
     updatePagesCount();
 }
@@ -146,6 +162,7 @@ bool CProject::loadXml(const QByteArray& xml, const QString& mediaPath, bool act
     if (!ok)
         m_mediaPath.clear();
     if (ok && activate && m_shared) {
+        CSqlActionsProcessor::instance()->registerProjectDatabases();
         if (CContentController* controller = CContentController::m_instance)
             controller->reloadCustomFonts();
     }
@@ -212,6 +229,23 @@ bool CProject::saveToFile(const QString& path, bool exportFlag)
         return false;
     }
     return true;
+}
+
+CParseQueriesModel* CProject::parseQueriesModel() const { return m_magazine->parseQueriesModel(); }
+
+bool CProject::updateDatabase(const QString& fileName)
+{
+    const CDatabasesModel* databases = m_magazine->databasesModel();
+    if (databases->databaseInfoIndex(fileName) < 0) {
+        qWarning() << "CProject: no database" << fileName << "to update";
+        return false;
+    }
+    CDatabaseConverter converter;
+    QString error;
+    const bool updated = converter.updateDatabase(databases->getDatabaseInfo(fileName), &error);
+    if (!updated)
+        m_lastError = error;
+    return updated;
 }
 
 QString CProject::mediaPath() const { return m_mediaPath.isEmpty() ? CAppPaths::cachePath() : m_mediaPath; }

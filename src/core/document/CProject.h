@@ -11,6 +11,8 @@ class CBlock;
 class CMagazine;
 class CPage;
 class CPagesContainer;
+class CScriptEngine;
+class CParseQueriesModel;
 
 // A project: its magazine and everything in it, with lookups by path and by id. The
 // controller owns the open project (instance()); further private projects serve imports.
@@ -58,6 +60,13 @@ public:
     void setFormatNumber(quint32 format) { m_formatNumber = format; }
     QString lastError() const { return m_lastError; }
 
+    // The project's Parse queries (the magazine's model).
+    CParseQueriesModel* parseQueriesModel() const;
+    // Downloads the source URL (http(s) or a file URL) of the database `fileName` again and
+    // rebuilds its table "data" from it, synchronously. False, with a warning, when the
+    // database has no source or anything fails; the table is then unchanged.
+    bool updateDatabase(const QString& fileName);
+
     // The folder media names of this project are relative to.
     QString mediaPath() const;
 
@@ -73,6 +82,8 @@ public:
     void reloadScripts();
     void setScriptingEnabled(bool enabled);
     bool isScriptingEnabled() const { return m_scriptingEnabled; }
+    // Runs the project's script entries.
+    CScriptEngine* scriptEngine() const { return m_scriptEngine; }
 
 signals:
     void structureChanged(const QString& path);
@@ -96,6 +107,7 @@ private:
     QString m_mediaPath;
     QString m_lastError;
     bool m_scriptingEnabled = true;
+    CScriptEngine* m_scriptEngine = nullptr;
     bool m_shared = false;
     static QPointer<CProject> s_instance;
 };

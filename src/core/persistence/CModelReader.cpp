@@ -4,6 +4,8 @@
 #include "CBlockGroup.h"
 #include "CBlockProcessor.h"
 #include "CChartModel.h"
+#include "CDatabasesModel.h"
+#include "CParseQueriesModel.h"
 #include "CGenericMapModel.h"
 #include "CMagazine.h"
 #include "CModelXmlText.h"
@@ -18,6 +20,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QXmlStreamReader>
 
@@ -35,12 +39,13 @@ QString elementText(QXmlStreamReader& xml)
     return encoded ? CModelXmlText::decode(text) : text;
 }
 
-QString attribute(const QXmlStreamAttributes& attributes, const QString& name)
+QString attribute(const QXmlStreamAttributes& attributes, const char* name)
 {
-    const QString encoded = name + QStringLiteral(".b64");
+    const QString key = QString::fromLatin1(name);
+    const QString encoded = key + QStringLiteral(".b64");
     if (attributes.hasAttribute(encoded))
         return CModelXmlText::decode(attributes.value(encoded).toString());
-    return attributes.value(name).toString();
+    return attributes.value(key).toString();
 }
 
 bool readHeader(QXmlStreamReader& xml, CModelReader::Summary* summary)
@@ -168,6 +173,72 @@ private:
         }
     }
 
+    static bool flag(const QXmlStreamAttributes& a, const char* name)
+    {
+        return a.value(QLatin1String(name)) == QLatin1String("1");
+    }
+
+    void readDatabases(CMagazine* magazine)
+    {
+        QList<CDatabaseInfo> records;
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() == QLatin1String("database")) {
+                const QXmlStreamAttributes a = m_xml.attributes();
+                CDatabaseInfo d;
+                d.name = attribute(a, "name");
+                d.cachedFile = attribute(a, "cachedFile");
+                d.sourcePath = attribute(a, "sourcePath");
+                d.sourceChoiceFlag = flag(a, "sourceChoiceFlag");
+                d.recursive = flag(a, "recursive");
+                d.writeBack = flag(a, "writeBack");
+                d.keyValuePair = flag(a, "keyValuePair");
+                d.sourceUrl = attribute(a, "sourceUrl");
+                d.savedImages = attribute(a, "savedImages");
+                d.xmlTag = attribute(a, "xmlTag");
+                d.csvDelimiter = attribute(a, "csvDelimiter");
+                d.jsonRootElement = attribute(a, "jsonRootElement");
+                d.csvTextQualifier = attribute(a, "csvTextQualifier");
+                d.decimalSeparator = attribute(a, "decimalSeparator");
+                d.numericFields = attribute(a, "numericFields");
+                d.fieldNamesOnFirstLine = flag(a, "fieldNamesOnFirstLine");
+                d.local = flag(a, "local");
+                d.downloadOnStartup = flag(a, "downloadOnStartup");
+                d.translation = flag(a, "translation");
+                d.hash = attribute(a, "hash");
+                d.sourceIsFolder = flag(a, "sourceIsFolder");
+                const QString tables = attribute(a, "tables");
+                if (!tables.isEmpty())
+                    d.tables = tables.split(QLatin1Char('\n'));
+                if (!d.cachedFile.isEmpty())
+                    records.append(d);
+            }
+            m_xml.skipCurrentElement();
+        }
+        if (magazine)
+            magazine->databasesModel()->setDatabases(records);
+    }
+
+    void readParseQueries(CMagazine* magazine)
+    {
+        QList<CParseQuery> queries;
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() != QLatin1String("query")) {
+                m_xml.skipCurrentElement();
+                continue;
+            }
+            const QXmlStreamAttributes a = m_xml.attributes();
+            CParseQuery q;
+            q.name = attribute(a, "name");
+            q.className = attribute(a, "className");
+            q.id = attribute(a, "id");
+            q.useCache = flag(a, "useCache");
+            q.query = QJsonDocument::fromJson(elementText(m_xml).toUtf8()).object();
+            queries.append(q);
+        }
+        if (magazine)
+            magazine->parseQueriesModel()->setQueries(queries);
+    }
+
     CBase* createObject(CBase* parent)
     {
         const QXmlStreamAttributes a = m_xml.attributes();
@@ -225,6 +296,10 @@ private:
                 } else {
                     readValues(target, [] { return false; });
                 }
+            } else if (name == QLatin1String("databases")) {
+                readDatabases(magazine);
+            } else if (name == QLatin1String("parseQueries")) {
+                readParseQueries(magazine);
             } else if (name == QLatin1String("delegate") && block) {
                 readValues(block->delegate(), [] { return false; });
             } else if (name == QLatin1String("mapModel")) {

@@ -4,6 +4,8 @@
 #include "CBlockProcessor.h"
 #include "CChartModel.h"
 #include "CContentController.h"
+#include "CDatabasesModel.h"
+#include "CParseQueriesModel.h"
 #include "CGenericMapModel.h"
 #include "CInheritingGeneratedClass.h"
 #include "CMagazine.h"
@@ -17,6 +19,7 @@
 #include "CStyleMagazine.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -165,6 +168,67 @@ private:
         m_xml.writeStartElement(QStringLiteral("plugged"));
         m_xml.writeAttribute(QStringLiteral("name"), QStringLiteral("parseSettings"));
         values(magazine->parseSettings());
+        m_xml.writeEndElement();
+        databases(magazine->databasesModel()->databases());
+        parseQueries(magazine->parseQueriesModel()->queries());
+    }
+
+    void flag(const QString& name, bool value) { m_xml.writeAttribute(name, value ? "1" : "0"); }
+
+    void databases(const QList<CDatabaseInfo>& records)
+    {
+        if (records.isEmpty())
+            return;
+        m_xml.writeStartElement(QStringLiteral("databases"));
+        for (const CDatabaseInfo& d : records) {
+            m_xml.writeStartElement(QStringLiteral("database"));
+            attribute(QStringLiteral("name"), d.name);
+            attribute(QStringLiteral("cachedFile"), d.cachedFile);
+            attribute(QStringLiteral("sourcePath"), d.sourcePath);
+            flag(QStringLiteral("sourceChoiceFlag"), d.sourceChoiceFlag);
+            flag(QStringLiteral("recursive"), d.recursive);
+            flag(QStringLiteral("writeBack"), d.writeBack);
+            flag(QStringLiteral("keyValuePair"), d.keyValuePair);
+            attribute(QStringLiteral("sourceUrl"), d.sourceUrl);
+            attribute(QStringLiteral("savedImages"), d.savedImages);
+            attribute(QStringLiteral("xmlTag"), d.xmlTag);
+            attribute(QStringLiteral("csvDelimiter"), d.csvDelimiter);
+            attribute(QStringLiteral("jsonRootElement"), d.jsonRootElement);
+            attribute(QStringLiteral("csvTextQualifier"), d.csvTextQualifier);
+            attribute(QStringLiteral("decimalSeparator"), d.decimalSeparator);
+            attribute(QStringLiteral("numericFields"), d.numericFields);
+            flag(QStringLiteral("fieldNamesOnFirstLine"), d.fieldNamesOnFirstLine);
+            flag(QStringLiteral("local"), d.local);
+            flag(QStringLiteral("downloadOnStartup"), d.downloadOnStartup);
+            flag(QStringLiteral("translation"), d.translation);
+            attribute(QStringLiteral("hash"), d.hash);
+            flag(QStringLiteral("sourceIsFolder"), d.sourceIsFolder);
+            attribute(QStringLiteral("tables"), d.tables.join(QLatin1Char('\n')));
+            m_xml.writeEndElement();
+        }
+        m_xml.writeEndElement();
+    }
+
+    void parseQueries(const QList<CParseQuery>& queries)
+    {
+        if (queries.isEmpty())
+            return;
+        m_xml.writeStartElement(QStringLiteral("parseQueries"));
+        for (const CParseQuery& q : queries) {
+            m_xml.writeStartElement(QStringLiteral("query"));
+            attribute(QStringLiteral("name"), q.name);
+            attribute(QStringLiteral("className"), q.className);
+            attribute(QStringLiteral("id"), q.id);
+            flag(QStringLiteral("useCache"), q.useCache);
+            const QString json = QString::fromUtf8(QJsonDocument(q.query).toJson(QJsonDocument::Compact));
+            if (CModelXmlText::isSafe(json, true)) {
+                m_xml.writeCharacters(json);
+            } else {
+                m_xml.writeAttribute(QStringLiteral("enc"), QStringLiteral("b64"));
+                m_xml.writeCharacters(CModelXmlText::encode(json));
+            }
+            m_xml.writeEndElement();
+        }
         m_xml.writeEndElement();
     }
 

@@ -2,13 +2,20 @@
 
 #include "CAppPaths.h"
 #include "CBase.h"
+#include "CCacheController.h"
 #include "CCacheFonts.h"
 #include "CMagazine.h"
 #include "CPage.h"
 #include "CProject.h"
+#include "CSqlActionsProcessor.h"
+#include "CSqlUpdateInformator.h"
 #include "CLogger.h"
 #include "CObjectPropertySelector.h"
 #include "CPointersModel.h"
+#include "CQmlDocumentProxy.h"
+#include "CScriptEngine.h"
+#include "CSessionLock.h"
+#include "CVariables.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -95,13 +102,64 @@ int CContentController::init(CContentController::AppMode mode, QCoreApplication*
         if (inProgress)
             self->clearCurrentPage();
     });
+    CSqlActionsProcessor::instance();
+    CSqlUpdateInformator::instance();
+    // The displayed page comes from the open magazine, which stays the same object for the run.
+    CMagazine* magazine = self->m_project->magazine();
+    self->setPageSource([magazine](int index) { return static_cast<CBase*>(magazine->pageAtAbs(index)); },
+                        [magazine] { return magazine->pageCountAbs(); });
+    self->m_cacheController = new CCacheController(self);
     self->m_pointersModel = new CPointersModel(self);
     self->m_engine = new QQmlEngine(self);
     CLogger::instance()->attach(self->m_engine);
     self->m_engine->rootContext()->setContextProperty(QStringLiteral("pointersModel"), self->m_pointersModel);
     self->m_engine->rootContext()->setContextProperty(QStringLiteral("appPaths"), CAppPaths::instance());
     self->m_engine->rootContext()->setContextProperty(QStringLiteral("contentController"), self);
+    self->m_engine->rootContext()->setContextProperty(QStringLiteral("controller"), self);
+    // Scripts reach the open magazine as "document" and follow the displayed page.
+    CQmlDocumentProxy::install(self->m_engine, self->m_project->magazine());
+    self->m_project->scriptEngine()->setController(self);
+
+    // Keep this the last step: an init that fails earlier leaves a crashed session's stale
+    // lock in place, and only a fully started editor owns the cache folder.
+    if (mode != Player) {
+        const int lockCode = self->takeSessionLock();
+        if (lockCode != Success) {
+            self->undoInit();
+            return lockCode;
+        }
+    }
     return Success;
+}
+
+int CContentController::takeSessionLock()
+{
+    auto* lock = new CSessionLock(CAppPaths::cachePath() + CSessionLock::fileName());
+    switch (lock->acquire()) {
+    case CSessionLock::Taken:
+        m_sessionLock = lock;
+        m_cacheController->setDirty(lock->wasStale());
+        return Success;
+    case CSessionLock::Live:
+        delete lock;
+        return CacheLocked;
+    case CSessionLock::Failed:
+        break;
+    }
+    delete lock;
+    return CannotCreateFolders;
+}
+
+void CContentController::undoInit()
+{
+    delete m_engine;
+    m_engine = nullptr;
+    delete m_pointersModel;
+    m_pointersModel = nullptr;
+    delete m_cacheController;
+    m_cacheController = nullptr;
+    delete m_project;
+    m_project = nullptr;
 }
 
 QString CContentController::getErrorText(CContentController::InitCodes code)
@@ -152,6 +210,14 @@ void CContentController::shutdown()
         }
     }
     m_instance->m_fontCaches.clear();
+    if (m_instance->m_cacheController)
+        m_instance->m_cacheController->stop();
+    if (m_instance->m_sessionLock) {
+        // A deliberately closed session leaves nothing to restore.
+        QFile::remove(CAppPaths::cachePath() + CVariables::autosaveFilename());
+        delete m_instance->m_sessionLock;
+        m_instance->m_sessionLock = nullptr;
+    }
     // Document objects and the engine stay alive until the process ends: the editor's
     // destructors still reach them after the event loop.
 }
@@ -167,7 +233,7 @@ void CContentController::onApplicationStateChanged(Qt::ApplicationState state)
 QQmlEngine* CContentController::qmlEngine() const { return m_engine; }
 CProject* CContentController::project() const { return m_project; }
 CMagazine* CContentController::magazine() const { return m_project ? m_project->magazine() : nullptr; }
-CCacheController* CContentController::cacheController() const { return nullptr; }
+CCacheController* CContentController::cacheController() const { return m_cacheController; }
 CPointersModel* CContentController::pointersModel() const { return m_pointersModel; }
 
 QString CContentController::appTitle() const { return QStringLiteral("Quillora"); }

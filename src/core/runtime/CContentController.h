@@ -17,6 +17,7 @@ class CCacheFonts;
 class CMagazine;
 class CPointersModel;
 class CProject;
+class CSessionLock;
 
 // The core's controller: prepares and initialises the runtime in one application mode,
 // owns the QML engine and the runtime services, and knows which page is displayed.
@@ -131,11 +132,15 @@ private:
     Qt::ApplicationState m_applicationState = Qt::ApplicationActive;
 
     void clearCurrentPage();
+    int takeSessionLock();
+    void undoInit();
 
     QQmlEngine* m_engine = nullptr;
     CProject* m_project = nullptr;
     QMetaObject::Connection m_currentPageConnection;
     CPointersModel* m_pointersModel = nullptr;
+    CCacheController* m_cacheController = nullptr;
+    CSessionLock* m_sessionLock = nullptr;
     QList<QPointer<CCacheFonts>> m_fontCaches;
     QList<int> m_customFontIds;
 

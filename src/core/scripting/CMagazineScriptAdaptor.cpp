@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-CMagazineScriptAdaptor::CMagazineScriptAdaptor(CBase* owner) : CScriptAdaptor(owner) {}
+CMagazineScriptAdaptor::CMagazineScriptAdaptor(CBase* owner) : CProjectScriptMethods(owner) {}
 
 QString CMagazineScriptAdaptor::defaultSnapshotName()
 {

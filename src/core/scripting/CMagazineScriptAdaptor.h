@@ -1,9 +1,10 @@
 #pragma once
 
-#include "CScriptAdaptor.h"
+#include "CProjectScriptMethods.h"
 
-// The project's script adaptor.
-class QUILLORA_CORE_EXPORT CMagazineScriptAdaptor : public CScriptAdaptor
+// The project's script adaptor: its entries, and the events and actions of the project itself
+// and of its Parse settings (eventLeavedPage, actionSaveAsImage and the others, generated).
+class QUILLORA_CORE_EXPORT CMagazineScriptAdaptor : public CProjectScriptMethods
 {
     Q_OBJECT
 
@@ -12,8 +13,4 @@ public:
 
     // The file name a snapshot without name is saved under.
     static QString defaultSnapshotName();
-
-signals:
-    // Raised when the displayed page is left.
-    void eventLeavedPage();
 };

@@ -1,12 +1,15 @@
 #include "CPageScriptAdaptor.h"
 
-CPageScriptAdaptor::CPageScriptAdaptor(CBase* owner) : CScriptAdaptor(owner) {}
+CPageScriptAdaptor::CPageScriptAdaptor(CBase* owner) : CPageScriptMethods(owner) {}
 
 void CPageScriptAdaptor::signalEnterPage(bool entered)
 {
     m_entered = entered;
-    if (entered)
+    if (entered) {
         emit pageEntered();
-    else
+        emit eventEntered();
+    } else {
         emit pageLeft();
+        emit eventLeaved();
+    }
 }

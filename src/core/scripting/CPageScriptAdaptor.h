@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CScriptAdaptor.h"
+#include "CPageScriptMethods.h"
 
 // A page's script adaptor: entering and leaving the page raise its events.
-class QUILLORA_CORE_EXPORT CPageScriptAdaptor : public CScriptAdaptor
+class QUILLORA_CORE_EXPORT CPageScriptAdaptor : public CPageScriptMethods
 {
     Q_OBJECT
 
@@ -13,7 +13,8 @@ public:
     bool isEntered() const { return m_entered; }
 
 public slots:
-    // True when the page is shown, false when it is left (raises the leave events).
+    // True when the page is shown (pageEntered, eventEntered), false when it is left
+    // (pageLeft, eventLeaved).
     void signalEnterPage(bool entered);
 
 signals:

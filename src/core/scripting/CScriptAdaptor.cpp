@@ -1,11 +1,14 @@
 #include "CScriptAdaptor.h"
 
 #include "CBase.h"
+#include "CBlockScriptAdaptor.h"
+#include "CGroupScriptAdaptor.h"
 #include "CMagazineScriptAdaptor.h"
 #include "CPage.h"
 #include "CPageItem.h"
 #include "CPageScriptAdaptor.h"
 #include "CProject.h"
+#include "CScriptActions.h"
 
 #include <QSet>
 
@@ -51,9 +54,22 @@ CScriptAdaptor* CScriptAdaptor::create(CEnums::ObjectType type, CBase* owner)
         return new CMagazineScriptAdaptor(owner);
     case CEnums::ObjectTypePage:
         return new CPageScriptAdaptor(owner);
+    case CEnums::ObjectTypeGroup:
+        return new CGroupScriptAdaptor(owner);
+    case CEnums::ObjectTypeBlock:
+        return new CBlockScriptAdaptor(owner);
     default:
         return new CScriptAdaptor(owner);
     }
+}
+
+void CScriptAdaptor::invokeAction(const QString& name, const QVariantList& arguments)
+{
+    CScriptActions::Context context;
+    context.adaptor = this;
+    context.object = m_owner;
+    context.scope = CScriptActions::scopeOfObjectType(m_owner ? int(m_owner->objectType()) : -1);
+    CScriptActions::run(context, name, arguments);
 }
 
 void CScriptAdaptor::addEntry(const CScriptEntry& entry)

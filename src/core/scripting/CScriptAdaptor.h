@@ -7,12 +7,15 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QVariantList>
 
 class CBase;
 
 // The script entries stored on one document object (plugged into it as "scriptAdaptor").
 // Every change is announced synchronously: entriesChanged(), then aggregatedScriptContentChanged()
 // on the owning page and on every page whose objects the changed entries touch.
+// It is also the object's face for scripts: the classes generated from the catalogue derive
+// from it and add the object's events (signals) and actions (invokables).
 class QUILLORA_CORE_EXPORT CScriptAdaptor : public QObject
 {
     Q_OBJECT
@@ -20,7 +23,8 @@ class QUILLORA_CORE_EXPORT CScriptAdaptor : public QObject
 public:
     explicit CScriptAdaptor(CBase* owner);
 
-    // The adaptor class that fits an object type.
+    // The adaptor class that fits an object type: CMagazineScriptAdaptor, CPageScriptAdaptor,
+    // CGroupScriptAdaptor or CBlockScriptAdaptor; other types get the plain entry holder.
     static CScriptAdaptor* create(CEnums::ObjectType type, CBase* owner);
 
     CBase* owner() const { return m_owner; }
@@ -43,6 +47,10 @@ public:
 signals:
     void entriesChanged();
     void activeChanged(bool active);
+
+protected:
+    // Runs an action of the owner (the generated invokables call it).
+    void invokeAction(const QString& name, const QVariantList& arguments);
 
 private:
     void announce(const QList<CScriptEntry>& changed);

@@ -21,6 +21,14 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # nothing is written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "core", "catalogue"))
+from catalogue_files import read_tsv as read_table, write_if_changed  # noqa: E402
+
+
+def read_tsv(path, cells):
+    return read_table(path, cells, "generate_catalogue")
+
 CONTEXT = "CIntrospection"
 CONDITION_TITLES = ["_cond1", "_ifop", "_cond2"]
 GROUP_OR_BLOCK = 6
@@ -60,18 +68,6 @@ def fail(message):
     sys.exit(1)
 
 
-def read_tsv(path, cells):
-    rows = []
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            parts = line.split("\t")
-            if len(parts) != cells:
-                fail("%s line %d has %d cells, not %d" % (os.path.basename(path), number, len(parts), cells))
-            rows.append((number, parts))
-    return rows
 
 
 def check_sections(table, rows, expected):
@@ -293,16 +289,6 @@ def generate_texts(props, events, actions):
     return "\n".join(out)
 
 
-def write_if_changed(path, text):
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    folder = os.path.dirname(path)
-    if folder:
-        os.makedirs(folder, exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
 
 
 def main(argv):

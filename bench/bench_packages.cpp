@@ -1,0 +1,192 @@
+// Packing and unpacking a cache folder of 500 MB of media with CCacheController, against
+// `zip -r -0` and `unzip` on the same folder. Run: bench/bench_packages
+// (QUILLORA_BENCH_MB changes the amount of media). Counters: max_gap_ms is the longest time
+// between two progress signals of an operation.
+
+#include "CAppPaths.h"
+#include "CCacheController.h"
+#include "CVariables.h"
+#include "CXmlData.h"
+#include "PendingOperation.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QTemporaryDir* g_work = nullptr;
+CCacheController* g_controller = nullptr;
+
+QString cacheFolder()
+{
+    return CAppPaths::cachePath();
+}
+QString packagePath()
+{
+    return g_work->filePath(QStringLiteral("project.vxa"));
+}
+QString cliPackagePath()
+{
+    return g_work->filePath(QStringLiteral("cli.zip"));
+}
+
+void writeRandomFile(const QString& path, qint64 size)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    for (qint64 left = size; left > 0; left -= chunk.size()) {
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(chunk.data()), chunk.size() / 4);
+        file.write(chunk.constData(), qMin<qint64>(left, chunk.size()));
+    }
+}
+
+// Large videos and many pictures, like a project's media: 40 x 10 MB and 400 x 250 KB
+// (scaled by QUILLORA_BENCH_MB), and the model.
+void fillCache(int megabytes)
+{
+    const QString cache = cacheFolder();
+    const double scale = megabytes / 500.0;
+    for (int i = 0; i < qMax(1, int(40 * scale)); ++i)
+        writeRandomFile(cache + QStringLiteral("%1.mp4").arg(i, 32, 10, QLatin1Char('0')), 10 << 20);
+    for (int i = 0; i < qMax(1, int(400 * scale)); ++i)
+        writeRandomFile(cache + QStringLiteral("%1.jpg").arg(i, 32, 16, QLatin1Char('a')), 250 << 10);
+    QFile model(cache + CVariables::magazineFilename());
+    model.open(QIODevice::WriteOnly);
+    model.write(CXmlData::generateFileContentFromXmlContent(
+        "<quillora format=\"17\" version=\"2.2.0124.21\" topBar=\"0\" bottomBar=\"0\">"
+        "<object kind=\"magazine\" id=\"1\"><p n=\"title\">Bench</p></object></quillora>",
+        false, true));
+}
+
+// Runs one operation to its end; returns the longest gap between progress signals.
+qint64 run(PendingOperation* operation, bool* ok)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 maxGap = 0;
+    auto mark = [&] {
+        maxGap = qMax(maxGap, clock.elapsed() - last);
+        last = clock.elapsed();
+    };
+    const auto c1 = QObject::connect(g_controller, &CCacheController::totalPosChanged, mark);
+    bool done = false;
+    QObject::connect(operation, &PendingOperation::finished, [&](PendingOperation* op) {
+        *ok = op->isValid();
+        if (!op->isValid())
+            qWarning() << op->errorMessage();
+        done = true;
+    });
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QObject::disconnect(c1);
+    return maxGap;
+}
+
+bool runTool(const QString& program, const QStringList& args, const QString& folder)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(program, args);
+    return process.waitForFinished(-1) && process.exitCode() == 0;
+}
+
+void emptyCacheKeepingNothing()
+{
+    bool ok = false;
+    run(g_controller->cleanupCache(), &ok);
+}
+
+void BM_SaveCacheFile(benchmark::State& state)
+{
+    qint64 maxGap = 0;
+    for (auto _ : state) {
+        bool ok = false;
+        maxGap = qMax(maxGap, run(g_controller->saveCacheFile(packagePath()), &ok));
+        if (!ok)
+            state.SkipWithError("save failed");
+    }
+    state.counters["max_gap_ms"] = double(maxGap);
+    state.SetBytesProcessed(state.iterations() * QFileInfo(packagePath()).size());
+}
+
+void BM_ZipStoredCli(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(cliPackagePath());
+        state.ResumeTiming();
+        if (!runTool(QStringLiteral("zip"), {"-r", "-0", "-q", cliPackagePath(), "."}, cacheFolder()))
+            state.SkipWithError("zip failed");
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(cliPackagePath()).size());
+}
+
+void BM_LoadCacheFile(benchmark::State& state)
+{
+    qint64 maxGap = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyCacheKeepingNothing();
+        state.ResumeTiming();
+        bool ok = false;
+        maxGap = qMax(maxGap, run(g_controller->loadCacheFile(packagePath()), &ok));
+        if (!ok)
+            state.SkipWithError("load failed");
+    }
+    state.counters["max_gap_ms"] = double(maxGap);
+    state.SetBytesProcessed(state.iterations() * QFileInfo(packagePath()).size());
+}
+
+void BM_UnzipCli(benchmark::State& state)
+{
+    const QString out = g_work->filePath(QStringLiteral("unzipped"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(out).removeRecursively();
+        QDir().mkpath(out);
+        state.ResumeTiming();
+        if (!runTool(QStringLiteral("unzip"), {"-q", "-o", packagePath(), "-d", out}, g_work->path()))
+            state.SkipWithError("unzip failed");
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(packagePath()).size());
+}
+
+// Save and zip first (both read the generated cache), then the unpacking pair.
+BENCHMARK(BM_SaveCacheFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_ZipStoredCli)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_LoadCacheFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_UnzipCli)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Everything happens in a temporary folder, never in the user's cache.
+    QTemporaryDir work(QDir::tempPath() + QStringLiteral("/quillora-bench-XXXXXX"));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(work.filePath(QStringLiteral("xdg-cache"))));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("QuilloraBench"));
+    QCoreApplication::setApplicationName(QStringLiteral("QuilloraBench"));
+    g_work = &work;
+    CCacheController controller;
+    g_controller = &controller;
+
+    bool ok = false;
+    const int megabytes = qEnvironmentVariableIntValue("QUILLORA_BENCH_MB", &ok);
+    fillCache(ok && megabytes > 0 ? megabytes : 500);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,110 @@
+#include "CDataTableWriter.h"
+
+#include "CFieldNames.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace {
+
+bool fail(QSqlDatabase& db, const QString& message, QString* error)
+{
+    db.rollback();
+    if (error)
+        *error = message;
+    return false;
+}
+
+} // namespace
+
+bool CDataTableWriter::write(QSqlDatabase& db, const QStringList& fields, const QStringList& numeric,
+                             const QList<QVariantList>& rows, QString* error)
+{
+    if (!db.isOpen()) {
+        if (error)
+            *error = tr("The database is not open.");
+        return false;
+    }
+    if (!db.transaction()) {
+        if (error)
+            *error = db.lastError().text();
+        return false;
+    }
+    const QString table = CFieldNames::quote(QStringLiteral("data"));
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("DROP TABLE IF EXISTS ") + table))
+        return fail(db, query.lastError().text(), error);
+
+    QStringList columns{CFieldNames::quote(CFieldNames::rowIdName()) + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT")};
+    QStringList quoted;
+    for (const QString& field : fields) {
+        quoted.append(CFieldNames::quote(field));
+        columns.append(quoted.last() + (numeric.contains(field) ? QStringLiteral(" NUMERIC") : QStringLiteral(" TEXT")));
+    }
+    if (!query.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(table, columns.join(QStringLiteral(", ")))))
+        return fail(db, query.lastError().text(), error);
+
+    QString insert;
+    if (fields.isEmpty()) {
+        insert = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
+    } else {
+        QStringList marks;
+        for (int i = 0; i < fields.size(); ++i)
+            marks.append(QStringLiteral("?"));
+        insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(table, quoted.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    }
+    if (!query.prepare(insert))
+        return fail(db, query.lastError().text(), error);
+    for (const QVariantList& row : rows) {
+        for (int i = 0; i < fields.size(); ++i)
+            query.bindValue(i, i < row.size() ? row.at(i) : QVariant());
+        if (!query.exec())
+            return fail(db, query.lastError().text(), error);
+    }
+    query.finish();
+    if (!db.commit())
+        return fail(db, db.lastError().text(), error);
+    return true;
+}
+
+bool CDataTableWriter::writeFile(const QString& path, const QStringList& fields, const QStringList& numeric,
+                                 const QList<QVariantList>& rows, QString* error)
+{
+    if (path.isEmpty()) {
+        if (error)
+            *error = tr("No file name was given for the database.");
+        return false;
+    }
+    const QString partial = path + QStringLiteral(".part");
+    QFile::remove(partial);
+    const QString connection = QStringLiteral("CDataTableWriter-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(partial);
+        if (!db.open()) {
+            if (error)
+                *error = db.lastError().text();
+        } else {
+            ok = write(db, fields, numeric, rows, error);
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    if (ok && QFile::exists(path) && !QFile::remove(path)) {
+        ok = false;
+        if (error)
+            *error = tr("Cannot replace \"%1\".").arg(path);
+    }
+    if (ok && !QFile::rename(partial, path)) {
+        ok = false;
+        if (error)
+            *error = tr("Cannot write \"%1\".").arg(path);
+    }
+    if (!ok)
+        QFile::remove(partial);
+    return ok;
+}

@@ -1,0 +1,765 @@
+#include "CDatabaseConverter.h"
+
+#include "CAppPaths.h"
+#include "CCsvParser.h"
+#include "CDataFetcher.h"
+#include "CDataTableWriter.h"
+#include "CDataType.h"
+#include "CFieldNames.h"
+#include "CHtmlTable.h"
+#include "CJsonTable.h"
+#include "CSqlActionsProcessor.h"
+#include "CSqlUpdateInformator.h"
+#include "CXmlTable.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTextCodec>
+#include <QUrl>
+#include <QUuid>
+#include <QXmlStreamReader>
+
+#include <cmath>
+
+namespace {
+
+// Text of a source: UTF-8/16/32 by byte-order mark, the encoding an XML declaration names,
+// else UTF-8, falling back to Windows-1252 when the bytes are not valid UTF-8.
+QString decodeText(const QByteArray& bytes)
+{
+    QTextCodec* utf8 = QTextCodec::codecForName("UTF-8");
+    QTextCodec* codec = QTextCodec::codecForUtfText(bytes, nullptr);
+    if (!codec) {
+        QXmlStreamReader probe(bytes.left(4096));
+        while (!probe.atEnd() && probe.tokenType() != QXmlStreamReader::StartDocument)
+            probe.readNext();
+        const QString declared = probe.documentEncoding().toString();
+        if (!declared.isEmpty())
+            codec = QTextCodec::codecForName(declared.toLatin1());
+    }
+    if (!codec) {
+        QTextCodec::ConverterState state;
+        const QString text = utf8->toUnicode(bytes.constData(), bytes.size(), &state);
+        if (state.invalidChars == 0) {
+            return text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
+        }
+        codec = QTextCodec::codecForName("Windows-1252");
+        if (!codec)
+            codec = QTextCodec::codecForName("ISO-8859-1");
+    }
+    QString text = codec->toUnicode(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+bool looksLikeHtml(const QString& text)
+{
+    const QString head = text.left(2048).trimmed().toLower();
+    return head.startsWith(QLatin1String("<!doctype html")) || head.startsWith(QLatin1String("<html"))
+           || (head.startsWith(QLatin1String("<?xml")) && head.contains(QLatin1String("<html")));
+}
+
+bool parseJson(const QString& text, QJsonDocument* document, QString* error)
+{
+    QJsonParseError parseError;
+    *document = QJsonDocument::fromJson(text.toUtf8(), &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        if (error)
+            *error = CDatabaseConverter::tr("The JSON cannot be read at position %1: %2")
+                         .arg(parseError.offset)
+                         .arg(parseError.errorString());
+        return false;
+    }
+    return true;
+}
+
+QJsonValue rootValue(const QJsonDocument& document)
+{
+    if (document.isArray())
+        return document.array();
+    if (document.isObject())
+        return document.object();
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+bool blankRow(const QStringList& row)
+{
+    for (const QString& value : row) {
+        if (!value.trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+int nameIndex(const QStringList& names, const QString& name)
+{
+    const int exact = names.indexOf(name);
+    if (exact >= 0)
+        return exact;
+    for (int i = 0; i < names.size(); ++i) {
+        if (names.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+CDatabaseConverter::CDatabaseConverter(QObject* parent)
+    : QObject(parent)
+    , m_outputFileName(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".sqlite"))
+    , m_fetcher(new CDataFetcher(this))
+{
+    m_fetcher->setMaximumSize(MaximumSourceSize);
+    connect(m_fetcher, &CDataFetcher::finished, this, [this](const QByteArray& data) {
+        QString error;
+        const QString name = m_fetcher->property("fileName").toString();
+        if (readData(data, name, false, &error)) {
+            emit fileDownloaded();
+        } else {
+            m_text = error;
+            emit fileNetworkError(error);
+        }
+    });
+    connect(m_fetcher, &CDataFetcher::failed, this, [this](const QString& error) {
+        m_text = error;
+        emit fileNetworkError(error);
+    });
+}
+
+CDatabaseConverter::~CDatabaseConverter() = default;
+
+// ---- Sources ------------------------------------------------------------------------------
+
+void CDatabaseConverter::clear()
+{
+    m_fetcher->abort();
+    m_text.clear();
+    m_numericFields.clear();
+    m_decimalSeparator.clear();
+    m_fieldNames.clear();
+    m_firstLineFieldNames = true;
+    m_keyValue = false;
+    m_jsonElement.clear();
+    m_xmlTag.clear();
+    m_images.clear();
+    m_savedImages.clear();
+    m_emptyNames.clear();
+    m_emptyRows = 0;
+    m_delimiter = QStringLiteral(";");
+    m_qualifier = QStringLiteral("\"");
+    resetSource();
+    m_rawData.clear();
+    m_defaultJson.clear();
+    m_sourceType = SourceNone;
+}
+
+void CDatabaseConverter::resetSource()
+{
+    m_plan = Plan::Source;
+    m_isFolder = false;
+    m_folderRoot.clear();
+    m_folderFiles.clear();
+    m_rows.clear();
+    m_rowsValid = false;
+    m_converted = false;
+    m_convertedKeyValue = false;
+    m_convertedHeaders.clear();
+    m_json = QJsonValue(QJsonValue::Undefined);
+    m_xmlValid = false;
+}
+
+bool CDatabaseConverter::readData(const QByteArray& bytes, const QString& fileName, bool spreadsheet, QString* error)
+{
+    const QString text = decodeText(bytes);
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    const bool htmlSuffix = suffix == QLatin1String("htm") || suffix == QLatin1String("html");
+    if (text.trimmed().isEmpty()) {
+        *error = tr("The source is empty.");
+        return false;
+    }
+    const QString trimmed = text.trimmed();
+    int kind = SourceCsv;
+    QVector<QStringList> htmlRows;
+    bool html = htmlSuffix;
+    if (!html && (trimmed.startsWith(QLatin1Char('{')) || trimmed.startsWith(QLatin1Char('[')))) {
+        QJsonDocument document;
+        if (parseJson(trimmed, &document, nullptr))
+            kind = SourceJson;
+    } else if (!html && trimmed.startsWith(QLatin1Char('<'))) {
+        // A web page (also a well-formed one) is read for its table, never as XML records.
+        if (looksLikeHtml(text))
+            html = true;
+        else if (CXmlTable::isXml(text))
+            kind = SourceXml;
+    }
+    if (html) {
+        htmlRows = CHtmlTable::firstTable(text);
+        if (htmlRows.isEmpty()) {
+            *error = tr("\"%1\" holds no table; export the spreadsheet as a web page (*.htm) first.")
+                         .arg(QFileInfo(fileName).fileName());
+            if (spreadsheet)
+                emit fileItIsNotExcel(QFileInfo(fileName).fileName(), *error);
+            return false;
+        }
+    }
+
+    resetSource();
+    m_text.clear();
+    m_rawData = text;
+    m_sourceType = kind;
+    if (kind == SourceJson)
+        m_defaultJson = text;
+    if (html) {
+        m_rows = htmlRows;
+        m_converted = true;
+        m_sourceType = SourceCsv;
+    }
+    return true;
+}
+
+bool CDatabaseConverter::openFile(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        m_text = tr("\"%1\" is not a readable file.").arg(path);
+        return false;
+    }
+    if (info.size() > MaximumSourceSize) {
+        m_text = tr("\"%1\" is larger than the limit of %2 bytes.").arg(path).arg(MaximumSourceSize);
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_text = tr("Cannot read \"%1\": %2").arg(path, file.errorString());
+        return false;
+    }
+    const QByteArray bytes = file.read(MaximumSourceSize + 1);
+    if (bytes.size() > MaximumSourceSize) {
+        m_text = tr("\"%1\" is larger than the limit of %2 bytes.").arg(path).arg(MaximumSourceSize);
+        return false;
+    }
+    QString error;
+    if (!readData(bytes, path, true, &error)) {
+        m_text = error;
+        return false;
+    }
+    return true;
+}
+
+bool CDatabaseConverter::downloadFile(const QString& url)
+{
+    const QUrl address = CDataFetcher::fromUserText(url);
+    QString error;
+    if (!CDataFetcher::isUsable(address, &error)) {
+        m_text = error;
+        return false;
+    }
+    m_fetcher->setProperty("fileName", address.isLocalFile() ? address.toLocalFile() : address.path());
+    return m_fetcher->start(address);
+}
+
+bool CDatabaseConverter::openFolder(const CDatabaseInfo& info)
+{
+    const QFileInfo root(info.sourcePath);
+    if (info.sourcePath.isEmpty() || !root.isDir()) {
+        m_text = tr("\"%1\" is not a folder.").arg(info.sourcePath);
+        return false;
+    }
+    const QDir dir(root.absoluteFilePath());
+    QDirIterator it(dir.absolutePath(), QDir::Files | QDir::NoSymLinks | QDir::Readable,
+                    info.recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    QStringList files;
+    while (it.hasNext()) {
+        if (files.size() >= MaximumFolderEntries) {
+            qWarning() << "CDatabaseConverter: the folder listing stops at" << MaximumFolderEntries << "files";
+            break;
+        }
+        files.append(dir.relativeFilePath(it.next()));
+    }
+    files.sort();
+    resetSource();
+    m_text.clear();
+    m_folderRoot = dir.absolutePath();
+    m_folderFiles = files;
+    m_rawData = files.join(QLatin1Char('\n'));
+    m_isFolder = true;
+    m_sourceType = SourceTable;
+    return true;
+}
+
+void CDatabaseConverter::setIsFolder(bool isFolder) { m_isFolder = isFolder; }
+
+// ---- JSON ---------------------------------------------------------------------------------
+
+bool CDatabaseConverter::convertJsonKeyValue(bool apply)
+{
+    QJsonDocument document;
+    if (!parseJson(m_rawData, &document, &m_text))
+        return false;
+    bool found = false;
+    const QJsonValue value = CJsonTable::element(rootValue(document), m_jsonElement, &found);
+    const bool keyValue = found && CJsonTable::isKeyValue(value);
+    if (apply)
+        m_keyValue = keyValue;
+    return keyValue;
+}
+
+void CDatabaseConverter::setKeyValuePair(bool keyValue) { m_keyValue = keyValue; }
+
+void CDatabaseConverter::setFieldNames(bool firstLine) { m_firstLineFieldNames = firstLine; }
+
+void CDatabaseConverter::setJsonElement(const QString& path) { m_jsonElement = path; }
+
+void CDatabaseConverter::updateJson()
+{
+    m_json = QJsonValue(QJsonValue::Undefined);
+    QJsonDocument document;
+    if (!parseJson(m_rawData, &document, &m_text))
+        return;
+    bool found = false;
+    const QJsonValue value = CJsonTable::element(rootValue(document), m_jsonElement, &found);
+    if (!found) {
+        m_text = tr("The JSON has no element \"%1\".").arg(m_jsonElement);
+        return;
+    }
+    m_json = value;
+}
+
+void CDatabaseConverter::convertToCsv()
+{
+    if (m_json.isUndefined())
+        updateJson();
+    m_convertedHeaders.clear();
+    if (m_keyValue) {
+        m_rows = CJsonTable::keyValueRows(m_json, &m_convertedHeaders);
+        m_convertedKeyValue = true;
+    } else {
+        m_rows = CJsonTable::records(m_json);
+        m_convertedKeyValue = false;
+    }
+    m_converted = true;
+    m_rowsValid = false;
+    m_sourceType = SourceCsv;
+}
+
+void CDatabaseConverter::removeFirstLine()
+{
+    if (m_converted) {
+        if (!m_rows.isEmpty())
+            m_rows.removeFirst();
+        return;
+    }
+    const int end = m_rawData.indexOf(QLatin1Char('\n'));
+    m_rawData = end < 0 ? QString() : m_rawData.mid(end + 1);
+}
+
+void CDatabaseConverter::returnDefaultJson()
+{
+    if (m_defaultJson.isEmpty())
+        return;
+    resetSource();
+    m_rawData = m_defaultJson;
+    m_sourceType = SourceJson;
+}
+
+void CDatabaseConverter::setDataFromString(const QString& text)
+{
+    QString error;
+    if (!readData(text.toUtf8(), QString(), false, &error)) {
+        m_text = error;
+        resetSource();
+        m_rawData = text;
+        m_sourceType = SourceNone;
+    }
+}
+
+// ---- CSV ----------------------------------------------------------------------------------
+
+void CDatabaseConverter::setCsvDelimiter(const QString& delimiter) { m_delimiter = delimiter; }
+
+void CDatabaseConverter::setCsvTextQualifer(const QString& qualifier) { m_qualifier = qualifier; }
+
+const QVector<QStringList>& CDatabaseConverter::csvRows()
+{
+    if (m_converted)
+        return m_rows;
+    if (!m_rowsValid || m_rowsSource != m_rawData || m_rowsDelimiter != m_delimiter || m_rowsQualifier != m_qualifier) {
+        m_rows = CCsvParser::parse(m_rawData, m_delimiter, m_qualifier);
+        m_rowsSource = m_rawData;
+        m_rowsDelimiter = m_delimiter;
+        m_rowsQualifier = m_qualifier;
+        m_rowsValid = true;
+    }
+    return m_rows;
+}
+
+QStringList CDatabaseConverter::csvHeaders()
+{
+    const QVector<QStringList>& rows = csvRows();
+    int width = m_convertedKeyValue && m_converted ? m_convertedHeaders.size() : 0;
+    for (const QStringList& row : rows)
+        width = qMax(width, row.size());
+    QStringList names;
+    if (m_converted && m_convertedKeyValue)
+        names = m_convertedHeaders;
+    else if (m_firstLineFieldNames && !rows.isEmpty())
+        names = rows.first();
+    while (names.size() < width)
+        names.append(QString());
+    return CFieldNames::unique(names);
+}
+
+QStringList CDatabaseConverter::getCsvRow(int row) { return csvRows().value(row); }
+
+bool CDatabaseConverter::toNumber(const QString& value, const QString& decimalSeparator, double* number)
+{
+    const QChar decimal = decimalSeparator == QLatin1String(",") ? QLatin1Char(',') : QLatin1Char('.');
+    const QChar group = decimal == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    QString text;
+    for (const QChar c : value) {
+        if (!c.isSpace() && c != QLatin1Char('\'') && c != QChar(0x202F))
+            text.append(c);
+    }
+    if (text.isEmpty())
+        return false;
+    if (text.contains(group)) {
+        // Groups of three digits only: "1,234,567.5" with '.', "1.234,5" with ','.
+        const QString pattern = QStringLiteral("^[+-]?\\d{1,3}(%1\\d{3})+(%2\\d*)?$")
+                                    .arg(QRegularExpression::escape(group), QRegularExpression::escape(decimal));
+        if (!QRegularExpression(pattern).match(text).hasMatch())
+            return false;
+        text.remove(group);
+    }
+    text.replace(decimal, QLatin1Char('.'));
+    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    if (!plain.match(text).hasMatch())
+        return false;
+    bool ok = false;
+    const double result = QLocale::c().toDouble(text, &ok);
+    if (ok && number)
+        *number = result;
+    return ok;
+}
+
+bool CDatabaseConverter::isNumericType(const QString& value)
+{
+    return toNumber(value, QStringLiteral("."), nullptr) || toNumber(value, QStringLiteral(","), nullptr);
+}
+
+// ---- XML ----------------------------------------------------------------------------------
+
+QStringList CDatabaseConverter::getXmlTags() { return CXmlTable::tags(m_rawData); }
+
+void CDatabaseConverter::setXmlTag(const QString& tag) { m_xmlTag = tag; }
+
+void CDatabaseConverter::prepareXml()
+{
+    if (m_xmlValid && m_xmlSource == m_rawData && m_xmlRowsTag == m_xmlTag)
+        return;
+    m_xmlRows = CXmlTable::rows(m_rawData, m_xmlTag);
+    m_xmlRawNames.clear();
+    for (const auto& row : qAsConst(m_xmlRows)) {
+        for (const auto& field : row) {
+            if (!m_xmlRawNames.contains(field.first))
+                m_xmlRawNames.append(field.first);
+        }
+    }
+    m_xmlNames = CFieldNames::unique(m_xmlRawNames);
+    m_xmlSource = m_rawData;
+    m_xmlRowsTag = m_xmlTag;
+    m_xmlValid = true;
+}
+
+QStringList CDatabaseConverter::xmlHeaders()
+{
+    prepareXml();
+    return m_xmlNames;
+}
+
+QMap<QString, QString> CDatabaseConverter::getDataFromXmlRow(int row)
+{
+    prepareXml();
+    QMap<QString, QString> values;
+    if (row < 0 || row >= m_xmlRows.size())
+        return values;
+    for (const auto& field : m_xmlRows.at(row))
+        values.insert(m_xmlNames.at(m_xmlRawNames.indexOf(field.first)), field.second);
+    return values;
+}
+
+// ---- Building -----------------------------------------------------------------------------
+
+void CDatabaseConverter::emptyDatabase(int rows, int columns, const QStringList& names)
+{
+    m_plan = Plan::Empty;
+    m_emptyRows = qMax(0, rows);
+    m_emptyNames = names;
+    while (m_emptyNames.size() < columns)
+        m_emptyNames.append(QString());
+}
+
+void CDatabaseConverter::chartsDatabase() { m_plan = Plan::Charts; }
+
+QStringList CDatabaseConverter::getImages()
+{
+    QStringList images;
+    if (!m_isFolder || m_folderRoot.isEmpty())
+        return images;
+    const QDir root(m_folderRoot);
+    for (const QString& file : qAsConst(m_folderFiles)) {
+        const QString path = root.absoluteFilePath(file);
+        if (CDataType::type(path).testFlag(CDataType::Image))
+            images.append(path);
+    }
+    return images;
+}
+
+void CDatabaseConverter::setImages(const QMap<QString, QString>& images) { m_images = images; }
+
+QStringList CDatabaseConverter::getSavedImages() { return m_savedImages; }
+
+QVariant CDatabaseConverter::cellValue(const QString& text, bool numeric) const
+{
+    if (!numeric)
+        return text;
+    if (text.trimmed().isEmpty())
+        return QVariant(); // a missing number
+    double number = 0;
+    if (!m_decimalSeparator.isEmpty() && toNumber(text, m_decimalSeparator, &number)) {
+        if (qAbs(number) < 9007199254740992.0 && number == std::trunc(number))
+            return static_cast<qint64>(number);
+        return number;
+    }
+    return text;
+}
+
+void CDatabaseConverter::csvTable(Table* table)
+{
+    const QStringList sourceNames = csvHeaders();
+    const QVector<QStringList>& rows = csvRows();
+    const QStringList shown = m_fieldNames.isEmpty() ? sourceNames : m_fieldNames;
+    QVector<int> positions;
+    for (const QString& name : shown)
+        positions.append(m_fieldNames.isEmpty() ? positions.size() : nameIndex(sourceNames, name));
+    table->fields = CFieldNames::unique(shown);
+    QVector<bool> numeric;
+    for (int i = 0; i < shown.size(); ++i) {
+        numeric.append(m_numericFields.contains(shown.at(i)) || m_numericFields.contains(table->fields.at(i)));
+        if (numeric.last())
+            table->numeric.append(table->fields.at(i));
+    }
+    const int first = m_firstLineFieldNames && !(m_converted && m_convertedKeyValue) ? 1 : 0;
+    for (int r = first; r < rows.size(); ++r) {
+        const QStringList& row = rows.at(r);
+        if (blankRow(row))
+            continue;
+        QVariantList values;
+        for (int i = 0; i < shown.size(); ++i)
+            values.append(cellValue(positions.at(i) >= 0 ? row.value(positions.at(i)) : QString(), numeric.at(i)));
+        table->rows.append(values);
+    }
+}
+
+void CDatabaseConverter::xmlTable(Table* table)
+{
+    prepareXml();
+    table->fields = m_xmlNames;
+    QVector<bool> numeric;
+    for (int i = 0; i < m_xmlNames.size(); ++i) {
+        numeric.append(m_numericFields.contains(m_xmlNames.at(i)));
+        if (numeric.last())
+            table->numeric.append(m_xmlNames.at(i));
+    }
+    for (const auto& row : qAsConst(m_xmlRows)) {
+        QVariantList values;
+        for (int i = 0; i < m_xmlNames.size(); ++i)
+            values.append(QVariant());
+        for (const auto& field : row) {
+            const int i = m_xmlRawNames.indexOf(field.first);
+            values[i] = cellValue(field.second, numeric.at(i));
+        }
+        table->rows.append(values);
+    }
+}
+
+void CDatabaseConverter::folderTable(Table* table)
+{
+    table->fields = QStringList{QStringLiteral("name"), QStringLiteral("path"), QStringLiteral("suffix"),
+                                QStringLiteral("size"), QStringLiteral("modified"), QStringLiteral("image")};
+    table->numeric = QStringList{QStringLiteral("size")};
+    m_savedImages.clear();
+    const QDir root(m_folderRoot);
+    for (const QString& file : qAsConst(m_folderFiles)) {
+        const QFileInfo info(root.absoluteFilePath(file));
+        const QString image = m_images.value(info.absoluteFilePath());
+        if (!image.isEmpty() && !m_savedImages.contains(image))
+            m_savedImages.append(image);
+        table->rows.append(QVariantList{info.fileName(), file, info.suffix(), info.size(),
+                                        info.lastModified().toUTC().toString(Qt::ISODate), image});
+    }
+}
+
+bool CDatabaseConverter::buildTable(Table* table, QString* error)
+{
+    *table = Table();
+    if (m_plan == Plan::Empty) {
+        table->fields = CFieldNames::unique(m_emptyNames);
+        for (int i = 0; i < m_emptyRows; ++i)
+            table->rows.append(QVariantList());
+        return true;
+    }
+    if (m_plan == Plan::Charts) {
+        table->fields = QStringList{QStringLiteral("series"), QStringLiteral("Q1"), QStringLiteral("Q2"),
+                                    QStringLiteral("Q3"), QStringLiteral("Q4")};
+        table->numeric = table->fields.mid(1);
+        const int values[3][4] = {{4, 7, 5, 9}, {3, 5, 8, 6}, {6, 2, 4, 7}};
+        for (int series = 0; series < 3; ++series) {
+            QVariantList row{tr("Series %1").arg(series + 1)};
+            for (int value : values[series])
+                row.append(value);
+            table->rows.append(row);
+        }
+        return true;
+    }
+    if (m_isFolder || m_sourceType == SourceTable) {
+        if (m_folderRoot.isEmpty()) {
+            *error = tr("No folder was chosen.");
+            return false;
+        }
+        folderTable(table);
+        return true;
+    }
+    switch (m_sourceType) {
+    case SourceJson:
+        updateJson();
+        if (m_json.isUndefined()) {
+            *error = m_text;
+            return false;
+        }
+        convertToCsv();
+        csvTable(table);
+        return true;
+    case SourceCsv:
+        csvTable(table);
+        return true;
+    case SourceXml:
+        xmlTable(table);
+        return true;
+    default:
+        *error = tr("There is nothing to import.");
+        return false;
+    }
+}
+
+bool CDatabaseConverter::fillDatabase()
+{
+    const QString path = CAppPaths::resolveIn(CAppPaths::tempPath(), m_outputFileName);
+    if (path.isEmpty()) {
+        m_text = tr("\"%1\" cannot be written in the temporary folder.").arg(m_outputFileName);
+        qWarning() << "CDatabaseConverter:" << m_text;
+        return false;
+    }
+    Table table;
+    QString error;
+    if (!buildTable(&table, &error) || !CDataTableWriter::writeFile(path, table.fields, table.numeric, table.rows, &error)) {
+        m_text = error;
+        qWarning() << "CDatabaseConverter: cannot write the database:" << error;
+        return false;
+    }
+    return true;
+}
+
+bool CDatabaseConverter::writeInto(QSqlDatabase& db, QString* error)
+{
+    Table table;
+    QString reason;
+    if (!buildTable(&table, &reason) || !CDataTableWriter::write(db, table.fields, table.numeric, table.rows, &reason)) {
+        m_text = reason;
+        if (error)
+            *error = reason;
+        return false;
+    }
+    return true;
+}
+
+bool CDatabaseConverter::reCreateDataTable(const QString& db, const QStringList& columns, const QStringList&)
+{
+    QSqlDatabase database = CSqlActionsProcessor::instance()->getDatabase(db);
+    if (!database.isOpen()) {
+        m_text = tr("The database \"%1\" cannot be opened.").arg(db);
+        return false;
+    }
+    QString error;
+    if (!CDataTableWriter::write(database, CFieldNames::unique(columns), QStringList(), {}, &error)) {
+        m_text = error;
+        qWarning() << "CDatabaseConverter: cannot make the table again:" << error;
+        return false;
+    }
+    CSqlUpdateInformator::instance()->setTableChanged(CSqlActionsProcessor::connectionName(db), QStringLiteral("data"));
+    return true;
+}
+
+bool CDatabaseConverter::updateDatabase(const CDatabaseInfo& info, QString* error)
+{
+    auto fail = [this, error](const QString& text) {
+        m_text = text;
+        if (error)
+            *error = text;
+        qWarning() << "CDatabaseConverter: the database was not updated:" << text;
+        return false;
+    };
+    if (info.sourceUrl.trimmed().isEmpty())
+        return fail(tr("The database \"%1\" has no source address.").arg(info.cachedFile));
+    const QUrl url = CDataFetcher::fromUserText(info.sourceUrl);
+    QString reason;
+    const QByteArray data = CDataFetcher::fetch(url, &reason, m_fetcher->maximumSize(), m_fetcher->transferTimeout(),
+                                                m_fetcher->totalTimeout());
+    if (!reason.isEmpty())
+        return fail(reason);
+    if (!readData(data, url.isLocalFile() ? url.toLocalFile() : url.path(), false, &reason))
+        return fail(reason);
+
+    // The settings the import wizard stored with the record.
+    m_keyValue = info.keyValuePair;
+    m_firstLineFieldNames = info.fieldNamesOnFirstLine;
+    m_jsonElement = info.jsonRootElement;
+    m_xmlTag = info.xmlTag;
+    m_decimalSeparator = info.decimalSeparator;
+    m_numericFields = info.numericFields.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (!info.csvDelimiter.isEmpty())
+        m_delimiter = info.csvDelimiter;
+    if (!info.csvTextQualifier.isEmpty())
+        m_qualifier = info.csvTextQualifier;
+    if (m_sourceType == SourceJson) {
+        updateJson();
+        if (m_json.isUndefined())
+            return fail(m_text);
+        convertToCsv();
+        if (!m_keyValue && !m_firstLineFieldNames)
+            removeFirstLine();
+    }
+
+    QSqlDatabase db = CSqlActionsProcessor::instance()->getDatabase(info.cachedFile);
+    if (!db.isOpen())
+        return fail(tr("The database \"%1\" cannot be opened.").arg(info.cachedFile));
+    if (!writeInto(db, &reason))
+        return fail(reason);
+    CSqlUpdateInformator::instance()->setTableChanged(CSqlActionsProcessor::connectionName(info.cachedFile),
+                                                      QStringLiteral("data"));
+    if (error)
+        error->clear();
+    return true;
+}

@@ -1,0 +1,318 @@
+#include "CSqlModel.h"
+
+#include "CCsvParser.h"
+#include "CFieldNames.h"
+#include "CJsonTable.h"
+#include "CSqlActionsProcessor.h"
+#include "CSqlUpdateInformator.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlResult>
+
+#include <sqlite3.h>
+
+namespace {
+
+QSet<CSqlModel*>& liveModels()
+{
+    static QSet<CSqlModel*> models;
+    return models;
+}
+
+const QString kSelectAll = QStringLiteral("SELECT * FROM data");
+
+// Whether SQLite reports the prepared statement of `query` as one that cannot write.
+bool isReadOnlyStatement(const QSqlQuery& query)
+{
+    const QSqlResult* result = query.result();
+    if (!result)
+        return false;
+    const QVariant handle = result->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
+        return false;
+    sqlite3_stmt* statement = *static_cast<sqlite3_stmt* const*>(handle.constData());
+    return statement && sqlite3_stmt_readonly(statement) != 0;
+}
+
+QVariant boundValue(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        return QVariant();
+    case QJsonValue::Double:
+    case QJsonValue::Bool:
+        return value.toVariant();
+    default:
+        return CJsonTable::text(value);
+    }
+}
+
+// Makes the connection read the current schema. A statement prepared against a schema that
+// another connection changed is prepared again by SQLite when it runs, with other columns,
+// which Qt's driver does not expect; reading the schema first keeps both in step.
+void refreshSchema(const QSqlDatabase& db)
+{
+    QSqlQuery probe(db);
+    probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+    probe.finish();
+}
+
+int fieldIndex(const QStringList& fields, const QString& name)
+{
+    const int exact = fields.indexOf(name);
+    if (exact >= 0)
+        return exact;
+    for (int i = 0; i < fields.size(); ++i) {
+        if (fields.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+CSqlModel::CSqlModel(QObject* parent) : QSqlQueryModel(parent) { liveModels().insert(this); }
+
+CSqlModel::~CSqlModel() { liveModels().remove(this); }
+
+void CSqlModel::setDatabase(const QString& name)
+{
+    m_name = name;
+    m_sql.clear();
+    m_mode = Mode::Table;
+    run();
+}
+
+void CSqlModel::setBlockQuery(const QString& name, const QString& sql)
+{
+    m_name = name;
+    m_sql = sql;
+    m_mode = Mode::BlockQuery;
+    run();
+}
+
+void CSqlModel::refresh() { run(); }
+
+QString CSqlModel::connectionName() const { return CSqlActionsProcessor::connectionName(m_name); }
+
+void CSqlModel::run()
+{
+    if (m_mode == Mode::None || m_name.isEmpty()) {
+        clear();
+        return;
+    }
+    CSqlActionsProcessor* processor = CSqlActionsProcessor::instance();
+    if (m_mode == Mode::Table) {
+        QSqlDatabase db = processor->getDatabase(m_name);
+        if (!db.isOpen()) {
+            clear();
+            return;
+        }
+        refreshSchema(db);
+        setQuery(kSelectAll, db);
+        if (lastError().isValid())
+            qWarning() << "CSqlModel: cannot read the table of" << m_name << ":" << lastError().text();
+        fetchAll();
+        return;
+    }
+
+    QSqlDatabase db = processor->getReadOnlyDatabase(m_name);
+    if (!db.isOpen()) {
+        clear();
+        return;
+    }
+    const QString sql = m_sql.trimmed().isEmpty() ? kSelectAll : m_sql;
+    refreshSchema(db);
+    QSqlQuery query(db);
+    if (!query.prepare(sql)) {
+        qWarning() << "CSqlModel: the query of" << m_name << "is not valid:" << query.lastError().text();
+        clear();
+        return;
+    }
+    if (!isReadOnlyStatement(query)) {
+        qWarning() << "CSqlModel: only read-only statements run as a block query; refused for" << m_name;
+        clear();
+        return;
+    }
+    if (!query.exec()) {
+        qWarning() << "CSqlModel: the query of" << m_name << "failed:" << query.lastError().text();
+        clear();
+        return;
+    }
+    setQuery(query);
+    fetchAll();
+}
+
+void CSqlModel::fetchAll()
+{
+    readColumnNames();
+    // A statement left part-way keeps SQLite's read lock, and writes on the database (the
+    // designer's, a table rebuild, an update from the source) would then fail as busy.
+    while (canFetchMore())
+        fetchMore();
+}
+
+void CSqlModel::readColumnNames()
+{
+    QStringList names;
+    const QSqlQuery current = query();
+    const QSqlResult* result = current.result();
+    const QVariant handle = result ? result->handle() : QVariant();
+    sqlite3_stmt* statement = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3_stmt*") == 0
+                                  ? *static_cast<sqlite3_stmt* const*>(handle.constData())
+                                  : nullptr;
+    if (statement) {
+        const int count = sqlite3_column_count(statement);
+        for (int i = 0; i < count; ++i)
+            names.append(QString::fromUtf8(sqlite3_column_name(statement, i)));
+    } else {
+        const QSqlRecord rec = record();
+        for (int i = 0; i < rec.count(); ++i)
+            names.append(rec.fieldName(i));
+    }
+    if (names != m_columnNames) {
+        m_columnNames = names;
+        m_headers.clear();
+    }
+}
+
+void CSqlModel::clear()
+{
+    QSqlQueryModel::clear();
+    m_columnNames.clear();
+    m_headers.clear();
+}
+
+QVariant CSqlModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::EditRole)) {
+        const auto written = m_headers.constFind(section);
+        if (written != m_headers.constEnd())
+            return written.value();
+        if (section >= 0 && section < m_columnNames.size())
+            return m_columnNames.at(section);
+    }
+    return QSqlQueryModel::headerData(section, orientation, role);
+}
+
+bool CSqlModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
+{
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return QSqlQueryModel::setHeaderData(section, orientation, value, role);
+    if (section < 0 || section >= columnCount())
+        return false;
+    m_headers.insert(section, value);
+    emit headerDataChanged(orientation, section, section);
+    return true;
+}
+
+QString CSqlModel::rowId(int row) const
+{
+    if (row < 0)
+        return QString();
+    const QSqlRecord rec = record(row);
+    const int column = rec.indexOf(CFieldNames::rowIdName());
+    if (column < 0 || rec.isNull(column))
+        return QString();
+    return rec.value(column).toString();
+}
+
+bool CSqlModel::addRowFromRaw(const QString& raw, int firstField, int row, bool refreshAfter)
+{
+    if (m_name.isEmpty() || raw.trimmed().isEmpty())
+        return false;
+    QSqlDatabase db = CSqlActionsProcessor::instance()->getDatabase(m_name);
+    if (!db.isOpen())
+        return false;
+    const QSqlRecord table = db.record(QStringLiteral("data"));
+    QStringList fields;
+    for (int i = 0; i < table.count(); ++i) {
+        if (table.fieldName(i) != CFieldNames::rowIdName())
+            fields.append(table.fieldName(i));
+    }
+
+    QStringList names;
+    QVariantList values;
+    const QString text = raw.trimmed();
+    if (text.startsWith(QLatin1Char('{'))) {
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &parseError);
+        if (!document.isObject()) {
+            qWarning() << "CSqlModel: the row text is not a JSON object:" << parseError.errorString();
+            return false;
+        }
+        const QJsonObject object = document.object();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const int index = fieldIndex(fields, it.key());
+            if (index < 0) {
+                qWarning() << "CSqlModel: the table has no field" << it.key();
+                return false;
+            }
+            names.append(fields.at(index));
+            values.append(boundValue(it.value()));
+        }
+    } else {
+        const QStringList parts = CCsvParser::parse(text, CCsvParser::guessDelimiter(text), QStringLiteral("\"")).value(0);
+        const int start = qMax(0, firstField);
+        if (start + parts.size() > fields.size()) {
+            qWarning() << "CSqlModel: the row holds more values than the table has fields";
+            return false;
+        }
+        for (int i = 0; i < parts.size(); ++i) {
+            names.append(fields.at(start + i));
+            values.append(parts.at(i));
+        }
+    }
+    if (names.isEmpty())
+        return false;
+
+    QStringList quoted;
+    QStringList marks;
+    for (const QString& name : names) {
+        quoted.append(CFieldNames::quote(name));
+        marks.append(QStringLiteral("?"));
+    }
+    QSqlQuery query(db);
+    if (row < 0) {
+        query.prepare(QStringLiteral("INSERT INTO \"data\" (%1) VALUES (%2)").arg(quoted.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    } else {
+        const QString id = rowId(row);
+        if (id.isEmpty()) {
+            qWarning() << "CSqlModel: no row" << row << "to replace";
+            return false;
+        }
+        QStringList assignments;
+        for (const QString& column : quoted)
+            assignments.append(column + QStringLiteral(" = ?"));
+        query.prepare(QStringLiteral("UPDATE \"data\" SET %1 WHERE \"_id\" = ?").arg(assignments.join(QStringLiteral(", "))));
+        values.append(id);
+    }
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+    if (!query.exec()) {
+        qWarning() << "CSqlModel: cannot write the row:" << query.lastError().text();
+        return false;
+    }
+    query.finish();
+    CSqlUpdateInformator::instance()->setTableChanged(connectionName(), QStringLiteral("data"));
+    if (refreshAfter)
+        refresh();
+    return true;
+}
+
+void CSqlModel::releaseConnections(const QString& prefix)
+{
+    const QSet<CSqlModel*> models = liveModels();
+    for (CSqlModel* model : models) {
+        if (!model->m_name.isEmpty() && model->connectionName().startsWith(prefix))
+            model->clear();
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "CoreExport.h"
+
+#include <QHash>
+#include <QSqlQueryModel>
+#include <QStringList>
+
+// The rows of a project database as a table model.
+//
+// setDatabase() shows the whole table "data" on the database's read-write connection.
+// setBlockQuery() runs a block's own query, which is document data and may come from any
+// project: it runs on the database's read-only connection, and only when SQLite reports the
+// statement as read-only; anything else leaves the model empty with a warning.
+//
+// The horizontal header shows the column names as SQLite gives them (Qt's driver drops '"'
+// and everything up to a '.' from them) and can be renamed with setHeaderData (edit or
+// display role); written names stay until the columns change.
+class QUILLORA_CORE_EXPORT CSqlModel : public QSqlQueryModel
+{
+    Q_OBJECT
+
+public:
+    explicit CSqlModel(QObject* parent = nullptr);
+    ~CSqlModel() override;
+
+    // `name` is the database's file name in CAppPaths::databasesPath() (CBlock::database()).
+    void setDatabase(const QString& name);
+    // An empty query stands for "SELECT * FROM data".
+    void setBlockQuery(const QString& name, const QString& sql);
+    QString databaseName() const { return m_name; }
+    // Runs the current query again (after a change of the table).
+    void refresh();
+
+    QStringList columnNames() const { return m_columnNames; }
+    // The value of the row-id column "_id" in `row`; empty without such a column or row.
+    QString rowId(int row) const;
+
+    // Adds a row to the table "data" from raw text: a JSON object of field names and values,
+    // or one line of delimited values (delimiter guessed: tab, ';' or ','; '"' qualifies)
+    // assigned to the fields from `firstField` on (0 is the first field after "_id"). `row`
+    // -1 appends; a row of the model replaces that row's values instead. Values are bound.
+    // With `refresh` the model runs its query again. False, with a warning, for text that
+    // names unknown fields, holds more values than fields, or cannot be written.
+    bool addRowFromRaw(const QString& raw, int firstField, int row, bool refresh);
+
+    void clear() override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role = Qt::EditRole) override;
+
+    // Clears every model on a connection whose name starts with `prefix`, so that the
+    // connection can be removed (CSqlActionsProcessor::removeConnections).
+    static void releaseConnections(const QString& prefix);
+
+private:
+    enum class Mode { None, Table, BlockQuery };
+    void run();
+    void fetchAll();
+    void readColumnNames();
+    QString connectionName() const;
+
+    QString m_name;
+    QString m_sql;
+    Mode m_mode = Mode::None;
+    QStringList m_columnNames;
+    QHash<int, QVariant> m_headers;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "CoreExport.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// Rows out of XML (RSS included): every element with the chosen tag is a row. Its fields
+// are its attributes, its child elements (by tag, value the text inside them) and their
+// attributes ("<child>_<attribute>"; a child with attributes and no text adds no field of
+// its own); a row element without children has one field, its
+// own tag, with its text. A field met more than once in a row keeps every value, joined by
+// "\n". Elements of the chosen tag inside a row belong to that row.
+class QUILLORA_CORE_EXPORT CXmlTable
+{
+public:
+    using Row = QList<QPair<QString, QString>>;
+
+    // Whether `text` is well-formed XML with a root element.
+    static bool isXml(const QString& text);
+    // Element tags, each once: first the tags of repeated elements that hold fields (the
+    // likely rows), then the others, each group in document order.
+    static QStringList tags(const QString& text);
+    static QList<Row> rows(const QString& text, const QString& tag);
+};

@@ -1,0 +1,237 @@
+#include "CCacheController.h"
+
+#include "CAppPaths.h"
+#include "CSqlActionsProcessor.h"
+#include "PendingOperation.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QMetaObject>
+#include <QtConcurrent>
+#include <climits>
+
+Q_LOGGING_CATEGORY(lcCache, "core.cache")
+
+namespace {
+
+// Positions are sent at most once per kMinGap and, while an operation runs, once per
+// kTick, which stays below the 200 ms the progress dialog waits for at most.
+constexpr int kMinGap = 100;
+constexpr int kTick = 120;
+
+} // namespace
+
+CCacheController::CCacheController(QObject* parent) : QObject(parent)
+{
+    qRegisterMetaType<CCacheController::CacheControllerState>("CCacheController::CacheControllerState");
+    m_pool.setMaxThreadCount(1);
+    m_ticker.setInterval(kTick);
+    m_ticker.setTimerType(Qt::PreciseTimer);
+    connect(&m_ticker, &QTimer::timeout, this, &CCacheController::tick);
+    connect(&m_watcher, &QFutureWatcher<CCacheJobs::Result>::finished, this,
+            &CCacheController::workerFinished);
+}
+
+CCacheController::~CCacheController()
+{
+    m_abort = true;
+    m_pool.waitForDone();
+}
+
+PendingOperation* CCacheController::cleanupCache()
+{
+    return enqueue(Kind::Cleanup, QString());
+}
+
+PendingOperation* CCacheController::loadCacheFile(const QString& path)
+{
+    return enqueue(Kind::Load, path);
+}
+
+PendingOperation* CCacheController::saveCacheFile(const QString& target)
+{
+    return enqueue(Kind::Save, target);
+}
+
+PendingOperation* CCacheController::importFiles(const QString& packageFile, const QStringList& files)
+{
+    return enqueue(Kind::Import, packageFile, files);
+}
+
+void CCacheController::doAbort()
+{
+    if (m_busy)
+        m_abort = true;
+}
+
+void CCacheController::stop()
+{
+    m_stopped = true;
+    m_abort = true;
+    m_pool.waitForDone();
+}
+
+PendingOperation* CCacheController::enqueue(Kind kind, const QString& path, const QStringList& files)
+{
+    auto* operation = new PendingOperation(this);
+    if (m_stopped) {
+        operation->finishWithError(tr("Aborted"));
+        return operation;
+    }
+    Request request;
+    request.kind = kind;
+    request.path = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+    request.files = files;
+    request.operation = operation;
+    // The next operation starts once this one's `finished` has been delivered to everyone.
+    connect(operation, &PendingOperation::finished, this,
+            [this] { QMetaObject::invokeMethod(this, &CCacheController::startNext, Qt::QueuedConnection); });
+    m_queue.enqueue(request);
+    if (!m_busy) {
+        m_busy = true;
+        QMetaObject::invokeMethod(this, &CCacheController::startNext, Qt::QueuedConnection);
+    }
+    return operation;
+}
+
+void CCacheController::startNext()
+{
+    while (!m_queue.isEmpty() && !m_queue.head().operation)
+        m_queue.dequeue(); // deleted by its caller before it could start
+    if (m_queue.isEmpty()) {
+        m_busy = false;
+        return;
+    }
+    m_current = m_queue.dequeue();
+    if (m_stopped) {
+        m_current.operation->finishWithError(tr("Aborted"));
+        return;
+    }
+    m_abort = false;
+    m_done = 0;
+    m_sinceLastPosition.invalidate();
+
+    const QString cache = CAppPaths::cachePath();
+    CCacheJobs::Plan plan;
+    switch (m_current.kind) {
+    case Kind::Cleanup:
+        m_state = Cleaning;
+        // Open SQLite connections on the folder's databases would keep the deleted files.
+        CSqlActionsProcessor::instance()->removeConnections();
+        plan = CCacheJobs::planCleanup(cache);
+        break;
+    case Kind::Save:
+        m_state = Saving;
+        plan = CCacheJobs::planSave(cache);
+        break;
+    case Kind::Load:
+        m_state = Loading;
+        m_errors.clear();
+        plan = CCacheJobs::planLoad(m_current.path);
+        break;
+    case Kind::Import:
+        m_state = Saving;
+        plan = CCacheJobs::planImport(m_current.path, m_current.files);
+        break;
+    }
+    m_shift = 0;
+    while ((plan.total >> m_shift) > INT_MAX)
+        m_shift += 10;
+    m_reportedTotal = int(qMax<qint64>(plan.total >> m_shift, 1000));
+
+    emit currentOperationChanged(m_state);
+    emit totalSizeChanged(m_reportedTotal);
+    // A first position at once: a slot may abort before any byte is written.
+    emitPosition(0);
+
+    if (!plan.error.isEmpty()) {
+        CCacheJobs::Result result;
+        result.error = plan.error;
+        completeAfterGap(result);
+        return;
+    }
+    const CPackageArchive::Control control{&m_abort, &m_done};
+    const QString path = m_current.path;
+    QFuture<CCacheJobs::Result> future;
+    switch (m_current.kind) {
+    case Kind::Cleanup:
+        future = QtConcurrent::run(&m_pool, [cache, control] { return CCacheJobs::cleanup(cache, control); });
+        break;
+    case Kind::Save:
+        future = QtConcurrent::run(&m_pool, [cache, members = plan.members, path, control] {
+            return CCacheJobs::save(cache, members, path, control);
+        });
+        break;
+    case Kind::Load:
+        future = QtConcurrent::run(&m_pool,
+                                   [path, cache, control] { return CCacheJobs::load(path, cache, control); });
+        break;
+    case Kind::Import:
+        future = QtConcurrent::run(&m_pool, [path, members = plan.members, cache, control] {
+            return CCacheJobs::import(path, members, cache, control);
+        });
+        break;
+    }
+    m_watcher.setFuture(future);
+    m_ticker.start();
+}
+
+int CCacheController::scaled(qint64 bytes) const
+{
+    return int(qMin<qint64>(bytes >> m_shift, m_reportedTotal));
+}
+
+void CCacheController::emitPosition(int pos)
+{
+    m_sinceLastPosition.start();
+    emit totalPosChanged(pos);
+}
+
+void CCacheController::tick()
+{
+    if (m_sinceLastPosition.isValid() && m_sinceLastPosition.elapsed() < kMinGap)
+        return;
+    emitPosition(scaled(m_done.load()));
+}
+
+void CCacheController::workerFinished()
+{
+    m_ticker.stop();
+    CCacheJobs::Result result = m_watcher.result();
+    if (m_current.kind == Kind::Load && result.ok)
+        CCacheJobs::checkModel(&result);
+    completeAfterGap(result);
+}
+
+void CCacheController::completeAfterGap(const CCacheJobs::Result& result)
+{
+    // The last position keeps the spacing of the others.
+    const qint64 wait = m_sinceLastPosition.isValid() ? kMinGap - m_sinceLastPosition.elapsed() : 0;
+    if (wait > 0)
+        QTimer::singleShot(int(wait), this, [this, result] { complete(result); });
+    else
+        complete(result);
+}
+
+void CCacheController::complete(const CCacheJobs::Result& result)
+{
+    const bool aborted = !result.ok && m_abort.load();
+    if (m_current.kind == Kind::Load)
+        m_errors = result.errors;
+    emit totalPosChanged(result.ok ? m_reportedTotal : scaled(m_done.load()));
+    if (!result.ok)
+        qCWarning(lcCache) << "operation failed:" << (aborted ? QStringLiteral("Aborted") : result.error);
+    m_state = Idle;
+    emit currentOperationChanged(Idle);
+
+    PendingOperation* operation = m_current.operation;
+    m_current = Request();
+    if (!operation) {
+        QMetaObject::invokeMethod(this, &CCacheController::startNext, Qt::QueuedConnection);
+        return;
+    }
+    if (result.ok)
+        operation->finishLater();
+    else
+        operation->finishWithError(aborted ? tr("Aborted") : result.error);
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "CoreExport.h"
+
+#include <QElapsedTimer>
+#include <QFutureWatcher>
+#include <QObject>
+#include <QPointer>
+#include <QQueue>
+#include <QStringList>
+#include <QThreadPool>
+#include <QTimer>
+#include <atomic>
+
+#include "CCacheJobs.h"
+
+class PendingOperation;
+
+// Cleans, packs, unpacks and imports the cache folder. The work runs on one worker thread;
+// signals, state, errors and results change only on the thread that owns the controller.
+// One operation runs at a time, later requests wait in a queue. Each operation reports, after
+// the call that started it has returned: currentOperationChanged(state), totalSizeChanged,
+// totalPosChanged zero or more times, currentOperationChanged(Idle), then its `finished`.
+class QUILLORA_CORE_EXPORT CCacheController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(CacheControllerState currentOperation READ currentOperation NOTIFY currentOperationChanged)
+
+public:
+    enum CacheControllerState { Cleaning = 0, Saving = 1, Loading = 2, Idle = 3 };
+    Q_ENUM(CacheControllerState)
+
+    explicit CCacheController(QObject* parent = nullptr);
+    ~CCacheController() override;
+
+    // Empties the cache folder; the session lock stays.
+    PendingOperation* cleanupCache();
+    // Unpacks a package into the cache folder and checks its model.
+    PendingOperation* loadCacheFile(const QString& path);
+    // Packs the cache folder into `target`, which is replaced only on success.
+    PendingOperation* saveCacheFile(const QString& target);
+    // Copies the named members (files, or folders with everything under them) of a package,
+    // or of the folder of a model file, into the cache. Existing files are kept.
+    PendingOperation* importFiles(const QString& packageFile, const QStringList& files);
+
+    // Reading errors of the last load: skipped members and unknown property names.
+    QStringList errors() const { return m_errors; }
+    // The cache holds the remains of a session that did not end cleanly.
+    bool isDirty() const { return m_dirty; }
+    void setDirty(bool dirty) { m_dirty = dirty; }
+    CacheControllerState currentOperation() const { return m_state; }
+
+    // For shutdown: aborts the running operation, waits for the worker and refuses the
+    // queued and later operations ("Aborted").
+    void stop();
+
+public slots:
+    // The running operation stops within a megabyte and finishes invalid with "Aborted".
+    void doAbort();
+
+signals:
+    void currentOperationChanged(CCacheController::CacheControllerState state);
+    void totalSizeChanged(int total);
+    void totalPosChanged(int pos);
+
+private:
+    enum class Kind { Cleanup, Save, Load, Import };
+    struct Request
+    {
+        Kind kind = Kind::Cleanup;
+        QString path;
+        QStringList files;
+        QPointer<PendingOperation> operation;
+    };
+
+    PendingOperation* enqueue(Kind kind, const QString& path, const QStringList& files = {});
+    void startNext();
+    void tick();
+    void workerFinished();
+    void completeAfterGap(const CCacheJobs::Result& result);
+    void complete(const CCacheJobs::Result& result);
+    int scaled(qint64 bytes) const;
+    void emitPosition(int pos);
+
+    QQueue<Request> m_queue;
+    Request m_current;
+    bool m_busy = false;
+    bool m_stopped = false;
+    CacheControllerState m_state = Idle;
+    QStringList m_errors;
+    bool m_dirty = false;
+
+    std::atomic<bool> m_abort{false};
+    std::atomic<qint64> m_done{0};
+    int m_shift = 0;
+    int m_reportedTotal = 1000;
+    QElapsedTimer m_sinceLastPosition;
+    QTimer m_ticker;
+    QThreadPool m_pool;
+    QFutureWatcher<CCacheJobs::Result> m_watcher;
+};

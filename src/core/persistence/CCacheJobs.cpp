@@ -1,0 +1,336 @@
+#include "CCacheJobs.h"
+
+#include "CAppPaths.h"
+#include "CModelReader.h"
+#include "CVariables.h"
+#include "CXmlData.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <QSet>
+
+Q_LOGGING_CATEGORY(lcCacheJobs, "core.cache")
+
+namespace {
+
+CCacheJobs::Result failed(const QString& error)
+{
+    CCacheJobs::Result result;
+    result.error = error;
+    return result;
+}
+
+QString withSlash(const QString& folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+// Every entry of a folder, hidden ones included, without "." and "..".
+QFileInfoList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+}
+
+qint64 sizeOf(const QFileInfo& info)
+{
+    if (info.isSymLink())
+        return 0;
+    if (!info.isDir())
+        return info.size();
+    qint64 total = 0;
+    for (const QFileInfo& child : entriesOf(info.filePath()))
+        total += sizeOf(child);
+    return total;
+}
+
+bool isUnder(const QString& canonicalRoot, const QString& path)
+{
+    const QString parent = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    return parent == canonicalRoot || parent.startsWith(canonicalRoot + QLatin1Char('/'));
+}
+
+// Removes a file, a symbolic link (never its target) or a folder with its content. Only
+// paths whose folder lies inside `root` are touched.
+void removeEntry(const QString& root, const QFileInfo& info, const CPackageArchive::Control& control,
+                 QStringList* failures)
+{
+    if (control.aborted())
+        return;
+    const QString path = info.filePath();
+    if (!isUnder(root, path)) {
+        failures->append(path);
+        return;
+    }
+    if (info.isDir() && !info.isSymLink()) {
+        for (const QFileInfo& child : entriesOf(path))
+            removeEntry(root, child, control, failures);
+        if (!control.aborted() && !QDir().rmdir(path))
+            failures->append(path);
+        return;
+    }
+    const qint64 size = info.isSymLink() ? 0 : info.size();
+    if (QFile::remove(path))
+        control.advance(size);
+    else
+        failures->append(path);
+}
+
+bool copyFile(const QString& from, const QString& to, const CPackageArchive::Control& control, QString* error)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = CCacheJobs::tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(from), in.errorString());
+        return false;
+    }
+    QSaveFile out(to);
+    if (!QDir().mkpath(QFileInfo(to).absolutePath()) || !out.open(QIODevice::WriteOnly)) {
+        *error = CCacheJobs::tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(to), out.errorString());
+        return false;
+    }
+    QByteArray buffer;
+    while (true) {
+        if (control.aborted()) {
+            out.cancelWriting();
+            *error = CCacheJobs::tr("Aborted");
+            return false;
+        }
+        buffer.resize(int(CPackageArchive::chunkSize));
+        const qint64 n = in.read(buffer.data(), CPackageArchive::chunkSize);
+        if (n < 0 || (n > 0 && out.write(buffer.constData(), n) != n)) {
+            out.cancelWriting();
+            *error = CCacheJobs::tr("Cannot copy %1: %2")
+                         .arg(QDir::toNativeSeparators(from), n < 0 ? in.errorString() : out.errorString());
+            return false;
+        }
+        if (n == 0)
+            break;
+        control.advance(n);
+    }
+    if (!out.commit()) {
+        *error = CCacheJobs::tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(to), out.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CCacheJobs::isModelFile(const QString& source)
+{
+    return source.endsWith(CVariables::magazineFileExtension(), Qt::CaseInsensitive);
+}
+
+CCacheJobs::Plan CCacheJobs::planCleanup(const QString& cacheFolder)
+{
+    Plan plan;
+    for (const QFileInfo& info : entriesOf(cacheFolder)) {
+        if (info.fileName() != lockFileName())
+            plan.total += sizeOf(info);
+    }
+    return plan;
+}
+
+CCacheJobs::Plan CCacheJobs::planSave(const QString& cacheFolder)
+{
+    Plan plan;
+    plan.members = CPackageArchive::folderMembers(cacheFolder);
+    bool hasModel = false;
+    for (const CPackageArchive::Member& member : qAsConst(plan.members)) {
+        plan.total += member.size;
+        hasModel = hasModel || member.name == CVariables::magazineFilename();
+    }
+    // A package without its model could not be opened again: never replace a project file by one.
+    if (!hasModel)
+        plan.error = tr("The cache holds no project model to save.");
+    return plan;
+}
+
+CCacheJobs::Plan CCacheJobs::planLoad(const QString& package)
+{
+    Plan plan;
+    QList<CPackageArchive::Member> members;
+    if (!CPackageArchive::list(package, &members, &plan.error))
+        return plan;
+    for (const CPackageArchive::Member& member : qAsConst(members))
+        plan.total = qMin(plan.total + member.size, CPackageArchive::maxUnpackedSize);
+    return plan;
+}
+
+CCacheJobs::Plan CCacheJobs::planImport(const QString& source, const QStringList& names)
+{
+    Plan plan;
+    QStringList wanted;
+    for (const QString& name : names) {
+        const QString problem = CPackageArchive::entryProblem(name, false);
+        if (!problem.isEmpty() || !CPackageArchive::isPackedName(name))
+            qCWarning(lcCacheJobs) << "import: refused name" << name << problem;
+        else if (!wanted.contains(name))
+            wanted.append(name);
+    }
+    if (isModelFile(source)) {
+        const QString folder = QFileInfo(source).absolutePath();
+        if (!QFileInfo(folder).isDir()) {
+            plan.error = tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder));
+            return plan;
+        }
+        const QDir root(folder);
+        for (const QString& name : qAsConst(wanted)) {
+            const QString path = CAppPaths::resolveIn(folder, name);
+            const QFileInfo info(path);
+            if (path.isEmpty() || info.isSymLink() || !info.exists()) {
+                qCWarning(lcCacheJobs) << "import: no file" << name << "beside" << source;
+                continue;
+            }
+            if (info.isFile()) {
+                plan.members.append({name, info.size()});
+                continue;
+            }
+            QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                it.next();
+                const QString rel = root.relativeFilePath(it.filePath());
+                if (!it.fileInfo().isSymLink() && CPackageArchive::isPackedName(rel))
+                    plan.members.append({rel, it.fileInfo().size()});
+            }
+        }
+    } else {
+        QList<CPackageArchive::Member> all;
+        if (!CPackageArchive::list(source, &all, &plan.error))
+            return plan;
+        QSet<QString> found;
+        for (const CPackageArchive::Member& member : qAsConst(all)) {
+            for (const QString& name : qAsConst(wanted)) {
+                if (member.name == name || member.name.startsWith(name + QLatin1Char('/'))) {
+                    plan.members.append(member);
+                    found.insert(name);
+                    break;
+                }
+            }
+        }
+        for (const QString& name : qAsConst(wanted)) {
+            if (!found.contains(name))
+                qCWarning(lcCacheJobs) << "import: no member" << name << "in" << source;
+        }
+    }
+    for (const CPackageArchive::Member& member : qAsConst(plan.members))
+        plan.total = qMin(plan.total + member.size, CPackageArchive::maxUnpackedSize);
+    return plan;
+}
+
+CCacheJobs::Result CCacheJobs::cleanup(const QString& cacheFolder, const CPackageArchive::Control& control)
+{
+    const QString root = QFileInfo(cacheFolder).canonicalFilePath();
+    if (root.isEmpty() || root == QLatin1String("/"))
+        return failed(tr("The cache folder %1 cannot be found.").arg(QDir::toNativeSeparators(cacheFolder)));
+    QStringList failures;
+    for (const QFileInfo& info : entriesOf(root)) {
+        if (info.fileName() != lockFileName())
+            removeEntry(root, info, control, &failures);
+    }
+    if (control.aborted())
+        return failed(tr("Aborted"));
+    if (!failures.isEmpty()) {
+        qCWarning(lcCacheJobs) << "clean-up could not remove" << failures;
+        return failed(tr("Some files of the cache could not be removed: %1")
+                          .arg(QStringList(failures.mid(0, 5)).join(QStringLiteral(", "))));
+    }
+    Result result;
+    result.ok = true;
+    return result;
+}
+
+CCacheJobs::Result CCacheJobs::save(const QString& cacheFolder, const QList<CPackageArchive::Member>& members,
+                                    const QString& target, const CPackageArchive::Control& control)
+{
+    QString error;
+    if (!CPackageArchive::pack(cacheFolder, members, target, control, &error))
+        return failed(error);
+    Result result;
+    result.ok = true;
+    return result;
+}
+
+CCacheJobs::Result CCacheJobs::load(const QString& package, const QString& cacheFolder,
+                                    const CPackageArchive::Control& control)
+{
+    Result result;
+    if (!CPackageArchive::extract(package, cacheFolder, {}, true, control, &result.errors, &result.error))
+        return result;
+
+    const QString modelPath = withSlash(cacheFolder) + CVariables::magazineFilename();
+    QFile model(modelPath);
+    if (!model.exists()) {
+        result.error = tr("The package holds no project model.");
+        return result;
+    }
+    if (model.size() > CXmlData::maxModelSize || !model.open(QIODevice::ReadOnly)) {
+        result.error = tr("The project model cannot be read.");
+        return result;
+    }
+    QString error;
+    const QByteArray xml = CXmlData::generateXmlContentFromFileContent(model.readAll(), &error);
+    if (xml.isEmpty()) {
+        result.error = error.isEmpty() ? tr("The project model cannot be read.") : error;
+        return result;
+    }
+    result.modelXml = xml;
+    result.ok = true;
+    return result;
+}
+
+void CCacheJobs::checkModel(Result* result)
+{
+    const CModelReader::Summary summary = CModelReader::scan(result->modelXml);
+    result->modelXml.clear();
+    if (summary.format > CModelReader::currentFormat) {
+        result->ok = false;
+        result->error =
+            tr("This file was created by a newer version of Quillora. Update Quillora to open it.");
+        return;
+    }
+    if (!summary.valid) {
+        result->ok = false;
+        result->error = summary.error.isEmpty() ? tr("The project model cannot be read.") : summary.error;
+        return;
+    }
+    for (const QString& name : summary.unknownNames)
+        result->errors.append(tr("Unknown property \"%1\"").arg(name));
+}
+
+CCacheJobs::Result CCacheJobs::import(const QString& source, const QList<CPackageArchive::Member>& members,
+                                      const QString& cacheFolder, const CPackageArchive::Control& control)
+{
+    Result result;
+    if (!isModelFile(source)) {
+        QSet<QString> names;
+        for (const CPackageArchive::Member& member : members)
+            names.insert(member.name);
+        auto select = [&names](const QString& name) { return names.contains(name); };
+        if (!CPackageArchive::extract(source, cacheFolder, select, false, control, &result.errors,
+                                      &result.error))
+            return result;
+        result.ok = true;
+        return result;
+    }
+    const QString folder = QFileInfo(source).absolutePath();
+    for (const CPackageArchive::Member& member : members) {
+        const QString from = CAppPaths::resolveIn(folder, member.name);
+        const QString to = CAppPaths::resolveIn(cacheFolder, member.name);
+        if (from.isEmpty() || to.isEmpty()) {
+            qCWarning(lcCacheJobs) << "import: refused name" << member.name;
+            continue;
+        }
+        if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
+            continue; // existing files are never replaced
+        if (!copyFile(from, to, control, &result.error))
+            return result;
+    }
+    result.ok = true;
+    return result;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "CPackageArchive.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+// The work of the cache controller's operations. `plan*` runs on the GUI thread before an
+// operation starts and gives its total in bytes; the jobs run on the worker thread and touch
+// nothing but files; `checkModel` completes a load on the GUI thread.
+class CCacheJobs
+{
+    Q_DECLARE_TR_FUNCTIONS(CCacheJobs)
+
+public:
+    struct Result
+    {
+        bool ok = false;
+        QString error;       // why the operation failed
+        QStringList errors;  // reading errors of a load (skipped members, unknown names)
+        QByteArray modelXml; // a load's model, for checkModel
+    };
+
+    struct Plan
+    {
+        qint64 total = 0;
+        QList<CPackageArchive::Member> members; // what a save packs or an import copies
+        QString error;                          // set when the operation cannot start
+    };
+
+    static Plan planCleanup(const QString& cacheFolder);
+    static Plan planSave(const QString& cacheFolder);
+    static Plan planLoad(const QString& package);
+    static Plan planImport(const QString& source, const QStringList& names);
+
+    static Result cleanup(const QString& cacheFolder, const CPackageArchive::Control& control);
+    static Result save(const QString& cacheFolder, const QList<CPackageArchive::Member>& members,
+                       const QString& target, const CPackageArchive::Control& control);
+    static Result load(const QString& package, const QString& cacheFolder,
+                       const CPackageArchive::Control& control);
+    // The model check of a load, on the GUI thread: reading a model builds document objects.
+    // Refuses a newer format or an unreadable model; lists unknown property names.
+    static void checkModel(Result* result);
+    static Result import(const QString& source, const QList<CPackageArchive::Member>& members,
+                         const QString& cacheFolder, const CPackageArchive::Control& control);
+
+    // The file of the session lock, which a clean-up keeps.
+    static QString lockFileName() { return QStringLiteral(".session.lock"); }
+    // True when `source` is a bare model file whose folder holds the members.
+    static bool isModelFile(const QString& source);
+};

@@ -1,0 +1,362 @@
+#include "CPackageArchive.h"
+
+#include "CAppPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <algorithm>
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipfileinfo.h>
+#include <quazipnewinfo.h>
+
+Q_LOGGING_CATEGORY(lcPackage, "core.package")
+
+namespace {
+
+QString withSlash(const QString& folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+QString writeProblem(const QString& target, const QFileDevice& file)
+{
+    const QString reason = file.error() != QFileDevice::NoError
+                               ? file.errorString()
+                               : CPackageArchive::tr("the disk may be full or not writable");
+    return CPackageArchive::tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(target), reason);
+}
+
+bool isDriveName(const QString& name)
+{
+    return name.size() >= 2 && name.at(1) == QLatin1Char(':') && name.at(0).isLetter();
+}
+
+} // namespace
+
+bool CPackageArchive::isPackedName(const QString& relativePath)
+{
+    static const QStringList topLevelOnly = {QStringLiteral(".session.lock"), QStringLiteral("autosave.mgp"),
+                                             QStringLiteral("collection.xml"),
+                                             QStringLiteral("dataProcessing.log")};
+    if (topLevelOnly.contains(relativePath))
+        return false;
+    const QString fileName = relativePath.mid(relativePath.lastIndexOf(QLatin1Char('/')) + 1);
+    if (fileName.startsWith(QLatin1String("success.")))
+        return false;
+    return !(fileName.endsWith(QLatin1String("-journal")) || fileName.endsWith(QLatin1String("-wal")) ||
+             fileName.endsWith(QLatin1String("-shm")));
+}
+
+QString CPackageArchive::entryProblem(const QString& name, bool isSymbolicLink)
+{
+    if (isSymbolicLink)
+        return tr("a symbolic link");
+    if (name.isEmpty())
+        return tr("an empty name");
+    if (name.contains(QLatin1Char('\\')))
+        return tr("a backslash in the name");
+    if (name.startsWith(QLatin1Char('/')))
+        return tr("an absolute path");
+    if (isDriveName(name) || name.contains(QLatin1Char(':')))
+        return tr("a drive or device name");
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return tr("a control character in the name");
+    }
+    const QStringList segments = name.split(QLatin1Char('/'));
+    if (segments.contains(QStringLiteral("..")))
+        return tr("a reference to a parent folder");
+    return QString();
+}
+
+QList<CPackageArchive::Member> CPackageArchive::folderMembers(const QString& folder)
+{
+    QList<Member> members;
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isSymLink() || !info.isFile())
+            continue;
+        const QString name = root.relativeFilePath(info.filePath());
+        if (isPackedName(name) && entryProblem(name, false).isEmpty())
+            members.append({name, info.size()});
+    }
+    std::sort(members.begin(), members.end(),
+              [](const Member& a, const Member& b) { return a.name < b.name; });
+    return members;
+}
+
+bool CPackageArchive::pack(const QString& folder, const QList<Member>& members, const QString& target,
+                           const Control& control, QString* error)
+{
+    auto fail = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    QSaveFile save(target);
+    if (!save.open(QIODevice::WriteOnly))
+        return fail(tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(target), save.errorString()));
+
+    QString problem;
+    {
+        QuaZip zip(&save);
+        // Closing the archive must not commit the QSaveFile: only a complete package may
+        // replace the target.
+        zip.setAutoClose(false);
+        zip.setZip64Enabled(true);
+        zip.setUtf8Enabled(true);
+        if (!zip.open(QuaZip::mdCreate))
+            problem = tr("Cannot create the package (error %1).").arg(zip.getZipError());
+
+        const QString base = withSlash(folder);
+        QByteArray buffer;
+        for (const Member& member : members) {
+            if (!problem.isEmpty() || control.aborted())
+                break;
+            QFile in(base + member.name);
+            if (!in.open(QIODevice::ReadOnly)) {
+                problem = tr("Cannot read %1: %2").arg(member.name, in.errorString());
+                break;
+            }
+            QuaZipFile out(&zip);
+            if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(member.name, in.fileName()), nullptr, 0, 0,
+                          0)) {
+                problem =
+                    tr("Cannot add %1 to the package (error %2).").arg(member.name).arg(out.getZipError());
+                break;
+            }
+            while (!control.aborted()) {
+                buffer.resize(int(chunkSize));
+                const qint64 n = in.read(buffer.data(), chunkSize);
+                if (n < 0) {
+                    problem = tr("Cannot read %1: %2").arg(member.name, in.errorString());
+                    break;
+                }
+                if (n == 0)
+                    break;
+                if (out.write(buffer.constData(), n) != n) {
+                    problem = writeProblem(target, save);
+                    break;
+                }
+                control.advance(n);
+            }
+            out.close();
+            if (problem.isEmpty() && out.getZipError() != ZIP_OK)
+                problem = writeProblem(target, save);
+        }
+        zip.close();
+        if (problem.isEmpty() && zip.getZipError() != ZIP_OK)
+            problem = writeProblem(target, save);
+    }
+    if (problem.isEmpty() && control.aborted())
+        problem = tr("Aborted");
+    if (!problem.isEmpty()) {
+        save.cancelWriting();
+        return fail(problem);
+    }
+    if (!save.commit())
+        return fail(tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(target), save.errorString()));
+    return true;
+}
+
+bool CPackageArchive::list(const QString& package, QList<Member>* members, QString* error)
+{
+    if (!QFileInfo(package).isFile()) {
+        if (error)
+            *error = tr("The file %1 does not exist.").arg(QDir::toNativeSeparators(package));
+        return false;
+    }
+    QuaZip zip(package);
+    if (!zip.open(QuaZip::mdUnzip)) {
+        if (error)
+            *error = tr("The file %1 is not a package or is damaged.").arg(QDir::toNativeSeparators(package));
+        return false;
+    }
+    if (zip.getEntriesCount() > maxEntries) {
+        if (error)
+            *error = tr("The package has more than %1 entries.").arg(maxEntries);
+        return false;
+    }
+    QuaZipFileInfo64 info;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        if (zip.getCurrentFileInfo(&info) && !info.name.endsWith(QLatin1Char('/')))
+            members->append(
+                {info.name, qint64(qMin<quint64>(info.uncompressedSize, quint64(maxUnpackedSize)))});
+    }
+    if (zip.getZipError() != UNZ_OK) {
+        if (error)
+            *error = tr("The file %1 is not a package or is damaged.").arg(QDir::toNativeSeparators(package));
+        return false;
+    }
+    return true;
+}
+
+bool CPackageArchive::extract(const QString& package, const QString& folder,
+                              const std::function<bool(const QString&)>& select, bool overwrite,
+                              const Control& control, QStringList* skipped, QString* error)
+{
+    auto fail = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    auto skip = [skipped](const QString& name, const QString& why) {
+        qCWarning(lcPackage) << "skipped package member" << name << why;
+        if (skipped)
+            skipped->append(tr("Skipped \"%1\": %2").arg(name, why));
+    };
+    if (!QFileInfo(package).isFile())
+        return fail(tr("The file %1 does not exist.").arg(QDir::toNativeSeparators(package)));
+    QuaZip zip(package);
+    if (!zip.open(QuaZip::mdUnzip))
+        return fail(tr("The file %1 is not a package or is damaged.").arg(QDir::toNativeSeparators(package)));
+    if (zip.getEntriesCount() > maxEntries)
+        return fail(tr("The package has more than %1 entries.").arg(maxEntries));
+
+    qint64 written = 0;
+    int entries = 0;
+    QByteArray buffer;
+    QuaZipFileInfo64 info;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        if (control.aborted())
+            return fail(tr("Aborted"));
+        if (++entries > maxEntries)
+            return fail(tr("The package has more than %1 entries.").arg(maxEntries));
+        if (!zip.getCurrentFileInfo(&info))
+            return fail(
+                tr("The file %1 is not a package or is damaged.").arg(QDir::toNativeSeparators(package)));
+        QString name = info.name;
+        const bool isFolder = name.endsWith(QLatin1Char('/'));
+        if (isFolder)
+            name.chop(1);
+        QString problem = entryProblem(name, info.isSymbolicLink());
+        if (problem.isEmpty() && !isFolder && !isPackedName(name))
+            problem = tr("not part of a project package");
+        if (!problem.isEmpty()) {
+            skip(info.name, problem);
+            continue;
+        }
+        if (select && !select(name))
+            continue;
+        const QString path = CAppPaths::resolveIn(folder, name);
+        if (path.isEmpty()) {
+            skip(info.name, tr("it leaves the folder"));
+            continue;
+        }
+        if (isFolder) {
+            QDir().mkpath(path);
+            continue;
+        }
+        const QFileInfo existing(path);
+        if (existing.isDir()) {
+            skip(info.name, tr("a folder of that name exists"));
+            continue;
+        }
+        if (existing.exists() && !overwrite)
+            continue;
+        if (!QDir().mkpath(existing.absolutePath()))
+            return fail(tr("Cannot create the folder for %1.").arg(name));
+
+        QuaZipFile in(&zip);
+        if (!in.open(QIODevice::ReadOnly)) {
+            skip(info.name, tr("it cannot be read"));
+            continue;
+        }
+        QSaveFile out(path);
+        if (!out.open(QIODevice::WriteOnly))
+            return fail(tr("Cannot write %1: %2").arg(name, out.errorString()));
+        bool readError = false;
+        while (true) {
+            if (control.aborted()) {
+                out.cancelWriting();
+                return fail(tr("Aborted"));
+            }
+            buffer.resize(int(chunkSize));
+            const qint64 n = in.read(buffer.data(), chunkSize);
+            if (n < 0) {
+                readError = true;
+                break;
+            }
+            if (n == 0)
+                break;
+            // Counted from what is written, not from what the directory claims.
+            written += n;
+            if (written > maxUnpackedSize) {
+                out.cancelWriting();
+                return fail(tr("The package unpacks to more than %1 GiB.").arg(maxUnpackedSize >> 30));
+            }
+            if (out.write(buffer.constData(), n) != n) {
+                out.cancelWriting();
+                return fail(tr("Cannot write %1: %2").arg(name, out.errorString()));
+            }
+            control.advance(n);
+        }
+        in.close(); // checks the CRC
+        if (readError || in.getZipError() != UNZ_OK) {
+            out.cancelWriting();
+            qCWarning(lcPackage) << "member" << name << "failed its check, error" << in.getZipError();
+            skip(info.name, tr("damaged"));
+            continue;
+        }
+        if (!out.commit())
+            return fail(tr("Cannot write %1: %2").arg(name, out.errorString()));
+    }
+    if (zip.getZipError() != UNZ_OK)
+        return fail(tr("The file %1 is not a package or is damaged.").arg(QDir::toNativeSeparators(package)));
+    zip.close();
+    return true;
+}
+
+QByteArray CPackageArchive::readMember(const QString& package, const QString& name, qint64 maxSize,
+                                       QString* error)
+{
+    auto fail = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return QByteArray();
+    };
+    const QString problem = entryProblem(name, false);
+    if (!problem.isEmpty())
+        return fail(tr("The name \"%1\" is not allowed: %2.").arg(name, problem));
+    if (!QFileInfo(package).isFile())
+        return fail(tr("The file %1 does not exist.").arg(QDir::toNativeSeparators(package)));
+    QuaZip zip(package);
+    if (!zip.open(QuaZip::mdUnzip))
+        return fail(tr("The file %1 is not a package or is damaged.").arg(QDir::toNativeSeparators(package)));
+    if (!zip.setCurrentFile(name, QuaZip::csSensitive))
+        return fail(tr("The package has no member \"%1\".").arg(name));
+    QuaZipFileInfo64 info;
+    if (!zip.getCurrentFileInfo(&info) || info.isSymbolicLink())
+        return fail(tr("The member \"%1\" is not a file.").arg(name));
+    QuaZipFile in(&zip);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(tr("The member \"%1\" cannot be read.").arg(name));
+    QByteArray data;
+    QByteArray buffer;
+    while (true) {
+        buffer.resize(int(chunkSize));
+        const qint64 n = in.read(buffer.data(), chunkSize);
+        if (n < 0)
+            return fail(tr("The member \"%1\" is damaged.").arg(name));
+        if (n == 0)
+            break;
+        if (data.size() + n > maxSize)
+            return fail(tr("The member \"%1\" is too large.").arg(name));
+        data.append(buffer.constData(), int(n));
+    }
+    in.close();
+    if (in.getZipError() != UNZ_OK)
+        return fail(tr("The member \"%1\" is damaged.").arg(name));
+    if (error)
+        error->clear();
+    return data;
+}

@@ -1,0 +1,139 @@
+#include "CNavigationActions.h"
+
+#include "CBase.h"
+#include "CContentController.h"
+#include "CItemActions.h"
+#include "CMagazine.h"
+#include "CPage.h"
+#include "CPageItem.h"
+#include "CProject.h"
+#include "CScriptActions.h"
+#include "CScriptEngine.h"
+
+namespace {
+
+using Context = CScriptActions::Context;
+
+CContentController* liveController(const Context& context)
+{
+    CScriptEngine* engine = context.engine();
+    CContentController* controller = engine ? engine->controller() : nullptr;
+    if (!controller)
+        qCWarning(lcScript) << "no live view shows this project; pages cannot change";
+    return controller;
+}
+
+int pageCount(const Context& context)
+{
+    CProject* project = context.object ? context.object->project() : nullptr;
+    return project && project->magazine() ? project->magazine()->pageCountAbs() : 0;
+}
+
+void showPageNumber(const Context& context, int number)
+{
+    CContentController* controller = liveController(context);
+    if (!controller)
+        return;
+    // Page 0 is the master page, which shows on every page and is never shown alone.
+    if (number < 1 || number >= pageCount(context)) {
+        qCInfo(lcScript) << "there is no page" << number;
+        return;
+    }
+    controller->setCurrentPageNumber(number, true);
+}
+
+void turn(const Context& context, int step)
+{
+    CContentController* controller = liveController(context);
+    if (!controller)
+        return;
+    const int current = controller->currentPageNumber();
+    const int next = current < 1 ? 1 : current + step;
+    if (next >= 1 && next < pageCount(context))
+        controller->setCurrentPageNumber(next, true);
+}
+
+void showPageByName(const Context& context, const QString& title)
+{
+    CContentController* controller = liveController(context);
+    CProject* project = context.object ? context.object->project() : nullptr;
+    if (!controller || !project || !project->magazine())
+        return;
+    CMagazine* magazine = project->magazine();
+    for (int i = 1; i < magazine->pageCountAbs(); ++i) {
+        CPage* page = magazine->pageAtAbs(i);
+        if (page && page->title() == title) {
+            controller->setCurrentPageNumber(i, true);
+            return;
+        }
+    }
+    qCInfo(lcScript) << "there is no page titled" << title;
+}
+
+// The first item on the page (in groups too, not on nested pages) with the title.
+CPageItem* itemByTitle(CBase* page, const QString& title)
+{
+    if (!page)
+        return nullptr;
+    CBase::Container<CBase*>::iterator it(page, 0, true);
+    const CBase::Container<CBase*>::iterator end(page, -1);
+    for (++it; it != end; ++it) {
+        auto* item = qobject_cast<CPageItem*>(*it);
+        if (item && item->title() == title)
+            return item;
+    }
+    return nullptr;
+}
+
+void setItemVisible(const Context& context, const QString& title, bool visible)
+{
+    CPageItem* item = itemByTitle(context.object, title);
+    if (!item) {
+        qCInfo(lcScript) << "the page has no item titled" << title;
+        return;
+    }
+    CItemActions::setVisible(item, visible);
+}
+
+void fire(CScriptActions::Scope scope, const QString& name, const char* event)
+{
+    CScriptActions::add(scope, -1, name, [event](const Context& c, const QVariantList&) { c.emitEvent(event); });
+}
+
+} // namespace
+
+void CNavigationActions::registerHandlers()
+{
+    using A = CScriptActions;
+    A::add(A::Project, -1, QStringLiteral("actionShowObjectByNum"),
+           [](const Context& c, const QVariantList& a) { showPageNumber(c, a.value(0).toInt()); });
+    A::add(A::Project, -1, QStringLiteral("actionShowObjectByName"),
+           [](const Context& c, const QVariantList& a) { showPageByName(c, a.value(0).toString()); });
+    A::add(A::Project, -1, QStringLiteral("actionShowObjectById"), [](const Context& c, const QVariantList& a) {
+        CContentController* controller = liveController(c);
+        const int id = a.value(0).toInt();
+        if (controller && (id <= 0 || !controller->showObjectById(quint32(id), true)))
+            qCInfo(lcScript) << "there is no page with the id" << id;
+    });
+    A::add(A::Project, -1, QStringLiteral("actionTurnForward"),
+           [](const Context& c, const QVariantList&) { turn(c, 1); });
+    A::add(A::Project, -1, QStringLiteral("actionTurnBackward"),
+           [](const Context& c, const QVariantList&) { turn(c, -1); });
+    A::add(A::Project, -1, QStringLiteral("actionBackward"), [](const Context& c, const QVariantList&) {
+        if (CScriptEngine* engine = c.engine())
+            engine->stepHistory(-1);
+    });
+    A::add(A::Project, -1, QStringLiteral("actionForward"), [](const Context& c, const QVariantList&) {
+        if (CScriptEngine* engine = c.engine())
+            engine->stepHistory(1);
+    });
+
+    A::add(A::Page, -1, QStringLiteral("actionShowItemByName"),
+           [](const Context& c, const QVariantList& a) { setItemVisible(c, a.value(0).toString(), true); });
+    A::add(A::Page, -1, QStringLiteral("actionHideItemByName"),
+           [](const Context& c, const QVariantList& a) { setItemVisible(c, a.value(0).toString(), false); });
+    fire(A::Page, QStringLiteral("actionEntered"), "eventEntered");
+    fire(A::Page, QStringLiteral("actionItemPressed"), "eventItemPressed");
+    fire(A::Page, QStringLiteral("actionItemClicked"), "eventItemClicked");
+    fire(A::Page, QStringLiteral("actionItemDoublePressed"), "eventItemDoublePressed");
+}

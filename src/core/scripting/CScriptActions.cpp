@@ -1,0 +1,159 @@
+#include "CScriptActions.h"
+
+#include "CBase.h"
+#include "CEnums.h"
+#include "CItemActions.h"
+#include "CNavigationActions.h"
+#include "CProject.h"
+#include "CScriptEngine.h"
+#include "CSnapshotActions.h"
+#include "CTextActions.h"
+#include "CTimerActions.h"
+#include "CBooleanActions.h"
+#include "CNumberActions.h"
+#include "CStringActions.h"
+
+#include <QLocale>
+#include <QMetaObject>
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcScript, "core.script")
+
+namespace {
+const QString kAnimationSuffix = QStringLiteral("WithAnimation");
+}
+
+CScriptEngine* CScriptActions::Context::engine() const
+{
+    CProject* project = object ? object->project() : nullptr;
+    return project ? project->scriptEngine() : nullptr;
+}
+
+void CScriptActions::Context::emitEvent(const char* eventName) const
+{
+    if (adaptor && !QMetaObject::invokeMethod(adaptor, eventName, Qt::DirectConnection))
+        qCWarning(lcScript) << "the adaptor has no event" << eventName;
+}
+
+QHash<QString, CScriptActions::Handler>& CScriptActions::table()
+{
+    static QHash<QString, Handler> handlers;
+    return handlers;
+}
+
+QString CScriptActions::key(Scope scope, int kind, const QString& name)
+{
+    return QStringLiteral("%1/%2/%3").arg(int(scope)).arg(scope == Content ? kind : -1).arg(name);
+}
+
+void CScriptActions::registerAll()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    CNavigationActions::registerHandlers();
+    CItemActions::registerHandlers();
+    CTextActions::registerHandlers();
+    CStringActions::registerHandlers();
+    CNumberActions::registerHandlers();
+    CBooleanActions::registerHandlers();
+    CTimerActions::registerHandlers();
+    CSnapshotActions::registerHandlers();
+}
+
+void CScriptActions::add(Scope scope, int kind, const QString& name, Handler handler)
+{
+    table().insert(key(scope, kind, name), std::move(handler));
+}
+
+bool CScriptActions::isImplemented(Scope scope, int kind, const QString& name)
+{
+    registerAll();
+    QString base = name;
+    if (base.endsWith(kAnimationSuffix))
+        base.chop(kAnimationSuffix.size());
+    return table().contains(key(scope, kind, base));
+}
+
+CScriptActions::Scope CScriptActions::scopeOfObjectType(int objectType)
+{
+    switch (objectType) {
+    case CEnums::ObjectTypeProject:
+        return Project;
+    case CEnums::ObjectTypePage:
+        return Page;
+    default:
+        return Item;
+    }
+}
+
+void CScriptActions::run(Context context, const QString& name, QVariantList arguments)
+{
+    registerAll();
+    QString base = name;
+    if (base.endsWith(kAnimationSuffix) && arguments.size() >= 2) {
+        base.chop(kAnimationSuffix.size());
+        context.animated = true;
+        context.animationDuration = arguments.takeLast().toInt();
+        context.animationType = arguments.takeLast().toInt();
+    }
+    if (CScriptEngine* engine = context.engine()) {
+        if (!engine->isRunning()) {
+            qCDebug(lcScript) << "scripting is off; skipped" << name;
+            return;
+        }
+    }
+    const Handler handler = table().value(key(context.scope, context.kind, base));
+    if (!handler) {
+        qCWarning(lcScript).noquote() << QStringLiteral("not implemented: %1").arg(name);
+        return;
+    }
+    // Scripts that call each other's actions from their event handlers (pasted generated
+    // text) nest here; past the bound the chain is a loop and stops.
+    static int depth = 0;
+    static bool aborting = false;
+    if (aborting)
+        return;
+    if (depth >= CScriptEngine::maxNestedDispatches) {
+        aborting = true;
+        const QString link = QStringLiteral("%1 %2").arg(context.object ? context.object->title() : QString(), name);
+        qCWarning(lcScript) << "script loop stopped at" << link;
+        if (CScriptEngine* engine = context.engine())
+            emit engine->loopDetected(link);
+        return;
+    }
+    ++depth;
+    handler(context, arguments);
+    if (--depth == 0)
+        aborting = false;
+}
+
+bool CScriptActions::toNumber(const QVariant& value, double* number)
+{
+    bool ok = false;
+    double result = 0;
+    if (value.type() == QVariant::String) {
+        const QString text = value.toString().trimmed();
+        result = QLocale::c().toDouble(text, &ok);
+    } else if (value.canConvert<double>()) {
+        result = value.toDouble(&ok);
+    }
+    if (!ok || !std::isfinite(result))
+        return false;
+    *number = result;
+    return true;
+}
+
+bool CScriptActions::toBool(const QVariant& value)
+{
+    if (value.type() == QVariant::String) {
+        const QString text = value.toString().trimmed().toLower();
+        if (text == QLatin1String("true") || text == QLatin1String("yes") || text == QLatin1String("on"))
+            return true;
+        bool ok = false;
+        const double number = QLocale::c().toDouble(text, &ok);
+        return ok && number != 0;
+    }
+    return value.toBool();
+}

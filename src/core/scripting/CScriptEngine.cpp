@@ -1,0 +1,603 @@
+#include "CScriptEngine.h"
+
+#include "CBase.h"
+#include "CBlock.h"
+#include "CBlockProcessor.h"
+#include "CContentController.h"
+#include "CGeneratedClass.h"
+#include "CMagazine.h"
+#include "CMagazineScriptAdaptor.h"
+#include "CPage.h"
+#include "CPageScriptAdaptor.h"
+#include "CParseSettings.h"
+#include "CProject.h"
+#include "CQmlObjectProxy.h"
+#include "CScriptActions.h"
+#include "CScriptAdaptor.h"
+#include "CScriptBinding.h"
+#include "CStyle.h"
+#include "CStyleFont.h"
+#include "CStyleMagazine.h"
+
+#include <QCoreApplication>
+#include <QJSEngine>
+#include <QMetaMethod>
+#include <QQmlEngine>
+#include <QSet>
+
+namespace {
+
+// JavaScript of each condition operator; l and r are the operands.
+const QHash<QString, QString>& conditionForms()
+{
+    static const QHash<QString, QString> forms = {
+        {QStringLiteral("=="), QStringLiteral("l == r")},
+        {QStringLiteral("!="), QStringLiteral("l != r")},
+        {QStringLiteral(">"), QStringLiteral("l > r")},
+        {QStringLiteral("<"), QStringLiteral("l < r")},
+        {QStringLiteral(">="), QStringLiteral("l >= r")},
+        {QStringLiteral("<="), QStringLiteral("l <= r")},
+        {QStringLiteral("includes"), QStringLiteral("l.includes(r)")},
+        {QStringLiteral("!includes"), QStringLiteral("!(l.includes(r))")},
+        {QStringLiteral("startsWith"), QStringLiteral("l.startsWith(r)")},
+        {QStringLiteral("!startsWith"), QStringLiteral("!(l.startsWith(r))")},
+        {QStringLiteral("endsWith"), QStringLiteral("l.endsWith(r)")},
+        {QStringLiteral("!endsWith"), QStringLiteral("!(l.endsWith(r))")},
+    };
+    return forms;
+}
+
+QString titleOf(const CBase* base)
+{
+    return base ? QStringLiteral("\"%1\"").arg(base->title()) : QStringLiteral("(missing)");
+}
+
+} // namespace
+
+CScriptEngine::CScriptEngine(CProject* project) : QObject(project), m_project(project)
+{
+    m_rebuildTimer.setSingleShot(true);
+    m_rebuildTimer.setInterval(0);
+    connect(&m_rebuildTimer, &QTimer::timeout, this, &CScriptEngine::rebuild);
+    connect(project, &CProject::structureChanged, this, &CScriptEngine::scheduleRebuild);
+    connect(project, &CProject::scriptingEnabledChanged, this, &CScriptEngine::onRunningChanged);
+    scheduleRebuild();
+}
+
+CScriptEngine::~CScriptEngine()
+{
+    m_rebuildTimer.stop();
+    m_bindings.clear();
+}
+
+void CScriptEngine::setController(CContentController* controller)
+{
+    if (m_controller == controller)
+        return;
+    if (m_controller)
+        disconnect(m_controller, nullptr, this, nullptr);
+    m_controller = controller;
+    if (controller) {
+        connect(controller, &CContentController::currentPathChanged, this, &CScriptEngine::onDisplayedPageChanged);
+        connect(controller, &CContentController::scriptingSuspendedChanged, this, &CScriptEngine::onRunningChanged);
+    }
+}
+
+CContentController* CScriptEngine::controller() const
+{
+    if (m_controller)
+        return m_controller;
+    CContentController* running = CContentController::m_instance;
+    return running && running->project() == m_project ? running : nullptr;
+}
+
+bool CScriptEngine::isRunning() const
+{
+    if (!m_project->isScriptingEnabled())
+        return false;
+    const CContentController* live = controller();
+    return !(live && live->scriptingSuspended());
+}
+
+QJSEngine* CScriptEngine::jsEngine()
+{
+    if (CContentController* live = controller()) {
+        if (live->qmlEngine())
+            return live->qmlEngine();
+    }
+    if (!m_privateJs)
+        m_privateJs = new QJSEngine(this);
+    return m_privateJs;
+}
+
+QJSValue CScriptEngine::documentValue(QJSEngine* engine)
+{
+    QObject* proxy = CQmlObjectProxy::of(m_project->magazine());
+    QQmlEngine::setObjectOwnership(proxy, QQmlEngine::CppOwnership);
+    return engine->newQObject(proxy);
+}
+
+// ---- following the document ----
+
+void CScriptEngine::scheduleRebuild()
+{
+    if (!QCoreApplication::instance())
+        return; // no event loop to run it on
+    if (!m_rebuildTimer.isActive())
+        m_rebuildTimer.start();
+}
+
+void CScriptEngine::watch(CScriptAdaptor* adaptor)
+{
+    connect(adaptor, &CScriptAdaptor::entriesChanged, this, &CScriptEngine::onEntriesChanged, Qt::UniqueConnection);
+    connect(adaptor, &CScriptAdaptor::activeChanged, this, &CScriptEngine::onActiveChanged, Qt::UniqueConnection);
+}
+
+void CScriptEngine::rebuild()
+{
+    m_rebuildTimer.stop();
+    QSet<CScriptAdaptor*> present;
+    CMagazine* magazine = m_project->magazine();
+    if (magazine) {
+        CBase::Container<CBase*>::iterator it(magazine, 0);
+        const CBase::Container<CBase*>::iterator end(magazine, -1);
+        for (; it != end; ++it) {
+            CBase* base = *it;
+            if (auto* block = qobject_cast<CBlock*>(base)) {
+                connect(block->processor(), &CBlockProcessor::delegateChanged, this,
+                        &CScriptEngine::scheduleRebuild, Qt::UniqueConnection);
+            }
+            CScriptAdaptor* adaptor = base->scriptAdaptor();
+            if (!adaptor)
+                continue;
+            present.insert(adaptor);
+            watch(adaptor);
+            bindAdaptor(adaptor);
+        }
+    }
+    // Adaptors that left the project stop listening.
+    const QList<CScriptAdaptor*> known = m_bindings.keys();
+    for (CScriptAdaptor* adaptor : known) {
+        if (!present.contains(adaptor))
+            unbindAdaptor(adaptor);
+    }
+}
+
+int CScriptEngine::listeningCount() const
+{
+    int count = 0;
+    for (const QList<CScriptBinding*>& list : m_bindings)
+        count += list.size();
+    return count;
+}
+
+void CScriptEngine::unbindAdaptor(CScriptAdaptor* adaptor)
+{
+    const QList<CScriptBinding*> old = m_bindings.take(adaptor);
+    for (CScriptBinding* binding : old)
+        binding->retire();
+}
+
+void CScriptEngine::bindAdaptor(CScriptAdaptor* adaptor)
+{
+    QList<CScriptBinding*> old = m_bindings.value(adaptor);
+    QList<CScriptBinding*> kept;
+    if (adaptor->isActive() && adaptor->owner() && adaptor->owner()->project() == m_project) {
+        for (const CScriptEntry& entry : adaptor->entries()) {
+            if (!entry.isValid() || entry.event().name().isEmpty())
+                continue;
+            QObject* source = adaptorOf(entry.source().id(), entry.source().spec().subObject());
+            if (!source)
+                continue; // the source is not (yet) part of the project
+            CScriptBinding* reuse = nullptr;
+            for (CScriptBinding* binding : old) {
+                if (binding->source() == source && binding->entry() == entry) {
+                    reuse = binding;
+                    break;
+                }
+            }
+            if (reuse) {
+                old.removeOne(reuse);
+                kept.append(reuse);
+                continue;
+            }
+            auto* binding = new CScriptBinding(this, adaptor, entry, source);
+            if (!binding->connectSource()) {
+                qCWarning(lcScript) << "no event" << entry.event().name() << "on" << titleOf(m_project->baseById(entry.source().id()));
+                delete binding;
+                continue;
+            }
+            kept.append(binding);
+        }
+    }
+    for (CScriptBinding* binding : old)
+        binding->retire();
+    if (kept.isEmpty()) {
+        m_bindings.remove(adaptor);
+    } else {
+        m_bindings.insert(adaptor, kept);
+        connect(adaptor, &QObject::destroyed, this, &CScriptEngine::onAdaptorDestroyed, Qt::UniqueConnection);
+    }
+}
+
+void CScriptEngine::onAdaptorDestroyed(QObject* adaptor)
+{
+    const QList<CScriptBinding*> old = m_bindings.take(static_cast<CScriptAdaptor*>(adaptor));
+    for (CScriptBinding* binding : old)
+        binding->retire();
+}
+
+void CScriptEngine::onEntriesChanged()
+{
+    if (auto* adaptor = qobject_cast<CScriptAdaptor*>(sender()))
+        bindAdaptor(adaptor);
+}
+
+void CScriptEngine::onActiveChanged(bool active)
+{
+    auto* adaptor = qobject_cast<CScriptAdaptor*>(sender());
+    if (!adaptor)
+        return;
+    if (active)
+        bindAdaptor(adaptor);
+    else
+        unbindAdaptor(adaptor);
+}
+
+void CScriptEngine::onRunningChanged()
+{
+    if (isRunning())
+        return;
+    for (const QList<CScriptBinding*>& list : qAsConst(m_bindings)) {
+        for (CScriptBinding* binding : list)
+            binding->stop();
+    }
+}
+
+// ---- running ----
+
+bool CScriptEngine::enterFrame(const QString& link)
+{
+    if (m_loopAborting)
+        return false;
+    if (m_depth >= maxNestedDispatches) {
+        m_loopAborting = true;
+        QStringList links;
+        for (const QString& item : qAsConst(m_chain)) {
+            if (!links.contains(item))
+                links.append(item);
+        }
+        qCWarning(lcScript) << "script loop stopped:" << links;
+        emit loopDetected(links.join(QLatin1Char('\n')));
+        return false;
+    }
+    ++m_depth;
+    m_chain.append(link);
+    return true;
+}
+
+void CScriptEngine::leaveFrame()
+{
+    m_chain.removeLast();
+    if (--m_depth == 0)
+        m_loopAborting = false;
+}
+
+void CScriptEngine::eventArrived(CScriptBinding* binding)
+{
+    if (!isRunning())
+        return;
+    if (!enterFrame(describe(binding->entry())))
+        return;
+    if (conditionHolds(binding->entry()))
+        binding->start();
+    leaveFrame();
+}
+
+void CScriptEngine::runFramed(CScriptBinding* binding, bool repeat)
+{
+    if (!isRunning()) {
+        binding->stop();
+        return;
+    }
+    if (!enterFrame(describe(binding->entry())))
+        return;
+    if (repeat)
+        binding->tick();
+    else
+        binding->begin();
+    leaveFrame();
+}
+
+bool CScriptEngine::runEntry(const CScriptEntry& entry)
+{
+    if (!entry.isValid()) {
+        qCWarning(lcScript) << "cannot run an invalid entry";
+        return false;
+    }
+    if (!isRunning()) {
+        qCInfo(lcScript) << "scripting is off; the entry does not run";
+        return false;
+    }
+    if (entry.type() == CScriptEntry::Connection
+        && !adaptorOf(entry.target().id(), entry.target().spec().subObject())) {
+        qCWarning(lcScript) << "the entry's target does not exist";
+        return false;
+    }
+    if (!enterFrame(describe(entry)))
+        return false;
+    perform(entry);
+    leaveFrame();
+    return true;
+}
+
+QString CScriptEngine::describe(const CScriptEntry& entry) const
+{
+    const QString target = titleOf(m_project->baseById(entry.target().id()));
+    const QString what = entry.type() == CScriptEntry::SetProperty
+                             ? QStringLiteral("%1 = …").arg(entry.propertyName().getConstValue().toString())
+                             : entry.action().name();
+    return QStringLiteral("%1 %2 → %3 %4")
+        .arg(titleOf(m_project->baseById(entry.source().id())), entry.event().name(), target, what);
+}
+
+void CScriptEngine::perform(const CScriptEntry& entry)
+{
+    if (entry.type() == CScriptEntry::SetProperty) {
+        writeProperty(entry);
+        return;
+    }
+    QObject* adaptor = adaptorOf(entry.target().id(), entry.target().spec().subObject());
+    if (!adaptor) {
+        qCWarning(lcScript) << "the target of" << entry.action().name() << "does not exist";
+        return;
+    }
+    QVariantList arguments;
+    for (int i = 0; i + 3 < entry.argumentsCount(); ++i)
+        arguments.append(argumentValue(entry.argument(i)));
+    QString name = entry.action().name();
+    if (entry.action().withAnimation) {
+        name += QStringLiteral("WithAnimation");
+        arguments << entry.animationType() << entry.animationDuration();
+    }
+    invokeAction(adaptor, name, arguments);
+}
+
+bool CScriptEngine::invokeAction(QObject* adaptor, const QString& name, const QVariantList& arguments)
+{
+    const QMetaObject* meta = adaptor->metaObject();
+    const QByteArray wanted = name.toLatin1();
+    for (int i = meta->methodCount() - 1; i >= 0; --i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() != QMetaMethod::Method || method.name() != wanted
+            || method.parameterCount() != arguments.size())
+            continue;
+        QVariantList converted;
+        for (int p = 0; p < arguments.size(); ++p) {
+            QVariant value = arguments.at(p);
+            const int type = method.parameterType(p);
+            if (!value.isValid())
+                value = QVariant(QVariant::Type(type));
+            if (value.userType() != type && !value.convert(type))
+                value = QVariant(QVariant::Type(type));
+            converted.append(value);
+        }
+        QGenericArgument args[10];
+        for (int p = 0; p < converted.size() && p < 10; ++p)
+            args[p] = QGenericArgument(QMetaType::typeName(method.parameterType(p)), converted[p].constData());
+        return method.invoke(adaptor, Qt::DirectConnection, args[0], args[1], args[2], args[3], args[4], args[5],
+                             args[6], args[7], args[8], args[9]);
+    }
+    qCWarning(lcScript).noquote() << QStringLiteral("not implemented: %1").arg(name);
+    return false;
+}
+
+bool CScriptEngine::writeProperty(const CScriptEntry& entry)
+{
+    const QString name = entry.propertyName().getConstValue().toString();
+    QObject* part = objectPart(entry.target().id(), entry.target().spec().subObject());
+    const QByteArray key = name.toLatin1();
+    const int index = part ? part->metaObject()->indexOfProperty(key.constData()) : -1;
+    if (index < 0) {
+        qCWarning(lcScript) << "cannot set" << name << "of" << titleOf(m_project->baseById(entry.target().id()));
+        return false;
+    }
+    const QMetaProperty property = part->metaObject()->property(index);
+    QVariant value = argumentValue(entry.argument(1));
+    if (!value.isValid() || (value.userType() != property.userType() && !value.convert(property.userType()))) {
+        qCWarning(lcScript) << "the value for" << name << "does not fit the property";
+        return false;
+    }
+    return property.write(part, value);
+}
+
+// ---- values and conditions ----
+
+QObject* CScriptEngine::objectPart(quint32 id, CEnums::SubObject subObject) const
+{
+    CBase* base = m_project->baseById(id);
+    if (!base)
+        return nullptr;
+    switch (subObject) {
+    case CEnums::SubObjectStyle:
+        return base->style();
+    case CEnums::SubObjectFont:
+        return base->style() ? base->style()->font(0) : nullptr;
+    case CEnums::SubObjectDelegate: {
+        auto* block = qobject_cast<CBlock*>(base);
+        return block ? block->delegate() : nullptr;
+    }
+    case CEnums::SubObjectProjectStyle:
+        return m_project->magazine() ? m_project->magazine()->styleMagazine() : nullptr;
+    case CEnums::SubObjectParse:
+        return m_project->magazine() ? m_project->magazine()->parseSettings() : nullptr;
+    default:
+        return base;
+    }
+}
+
+QObject* CScriptEngine::adaptorOf(quint32 id, CEnums::SubObject subObject) const
+{
+    CBase* base = m_project->baseById(id);
+    if (!base)
+        return nullptr;
+    if (subObject == CEnums::SubObjectDelegate) {
+        auto* block = qobject_cast<CBlock*>(base);
+        CGeneratedClass* delegate = block ? block->delegate() : nullptr;
+        return delegate ? delegate->getPluggedObject(QStringLiteral("scriptAdaptor")) : nullptr;
+    }
+    return base->scriptAdaptor();
+}
+
+QString CScriptEngine::operatorToken(const QString& operatorText)
+{
+    const int open = operatorText.indexOf(QLatin1Char('('));
+    if (open < 0)
+        return operatorText.trimmed();
+    int end = operatorText.size();
+    for (int i = open + 1; i < operatorText.size(); ++i) {
+        if (operatorText.at(i) == QLatin1Char('(') || operatorText.at(i) == QLatin1Char(')')) {
+            end = i;
+            break;
+        }
+    }
+    return operatorText.mid(open + 1, end - open - 1).trimmed();
+}
+
+bool CScriptEngine::conditionHolds(const CScriptEntry& entry)
+{
+    const int n = entry.argumentsCount();
+    if (entry.type() != CScriptEntry::Connection || n < 3)
+        return true;
+    const QString operatorText = entry.argument(n - 2).getConstValue().toString();
+    if (operatorText.isEmpty())
+        return true;
+    const QString token = operatorToken(operatorText);
+    const auto form = conditionForms().constFind(token);
+    if (form == conditionForms().constEnd()) {
+        qCWarning(lcScript) << "unknown condition operator" << operatorText << "; the action does not run";
+        return false;
+    }
+    QJSEngine* js = jsEngine();
+    QJSValue function = js->evaluate(QStringLiteral("(function (l, r) { return %1; })").arg(form.value()));
+    const QJSValue left = js->toScriptValue(argumentValue(entry.argument(n - 3)));
+    const QJSValue right = js->toScriptValue(argumentValue(entry.argument(n - 1)));
+    const QJSValue result = function.call({left, right});
+    if (result.isError()) {
+        qCWarning(lcScript) << "condition failed:" << result.toString();
+        return false;
+    }
+    return result.toBool();
+}
+
+QVariant CScriptEngine::argumentValue(const CScriptArgument& argument)
+{
+    switch (argument.type()) {
+    case CScriptArgument::Const:
+        return argument.getConstValue();
+    case CScriptArgument::Property: {
+        QObject* part = objectPart(argument.propertyObjId(), argument.propertySubObject());
+        const QByteArray name = argument.propertyName().toLatin1();
+        if (!part || part->metaObject()->indexOfProperty(name.constData()) < 0) {
+            qCWarning(lcScript) << "no property" << argument.propertyName() << "on object" << argument.propertyObjId();
+            return QVariant();
+        }
+        return part->property(name.constData());
+    }
+    case CScriptArgument::ScriptCode:
+        return evaluateCode(argument.jsCode());
+    default:
+        return QVariant();
+    }
+}
+
+QVariant CScriptEngine::evaluateCode(const QString& code)
+{
+    // The same forms the generated text uses: one line is an expression; several lines are a
+    // function (a "function" header line) or a function body.
+    const QStringList lines = code.split(QLatin1Char('\n'));
+    QString source;
+    if (lines.size() == 1)
+        source = QStringLiteral("(function (document) { return (%1\n); })").arg(code);
+    else if (lines.first().contains(QLatin1String("function")))
+        source = QStringLiteral("(function (document) { return (%1\n)(); })").arg(code);
+    else
+        source = QStringLiteral("(function (document) {\n%1\n})").arg(code);
+    QJSEngine* js = jsEngine();
+    QJSValue function = js->evaluate(source);
+    if (function.isError() || !function.isCallable()) {
+        qCWarning(lcScript) << "script code does not compile:" << function.toString();
+        return QVariant();
+    }
+    const QJSValue result = function.call({documentValue(js)});
+    if (result.isError()) {
+        qCWarning(lcScript) << "script code failed:" << result.toString();
+        return QVariant();
+    }
+    return result.toVariant();
+}
+
+// ---- runtime state ----
+
+void CScriptEngine::rememberGeometry(quint32 id, const QRectF& geometry)
+{
+    if (!m_rememberedGeometry.contains(id))
+        m_rememberedGeometry.insert(id, geometry);
+}
+
+bool CScriptEngine::takeRememberedGeometry(quint32 id, QRectF* geometry)
+{
+    if (!m_rememberedGeometry.contains(id))
+        return false;
+    *geometry = m_rememberedGeometry.take(id);
+    return true;
+}
+
+void CScriptEngine::onDisplayedPageChanged()
+{
+    CPage* page = qobject_cast<CPage*>(CContentController::m_currentPage);
+    if (page && page->project() != m_project)
+        page = nullptr;
+    if (page == m_displayedPage)
+        return;
+    CPage* left = m_displayedPage;
+    m_displayedPage = page;
+    auto* projectAdaptor = m_project->magazine()
+                               ? qobject_cast<CMagazineScriptAdaptor*>(m_project->magazine()->scriptAdaptor())
+                               : nullptr;
+    if (page && !m_steppingHistory) {
+        while (m_history.size() > m_historyPosition + 1)
+            m_history.removeLast();
+        m_history.append(page);
+        m_historyPosition = m_history.size() - 1;
+    }
+    if (left) {
+        if (auto* adaptor = qobject_cast<CPageScriptAdaptor*>(left->scriptAdaptor()))
+            adaptor->signalEnterPage(false);
+        if (projectAdaptor)
+            emit projectAdaptor->eventLeavedPage();
+    }
+    if (page) {
+        if (auto* adaptor = qobject_cast<CPageScriptAdaptor*>(page->scriptAdaptor()))
+            adaptor->signalEnterPage(true);
+        if (projectAdaptor)
+            emit projectAdaptor->eventEnteredPage();
+    }
+}
+
+bool CScriptEngine::stepHistory(int step)
+{
+    CContentController* live = controller();
+    if (!live)
+        return false;
+    int position = m_historyPosition + step;
+    while (position >= 0 && position < m_history.size() && !m_history.at(position))
+        position += step;
+    if (position < 0 || position >= m_history.size())
+        return false;
+    m_historyPosition = position;
+    m_steppingHistory = true;
+    const bool shown = live->showObjectById(m_history.at(position)->id(), true);
+    m_steppingHistory = false;
+    return shown;
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "CEnums.h"
+#include "CScriptEntry.h"
+#include "CoreExport.h"
+
+#include <QHash>
+#include <QJSValue>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+#include <QStringList>
+#include <QTimer>
+
+class CContentController;
+class CPage;
+class CProject;
+class CScriptAdaptor;
+class CScriptBinding;
+class QJSEngine;
+
+// Runs a project's script entries. For every valid entry that names an event it listens to
+// that event on the source's adaptor, checks the condition, waits for the delay and runs the
+// action on the target's adaptor (the WithAnimation form for animated actions) or writes the
+// property of a set-property entry, as many times as the entry repeats. It follows entry
+// changes at once and structure changes on the next event-loop turn (rebuild() forces it).
+// Nothing runs while the project's scripting is disabled or the controller suspended it.
+class QUILLORA_CORE_EXPORT CScriptEngine : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Entries that trigger each other more often than this within one event-loop turn are a loop.
+    static constexpr int maxNestedDispatches = 64;
+
+    explicit CScriptEngine(CProject* project);
+    ~CScriptEngine() override;
+
+    CProject* project() const { return m_project; }
+
+    // The controller whose live view shows this project: the one set here, else the running
+    // controller when it holds this project. The engine follows its displayed page (page
+    // enter and leave events, the page history) and uses its QML engine.
+    void setController(CContentController* controller);
+    CContentController* controller() const;
+
+    // True unless scripting is disabled (project) or suspended (controller).
+    bool isRunning() const;
+
+    // The controller's QML engine, else a private JavaScript engine.
+    QJSEngine* jsEngine();
+
+    // Reconnects every entry now.
+    void rebuild();
+    // The entries that currently listen to an event.
+    int listeningCount() const;
+
+    // Runs an entry's action (or property write) once now, without event, condition, delay or
+    // repeats. False when the entry is not valid, scripting is off or the target is missing.
+    bool runEntry(const CScriptEntry& entry);
+
+    // The value an argument stands for: a constant, a property value, the result of script
+    // code; invalid for event arguments and invalid arguments.
+    QVariant argumentValue(const CScriptArgument& argument);
+    // The entry's condition with JavaScript semantics; true when it has none.
+    bool conditionHolds(const CScriptEntry& entry);
+    // The operator token of a condition operator text ("equal to (==)" gives "==").
+    static QString operatorToken(const QString& operatorText);
+
+    // The part of an object that a sub-object names: the object, its style, its style's body
+    // font, its content, the project style or the Parse settings. Null when missing.
+    QObject* objectPart(quint32 id, CEnums::SubObject subObject) const;
+    // The adaptor that carries an object's events and actions for a sub-object: the object's
+    // own (1, 6) or its content's (4).
+    QObject* adaptorOf(quint32 id, CEnums::SubObject subObject) const;
+
+    // Geometry a script changed first, kept for actionSetSizeAndPositionCancel.
+    void rememberGeometry(quint32 id, const QRectF& geometry);
+    bool takeRememberedGeometry(quint32 id, QRectF* geometry);
+    // Steps through the displayed pages (-1 back, +1 forward); false at either end.
+    bool stepHistory(int step);
+
+signals:
+    // The chain of entries that kept triggering each other, one link a line.
+    void loopDetected(const QString& chain);
+
+public slots:
+    // Reconnects every entry on the next event-loop turn (after structure changes).
+    void scheduleRebuild();
+
+private slots:
+    void onEntriesChanged();
+    void onAdaptorDestroyed(QObject* adaptor);
+    void onActiveChanged(bool active);
+    void onDisplayedPageChanged();
+    void onRunningChanged();
+
+private:
+    friend class CScriptBinding;
+
+    void bindAdaptor(CScriptAdaptor* adaptor);
+    void unbindAdaptor(CScriptAdaptor* adaptor);
+    void watch(CScriptAdaptor* adaptor);
+    // Called by bindings: an event arrived, a delay ran out, a repeat fired.
+    void eventArrived(CScriptBinding* binding);
+    void runFramed(CScriptBinding* binding, bool checkRepeats);
+    bool enterFrame(const QString& link);
+    void leaveFrame();
+    void perform(const CScriptEntry& entry);
+    bool writeProperty(const CScriptEntry& entry);
+    bool invokeAction(QObject* adaptor, const QString& name, const QVariantList& arguments);
+    QVariant evaluateCode(const QString& code);
+    QJSValue documentValue(QJSEngine* engine);
+    QString describe(const CScriptEntry& entry) const;
+
+    CProject* m_project;
+    QPointer<CContentController> m_controller;
+    QPointer<QJSEngine> m_privateJs;
+    QHash<CScriptAdaptor*, QList<CScriptBinding*>> m_bindings;
+    QTimer m_rebuildTimer;
+    int m_depth = 0;
+    bool m_loopAborting = false;
+    QStringList m_chain;
+    QHash<quint32, QRectF> m_rememberedGeometry;
+    QPointer<CPage> m_displayedPage;
+    QList<QPointer<CPage>> m_history;
+    int m_historyPosition = -1;
+    bool m_steppingHistory = false;
+};

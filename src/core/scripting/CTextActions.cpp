@@ -1,0 +1,50 @@
+#include "CTextActions.h"
+
+#include "CGeneratedClass.h"
+#include "CScriptActions.h"
+
+namespace {
+
+using Context = CScriptActions::Context;
+
+constexpr int kTextKind = 0;
+constexpr int kControlsKind = 14;
+
+void setText(const Context& context, const QString& text)
+{
+    if (!context.delegate)
+        return;
+    if (context.delegate->property("text").toString() == text)
+        return;
+    context.delegate->setProperty("text", text);
+    context.emitEvent("eventTextChanged");
+}
+
+QString textOf(const Context& context)
+{
+    return context.delegate ? context.delegate->property("text").toString() : QString();
+}
+
+} // namespace
+
+void CTextActions::registerHandlers()
+{
+    using A = CScriptActions;
+    for (int kind : {kTextKind, kControlsKind}) {
+        A::add(A::Content, kind, QStringLiteral("actionSetText"),
+               [](const Context& c, const QVariantList& a) { setText(c, a.value(0).toString()); });
+    }
+    A::add(A::Content, kTextKind, QStringLiteral("actionAppendText"),
+           [](const Context& c, const QVariantList& a) { setText(c, textOf(c) + a.value(0).toString()); });
+    A::add(A::Content, kTextKind, QStringLiteral("actionPrependText"),
+           [](const Context& c, const QVariantList& a) { setText(c, a.value(0).toString() + textOf(c)); });
+    A::add(A::Content, kTextKind, QStringLiteral("actionClearText"),
+           [](const Context& c, const QVariantList&) { setText(c, QString()); });
+    // A form control's append and prepend put a separator between the old and the new text.
+    A::add(A::Content, kControlsKind, QStringLiteral("actionAppendText"), [](const Context& c, const QVariantList& a) {
+        setText(c, textOf(c) + a.value(1).toString() + a.value(0).toString());
+    });
+    A::add(A::Content, kControlsKind, QStringLiteral("actionPrependText"), [](const Context& c, const QVariantList& a) {
+        setText(c, a.value(0).toString() + a.value(1).toString() + textOf(c));
+    });
+}

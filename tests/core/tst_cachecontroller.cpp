@@ -1,0 +1,755 @@
+#include "CAppPaths.h"
+#include "CBase.h"
+#include "CCacheController.h"
+#include "CDatabasesModel.h"
+#include "CMagazine.h"
+#include "CModelReader.h"
+#include "CPage.h"
+#include "CProject.h"
+#include "CResourceManager.h"
+#include "CSqlActionsProcessor.h"
+#include "CVariables.h"
+#include "CXmlData.h"
+#include "PendingOperation.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipfileinfo.h>
+#include <quazipnewinfo.h>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray modelXml(int format = 17, const QString& extra = QString())
+{
+    return QStringLiteral("<quillora format=\"%1\" version=\"2.2.0124.21\" topBar=\"0\" bottomBar=\"0\">\n"
+                          "  <object kind=\"magazine\" id=\"1\">\n"
+                          "    <p n=\"title\">Cache test</p>\n%2"
+                          "    <object kind=\"page\" id=\"2\"><p n=\"title\">Master</p></object>\n"
+                          "  </object>\n</quillora>\n")
+        .arg(format)
+        .arg(extra)
+        .toUtf8();
+}
+
+QByteArray modelFile(int format = 17, const QString& extra = QString())
+{
+    return CXmlData::generateFileContentFromXmlContent(modelXml(format, extra), false, true);
+}
+
+QByteArray randomBytes(int size)
+{
+    QByteArray data(size, Qt::Uninitialized);
+    auto* words = reinterpret_cast<quint32*>(data.data());
+    QRandomGenerator::global()->fillRange(words, size / 4);
+    return data;
+}
+
+bool writeFile(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Relative path -> content of every file below `folder` (symbolic links listed as "->").
+QMap<QString, QByteArray> snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = root.relativeFilePath(it.filePath());
+        files.insert(name, it.fileInfo().isSymLink() ? QByteArray("->") : readFile(it.filePath()));
+    }
+    return files;
+}
+
+void emptyFolder(const QString& folder)
+{
+    for (const QFileInfo& info :
+         QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (info.isDir() && !info.isSymLink())
+            QDir(info.filePath()).removeRecursively();
+        else
+            QFile::remove(info.filePath());
+    }
+}
+
+struct ZipEntry
+{
+    QString name;
+    QByteArray data;
+    bool symlink = false;
+};
+
+// Deflated by default, as other tools write; `method` 0 stores.
+bool writeZip(const QString& path, const QList<ZipEntry>& entries, int method = Z_DEFLATED)
+{
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdCreate))
+        return false;
+    for (const ZipEntry& entry : entries) {
+        QuaZipNewInfo info(entry.name);
+        info.externalAttr = (entry.symlink ? 0120777u : 0100644u) << 16;
+        QuaZipFile out(&zip);
+        if (!out.open(QIODevice::WriteOnly, info, nullptr, 0, method) ||
+            out.write(entry.data) != entry.data.size())
+            return false;
+        out.close();
+    }
+    zip.close();
+    return zip.getZipError() == 0;
+}
+
+// Records what one controller emits, in order, and checks each state against
+// currentOperation() inside the slot.
+class Recorder : public QObject
+{
+public:
+    explicit Recorder(CCacheController* controller) : m_controller(controller)
+    {
+        m_clock.start();
+        connect(controller, &CCacheController::currentOperationChanged, this,
+                [this](CCacheController::CacheControllerState state) {
+                    if (m_controller->currentOperation() != state)
+                        stateMismatch = true;
+                    events.append(QStringLiteral("state:%1").arg(int(state)));
+                });
+        connect(controller, &CCacheController::totalSizeChanged, this,
+                [this](int total) { events.append(QStringLiteral("total:%1").arg(total)); });
+        connect(controller, &CCacheController::totalPosChanged, this, [this](int pos) {
+            events.append(QStringLiteral("pos:%1").arg(pos));
+            positionTimes.append(m_clock.elapsed());
+        });
+    }
+
+    // Follows one operation; its `finished` lands in the same list.
+    void follow(PendingOperation* operation)
+    {
+        connect(operation, &PendingOperation::finished, this, [this](PendingOperation* op) {
+            events.append(QStringLiteral("finished:%1").arg(op->isValid() ? "valid" : "error"));
+            errorMessages.append(op->errorMessage());
+            errorsAtFinish = m_controller->errors();
+            ++finishedCount;
+        });
+    }
+
+    bool wait(int count = 1, int timeout = 60000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (finishedCount < count && timer.elapsed() < timeout)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return finishedCount >= count;
+    }
+
+    QStringList events;
+    QStringList errorMessages;
+    QStringList errorsAtFinish;
+    QList<qint64> positionTimes;
+    bool stateMismatch = false;
+    int finishedCount = 0;
+
+private:
+    CCacheController* m_controller;
+    QElapsedTimer m_clock;
+};
+
+// Checks one operation's signals: state != 3, total >= 1000, positions (not above the total,
+// never going back, the last equal to the total on success), state 3, finished.
+QString checkOrder(const QStringList& events, int state, bool valid)
+{
+    if (events.size() < 4)
+        return QStringLiteral("too few signals: ") + events.join(QLatin1Char(' '));
+    if (events.at(0) != QStringLiteral("state:%1").arg(state))
+        return QStringLiteral("first signal is ") + events.at(0);
+    if (!events.at(1).startsWith(QLatin1String("total:")))
+        return QStringLiteral("second signal is ") + events.at(1);
+    const int total = events.at(1).mid(6).toInt();
+    if (total < 1000)
+        return QStringLiteral("total below 1000: %1").arg(total);
+    int last = -1;
+    int i = 2;
+    for (; i < events.size() && events.at(i).startsWith(QLatin1String("pos:")); ++i) {
+        const int pos = events.at(i).mid(4).toInt();
+        if (pos < last || pos > total)
+            return QStringLiteral("position %1 after %2, total %3").arg(pos).arg(last).arg(total);
+        last = pos;
+    }
+    if (valid && last != total)
+        return QStringLiteral("last position %1 is not the total %2").arg(last).arg(total);
+    if (i + 2 != events.size() || events.at(i) != QLatin1String("state:3"))
+        return QStringLiteral("end is not state 3, finished: ") + events.mid(i).join(QLatin1Char(' '));
+    if (events.at(i + 1) != QStringLiteral("finished:%1").arg(valid ? "valid" : "error"))
+        return QStringLiteral("finished as ") + events.at(i + 1);
+    return QString();
+}
+
+// Splits a sequence of several operations at each "finished".
+QList<QStringList> perOperation(const QStringList& events)
+{
+    QList<QStringList> parts{{}};
+    for (const QString& event : events) {
+        parts.last().append(event);
+        if (event.startsWith(QLatin1String("finished:")))
+            parts.append(QStringList());
+    }
+    parts.removeLast();
+    return parts;
+}
+
+QStringList zipMembers(const QString& path, bool* allStored)
+{
+    QStringList names;
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdUnzip))
+        return names;
+    *allStored = true;
+    QuaZipFileInfo64 info;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        zip.getCurrentFileInfo(&info);
+        names.append(info.name);
+        *allStored = *allStored && info.method == 0;
+    }
+    names.sort();
+    return names;
+}
+
+const QString kArchiveFolder = QStringLiteral("0123456789abcdef0123456789abcdef");
+
+} // namespace
+
+class CacheControllerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void saveCleanLoadRoundTrip();
+    void cleanupStaysInsideAndKeepsLock();
+    void progressUnitsFitAnInt_data();
+    void progressUnitsFitAnInt();
+    void unsafeEntriesAreSkipped_data();
+    void unsafeEntriesAreSkipped();
+    void unusableLoadsFail_data();
+    void unusableLoadsFail();
+    void failedSaveKeepsTarget_data();
+    void failedSaveKeepsTarget();
+    void abortedSaveKeepsTarget();
+    void fixturesLoad_data();
+    void fixturesLoad();
+    void getFileReadsOneMember();
+    void importFilesCopiesNamedMembers_data();
+    void importFilesCopiesNamedMembers();
+    void databaseWritableAfterReopen();
+
+private:
+    QString m_cache;
+    QTemporaryDir m_outside;
+};
+
+void CacheControllerTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    m_cache = CAppPaths::cachePath();
+    QVERIFY(QFileInfo(m_cache).isDir());
+    QVERIFY(m_outside.isValid());
+}
+
+void CacheControllerTest::init()
+{
+    emptyFolder(m_cache);
+    emptyFolder(m_outside.path());
+}
+
+void CacheControllerTest::saveCleanLoadRoundTrip()
+{
+    QMap<QString, QByteArray> packed;
+    packed.insert(QStringLiteral("magazine.mgp"), modelFile());
+    packed.insert(QStringLiteral("d41d8cd98f00b204e9800998ecf8427e.jpg"), randomBytes(3 << 20));
+    packed.insert(QStringLiteral("d41d8cd98f00b204e9800998ecf8427e.converted.0000000001.jpeg"),
+                  randomBytes(4096));
+    packed.insert(QStringLiteral("Шрифт Ü.ttf"), randomBytes(1000));
+    packed.insert(QStringLiteral("user-new.qml"), QByteArray("import QtQuick 2.15\nItem {}\n"));
+    packed.insert(QStringLiteral("4a7d1ed414474e4033ac29ccb8653d9b.sqlite"), randomBytes(8192));
+    packed.insert(kArchiveFolder + QStringLiteral("/index.html"), QByteArray("<html></html>"));
+    packed.insert(kArchiveFolder + QStringLiteral("/img/p.png"), randomBytes(2048));
+    packed.insert(QStringLiteral("empty.txt"), QByteArray());
+    const QStringList leftOut = {QStringLiteral("autosave.mgp"),
+                                 QStringLiteral("collection.xml"),
+                                 QStringLiteral("dataProcessing.log"),
+                                 QStringLiteral("success.pdf_to_jpeg.d41d8cd98f00b204e9800998ecf8427e"),
+                                 QStringLiteral("4a7d1ed414474e4033ac29ccb8653d9b.sqlite-journal"),
+                                 QStringLiteral("4a7d1ed414474e4033ac29ccb8653d9b.sqlite-wal"),
+                                 QStringLiteral("4a7d1ed414474e4033ac29ccb8653d9b.sqlite-shm")};
+    for (auto it = packed.cbegin(); it != packed.cend(); ++it)
+        QVERIFY(writeFile(m_cache + it.key(), it.value()));
+    for (const QString& name : leftOut)
+        QVERIFY(writeFile(m_cache + name, "not packed"));
+    QVERIFY(writeFile(m_cache + ".session.lock", "12345\n"));
+    QVERIFY(writeFile(m_outside.filePath("secret.txt"), "outside"));
+    QVERIFY(QFile::link(m_outside.filePath("secret.txt"), m_cache + "link.txt")); // never packed
+
+    const QString target = m_outside.filePath("project.vxa");
+    CCacheController controller;
+    QCOMPARE(controller.currentOperation(), CCacheController::Idle);
+    Recorder recorder(&controller);
+    // Three requests at once: they run one after the other, each after the previous finished.
+    PendingOperation* save = controller.saveCacheFile(target);
+    PendingOperation* clean = controller.cleanupCache();
+    PendingOperation* load = controller.loadCacheFile(target);
+    QVERIFY(recorder.events.isEmpty()); // nothing before the calls return
+    QCOMPARE(save->parent(), &controller);
+    recorder.follow(save);
+    recorder.follow(clean);
+    recorder.follow(load);
+    QVERIFY(recorder.wait(3));
+    QVERIFY(!recorder.stateMismatch);
+
+    const QList<QStringList> operations = perOperation(recorder.events);
+    QCOMPARE(operations.size(), 3);
+    QCOMPARE(checkOrder(operations.at(0), CCacheController::Saving, true), QString());
+    QCOMPARE(checkOrder(operations.at(1), CCacheController::Cleaning, true), QString());
+    QCOMPARE(checkOrder(operations.at(2), CCacheController::Loading, true), QString());
+    QCOMPARE(recorder.errorsAtFinish, QStringList());
+
+    // The package: exactly the packed files, all stored.
+    bool allStored = false;
+    QStringList expectedNames = packed.keys();
+    expectedNames.sort();
+    QCOMPARE(zipMembers(target, &allStored), expectedNames);
+    QVERIFY(allStored);
+
+    // Loaded back: every packed file byte for byte, the lock kept, nothing else.
+    QMap<QString, QByteArray> expected = packed;
+    expected.insert(QStringLiteral(".session.lock"), "12345\n");
+    QCOMPARE(snapshot(m_cache), expected);
+    QCOMPARE(readFile(m_outside.filePath("secret.txt")), QByteArray("outside"));
+    QCOMPARE(controller.currentOperation(), CCacheController::Idle);
+}
+
+void CacheControllerTest::cleanupStaysInsideAndKeepsLock()
+{
+    QVERIFY(writeFile(m_outside.filePath("keep/file.bin"), "outside"));
+    QVERIFY(writeFile(m_cache + ".session.lock", "1\n"));
+    QVERIFY(writeFile(m_cache + "a/b/c.bin", randomBytes(5000)));
+    QVERIFY(writeFile(m_cache + ".hidden", "x"));
+    QVERIFY(QFile::link(m_outside.filePath("keep"), m_cache + "dirlink"));
+    QVERIFY(QFile::link(m_outside.filePath("keep/file.bin"), m_cache + "a/filelink"));
+    // An open connection on a cached database is closed first: it would keep the deleted file.
+    const QString database = m_cache + "4a7d1ed414474e4033ac29ccb8653d9b.sqlite";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), database);
+        db.setDatabaseName(database);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE data (_id INTEGER PRIMARY KEY)")));
+    }
+
+    CCacheController controller;
+    Recorder recorder(&controller);
+    recorder.follow(controller.cleanupCache());
+    QVERIFY(recorder.wait());
+    QCOMPARE(checkOrder(recorder.events, CCacheController::Cleaning, true), QString());
+    QCOMPARE(QDir(m_cache).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{".session.lock"});
+    QCOMPARE(readFile(m_outside.filePath("keep/file.bin")), QByteArray("outside"));
+    QVERIFY(!QSqlDatabase::contains(database));
+}
+
+void CacheControllerTest::progressUnitsFitAnInt_data()
+{
+    QTest::addColumn<QList<qint64>>("sizes");
+    QTest::addColumn<int>("total");
+    QTest::newRow("below the floor") << QList<qint64>{500} << 1000;
+    QTest::newRow("bytes") << QList<qint64>{300000, 5000} << 305000;
+    // Past what an int holds the unit is KiB; the files are sparse, so this stays cheap.
+    QTest::newRow("KiB") << QList<qint64>{qint64(3) << 30, 5000} << int(((qint64(3) << 30) + 5000) >> 10);
+}
+
+void CacheControllerTest::progressUnitsFitAnInt()
+{
+    QFETCH(QList<qint64>, sizes);
+    QFETCH(int, total);
+    for (int i = 0; i < sizes.size(); ++i) {
+        QFile file(m_cache + QString::number(i));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(sizes.at(i)));
+    }
+    CCacheController controller;
+    Recorder recorder(&controller);
+    recorder.follow(controller.cleanupCache());
+    QVERIFY(recorder.wait());
+    QCOMPARE(checkOrder(recorder.events, CCacheController::Cleaning, true), QString());
+    QCOMPARE(recorder.events.at(1), QStringLiteral("total:%1").arg(total));
+}
+
+void CacheControllerTest::unsafeEntriesAreSkipped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("symlink");
+    QTest::newRow("parent") << "../evil" << false;
+    QTest::newRow("nested parent") << "sub/../../evil" << false;
+    QTest::newRow("absolute") << "ABSOLUTE" << false; // replaced by a path in the outside folder
+    QTest::newRow("backslash") << "a\\b" << false;
+    QTest::newRow("drive") << "C:/evil" << false;
+    QTest::newRow("symlink") << "link" << true;
+    QTest::newRow("session lock") << ".session.lock" << false;
+}
+
+void CacheControllerTest::unsafeEntriesAreSkipped()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, symlink);
+    if (name == QLatin1String("ABSOLUTE"))
+        name = m_outside.filePath("abs");
+    QVERIFY(writeFile(m_cache + ".session.lock", "lock\n"));
+    const QString package = m_outside.filePath("bad.vxa");
+    // A symbolic link entry holds its target path, here a folder outside the cache.
+    const QByteArray content = symlink ? m_outside.path().toUtf8() : QByteArray("evil");
+    QVERIFY(writeZip(package, {{QStringLiteral("magazine.mgp"), modelFile()},
+                               {name, content, symlink},
+                               {QStringLiteral("good.bin"), QByteArray("good")}}));
+
+    const QStringList outsideBefore =
+        QDir(m_outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QString parentOfCache = QFileInfo(QDir::cleanPath(m_cache + "..")).absoluteFilePath();
+    const QStringList aboveBefore = QDir(parentOfCache).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    CCacheController controller;
+    Recorder recorder(&controller);
+    recorder.follow(controller.loadCacheFile(package));
+    QVERIFY(recorder.wait());
+    QCOMPARE(checkOrder(recorder.events, CCacheController::Loading, true), QString());
+    QCOMPARE(recorder.errorsAtFinish.size(), 1);
+    QVERIFY2(recorder.errorsAtFinish.at(0).contains(name), qPrintable(recorder.errorsAtFinish.at(0)));
+    QCOMPARE(controller.errors(), recorder.errorsAtFinish);
+
+    QCOMPARE(readFile(m_cache + "good.bin"), QByteArray("good"));
+    QCOMPARE(readFile(m_cache + ".session.lock"), QByteArray("lock\n"));
+    QCOMPARE(QDir(m_cache).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             (QStringList{".session.lock", "good.bin", "magazine.mgp"}));
+    QCOMPARE(QDir(m_outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), outsideBefore);
+    QCOMPARE(QDir(parentOfCache).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), aboveBefore);
+}
+
+void CacheControllerTest::unusableLoadsFail_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("text"); // in errorMessage() when invalid, in errors() when valid
+    QTest::newRow("unknown property") << "unknown" << true << "bogusProperty";
+    QTest::newRow("newer format") << "format18" << false << "newer version of Quillora";
+    QTest::newRow("no model") << "nomodel" << false << "no project model";
+    QTest::newRow("truncated model") << "truncated" << false << "";
+    QTest::newRow("not xml") << "garbage" << false << "";
+    QTest::newRow("missing package") << "missing" << false << "does not exist";
+    QTest::newRow("not a zip") << "notzip" << false << "damaged";
+    QTest::newRow("damaged member") << "crc" << true << "good.bin";
+}
+
+void CacheControllerTest::unusableLoadsFail()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, valid);
+    QFETCH(QString, text);
+    const QString package = m_outside.filePath("p.vxa");
+    QList<ZipEntry> entries{{QStringLiteral("good.bin"), QByteArray("good content")}};
+    QByteArray model = modelFile();
+    if (kind == QLatin1String("unknown"))
+        model = modelFile(17, QStringLiteral("    <p n=\"bogusProperty\">1</p>\n"));
+    else if (kind == QLatin1String("format18"))
+        model = modelFile(18);
+    else if (kind == QLatin1String("truncated"))
+        model.chop(1);
+    else if (kind == QLatin1String("garbage"))
+        model = "this is not a model";
+    if (kind != QLatin1String("nomodel"))
+        entries.prepend({QStringLiteral("magazine.mgp"), model});
+    if (kind == QLatin1String("notzip"))
+        QVERIFY(writeFile(package, randomBytes(4096)));
+    else if (kind != QLatin1String("missing"))
+        QVERIFY(writeZip(package, entries, kind == QLatin1String("crc") ? 0 : Z_DEFLATED));
+    if (kind == QLatin1String("crc")) {
+        // Corrupt the stored bytes of good.bin: its checksum no longer matches.
+        QByteArray bytes = readFile(package);
+        const int at = bytes.indexOf("good content");
+        QVERIFY(at > 0);
+        bytes[at] = 'G';
+        QVERIFY(writeFile(package, bytes));
+    }
+
+    CCacheController controller;
+    Recorder recorder(&controller);
+    // errors() is emptied when the next load starts.
+    recorder.follow(controller.loadCacheFile(package));
+    QVERIFY(recorder.wait());
+    QCOMPARE(checkOrder(recorder.events, CCacheController::Loading, valid), QString());
+    if (valid) {
+        QVERIFY2(recorder.errorsAtFinish.join('\n').contains(text),
+                 qPrintable(recorder.errorsAtFinish.join('\n')));
+    } else {
+        QVERIFY(!recorder.errorMessages.at(0).isEmpty());
+        QVERIFY2(recorder.errorMessages.at(0).contains(text), qPrintable(recorder.errorMessages.at(0)));
+    }
+    if (kind == QLatin1String("crc"))
+        QVERIFY(!QFileInfo::exists(m_cache + "good.bin")); // a damaged member is not kept
+}
+
+void CacheControllerTest::failedSaveKeepsTarget_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("no model in the cache") << "nomodel";
+    QTest::newRow("disk full") << "full";
+}
+
+void CacheControllerTest::failedSaveKeepsTarget()
+{
+    QFETCH(QString, kind);
+    if (kind != QLatin1String("nomodel"))
+        QVERIFY(writeFile(m_cache + "magazine.mgp", modelFile()));
+    QVERIFY(writeFile(m_cache + "media.bin", randomBytes(4 << 20)));
+    const QString target = m_outside.filePath("old.vxa");
+    QVERIFY(writeFile(target, "OLD PACKAGE"));
+
+    // A full disk: no file of this process may grow beyond 1 MiB while the save runs.
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (kind == QLatin1String("full")) {
+        rlimit limited = saved;
+        limited.rlim_cur = 1 << 20;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    }
+    CCacheController controller;
+    Recorder recorder(&controller);
+    recorder.follow(controller.saveCacheFile(target));
+    const bool finished = recorder.wait();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    QVERIFY(finished);
+
+    QCOMPARE(checkOrder(recorder.events, CCacheController::Saving, false), QString());
+    QVERIFY(!recorder.errorMessages.at(0).isEmpty());
+    QCOMPARE(readFile(target), QByteArray("OLD PACKAGE"));
+    QCOMPARE(QDir(m_outside.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.vxa"});
+}
+
+void CacheControllerTest::abortedSaveKeepsTarget()
+{
+    QVERIFY(writeFile(m_cache + "magazine.mgp", modelFile()));
+    QVERIFY(writeFile(m_cache + "big.bin", randomBytes(64 << 20)));
+    const QString target = m_outside.filePath("old.vxa");
+    QVERIFY(writeFile(target, "OLD PACKAGE"));
+
+    CCacheController controller;
+    Recorder recorder(&controller);
+    int aborts = 0;
+    connect(&controller, &CCacheController::totalPosChanged, this, [&] {
+        if (aborts++ == 0)
+            controller.doAbort();
+    });
+    recorder.follow(controller.saveCacheFile(target));
+    QVERIFY(recorder.wait());
+    QCOMPARE(checkOrder(recorder.events, CCacheController::Saving, false), QString());
+    QCOMPARE(recorder.errorMessages, QStringList{"Aborted"});
+    QCOMPARE(readFile(target), QByteArray("OLD PACKAGE"));
+    QCOMPARE(QDir(m_outside.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.vxa"});
+
+    // The controller is usable again, and positions keep their spacing.
+    Recorder second(&controller);
+    second.follow(controller.saveCacheFile(target));
+    QVERIFY(second.wait());
+    QCOMPARE(checkOrder(second.events, CCacheController::Saving, true), QString());
+    for (int i = 1; i < second.positionTimes.size(); ++i) {
+        const qint64 gap = second.positionTimes.at(i) - second.positionTimes.at(i - 1);
+        QVERIFY2(gap >= 95, qPrintable(QStringLiteral("positions %1 ms apart").arg(gap)));
+    }
+    QVERIFY(readFile(target).startsWith("PK"));
+}
+
+void CacheControllerTest::fixturesLoad_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("masterBlocks"); // titles of the blocks on page 0
+    QTest::newRow("template") << "templates/Basic.vxa" << QStringList();
+    QTest::newRow("bars") << "compatibility/bars.vxc" << QStringList{"Top bar", "Bottom bar"};
+    QTest::newRow("topbar") << "compatibility/topbar.vxc" << QStringList{"Top bar"};
+    QTest::newRow("bottombar") << "compatibility/bottombar.vxc" << QStringList{"Bottom bar"};
+    QTest::newRow("nobars") << "compatibility/nobars.vxc" << QStringList();
+    QTest::newRow("default package") << "data" << QStringList();
+}
+
+void CacheControllerTest::fixturesLoad()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, masterBlocks);
+    const QString path = CAppPaths::resourcesPath() + file;
+    QVERIFY2(QFileInfo(path).isFile(), qPrintable(path + " is missing: build the quillora_fixtures target"));
+
+    CCacheController controller;
+    Recorder recorder(&controller);
+    recorder.follow(controller.loadCacheFile(path));
+    QVERIFY(recorder.wait());
+    QCOMPARE(checkOrder(recorder.events, CCacheController::Loading, true), QString());
+    QCOMPARE(controller.errors(), QStringList());
+
+    CProject project(nullptr, false);
+    QString error;
+    const QByteArray xml =
+        CXmlData::generateXmlContentFromFileContent(readFile(m_cache + "magazine.mgp"), &error);
+    QVERIFY2(CModelReader::read(xml, &project, &error), qPrintable(error));
+    QCOMPARE(project.formatNumber(), 17u);
+    CPage* master = project.pageByPath(QStringLiteral("0"));
+    QVERIFY(master);
+    if (file.startsWith(QLatin1String("compatibility/"))) {
+        QStringList titles;
+        for (CBase* child : master->children())
+            titles.append(child->property("title").toString());
+        QCOMPARE(titles, masterBlocks);
+    } else {
+        QVERIFY(project.pageByPath(QStringLiteral("1"))); // a page with content after the master page
+    }
+}
+
+void CacheControllerTest::getFileReadsOneMember()
+{
+    const QString fixture = CAppPaths::resourcesPath() + QStringLiteral("templates/Basic.vxa");
+    QVERIFY2(QFileInfo(fixture).isFile(),
+             qPrintable(fixture + " is missing: build the quillora_fixtures target"));
+    CResourceManager manager(nullptr);
+    manager.setCachePackage(fixture);
+    QString error;
+    const QByteArray model = manager.getFile(QStringLiteral("magazine.mgp"), &error);
+    QVERIFY2(!model.isEmpty(), qPrintable(error));
+    QVERIFY(CXmlData::generateXmlContentFromFileContent(model).contains("<quillora"));
+    for (const QString& bad : {QStringLiteral("missing.png"), QStringLiteral("../magazine.mgp"),
+                               QStringLiteral("/etc/passwd"), QString()}) {
+        error.clear();
+        QVERIFY(manager.getFile(bad, &error).isEmpty());
+        QVERIFY2(!error.isEmpty(), qPrintable(bad));
+    }
+
+    // A bare model file: members are the files beside it, and only those.
+    QVERIFY(writeFile(m_outside.filePath("side/magazine.mgp"), modelFile()));
+    QVERIFY(writeFile(m_outside.filePath("side/pic.png"), "PNG"));
+    QVERIFY(writeFile(m_outside.filePath("secret.txt"), "outside"));
+    manager.setCachePackage(m_outside.filePath("side/MAGAZINE.MGP"));
+    QCOMPARE(manager.getFile(QStringLiteral("pic.png")), QByteArray("PNG"));
+    QVERIFY(manager.getFile(QStringLiteral("../secret.txt"), &error).isEmpty());
+    QVERIFY(!error.isEmpty());
+}
+
+void CacheControllerTest::importFilesCopiesNamedMembers_data()
+{
+    QTest::addColumn<bool>("fromModelFolder");
+    QTest::newRow("package") << false;
+    QTest::newRow("folder of a model file") << true;
+}
+
+void CacheControllerTest::importFilesCopiesNamedMembers()
+{
+    QFETCH(bool, fromModelFolder);
+    const QMap<QString, QByteArray> source{
+        {QStringLiteral("magazine.mgp"), modelFile()},
+        {QStringLiteral("a.jpg"), QByteArray("new a")},
+        {QStringLiteral("b.jpg"), QByteArray("new b")},
+        {QStringLiteral("c.jpg"), QByteArray("not named")},
+        {kArchiveFolder + QStringLiteral("/index.html"), QByteArray("<html/>")},
+        {kArchiveFolder + QStringLiteral("/img/p.png"), QByteArray("png")},
+        {kArchiveFolder + QStringLiteral("x/other.txt"), QByteArray("a longer name, not named")}};
+    QString packageFile;
+    if (fromModelFolder) {
+        for (auto it = source.cbegin(); it != source.cend(); ++it)
+            QVERIFY(writeFile(m_outside.filePath("other/") + it.key(), it.value()));
+        packageFile = m_outside.filePath("other/magazine.mgp");
+    } else {
+        QList<ZipEntry> entries;
+        for (auto it = source.cbegin(); it != source.cend(); ++it)
+            entries.append({it.key(), it.value()});
+        packageFile = m_outside.filePath("component.vxc");
+        QVERIFY(writeZip(packageFile, entries));
+    }
+    QVERIFY(writeFile(m_cache + "magazine.mgp", "open project"));
+    QVERIFY(writeFile(m_cache + "b.jpg", "existing b"));
+
+    CCacheController controller;
+    Recorder recorder(&controller);
+    recorder.follow(
+        controller.importFiles(packageFile, {QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), kArchiveFolder,
+                                             QStringLiteral("missing.png"), QStringLiteral("../c.jpg"),
+                                             QStringLiteral("magazine.mgp")}));
+    QVERIFY(recorder.wait());
+    QCOMPARE(checkOrder(recorder.events, CCacheController::Saving, true), QString());
+
+    const QMap<QString, QByteArray> expected{
+        {QStringLiteral("magazine.mgp"), QByteArray("open project")},
+        {QStringLiteral("a.jpg"), QByteArray("new a")},
+        {QStringLiteral("b.jpg"), QByteArray("existing b")},
+        {kArchiveFolder + QStringLiteral("/index.html"), QByteArray("<html/>")},
+        {kArchiveFolder + QStringLiteral("/img/p.png"), QByteArray("png")}};
+    QCOMPARE(snapshot(m_cache), expected);
+}
+
+void CacheControllerTest::databaseWritableAfterReopen()
+{
+    // The open road: a project with a database is saved, the cache emptied, the package
+    // unpacked and the model loaded; the same file name comes back, and it must be writable.
+    CProject project(nullptr, true);
+    const QString name = QStringLiteral("4a7d1ed414474e4033ac29ccb8653d9b.sqlite");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("setup"));
+        db.setDatabaseName(m_cache + name);
+        QVERIFY(db.open());
+        QSqlQuery create(db);
+        QVERIFY(create.exec(QStringLiteral("CREATE TABLE \"data\" (\"_id\" INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                           "\"name\" TEXT)")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("setup"));
+    CDatabaseInfo info;
+    info.name = QStringLiteral("people");
+    info.cachedFile = name;
+    CSqlActionsProcessor::instance()->registerDatabase(info, nullptr);
+    QVERIFY(project.saveToFile(m_cache + CVariables::magazineFilename(), false));
+
+    const QString target = m_outside.filePath("project.vxa");
+    CCacheController controller;
+    Recorder recorder(&controller);
+    recorder.follow(controller.saveCacheFile(target));
+    recorder.follow(controller.cleanupCache());
+    recorder.follow(controller.loadCacheFile(target));
+    QVERIFY(recorder.wait(3));
+    QCOMPARE(recorder.errorMessages, (QStringList{QString(), QString(), QString()}));
+    QFile model(m_cache + CVariables::magazineFilename());
+    QVERIFY(model.open(QIODevice::ReadOnly));
+    QVERIFY(project.loadFromData(model.readAll(), true));
+    QCOMPARE(project.magazine()->databasesModel()->databaseInfoIndex(name), 0);
+
+    QSqlDatabase db = CSqlActionsProcessor::instance()->getDatabase(name);
+    QVERIFY(db.isOpen());
+    QSqlQuery insert(db);
+    QVERIFY2(insert.exec(QStringLiteral("INSERT INTO data DEFAULT VALUES")), qPrintable(insert.lastError().text()));
+    CSqlActionsProcessor::instance()->removeConnections();
+}
+
+QTEST_MAIN(CacheControllerTest)
+#include "tst_cachecontroller.moc"

@@ -1,0 +1,398 @@
+#include "CAppPaths.h"
+#include "CDataFetcher.h"
+#include "CDatabaseConverter.h"
+#include "CDatabaseInfo.h"
+#include "LoopbackHttp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(QList<QStringList>)
+
+namespace {
+
+struct TableContent
+{
+    QStringList fields;
+    QStringList types;
+    QList<QStringList> rows;
+};
+
+// Reads the table "data" of an SQLite file through a connection of its own.
+TableContent readTable(const QString& path)
+{
+    TableContent content;
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery info(db);
+            info.exec(QStringLiteral("PRAGMA table_info(\"data\")"));
+            while (info.next()) {
+                content.fields.append(info.value(1).toString());
+                content.types.append(info.value(2).toString());
+            }
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("SELECT * FROM \"data\" ORDER BY \"_id\""));
+            while (query.next()) {
+                QStringList row;
+                for (int i = 1; i < query.record().count(); ++i)
+                    row.append(query.value(i).toString());
+                content.rows.append(row);
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return content;
+}
+
+QString writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+// Rows equal, "*" in the expected rows matching any value.
+bool sameRows(const QList<QStringList>& actual, const QList<QStringList>& expected)
+{
+    if (actual.size() != expected.size())
+        return false;
+    for (int r = 0; r < actual.size(); ++r) {
+        if (actual.at(r).size() != expected.at(r).size())
+            return false;
+        for (int c = 0; c < actual.at(r).size(); ++c) {
+            if (expected.at(r).at(c) != QLatin1String("*") && expected.at(r).at(c) != actual.at(r).at(c))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class DatabaseConverterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fillDatabaseKeepsFieldNames_data();
+    void fillDatabaseKeepsFieldNames();
+    void readers_data();
+    void readers();
+    void numbers_data();
+    void numbers();
+    void numericFieldsFollowTheSeparator();
+    void downloads_data();
+    void downloads();
+
+private:
+    QTemporaryDir m_dir;
+    LoopbackHttp m_server;
+};
+
+void DatabaseConverterTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+    QVERIFY(m_server.isListening());
+}
+
+void DatabaseConverterTest::fillDatabaseKeepsFieldNames_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("firstRow");
+
+    QTest::newRow("quote and semicolon")
+        << QByteArray("\"na\"\"me\";\"x;y\";plain\n\"it's\";\"1;2\";\"'); DROP TABLE data; --\"\n")
+        << QStringList{QStringLiteral("na\"me"), QStringLiteral("x;y"), QStringLiteral("plain")}
+        << QStringList{QStringLiteral("it's"), QStringLiteral("1;2"), QStringLiteral("'); DROP TABLE data; --")};
+    QTest::newRow("case, empty and row id")
+        << QByteArray("Name;name;;_id\n1;2;3;4\n")
+        << QStringList{QStringLiteral("Name"), QStringLiteral("name_1"), QStringLiteral("field3"), QStringLiteral("_id_1")}
+        << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+}
+
+void DatabaseConverterTest::fillDatabaseKeepsFieldNames()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, firstRow);
+
+    CDatabaseConverter converter;
+    QVERIFY(converter.openFile(writeFile(m_dir.filePath(QStringLiteral("names.csv")), csv)));
+    QCOMPARE(converter.m_sourceType, int(CDatabaseConverter::SourceCsv));
+    converter.setCsvDelimiter(QStringLiteral(";"));
+    converter.setCsvTextQualifer(QStringLiteral("\""));
+    converter.setFieldNames(true);
+    QCOMPARE(converter.csvHeaders(), fields);
+    QVERIFY(converter.fillDatabase());
+
+    const TableContent table = readTable(CAppPaths::tempPath() + converter.m_outputFileName);
+    QCOMPARE(table.fields, QStringList{QStringLiteral("_id")} + fields);
+    QCOMPARE(table.rows.size(), 1);
+    QCOMPARE(table.rows.first(), firstRow);
+}
+
+void DatabaseConverterTest::readers_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("sourceType");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QList<QStringList>>("rows");
+
+    QTest::newRow("csv, quoted line break")
+        << "csv" << QByteArray("a,b\r\n1,\"x, y\"\n2,\"line1\nline2\"\n\n") << "," << 2
+        << QStringList{"a", "b"} << QList<QStringList>{{"1", "x, y"}, {"2", "line1\nline2"}};
+    QTest::newRow("csv, utf-8 with bom")
+        << "csv" << QByteArray("\xEF\xBB\xBFname\tcity\nZo\xC3\xAB\tK\xC3\xB6ln\n") << "\t" << 2
+        << QStringList{"name", "city"} << QList<QStringList>{{QString::fromUtf8("Zoë"), QString::fromUtf8("Köln")}};
+    QTest::newRow("csv, windows-1252")
+        << "csv" << QByteArray("name;price\nCaf\xE9;3\n") << ";" << 2
+        << QStringList{"name", "price"} << QList<QStringList>{{QString::fromUtf8("Café"), "3"}};
+    QTest::newRow("xml, rss items")
+        << "xml"
+        << QByteArray("<?xml version=\"1.0\"?><rss><channel><title>T</title>"
+                      "<item><title>One</title><link>http://a/1</link></item>"
+                      "<item><title>Two &amp; more</title><enclosure url=\"x.jpg\"/></item></channel></rss>")
+        << "item" << 1 << QStringList{"title", "link", "enclosure_url"}
+        << QList<QStringList>{{"One", "http://a/1", ""}, {"Two & more", "", "x.jpg"}};
+    QTest::newRow("xml, attributes and case")
+        << "xml" << QByteArray("<list><row id=\"1\"><Name>a</Name></row><row id=\"2\"><name>b</name></row></list>")
+        << "row" << 1 << QStringList{"id", "Name", "name_1"} << QList<QStringList>{{"1", "a", ""}, {"2", "", "b"}};
+    QTest::newRow("json, records")
+        << "json" << QByteArray("{\"data\":{\"items\":[{\"name\":\"A\",\"n\":1},{\"name\":\"B\",\"n\":2.5,\"ok\":true}]}}")
+        << "data/items" << 6 << QStringList{"n", "name", "ok"} // members in name order, as QJsonObject keeps them
+        << QList<QStringList>{{"1", "A", ""}, {"2.5", "B", "true"}};
+    QTest::newRow("json, key-value pairs")
+        << "json" << QByteArray("{\"users\":{\"-a\":{\"name\":\"Ann\",\"age\":30},\"-b\":{\"name\":\"Bob\",\"tags\":[1,2]}}}")
+        << "users" << 6 << QStringList{"key", "age", "name", "tags"}
+        << QList<QStringList>{{"-a", "30", "Ann", ""}, {"-b", "", "Bob", "[1,2]"}};
+    QTest::newRow("spreadsheet html")
+        << "html"
+        << QByteArray("<html><head><style>td{}</style></head><body><table>"
+                      "<tr><th>Name</th><th>Qty</th><th>Note</th></tr>"
+                      "<tr><td class=x>Tea &amp; milk</td><td>3</td><td>a<br>b</td></tr>"
+                      "<tr><td colspan=2>wide</td><td>&#233;</td></tr></table></body></html>")
+        << "" << 2 << QStringList{"Name", "Qty", "Note"}
+        << QList<QStringList>{{"Tea & milk", "3", "a\nb"}, {"wide", "", QString::fromUtf8("é")}};
+    QTest::newRow("folder listing")
+        << "folder" << QByteArray() << "" << 3 << QStringList{"name", "path", "suffix", "size", "modified", "image"}
+        << QList<QStringList>{{"a.png", "a.png", "png", "3", "*", "cached-a.png"},
+                              {"b.txt", "b.txt", "txt", "2", "*", ""},
+                              {"c.jpg", "sub/c.jpg", "jpg", "1", "*", "cached-c.jpg"}};
+    QTest::newRow("empty table")
+        << "empty" << QByteArray() << "" << 0 << QStringList{"a", "b", "field3"}
+        << QList<QStringList>{{"", "", ""}, {"", "", ""}};
+    QTest::newRow("sample chart")
+        << "charts" << QByteArray() << "" << 0 << QStringList{"series", "Q1", "Q2", "Q3", "Q4"}
+        << QList<QStringList>{{"*", "4", "7", "5", "9"}, {"*", "3", "5", "8", "6"}, {"*", "6", "2", "4", "7"}};
+}
+
+void DatabaseConverterTest::readers()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, source);
+    QFETCH(QString, option);
+    QFETCH(int, sourceType);
+    QFETCH(QStringList, fields);
+    QFETCH(QList<QStringList>, rows);
+
+    CDatabaseConverter converter;
+    const QString base = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+    if (kind == QLatin1String("csv") || kind == QLatin1String("xml") || kind == QLatin1String("json")
+        || kind == QLatin1String("html")) {
+        const QString suffix = kind == QLatin1String("html") ? QStringLiteral(".htm") : QLatin1Char('.') + kind;
+        QVERIFY(converter.openFile(writeFile(base + suffix, source)));
+        QCOMPARE(converter.m_sourceType, sourceType);
+    }
+    if (kind == QLatin1String("csv")) {
+        converter.setCsvDelimiter(option);
+        converter.setCsvTextQualifer(QStringLiteral("\""));
+        converter.setFieldNames(true);
+        QCOMPARE(converter.getCsvRow(0), fields);
+    } else if (kind == QLatin1String("xml")) {
+        QCOMPARE(converter.getXmlTags().value(0), option);
+        converter.setXmlTag(option);
+        QCOMPARE(converter.xmlHeaders(), fields);
+        QVERIFY(converter.getDataFromXmlRow(rows.size()).isEmpty());
+    } else if (kind == QLatin1String("json")) {
+        const bool keyValue = fields.first() == QLatin1String("key");
+        converter.setJsonElement(option);
+        QCOMPARE(converter.convertJsonKeyValue(true), keyValue);
+        QCOMPARE(converter.m_keyValue, keyValue);
+        converter.setFieldNames(true);
+        converter.updateJson();
+        converter.convertToCsv();
+        QCOMPARE(converter.m_sourceType, int(CDatabaseConverter::SourceCsv));
+        QCOMPARE(converter.csvHeaders(), fields);
+    } else if (kind == QLatin1String("html")) {
+        converter.setFieldNames(true);
+        converter.setCsvDelimiter(QStringLiteral(";")); // a converted table ignores the delimiter
+        QCOMPARE(converter.csvHeaders(), fields);
+    } else if (kind == QLatin1String("folder")) {
+        writeFile(base + QStringLiteral("/b.txt"), "xx");
+        writeFile(base + QStringLiteral("/a.png"), "png");
+        writeFile(base + QStringLiteral("/sub/c.jpg"), "j");
+        writeFile(base + QStringLiteral("/.hidden"), "h");
+        CDatabaseInfo info;
+        info.sourcePath = base;
+        info.recursive = true;
+        QVERIFY(converter.openFolder(info));
+        QCOMPARE(converter.m_sourceType, sourceType);
+        converter.setIsFolder(true);
+        const QStringList images = converter.getImages();
+        QCOMPARE(images.size(), 2);
+        QMap<QString, QString> cached;
+        for (const QString& image : images)
+            cached.insert(image, QStringLiteral("cached-") + QFileInfo(image).fileName());
+        converter.setImages(cached);
+    } else if (kind == QLatin1String("empty")) {
+        converter.emptyDatabase(2, 1, {QStringLiteral("a"), QStringLiteral("b"), QString()});
+    } else if (kind == QLatin1String("charts")) {
+        CDatabaseConverter other;
+        QVERIFY(converter.m_outputFileName.endsWith(QLatin1String(".sqlite")));
+        QVERIFY(converter.m_outputFileName != other.m_outputFileName);
+        converter.chartsDatabase();
+    }
+
+    QVERIFY(converter.fillDatabase());
+    const TableContent table = readTable(CAppPaths::tempPath() + converter.m_outputFileName);
+    QCOMPARE(table.fields, QStringList{QStringLiteral("_id")} + fields);
+    if (!sameRows(table.rows, rows))
+        QCOMPARE(table.rows, rows);
+    if (kind == QLatin1String("folder")) {
+        QCOMPARE(converter.getSavedImages(), (QStringList{QStringLiteral("cached-a.png"), QStringLiteral("cached-c.jpg")}));
+    }
+}
+
+void DatabaseConverterTest::numbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("plain") << "42" << "." << true << 42.0;
+    QTest::newRow("groups with point") << "1,234,567.89" << "." << true << 1234567.89;
+    QTest::newRow("groups with comma") << "1.234.567,89" << "," << true << 1234567.89;
+    QTest::newRow("spaces") << "1 234 567,5" << "," << true << 1234567.5;
+    QTest::newRow("comma as decimal") << "1,5" << "," << true << 1.5;
+    QTest::newRow("comma is no group of three") << "1,5" << "." << false << 0.0;
+    QTest::newRow("exponent") << "-3e2" << "." << true << -300.0;
+    QTest::newRow("text") << "12 apples" << "." << false << 0.0;
+    QTest::newRow("empty") << "" << "." << false << 0.0;
+    QTest::newRow("infinity") << "inf" << "." << false << 0.0;
+}
+
+void DatabaseConverterTest::numbers()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, separator);
+    QFETCH(bool, valid);
+    QFETCH(double, value);
+
+    double number = 0;
+    QCOMPARE(CDatabaseConverter::toNumber(text, separator, &number), valid);
+    if (valid) {
+        QCOMPARE(number, value);
+        CDatabaseConverter converter;
+        QVERIFY(converter.isNumericType(text));
+    }
+}
+
+void DatabaseConverterTest::numericFieldsFollowTheSeparator()
+{
+    // With a separator numbers are stored as numbers; without one the text is kept.
+    for (const QString& separator : {QStringLiteral(","), QString()}) {
+        CDatabaseConverter converter;
+        converter.setDataFromString(QStringLiteral("v;t\n\"1.234,5\";x\n;y\n"));
+        converter.setCsvDelimiter(QStringLiteral(";"));
+        converter.m_numericFields = QStringList{QStringLiteral("v")};
+        converter.m_decimalSeparator = separator;
+        QVERIFY(converter.fillDatabase());
+        const QString path = CAppPaths::tempPath() + converter.m_outputFileName;
+        const TableContent table = readTable(path);
+        QCOMPARE(table.types, (QStringList{"INTEGER", "NUMERIC", "TEXT"}));
+        QCOMPARE(table.rows.first().first(), separator.isEmpty() ? QStringLiteral("1.234,5") : QStringLiteral("1234.5"));
+        QCOMPARE(table.rows.at(1).first(), QString()); // a missing number is NULL
+    }
+}
+
+void DatabaseConverterTest::downloads_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("downloaded");
+    QTest::addColumn<QStringList>("headers");
+
+    m_server.routes.insert("/data.csv", LoopbackRoute{200, "a;b\n1;2\n", {}});
+    m_server.routes.insert("/large.csv", LoopbackRoute{200, QByteArray(4096, 'x'), {}});
+    m_server.routes.insert("/login", LoopbackRoute{200, "<!DOCTYPE html><html><body>Sign in</body></html>", {}});
+    m_server.routes.insert("/moved", LoopbackRoute{302, "", "/data.csv"});
+    const QString local = writeFile(m_dir.filePath(QStringLiteral("local.csv")), "x;y\n3;4\n");
+
+    QTest::newRow("served") << m_server.url("/data.csv") << true << true << QStringList{"a", "b"};
+    QTest::newRow("redirect") << m_server.url("/moved") << true << true << QStringList{"a", "b"};
+    QTest::newRow("not found") << m_server.url("/missing.csv") << true << false << QStringList();
+    QTest::newRow("too large") << m_server.url("/large.csv") << true << false << QStringList();
+    QTest::newRow("web page instead of data") << m_server.url("/login") << true << false << QStringList();
+    QTest::newRow("file url") << QUrl::fromLocalFile(local).toString() << true << true << QStringList{"x", "y"};
+    QTest::newRow("missing file") << QUrl::fromLocalFile(local + QStringLiteral(".gone")).toString() << true << false
+                                  << QStringList();
+    QTest::newRow("refused server") << QStringLiteral("http://127.0.0.1:1/x.csv") << true << false << QStringList();
+    QTest::newRow("empty") << QString() << false << false << QStringList();
+    QTest::newRow("relative") << QStringLiteral("data.csv") << false << false << QStringList();
+    QTest::newRow("other scheme") << QStringLiteral("ftp://127.0.0.1/data.csv") << false << false << QStringList();
+}
+
+void DatabaseConverterTest::downloads()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, started);
+    QFETCH(bool, downloaded);
+    QFETCH(QStringList, headers);
+
+    CDatabaseConverter converter;
+    converter.fetcher()->setMaximumSize(1024);
+    converter.fetcher()->setTransferTimeout(5000);
+    QSignalSpy done(&converter, &CDatabaseConverter::fileDownloaded);
+    QSignalSpy failed(&converter, &CDatabaseConverter::fileNetworkError);
+    QCOMPARE(converter.downloadFile(url), started);
+    QCOMPARE(done.count() + failed.count(), 0); // never before the call returned
+    if (!started) {
+        QVERIFY(!converter.m_text.isEmpty());
+        QTest::qWait(50);
+        QCOMPARE(done.count() + failed.count(), 0);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(done.count() + failed.count(), 1, 10000);
+    QTest::qWait(100);
+    QCOMPARE(done.count(), downloaded ? 1 : 0);
+    QCOMPARE(failed.count(), downloaded ? 0 : 1);
+    if (downloaded) {
+        converter.setCsvDelimiter(QStringLiteral(";"));
+        QCOMPARE(converter.csvHeaders(), headers);
+    } else {
+        QVERIFY(!failed.first().first().toString().isEmpty());
+    }
+}
+
+QTEST_GUILESS_MAIN(DatabaseConverterTest)
+#include "tst_databaseconverter.moc"
