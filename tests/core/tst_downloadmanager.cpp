@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include <memory>
 
@@ -55,6 +56,7 @@ public:
     int connections = 0;
     int inFlight = 0;
     int maxInFlight = 0;
+    int holdUntil = 0; // > 0: answer nothing until this many requests are open at once
 
 private:
     void accept(QTcpSocket* socket)
@@ -99,11 +101,25 @@ private:
             if (route.declaredLength < 0)
                 socket->disconnectFromHost();
         };
-        if (route.delayMs > 0)
-            QTimer::singleShot(route.delayMs, socket, send);
-        else
-            send();
+        auto start = [socket, route, send] {
+            if (route.delayMs > 0)
+                QTimer::singleShot(route.delayMs, socket, send);
+            else
+                send();
+        };
+        if (holdUntil > 0 && inFlight < holdUntil) {
+            m_held.append(start);
+            return;
+        }
+        holdUntil = 0;
+        const QList<std::function<void()>> held = m_held;
+        m_held.clear();
+        for (const auto& release : held)
+            release();
+        start();
     }
+
+    QList<std::function<void()>> m_held;
 };
 
 QStringList storedFiles()
@@ -395,6 +411,8 @@ void tst_DownloadManager::queueFollowsMultiTask()
     QSignalSpy ended(&manager, &CDownloadManager::downloadEnd);
     QSignalSpy failed(&manager, &CDownloadManager::downloadFailed);
     m_server.maxInFlight = 0;
+    // In parallel, no answer leaves before all three requests are open, however busy the machine.
+    m_server.holdUntil = multiTask ? 3 : 0;
     manager.doDownload(m_server.url("/slow.txt"));
     manager.doDownload(m_server.url("/middle.txt"));
     manager.doDownload(m_server.url("/fast.txt"));
