@@ -11,7 +11,7 @@ PACKAGES=(
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
   qml-module-qtquick-layouts qml-module-qtmultimedia qml-module-qtwebengine
   qml-module-qtgraphicaleffects qml-module-qtqml-models2 qml-module-qttest qml-module-qtwebchannel
-  qt5-image-formats-plugins qttranslations5-l10n
+  qt5-image-formats-plugins qttranslations5-l10n libqt5multimedia5-plugins gstreamer1.0-plugins-base
   xvfb xauth imagemagick ffmpeg mupdf-tools zip unzip openssl python3
   fonts-roboto libbenchmark-dev
 )

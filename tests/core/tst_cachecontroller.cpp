@@ -595,7 +595,7 @@ void CacheControllerTest::fixturesLoad_data()
     QTest::newRow("topbar") << "compatibility/topbar.vxc" << QStringList{"Top bar"};
     QTest::newRow("bottombar") << "compatibility/bottombar.vxc" << QStringList{"Bottom bar"};
     QTest::newRow("nobars") << "compatibility/nobars.vxc" << QStringList();
-    QTest::newRow("default package") << "data" << QStringList();
+    QTest::newRow("default package") << "data" << QStringList{"Footer"};
 }
 
 void CacheControllerTest::fixturesLoad()

@@ -5,6 +5,7 @@
 #include "CCacheController.h"
 #include "CCacheFonts.h"
 #include "CMagazine.h"
+#include "CPackageOpener.h"
 #include "CPage.h"
 #include "CProject.h"
 #include "CSqlActionsProcessor.h"
@@ -309,6 +310,16 @@ void CContentController::setCurrentPageNumber(int absIndex, bool animate)
     emit currentPathChanged(currentPath());
     m_pageChangingInProgress = false;
     emit pageChangingInProgressChanged(false);
+}
+
+void CContentController::openPackage(const QString& path)
+{
+    if (!m_packageOpener) {
+        m_packageOpener = new CPackageOpener(this);
+        connect(m_packageOpener, &CPackageOpener::packageOpened, this, &CContentController::packageOpened);
+        connect(m_packageOpener, &CPackageOpener::packageOpenFailed, this, &CContentController::packageOpenFailed);
+    }
+    m_packageOpener->open(path);
 }
 
 void CContentController::setAppMode(CContentController::AppMode mode)

@@ -15,6 +15,7 @@ class CBase;
 class CCacheController;
 class CCacheFonts;
 class CMagazine;
+class CPackageOpener;
 class CPointersModel;
 class CProject;
 class CSessionLock;
@@ -104,6 +105,10 @@ public:
 
     Qt::ApplicationState applicationState() const { return m_applicationState; }
 
+    // Opens a package or model file into the open project and shows its start page; reports
+    // with packageOpened() or packageOpenFailed(text) after the call returned.
+    Q_INVOKABLE void openPackage(const QString& path);
+
 public slots:
     void setScriptingSuspended(bool suspended);
     void setDisplayFont(const QString& family);
@@ -119,6 +124,8 @@ signals:
     void displayFontChanged(const QString& family);
     void displayFontSerifChanged(const QString& family);
     void applicationStateChanged(Qt::ApplicationState state);
+    void packageOpened();
+    void packageOpenFailed(const QString& errorText);
 
 private:
     explicit CContentController(QObject* parent = nullptr);
@@ -137,6 +144,7 @@ private:
 
     QQmlEngine* m_engine = nullptr;
     CProject* m_project = nullptr;
+    CPackageOpener* m_packageOpener = nullptr;
     QMetaObject::Connection m_currentPageConnection;
     CPointersModel* m_pointersModel = nullptr;
     CCacheController* m_cacheController = nullptr;
