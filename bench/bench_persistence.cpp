@@ -70,6 +70,16 @@ void BM_SaveToFile(benchmark::State& state)
 }
 BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond);
 
+// The save without the file form: writing the XML only.
+void BM_GenerateXml(benchmark::State& state)
+{
+    CProject project(nullptr, false);
+    fill(&project);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(project.generateXmlContent());
+}
+BENCHMARK(BM_GenerateXml)->Unit(benchmark::kMillisecond);
+
 void BM_LoadFromFile(benchmark::State& state)
 {
     CProject project(nullptr, false);

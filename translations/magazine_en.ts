@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>3d model</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3d model</translation>
     </message>
     <message>
         <source>chart</source>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">File</translation>
     </message>
     <message>
         <source>Source path</source>
@@ -488,6 +488,24 @@
     </message>
 </context>
 <context>
+    <name>CDeviceList</name>
+    <message>
+        <source>Devices</source>
+        <translation>Devices</translation>
+    </message>
+</context>
+<context>
+    <name>CDnDWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Click to select files or drag files here</source>
+        <translation>Click to select files or drag files here</translation>
+    </message>
+</context>
+<context>
     <name>CDownloadManager</name>
     <message>
         <source>No download address was given.</source>
@@ -531,6 +549,693 @@
     </message>
 </context>
 <context>
+    <name>CEditor</name>
+    <message>
+        <source>Uploading to device</source>
+        <translation>Uploading to device</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Expand panel</source>
+        <translation>Expand panel</translation>
+    </message>
+    <message>
+        <source>Add new code</source>
+        <translation>Add new code</translation>
+    </message>
+    <message>
+        <source>Run code</source>
+        <translation>Run code</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>Clear log</translation>
+    </message>
+    <message>
+        <source>Remove the code of the selected item</source>
+        <translation>Remove the code of the selected item</translation>
+    </message>
+    <message>
+        <source>Add action (Alt+A)</source>
+        <translation>Add action (Alt+A)</translation>
+    </message>
+    <message>
+        <source>Duplicate action (Ctrl+D)</source>
+        <translation>Duplicate action (Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>Remove action (Del)</source>
+        <translation>Remove action (Del)</translation>
+    </message>
+    <message>
+        <source>Run action</source>
+        <translation>Run action</translation>
+    </message>
+    <message>
+        <source>Copy generated script to clipboard</source>
+        <translation>Copy generated script to clipboard</translation>
+    </message>
+    <message>
+        <source>Disable to show actions only for selected item</source>
+        <translation>Disable to show actions only for selected item</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Editor preferences</source>
+        <translation>Editor preferences</translation>
+    </message>
+    <message>
+        <source>Windows video backend</source>
+        <translation>Windows video backend</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>Preview Device</source>
+        <translation>Preview Device</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>User style</source>
+        <translation>User style</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>Align</translation>
+    </message>
+    <message>
+        <source>Arrange</source>
+        <translation>Arrange</translation>
+    </message>
+    <message>
+        <source>Vertically by</source>
+        <translation>Vertically by</translation>
+    </message>
+    <message>
+        <source>Horizontally by</source>
+        <translation>Horizontally by</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Widgets</source>
+        <translation>Widgets</translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Import...</translation>
+    </message>
+    <message>
+        <source>Templates...</source>
+        <translation>Templates...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Export to Mobile</source>
+        <translation>Export to Mobile</translation>
+    </message>
+    <message>
+        <source>Export to Windows</source>
+        <translation>Export to Windows</translation>
+    </message>
+    <message>
+        <source>Export to Mac</source>
+        <translation>Export to Mac</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Add device...</source>
+        <translation>Add device...</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Open page</source>
+        <translation>Open page</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Deselect</translation>
+    </message>
+    <message>
+        <source>Turn forward</source>
+        <translation>Turn forward</translation>
+    </message>
+    <message>
+        <source>Turn back</source>
+        <translation>Turn back</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Paste into</source>
+        <translation>Paste into</translation>
+    </message>
+    <message>
+        <source>Video Format Compatibility</source>
+        <translation>Video Format Compatibility</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Mobile compatible</source>
+        <translation>Mobile compatible</translation>
+    </message>
+    <message>
+        <source>Single thread render</source>
+        <translation>Single thread render</translation>
+    </message>
+    <message>
+        <source>Reset settings</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <source>Microsoft Media Foundation</source>
+        <translation>Microsoft Media Foundation</translation>
+    </message>
+    <message>
+        <source>Direct Show</source>
+        <translation>Direct Show</translation>
+    </message>
+    <message>
+        <source>Hardware DXVA (beta)</source>
+        <translation>Hardware DXVA (beta)</translation>
+    </message>
+    <message>
+        <source>Hardware D3D11 (beta)</source>
+        <translation>Hardware D3D11 (beta)</translation>
+    </message>
+    <message>
+        <source>Select file</source>
+        <translation>Select file</translation>
+    </message>
+    <message>
+        <source>Add page</source>
+        <translation>Add page</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>Add group</translation>
+    </message>
+    <message>
+        <source>Group selected items</source>
+        <translation>Group selected items</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Diorama</source>
+        <translation>Diorama</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>3d model</source>
+        <translation>3d model</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Http</source>
+        <translation>Http</translation>
+    </message>
+    <message>
+        <source>Purchase</source>
+        <translation>Purchase</translation>
+    </message>
+    <message>
+        <source>Pdf Viewer</source>
+        <translation>Pdf Viewer</translation>
+    </message>
+    <message>
+        <source>Convert to images</source>
+        <translation>Convert to images</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>Slider</source>
+        <translation>Slider</translation>
+    </message>
+    <message>
+        <source>Text area</source>
+        <translation>Text area</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>Text field</translation>
+    </message>
+    <message>
+        <source>Tumbler</source>
+        <translation>Tumbler</translation>
+    </message>
+    <message>
+        <source>ImageButton</source>
+        <translation>ImageButton</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Dial</translation>
+    </message>
+    <message>
+        <source>Listview</source>
+        <translation>Listview</translation>
+    </message>
+    <message>
+        <source>Message box</source>
+        <translation>Message box</translation>
+    </message>
+    <message>
+        <source>String</source>
+        <translation>String</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Boolean</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Array</source>
+        <translation>Array</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Copy style</source>
+        <translation>Copy style</translation>
+    </message>
+    <message>
+        <source>Paste style</source>
+        <translation>Paste style</translation>
+    </message>
+    <message>
+        <source>Apply current style to page</source>
+        <translation>Apply current style to page</translation>
+    </message>
+    <message>
+        <source>Apply current style to project</source>
+        <translation>Apply current style to project</translation>
+    </message>
+    <message>
+        <source>Set style as default</source>
+        <translation>Set style as default</translation>
+    </message>
+    <message>
+        <source>Clear default style</source>
+        <translation>Clear default style</translation>
+    </message>
+    <message>
+        <source>Create from Selection</source>
+        <translation>Create from Selection</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Center horizontally</source>
+        <translation>Center horizontally</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Center vertically</source>
+        <translation>Center vertically</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Resize to width</source>
+        <translation>Resize to width</translation>
+    </message>
+    <message>
+        <source>Resize to height</source>
+        <translation>Resize to height</translation>
+    </message>
+    <message>
+        <source>Fit to page width</source>
+        <translation>Fit to page width</translation>
+    </message>
+    <message>
+        <source>Fit to page height</source>
+        <translation>Fit to page height</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>Random resize</source>
+        <translation>Random resize</translation>
+    </message>
+    <message>
+        <source>Symmetric</source>
+        <translation>Symmetric</translation>
+    </message>
+    <message>
+        <source>Symmetric resize</source>
+        <translation>Symmetric resize</translation>
+    </message>
+    <message>
+        <source>Vertically</source>
+        <translation>Vertically</translation>
+    </message>
+    <message>
+        <source>Vertically resize</source>
+        <translation>Vertically resize</translation>
+    </message>
+    <message>
+        <source>Horizontally</source>
+        <translation>Horizontally</translation>
+    </message>
+    <message>
+        <source>Horizontally resize</source>
+        <translation>Horizontally resize</translation>
+    </message>
+    <message>
+        <source>Distribute horizontally</source>
+        <translation>Distribute horizontally</translation>
+    </message>
+    <message>
+        <source>Distribute vertically</source>
+        <translation>Distribute vertically</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>Project tree</source>
+        <translation>Project tree</translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Actions editor</source>
+        <translation>Actions editor</translation>
+    </message>
+    <message>
+        <source>Suspend actions</source>
+        <translation>Suspend actions</translation>
+    </message>
+    <message>
+        <source>Code editor</source>
+        <translation>Code editor</translation>
+    </message>
+    <message>
+        <source>Undo stack</source>
+        <translation>Undo stack</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Fit to page</translation>
+    </message>
+    <message>
+        <source>Real size</source>
+        <translation>Real size</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Show placeholder</source>
+        <translation>Show placeholder</translation>
+    </message>
+    <message>
+        <source>Show bounding box</source>
+        <translation>Show bounding box</translation>
+    </message>
+    <message>
+        <source>Show device</source>
+        <translation>Show device</translation>
+    </message>
+    <message>
+        <source>Dark mode</source>
+        <translation>Dark mode</translation>
+    </message>
+    <message>
+        <source>Enable snap</source>
+        <translation>Enable snap</translation>
+    </message>
+    <message>
+        <source>Portrait mode</source>
+        <translation>Portrait mode</translation>
+    </message>
+    <message>
+        <source>Landscape mode</source>
+        <translation>Landscape mode</translation>
+    </message>
+    <message>
+        <source>Default ratio</source>
+        <translation>Default ratio</translation>
+    </message>
+    <message>
+        <source>About Quillora</source>
+        <translation>About Quillora</translation>
+    </message>
+    <message>
+        <source>Quillora Help</source>
+        <translation>Quillora Help</translation>
+    </message>
+    <message>
+        <source>Tutorials</source>
+        <translation>Tutorials</translation>
+    </message>
+    <message>
+        <source>Service and Support</source>
+        <translation>Service and Support</translation>
+    </message>
+    <message>
+        <source>Content tree</source>
+        <translation>Content tree</translation>
+    </message>
+    <message>
+        <source>Presentation View</source>
+        <translation>Presentation View</translation>
+    </message>
+    <message>
+        <source>Undo stack view</source>
+        <translation>Undo stack view</translation>
+    </message>
+</context>
+<context>
     <name>CGenericMapModel</name>
     <message>
         <source>X</source>
@@ -546,11 +1251,11 @@
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Text</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">File</translation>
     </message>
 </context>
 <context>
@@ -558,22 +1263,22 @@
     <message>
         <source>Top</source>
         <comment>Alignment</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Top</translation>
     </message>
     <message>
         <source>Bottom</source>
         <comment>Alignment</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bottom</translation>
     </message>
     <message>
         <source>Left</source>
         <comment>Alignment</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Left</translation>
     </message>
     <message>
         <source>Right</source>
         <comment>Alignment</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Right</translation>
     </message>
     <message>
         <source>Linear</source>
@@ -666,7 +1371,7 @@
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Project</translation>
     </message>
     <message>
         <source>Page (%1)</source>
@@ -722,7 +1427,7 @@
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Animation</translation>
     </message>
     <message>
         <source>text</source>
@@ -730,7 +1435,7 @@
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Text</translation>
     </message>
     <message>
         <source>Holds text</source>
@@ -1018,7 +1723,7 @@
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Audio</translation>
     </message>
     <message>
         <source>Audio file name</source>
@@ -1106,7 +1811,7 @@
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Web</translation>
     </message>
     <message>
         <source>Sets URL address</source>
@@ -1182,7 +1887,7 @@
     </message>
     <message>
         <source>YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">YouTube</translation>
     </message>
     <message>
         <source>Sets YouTube url address</source>
@@ -1206,7 +1911,7 @@
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Map</translation>
     </message>
     <message>
         <source>Iframe code of embedded Bing, Google, etc., map</source>
@@ -1438,7 +2143,7 @@
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Video</translation>
     </message>
     <message>
         <source>Current video file name</source>
@@ -1510,7 +2215,7 @@
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Camera</translation>
     </message>
     <message>
         <source>device id</source>
@@ -1526,7 +2231,7 @@
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Orientation</translation>
     </message>
     <message>
         <source>Images list</source>
@@ -1546,7 +2251,7 @@
     </message>
     <message>
         <source>Diorama</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Diorama</translation>
     </message>
     <message>
         <source>Background image</source>
@@ -1654,7 +2359,7 @@
     </message>
     <message>
         <source>3d</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3d</translation>
     </message>
     <message>
         <source>Sets model file</source>
@@ -1986,7 +2691,7 @@
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Table</translation>
     </message>
     <message>
         <source>Current row id</source>
@@ -2570,7 +3275,7 @@
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Form element type</source>
@@ -2802,7 +3507,7 @@
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Calendar</translation>
     </message>
     <message>
         <source>Gets selected date, YYYY-MM-DD</source>
@@ -3046,7 +3751,7 @@
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Record</translation>
     </message>
     <message>
         <source>Gets saved file name with path and prefix, e.g. file:///C:/Users/work/Music/29.03.2019-13.20.17.wav</source>
@@ -3122,7 +3827,7 @@
     </message>
     <message>
         <source>Component</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Component</translation>
     </message>
     <message>
         <source>component title</source>
@@ -3242,7 +3947,7 @@
     </message>
     <message>
         <source>String</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">String</translation>
     </message>
     <message>
         <source>VarString</source>
@@ -3670,7 +4375,7 @@
     </message>
     <message>
         <source>Purchase</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Purchase</translation>
     </message>
     <message>
         <source>The identifier must match the identifier of the product in the Google Play and App Store</source>
@@ -4074,7 +4779,7 @@
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Controls</translation>
     </message>
     <message>
         <source>Sets element color</source>
@@ -6614,7 +7319,7 @@
     </message>
     <message>
         <source>Dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dark mode</translation>
     </message>
     <message>
         <source>Application url</source>
@@ -7214,7 +7919,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Save</translation>
     </message>
     <message>
         <source>Start</source>
@@ -7406,7 +8111,7 @@
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quit</translation>
     </message>
     <message>
         <source>Rotate</source>
@@ -7414,7 +8119,7 @@
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Print</translation>
     </message>
     <message>
         <source>Minimize all</source>
@@ -8658,7 +9363,7 @@
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Random</translation>
     </message>
     <message>
         <source>min</source>
@@ -8726,7 +9431,7 @@
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Date</translation>
     </message>
     <message>
         <source>dateString</source>
@@ -8862,7 +9567,7 @@
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Insert</translation>
     </message>
     <message>
         <source>i</source>
@@ -9044,10 +9749,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>not a package member</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>it leaves the folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9097,6 +9798,29 @@
     </message>
     <message>
         <source>damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not part of a project package</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPackageOpener</name>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package cannot be opened: no cache.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package holds no project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9211,7 +9935,12 @@
     <message>
         <source>Quillora: Unable to init</source>
         <comment>Viewer</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quillora: Unable to init</translation>
+    </message>
+    <message>
+        <source>Quillora: Unable to init</source>
+        <comment>Designer</comment>
+        <translation>Quillora: Unable to init</translation>
     </message>
 </context>
 <context>
@@ -9222,6 +9951,25 @@
     </message>
     <message>
         <source>The project model is damaged: %1 (line %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>editor</name>
+    <message>
+        <source>Master page item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>3d model</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3D-модель</translation>
     </message>
     <message>
         <source>chart</source>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Файл</translation>
     </message>
     <message>
         <source>Source path</source>
@@ -488,6 +488,24 @@
     </message>
 </context>
 <context>
+    <name>CDeviceList</name>
+    <message>
+        <source>Devices</source>
+        <translation>Устройства</translation>
+    </message>
+</context>
+<context>
+    <name>CDnDWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Click to select files or drag files here</source>
+        <translation>Нажмите, чтобы выбрать файлы, или перетащите файлы сюда</translation>
+    </message>
+</context>
+<context>
     <name>CDownloadManager</name>
     <message>
         <source>No download address was given.</source>
@@ -531,6 +549,693 @@
     </message>
 </context>
 <context>
+    <name>CEditor</name>
+    <message>
+        <source>Uploading to device</source>
+        <translation>Загрузка на устройство</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Проект</translation>
+    </message>
+    <message>
+        <source>Expand panel</source>
+        <translation>Развернуть панель</translation>
+    </message>
+    <message>
+        <source>Add new code</source>
+        <translation>Добавить код</translation>
+    </message>
+    <message>
+        <source>Run code</source>
+        <translation>Выполнить код</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>Очистить журнал</translation>
+    </message>
+    <message>
+        <source>Remove the code of the selected item</source>
+        <translation>Удалить код выбранного элемента</translation>
+    </message>
+    <message>
+        <source>Add action (Alt+A)</source>
+        <translation>Добавить действие (Alt+A)</translation>
+    </message>
+    <message>
+        <source>Duplicate action (Ctrl+D)</source>
+        <translation>Дублировать действие (Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>Remove action (Del)</source>
+        <translation>Удалить действие (Del)</translation>
+    </message>
+    <message>
+        <source>Run action</source>
+        <translation>Выполнить действие</translation>
+    </message>
+    <message>
+        <source>Copy generated script to clipboard</source>
+        <translation>Скопировать созданный скрипт в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Disable to show actions only for selected item</source>
+        <translation>Отключите, чтобы показывать действия только выбранного элемента</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Editor preferences</source>
+        <translation>Настройки редактора</translation>
+    </message>
+    <message>
+        <source>Windows video backend</source>
+        <translation>Видеодвижок Windows</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Ориентация</translation>
+    </message>
+    <message>
+        <source>Preview Device</source>
+        <translation>Устройство просмотра</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>User style</source>
+        <translation>Стиль пользователя</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>Выравнивание</translation>
+    </message>
+    <message>
+        <source>Arrange</source>
+        <translation>Расположение</translation>
+    </message>
+    <message>
+        <source>Vertically by</source>
+        <translation>По вертикали по</translation>
+    </message>
+    <message>
+        <source>Horizontally by</source>
+        <translation>По горизонтали по</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Вставка</translation>
+    </message>
+    <message>
+        <source>Widgets</source>
+        <translation>Виджеты</translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation>Компонент</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Переменные</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Элементы управления</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Открыть...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Импорт...</translation>
+    </message>
+    <message>
+        <source>Templates...</source>
+        <translation>Шаблоны...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Снимок</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Export to Mobile</source>
+        <translation>Экспорт для мобильных</translation>
+    </message>
+    <message>
+        <source>Export to Windows</source>
+        <translation>Экспорт для Windows</translation>
+    </message>
+    <message>
+        <source>Export to Mac</source>
+        <translation>Экспорт для Mac</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Add device...</source>
+        <translation>Добавить устройство...</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Open page</source>
+        <translation>Открыть страницу</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Снять выделение</translation>
+    </message>
+    <message>
+        <source>Turn forward</source>
+        <translation>Листать вперёд</translation>
+    </message>
+    <message>
+        <source>Turn back</source>
+        <translation>Листать назад</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Дублировать</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Paste into</source>
+        <translation>Вставить внутрь</translation>
+    </message>
+    <message>
+        <source>Video Format Compatibility</source>
+        <translation>Совместимость видеоформатов</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Проверять обновления</translation>
+    </message>
+    <message>
+        <source>Mobile compatible</source>
+        <translation>Совместимость с мобильными</translation>
+    </message>
+    <message>
+        <source>Single thread render</source>
+        <translation>Отрисовка в одном потоке</translation>
+    </message>
+    <message>
+        <source>Reset settings</source>
+        <translation>Сбросить настройки</translation>
+    </message>
+    <message>
+        <source>Microsoft Media Foundation</source>
+        <translation>Microsoft Media Foundation</translation>
+    </message>
+    <message>
+        <source>Direct Show</source>
+        <translation>Direct Show</translation>
+    </message>
+    <message>
+        <source>Hardware DXVA (beta)</source>
+        <translation>Аппаратный DXVA (бета)</translation>
+    </message>
+    <message>
+        <source>Hardware D3D11 (beta)</source>
+        <translation>Аппаратный D3D11 (бета)</translation>
+    </message>
+    <message>
+        <source>Select file</source>
+        <translation>Выбрать файл</translation>
+    </message>
+    <message>
+        <source>Add page</source>
+        <translation>Добавить страницу</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>Добавить группу</translation>
+    </message>
+    <message>
+        <source>Group selected items</source>
+        <translation>Сгруппировать выбранные элементы</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Веб</translation>
+    </message>
+    <message>
+        <source>Diorama</source>
+        <translation>Диорама</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Анимация</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Карта</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Диаграмма</translation>
+    </message>
+    <message>
+        <source>3d model</source>
+        <translation>3D-модель</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Календарь</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Запись звука</translation>
+    </message>
+    <message>
+        <source>Http</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>Purchase</source>
+        <translation>Покупка</translation>
+    </message>
+    <message>
+        <source>Pdf Viewer</source>
+        <translation>Просмотр PDF</translation>
+    </message>
+    <message>
+        <source>Convert to images</source>
+        <translation>Преобразовать в изображения</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Кнопка</translation>
+    </message>
+    <message>
+        <source>Slider</source>
+        <translation>Ползунок</translation>
+    </message>
+    <message>
+        <source>Text area</source>
+        <translation>Многострочное поле</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>Текстовое поле</translation>
+    </message>
+    <message>
+        <source>Tumbler</source>
+        <translation>Барабан</translation>
+    </message>
+    <message>
+        <source>ImageButton</source>
+        <translation>Кнопка-изображение</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Переключатель</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Регулятор</translation>
+    </message>
+    <message>
+        <source>Listview</source>
+        <translation>Список</translation>
+    </message>
+    <message>
+        <source>Message box</source>
+        <translation>Окно сообщения</translation>
+    </message>
+    <message>
+        <source>String</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Число</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Логическое значение</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Array</source>
+        <translation>Массив</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Таймер</translation>
+    </message>
+    <message>
+        <source>Copy style</source>
+        <translation>Копировать стиль</translation>
+    </message>
+    <message>
+        <source>Paste style</source>
+        <translation>Вставить стиль</translation>
+    </message>
+    <message>
+        <source>Apply current style to page</source>
+        <translation>Применить текущий стиль к странице</translation>
+    </message>
+    <message>
+        <source>Apply current style to project</source>
+        <translation>Применить текущий стиль к проекту</translation>
+    </message>
+    <message>
+        <source>Set style as default</source>
+        <translation>Сделать стиль стилем по умолчанию</translation>
+    </message>
+    <message>
+        <source>Clear default style</source>
+        <translation>Сбросить стиль по умолчанию</translation>
+    </message>
+    <message>
+        <source>Create from Selection</source>
+        <translation>Создать из выделения</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>По левому краю</translation>
+    </message>
+    <message>
+        <source>Center horizontally</source>
+        <translation>По центру горизонтально</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>По правому краю</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>По верхнему краю</translation>
+    </message>
+    <message>
+        <source>Center vertically</source>
+        <translation>По центру вертикально</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>По нижнему краю</translation>
+    </message>
+    <message>
+        <source>Resize to width</source>
+        <translation>Одинаковая ширина</translation>
+    </message>
+    <message>
+        <source>Resize to height</source>
+        <translation>Одинаковая высота</translation>
+    </message>
+    <message>
+        <source>Fit to page width</source>
+        <translation>По ширине страницы</translation>
+    </message>
+    <message>
+        <source>Fit to page height</source>
+        <translation>По высоте страницы</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Случайно</translation>
+    </message>
+    <message>
+        <source>Random resize</source>
+        <translation>Случайно с изменением размера</translation>
+    </message>
+    <message>
+        <source>Symmetric</source>
+        <translation>Симметрично</translation>
+    </message>
+    <message>
+        <source>Symmetric resize</source>
+        <translation>Симметрично с изменением размера</translation>
+    </message>
+    <message>
+        <source>Vertically</source>
+        <translation>Вертикально</translation>
+    </message>
+    <message>
+        <source>Vertically resize</source>
+        <translation>Вертикально с изменением размера</translation>
+    </message>
+    <message>
+        <source>Horizontally</source>
+        <translation>Горизонтально</translation>
+    </message>
+    <message>
+        <source>Horizontally resize</source>
+        <translation>Горизонтально с изменением размера</translation>
+    </message>
+    <message>
+        <source>Distribute horizontally</source>
+        <translation>Распределить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Distribute vertically</source>
+        <translation>Распределить по вертикали</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>Project tree</source>
+        <translation>Дерево проекта</translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>Инспектор</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Actions editor</source>
+        <translation>Редактор действий</translation>
+    </message>
+    <message>
+        <source>Suspend actions</source>
+        <translation>Приостановить действия</translation>
+    </message>
+    <message>
+        <source>Code editor</source>
+        <translation>Редактор кода</translation>
+    </message>
+    <message>
+        <source>Undo stack</source>
+        <translation>История отмен</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>По размеру страницы</translation>
+    </message>
+    <message>
+        <source>Real size</source>
+        <translation>Реальный размер</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Show placeholder</source>
+        <translation>Показывать заполнители</translation>
+    </message>
+    <message>
+        <source>Show bounding box</source>
+        <translation>Показывать рамки</translation>
+    </message>
+    <message>
+        <source>Show device</source>
+        <translation>Показывать устройство</translation>
+    </message>
+    <message>
+        <source>Dark mode</source>
+        <translation>Тёмная тема</translation>
+    </message>
+    <message>
+        <source>Enable snap</source>
+        <translation>Привязка</translation>
+    </message>
+    <message>
+        <source>Portrait mode</source>
+        <translation>Книжная ориентация</translation>
+    </message>
+    <message>
+        <source>Landscape mode</source>
+        <translation>Альбомная ориентация</translation>
+    </message>
+    <message>
+        <source>Default ratio</source>
+        <translation>Пропорции по умолчанию</translation>
+    </message>
+    <message>
+        <source>About Quillora</source>
+        <translation>О программе Quillora</translation>
+    </message>
+    <message>
+        <source>Quillora Help</source>
+        <translation>Справка Quillora</translation>
+    </message>
+    <message>
+        <source>Tutorials</source>
+        <translation>Уроки</translation>
+    </message>
+    <message>
+        <source>Service and Support</source>
+        <translation>Обслуживание и поддержка</translation>
+    </message>
+    <message>
+        <source>Content tree</source>
+        <translation>Дерево содержимого</translation>
+    </message>
+    <message>
+        <source>Presentation View</source>
+        <translation>Область просмотра</translation>
+    </message>
+    <message>
+        <source>Undo stack view</source>
+        <translation>Окно истории отмен</translation>
+    </message>
+</context>
+<context>
     <name>CGenericMapModel</name>
     <message>
         <source>X</source>
@@ -550,7 +1255,7 @@
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Файл</translation>
     </message>
 </context>
 <context>
@@ -9044,10 +9749,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>not a package member</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>it leaves the folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9097,6 +9798,29 @@
     </message>
     <message>
         <source>damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not part of a project package</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPackageOpener</name>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package cannot be opened: no cache.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package holds no project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9212,7 +9936,12 @@
     <message>
         <source>Quillora: Unable to init</source>
         <comment>Viewer</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quillora: не удалось запустить</translation>
+    </message>
+    <message>
+        <source>Quillora: Unable to init</source>
+        <comment>Designer</comment>
+        <translation>Quillora: не удалось запустить</translation>
     </message>
 </context>
 <context>
@@ -9223,6 +9952,25 @@
     </message>
     <message>
         <source>The project model is damaged: %1 (line %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>editor</name>
+    <message>
+        <source>Master page item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">Остановка</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished">Воспроизведение</translation>
+    </message>
+    <message>
+        <source>Please wait…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

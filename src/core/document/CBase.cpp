@@ -105,6 +105,7 @@ bool CBase::insertChild(CBase* child, int row)
         child->attachedToProject(owner);
     child->parentChanged();
     child->style()->inheritanceChanged();
+    emit childrenChanged();
     return true;
 }
 
@@ -120,14 +121,16 @@ CBase* CBase::takeChild(int row)
     child->setParent(nullptr);
     child->parentChanged();
     child->style()->inheritanceChanged();
+    emit childrenChanged();
     return child;
 }
 
 void CBase::detachFromParent()
 {
-    if (m_parent && !m_parent->m_goingDown)
-        m_parent->m_children.removeOne(this);
+    CBase* parent = m_parent;
     m_parent = nullptr;
+    if (parent && !parent->m_goingDown && parent->m_children.removeOne(this))
+        emit parent->childrenChanged();
 }
 
 void CBase::attachedToProject(CProject* project) { project->registerSubtree(this); }

@@ -62,6 +62,11 @@ public:
 
     static QVector<const CBase*> baseVectorToConst(const QVector<CBase*>& bases);
 
+signals:
+    // The list of direct children changed: a child was inserted, taken out or destroyed.
+    void childrenChanged();
+
+public:
     // Depth-first walk: the base itself first, parents before children, children in row
     // order. With `skipPages` nested pages below the base are not entered.
     template <typename T> struct Container

@@ -5,6 +5,8 @@
 #include "CStyleMagazine.h"
 
 #include <QColor>
+#include <QHash>
+#include <QMetaProperty>
 #include <QLocale>
 #include <QVariant>
 #include <cmath>
@@ -68,6 +70,23 @@ QMetaEnum CGeneratedClass::tableEnumInformation(int index) const
         return QMetaEnum();
     const int enumIndex = row->enumMetaObject->indexOfEnumerator(row->enumName);
     return enumIndex >= 0 ? row->enumMetaObject->enumerator(enumIndex) : QMetaEnum();
+}
+
+QMetaProperty CGeneratedClass::metaProperty(int index) const
+{
+    // Looking a property up by name walks the class's whole property list; the position of
+    // each row's property is found once per class and then reused.
+    thread_local QHash<const QMetaObject*, QVector<int>> cache;
+    const QMetaObject* meta = metaObject();
+    auto found = cache.find(meta);
+    if (found == cache.end()) {
+        QVector<int> positions(m_table.size(), -1);
+        for (int i = 0; i < m_table.size(); ++i)
+            positions[i] = meta->indexOfProperty(m_table.at(i).name);
+        found = cache.insert(meta, positions);
+    }
+    const int position = index >= 0 && index < found->size() ? found->at(index) : -1;
+    return position >= 0 ? meta->property(position) : QMetaProperty();
 }
 
 void CGeneratedClass::emitPropertyChanged(int) {}
@@ -157,7 +176,8 @@ QString CGeneratedClass::getProperty(int index) const
     const PropertyRow* row = propertyRow(index);
     if (!row)
         return QString();
-    return formatValue(row->type, QObject::property(row->name));
+    const QMetaProperty property = metaProperty(index);
+    return formatValue(row->type, property.isValid() ? property.read(this) : QObject::property(row->name));
 }
 
 bool CGeneratedClass::setProperty(int index, const QString& value)
@@ -168,7 +188,8 @@ bool CGeneratedClass::setProperty(int index, const QString& value)
     QVariant parsed;
     if (!parseValue(*row, value, systemColorNames(), &parsed))
         return false;
-    return QObject::setProperty(row->name, parsed);
+    const QMetaProperty property = metaProperty(index);
+    return property.isValid() ? property.write(this, parsed) : QObject::setProperty(row->name, parsed);
 }
 
 void CGeneratedClass::reset()

@@ -46,6 +46,8 @@ protected:
     // Called by generated setters after a value changed and its signal was emitted.
     virtual void propertyChanged(int index);
     QMetaEnum tableEnumInformation(int index) const override;
+    // The Qt property behind a row (invalid when the class declares none).
+    QMetaProperty metaProperty(int index) const;
     // Colour names that colour properties store unresolved (the project's system colours).
     virtual QStringList systemColorNames() const;
     bool isFileProperty(int index) const override;

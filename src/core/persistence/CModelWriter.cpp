@@ -19,6 +19,7 @@
 #include "CStyleMagazine.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QJsonDocument>
 #include <QXmlStreamWriter>
 
@@ -71,7 +72,18 @@ private:
         m_xml.writeEndElement();
     }
 
-    static QString defaultText(const PropertyRow& row)
+    // The text form of a row's default, worked out once per row.
+    QString defaultText(const PropertyRow& row)
+    {
+        const auto found = m_defaults.constFind(&row);
+        if (found != m_defaults.constEnd())
+            return found.value();
+        const QString text = computeDefaultText(row);
+        m_defaults.insert(&row, text);
+        return text;
+    }
+
+    static QString computeDefaultText(const PropertyRow& row)
     {
         QVariant value;
         if (row.defaultValue && CGeneratedClass::parseValue(row, QString::fromUtf8(row.defaultValue), {}, &value))
@@ -266,6 +278,7 @@ private:
     }
 
     QXmlStreamWriter m_xml;
+    QHash<const PropertyRow*, QString> m_defaults;
     bool m_export;
     bool m_lossless = true;
 };

@@ -14,6 +14,7 @@
 #include "CObjectPropertySelector.h"
 #include "CPointersModel.h"
 #include "CQmlDocumentProxy.h"
+#include "CSceneHelper.h"
 #include "CScriptEngine.h"
 #include "CSessionLock.h"
 #include "CVariables.h"
@@ -117,6 +118,9 @@ int CContentController::init(CContentController::AppMode mode, QCoreApplication*
     self->m_engine->rootContext()->setContextProperty(QStringLiteral("appPaths"), CAppPaths::instance());
     self->m_engine->rootContext()->setContextProperty(QStringLiteral("contentController"), self);
     self->m_engine->rootContext()->setContextProperty(QStringLiteral("controller"), self);
+    // The scenes reach styles, contents, media and the displayed page through "scene".
+    self->m_engine->rootContext()->setContextProperty(QStringLiteral("scene"),
+                                                      new CSceneHelper(self, self->m_engine));
     // Scripts reach the open magazine as "document" and follow the displayed page.
     CQmlDocumentProxy::install(self->m_engine, self->m_project->magazine());
     self->m_project->scriptEngine()->setController(self);

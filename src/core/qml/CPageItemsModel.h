@@ -1,0 +1,53 @@
+#pragma once
+
+#include "CoreExport.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QPointer>
+
+class CBase;
+
+// The direct page items (groups and blocks, not nested pages) of a page or a group, for the
+// scenes' repeaters. It follows the container's structure changes row by row, so the views
+// of items that stay keep their state. QML type "PageItemsModel" of "Quillora.Scene 1.0".
+//
+// Roles: `item` (the CPageItem), `kind` (its object type: 2 group, 3 block), `widgetKind`
+// (a block's widget kind, -1 for a group), `path` (the item's path when the container last
+// changed) and `itemId`.
+class QUILLORA_CORE_EXPORT CPageItemsModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* container READ container WRITE setContainer NOTIFY containerChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role { ItemRole = Qt::UserRole + 1, KindRole, WidgetKindRole, PathRole, ItemIdRole };
+    Q_ENUM(Role)
+
+    explicit CPageItemsModel(QObject* parent = nullptr);
+
+    QObject* container() const;
+    // Takes a page or a group; anything else (or null) gives an empty model.
+    void setContainer(QObject* container);
+    int count() const { return m_items.size(); }
+
+    // The item at `row`, or null.
+    Q_INVOKABLE QObject* get(int row) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void containerChanged();
+    void countChanged();
+
+private:
+    // Brings the rows in line with the container's children with removes, moves and inserts.
+    void sync();
+    QList<CBase*> currentItems() const;
+
+    QPointer<CBase> m_container;
+    QList<QPointer<CBase>> m_items;
+};

@@ -1,0 +1,182 @@
+#include "CSceneHelper.h"
+
+#include "CAppPaths.h"
+#include "CBlock.h"
+#include "CBlockProcessor.h"
+#include "CContentController.h"
+#include "CGeneratedClass.h"
+#include "CGenericMapModel.h"
+#include "CMagazine.h"
+#include "CPage.h"
+#include "CPageItemsModel.h"
+#include "CProject.h"
+#include "CSceneItemInfo.h"
+#include "CScriptAdaptor.h"
+#include "CStyle.h"
+#include "CStyleFont.h"
+#include "CStyleMagazine.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QQmlEngine>
+
+namespace {
+void registerAtStart()
+{
+    CSceneHelper::registerTypes();
+}
+
+QObject* cppOwned(QObject* object)
+{
+    if (object)
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    return object;
+}
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(registerAtStart)
+
+CSceneHelper::CSceneHelper(CContentController* controller, QObject* parent)
+    : QObject(parent), m_controller(controller), m_magazine(controller ? controller->magazine() : nullptr)
+{
+    registerTypes();
+    if (m_controller)
+        connect(m_controller, &CContentController::currentPathChanged, this,
+                &CSceneHelper::updateCurrentPage);
+    if (m_magazine) {
+        connect(m_magazine, &CBase::childrenChanged, this, &CSceneHelper::updateMasterPage);
+        connect(m_magazine, &CMagazine::isDarkModeProjectChanged, this, &CSceneHelper::darkModeChanged);
+    }
+    updateCurrentPage();
+    updateMasterPage();
+}
+
+void CSceneHelper::registerTypes()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    qmlRegisterType<CPageItemsModel>("Quillora.Scene", 1, 0, "PageItemsModel");
+    qmlRegisterType<CSceneItemInfo>("Quillora.Scene", 1, 0, "ItemInfo");
+}
+
+QObject* CSceneHelper::magazine() const
+{
+    return cppOwned(m_magazine.data());
+}
+
+QObject* CSceneHelper::currentPage() const
+{
+    return cppOwned(m_currentPage.data());
+}
+
+QObject* CSceneHelper::masterPage() const
+{
+    return cppOwned(m_masterPage.data());
+}
+
+bool CSceneHelper::darkMode() const
+{
+    return m_magazine && m_magazine->isDarkModeProject();
+}
+
+void CSceneHelper::updateCurrentPage()
+{
+    CBase* page = CContentController::m_currentPage;
+    if (m_currentPage == page)
+        return;
+    m_currentPage = page;
+    emit currentPageChanged();
+}
+
+void CSceneHelper::updateMasterPage()
+{
+    CPage* master = m_magazine && !m_magazine->isGoingDown() ? m_magazine->pageAt(0) : nullptr;
+    if (m_masterPage == master)
+        return;
+    m_masterPage = master;
+    emit masterPageChanged();
+}
+
+QObject* CSceneHelper::style(QObject* object) const
+{
+    const auto* base = qobject_cast<const CBase*>(object);
+    return base ? cppOwned(base->style()) : nullptr;
+}
+
+QObject* CSceneHelper::bodyFont(QObject* object) const
+{
+    const auto* base = qobject_cast<const CBase*>(object);
+    return base ? cppOwned(base->style()->font(0)) : nullptr;
+}
+
+QObject* CSceneHelper::content(QObject* object) const
+{
+    const auto* block = qobject_cast<const CBlock*>(object);
+    return block ? cppOwned(block->delegate()) : nullptr;
+}
+
+QObject* CSceneHelper::scriptAdaptor(QObject* object) const
+{
+    const auto* base = qobject_cast<const CBase*>(object);
+    return base ? cppOwned(base->scriptAdaptor()) : nullptr;
+}
+
+QObject* CSceneHelper::mapModel(QObject* object) const
+{
+    const auto* block = qobject_cast<const CBlock*>(object);
+    return block ? cppOwned(block->processor()->mapModel()) : nullptr;
+}
+
+QString CSceneHelper::kindName(QObject* object) const
+{
+    const auto* block = qobject_cast<const CBlock*>(object);
+    return block ? block->typeStrHuman() : QString();
+}
+
+bool CSceneHelper::snapshotMode(QObject* object) const
+{
+    const auto* block = qobject_cast<const CBlock*>(object);
+    return block && block->snapshotMode();
+}
+
+QString CSceneHelper::pathOf(QObject* object) const
+{
+    const auto* base = qobject_cast<const CBase*>(object);
+    return base ? base->path() : QString();
+}
+
+QObject* CSceneHelper::objectById(quint32 id) const
+{
+    CProject* project = m_controller ? m_controller->project() : nullptr;
+    return project ? cppOwned(project->baseById(id)) : nullptr;
+}
+
+QUrl CSceneHelper::mediaUrl(const QString& name) const
+{
+    if (name.isEmpty())
+        return QUrl();
+    if (name.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+        name.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
+        const QUrl address(name, QUrl::StrictMode);
+        return address.isValid() && !address.host().isEmpty() ? address : QUrl();
+    }
+    CProject* project = m_controller ? m_controller->project() : nullptr;
+    if (!project)
+        return QUrl();
+    const QString path = CAppPaths::resolveIn(project->mediaPath(), name);
+    return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
+}
+
+QString CSceneHelper::color(const QString& value, bool dark) const
+{
+    QString result = value;
+    if (m_magazine && !value.startsWith(QLatin1Char('#'))) {
+        const CStyleMagazine* style = m_magazine->styleMagazine();
+        const int index = style->getSystemColorsNames().indexOf(value);
+        if (index >= 0)
+            result = style->getSystemColors(dark).value(index);
+    }
+    // An empty or unknown value draws nothing rather than failing the binding.
+    return QColor::isValidColor(result) ? result : QStringLiteral("transparent");
+}

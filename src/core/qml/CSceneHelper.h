@@ -1,0 +1,76 @@
+#pragma once
+
+#include "CoreExport.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+class CBase;
+class CContentController;
+class CMagazine;
+class CPage;
+
+// The scenes' window onto the open project, set as the context property "scene" on the
+// controller's engine. It hands out the objects that are no Qt properties of the document
+// objects (style, body font, content, map points), turns media names into file URLs inside
+// the project's media folder, resolves the project's system colour names, and follows the
+// displayed page and the master page. Also registers the module "Quillora.Scene 1.0".
+class QUILLORA_CORE_EXPORT CSceneHelper : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* magazine READ magazine CONSTANT)
+    // The page the controller displays; null when none.
+    Q_PROPERTY(QObject* currentPage READ currentPage NOTIFY currentPageChanged)
+    // The master page (the magazine's first page), whose items show on every page; or null.
+    Q_PROPERTY(QObject* masterPage READ masterPage NOTIFY masterPageChanged)
+    // The magazine's dark mode is active.
+    Q_PROPERTY(bool darkMode READ darkMode NOTIFY darkModeChanged)
+
+public:
+    explicit CSceneHelper(CContentController* controller, QObject* parent = nullptr);
+
+    // Registers PageItemsModel and ItemInfo (done when the application starts).
+    static void registerTypes();
+
+    QObject* magazine() const;
+    QObject* currentPage() const;
+    QObject* masterPage() const;
+    bool darkMode() const;
+
+    Q_INVOKABLE QObject* style(QObject* object) const;
+    Q_INVOKABLE QObject* bodyFont(QObject* object) const;
+    // A block's widget content (its delegate); null for anything else.
+    Q_INVOKABLE QObject* content(QObject* object) const;
+    // The script adaptor of a document object, whose event signals the views raise.
+    Q_INVOKABLE QObject* scriptAdaptor(QObject* object) const;
+    // A block's map points model; null for anything else.
+    Q_INVOKABLE QObject* mapModel(QObject* object) const;
+    Q_INVOKABLE QString kindName(QObject* object) const;
+    Q_INVOKABLE bool snapshotMode(QObject* object) const;
+    // The path of a document object at the time of the call; empty for anything else.
+    Q_INVOKABLE QString pathOf(QObject* object) const;
+    Q_INVOKABLE QObject* objectById(quint32 id) const;
+
+    // A file URL for a media name of the open project, inside its media folder; an http(s)
+    // address stays as it is. Empty when the name is empty or is refused (absolute, "..",
+    // another scheme, leaving the folder).
+    Q_INVOKABLE QUrl mediaUrl(const QString& name) const;
+    // A colour value as the scenes draw it: a system colour name of the project becomes its
+    // light or dark colour, a colour stays as it is, anything else is "transparent".
+    Q_INVOKABLE QString color(const QString& value, bool dark) const;
+
+signals:
+    void currentPageChanged();
+    void masterPageChanged();
+    void darkModeChanged();
+
+private:
+    void updateCurrentPage();
+    void updateMasterPage();
+
+    CContentController* m_controller = nullptr;
+    QPointer<CMagazine> m_magazine;
+    QPointer<CBase> m_currentPage;
+    QPointer<CPage> m_masterPage;
+};

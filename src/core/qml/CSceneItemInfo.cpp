@@ -1,0 +1,177 @@
+#include "CSceneItemInfo.h"
+
+#include "CBase.h"
+#include "CBlock.h"
+#include "CBlockProcessor.h"
+#include "CGeneratedClass.h"
+#include "CGenericMapModel.h"
+#include "CPageItem.h"
+#include "CStyle.h"
+#include "CStyleFont.h"
+
+#include <QQmlEngine>
+
+namespace {
+QObject* cppOwned(QObject* object)
+{
+    if (object)
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    return object;
+}
+} // namespace
+
+CSceneItemInfo::CSceneItemInfo(QObject* parent) : QObject(parent) {}
+
+QObject* CSceneItemInfo::target() const
+{
+    return m_target.data();
+}
+
+void CSceneItemInfo::setTarget(QObject* target)
+{
+    auto* base = qobject_cast<CBase*>(target);
+    if (m_target == base && (base || !target))
+        return;
+    detach();
+    m_target = base;
+    attach();
+    emitAll();
+}
+
+void CSceneItemInfo::attach()
+{
+    if (!m_target)
+        return;
+    CBase* base = m_target.data();
+    m_connections << connect(base, &QObject::destroyed, this, &CSceneItemInfo::targetDestroyed);
+    if (auto* item = qobject_cast<CPageItem*>(base)) {
+        m_connections << connect(item, &CPageItem::isSelectedChanged, this, &CSceneItemInfo::selectedChanged);
+        m_connections << connect(item, &CPageItem::highlightStateChanged, this,
+                                 &CSceneItemInfo::highlightStateChanged);
+    }
+    if (auto* block = qobject_cast<CBlock*>(base)) {
+        m_connections << connect(block, &CBlock::delegateTypeChanged, this,
+                                 &CSceneItemInfo::widgetKindChanged);
+        m_connections << connect(block, &CBlock::snapshotModeChanged, this, &CSceneItemInfo::snapshotChanged);
+        m_connections << connect(block->processor(), &CBlockProcessor::delegateChanged, this,
+                                 &CSceneItemInfo::contentChanged);
+        m_mapModel = block->processor()->mapModel();
+        if (m_mapModel) {
+            CGenericMapModel* model = m_mapModel.data();
+            m_connections << connect(model, &QAbstractItemModel::modelReset, this,
+                                     &CSceneItemInfo::updateFiles);
+            m_connections << connect(model, &QAbstractItemModel::layoutChanged, this,
+                                     &CSceneItemInfo::updateFiles);
+            m_connections << connect(model, &QAbstractItemModel::rowsInserted, this,
+                                     &CSceneItemInfo::updateFiles);
+            m_connections << connect(model, &QAbstractItemModel::rowsRemoved, this,
+                                     &CSceneItemInfo::updateFiles);
+            m_connections << connect(model, &QAbstractItemModel::rowsMoved, this,
+                                     &CSceneItemInfo::updateFiles);
+            m_connections << connect(model, &QAbstractItemModel::dataChanged, this,
+                                     &CSceneItemInfo::updateFiles);
+        }
+    }
+    updateFiles();
+}
+
+void CSceneItemInfo::detach()
+{
+    for (const QMetaObject::Connection& connection : qAsConst(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    m_mapModel.clear();
+}
+
+void CSceneItemInfo::targetDestroyed()
+{
+    detach();
+    m_target.clear();
+    updateFiles();
+    emitAll();
+}
+
+void CSceneItemInfo::emitAll()
+{
+    emit targetChanged();
+    emit widgetKindChanged();
+    emit contentChanged();
+    emit selectedChanged();
+    emit highlightStateChanged();
+    emit snapshotChanged();
+}
+
+void CSceneItemInfo::updateFiles()
+{
+    const QStringList files = m_mapModel ? m_mapModel->files() : QStringList();
+    if (files == m_files)
+        return;
+    m_files = files;
+    emit filesChanged();
+}
+
+int CSceneItemInfo::objectType() const
+{
+    return m_target ? int(m_target->objectType()) : -1;
+}
+
+bool CSceneItemInfo::isGroup() const
+{
+    return objectType() == CEnums::ObjectTypeGroup;
+}
+
+bool CSceneItemInfo::isBlock() const
+{
+    return objectType() == CEnums::ObjectTypeBlock;
+}
+
+int CSceneItemInfo::widgetKind() const
+{
+    const auto* block = qobject_cast<const CBlock*>(m_target.data());
+    return block ? int(block->delegateType()) : -1;
+}
+
+QString CSceneItemInfo::kindName() const
+{
+    const auto* block = qobject_cast<const CBlock*>(m_target.data());
+    return block ? block->typeStrHuman() : QString();
+}
+
+QObject* CSceneItemInfo::style() const
+{
+    return m_target ? cppOwned(m_target->style()) : nullptr;
+}
+
+QObject* CSceneItemInfo::bodyFont() const
+{
+    return m_target ? cppOwned(m_target->style()->font(0)) : nullptr;
+}
+
+QObject* CSceneItemInfo::content() const
+{
+    const auto* block = qobject_cast<const CBlock*>(m_target.data());
+    return block ? cppOwned(block->delegate()) : nullptr;
+}
+
+QObject* CSceneItemInfo::mapModel() const
+{
+    return cppOwned(m_mapModel.data());
+}
+
+bool CSceneItemInfo::selected() const
+{
+    const auto* item = qobject_cast<const CPageItem*>(m_target.data());
+    return item && item->isSelected();
+}
+
+int CSceneItemInfo::highlightState() const
+{
+    const auto* item = qobject_cast<const CPageItem*>(m_target.data());
+    return item ? int(item->highlightState()) : 0;
+}
+
+bool CSceneItemInfo::snapshot() const
+{
+    const auto* block = qobject_cast<const CBlock*>(m_target.data());
+    return block && block->snapshotMode();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "CoreExport.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class CBase;
+class CGenericMapModel;
+
+// What the scenes show of one document object, kept up to date: its style and body font,
+// a block's widget content, map points and their files, and the editor marks of a page item
+// (selection, highlight, snapshot mode). Every value falls back to an empty one when the
+// object is null or destroyed. QML type "ItemInfo" of "Quillora.Scene 1.0".
+class QUILLORA_CORE_EXPORT CSceneItemInfo : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* target READ target WRITE setTarget NOTIFY targetChanged)
+    // 0 project, 1 page, 2 group, 3 block; -1 without a target.
+    Q_PROPERTY(int objectType READ objectType NOTIFY targetChanged)
+    Q_PROPERTY(bool isGroup READ isGroup NOTIFY targetChanged)
+    Q_PROPERTY(bool isBlock READ isBlock NOTIFY targetChanged)
+    // A block's widget kind (CBlock::DelegateEnum), -1 for anything else.
+    Q_PROPERTY(int widgetKind READ widgetKind NOTIFY widgetKindChanged)
+    // The widget kind's name for people ("Text", "Image gallery"…), empty for non-blocks.
+    Q_PROPERTY(QString kindName READ kindName NOTIFY widgetKindChanged)
+    Q_PROPERTY(QObject* style READ style NOTIFY targetChanged)
+    Q_PROPERTY(QObject* bodyFont READ bodyFont NOTIFY targetChanged)
+    Q_PROPERTY(QObject* content READ content NOTIFY contentChanged)
+    Q_PROPERTY(QObject* mapModel READ mapModel NOTIFY targetChanged)
+    // The non-empty files of the map points, in row order (media names, not paths).
+    Q_PROPERTY(QStringList files READ files NOTIFY filesChanged)
+    Q_PROPERTY(bool selected READ selected NOTIFY selectedChanged)
+    // 0 none, 1 highlighted, 2 outside the highlight.
+    Q_PROPERTY(int highlightState READ highlightState NOTIFY highlightStateChanged)
+    Q_PROPERTY(bool snapshot READ snapshot NOTIFY snapshotChanged)
+
+public:
+    explicit CSceneItemInfo(QObject* parent = nullptr);
+
+    QObject* target() const;
+    void setTarget(QObject* target);
+
+    int objectType() const;
+    bool isGroup() const;
+    bool isBlock() const;
+    int widgetKind() const;
+    QString kindName() const;
+    QObject* style() const;
+    QObject* bodyFont() const;
+    QObject* content() const;
+    QObject* mapModel() const;
+    QStringList files() const { return m_files; }
+    bool selected() const;
+    int highlightState() const;
+    bool snapshot() const;
+
+signals:
+    void targetChanged();
+    void widgetKindChanged();
+    void contentChanged();
+    void filesChanged();
+    void selectedChanged();
+    void highlightStateChanged();
+    void snapshotChanged();
+
+private:
+    void attach();
+    void detach();
+    void targetDestroyed();
+    void updateFiles();
+    void emitAll();
+
+    QPointer<CBase> m_target;
+    QPointer<CGenericMapModel> m_mapModel;
+    QList<QMetaObject::Connection> m_connections;
+    QStringList m_files;
+};

@@ -1,0 +1,325 @@
+import QtQuick 2.15
+import Quillora.Runtime 1.0
+import Quillora.Scene 1.0
+
+// One page item (a group or a block) at its geometry relative to its parent (the layer of
+// its page or group): x and width are fractions of the parent's width, y and height of its
+// height. Draws the item's style (opacity, background colour and media, border, radius),
+// its widget content, the items of a group, its user QML, and, while the PageView edits,
+// the editor's marks: bounding box, highlight (1 highlighted, 2 outside the highlight) and
+// the selection frame with its resize handle. Pointer input on an item in editing selects,
+// moves and resizes it through the PageView's signals; outside editing it reaches the
+// content.
+//
+//   pageItem      the CPageItem drawn (QtObject)
+//   view          the PageView it belongs to (Item)
+//   master        the item belongs to the master page (bool)
+//   snapshotView  drawn alone at snapshotWidth x snapshotHeight, at 0,0 (snapshot mode)
+//   info          the ItemInfo that follows the item (read-only)
+//
+// Its object name is "pageItem_<id>"; its marks are named "boundingBox", "highlightFrame",
+// "outsideShade" and "selectionFrame" (with "resizeHandle"), its content "textContent",
+// "galleryImage", "videoOutput" or "placeholder", its user QML loader "userQml".
+Item {
+    id: itemView
+
+    property QtObject pageItem: null
+    property Item view: null
+    property bool master: false
+    property bool snapshotView: false
+    property real snapshotWidth: 0
+    property real snapshotHeight: 0
+    readonly property QtObject info: itemInfo
+
+    readonly property real containerWidth: parent ? parent.width : 0
+    readonly property real containerHeight: parent ? parent.height : 0
+    readonly property bool editing: view !== null && view.editing && !snapshotView
+    readonly property bool dark: view !== null && view.darkMode
+    readonly property bool marksShown: editing && view.showMarks
+    readonly property QtObject itemStyle: itemInfo.style
+    readonly property bool shown: pageItem !== null && pageItem.visible
+    // The item is in snapshot mode and is not itself the snapshot's view.
+    readonly property bool snapshotSource: itemInfo.snapshot && !snapshotView
+
+    objectName: pageItem ? "pageItem_" + pageItem.id : ""
+    x: snapshotView || !pageItem ? 0 : pageItem.x * containerWidth
+    y: snapshotView || !pageItem ? 0 : pageItem.y * containerHeight
+    width: snapshotView ? snapshotWidth : (pageItem ? pageItem.width * containerWidth : 0)
+    height: snapshotView ? snapshotHeight : (pageItem ? pageItem.height * containerHeight : 0)
+    z: pageItem ? pageItem.zOrder : 0
+    rotation: pageItem ? pageItem.rotationZ : 0
+    visible: pageItem !== null && (shown || editing || snapshotView)
+
+    ItemInfo {
+        id: itemInfo
+        target: itemView.pageItem
+    }
+
+    onSnapshotSourceChanged: {
+        if (!itemView.view)
+            return;
+        if (itemView.snapshotSource)
+            itemView.view.enterSnapshot(itemView);
+        else
+            itemView.view.leaveSnapshot(itemView);
+    }
+    Component.onCompleted: {
+        if (itemView.snapshotSource && itemView.view)
+            itemView.view.enterSnapshot(itemView);
+    }
+    Component.onDestruction: {
+        if (itemView.view)
+            itemView.view.leaveSnapshot(itemView);
+    }
+
+    function contentSource(kind, fileCount) {
+        switch (kind) {
+        case 0:
+            return "TextContent.qml";
+        case 1:
+            return fileCount > 0 ? "GalleryContent.qml" : "PlaceholderContent.qml";
+        case 6:
+            return fileCount > 0 ? "VideoContent.qml" : "PlaceholderContent.qml";
+        default:
+            return "PlaceholderContent.qml";
+        }
+    }
+
+    // What the item shows, faded by the style's opacity; hidden items show faintly in editing.
+    Item {
+        id: body
+        anchors.fill: parent
+        opacity: (itemView.itemStyle ? itemView.itemStyle.pageItemOpacity : 1) * (itemView.shown ? 1 : 0.35)
+        clip: itemView.pageItem !== null && itemView.pageItem.clip
+
+        Rectangle {
+            id: background
+            anchors.fill: parent
+            radius: itemView.itemStyle ? itemView.itemStyle.pageItemBorderRadius : 0
+            color: itemView.itemStyle ? scene.color(itemView.itemStyle.pageItemBackgroundColor, itemView.dark)
+                                      : "transparent"
+        }
+
+        Image {
+            id: backgroundMedia
+            anchors.fill: parent
+            asynchronous: true
+            source: itemView.itemStyle ? scene.mediaUrl(itemView.itemStyle.pageItemBackgroundMedia) : ""
+            fillMode: itemView.itemStyle ? itemView.itemStyle.pageItemBackgroundFillMode : Image.Stretch
+            visible: source.toString() !== ""
+        }
+
+        // Outside editing, the pointer on the item raises its script events. Below the content,
+        // so that widgets which take input keep it.
+        MouseArea {
+            id: runtimeArea
+            objectName: "runtimeArea"
+            anchors.fill: parent
+            enabled: !itemView.editing && itemView.pageItem !== null && itemView.view !== null
+            function raise(name) {
+                const adaptor = scene.scriptAdaptor(itemView.pageItem);
+                if (adaptor && typeof adaptor[name] === "function")
+                    adaptor[name]();
+            }
+            onPressed: raise("eventItemPressed")
+            onReleased: raise("eventItemReleased")
+            onClicked: raise("eventItemClicked")
+            onDoubleClicked: raise("eventItemDoublePressed")
+            onPressAndHold: raise("eventItemHold")
+        }
+
+        Loader {
+            id: contentLoader
+            anchors.fill: parent
+            active: itemInfo.isBlock
+            source: itemInfo.isBlock ? itemView.contentSource(itemInfo.widgetKind, itemInfo.files.length) : ""
+            onLoaded: {
+                item.info = itemInfo;
+                item.itemView = itemView;
+            }
+        }
+
+        UserQml {
+            id: userQml
+            objectName: "userQml"
+            anchors.fill: parent
+            source: itemView.view && itemView.view.userQmlEnabled && itemView.pageItem
+                    && itemView.pageItem.userQml !== "" ? scene.mediaUrl(itemView.pageItem.userQml) : ""
+        }
+
+        // In editing, a press selects the item and a drag moves the selected items. Below the
+        // items of a group, so that those take their own presses.
+        MouseArea {
+            id: editArea
+            objectName: "editArea"
+            anchors.fill: parent
+            enabled: itemView.editing
+            hoverEnabled: false
+            preventStealing: true
+
+            property point pressPoint
+            property point startPosition
+            property bool dragging: false
+
+            onPressed: {
+                pressPoint = mapToItem(itemView.parent, mouse.x, mouse.y);
+                startPosition = Qt.point(itemView.x, itemView.y);
+                dragging = false;
+                itemView.view.itemPressed(itemView.pageItem, mouse.modifiers);
+            }
+            onPositionChanged: {
+                if (!itemInfo.selected || itemView.containerWidth <= 0 || itemView.containerHeight <= 0)
+                    return;
+                const point = mapToItem(itemView.parent, mouse.x, mouse.y);
+                const dx = point.x - pressPoint.x;
+                const dy = point.y - pressPoint.y;
+                const threshold = Qt.styleHints.startDragDistance / Math.max(0.01, itemView.view.viewScale);
+                if (!dragging && Math.abs(dx) < threshold && Math.abs(dy) < threshold)
+                    return;
+                dragging = true;
+                const target = itemView.snapped(startPosition.x + dx, startPosition.y + dy);
+                const rx = (target.x - itemView.x) / itemView.containerWidth;
+                const ry = (target.y - itemView.y) / itemView.containerHeight;
+                if (rx !== 0 || ry !== 0)
+                    itemView.view.itemMoveRequested(itemView.pageItem, rx, ry);
+            }
+            onReleased: {
+                if (dragging)
+                    itemView.view.itemMoveFinished(itemView.pageItem);
+                dragging = false;
+            }
+            onCanceled: dragging = false
+            onDoubleClicked: itemView.view.itemDoubleClicked(itemView.pageItem)
+        }
+
+        Loader {
+            id: childrenLoader
+            anchors.fill: parent
+            active: itemInfo.isGroup
+            source: itemInfo.isGroup ? "ItemsLayer.qml" : ""
+            onLoaded: {
+                item.view = Qt.binding(function () { return itemView.view; });
+                item.master = Qt.binding(function () { return itemView.master; });
+                item.container = Qt.binding(function () { return itemView.pageItem; });
+            }
+        }
+
+        Rectangle {
+            id: frameBorder
+            anchors.fill: parent
+            color: "transparent"
+            radius: background.radius
+            border.width: itemView.itemStyle ? itemView.itemStyle.pageItemBorderWidth : 0
+            border.color: itemView.itemStyle ? scene.color(itemView.itemStyle.pageItemBorderColor, itemView.dark)
+                                             : "transparent"
+            visible: frameBorder.border.width > 0
+        }
+
+        DropArea {
+            anchors.fill: parent
+            enabled: itemView.editing && itemInfo.isBlock && itemView.view.fileTypes !== null
+            onEntered: drag.accepted = drag.hasUrls && itemView.view.acceptsFiles(itemInfo.widgetKind, drag.urls)
+            onDropped: {
+                if (!drop.hasUrls || !itemView.view.acceptsFiles(itemInfo.widgetKind, drop.urls))
+                    return;
+                drop.acceptProposedAction();
+                itemView.view.filesDropped(itemView.pageItem, itemInfo.widgetKind, drop.urls);
+            }
+        }
+    }
+
+    // The editor's marks; their lines keep one screen pixel width at any scale.
+    readonly property real lineWidth: 1 / Math.max(0.01, view ? view.viewScale : 1)
+
+    Rectangle {
+        objectName: "boundingBox"
+        anchors.fill: parent
+        color: "transparent"
+        border.width: itemView.lineWidth
+        border.color: "#9e9e9e"
+        visible: itemView.editing && itemView.view.showBoundingBoxes
+    }
+
+    Rectangle {
+        objectName: "outsideShade"
+        anchors.fill: parent
+        color: "#66000000"
+        visible: itemView.marksShown && itemInfo.highlightState === 2
+    }
+
+    Rectangle {
+        objectName: "highlightFrame"
+        anchors.fill: parent
+        color: "#1fff9800"
+        border.width: 2 * itemView.lineWidth
+        border.color: "#ff9800"
+        visible: itemView.marksShown && itemInfo.highlightState === 1
+    }
+
+    Rectangle {
+        id: selectionFrame
+        objectName: "selectionFrame"
+        anchors.fill: parent
+        anchors.margins: -itemView.lineWidth
+        color: "transparent"
+        border.width: 2 * itemView.lineWidth
+        border.color: itemView.master ? "#8e24aa" : "#1e88e5"
+        visible: itemView.marksShown && itemView.view.showSelection && itemInfo.selected
+
+        Rectangle {
+            id: resizeHandle
+            objectName: "resizeHandle"
+            readonly property real size: 9 * itemView.lineWidth
+            width: size
+            height: size
+            x: parent.width - size / 2
+            y: parent.height - size / 2
+            color: "white"
+            border.width: itemView.lineWidth
+            border.color: selectionFrame.border.color
+
+            MouseArea {
+                objectName: "resizeArea"
+                anchors.fill: parent
+                anchors.margins: -resizeHandle.size / 2
+                cursorShape: Qt.SizeFDiagCursor
+                preventStealing: true
+                property point pressPoint
+                property size startSize
+
+                onPressed: {
+                    pressPoint = mapToItem(itemView.parent, mouse.x, mouse.y);
+                    startSize = Qt.size(itemView.width, itemView.height);
+                }
+                onPositionChanged: {
+                    if (itemView.containerWidth <= 0 || itemView.containerHeight <= 0)
+                        return;
+                    const point = mapToItem(itemView.parent, mouse.x, mouse.y);
+                    const minimum = 4 * itemView.lineWidth;
+                    const width = Math.max(minimum, startSize.width + point.x - pressPoint.x);
+                    const height = Math.max(minimum, startSize.height + point.y - pressPoint.y);
+                    itemView.view.itemResizeRequested(itemView.pageItem, width / itemView.containerWidth,
+                                                      height / itemView.containerHeight,
+                                                      Qt.AlignLeft | Qt.AlignTop);
+                }
+            }
+        }
+    }
+
+    // With snapping on, a dragged position within a few screen pixels of the parent's edges
+    // or centre lines lands on them.
+    function snapped(px, py) {
+        if (!view || !view.snapEnabled)
+            return Qt.point(px, py);
+        const reach = 6 * lineWidth;
+        function snapOne(position, size, extent) {
+            const candidates = [0, extent - size, (extent - size) / 2];
+            for (let i = 0; i < candidates.length; ++i) {
+                if (Math.abs(position - candidates[i]) <= reach)
+                    return candidates[i];
+            }
+            return position;
+        }
+        return Qt.point(snapOne(px, width, containerWidth), snapOne(py, height, containerHeight));
+    }
+}

@@ -1,0 +1,192 @@
+import QtQuick 2.15
+import Quillora.Runtime 1.0
+import Quillora.Scene 1.0
+
+/*
+  PageView: one page of the open project, as the editor's live view and the player show it.
+  Import it from a scene in qrc:/qml/ with `import "views"`:
+
+      PageView {
+          width: 1024; height: 768      // the page's size in pixels; scale it from outside
+          page: scene.currentPage       // the CPage to draw
+          editing: false                // true in the editor's edit mode
+      }
+
+  It draws the page's background (style colour and media), the page's items (groups
+  recursively, each a PageItemView named "pageItem_<id>") at their relative geometry, the items of the master page over them, the
+  page's overlay media and the user QML of the page and its items. While a block of the page
+  is in snapshot mode it shows that block alone, at its own size, centred.
+
+  Properties:
+    page               QtObject  the page drawn (null: an empty page)
+    masterPage         QtObject  the master page, whose items show over every page; defaults
+                                 to scene.masterPage, null for none; not drawn twice when it
+                                 is the page itself
+    editing            bool      edit mode: presses on items and on the background are
+                                 reported by the signals below and do not reach the widgets;
+                                 outside edit mode the widgets take the input (default false)
+    showMarks          bool      the editor's marks (selection frames, highlight) are shown
+                                 while editing (default true)
+    showSelection      bool      selection frames of selected items (default true)
+    showBoundingBoxes  bool      a thin frame around every item while editing (default false)
+    hidePlaceholders   bool      no labelled placeholders for widgets without a view
+    userQmlEnabled     bool      user QML of the page and its items is loaded (default true)
+    snapEnabled        bool      dragged items snap to their parent's edges and centre lines
+    viewScale          real      the scale the page is shown at; marks keep their screen size
+    fileTypes          var       null, or function(widgetKind) giving the accepted file
+                                 suffixes: then files dragged onto a block while editing are
+                                 accepted by suffix and reported by filesDropped
+    darkMode           bool      (read-only) the project's dark mode is active
+    snapshotActive     bool      (read-only) a block is shown in snapshot mode
+
+  Signals (editing only), sizes and moves relative to the item's parent (0..1):
+    itemPressed(QtObject pageItem, int modifiers)
+    itemDoubleClicked(QtObject pageItem)
+    itemMoveRequested(QtObject pageItem, real dx, real dy)     a drag step of a selected item
+    itemMoveFinished(QtObject pageItem)                        the drag ended
+    itemResizeRequested(QtObject pageItem, real width, real height, int basePoint)
+                                                               a resize step; basePoint is
+                                                               the Qt.Alignment that stays
+    backgroundPressed(int modifiers)
+    backgroundDoubleClicked()
+    filesDropped(QtObject pageItem, int widgetKind, var urls)
+    tablePathRequested(int id)                                 from applyTablePath(id)
+
+  Functions: applyTablePath(id); acceptsFiles(widgetKind, urls).
+*/
+Item {
+    id: pageView
+
+    property QtObject page: null
+    property QtObject masterPage: scene.masterPage
+    property bool editing: false
+    property bool showMarks: true
+    property bool showSelection: true
+    property bool showBoundingBoxes: false
+    property bool hidePlaceholders: false
+    property bool userQmlEnabled: true
+    property bool snapEnabled: true
+    property real viewScale: 1
+    property var fileTypes: null
+    readonly property bool darkMode: scene.darkMode
+    readonly property bool snapshotActive: snapshotItem !== null
+
+    // The PageItemView whose block is in snapshot mode.
+    property Item snapshotItem: null
+
+    signal itemPressed(QtObject pageItem, int modifiers)
+    signal itemDoubleClicked(QtObject pageItem)
+    signal itemMoveRequested(QtObject pageItem, real dx, real dy)
+    signal itemMoveFinished(QtObject pageItem)
+    signal itemResizeRequested(QtObject pageItem, real width, real height, int basePoint)
+    signal backgroundPressed(int modifiers)
+    signal backgroundDoubleClicked()
+    signal filesDropped(QtObject pageItem, int widgetKind, var urls)
+    signal tablePathRequested(int id)
+
+    readonly property QtObject pageStyle: page ? scene.style(page) : null
+
+    clip: true
+
+    function applyTablePath(id) {
+        tablePathRequested(id);
+    }
+
+    function acceptsFiles(widgetKind, urls) {
+        if (!fileTypes || !urls)
+            return false;
+        const accepted = fileTypes(widgetKind) || [];
+        for (let i = 0; i < urls.length; ++i) {
+            const text = urls[i].toString();
+            const dot = text.lastIndexOf(".");
+            if (dot >= 0 && dot > text.lastIndexOf("/") && accepted.indexOf(text.substring(dot + 1).toLowerCase()) >= 0)
+                return true;
+        }
+        return false;
+    }
+
+    function enterSnapshot(itemView) {
+        snapshotItem = itemView;
+    }
+
+    function leaveSnapshot(itemView) {
+        if (snapshotItem === itemView)
+            snapshotItem = null;
+    }
+
+    Rectangle {
+        id: background
+        objectName: "pageBackground"
+        anchors.fill: parent
+        visible: !pageView.snapshotActive
+        color: pageView.pageStyle ? scene.color(pageView.pageStyle.pageBackgroundColor, pageView.darkMode) : "white"
+
+        Image {
+            anchors.fill: parent
+            asynchronous: true
+            source: pageView.pageStyle ? scene.mediaUrl(pageView.pageStyle.pageBackgroundMedia) : ""
+            fillMode: pageView.pageStyle ? pageView.pageStyle.pageBackgroundFillMode : Image.Stretch
+            visible: source.toString() !== ""
+        }
+    }
+
+    MouseArea {
+        objectName: "pageBackgroundArea"
+        anchors.fill: parent
+        enabled: pageView.editing
+        onPressed: pageView.backgroundPressed(mouse.modifiers)
+        onDoubleClicked: pageView.backgroundDoubleClicked()
+    }
+
+    ItemsLayer {
+        id: pageItems
+        objectName: "pageItems"
+        anchors.fill: parent
+        visible: !pageView.snapshotActive
+        container: pageView.page
+        view: pageView
+    }
+
+    UserQml {
+        objectName: "pageUserQml"
+        anchors.fill: parent
+        visible: !pageView.snapshotActive
+        // In edit mode presses select and move items; the page's own QML takes input only
+        // outside it.
+        enabled: !pageView.editing
+        source: pageView.userQmlEnabled && pageView.page && pageView.page.userQml !== ""
+                ? scene.mediaUrl(pageView.page.userQml) : ""
+    }
+
+    ItemsLayer {
+        id: masterItems
+        objectName: "masterItems"
+        anchors.fill: parent
+        visible: !pageView.snapshotActive
+        container: pageView.masterPage !== pageView.page ? pageView.masterPage : null
+        view: pageView
+        master: true
+    }
+
+    Image {
+        objectName: "pageOverlay"
+        anchors.fill: parent
+        asynchronous: true
+        visible: !pageView.snapshotActive && source.toString() !== ""
+        source: pageView.pageStyle ? scene.mediaUrl(pageView.pageStyle.pageOverlayMedia) : ""
+        fillMode: pageView.pageStyle ? pageView.pageStyle.pageOverlayFillMode : Image.Stretch
+    }
+
+    Loader {
+        objectName: "snapshot"
+        anchors.centerIn: parent
+        active: pageView.snapshotActive
+        sourceComponent: PageItemView {
+            pageItem: pageView.snapshotItem ? pageView.snapshotItem.pageItem : null
+            view: pageView
+            snapshotView: true
+            snapshotWidth: pageView.snapshotItem ? pageView.snapshotItem.width : 0
+            snapshotHeight: pageView.snapshotItem ? pageView.snapshotItem.height : 0
+        }
+    }
+}

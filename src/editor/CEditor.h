@@ -1,0 +1,259 @@
+#pragma once
+
+#include "CBase.h"
+#include "CBlock.h"
+#include "CBlockGroup.h"
+#include "CCacheController.h"
+#include "CPage.h"
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+#include <QProcess>
+#include <QStringList>
+
+class CAuthorizationItem;
+class CMagazine;
+class CPagesContainer;
+class CProject;
+class QAction;
+class QLabel;
+class QMenu;
+class QProgressDialog;
+class QQuickView;
+class QTimer;
+class QUndoStack;
+class QUndoView;
+
+namespace Ui {
+class CEditor;
+}
+
+// The editor's main window: builds the editor's object graph around its designed form and is
+// the object through which the live view's QML scene ("editor") reaches the editor.
+// The editor-services interface IEditor as second base: added with the editor services.
+class CEditor : public QMainWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(QString currentPath READ currentPath NOTIFY currentPathChanged)
+    Q_PROPERTY(QStringList selectedPaths READ selectedPaths NOTIFY selectedPathsChanged)
+    Q_PROPERTY(QStringList highlightedPaths READ highlightedPaths NOTIFY highlightedPathsChanged)
+    Q_PROPERTY(bool showBlocks READ showBlocks NOTIFY showBlocksChanged)
+    Q_PROPERTY(QStringList selectedPageItemPaths READ selectedPageItemPaths NOTIFY selectedPageItemPathsChanged)
+    Q_PROPERTY(QStringList selectedBlockPaths READ selectedBlockPaths NOTIFY selectedBlockPathsChanged)
+    Q_PROPERTY(bool currentPageHaveSelectedItem READ currentPageHaveSelectedItem NOTIFY
+                   currentPageHaveSelectedItemChanged)
+    Q_PROPERTY(bool masterPageHaveSelectedItem READ masterPageHaveSelectedItem NOTIFY
+                   masterPageHaveSelectedItemChanged)
+    Q_PROPERTY(CBase* currentBase READ currentBase NOTIFY currentBaseChanged)
+    Q_PROPERTY(CCacheController* cacheController READ cacheController CONSTANT)
+    // Typed CPageItemEditor* and CEditorProperties* once those classes exist.
+    Q_PROPERTY(QObject* pageItemEditor READ pageItemEditor CONSTANT)
+    Q_PROPERTY(QObject* properties READ properties CONSTANT)
+    Q_PROPERTY(QObject* mapModelEditor READ mapModelEditor CONSTANT)
+    Q_PROPERTY(double scale READ scale WRITE setScale NOTIFY scaleChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(bool resetInProgress READ resetInProgress NOTIFY resetInProgressChanged)
+    Q_PROPERTY(bool disableQmlContent READ disableQmlContent NOTIFY disableQmlContentChanged)
+    Q_PROPERTY(bool playMode READ playMode NOTIFY playModeChanged)
+    Q_PROPERTY(int previewWidth READ previewWidth NOTIFY previewWidthChanged)
+    Q_PROPERTY(int previewHeight READ previewHeight NOTIFY previewHeightChanged)
+    Q_PROPERTY(bool showBoundingBoxes READ showBoundingBoxes NOTIFY showBoundingBoxesChanged)
+    Q_PROPERTY(bool enableSnap READ enableSnap NOTIFY enableSnapChanged)
+    Q_PROPERTY(bool enablePan READ enablePan NOTIFY enablePanChanged)
+    Q_PROPERTY(bool hidePlaceHolder READ hidePlaceHolder NOTIFY hidePlaceHolderChanged)
+    Q_PROPERTY(bool rotateMagazine READ rotateMagazine WRITE setRotateMagazine NOTIFY rotateMagazineChanged)
+    Q_PROPERTY(QString videoRenderer READ videoRenderer NOTIFY videoRendererChanged)
+    Q_PROPERTY(bool scriptingDisabled READ scriptingDisabled WRITE setScriptingDisabled NOTIFY
+                   scriptingDisabledChanged)
+    Q_PROPERTY(float groupX READ groupX WRITE setGroupX NOTIFY groupXChanged)
+    Q_PROPERTY(float groupY READ groupY WRITE setGroupY NOTIFY groupYChanged)
+
+public:
+    explicit CEditor(QWidget* parent = nullptr);
+    ~CEditor() override;
+
+    // Registers the editor's types once per process; a second call does nothing.
+    static void initTypes();
+
+    // Takes the live view once the window is shown and embeds it in the presentation area.
+    void setViewer(QQuickView* view);
+
+    // Wires the form's actions, buttons and menus to the editor.
+    void installEvents();
+
+    QString currentPath() const { return m_currentPath; }
+    QStringList selectedPaths() const { return m_selectedPaths; }
+    QStringList highlightedPaths() const { return m_highlightedPaths; }
+    bool showBlocks() const { return m_showBlocks; }
+    QStringList selectedPageItemPaths() const { return m_selectedPageItemPaths; }
+    QStringList selectedBlockPaths() const { return m_selectedBlockPaths; }
+    bool currentPageHaveSelectedItem() const { return m_currentPageHaveSelectedItem; }
+    bool masterPageHaveSelectedItem() const { return m_masterPageHaveSelectedItem; }
+    CBase* currentBase() const { return m_currentBase; }
+    CCacheController* cacheController() const { return m_cacheController; }
+    QObject* pageItemEditor() const { return m_pageItemEditor; }
+    QObject* properties() const { return m_properties; }
+    QObject* mapModelEditor() const { return m_mapModelEditor; }
+    double scale() const { return m_scale; }
+    bool busy() const { return m_busy; }
+    bool resetInProgress() const { return m_resetInProgress; }
+    bool disableQmlContent() const { return m_disableQmlContent; }
+    bool playMode() const { return m_playMode; }
+    int previewWidth() const { return m_previewWidth; }
+    int previewHeight() const { return m_previewHeight; }
+    bool showBoundingBoxes() const { return m_showBoundingBoxes; }
+    bool enableSnap() const { return m_enableSnap; }
+    bool enablePan() const { return m_enablePan; }
+    bool hidePlaceHolder() const { return m_hidePlaceHolder; }
+    bool rotateMagazine() const { return m_rotateMagazine; }
+    QString videoRenderer() const { return m_videoRenderer; }
+    bool scriptingDisabled() const { return m_scriptingDisabled; }
+    float groupX() const { return m_groupX; }
+    float groupY() const { return m_groupY; }
+
+    // Whether the selection, or the highlight, holds the path (exact, case-sensitive).
+    Q_INVOKABLE bool isPathSelected(const QString& path) const;
+    Q_INVOKABLE bool isPathHighlighted(const QString& path) const;
+
+    // The preview devices by name, and their group submenus in list order.
+    const QMap<QString, QStringList>& deviceList() const { return m_deviceList; }
+    const QList<QMenu*>& deviceMenus() const { return m_deviceMenus; }
+    // The prototype blocks, one per widget kind 0 to 26.
+    const QList<CBlock*>& defaultBlocks() const { return m_defaultBlocks; }
+    QWidget* viewContainer() const { return m_viewContainer; }
+    QUndoStack* undoStack() const { return m_undoStack; }
+
+    // The plain setters of the reset, QML-content and selected-item flags: added with the
+    // selection and project work.
+    // CEditor::instance() through IEditor::instance: added with the editor services.
+
+public slots:
+    void setScale(double newScale);
+    void setRotateMagazine(bool landscape);
+    void setScriptingDisabled(bool disabled);
+    // Emit their signal on every call, changed or not.
+    void setGroupX(float x);
+    void setGroupY(float y);
+
+    // Selection, highlight, command entry, item creation and operations, project files,
+    // preview, view state, panels, code editing and progress slots (among them those that the
+    // form connects by name, "load()"/"fitToPage()"/"startInspector()"/"showTemplatesWizard()"
+    // and the splitter slots): added with the issues that build those behaviours.
+
+signals:
+    void startTest();
+    void stopTest();
+    void applyTableDelegatePath(uint id);
+    void addDragAndDropFiles(QStringList path);
+    // addDragAndDropFilesBlock(type, path, items): added with the import work.
+    void addedDeviceAction(QAction* action);
+    void busyChanged(bool state);
+    void resetInProgressChanged(bool inProgress);
+    void disableQmlContentChanged(bool disable);
+    void selectedPathsChanged(QStringList newPaths);
+    void selectedPagePathsChanged(QStringList newPaths);
+    void selectedPageItemPathsChanged(QStringList newPaths);
+    void selectedBlockGroupPathsChanged(QStringList newPaths);
+    void selectedBlockPathsChanged(QStringList newPaths);
+    void currentPathChanged(QString newPath);
+    void videoRendererChanged(QString newRenderer);
+    void currentPageHaveSelectedItemChanged(bool have);
+    void masterPageHaveSelectedItemChanged(bool have);
+    void highlightedPathsChanged(QStringList newPath);
+    void showBlocksChanged(bool showBlocks);
+    void currentBaseChanged(CBase* newBase);
+    void currentPagesContainerChanged(CPagesContainer* newPagesContainer);
+    void currentPageChanged(CPage* newPage);
+    void copiedStyleChanged();
+    void scaleChanged(double newScale);
+    void playModeChanged(bool newPlayMode);
+    void previewWidthChanged(int newPreviewWidth);
+    void previewHeightChanged(int newPreviewHeight);
+    void showBoundingBoxesChanged(bool newShowBoundingBoxes);
+    void enableSnapChanged(bool newEnableSnap);
+    void enablePanChanged(bool newEnablePan);
+    void rotateMagazineChanged(bool landscape);
+    void hidePlaceHolderChanged(bool newHidePlaceHolder);
+    // currentQmlElementChanged(IInspector::Type newTabIndex): added with the inspector work.
+    void scriptingDisabledChanged(bool enabled);
+    void groupXChanged(float x);
+    void groupYChanged(float y);
+
+protected:
+    // keyPressEvent, resizeEvent, closeEvent and hideEvent: added with the project-file and view work.
+
+private:
+    void startFontCache();
+    void constructUndoView();
+    void setupDeviceMenu();
+
+    Ui::CEditor* ui = nullptr;
+
+    // Objects created by the constructor, in creation order. The network exporter, binding
+    // processor, data processor, content model and its menu, device-preview settings, item
+    // editor, object importer module, map-points model, orientation group and cloud account
+    // dialog are added with their issues.
+    QUndoStack* m_undoStack = nullptr;
+    QTimer* m_delayedSelectionTimer = nullptr;
+    QLabel* m_snapshotLabel = nullptr;
+    QProcess m_previewProcess;
+    QUndoView* m_undoView = nullptr;
+    QProgressDialog* m_importProgressDialog = nullptr;
+    QProgressDialog* m_cacheProgressDialog = nullptr;
+    CAuthorizationItem* m_authorizationItem = nullptr;
+    QList<CBlock*> m_defaultBlocks;
+
+    // Taken from the core library, not owned.
+    CProject* m_project = nullptr;
+    CMagazine* m_magazine = nullptr;
+    CCacheController* m_cacheController = nullptr;
+    QString m_componentsPath;
+
+    // The inspector panels by inspector type, made on demand.
+    QHash<int, QPointer<QWidget>> m_inspectors;
+
+    // Set by setViewer.
+    QQuickView* m_view = nullptr;
+    QWidget* m_viewContainer = nullptr;
+
+    QMap<QString, QStringList> m_deviceList;
+    QList<QMenu*> m_deviceMenus;
+
+    QPointer<CBase> m_currentBase;
+    CPagesContainer* m_currentPagesContainer = nullptr;
+    QPointer<CPage> m_currentPage;
+    QPointer<CBlock> m_currentBlock;
+    QPointer<CBlockGroup> m_currentBlockGroup;
+    QString m_currentPath;
+    QStringList m_selectedPaths;
+    QStringList m_highlightedPaths;
+    QStringList m_selectedPageItemPaths;
+    QStringList m_selectedBlockPaths;
+    QObject* m_pageItemEditor = nullptr;
+    QObject* m_properties = nullptr;
+    QObject* m_mapModelEditor = nullptr;
+    double m_scale = 1.0;
+    int m_previewWidth = 1920;
+    int m_previewHeight = 1080;
+    QString m_previewDeviceName = QStringLiteral("Default ratio");
+    QString m_videoRenderer;
+    float m_groupX = 0;
+    float m_groupY = 0;
+    int m_totalCacheSize = 1;
+    bool m_showBlocks = false;
+    bool m_currentPageHaveSelectedItem = false;
+    bool m_masterPageHaveSelectedItem = false;
+    bool m_enableSnap = true;
+    bool m_rotateMagazine = true;
+    bool m_playMode = false;
+    bool m_showBoundingBoxes = false;
+    bool m_enablePan = false;
+    bool m_hidePlaceHolder = false;
+    bool m_scriptingDisabled = false;
+    bool m_busy = false;
+    bool m_resetInProgress = false;
+    bool m_disableQmlContent = false;
+};

@@ -1,0 +1,3 @@
+#include "CContentTreeView.h"
+
+CContentTreeView::CContentTreeView(QWidget* parent) : QTreeView(parent) {}

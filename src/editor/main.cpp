@@ -1,0 +1,83 @@
+#include "CApplicationEventFilter.h"
+#include "CContentController.h"
+#include "CEditor.h"
+#include "CStartupTimer.h"
+#include "EditorStartup.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPalette>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QStyleFactory>
+#include <QTranslator>
+#include <QUrl>
+
+int main(int argc, char* argv[])
+{
+    CStartupTimer startupTimer;
+    startupTimer.start();
+    QApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QPalette(QColor(QStringLiteral("#444"))));
+    application.setStyleSheet(EditorStartup::applicationStyleSheet());
+    CContentController::prepare(&application, CContentController::Editor);
+    startupTimer.checkpoint(QStringLiteral("App constructed"));
+
+    const QLocale locale = EditorStartup::chooseLocale(QLocale::system());
+    QTranslator editorTranslator;
+    if (editorTranslator.load(EditorStartup::editorTranslationFile(QCoreApplication::applicationDirPath(), locale))
+        && !editorTranslator.isEmpty())
+        QCoreApplication::installTranslator(&editorTranslator);
+    QTranslator qtTranslator;
+    qtTranslator.load(EditorStartup::qtTranslationName(locale), QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    QCoreApplication::installTranslator(&qtTranslator);
+    QLocale::setDefault(locale);
+    startupTimer.checkpoint(QStringLiteral("App translated"));
+
+    const int initCode = CContentController::init(CContentController::Editor, &application, nullptr);
+    startupTimer.checkpoint(QStringLiteral("Content Controller initialized"));
+    if (initCode != 0) {
+        QMessageBox box;
+        box.setWindowTitle(QApplication::translate("QApplication", "Quillora: Unable to init", "Designer"));
+        box.setTextFormat(Qt::RichText);
+        box.setText(CContentController::getErrorText(CContentController::InitCodes(initCode)));
+        box.setModal(true);
+        box.exec();
+        return -1;
+    }
+    CContentController* controller = CContentController::m_instance;
+
+    CEditor editor(nullptr);
+    controller->qmlEngine()->rootContext()->setContextProperty(QStringLiteral("editor"), &editor);
+    startupTimer.checkpoint(QStringLiteral("Editor constructed"));
+
+    auto* view = new QQuickView(controller->qmlEngine(), nullptr);
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
+    CContentController::setView(view);
+    startupTimer.checkpoint(QStringLiteral("QuickView constructed"));
+
+    editor.showMaximized();
+    editor.setViewer(view);
+    startupTimer.checkpoint(QStringLiteral("Editor showed"));
+
+    CApplicationEventFilter applicationFilter;
+    application.installEventFilter(&applicationFilter);
+    // connection of fileEvent to CEditor::openMagazine: added with the project-file work
+    // connection of pressedOutOfQuickView to CEditor::onClickedOutOfQuickView: added with the selection work
+
+    if (!EditorStartup::postProjectArgument(&application, arguments)) {
+        // CEditor::tryToRestoreSession() (restore question or new-project wizard): added with the project-file work
+    }
+    startupTimer.checkpoint(QStringLiteral("Startup finalized"));
+
+    const int result = application.exec();
+    CContentController::shutdown();
+    return result;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class CApplicationEventFilter;
+class CQuickView;
+class LoadingHelper;
+class PlayerWindow;
+class QApplication;
+class QTranslator;
+
+// The player's start-up after the core is prepared: translation, core, view, filters, the
+// file to open and the window sizing. main() runs it; tests drive it in-process.
+class PlayerApplication : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PlayerApplication(QApplication* app);
+    ~PlayerApplication() override;
+
+    // Returns 0 when the player is up, else the code for the failure box.
+    int start(const QStringList& args);
+    CQuickView* view() const { return m_view; }
+
+    // The box shown when the core or the scene cannot start; returns the exit code -1.
+    static int showFailure(int code);
+
+private:
+    QApplication* m_app;
+    QTranslator* m_playerTranslator = nullptr;
+    QTranslator* m_qtTranslator = nullptr;
+    CQuickView* m_view = nullptr;
+    CApplicationEventFilter* m_applicationFilter = nullptr;
+    LoadingHelper* m_helper = nullptr;
+    PlayerWindow* m_window = nullptr;
+};

@@ -1,0 +1,17 @@
+#include "CContentController.h"
+#include "PlayerApplication.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    CContentController::prepare(&app, CContentController::Player);
+    PlayerApplication player(&app);
+    const int code = player.start(QCoreApplication::arguments());
+    if (code != 0)
+        return PlayerApplication::showFailure(code);
+    const int result = app.exec();
+    CContentController::shutdown();
+    return result;
+}
