@@ -26,6 +26,8 @@
 #include <QRectF>
 #include <QScreen>
 #include <QSet>
+#include "TestHelpers.h"
+
 #include <QtTest>
 #include <memory>
 
@@ -530,7 +532,7 @@ private:
     CBlock* addBlock(CBase* container, CBlock::DelegateEnum kind, const QString& title,
                      const QRectF& geometry);
     QQuickItem* itemViewOf(const CBase* object) const;
-    static QQuickItem* findItem(QQuickItem* root, const QString& name);
+    static QQuickItem* findItem(QQuickItem* root, const QString& name) { return TestHelpers::findItem(root, name); }
     // An editor mark (selection frame, highlight…) of the item view itself, not of its children.
     static QQuickItem* markOf(QQuickItem* itemView, const QString& name);
     QPointF centreOf(QQuickItem* item) const;
@@ -562,19 +564,6 @@ CBlock* EditorSceneTest::addBlock(CBase* container, CBlock::DelegateEnum kind, c
         return nullptr;
     }
     return block;
-}
-
-QQuickItem* EditorSceneTest::findItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 QQuickItem* EditorSceneTest::markOf(QQuickItem* itemView, const QString& name)

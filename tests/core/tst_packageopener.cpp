@@ -5,10 +5,9 @@
 #include "CProject.h"
 #include "CStyle.h"
 #include "CVariables.h"
+#include "TestHelpers.h"
 #include "CXmlData.h"
 
-#include <QCryptographicHash>
-#include <QDirIterator>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -17,19 +16,6 @@
 namespace {
 
 QString bundledPackage() { return CAppPaths::resourcesPath() + QStringLiteral("data"); }
-
-// Names and contents of every file below a folder.
-QMap<QString, QByteArray> listing(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        file.open(QIODevice::ReadOnly);
-        files.insert(QDir(folder).relativeFilePath(file.fileName()), QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5));
-    }
-    return files;
-}
 
 } // namespace
 
@@ -116,7 +102,7 @@ void PackageOpenerTest::modelInPlaceLeavesItsFolderAlone()
     QVERIFY(media.open(QIODevice::WriteOnly));
     media.write("png");
     media.close();
-    const QMap<QString, QByteArray> before = listing(dir.path());
+    const QMap<QString, QByteArray> before = TestHelpers::folderListing(dir.path());
 
     QSignalSpy opened(m_controller, &CContentController::packageOpened);
     m_controller->openPackage(dir.filePath(CVariables::magazineFilename()));
@@ -125,7 +111,7 @@ void PackageOpenerTest::modelInPlaceLeavesItsFolderAlone()
     QCOMPARE(m_controller->currentPath(), QStringLiteral("0")); // one page only
     QCOMPARE(CAppPaths::resolveIn(m_controller->project()->mediaPath(), "background.png"),
              QFileInfo(dir.filePath("background.png")).canonicalFilePath());
-    QCOMPARE(listing(dir.path()), before);
+    QCOMPARE(TestHelpers::folderListing(dir.path()), before);
 }
 
 void PackageOpenerTest::previewKeepsTheTestUser()

@@ -5,11 +5,10 @@
 #include "CProject.h"
 #include "CStyle.h"
 #include "CVariables.h"
+#include "TestHelpers.h"
 #include "PlayerStartup.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
-#include <QDirIterator>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -20,19 +19,6 @@
 namespace {
 
 QString bundledPackage() { return CAppPaths::resourcesPath() + QStringLiteral("data"); }
-
-QMap<QString, QByteArray> listing(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        file.open(QIODevice::ReadOnly);
-        files.insert(QDir(folder).relativeFilePath(file.fileName()),
-                     QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5));
-    }
-    return files;
-}
 
 } // namespace
 
@@ -129,7 +115,7 @@ void PlayerSceneTest::modelInPlaceLeavesItsFolderAlone()
     QVERIFY(media.open(QIODevice::WriteOnly));
     media.write("not an image, but it must stay as it is");
     media.close();
-    const QMap<QString, QByteArray> before = listing(dir.path());
+    const QMap<QString, QByteArray> before = TestHelpers::folderListing(dir.path());
 
     m_finished->clear();
     open(dir.filePath(CVariables::magazineFilename()));
@@ -137,7 +123,7 @@ void PlayerSceneTest::modelInPlaceLeavesItsFolderAlone()
     QCOMPARE(m_finished->first().at(1).toInt(), 640);
     QCOMPARE(CContentController::m_instance->project()->mediaPath(), dir.path() + QLatin1Char('/'));
     QTest::qWait(100); // let the scene load the media it wants
-    QCOMPARE(listing(dir.path()), before);
+    QCOMPARE(TestHelpers::folderListing(dir.path()), before);
 }
 
 void PlayerSceneTest::previewKeepsTheCommandLineUser()

@@ -2,6 +2,7 @@
 #include "CContentController.h"
 #include "CQuickView.h"
 #include "PlayerApplication.h"
+#include "TestHelpers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,25 +28,10 @@ bool hasDetail(const QImage& image, const QRect& rect)
     return false;
 }
 
-// Scene items are found through the visual tree, where views place them.
-QQuickItem* findItem(QQuickItem* root, const QString& objectName)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == objectName)
-        return root;
-    const QList<QQuickItem*> children = root->childItems();
-    for (QQuickItem* child : children) {
-        if (QQuickItem* found = findItem(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
-
 // The rectangle of an item of the displayed page in window coordinates.
 QRect itemRect(QQuickItem* root, const QString& objectName)
 {
-    QQuickItem* item = findItem(root, objectName);
+    QQuickItem* item = TestHelpers::findItem(root, objectName);
     return item && item->isVisible() ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toRect()
                                      : QRect();
 }
