@@ -41,7 +41,7 @@ public:
     // Registers CIntrospectionProperty as a metatype with its equality (equal action texts).
     static void registerMetaTypes();
 
-    // Catalogue tables: the rows of every section compatible with the spec, in catalogue order.
+    // Catalogue tables: the rows of every section compatible with the queried object spec, in catalogue order.
     static QVector<CIntrospectionProperty> getPropertiesInfo(const CScriptObjectSpec& spec);
     static QVector<CScriptMethod> getEventsInfo(const CScriptObjectSpec& spec);
     static QVector<CScriptMethod> getActionsInfo(const CScriptObjectSpec& spec);

@@ -12,7 +12,7 @@ public:
     IntrospectionInfoBuilder(const IntrospectionInfoBuilder&) = delete;
     IntrospectionInfoBuilder& operator=(const IntrospectionInfoBuilder&) = delete;
 
-    // The spec of the row being built.
+    // The object spec of the row being built.
     virtual CScriptObjectSpec& mutableSpec() = 0;
     virtual CScriptObjectSpec spec() const = 0;
 
@@ -21,7 +21,7 @@ public:
     // only the second test counts.
     void openSection(CEnums::ObjectType type, int subType, CEnums::SubObject subObject);
 
-    // The spec the table was asked for.
+    // The object spec the table was asked for.
     CScriptObjectSpec query;
     // Whether the open section is compatible with the query; rows are added only then.
     bool matches = false;

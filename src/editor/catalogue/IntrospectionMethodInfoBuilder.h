@@ -5,7 +5,7 @@
 
 #include <QVector>
 
-// Builds event and action rows into *result. The spec and the two flags are not arguments of
+// Builds event and action rows into *result. The object spec and the two flags are not arguments of
 // addMethod: every row takes them from the current row as the table last set them.
 class IntrospectionMethodInfoBuilder : public IntrospectionInfoBuilder
 {
