@@ -34,11 +34,18 @@ const PropertyRow* CGeneratedClass::propertyRow(int index) const
 
 int CGeneratedClass::propertyIndex(const QString& name) const
 {
-    for (int i = 0; i < m_table.size(); ++i) {
-        if (name == QLatin1String(m_table.at(i).name))
-            return i;
+    // The first row of each name, worked out once per class (loads and saves ask for every
+    // property of every object).
+    thread_local QHash<const QMetaObject*, QHash<QString, int>> cache;
+    const QMetaObject* meta = metaObject();
+    auto found = cache.find(meta);
+    if (found == cache.end() || found->isEmpty() != m_table.isEmpty()) {
+        QHash<QString, int> indices;
+        for (int i = m_table.size() - 1; i >= 0; --i)
+            indices.insert(QString::fromLatin1(m_table.at(i).name), i);
+        found = cache.insert(meta, indices);
     }
-    return -1;
+    return found->value(name, -1);
 }
 
 bool CGeneratedClass::propertyHasFlag(int index, PropertyRow::Flag flag) const
