@@ -380,6 +380,7 @@ def generate_source(level):
     w("// Generated from the property catalogue. Do not edit.")
     w('#include "%s"' % level.gen_header)
     w("")
+    w("#include <QMetaMethod>")
     includes = sorted({r["enum"][0] for r in level.table if r["enum"] and r["enum"][0]})
     for inc in includes:
         if inc.endswith(".h"):
@@ -424,9 +425,13 @@ def generate_source(level):
         if not is_own(level, r) or "manual" in r["flags"]:
             continue
         g = getter_of(r["name"], r["storage"])
-        w("    case %d:" % index)
-        w("        emit %sChanged(%s());" % (r["name"], g))
+        # Reading the value can be costly (inherited styles): skip it when no one listens.
+        w("    case %d: {" % index)
+        w("        static const QMetaMethod signal = QMetaMethod::fromSignal(&%s::%sChanged);" % (level.gen_class, r["name"]))
+        w("        if (isSignalConnected(signal))")
+        w("            emit %sChanged(%s());" % (r["name"], g))
         w("        return;")
+        w("    }")
     w("    default:")
     w("        %s::emitPropertyChanged(index);" % level.base)
     w("    }")

@@ -1,5 +1,7 @@
 #include "CInheritingGeneratedClass.h"
 
+#include <QHash>
+
 CInheritingGeneratedClass::CInheritingGeneratedClass(QObject* parent) : CGeneratedClass(parent) {}
 
 const CInheritingGeneratedClass* CInheritingGeneratedClass::inheritFrom() const { return nullptr; }
@@ -25,15 +27,14 @@ bool CInheritingGeneratedClass::hasOwnValues() const
     return false;
 }
 
-QVariant CInheritingGeneratedClass::defaultValue(int index) const
+namespace {
+
+QVariant parsedDefault(const PropertyRow& row)
 {
-    const PropertyRow* row = propertyRow(index);
-    if (!row)
-        return QVariant();
     QVariant value;
-    if (row->defaultValue && parseValue(*row, QString::fromUtf8(row->defaultValue), {}, &value))
+    if (row.defaultValue && CGeneratedClass::parseValue(row, QString::fromUtf8(row.defaultValue), {}, &value))
         return value;
-    switch (row->type) {
+    switch (row.type) {
     case QMetaType::Bool:
         return false;
     case QMetaType::Int:
@@ -43,6 +44,24 @@ QVariant CInheritingGeneratedClass::defaultValue(int index) const
     default:
         return QString();
     }
+}
+
+} // namespace
+
+QVariant CInheritingGeneratedClass::defaultValue(int index) const
+{
+    // Every inherited read ends here: the parsed defaults are kept once per class.
+    thread_local QHash<const QMetaObject*, QVector<QVariant>> cache;
+    const int count = propertiesCount();
+    if (index < 0 || index >= count)
+        return QVariant();
+    QVector<QVariant>& defaults = cache[metaObject()];
+    if (defaults.size() != count) {
+        defaults.resize(count);
+        for (int i = 0; i < count; ++i)
+            defaults[i] = parsedDefault(*propertyRow(i));
+    }
+    return defaults.at(index);
 }
 
 QVariant CInheritingGeneratedClass::effectiveValue(int index) const
