@@ -113,15 +113,23 @@ private:
             const QString value = object->getProperty(i);
             if (!inheriting && value == defaultText(*row))
                 continue;
-            if (isAliasOfEarlierRow(object, i))
+            if (isAlias(object, i))
                 continue;
             text(QStringLiteral("p"), QString::fromLatin1(row->name), value);
         }
     }
 
-    static bool isAliasOfEarlierRow(const CGeneratedClass* object, int index)
+    // Rows that share their value with an earlier row of the same name are written once.
+    bool isAlias(const CGeneratedClass* object, int index)
     {
-        return object->propertyIndex(object->propertyName(index)) != index;
+        auto found = m_aliases.find(object->metaObject());
+        if (found == m_aliases.end()) {
+            QVector<bool> aliases(object->propertiesCount());
+            for (int i = 0; i < aliases.size(); ++i)
+                aliases[i] = object->propertyIndex(object->propertyName(i)) != i;
+            found = m_aliases.insert(object->metaObject(), aliases);
+        }
+        return index < found->size() && found->at(index);
     }
 
     void style(const CStyle* style)
@@ -279,6 +287,7 @@ private:
 
     QXmlStreamWriter m_xml;
     QHash<const PropertyRow*, QString> m_defaults;
+    QHash<const QMetaObject*, QVector<bool>> m_aliases;
     bool m_export;
     bool m_lossless = true;
 };
