@@ -33,7 +33,7 @@ class Writer
 public:
     Writer(QByteArray* out, bool exportFlag) : m_xml(out), m_export(exportFlag) { m_xml.setAutoFormatting(true); }
 
-    bool lossless() const { return m_lossless && !m_xml.hasError(); }
+    bool lossless() const { return !m_xml.hasError(); }
 
     void document(const CProject* project)
     {
@@ -289,7 +289,6 @@ private:
     QHash<const PropertyRow*, QString> m_defaults;
     QHash<const QMetaObject*, QVector<bool>> m_aliases;
     bool m_export;
-    bool m_lossless = true;
 };
 
 } // namespace
