@@ -108,6 +108,14 @@ void DocumentModelTest::lookupsFindEveryObject()
     taken->setId(CBase::getNewId());
     QVERIFY(!project.baseById(oldId));
     QCOMPARE(project.baseById(taken->id()), taken);
+    // A reset sets values back, never the identity.
+    CBase* kept = f.blocks[0];
+    const quint32 keptId = kept->id();
+    kept->setTitle(QStringLiteral("Changed"));
+    kept->reset();
+    QCOMPARE(kept->id(), keptId);
+    QVERIFY(kept->title().isEmpty());
+    QCOMPARE(project.baseById(keptId), kept);
     const quint32 insideGroup = f.blocks[2]->id();
     delete f.outer; // with everything inside it
     QVERIFY(!project.baseById(insideGroup));

@@ -60,6 +60,12 @@ bool CBase::canStandFor(CEnums::ObjectType type) const
            && (own == CEnums::ObjectTypeGroup || own == CEnums::ObjectTypeBlock);
 }
 
+void CBase::reset()
+{
+    for (int i = 1; i < propertiesCount(); ++i)
+        resetProperty(i);
+}
+
 QString CBase::path() const
 {
     if (!m_parent)
@@ -169,11 +175,7 @@ void CBase::propertyChanged(int index)
 
 void CBase::copyContentFrom(const CBase* source)
 {
-    // Raw values, so that nothing is parsed, hashed or re-normalised on the way.
-    for (int i = 0; i < source->propertiesCount(); ++i) {
-        const QByteArray name = source->propertyName(i).toLatin1();
-        QObject::setProperty(name.constData(), source->QObject::property(name.constData()));
-    }
+    copyValuesFrom(source);
     m_style->copy(source->m_style, true);
     m_scriptAdaptor->setEntries(source->m_scriptAdaptor->entries());
 }

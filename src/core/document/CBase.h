@@ -29,6 +29,8 @@ public:
     static void reserveId(quint32 id);
 
     virtual CEnums::ObjectType objectType() const = 0;
+    // Sets every value back to its default, but for the id: identity is not a value.
+    void reset() override;
     // True for the own type and "any"; page items also stand for "group or block".
     bool canStandFor(CEnums::ObjectType type) const;
 

@@ -45,10 +45,7 @@ void CBlockProcessor::copyFrom(const CBlockProcessor* source)
         return;
     if (source->m_kind != m_kind)
         setTransform(source->m_kind);
-    for (int i = 0; i < source->m_delegate->propertiesCount(); ++i) {
-        const QByteArray name = source->m_delegate->propertyName(i).toLatin1();
-        m_delegate->QObject::setProperty(name.constData(), source->m_delegate->QObject::property(name.constData()));
-    }
+    m_delegate->copyValuesFrom(source->m_delegate);
     m_mapModel->copyData(source->m_mapModel);
     if (m_chartModel && source->m_chartModel)
         m_chartModel->fromText(source->m_chartModel->toText());

@@ -199,25 +199,50 @@ bool CGeneratedClass::setProperty(int index, const QString& value)
     return property.isValid() ? property.write(this, parsed) : QObject::setProperty(row->name, parsed);
 }
 
+QVariant CGeneratedClass::defaultValueOf(const PropertyRow& row)
+{
+    QVariant value;
+    if (row.defaultValue && parseValue(row, QString::fromUtf8(row.defaultValue), {}, &value))
+        return value;
+    switch (row.type) {
+    case QMetaType::Bool:
+        return false;
+    case QMetaType::Int:
+        return 0;
+    case QMetaType::Double:
+        return 0.0;
+    default:
+        return QString();
+    }
+}
+
+QString CGeneratedClass::defaultTextOf(const PropertyRow& row) { return formatValue(row.type, defaultValueOf(row)); }
+
+void CGeneratedClass::resetProperty(int index)
+{
+    const PropertyRow* row = propertyRow(index);
+    if (!row)
+        return;
+    const QMetaProperty property = metaProperty(index);
+    const QVariant value = defaultValueOf(*row);
+    if (property.isValid())
+        property.write(this, value);
+    else
+        QObject::setProperty(row->name, value);
+}
+
+void CGeneratedClass::copyValuesFrom(const CGeneratedClass* source)
+{
+    if (!source)
+        return;
+    for (int i = 0; i < source->propertiesCount(); ++i) {
+        const QByteArray name = source->propertyName(i).toLatin1();
+        QObject::setProperty(name.constData(), source->QObject::property(name.constData()));
+    }
+}
+
 void CGeneratedClass::reset()
 {
-    for (int i = 0; i < m_table.size(); ++i) {
-        const PropertyRow& row = m_table.at(i);
-        if (row.defaultValue) {
-            setProperty(i, QString::fromUtf8(row.defaultValue));
-            continue;
-        }
-        switch (row.type) {
-        case QMetaType::Bool:
-            setProperty(i, QStringLiteral("false"));
-            break;
-        case QMetaType::Int:
-        case QMetaType::Double:
-            setProperty(i, QStringLiteral("0"));
-            break;
-        default:
-            QObject::setProperty(row.name, QString());
-            break;
-        }
-    }
+    for (int i = 0; i < m_table.size(); ++i)
+        resetProperty(i);
 }

@@ -38,6 +38,16 @@ public:
     static bool parseValue(const PropertyRow& row, const QString& text, const QStringList& systemColors,
                            QVariant* value);
     static QString normalizedColor(const QString& text);
+    // A row's default as a value (its declared default, else false, 0 or an empty text) and as
+    // the text getProperty gives for it.
+    static QVariant defaultValueOf(const PropertyRow& row);
+    static QString defaultTextOf(const PropertyRow& row);
+
+    // Sets one row back to its default (change signal only when the value changes).
+    void resetProperty(int index);
+    // Takes every row's value from `source` by name, as stored: nothing is parsed, hashed or
+    // normalised again on the way.
+    void copyValuesFrom(const CGeneratedClass* source);
 
 protected:
     void setPropertyTable(const QVector<PropertyRow>& table);

@@ -27,27 +27,6 @@ bool CInheritingGeneratedClass::hasOwnValues() const
     return false;
 }
 
-namespace {
-
-QVariant parsedDefault(const PropertyRow& row)
-{
-    QVariant value;
-    if (row.defaultValue && CGeneratedClass::parseValue(row, QString::fromUtf8(row.defaultValue), {}, &value))
-        return value;
-    switch (row.type) {
-    case QMetaType::Bool:
-        return false;
-    case QMetaType::Int:
-        return 0;
-    case QMetaType::Double:
-        return 0.0;
-    default:
-        return QString();
-    }
-}
-
-} // namespace
-
 QVariant CInheritingGeneratedClass::defaultValue(int index) const
 {
     // Every inherited read ends here: the parsed defaults are kept once per class.
@@ -59,7 +38,7 @@ QVariant CInheritingGeneratedClass::defaultValue(int index) const
     if (defaults.size() != count) {
         defaults.resize(count);
         for (int i = 0; i < count; ++i)
-            defaults[i] = parsedDefault(*propertyRow(i));
+            defaults[i] = defaultValueOf(*propertyRow(i));
     }
     return defaults.at(index);
 }

@@ -267,13 +267,8 @@ void CProject::initSystemProperties()
 {
     // Runtime-only values start from their defaults each time a project opens.
     for (int i = 0; i < m_magazine->propertiesCount(); ++i) {
-        if (m_magazine->xmlFilterProperty(i)) {
-            const PropertyRow* row = m_magazine->propertyRow(i);
-            m_magazine->setProperty(i, row && row->defaultValue ? QString::fromUtf8(row->defaultValue)
-                                                                : (row && row->type == QMetaType::QString
-                                                                       ? QString()
-                                                                       : QStringLiteral("0")));
-        }
+        if (m_magazine->xmlFilterProperty(i))
+            m_magazine->resetProperty(i);
     }
 }
 

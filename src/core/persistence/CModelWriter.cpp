@@ -78,26 +78,11 @@ private:
         const auto found = m_defaults.constFind(&row);
         if (found != m_defaults.constEnd())
             return found.value();
-        const QString text = computeDefaultText(row);
+        const QString text = CGeneratedClass::defaultTextOf(row);
         m_defaults.insert(&row, text);
         return text;
     }
 
-    static QString computeDefaultText(const PropertyRow& row)
-    {
-        QVariant value;
-        if (row.defaultValue && CGeneratedClass::parseValue(row, QString::fromUtf8(row.defaultValue), {}, &value))
-            return CGeneratedClass::formatValue(row.type, value);
-        switch (row.type) {
-        case QMetaType::Bool:
-            return QStringLiteral("false");
-        case QMetaType::Int:
-        case QMetaType::Double:
-            return QStringLiteral("0");
-        default:
-            return QString();
-        }
-    }
 
     // The values an object sets itself, by name.
     void values(const CGeneratedClass* object, const QList<int>& skipped = {})
