@@ -7,13 +7,28 @@
 #include "CCacheFonts.h"
 #include "CCatalogueIconLoader.h"
 #include "CContentController.h"
+#include "CBinder.h"
 #include "CDeviceList.h"
+#include "CEditorEventsFilter.h"
+#include "CEditorShortcuts.h"
+#include "CEditorUtils.h"
 #include "CIntrospection.h"
 #include "CMagazine.h"
+#include "CObjectPropertySelector.h"
+#include "CPointersModel.h"
 #include "CProject.h"
+#include "CScriptEngine.h"
 #include "CStartupTimer.h"
+#include "CStyleMagazine.h"
+#include "CUndoCommand.h"
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QQmlEngine>
+#include <QUrl>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -25,6 +40,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QUndoView>
 
@@ -67,14 +83,15 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     m_cacheController = controller->cacheController();
     m_componentsPath = CAppPaths::resourcesPath() + QStringLiteral("components/");
     m_delayedSelectionTimer = new QTimer(this);
-    // device-preview settings (CEditorProperties, the "properties" property): added with the device-preview settings
+    m_properties = new CEditorProperties(this);
     // item editor (CPageItemEditor, the "pageItemEditor" property): added with the live-view geometry editor
     m_snapshotLabel = new QLabel(this);
     // The still image is laid over the live view only while a colour is picked from the screen.
     m_snapshotLabel->hide();
     m_currentBase = m_magazine;
 
-    // IEditor::instance and CEditorUtils::mainWindow: added with the editor services
+    IEditor::instance = this;
+    CEditorUtils::mainWindow = this;
     // object importer module (CObjectImporterModule): added with the object importer
     // map-points model (CMapModelEditor, the "mapModelEditor" property): added with the map-points model
     // connection of the map-points model's execCommand to execCommand: added with the map-points model
@@ -85,7 +102,7 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
 
     startFontCache();
 
-    // device-preview settings plugged into the magazine as "editorProperties": added with the device-preview settings
+    m_magazine->plugObject(m_properties, QStringLiteral("editorProperties"));
 
     ui->frameNavigation->setWindowTitle(tr("Content tree"));
     ui->presentationFrame->setWindowTitle(tr("Presentation View"));
@@ -114,7 +131,12 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     // connection of splitter's splitterMoved to splitterMoved: added with the panels work
     // connection of splitterActions' splitterMoved to splitterActionsMoved: added with the panels work
     // connection of the undo stack's indexChanged to the content model's checkIntegrity: added with the content tree work
-    // connection of the scripting engine's loopDetected to the "Loop detected" warning: added with the warnings work
+    if (CScriptEngine* engine = m_project->scriptEngine()) {
+        m_loopDetectedConnection = connect(engine, &CScriptEngine::loopDetected, engine, [](const QString& chain) {
+            if (IEditor::instance)
+                IEditor::instance->viewWarning(CEditor::tr("Loop detected"), chain);
+        }, Qt::DirectConnection);
+    }
 
     m_importProgressDialog = new QProgressDialog(this, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     m_importProgressDialog->cancel();
@@ -227,6 +249,15 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
 
 CEditor::~CEditor()
 {
+    // Code that runs while the members and children go, or later, must not reach this window.
+    if (IEditor::instance == this)
+        IEditor::instance = nullptr;
+    if (CEditorUtils::mainWindow == this)
+        CEditorUtils::mainWindow = nullptr;
+    if (m_view && CEditorUtils::view == m_view)
+        CEditorUtils::view = nullptr;
+    // The warning connection lives in the engine's context, which outlives the window.
+    disconnect(m_loopDetectedConnection);
     m_undoStack->disconnect();
     for (const QPointer<QWidget>& panel : qAsConst(m_inspectors))
         delete panel.data();
@@ -245,7 +276,7 @@ void CEditor::initTypes()
         return;
     registered = true;
     // "BlockEditor" 1.0 (CPageItemEditor): registered with the live-view geometry editor
-    // "CEditorProperties" 1.0 (CEditorProperties): registered with the device-preview settings
+    qmlRegisterType<CEditorProperties>("CEditorProperties", 1, 0, "CEditorProperties");
     CIntrospection::registerMetaTypes();
 }
 
@@ -253,48 +284,217 @@ void CEditor::setViewer(QQuickView* view)
 {
     m_view = view;
     m_view->setObjectName(QStringLiteral("QuickView"));
-    // CEditorUtils::view: added with the editor utilities
+    CEditorUtils::view = view;
     m_viewContainer = QWidget::createWindowContainer(view);
     // The scroll area deletes its former content widget when it takes the container.
     ui->scrollAreaQuick->setWidget(m_viewContainer);
     ui->scrollAreaWidgetQuick = nullptr;
     m_viewContainer->show();
-    // input event filter (CEditorEventsFilter) with the pointers model: added with the input filter
-    // inspector panel through CInspectorFactory: added with the inspector work
-    // filter installed on the view, the window, contentsTree and the inspector: added with the input filter
-    // connections of the filter's signals to the editor's slots: added with the input filter
+    m_eventsFilter = new CEditorEventsFilter(this);
+    m_eventsFilter->setPointersModel(CContentController::m_instance->pointersModel());
+    view->installEventFilter(m_eventsFilter);
+    installEventFilter(m_eventsFilter);
+    ui->contentsTree->installEventFilter(m_eventsFilter);
+    // the docked inspector panel (getInspector(7)) created and given the filter: added with the inspector work
+
+    // escapePressed to leavePlayMode and selectOpenedPage, decreaseScale, increaseScale,
+    // spacePressed and spaceReleased to their view slots: added with the view work
+    // duplicate, deletePressed, openPage, itemDown, itemUp, copy, paste, group and alignKey to
+    // the item operations: added with the item operations
+    // dropFiles to addDragFiles: added with the import work
+    connect(m_eventsFilter, &CEditorEventsFilter::undo, m_undoStack, &QUndoStack::undo);
+    connect(m_eventsFilter, &CEditorEventsFilter::redo, m_undoStack, &QUndoStack::redo);
+    // moveEvent to setScreenForMac, enterQuickView and enterContentTree to their view slots: added with the view work
     // fitToPage() when the view's root object changes width or height: added with the scale work
 }
 
 void CEditor::installEvents()
 {
-    // file commands: added with the action wiring
-    // tool-button menus: added with the action wiring
-    // recent-file actions: added with the action wiring
-    // undo and redo actions of the undo stack: added with the action wiring
-    // item commands and their content-tree menu twins: added with the action wiring
-    // the content tree menu's Convert entries: added with the action wiring
-    // video format compatibility: added with the action wiring
-    // video backend: added with the action wiring
-    // update check: added with the action wiring
-    // reset settings: added with the action wiring
-    // single-thread rendering: added with the action wiring
-    // actionSelect to the drop zone's file dialog: added with the action wiring
-    // structure commands: added with the action wiring
-    // menuWidgets style: added with the action wiring
-    // widget kinds: added with the action wiring
-    // scripting: added with the action wiring
-    // styles and user styles: added with the action wiring
-    // align: added with the action wiring
-    // arrange: added with the action wiring
-    // panel toggles: added with the action wiring
-    // suspending scripting: added with the action wiring
-    // buttonQmlExpand: added with the action wiring
+    // Shortcuts, their contexts and the tooltips that show them (undo and redo below).
+    CEditorShortcuts::apply(this);
+
+    // file commands: actionNew and actionOpen to saveMessageBox, actionSave, actionSaveAs, the
+    // exports, actionTemplates, actionRun, actionAddDevice: added with the project files work
+    // actionImport to the object importer's showImportDialog: added with the object importer
+    connect(ui->actionPrint, &QAction::triggered, ui->actionPrint, [] { CEditorUtils::print(); },
+            Qt::DirectConnection);
+    connect(ui->actionQuit, &QAction::triggered, this, &QWidget::close);
+
+    ui->buttonPreview->setMenu(ui->menuPreview);
+    ui->pushButtonBlockCustom->setMenu(ui->menuCustom);
+    // updateCustomMenu(): added with the item creation work
+    ui->pushButtonBlockVar->setMenu(ui->menuVariables);
+    ui->pushButtonBlockForm->setMenu(ui->menuControls);
+    ui->pushButtonBlockPDF->setMenu(ui->menuPDF);
+
+    setupRecentFileActions();
+    setupUndoActions();
+
+    // item commands to their slots, and their content-tree menu twins: added with the item operations
+    // the content tree menu's Convert entries to transformDelegate: added with the item operations
+
+    QSettings settings;
+    setupVideoSettings(settings);
+    // update check (checkForUpdatesEnabled, actionUpdates to enableCheckForUpdates): added with the project files work
+    // actionReset_settings to resetSettings: added with the project files work
+    if (settings.contains(QStringLiteral("basicRenderLoop")))
+        ui->actionFix_fast_render->setChecked(settings.value(QStringLiteral("basicRenderLoop")).toBool());
+    // actionFix_fast_render to setBasicRenderLoop: added with the project files work
+    ui->actionFix_fast_render->setVisible(false);
+    // actionSelect to the drop zone's showOpenFilesDialog: added with the import work
+
+    // structure commands and their twins (commandLinkAddPage, commandLinkAddGroup): added with the item operations
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("macintosh"))) {
+        style->setParent(ui->menuWidgets);
+        ui->menuWidgets->setStyle(style);
+    }
+    // widget-kind actions to the top bar's creation slots: added with the item creation work
+    ui->pushButtonBlockPDF->setToolTip(QStringLiteral("PDF"));
+    ui->pushButtonBlockCustom->setToolTip(ui->menuCustom->title());
+
+    // actionAction to insertAction and the "On Press" entries to insertCustomAction: added with the scripting work
+    // style commands and their twins: added with the item operations
+    setupUserStyles(settings);
+
+    const QList<QAction*> alignActions = ui->menuAlign->actions();
+    for (QAction* action : alignActions) {
+        if (!action->isSeparator())
+            action->setShortcutContext(Qt::WidgetShortcut);
+        // triggered to align(int): added with the item operations
+    }
+    // menuArrange to arrange, menuVertically_by and menuHorizontally_by to arrangeToCount: added with the block placer
+
+    bindBothWays(ui->actionInspector, "checked", ui->buttonShowHideInspector, "checked");
+    bindBothWays(ui->actionProject_tree, "checked", ui->buttonShowHideTree, "checked");
+    bindBothWays(ui->actionActions, "checked", ui->buttonOpenActions, "checked");
+    bindBothWays(ui->actionCode, "checked", ui->buttonOpenQml, "checked");
+    // the four panel toggles to their slots: added with the panels work
+
+    // Suspending scripting: the state travels through the bindings alone.
+    CBinder::bindProperties(ui->buttonPauseActions, QStringLiteral("checked"), this,
+                            QStringLiteral("scriptingDisabled"), nullptr);
+    CBinder::bindProperties(ui->actionSuspendActions, QStringLiteral("checked"), ui->buttonPauseActions,
+                            QStringLiteral("checked"), nullptr);
+    CBinder::bindProperties(ui->buttonPauseActions, QStringLiteral("checked"), ui->actionSuspendActions,
+                            QStringLiteral("checked"), nullptr);
+    CBinder::bindProperties(this, QStringLiteral("scriptingDisabled"), ui->buttonPauseActions,
+                            QStringLiteral("checked"), nullptr);
+    // buttonQmlExpand to expandBottomPanel: added with the panels work
+
     setupDeviceMenu();
-    // zoom: added with the action wiring
-    // settings-backed view toggles: added with the action wiring
-    // orientation: added with the action wiring
-    // help: added with the action wiring
+
+    // zoom actions and checkBoxFitScale to their slots: added with the view work
+    setupViewToggles(settings);
+
+    bindBothWays(ui->actionPortraitOrientation, "checked", ui->buttonDevicePortrait, "checked");
+    bindBothWays(ui->actionLandscapeOrientation, "checked", ui->buttonDeviceLandscape, "checked");
+    // help actions to aboutForm, showHelp, serviceSupport and showTutorials: added with the help work
+}
+
+void CEditor::setupRecentFileActions()
+{
+    for (int i = 0; i < 5; ++i) {
+        auto* action = new QAction(this);
+        action->setVisible(false);
+        // triggered to saveMessageBox: added with the project files work
+        m_recentFileActions << action;
+    }
+    ui->menu_File->insertActions(ui->actionPrint, m_recentFileActions);
+    m_recentFilesSeparator = ui->menu_File->insertSeparator(ui->actionPrint);
+    // updateRecentFileActions(): added with the project files work
+}
+
+void CEditor::setupUndoActions()
+{
+    // QUndoAction puts its own blank between the prefix and the command's text.
+    const QString undoPrefix = QMainWindow::tr("Undo: ").trimmed();
+    QAction* undo = m_undoStack->createUndoAction(this, undoPrefix);
+    undo->setShortcut(QKeySequence::keyBindings(QKeySequence::Undo).value(0));
+    ui->menu_Edit->insertAction(ui->actionUndo, undo);
+    delete ui->actionUndo;
+    ui->actionUndo = undo;
+    undo->setObjectName(QStringLiteral("actionUndo"));
+    undo->setShortcutContext(Qt::WidgetShortcut);
+
+    const QString redoPrefix = QMainWindow::tr("Redo: ").trimmed();
+    QAction* redo = m_undoStack->createRedoAction(this, redoPrefix);
+    redo->setShortcut(QKeySequence::keyBindings(QKeySequence::Redo).value(0));
+    ui->menu_Edit->insertAction(ui->actionRedo, redo);
+    delete ui->actionRedo;
+    ui->actionRedo = redo;
+    redo->setObjectName(QStringLiteral("actionRedo"));
+    redo->setShortcutContext(Qt::WidgetShortcut);
+}
+
+void CEditor::setupVideoSettings(QSettings& settings)
+{
+    // actionConvert to setVideoCompatibility: added with the import work
+    const bool mp4 = settings.value(QStringLiteral("mp4")).toBool();
+    ui->actionConvert->setChecked(mp4);
+    // the data processor's setVideoCompatibility(mp4): added with the import work
+
+    // the video backend actions to setWindowsVideoBackend: added with the project files work
+    if (!settings.contains(QStringLiteral("videoBackend")))
+        settings.setValue(QStringLiteral("videoBackend"), QStringLiteral("Wmf"));
+    const QString backend = settings.value(QStringLiteral("videoBackend")).toString();
+    ui->actionVideoDirectshow->setChecked(backend == QLatin1String("DirectShow"));
+    ui->actionVideoWmf->setChecked(backend == QLatin1String("Wmf"));
+    ui->actionVideoDXVA->setChecked(backend == QLatin1String("DXVA"));
+    ui->actionVideoD3D11->setChecked(backend == QLatin1String("D3D11"));
+    m_videoRenderer = backend;
+    emit videoRendererChanged(m_videoRenderer);
+}
+
+void CEditor::setupUserStyles(QSettings& settings)
+{
+    // User styles live under "userStyles"; other top-level groups (window state, other features,
+    // the default style) are not styles and must not be offered for applying or deleting.
+    settings.beginGroup(QStringLiteral("userStyles"));
+    const QStringList names = settings.childGroups();
+    settings.endGroup();
+    for (const QString& name : names) {
+        QAction* action = ui->menuUsers_style->addAction(name);
+        action->setProperty("name", name);
+        // triggered to setActions: added with the item operations
+    }
+}
+
+void CEditor::setupViewToggles(QSettings& settings)
+{
+    struct Toggle
+    {
+        const char* key;
+        bool defaultValue;
+        QAction* action;
+        QAbstractButton* button;
+        // The button shows the opposite of the stored value.
+        bool inverted;
+    };
+    const Toggle toggles[] = {
+        {"ShowBoundingBox", true, ui->actionShowBoundingBox, ui->checkBoxShowBoundingBox, false},
+        {"EnableSnap", true, ui->actionEnableSnap, ui->checkBoxEnableSnap, false},
+        {"HidePlaceHolder", true, ui->actionShowPlaceholder, ui->checkBoxHidePlaceHolder, true},
+        {"ShowDevice", true, ui->actionShowDevice, ui->checkBoxDeviceMokcup, false},
+        {"DarkMode", false, ui->actionDark_mode, ui->checkBoxDarkmode, false},
+    };
+    for (const Toggle& toggle : toggles) {
+        const QString key = QLatin1String(toggle.key);
+        if (!settings.contains(key))
+            settings.setValue(key, toggle.defaultValue);
+        bindBothWays(toggle.action, "checked", toggle.button, "checked");
+        // the row's button and action signals to the editor's view slots: added with the view work
+        const bool value = settings.value(key).toBool();
+        toggle.button->setChecked(toggle.inverted ? !value : value);
+        // the editor's start state from the stored value (for "DarkMode" the magazine's
+        // systemDarkMode and darkModeActive): added with the view work
+    }
+    // checkBoxSnapshot and actionSnapshot to setSnapshot: added with the view work
+}
+
+void CEditor::bindBothWays(QObject* first, const char* firstProperty, QObject* second, const char* secondProperty)
+{
+    CBinder::bindProperties(first, QLatin1String(firstProperty), second, QLatin1String(secondProperty), nullptr);
+    CBinder::bindProperties(second, QLatin1String(secondProperty), first, QLatin1String(firstProperty), nullptr);
 }
 
 void CEditor::setupDeviceMenu()
@@ -332,6 +532,11 @@ void CEditor::startFontCache()
     fonts->start();
 }
 
+CEditor* CEditor::instance()
+{
+    return dynamic_cast<CEditor*>(IEditor::instance);
+}
+
 void CEditor::constructUndoView()
 {
     m_undoView = new QUndoView(m_undoStack, this);
@@ -339,14 +544,124 @@ void CEditor::constructUndoView()
     m_undoView->setWindowTitle(tr("Undo stack view"));
     ui->actionShowUndoActions->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
     connect(ui->actionShowUndoActions, &QAction::toggled, m_undoView, &QWidget::setVisible);
-    // input event filter on the undo view, its visibleChanged checking actionShowUndoActions: added with the input filter
+    m_undoViewFilter = new CEditorEventsFilter(this);
+    m_undoView->installEventFilter(m_undoViewFilter);
+    connect(m_undoViewFilter, &CEditorEventsFilter::visibleChanged, ui->actionShowUndoActions, &QAction::setChecked);
 }
 
 bool CEditor::isPathSelected(const QString& path) const { return m_selectedPaths.contains(path); }
 
+bool CEditor::isTransposeRequired() const { return m_magazine->height() > m_magazine->width(); }
+
+QStringList CEditor::selectedDelegatePaths(int type) const
+{
+    QStringList paths;
+    for (const QString& path : m_selectedBlockPaths) {
+        const auto* block = qobject_cast<CBlock*>(m_project->baseByPath(path));
+        if (block && block->delegateType() == type)
+            paths << path;
+    }
+    return paths;
+}
+
+CPagesContainer* CEditor::currentPagesContainer() const
+{
+    if (m_currentPagesContainer)
+        return m_currentPagesContainer;
+    return m_magazine;
+}
+
+void CEditor::showHelpUrl(const QString& url)
+{
+    // The scene can reach this slot: only web addresses go to the desktop's handler.
+    const QUrl parsed = QUrl::fromUserInput(url);
+    const QString scheme = parsed.scheme().toLower();
+    if (!parsed.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        qWarning("Refusing to open a help address that is not http or https: %s", qPrintable(url));
+        return;
+    }
+    QDesktopServices::openUrl(parsed);
+}
+
+void CEditor::execCommand(CUndoCommand* command)
+{
+    if (!command) {
+        qDebug("Error: execCommand(null)");
+        return;
+    }
+    const bool disabledOnEntry = m_scriptingDisabled;
+    // A push caused by a signal (a control, the scene) suspends live scripting while the command
+    // runs; the item editor's drags, plain calls and a busy editor leave it alone.
+    const QObject* from = sender();
+    const bool suspend = from && !QByteArray(from->metaObject()->className()).contains("CPageItemEditor") && !m_busy;
+    if (suspend)
+        setScriptingDisabled(true);
+    m_undoStack->push(command);
+    if (suspend && !disabledOnEntry)
+        setScriptingDisabled(false);
+}
+
+void CEditor::viewWarning(const QString& text, const QString& informativeText)
+{
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
+    box.button(QMessageBox::Ok)->setText(tr("Ok"));
+    // Long details go into the expandable part of the box.
+    if (informativeText.size() < 51)
+        box.setInformativeText(informativeText);
+    else
+        box.setDetailedText(informativeText);
+    // minimum width of the box for long texts: added with the warnings work
+    box.exec();
+}
+
+void CEditor::setBlocksVisibleOnColorDialog(bool pick)
+{
+    m_showBlocks = pick;
+    emit showBlocksChanged(pick);
+    // still picture of the live view over the view while picking (setScreenForMac): added with the view work
+}
+
+void CEditor::addError(const QString& text)
+{
+    ui->errorStatus->setText(text);
+    ui->errorStatus->show();
+    ui->fixErrorButton->show();
+}
+
+void CEditor::removeError()
+{
+    ui->errorStatus->hide();
+    ui->errorStatus->clear();
+    ui->fixErrorButton->hide();
+}
+
+void CEditor::applyTablePath(unsigned int id) { emit applyTableDelegatePath(id); }
+
+void CEditor::setEditorBusy(bool busy)
+{
+    CObjectPropertySelector::instance()->setType(CObjectPropertySelector::None);
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy) {
+        m_scriptingDisabledBeforeBusy = m_scriptingDisabled;
+        setScriptingDisabled(true);
+    } else {
+        setScriptingDisabled(m_scriptingDisabledBeforeBusy);
+    }
+    centralWidget()->setEnabled(!busy);
+    ui->dndWidget->setEnabled(!busy);
+    menuBar()->setEnabled(!busy);
+    emit busyChanged(busy);
+}
+
+QStringList CEditor::getSystemColors() const { return m_magazine->styleMagazine()->getSystemColors(false); }
+
+QStringList CEditor::getSystemColorsNames() const { return m_magazine->styleMagazine()->getSystemColorsNames(); }
+
 bool CEditor::isPathHighlighted(const QString& path) const { return m_highlightedPaths.contains(path); }
 
-void CEditor::setScale(double newScale)
+void CEditor::setScale(double const& newScale)
 {
     // NaN never equals itself, so a NaN always counts as a change.
     if (newScale == m_scale)

@@ -5,6 +5,8 @@
 #include "CBlockGroup.h"
 #include "CCacheController.h"
 #include "CPage.h"
+#include "CEditorProperties.h"
+#include "IEditor.h"
 
 #include <QHash>
 #include <QList>
@@ -18,11 +20,14 @@ class CAuthorizationItem;
 class CMagazine;
 class CPagesContainer;
 class CProject;
+class CEditorEventsFilter;
+class CUndoCommand;
 class QAction;
 class QLabel;
 class QMenu;
 class QProgressDialog;
 class QQuickView;
+class QSettings;
 class QTimer;
 class QUndoStack;
 class QUndoView;
@@ -32,11 +37,12 @@ class CEditor;
 }
 
 // The editor's main window: builds the editor's object graph around its designed form and is
-// the object through which the live view's QML scene ("editor") reaches the editor.
-// The editor-services interface IEditor as second base: added with the editor services.
-class CEditor : public QMainWindow
+// the object through which the live view's QML scene ("editor") reaches the editor, and the
+// only implementation of the editor services (IEditor).
+class CEditor : public QMainWindow, public IEditor
 {
     Q_OBJECT
+    Q_INTERFACES(IEditor)
     Q_PROPERTY(QString currentPath READ currentPath NOTIFY currentPathChanged)
     Q_PROPERTY(QStringList selectedPaths READ selectedPaths NOTIFY selectedPathsChanged)
     Q_PROPERTY(QStringList highlightedPaths READ highlightedPaths NOTIFY highlightedPathsChanged)
@@ -49,9 +55,9 @@ class CEditor : public QMainWindow
                    masterPageHaveSelectedItemChanged)
     Q_PROPERTY(CBase* currentBase READ currentBase NOTIFY currentBaseChanged)
     Q_PROPERTY(CCacheController* cacheController READ cacheController CONSTANT)
-    // Typed CPageItemEditor* and CEditorProperties* once those classes exist.
+    // Typed CPageItemEditor* once that class exists.
     Q_PROPERTY(QObject* pageItemEditor READ pageItemEditor CONSTANT)
-    Q_PROPERTY(QObject* properties READ properties CONSTANT)
+    Q_PROPERTY(CEditorProperties* properties READ properties CONSTANT)
     Q_PROPERTY(QObject* mapModelEditor READ mapModelEditor CONSTANT)
     Q_PROPERTY(double scale READ scale WRITE setScale NOTIFY scaleChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
@@ -75,6 +81,9 @@ public:
     explicit CEditor(QWidget* parent = nullptr);
     ~CEditor() override;
 
+    // The main window, through IEditor::instance; null before it is built and after it is gone.
+    static CEditor* instance();
+
     // Registers the editor's types once per process; a second call does nothing.
     static void initTypes();
 
@@ -84,20 +93,45 @@ public:
     // Wires the form's actions, buttons and menus to the editor.
     void installEvents();
 
-    QString currentPath() const { return m_currentPath; }
-    QStringList selectedPaths() const { return m_selectedPaths; }
+    // IEditor
+    QString currentPath() const override { return m_currentPath; }
+    QStringList selectedPaths() const override { return m_selectedPaths; }
+    Q_INVOKABLE bool isPathSelected(const QString& path) const override;
+    bool isTransposeRequired() const override;
+    QStringList selectedPagePaths() const override { return m_selectedPagePaths; }
+    QStringList selectedPageItemPaths() const override { return m_selectedPageItemPaths; }
+    QStringList selectedBlockGroupPaths() const override { return m_selectedBlockGroupPaths; }
+    QStringList selectedBlockPaths() const override { return m_selectedBlockPaths; }
+    bool currentPageHaveSelectedItem() const override { return m_currentPageHaveSelectedItem; }
+    QStringList selectedDelegatePaths(int type) const override;
+    CProject* project() const override { return m_project; }
+    CMagazine* magazine() const override { return m_magazine; }
+    CBase* currentBase() const override { return m_currentBase; }
+    CPagesContainer* currentPagesContainer() const override;
+    CPage* currentPage() const override { return m_currentPage; }
+    CBlock* currentBlock() const override { return m_currentBlock; }
+    CBlockGroup* currentGroup() const override { return m_currentBlockGroup; }
+    double scale() const override { return m_scale; }
+    QWidget* viewContainer() const override { return m_viewContainer; }
+    QWidget* editorWidget() override { return this; }
+    CCacheController* cacheController() const override { return m_cacheController; }
+    CEditorProperties* properties() const override { return m_properties; }
+    const QList<CBlock*>* defaultBlocks() const override { return &m_defaultBlocks; }
+    void showHelpUrl(const QString& url) override;
+    void viewWarning(const QString& text, const QString& informativeText) override;
+    void setBlocksVisibleOnColorDialog(bool pick) override;
+    void addError(const QString& text) override;
+    void removeError() override;
+    void applyTablePath(unsigned int id) override;
+    void setEditorBusy(bool busy) override;
+    QStringList getSystemColors() const override;
+    QStringList getSystemColorsNames() const override;
+
     QStringList highlightedPaths() const { return m_highlightedPaths; }
     bool showBlocks() const { return m_showBlocks; }
-    QStringList selectedPageItemPaths() const { return m_selectedPageItemPaths; }
-    QStringList selectedBlockPaths() const { return m_selectedBlockPaths; }
-    bool currentPageHaveSelectedItem() const { return m_currentPageHaveSelectedItem; }
     bool masterPageHaveSelectedItem() const { return m_masterPageHaveSelectedItem; }
-    CBase* currentBase() const { return m_currentBase; }
-    CCacheController* cacheController() const { return m_cacheController; }
     QObject* pageItemEditor() const { return m_pageItemEditor; }
-    QObject* properties() const { return m_properties; }
     QObject* mapModelEditor() const { return m_mapModelEditor; }
-    double scale() const { return m_scale; }
     bool busy() const { return m_busy; }
     bool resetInProgress() const { return m_resetInProgress; }
     bool disableQmlContent() const { return m_disableQmlContent; }
@@ -114,24 +148,25 @@ public:
     float groupX() const { return m_groupX; }
     float groupY() const { return m_groupY; }
 
-    // Whether the selection, or the highlight, holds the path (exact, case-sensitive).
-    Q_INVOKABLE bool isPathSelected(const QString& path) const;
+    // Whether the highlight holds the path (exact, case-sensitive).
     Q_INVOKABLE bool isPathHighlighted(const QString& path) const;
 
     // The preview devices by name, and their group submenus in list order.
     const QMap<QString, QStringList>& deviceList() const { return m_deviceList; }
     const QList<QMenu*>& deviceMenus() const { return m_deviceMenus; }
     // The prototype blocks, one per widget kind 0 to 26.
-    const QList<CBlock*>& defaultBlocks() const { return m_defaultBlocks; }
-    QWidget* viewContainer() const { return m_viewContainer; }
     QUndoStack* undoStack() const { return m_undoStack; }
+    // The input filter on the live view, the window and the content tree; null before setViewer.
+    CEditorEventsFilter* eventsFilter() const { return m_eventsFilter; }
 
     // The plain setters of the reset, QML-content and selected-item flags: added with the
     // selection and project work.
-    // CEditor::instance() through IEditor::instance: added with the editor services.
 
 public slots:
-    void setScale(double newScale);
+    // Pushes the command on the undo stack (which owns it from then on); a push caused by a
+    // signal suspends live scripting while the command runs.
+    void execCommand(CUndoCommand* command) override;
+    void setScale(double const& newScale) override;
     void setRotateMagazine(bool landscape);
     void setScriptingDisabled(bool disabled);
     // Emit their signal on every call, changed or not.
@@ -189,6 +224,12 @@ private:
     void startFontCache();
     void constructUndoView();
     void setupDeviceMenu();
+    void setupUndoActions();
+    void setupRecentFileActions();
+    void setupVideoSettings(QSettings& settings);
+    void setupUserStyles(QSettings& settings);
+    void setupViewToggles(QSettings& settings);
+    void bindBothWays(QObject* first, const char* firstProperty, QObject* second, const char* secondProperty);
 
     Ui::CEditor* ui = nullptr;
 
@@ -201,9 +242,13 @@ private:
     QLabel* m_snapshotLabel = nullptr;
     QProcess m_previewProcess;
     QUndoView* m_undoView = nullptr;
+    CEditorEventsFilter* m_undoViewFilter = nullptr;
+    QList<QAction*> m_recentFileActions;
+    QAction* m_recentFilesSeparator = nullptr;
     QProgressDialog* m_importProgressDialog = nullptr;
     QProgressDialog* m_cacheProgressDialog = nullptr;
     CAuthorizationItem* m_authorizationItem = nullptr;
+    QMetaObject::Connection m_loopDetectedConnection;
     QList<CBlock*> m_defaultBlocks;
 
     // Taken from the core library, not owned.
@@ -218,6 +263,7 @@ private:
     // Set by setViewer.
     QQuickView* m_view = nullptr;
     QWidget* m_viewContainer = nullptr;
+    CEditorEventsFilter* m_eventsFilter = nullptr;
 
     QMap<QString, QStringList> m_deviceList;
     QList<QMenu*> m_deviceMenus;
@@ -230,10 +276,12 @@ private:
     QString m_currentPath;
     QStringList m_selectedPaths;
     QStringList m_highlightedPaths;
+    QStringList m_selectedPagePaths;
     QStringList m_selectedPageItemPaths;
+    QStringList m_selectedBlockGroupPaths;
     QStringList m_selectedBlockPaths;
     QObject* m_pageItemEditor = nullptr;
-    QObject* m_properties = nullptr;
+    CEditorProperties* m_properties = nullptr;
     QObject* m_mapModelEditor = nullptr;
     double m_scale = 1.0;
     int m_previewWidth = 1920;
@@ -254,6 +302,8 @@ private:
     bool m_hidePlaceHolder = false;
     bool m_scriptingDisabled = false;
     bool m_busy = false;
+    // The scripting state remembered while the editor is busy.
+    bool m_scriptingDisabledBeforeBusy = false;
     bool m_resetInProgress = false;
     bool m_disableQmlContent = false;
 };

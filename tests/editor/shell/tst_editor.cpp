@@ -82,7 +82,7 @@ private slots:
         QTest::newRow("enablePan") << "enablePan" << QVariant(false) << false;
         QTest::newRow("hidePlaceHolder") << "hidePlaceHolder" << QVariant(false) << false;
         QTest::newRow("rotateMagazine") << "rotateMagazine" << QVariant(true) << true;
-        QTest::newRow("videoRenderer") << "videoRenderer" << QVariant(QString()) << false;
+        QTest::newRow("videoRenderer") << "videoRenderer" << QVariant(QStringLiteral("Wmf")) << false;
         QTest::newRow("scriptingDisabled") << "scriptingDisabled" << QVariant(false) << true;
         QTest::newRow("groupX") << "groupX" << QVariant(0.0f) << true;
         QTest::newRow("groupY") << "groupY" << QVariant(0.0f) << true;
@@ -375,7 +375,7 @@ private slots:
 
     void prototypeBlocks()
     {
-        const QList<CBlock*> blocks = m_editor->defaultBlocks();
+        const QList<CBlock*> blocks = *m_editor->defaultBlocks();
         QCOMPARE(blocks.size(), 27);
         for (int kind = 0; kind < blocks.size(); ++kind) {
             QCOMPARE(int(blocks.at(kind)->delegateType()), kind);

@@ -1,0 +1,253 @@
+#include "CEditorUtils.h"
+
+#include "CAbstractGeneratedClass.h"
+#include "CAppPaths.h"
+#include "CInheritingGeneratedClass.h"
+#include "CIntrospection.h"
+#include "CScriptObjectSpec.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMetaProperty>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QQuickView>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTransform>
+#include <QVector>
+
+QWidget* CEditorUtils::mainWindow = nullptr;
+QQuickView* CEditorUtils::view = nullptr;
+
+namespace {
+
+// Template names come from resource lists that may be downloaded: only a bare file name is
+// joined to a folder, never a path that could leave it.
+bool isPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && QFileInfo(name).fileName() == name;
+}
+
+bool isHexDigit(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+           || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
+// `name` with "_<number>" put before its last suffix, or at its end when it has none.
+QString numberedName(const QString& name, int number)
+{
+    const QString tag = QStringLiteral("_%1").arg(number);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0)
+        return name + tag;
+    return name.left(dot) + tag + name.mid(dot);
+}
+
+constexpr int maxLocalCopies = 9999;
+
+// The origin goes to the page centre, the scale fits the image, the image's centre goes to the
+// origin; the halves are whole numbers.
+QTransform printTransform(const QRect& paperRect, const QRect& pageRect, const QSize& imageSize)
+{
+    QTransform transform;
+    if (imageSize.isEmpty())
+        return transform;
+    transform.translate(paperRect.left() + pageRect.width() / 2, paperRect.top() + pageRect.height() / 2);
+    const double scale = qMin(double(pageRect.width()) / imageSize.width(),
+                              double(pageRect.height()) / imageSize.height());
+    transform.scale(scale, scale);
+    transform.translate(-(imageSize.width() / 2), -(imageSize.height() / 2));
+    return transform;
+}
+
+} // namespace
+
+QString CEditorUtils::documentsPath()
+{
+    static const QString path = [] {
+        const QStringList locations = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
+        const QString base = locations.isEmpty() ? QDir::homePath() : locations.first();
+        return base + QStringLiteral("/Quillora Projects");
+    }();
+    if (!QFileInfo::exists(path))
+        QDir().mkpath(path);
+    return path;
+}
+
+QDir CEditorUtils::documentsDir() { return QDir(documentsPath()); }
+
+QString CEditorUtils::getTemplateFilename(const QString& name)
+{
+    const QString path = CAppPaths::resourcesPath() + QStringLiteral("templates/") + name;
+    if (!isPlainFileName(name) || !QFileInfo(path).isFile()) {
+        qWarning() << Q_FUNC_INFO << path << "does not exist";
+        return QString();
+    }
+    return path;
+}
+
+QString CEditorUtils::getTemplateLocalCopy(const QString& name)
+{
+    const QString source = getTemplateFilename(name);
+    if (source.isEmpty())
+        return QString();
+    const QString base = documentsPath() + QLatin1Char('/');
+    QString target;
+    bool found = false;
+    for (int number = 1; number <= maxLocalCopies && !found; ++number) {
+        target = base + numberedName(name, number);
+        found = !QFileInfo::exists(target);
+    }
+    if (!found || !QFile::copy(source, target)) {
+        qWarning() << Q_FUNC_INFO << "Unable to copy" << source << "to" << target;
+        return QString();
+    }
+    return target;
+}
+
+void CEditorUtils::copyFolder(const QString& source, const QString& target)
+{
+    const QDir dir(source);
+    if (!dir.exists())
+        return;
+    const QString separator = QDir::separator();
+    const QStringList folders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QString& name : folders) {
+        const QString destination = target + separator + name;
+        QDir().mkpath(destination);
+        copyFolder(source + separator + name, destination);
+    }
+    const QStringList files = dir.entryList(QDir::Files, QDir::Unsorted);
+    for (const QString& name : files)
+        QFile::copy(source + separator + name, target + separator + name); // never overwrites
+}
+
+QString CEditorUtils::colorToString(const QColor& color)
+{
+    if (color.alpha() == 255)
+        return color.name(QColor::HexRgb);
+    return QStringLiteral("#%1%2%3%4")
+        .arg(color.alpha(), 2, 16, QLatin1Char('0'))
+        .arg(color.red(), 2, 16, QLatin1Char('0'))
+        .arg(color.green(), 2, 16, QLatin1Char('0'))
+        .arg(color.blue(), 2, 16, QLatin1Char('0'));
+}
+
+QColor CEditorUtils::stringToColor(const QString& text)
+{
+    if (text.size() == 9 && text.startsWith(QLatin1Char('#'))) {
+        QColor color(QLatin1Char('#') + text.right(6));
+        const bool hexAlpha = isHexDigit(text.at(1)) && isHexDigit(text.at(2));
+        color.setAlpha(hexAlpha ? text.mid(1, 2).toInt(nullptr, 16) : 0);
+        return color;
+    }
+    return QColor(text);
+}
+
+Qt::CheckState CEditorUtils::stringToCheckState(const QString& text)
+{
+    if (text == CInheritingGeneratedClass::inheritedValue())
+        return Qt::PartiallyChecked;
+    return text == QLatin1String("true") ? Qt::Checked : Qt::Unchecked;
+}
+
+QString CEditorUtils::checkStateToString(Qt::CheckState state)
+{
+    switch (state) {
+    case Qt::PartiallyChecked:
+        return CInheritingGeneratedClass::inheritedValue();
+    case Qt::Unchecked:
+        return QStringLiteral("false");
+    default:
+        return QStringLiteral("true");
+    }
+}
+
+QString CEditorUtils::checkStateToString(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+
+QColor CEditorUtils::randomColor()
+{
+    // Red, green and blue are drawn in this order, from the global generator (qrand() is
+    // deprecated in Qt 5.15).
+    QRandomGenerator* generator = QRandomGenerator::global();
+    const int red = int(generator->bounded(200)) + 20;
+    const int green = int(generator->bounded(200)) + 20;
+    const int blue = int(generator->bounded(200)) + 20;
+    return QColor(red, green, blue);
+}
+
+QString CEditorUtils::randomColorSrt() { return colorToString(randomColor()); }
+
+QPixmap CEditorUtils::grabView()
+{
+    if (!view)
+        return QPixmap();
+    return QPixmap::fromImage(view->grabWindow());
+}
+
+void CEditorUtils::print()
+{
+    if (!view)
+        return;
+    // The picture is taken before the dialog covers anything.
+    const QImage image = view->grabWindow();
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // After the dialog, so that landscape wins over the orientation chosen there.
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printImage(printer, image);
+}
+
+void CEditorUtils::printImage(QPrinter& printer, const QImage& image)
+{
+    if (image.isNull())
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
+    const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
+    painter.setTransform(printTransform(paper, page, image.size()));
+    painter.drawImage(0, 0, image);
+    painter.end();
+}
+
+CIntrospectionProperty CEditorUtils::getIntrospectionPropertyInfo(const CAbstractGeneratedClass* object, int index)
+{
+    if (!object)
+        return CIntrospectionProperty();
+    const CScriptObjectSpec anyObject(CEnums::ObjectTypeAny, static_cast<unsigned int>(-1), CEnums::SubObjectAny);
+    return CIntrospection::getPropertyInfo(anyObject, object->propertyName(index));
+}
+
+const char* CEditorUtils::getObjectUserProperty(const QObject* object)
+{
+    if (!object)
+        return nullptr;
+    // First match wins: a font combo box is a combo box too, but its value is its text.
+    struct Row
+    {
+        const char* className;
+        const char* property;
+    };
+    static const QVector<Row> table = {
+        {"CMenuBox", "currentData"},
+        {"QFontComboBox", "currentText"},
+        {"QComboBox", "currentIndex"},
+        {"QAction", "checked"},
+    };
+    for (const Row& row : table) {
+        if (object->inherits(row.className))
+            return row.property;
+    }
+    const QMetaProperty user = object->metaObject()->userProperty();
+    return user.isValid() ? user.name() : nullptr;
+}

@@ -1,0 +1,5 @@
+#include "IEditor.h"
+
+IEditor* IEditor::instance = nullptr;
+
+IEditor::~IEditor() = default;

@@ -1,0 +1,154 @@
+#include "CScriptUndoCommand.h"
+
+#include "CBase.h"
+#include "CIntrospection.h"
+#include "CProject.h"
+#include "CScriptAdaptor.h"
+#include "CScriptEntry.h"
+
+#include <QDebug>
+#include <QLoggingCategory>
+
+namespace {
+CProject* project() { return CProject::instance(); }
+
+CBase* baseAtPath(const QString& path)
+{
+    return project() ? project()->baseByPath(path) : nullptr;
+}
+
+CBase* baseWithId(quint32 id)
+{
+    return project() ? project()->baseById(id) : nullptr;
+}
+
+void addTo(CBase* base, const CScriptEntry& entry)
+{
+    if (base && base->scriptAdaptor())
+        base->scriptAdaptor()->addEntry(entry);
+}
+
+void removeFrom(CBase* base, const CScriptEntry& entry)
+{
+    if (base && base->scriptAdaptor())
+        base->scriptAdaptor()->removeEntry(entry);
+}
+
+std::unique_ptr<CScriptEntry> copyOf(const CScriptEntry* entry)
+{
+    return entry ? std::make_unique<CScriptEntry>(*entry) : nullptr;
+}
+
+QString sourceText(const CScriptEntry* entry)
+{
+    return entry ? entry->source().toString() : QString();
+}
+} // namespace
+
+CBase* getBaseForScript(const CScriptEntry* entry)
+{
+    if (!entry)
+        return nullptr;
+    if (entry->source().spec().type() == CEnums::ObjectTypeProject)
+        return baseWithId(entry->target().id());
+    return baseWithId(entry->source().id());
+}
+
+QLoggingCategory& CScriptUndoCommand::logCategory()
+{
+    static QLoggingCategory category("editor.scripting.undo");
+    return category;
+}
+
+CScriptUndoCommand::CScriptUndoCommand(const QString& basePath, CUndoCommand* parent)
+    : CUndoCommand(parent), m_basePath(basePath)
+{
+    logCategory().setEnabled(QtDebugMsg, true);
+}
+
+CScriptUndoCommand::~CScriptUndoCommand() = default;
+
+CScriptUndoCommand* CScriptUndoCommand::addEntry(const CScriptEntry* entry, const QString& basePath,
+                                                 CUndoCommand* parent)
+{
+    auto* command = new CScriptUndoCommand(basePath, parent);
+    command->m_newEntry = copyOf(entry);
+    command->setText(tr("Add action to %1").arg(baseToText(sourceBaseForEntry(entry, basePath))));
+    return command;
+}
+
+CScriptUndoCommand* CScriptUndoCommand::removeEntry(const CScriptEntry* entry, const QString& basePath,
+                                                    CUndoCommand* parent)
+{
+    auto* command = new CScriptUndoCommand(basePath, parent);
+    command->m_oldEntry = copyOf(entry);
+    command->setText(tr("Remove action from %1").arg(baseToText(sourceBaseForEntry(entry, basePath))));
+    return command;
+}
+
+CScriptUndoCommand* CScriptUndoCommand::updateEntry(const CScriptEntry* oldEntry, const CScriptEntry* newEntry,
+                                                    const QString& basePath, CUndoCommand* parent)
+{
+    CBase* newHolder = getBaseForScript(newEntry);
+    CBase* oldHolder = getBaseForScript(oldEntry);
+    if (!newHolder || !oldHolder) {
+        qCWarning(logCategory) << "updateEntry: unable to resolve base" << sourceText(newEntry) << newHolder
+                                 << "|" << sourceText(oldEntry) << oldHolder;
+        return nullptr;
+    }
+    auto* command = new CScriptUndoCommand(basePath, parent);
+    command->m_oldEntry = copyOf(oldEntry);
+    command->m_newEntry = copyOf(newEntry);
+    const CBase* oldSource = sourceBaseForEntry(oldEntry, basePath);
+    const CBase* newSource = sourceBaseForEntry(newEntry, basePath);
+    if (oldSource == newSource)
+        command->setText(tr("Update action of %1").arg(baseToText(oldSource)));
+    else
+        command->setText(tr("Move action from %1 to %2").arg(baseToText(oldSource), baseToText(newSource)));
+    return command;
+}
+
+QString CScriptUndoCommand::basePathToText(const QString& path) { return baseToText(baseAtPath(path)); }
+
+QString CScriptUndoCommand::baseToText(const CBase* base)
+{
+    return base ? CIntrospection::baseToText(base, CIntrospection::InSentence) : tr("invalid object");
+}
+
+CBase* CScriptUndoCommand::sourceBaseForEntry(const CScriptEntry* entry, const QString& path)
+{
+    CBase* source = entry ? baseWithId(entry->source().id()) : nullptr;
+    return source ? source : baseAtPath(path);
+}
+
+void CScriptUndoCommand::trace(const char* step) const
+{
+    qCDebug(logCategory) << step << m_basePath << static_cast<const void*>(m_newEntry.get())
+                           << static_cast<const void*>(m_oldEntry.get());
+}
+
+void CScriptUndoCommand::redoImplementation()
+{
+    trace("redo:");
+    if (m_newEntry && m_oldEntry) {
+        removeFrom(getBaseForScript(m_oldEntry.get()), *m_oldEntry);
+        addTo(getBaseForScript(m_newEntry.get()), *m_newEntry);
+    } else if (m_newEntry) {
+        addTo(baseAtPath(m_basePath), *m_newEntry);
+    } else if (m_oldEntry) {
+        removeFrom(baseAtPath(m_basePath), *m_oldEntry);
+    }
+}
+
+void CScriptUndoCommand::undoImplementation()
+{
+    trace("undo:");
+    if (m_newEntry && m_oldEntry) {
+        addTo(getBaseForScript(m_oldEntry.get()), *m_oldEntry);
+        removeFrom(getBaseForScript(m_newEntry.get()), *m_newEntry);
+    } else if (m_newEntry) {
+        removeFrom(baseAtPath(m_basePath), *m_newEntry);
+    } else if (m_oldEntry) {
+        addTo(baseAtPath(m_basePath), *m_oldEntry);
+    }
+}
