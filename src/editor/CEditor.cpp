@@ -84,7 +84,7 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     m_componentsPath = CAppPaths::resourcesPath() + QStringLiteral("components/");
     m_delayedSelectionTimer = new QTimer(this);
     m_properties = new CEditorProperties(this);
-    // item editor (CPageItemEditor, the "pageItemEditor" property): added with the live-view geometry editor
+    m_pageItemEditor = new CPageItemEditor(this);
     m_snapshotLabel = new QLabel(this);
     // The still image is laid over the live view only while a colour is picked from the screen.
     m_snapshotLabel->hide();
@@ -122,7 +122,7 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     ui->buttonOpenWidgets->setText(tr("Widgets"));
 
     // connection of the orientation group to whenOrientationChanged: added with the device preview and orientation work
-    // connection of the item editor's execCommand to execCommand: added with the live-view geometry editor
+    connect(m_pageItemEditor, &CPageItemEditor::execCommand, this, &CEditor::execCommand);
     // connection of the content model's execCommand to execCommand: added with the content tree work
     // connection of the content model's emitItemAdded to whenCopiedItemAdded: added with the copy and paste work
     // connection of the undo stack's cleanChanged to updateCaption: added with the caption work
@@ -205,7 +205,7 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     // connection of currentPagesContainerChanged to the binding processor: added with the inspector framework
     // connection of currentPageChanged to the binding processor: added with the inspector framework
     // connection of currentPageChanged to whenCurrentPageChanged: added with the selection work
-    // connection of selectedPageItemPathsChanged to the item editor's setItemPaths: added with the live-view geometry editor
+    connect(this, &CEditor::selectedPageItemPathsChanged, m_pageItemEditor, &CPageItemEditor::setItemPaths);
     // connection of playModeChanged to whenPlayModeChanged: added with the play mode work
 
     // bindings of spinBoxScale and actionMobile_compatible to the device-preview settings: added with the device-preview settings
@@ -275,7 +275,9 @@ void CEditor::initTypes()
     if (registered)
         return;
     registered = true;
-    // "BlockEditor" 1.0 (CPageItemEditor): registered with the live-view geometry editor
+    qmlRegisterType<CPageItemEditor>("BlockEditor", 1, 0, "BlockEditor");
+    // A QML handler of execCommand can forward the command.
+    qRegisterMetaType<CUndoCommand*>();
     qmlRegisterType<CEditorProperties>("CEditorProperties", 1, 0, "CEditorProperties");
     CIntrospection::registerMetaTypes();
 }

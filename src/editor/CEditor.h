@@ -6,6 +6,7 @@
 #include "CCacheController.h"
 #include "CPage.h"
 #include "CEditorProperties.h"
+#include "CPageItemEditor.h"
 #include "IEditor.h"
 
 #include <QHash>
@@ -55,8 +56,7 @@ class CEditor : public QMainWindow, public IEditor
                    masterPageHaveSelectedItemChanged)
     Q_PROPERTY(CBase* currentBase READ currentBase NOTIFY currentBaseChanged)
     Q_PROPERTY(CCacheController* cacheController READ cacheController CONSTANT)
-    // Typed CPageItemEditor* once that class exists.
-    Q_PROPERTY(QObject* pageItemEditor READ pageItemEditor CONSTANT)
+    Q_PROPERTY(CPageItemEditor* pageItemEditor READ pageItemEditor CONSTANT)
     Q_PROPERTY(CEditorProperties* properties READ properties CONSTANT)
     Q_PROPERTY(QObject* mapModelEditor READ mapModelEditor CONSTANT)
     Q_PROPERTY(double scale READ scale WRITE setScale NOTIFY scaleChanged)
@@ -130,7 +130,7 @@ public:
     QStringList highlightedPaths() const { return m_highlightedPaths; }
     bool showBlocks() const { return m_showBlocks; }
     bool masterPageHaveSelectedItem() const { return m_masterPageHaveSelectedItem; }
-    QObject* pageItemEditor() const { return m_pageItemEditor; }
+    CPageItemEditor* pageItemEditor() const { return m_pageItemEditor; }
     QObject* mapModelEditor() const { return m_mapModelEditor; }
     bool busy() const { return m_busy; }
     bool resetInProgress() const { return m_resetInProgress; }
@@ -280,7 +280,7 @@ private:
     QStringList m_selectedPageItemPaths;
     QStringList m_selectedBlockGroupPaths;
     QStringList m_selectedBlockPaths;
-    QObject* m_pageItemEditor = nullptr;
+    CPageItemEditor* m_pageItemEditor = nullptr;
     CEditorProperties* m_properties = nullptr;
     QObject* m_mapModelEditor = nullptr;
     double m_scale = 1.0;

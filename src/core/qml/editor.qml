@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import BlockEditor 1.0
 import "views"
 
 // The editor's live view. The root follows the view's size; the page that the controller
