@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CBasePropertyCommand</name>
+    <message>
+        <source>Change base property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set user script</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CBlock</name>
     <message>
         <source>text</source>
@@ -109,6 +120,81 @@
     </message>
     <message>
         <source>in-app purchase</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CBlockPropertiesCommand</name>
+    <message>
+        <source>Resize item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change items geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change items rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change items size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change items height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change items width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change items position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item y position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change items y position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item x position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change items x position</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -484,6 +570,17 @@
     </message>
     <message>
         <source>Names on first line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDelegatePropertyCommand</name>
+    <message>
+        <source>Change item property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item&apos;s font property %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1233,6 +1330,14 @@
     <message>
         <source>Undo stack view</source>
         <translation>Undo stack view</translation>
+    </message>
+    <message>
+        <source>Loop detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9921,6 +10026,29 @@
     </message>
 </context>
 <context>
+    <name>CScriptUndoCommand</name>
+    <message>
+        <source>Add action to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove action from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update action of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move action from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid object</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSqlActionsProcessor</name>
     <message numerus="yes">
         <source>%n row(s)</source>
@@ -9928,6 +10056,13 @@
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CStylePropertyCommand</name>
+    <message>
+        <source>Change item style</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9941,6 +10076,17 @@
         <source>Quillora: Unable to init</source>
         <comment>Designer</comment>
         <translation>Quillora: Unable to init</translation>
+    </message>
+</context>
+<context>
+    <name>QMainWindow</name>
+    <message>
+        <source>Undo: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo: </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>CBasePropertyCommand</name>
+    <message>
+        <source>Change base property</source>
+        <translation>Изменить свойство объекта</translation>
+    </message>
+    <message>
+        <source>Set user script</source>
+        <translation>Задать пользовательский скрипт</translation>
+    </message>
+</context>
+<context>
     <name>CBlock</name>
     <message>
         <source>text</source>
@@ -110,6 +121,81 @@
     <message>
         <source>in-app purchase</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CBlockPropertiesCommand</name>
+    <message>
+        <source>Resize item</source>
+        <translation>Изменить размер элемента</translation>
+    </message>
+    <message>
+        <source>Resize items</source>
+        <translation>Изменить размер элементов</translation>
+    </message>
+    <message>
+        <source>Change item geometry</source>
+        <translation>Изменить геометрию элемента</translation>
+    </message>
+    <message>
+        <source>Change items geometry</source>
+        <translation>Изменить геометрию элементов</translation>
+    </message>
+    <message>
+        <source>Change item rotation</source>
+        <translation>Повернуть элемент</translation>
+    </message>
+    <message>
+        <source>Change items rotation</source>
+        <translation>Повернуть элементы</translation>
+    </message>
+    <message>
+        <source>Change item size</source>
+        <translation>Изменить размер элемента</translation>
+    </message>
+    <message>
+        <source>Change items size</source>
+        <translation>Изменить размер элементов</translation>
+    </message>
+    <message>
+        <source>Change item height</source>
+        <translation>Изменить высоту элемента</translation>
+    </message>
+    <message>
+        <source>Change items height</source>
+        <translation>Изменить высоту элементов</translation>
+    </message>
+    <message>
+        <source>Change item width</source>
+        <translation>Изменить ширину элемента</translation>
+    </message>
+    <message>
+        <source>Change items width</source>
+        <translation>Изменить ширину элементов</translation>
+    </message>
+    <message>
+        <source>Change item position</source>
+        <translation>Переместить элемент</translation>
+    </message>
+    <message>
+        <source>Change items position</source>
+        <translation>Переместить элементы</translation>
+    </message>
+    <message>
+        <source>Change item y position</source>
+        <translation>Изменить положение элемента по y</translation>
+    </message>
+    <message>
+        <source>Change items y position</source>
+        <translation>Изменить положение элементов по y</translation>
+    </message>
+    <message>
+        <source>Change item x position</source>
+        <translation>Изменить положение элемента по x</translation>
+    </message>
+    <message>
+        <source>Change items x position</source>
+        <translation>Изменить положение элементов по x</translation>
     </message>
 </context>
 <context>
@@ -485,6 +571,17 @@
     <message>
         <source>Names on first line</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDelegatePropertyCommand</name>
+    <message>
+        <source>Change item property</source>
+        <translation>Изменить свойство элемента</translation>
+    </message>
+    <message>
+        <source>Change item&apos;s font property %1</source>
+        <translation>Изменить свойство шрифта элемента %1</translation>
     </message>
 </context>
 <context>
@@ -1233,6 +1330,14 @@
     <message>
         <source>Undo stack view</source>
         <translation>Окно истории отмен</translation>
+    </message>
+    <message>
+        <source>Loop detected</source>
+        <translation>Обнаружен цикл</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -9921,6 +10026,29 @@
     </message>
 </context>
 <context>
+    <name>CScriptUndoCommand</name>
+    <message>
+        <source>Add action to %1</source>
+        <translation>Добавить действие к %1</translation>
+    </message>
+    <message>
+        <source>Remove action from %1</source>
+        <translation>Удалить действие из %1</translation>
+    </message>
+    <message>
+        <source>Update action of %1</source>
+        <translation>Изменить действие %1</translation>
+    </message>
+    <message>
+        <source>Move action from %1 to %2</source>
+        <translation>Перенести действие из %1 в %2</translation>
+    </message>
+    <message>
+        <source>invalid object</source>
+        <translation>недопустимый объект</translation>
+    </message>
+</context>
+<context>
     <name>CSqlActionsProcessor</name>
     <message numerus="yes">
         <source>%n row(s)</source>
@@ -9929,6 +10057,13 @@
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CStylePropertyCommand</name>
+    <message>
+        <source>Change item style</source>
+        <translation>Изменить стиль элемента</translation>
     </message>
 </context>
 <context>
@@ -9942,6 +10077,17 @@
         <source>Quillora: Unable to init</source>
         <comment>Designer</comment>
         <translation>Quillora: не удалось запустить</translation>
+    </message>
+</context>
+<context>
+    <name>QMainWindow</name>
+    <message>
+        <source>Undo: </source>
+        <translation>Отменить: </translation>
+    </message>
+    <message>
+        <source>Redo: </source>
+        <translation>Повторить: </translation>
     </message>
 </context>
 <context>

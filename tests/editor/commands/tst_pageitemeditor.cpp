@@ -4,6 +4,7 @@
 #include "CPageItemEditor.h"
 #include "CPageItemGeometryCommand.h"
 #include "CProject.h"
+#include "FakeEditor.h"
 #include "IEditor.h"
 
 #include <QMetaMethod>
@@ -22,48 +23,6 @@
 namespace {
 
 const Qt::Alignment RightBottom = Qt::AlignRight | Qt::AlignBottom;
-
-// An editor that only pushes; everything else is inert.
-class FakeEditor : public IEditor
-{
-public:
-    QUndoStack stack;
-
-    QString currentPath() const override { return {}; }
-    QStringList selectedPaths() const override { return {}; }
-    bool isPathSelected(const QString&) const override { return false; }
-    bool isTransposeRequired() const override { return false; }
-    QStringList selectedPagePaths() const override { return {}; }
-    QStringList selectedPageItemPaths() const override { return {}; }
-    QStringList selectedBlockGroupPaths() const override { return {}; }
-    QStringList selectedBlockPaths() const override { return {}; }
-    bool currentPageHaveSelectedItem() const override { return false; }
-    QStringList selectedDelegatePaths(int) const override { return {}; }
-    CProject* project() const override { return CProject::instance(); }
-    CMagazine* magazine() const override { return nullptr; }
-    CBase* currentBase() const override { return nullptr; }
-    CPagesContainer* currentPagesContainer() const override { return nullptr; }
-    CPage* currentPage() const override { return nullptr; }
-    CBlock* currentBlock() const override { return nullptr; }
-    CBlockGroup* currentGroup() const override { return nullptr; }
-    double scale() const override { return 1; }
-    void setScale(double const&) override {}
-    QWidget* viewContainer() const override { return nullptr; }
-    QWidget* editorWidget() override { return nullptr; }
-    CCacheController* cacheController() const override { return nullptr; }
-    CEditorProperties* properties() const override { return nullptr; }
-    const QList<CBlock*>* defaultBlocks() const override { return nullptr; }
-    void showHelpUrl(const QString&) override {}
-    void execCommand(CUndoCommand* command) override { stack.push(command); }
-    void viewWarning(const QString&, const QString&) override {}
-    void setBlocksVisibleOnColorDialog(bool) override {}
-    void addError(const QString&) override {}
-    void removeError() override {}
-    void applyTablePath(unsigned int) override {}
-    void setEditorBusy(bool) override {}
-    QStringList getSystemColors() const override { return {}; }
-    QStringList getSystemColorsNames() const override { return {}; }
-};
 
 // Receives commands forwarded by a QML handler.
 class Sink : public QObject

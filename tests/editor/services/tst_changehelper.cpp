@@ -1,5 +1,6 @@
 #include "CEditorUtils.h"
 #include "CUndoCommand.h"
+#include "FakeEditor.h"
 #include "IEditor.h"
 
 #include <QApplication>
@@ -15,57 +16,6 @@
 using Guard = CEditorUtils::ChangeHelper;
 
 namespace {
-
-// The editor as far as the guard sees it: commands go onto an undo stack.
-class FakeEditor : public IEditor
-{
-public:
-    QUndoStack stack;
-    int nullCommands = 0;
-
-    void execCommand(CUndoCommand* command) override
-    {
-        if (!command) {
-            ++nullCommands;
-            return;
-        }
-        stack.push(command);
-    }
-
-    QString currentPath() const override { return QString(); }
-    QStringList selectedPaths() const override { return {}; }
-    bool isPathSelected(const QString&) const override { return false; }
-    bool isTransposeRequired() const override { return false; }
-    QStringList selectedPagePaths() const override { return {}; }
-    QStringList selectedPageItemPaths() const override { return {}; }
-    QStringList selectedBlockGroupPaths() const override { return {}; }
-    QStringList selectedBlockPaths() const override { return {}; }
-    bool currentPageHaveSelectedItem() const override { return false; }
-    QStringList selectedDelegatePaths(int) const override { return {}; }
-    CProject* project() const override { return nullptr; }
-    CMagazine* magazine() const override { return nullptr; }
-    CBase* currentBase() const override { return nullptr; }
-    CPagesContainer* currentPagesContainer() const override { return nullptr; }
-    CPage* currentPage() const override { return nullptr; }
-    CBlock* currentBlock() const override { return nullptr; }
-    CBlockGroup* currentGroup() const override { return nullptr; }
-    double scale() const override { return 1.0; }
-    void setScale(double const&) override {}
-    QWidget* viewContainer() const override { return nullptr; }
-    QWidget* editorWidget() override { return nullptr; }
-    CCacheController* cacheController() const override { return nullptr; }
-    CEditorProperties* properties() const override { return nullptr; }
-    const QList<CBlock*>* defaultBlocks() const override { return nullptr; }
-    void showHelpUrl(const QString&) override {}
-    void viewWarning(const QString&, const QString&) override {}
-    void setBlocksVisibleOnColorDialog(bool) override {}
-    void addError(const QString&) override {}
-    void removeError() override {}
-    void applyTablePath(unsigned int) override {}
-    void setEditorBusy(bool) override {}
-    QStringList getSystemColors() const override { return {}; }
-    QStringList getSystemColorsNames() const override { return {}; }
-};
 
 // A command whose redo runs a probe; it reports its own deletion.
 class ProbeCommand : public CUndoCommand

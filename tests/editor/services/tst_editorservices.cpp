@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QUndoStack>
+#include <QUndoView>
 #include <QtTest>
 
 #include <memory>
@@ -306,6 +307,17 @@ private slots:
         QVERIFY(undo->isEnabled());
         QCOMPARE(undo->text(), QStringLiteral("Undo: Move item"));
         QCOMPARE(child<QAction>("actionUndo"), undo);
+    }
+
+    // Closing the undo view's window unchecks the action that shows it.
+    void undoViewFilter()
+    {
+        auto* action = child<QAction>("actionShowUndoActions");
+        auto* view = m_editor->findChild<QUndoView*>();
+        action->setChecked(true);
+        QVERIFY(view->isVisible());
+        view->close();
+        QVERIFY(!action->isChecked());
     }
 
     void moduleMetaCast()
