@@ -88,6 +88,21 @@ void BM_LoadFromFile(benchmark::State& state)
 }
 BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMillisecond);
 
+// The zlib level of the file form: time and size of the compressed model per level.
+void BM_CompressLevel(benchmark::State& state)
+{
+    const QByteArray& xml = data().xml;
+    const int level = int(state.range(0));
+    int size = 0;
+    for (auto _ : state) {
+        const QByteArray compressed = qCompress(xml, level);
+        size = compressed.size();
+        benchmark::DoNotOptimize(compressed.constData());
+    }
+    state.counters["kB"] = size / 1024.0;
+}
+BENCHMARK(BM_CompressLevel)->DenseRange(1, 9)->Unit(benchmark::kMillisecond);
+
 // The floor: one plain pass of a stream reader over the same XML.
 void BM_PlainXmlPass(benchmark::State& state)
 {

@@ -7,10 +7,10 @@
 #include "CDatabasesModel.h"
 #include "CParseQueriesModel.h"
 #include "CGenericMapModel.h"
-#include "CInheritingGeneratedClass.h"
 #include "CMagazine.h"
 #include "CModelReader.h"
-#include "CModelXmlText.h"
+#include "CModelValueWriter.h"
+#include "CModelXmlOutput.h"
 #include "CParseSettings.h"
 #include "CProject.h"
 #include "CScriptAdaptor.h"
@@ -19,115 +19,64 @@
 #include "CStyleMagazine.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QJsonDocument>
-#include <QXmlStreamWriter>
+#include <QLocale>
+
+#include <atomic>
 
 namespace {
 
 constexpr int kIdIndex = 0;
 constexpr int kDelegateTypeIndex = 71;
 
+// The size of the last model written, to reserve the next one's buffer at once.
+std::atomic<int> g_lastSize{64 * 1024};
+
 class Writer
 {
 public:
-    Writer(QByteArray* out, bool exportFlag) : m_xml(out), m_export(exportFlag) { m_xml.setAutoFormatting(true); }
+    explicit Writer(bool exportFlag)
+        : m_xml(g_lastSize.load(std::memory_order_relaxed) + 64 * 1024), m_values(&m_xml, exportFlag)
+    {
+    }
 
-    bool lossless() const { return !m_xml.hasError(); }
+    bool lossless() const { return m_xml.lossless(); }
+    QByteArray take()
+    {
+        g_lastSize.store(m_xml.size(), std::memory_order_relaxed);
+        return m_xml.take();
+    }
 
     void document(const CProject* project)
     {
-        m_xml.writeStartDocument();
-        m_xml.writeStartElement(QStringLiteral("quillora"));
-        m_xml.writeAttribute(QStringLiteral("format"), QString::number(CModelReader::currentFormat));
-        m_xml.writeAttribute(QStringLiteral("version"), QCoreApplication::applicationVersion());
-        m_xml.writeAttribute(QStringLiteral("topBar"), QStringLiteral("0"));
-        m_xml.writeAttribute(QStringLiteral("bottomBar"), QStringLiteral("0"));
+        m_xml.startDocument();
+        m_xml.startElement("quillora");
+        m_xml.attribute("format", qlonglong(CModelReader::currentFormat));
+        m_xml.attribute("version", QCoreApplication::applicationVersion());
+        m_xml.attribute("topBar", QLatin1String("0"));
+        m_xml.attribute("bottomBar", QLatin1String("0"));
         object(project->magazine());
-        m_xml.writeEndElement();
-        m_xml.writeEndDocument();
+        m_xml.endElement();
+        m_xml.endDocument();
     }
 
 private:
-    void attribute(const QString& name, const QString& value)
+    void values(const CGeneratedClass* object, int skipped = -1, int alsoSkipped = -1)
     {
-        if (CModelXmlText::isSafe(value, false)) {
-            m_xml.writeAttribute(name, value);
-        } else {
-            m_xml.writeAttribute(name + QStringLiteral(".b64"), CModelXmlText::encode(value));
-        }
-    }
-
-    void text(const QString& element, const QString& name, const QString& value)
-    {
-        m_xml.writeStartElement(element);
-        if (!name.isNull())
-            m_xml.writeAttribute(QStringLiteral("n"), name);
-        if (CModelXmlText::isSafe(value, true)) {
-            m_xml.writeCharacters(value);
-        } else {
-            m_xml.writeAttribute(QStringLiteral("enc"), QStringLiteral("b64"));
-            m_xml.writeCharacters(CModelXmlText::encode(value));
-        }
-        m_xml.writeEndElement();
-    }
-
-    // The text form of a row's default, worked out once per row.
-    QString defaultText(const PropertyRow& row)
-    {
-        const auto found = m_defaults.constFind(&row);
-        if (found != m_defaults.constEnd())
-            return found.value();
-        const QString text = CGeneratedClass::defaultTextOf(row);
-        m_defaults.insert(&row, text);
-        return text;
-    }
-
-
-    // The values an object sets itself, by name.
-    void values(const CGeneratedClass* object, const QList<int>& skipped = {})
-    {
-        const auto* inheriting = qobject_cast<const CInheritingGeneratedClass*>(object);
-        for (int i = 0; i < object->propertiesCount(); ++i) {
-            const PropertyRow* row = object->propertyRow(i);
-            if (!row || skipped.contains(i) || (row->flags & PropertyRow::Runtime)
-                || (m_export && (row->flags & PropertyRow::EditorOnly)))
-                continue;
-            if (inheriting && !inheriting->hasOwnValue(i))
-                continue;
-            const QString value = object->getProperty(i);
-            if (!inheriting && value == defaultText(*row))
-                continue;
-            if (isAlias(object, i))
-                continue;
-            text(QStringLiteral("p"), QString::fromLatin1(row->name), value);
-        }
-    }
-
-    // Rows that share their value with an earlier row of the same name are written once.
-    bool isAlias(const CGeneratedClass* object, int index)
-    {
-        auto found = m_aliases.find(object->metaObject());
-        if (found == m_aliases.end()) {
-            QVector<bool> aliases(object->propertiesCount());
-            for (int i = 0; i < aliases.size(); ++i)
-                aliases[i] = object->propertyIndex(object->propertyName(i)) != i;
-            found = m_aliases.insert(object->metaObject(), aliases);
-        }
-        return index < found->size() && found->at(index);
+        m_values.write(object, skipped, alsoSkipped);
     }
 
     void style(const CStyle* style)
     {
-        m_xml.writeStartElement(QStringLiteral("style"));
+        m_xml.startElement("style");
         values(style);
         if (const CStyleFont* font = style->font(0)) {
-            m_xml.writeStartElement(QStringLiteral("font"));
-            m_xml.writeAttribute(QStringLiteral("slot"), QStringLiteral("0"));
+            m_xml.startElement("font");
+            m_xml.attribute("slot", QLatin1String("0"));
             values(font);
-            m_xml.writeEndElement();
+            m_xml.endElement();
         }
-        m_xml.writeEndElement();
+        m_xml.endElement();
     }
 
     void scripts(const CBase* base)
@@ -135,160 +84,157 @@ private:
         const QList<CScriptEntry> entries = base->scriptAdaptor()->entries();
         if (entries.isEmpty())
             return;
-        m_xml.writeStartElement(QStringLiteral("scripts"));
+        m_xml.startElement("scripts");
         for (const CScriptEntry& entry : entries)
-            text(QStringLiteral("entry"), QString(), entry.toString(true));
-        m_xml.writeEndElement();
+            m_xml.textElement("entry", QLatin1String(), entry.toString(true));
+        m_xml.endElement();
+    }
+
+    void number(const char* name, double value)
+    {
+        m_xml.attribute(name, QString::number(value, 'g', QLocale::FloatingPointShortest));
     }
 
     void content(const CBlock* block)
     {
-        m_xml.writeStartElement(QStringLiteral("delegate"));
+        m_xml.startElement("delegate");
         values(block->delegate());
-        m_xml.writeEndElement();
+        m_xml.endElement();
         const CGenericMapModel* points = block->processor()->mapModel();
         if (points->count() > 0) {
-            m_xml.writeStartElement(QStringLiteral("mapModel"));
+            m_xml.startElement("mapModel");
             for (int i = 0; i < points->count(); ++i) {
                 const MapModelItem item = points->item(i);
-                m_xml.writeStartElement(QStringLiteral("point"));
-                m_xml.writeAttribute(QStringLiteral("x"), QString::number(item.x, 'g', QLocale::FloatingPointShortest));
-                m_xml.writeAttribute(QStringLiteral("y"), QString::number(item.y, 'g', QLocale::FloatingPointShortest));
-                attribute(QStringLiteral("key"), item.key);
-                attribute(QStringLiteral("text"), item.text);
-                attribute(QStringLiteral("file"), item.file);
-                m_xml.writeEndElement();
+                m_xml.startElement("point");
+                number("x", item.x);
+                number("y", item.y);
+                m_xml.textAttribute("key", item.key);
+                m_xml.textAttribute("text", item.text);
+                m_xml.textAttribute("file", item.file);
+                m_xml.endElement();
             }
-            m_xml.writeEndElement();
+            m_xml.endElement();
         }
         if (const CChartModel* chart = block->processor()->chartModel())
-            text(QStringLiteral("chart"), QString(), chart->toText());
+            m_xml.textElement("chart", QLatin1String(), chart->toText());
     }
 
     void projectParts(const CMagazine* magazine)
     {
-        m_xml.writeStartElement(QStringLiteral("projectStyle"));
+        m_xml.startElement("projectStyle");
         values(magazine->styleMagazine());
-        m_xml.writeEndElement();
-        m_xml.writeStartElement(QStringLiteral("plugged"));
-        m_xml.writeAttribute(QStringLiteral("name"), QStringLiteral("parseSettings"));
+        m_xml.endElement();
+        m_xml.startElement("plugged");
+        m_xml.attribute("name", QLatin1String("parseSettings"));
         values(magazine->parseSettings());
-        m_xml.writeEndElement();
+        m_xml.endElement();
         databases(magazine->databasesModel()->databases());
         parseQueries(magazine->parseQueriesModel()->queries());
     }
 
-    void flag(const QString& name, bool value) { m_xml.writeAttribute(name, value ? "1" : "0"); }
+    void flag(const char* name, bool value) { m_xml.attribute(name, QLatin1String(value ? "1" : "0")); }
 
     void databases(const QList<CDatabaseInfo>& records)
     {
         if (records.isEmpty())
             return;
-        m_xml.writeStartElement(QStringLiteral("databases"));
+        m_xml.startElement("databases");
         for (const CDatabaseInfo& d : records) {
-            m_xml.writeStartElement(QStringLiteral("database"));
-            attribute(QStringLiteral("name"), d.name);
-            attribute(QStringLiteral("cachedFile"), d.cachedFile);
-            attribute(QStringLiteral("sourcePath"), d.sourcePath);
-            flag(QStringLiteral("sourceChoiceFlag"), d.sourceChoiceFlag);
-            flag(QStringLiteral("recursive"), d.recursive);
-            flag(QStringLiteral("writeBack"), d.writeBack);
-            flag(QStringLiteral("keyValuePair"), d.keyValuePair);
-            attribute(QStringLiteral("sourceUrl"), d.sourceUrl);
-            attribute(QStringLiteral("savedImages"), d.savedImages);
-            attribute(QStringLiteral("xmlTag"), d.xmlTag);
-            attribute(QStringLiteral("csvDelimiter"), d.csvDelimiter);
-            attribute(QStringLiteral("jsonRootElement"), d.jsonRootElement);
-            attribute(QStringLiteral("csvTextQualifier"), d.csvTextQualifier);
-            attribute(QStringLiteral("decimalSeparator"), d.decimalSeparator);
-            attribute(QStringLiteral("numericFields"), d.numericFields);
-            flag(QStringLiteral("fieldNamesOnFirstLine"), d.fieldNamesOnFirstLine);
-            flag(QStringLiteral("local"), d.local);
-            flag(QStringLiteral("downloadOnStartup"), d.downloadOnStartup);
-            flag(QStringLiteral("translation"), d.translation);
-            attribute(QStringLiteral("hash"), d.hash);
-            flag(QStringLiteral("sourceIsFolder"), d.sourceIsFolder);
-            attribute(QStringLiteral("tables"), d.tables.join(QLatin1Char('\n')));
-            m_xml.writeEndElement();
+            m_xml.startElement("database");
+            m_xml.textAttribute("name", d.name);
+            m_xml.textAttribute("cachedFile", d.cachedFile);
+            m_xml.textAttribute("sourcePath", d.sourcePath);
+            flag("sourceChoiceFlag", d.sourceChoiceFlag);
+            flag("recursive", d.recursive);
+            flag("writeBack", d.writeBack);
+            flag("keyValuePair", d.keyValuePair);
+            m_xml.textAttribute("sourceUrl", d.sourceUrl);
+            m_xml.textAttribute("savedImages", d.savedImages);
+            m_xml.textAttribute("xmlTag", d.xmlTag);
+            m_xml.textAttribute("csvDelimiter", d.csvDelimiter);
+            m_xml.textAttribute("jsonRootElement", d.jsonRootElement);
+            m_xml.textAttribute("csvTextQualifier", d.csvTextQualifier);
+            m_xml.textAttribute("decimalSeparator", d.decimalSeparator);
+            m_xml.textAttribute("numericFields", d.numericFields);
+            flag("fieldNamesOnFirstLine", d.fieldNamesOnFirstLine);
+            flag("local", d.local);
+            flag("downloadOnStartup", d.downloadOnStartup);
+            flag("translation", d.translation);
+            m_xml.textAttribute("hash", d.hash);
+            flag("sourceIsFolder", d.sourceIsFolder);
+            m_xml.textAttribute("tables", d.tables.join(QLatin1Char('\n')));
+            m_xml.endElement();
         }
-        m_xml.writeEndElement();
+        m_xml.endElement();
     }
 
     void parseQueries(const QList<CParseQuery>& queries)
     {
         if (queries.isEmpty())
             return;
-        m_xml.writeStartElement(QStringLiteral("parseQueries"));
+        m_xml.startElement("parseQueries");
         for (const CParseQuery& q : queries) {
-            m_xml.writeStartElement(QStringLiteral("query"));
-            attribute(QStringLiteral("name"), q.name);
-            attribute(QStringLiteral("className"), q.className);
-            attribute(QStringLiteral("id"), q.id);
-            flag(QStringLiteral("useCache"), q.useCache);
-            const QString json = QString::fromUtf8(QJsonDocument(q.query).toJson(QJsonDocument::Compact));
-            if (CModelXmlText::isSafe(json, true)) {
-                m_xml.writeCharacters(json);
-            } else {
-                m_xml.writeAttribute(QStringLiteral("enc"), QStringLiteral("b64"));
-                m_xml.writeCharacters(CModelXmlText::encode(json));
-            }
-            m_xml.writeEndElement();
+            m_xml.startElement("query");
+            m_xml.textAttribute("name", q.name);
+            m_xml.textAttribute("className", q.className);
+            m_xml.textAttribute("id", q.id);
+            flag("useCache", q.useCache);
+            m_xml.textCharacters(QString::fromUtf8(QJsonDocument(q.query).toJson(QJsonDocument::Compact)));
+            m_xml.endElement();
         }
-        m_xml.writeEndElement();
+        m_xml.endElement();
+    }
+
+    static const char* kind(const CBase* base)
+    {
+        switch (base->objectType()) {
+        case CEnums::ObjectTypeProject:
+            return "magazine";
+        case CEnums::ObjectTypePage:
+            return "page";
+        case CEnums::ObjectTypeGroup:
+            return "group";
+        default:
+            return "block";
+        }
     }
 
     void object(const CBase* base)
     {
-        m_xml.writeStartElement(QStringLiteral("object"));
+        m_xml.startElement("object");
         const auto* block = qobject_cast<const CBlock*>(base);
-        switch (base->objectType()) {
-        case CEnums::ObjectTypeProject:
-            m_xml.writeAttribute(QStringLiteral("kind"), QStringLiteral("magazine"));
-            break;
-        case CEnums::ObjectTypePage:
-            m_xml.writeAttribute(QStringLiteral("kind"), QStringLiteral("page"));
-            break;
-        case CEnums::ObjectTypeGroup:
-            m_xml.writeAttribute(QStringLiteral("kind"), QStringLiteral("group"));
-            break;
-        default:
-            m_xml.writeAttribute(QStringLiteral("kind"), QStringLiteral("block"));
-            break;
-        }
-        m_xml.writeAttribute(QStringLiteral("id"), QString::number(base->id()));
+        m_xml.attribute("kind", QLatin1String(kind(base)));
+        m_xml.attribute("id", qlonglong(base->id()));
         if (block)
-            m_xml.writeAttribute(QStringLiteral("delegate"), QString::number(int(block->delegateType())));
-        values(base, block ? QList<int>{kIdIndex, kDelegateTypeIndex} : QList<int>{kIdIndex});
+            m_xml.attribute("delegate", qlonglong(block->delegateType()));
+        values(base, kIdIndex, block ? kDelegateTypeIndex : -1);
         style(base->style());
         if (const auto* magazine = qobject_cast<const CMagazine*>(base))
             projectParts(magazine);
         if (block)
             content(block);
         scripts(base);
-        for (const CBase* child : base->children())
-            object(child);
-        m_xml.writeEndElement();
+        for (int i = 0; i < base->childCount(); ++i)
+            object(base->childAt(i));
+        m_xml.endElement();
     }
 
-    QXmlStreamWriter m_xml;
-    QHash<const PropertyRow*, QString> m_defaults;
-    QHash<const QMetaObject*, QVector<bool>> m_aliases;
-    bool m_export;
+    CModelXmlOutput m_xml;
+    CModelValueWriter m_values;
 };
 
 } // namespace
 
 QByteArray CModelWriter::write(const CProject* project, bool exportFlag, bool* ok)
 {
-    QByteArray out;
     if (!project || !project->magazine()) {
         if (ok)
             *ok = false;
-        return out;
+        return QByteArray();
     }
-    Writer writer(&out, exportFlag);
+    Writer writer(exportFlag);
     writer.document(project);
     if (ok)
         *ok = writer.lossless();
-    return out;
+    return writer.take();
 }

@@ -2,9 +2,16 @@
 
 #include <QByteArray>
 
-bool CModelXmlText::isSafe(const QString& text, bool elementText)
+namespace {
+
+// Characters outside the XML 1.0 character range (tab, LF and CR aside).
+inline bool isForbidden(ushort c) { return (c < 0x20 && c != 0x9 && c != 0xA && c != 0xD) || c >= 0xFFFE; }
+
+} // namespace
+
+bool CModelXmlText::isSafe(QStringView text, bool elementText)
 {
-    const int n = text.size();
+    const int n = int(text.size());
     for (int i = 0; i < n; ++i) {
         const ushort c = text.at(i).unicode();
         if (QChar::isHighSurrogate(c)) {
@@ -14,19 +21,75 @@ bool CModelXmlText::isSafe(const QString& text, bool elementText)
             }
             return false;
         }
-        if (QChar::isLowSurrogate(c))
-            return false;
-        if (c == 0x9 || c == 0xA)
-            continue;
-        if (c == 0xD) {
-            if (elementText)
-                return false;
-            continue;
-        }
-        if (c < 0x20 || c == 0xFFFE || c == 0xFFFF)
+        if (QChar::isLowSurrogate(c) || isForbidden(c) || (c == 0xD && elementText))
             return false;
     }
     return true;
+}
+
+char* CModelXmlText::escape(QStringView text, bool elementText, char* out)
+{
+    const QChar* chars = text.data();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const ushort c = chars[i].unicode();
+        if (c >= 0x80) {
+            if (c < 0x800) {
+                *out++ = char(0xC0 | (c >> 6));
+                *out++ = char(0x80 | (c & 0x3F));
+            } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(chars[i + 1].unicode())) {
+                const uint code = QChar::surrogateToUcs4(c, chars[++i].unicode());
+                *out++ = char(0xF0 | (code >> 18));
+                *out++ = char(0x80 | ((code >> 12) & 0x3F));
+                *out++ = char(0x80 | ((code >> 6) & 0x3F));
+                *out++ = char(0x80 | (code & 0x3F));
+            } else if (QChar::isSurrogate(c) || c >= 0xFFFE) {
+                return nullptr;
+            } else {
+                *out++ = char(0xE0 | (c >> 12));
+                *out++ = char(0x80 | ((c >> 6) & 0x3F));
+                *out++ = char(0x80 | (c & 0x3F));
+            }
+            continue;
+        }
+        const char* reference = nullptr;
+        switch (c) {
+        case '<':
+            reference = "&lt;";
+            break;
+        case '>':
+            reference = "&gt;";
+            break;
+        case '&':
+            reference = "&amp;";
+            break;
+        case '"':
+            reference = "&quot;";
+            break;
+        case '\t':
+            reference = elementText ? nullptr : "&#9;";
+            break;
+        case '\n':
+            reference = elementText ? nullptr : "&#10;";
+            break;
+        case '\r':
+            if (elementText)
+                return nullptr;
+            reference = "&#13;";
+            break;
+        default:
+            if (c < 0x20)
+                return nullptr;
+            break;
+        }
+        if (!reference) {
+            *out++ = char(c);
+            continue;
+        }
+        while (*reference)
+            *out++ = *reference++;
+    }
+    return out;
 }
 
 QString CModelXmlText::encode(const QString& text)
