@@ -259,8 +259,9 @@ CEditor::~CEditor()
     // The warning connection lives in the engine's context, which outlives the window.
     disconnect(m_loopDetectedConnection);
     m_undoStack->disconnect();
-    for (const QPointer<QWidget>& panel : qAsConst(m_inspectors))
-        delete panel.data();
+    // The docked panel first, down to type 1; a type-0 panel goes with the other children.
+    for (int type = 7; type >= 1; --type)
+        delete m_inspectors.value(type).data();
     m_inspectors.clear();
     delete ui;
     ui = nullptr;
@@ -568,8 +569,8 @@ QStringList CEditor::selectedDelegatePaths(int type) const
 
 CPagesContainer* CEditor::currentPagesContainer() const
 {
-    if (m_currentPagesContainer)
-        return m_currentPagesContainer;
+    if (m_currentPage)
+        return m_currentPage.data();
     return m_magazine;
 }
 

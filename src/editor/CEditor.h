@@ -269,7 +269,6 @@ private:
     QList<QMenu*> m_deviceMenus;
 
     QPointer<CBase> m_currentBase;
-    CPagesContainer* m_currentPagesContainer = nullptr;
     QPointer<CPage> m_currentPage;
     QPointer<CBlock> m_currentBlock;
     QPointer<CBlockGroup> m_currentBlockGroup;

@@ -73,6 +73,7 @@ public:
     static CIntrospectionProperty getIntrospectionPropertyInfo(const CAbstractGeneratedClass* object, int index);
     // The name of the property that holds a control's value; null when there is none.
     static const char* getObjectUserProperty(const QObject* object);
+    // selectColorHelper(button, title): added with the colour dialog work
 };
 
 // The change guard is a nested class with its own files; it comes with this header.

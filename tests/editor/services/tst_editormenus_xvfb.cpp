@@ -81,7 +81,7 @@ private slots:
         openMenu("menu_Edit");
         screenshot(QStringLiteral("editor-edit-menu.png"));
         QAction* undo = child<QMenu>("menu_Edit")->actions().value(0);
-        QVERIFY(undo->text().startsWith(QStringLiteral("Undo")));
+        QCOMPARE(undo->text(), QStringLiteral("Undo:"));
         QVERIFY(!undo->isEnabled());
         child<QMenu>("menu_Edit")->close();
     }

@@ -1,3 +1,4 @@
+#include "CEditor.h"
 #include "CEditorProperties.h"
 
 #include <QApplication>
@@ -291,7 +292,8 @@ private slots:
 
     void qmlCreatesInstances()
     {
-        qmlRegisterType<CEditorProperties>("CEditorProperties", 1, 0, "CEditorProperties");
+        // The main window's registration.
+        CEditor::initTypes();
         QQmlEngine engine;
         QQmlComponent component(&engine);
         component.setData("import QtQml 2.0\n"

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
@@ -76,6 +77,16 @@ struct MessageBoxCatcher
             box->accept();
         });
     }
+};
+
+// Takes the addresses that the desktop would open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
 };
 
 } // namespace
@@ -179,37 +190,71 @@ private slots:
         QTest::addColumn<int>("context");
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("withShortcut");
+        QTest::addColumn<int>("standardKey");
         const int window = Qt::WindowShortcut;
         const int widget = Qt::WidgetShortcut;
         auto row = [](const char* action, const QKeySequence& keys, int context, const char* button = "",
-                      bool withShortcut = true) {
+                      bool withShortcut = true, int standardKey = QKeySequence::UnknownKey) {
             QTest::newRow(action) << QString::fromLatin1(action) << keys << context << QString::fromLatin1(button)
-                                  << withShortcut;
+                                  << withShortcut << standardKey;
         };
         auto keys = [](const char* text) { return QKeySequence(QLatin1String(text), QKeySequence::PortableText); };
-        auto standard = [](QKeySequence::StandardKey key) { return QKeySequence::keyBindings(key).value(0); };
-        row("actionNew", standard(QKeySequence::New), window);
+        // Standard keys: every sequence of the platform, except on undo and redo (the first only).
+        auto standard = [&row](const char* action, QKeySequence::StandardKey key, int context) {
+            row(action, QKeySequence::keyBindings(key).value(0), context, "", true, key);
+        };
+        standard("actionNew", QKeySequence::New, window);
+        standard("actionOpen", QKeySequence::Open, window);
+        standard("actionSave", QKeySequence::Save, window);
+        standard("actionPrint", QKeySequence::Print, window);
+        standard("actionRun", QKeySequence::FullScreen, window);
+        row("actionExport_to_mobile", keys("Ctrl+Shift+M"), window);
+        row("actionExport_to_windows", keys("Ctrl+Shift+W"), window);
         row("actionImport", keys("Ctrl+Shift+O"), window);
         row("actionSaveAs", keys("Ctrl+Shift+S"), window);
         row("actionExport_to_mac", keys("Ctrl+Shift+X"), window);
-        row("actionQuit", standard(QKeySequence::Quit), window);
+        standard("actionQuit", QKeySequence::Quit, window);
         row("actionOpenPage", keys("Ctrl+Return"), widget);
         row("actionDeselect", keys("Ctrl+Shift+A"), window);
         row("actionForward", keys("Alt+."), widget, "commandLinkButtonItemDown", false);
         row("actionBack", keys("Alt+,"), widget, "commandLinkButtonItemUp", false);
-        row("actionCopy", standard(QKeySequence::Copy), widget);
-        row("actionPaste", standard(QKeySequence::Paste), widget);
+        standard("actionCopy", QKeySequence::Copy, widget);
+        standard("actionPaste", QKeySequence::Paste, widget);
+        row("actionDuplicate", child<QAction>("actionDuplicate")->shortcut(), widget);
+        row("actionDelete", child<QAction>("actionDelete")->shortcut(), widget, "commandLinkButtonDeleteItem", false);
         row("actionAdd_page", QKeySequence(), window, "commandLinkAddPage", false);
+        row("actionAddGroup", child<QAction>("actionAddGroup")->shortcut(), window, "commandLinkAddGroup", false);
         row("actionCreateGroupFromSelection", keys("Ctrl+G"), widget);
         row("actionAction", keys("Alt+A"), window);
         row("actionCopy_style", keys("Ctrl+Shift+C"), window);
-        row("actionLeft", keys("L"), widget);
+        row("actionPaste_style", keys("Ctrl+Shift+V"), window);
+        for (const char* align : {"actionLeft:L", "actionRight:R", "actionTop:T", "actionBottom:B", "actionHCenter:H",
+                                  "actionVCenter:V", "actionResize_to_height:E", "actionResize_to_width:W",
+                                  "actionFit_to_page_width:Shift+W"}) {
+            const QList<QByteArray> parts = QByteArray(align).split(':');
+            QTest::newRow(align) << QString::fromLatin1(parts.at(0)) << keys(parts.at(1).constData()) << widget
+                                 << QString() << true << int(QKeySequence::UnknownKey);
+        }
         row("actionFit_to_page_height", keys("Shift+E"), widget);
         row("actionPageLayoutTableXTo1", keys("Alt+H"), window);
         row("actionPageLayoutTable1ToX", keys("Alt+V"), window);
         row("actionDistribute_horizontally", keys("Ctrl+Alt+H"), window);
         row("actionDistribute_vertically", keys("Ctrl+Alt+V"), window);
         row("actionHorizontally_resize", keys("Alt+Shift+H"), window);
+        row("actionPageLayoutRandom", keys("Alt+R"), window);
+        row("actionRandom_resize", keys("Alt+Shift+R"), window);
+        row("actionPageLayoutSymmetric", keys("Alt+S"), window);
+        row("actionSymmetric_resize", keys("Alt+Shift+S"), window);
+        row("actionVertically_resize", keys("Alt+Shift+V"), window);
+        row("actionInspector", keys("Ctrl+I"), window, "buttonShowHideInspector");
+        row("actionActions", keys("Ctrl+E"), window, "buttonOpenActions");
+        row("actionRealSize", keys("Ctrl+1"), window);
+        row("actionZoomOut", keys("Ctrl+-"), window);
+        row("actionEnableSnap", QKeySequence(), window, "checkBoxEnableSnap");
+        row("actionShowPlaceholder", QKeySequence(), window, "checkBoxHidePlaceHolder");
+        row("actionShowDevice", QKeySequence(), window, "checkBoxDeviceMokcup");
+        row("actionDark_mode", QKeySequence(), window, "checkBoxDarkmode");
+        row("actionLandscapeOrientation", QKeySequence(), window, "buttonDeviceLandscape", false);
         row("actionProject_tree", keys("Ctrl+T"), window, "buttonShowHideTree");
         row("actionCode", keys("Ctrl+J"), window, "buttonOpenQml");
         row("actionSuspendActions", keys("Ctrl+Alt+E"), window, "buttonPauseActions");
@@ -217,10 +262,21 @@ private slots:
         row("actionZoomIn", keys("Ctrl++"), window);
         row("actionSnapshot", keys("Alt+P"), window, "checkBoxSnapshot");
         row("actionShowBoundingBox", QKeySequence(), window, "checkBoxShowBoundingBox");
-        row("actionGallery", QKeySequence(), window, "pushButtonBlockGallery");
+        const char* const kinds[][2] = {
+            {"actionGallery", "pushButtonBlockGallery"}, {"actionVideo", "pushButtonBlockVideo"},
+            {"actionArticle", "pushButtonBlockText"}, {"action3d_model", "pushButtonBlock3dModel"},
+            {"actionAnimation", "pushButtonBlockDragVideo"}, {"actionAudio", "pushButtonBlockSound"},
+            {"actionCamera", "pushButtonBlockCamera"}, {"actionChart", "pushButtonBlockChart"},
+            {"actionMap", "pushButtonBlockMap"}, {"actionInteractive_image", "pushButtonBlockImgmap"},
+            {"actionWeb", "pushButtonBlockWeb"}, {"actionYouTube", "pushButtonBlockYoutube"},
+            {"actionTable", "pushButtonBlockTable"}, {"actionRecord", "pushButtonBlockRecord"},
+            {"actionCalendar", "pushButtonBlockCalendar"}, {"actionHttp", "pushButtonBlockHttpRequest"},
+            {"actionPurchase", "pushButtonBlockPurchase"}};
+        for (const auto& kind : kinds)
+            row(kind[0], child<QAction>(kind[0])->shortcut(), window, kind[1]);
         row("actionPortraitOrientation", QKeySequence(), window, "buttonDevicePortrait", false);
-        row("actionUndo", standard(QKeySequence::Undo), widget);
-        row("actionRedo", standard(QKeySequence::Redo), widget);
+        row("actionUndo", QKeySequence::keyBindings(QKeySequence::Undo).value(0), widget);
+        row("actionRedo", QKeySequence::keyBindings(QKeySequence::Redo).value(0), widget);
     }
 
     void shortcuts()
@@ -230,13 +286,13 @@ private slots:
         QFETCH(int, context);
         QFETCH(QString, button);
         QFETCH(bool, withShortcut);
-        // The undo and redo actions are the stack's, found through the form's members' texts.
+        QFETCH(int, standardKey);
         QAction* found = m_editor->findChild<QAction*>(action);
-        if (action == QLatin1String("actionUndo") || action == QLatin1String("actionRedo")) {
-            const QList<QAction*> edit = child<QMenu>("menu_Edit")->actions();
-            found = edit.value(action == QLatin1String("actionUndo") ? 0 : 1);
-        }
         QVERIFY(found);
+        if (standardKey != QKeySequence::UnknownKey)
+            QCOMPARE(found->shortcuts(), QKeySequence::keyBindings(QKeySequence::StandardKey(standardKey)));
+        else
+            QCOMPARE(found->shortcuts().size(), shortcut.isEmpty() ? 0 : 1);
         QCOMPARE(found->shortcut(), shortcut);
         QCOMPARE(int(found->shortcutContext()), context);
         if (button.isEmpty())
@@ -330,6 +386,30 @@ private slots:
         QCOMPARE(widget.qt_metacast("QWidget"), static_cast<void*>(static_cast<QWidget*>(&widget)));
         QCOMPARE(object.magazine(), m_editor->magazine());
         QCOMPARE(widget.currentPageItem(), nullptr);
+    }
+
+    void moduleRoad_data()
+    {
+        QTest::addColumn<bool>("widget");
+        QTest::newRow("IModuleObject") << false;
+        QTest::newRow("IModuleWidget") << true;
+    }
+
+    // A module's one emit pushes one command, whose redo runs once; scripting stays as it was.
+    void moduleRoad()
+    {
+        QFETCH(bool, widget);
+        QStringList log;
+        auto* command = new RecordingCommand(QStringLiteral("one"), &log);
+        if (widget) {
+            IModuleWidget module(m_editor.get(), nullptr);
+            emit module.execCommand(command);
+        } else {
+            IModuleObject module(m_editor.get(), nullptr);
+            emit module.execCommand(command);
+        }
+        QCOMPARE(m_editor->undoStack()->count(), 1);
+        QCOMPARE(log, (QStringList{"redo one", "scripting disabled: 0"}));
     }
 
     void commandRoad()
@@ -443,6 +523,9 @@ private slots:
         QCOMPARE(CEditor::instance(), m_editor.get());
         QCOMPARE(IEditor::instance, static_cast<IEditor*>(m_editor.get()));
         QCOMPARE(m_editor->defaultBlocks()->size(), 27);
+        QCOMPARE(m_editor->property("properties").value<CEditorProperties*>(), m_editor->properties());
+        QCOMPARE(m_editor->magazine()->getPluggedObject(QStringLiteral("editorProperties")),
+                 static_cast<QObject*>(m_editor->properties()));
         QCOMPARE(m_editor->currentPagesContainer(), static_cast<CPagesContainer*>(m_editor->magazine()));
         QVERIFY(m_editor->selectedDelegatePaths(3).isEmpty());
         m_editor->addError(QStringLiteral("Broken ids"));
@@ -463,6 +546,8 @@ private slots:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<bool>("refused");
+        QTest::newRow("https") << "https://example.com/help" << false;
+        QTest::newRow("tolerant") << "example.com/help" << false;
         QTest::newRow("file") << "file:///etc/passwd" << true;
         QTest::newRow("custom handler") << "steam://run/1" << true;
         QTest::newRow("absolute path") << "/etc/passwd" << true;
@@ -473,9 +558,17 @@ private slots:
     {
         QFETCH(QString, url);
         QFETCH(bool, refused);
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
         if (refused)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Refusing to open a help address"));
         m_editor->showHelpUrl(url);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(recorder.opened.isEmpty(), refused);
+        if (!refused)
+            QVERIFY(recorder.opened.value(0).host() == QLatin1String("example.com"));
     }
 
     // Last: the view is embedded, then the window goes.
