@@ -117,7 +117,8 @@ void CEditorUtils::copyFolder(const QString& source, const QString& target)
     if (!dir.exists())
         return;
     const QString separator = QDir::separator();
-    const QStringList folders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    // Linked folders are not followed: a link back up the tree would never end the copy.
+    const QStringList folders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
     for (const QString& name : folders) {
         const QString destination = target + separator + name;
         QDir().mkpath(destination);

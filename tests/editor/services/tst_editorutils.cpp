@@ -345,6 +345,12 @@ private slots:
         QCOMPARE(folderEntries(target), QStringList({QStringLiteral("a.txt"), QStringLiteral("b.txt"),
                                                      QStringLiteral("sub")}));
 
+        // A link back up the tree is not followed, so the copy ends.
+        QVERIFY(QFile::link(source, source + QStringLiteral("/sub/loop")));
+        CEditorUtils::copyFolder(source, testHome->path() + QStringLiteral("/copy/linked"));
+        QVERIFY(QFileInfo::exists(testHome->path() + QStringLiteral("/copy/linked/sub/deeper/c.txt")));
+        QVERIFY(!QFileInfo::exists(testHome->path() + QStringLiteral("/copy/linked/sub/loop")));
+
         // A missing source copies nothing and makes nothing.
         const QString nowhere = testHome->path() + QStringLiteral("/copy/nowhere");
         CEditorUtils::copyFolder(testHome->path() + QStringLiteral("/copy/missing"), nowhere);
