@@ -547,9 +547,10 @@ void CEditor::constructUndoView()
     m_undoView->setWindowTitle(tr("Undo stack view"));
     ui->actionShowUndoActions->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
     connect(ui->actionShowUndoActions, &QAction::toggled, m_undoView, &QWidget::setVisible);
-    m_undoViewFilter = new CEditorEventsFilter(this);
-    m_undoView->installEventFilter(m_undoViewFilter);
-    connect(m_undoViewFilter, &CEditorEventsFilter::visibleChanged, ui->actionShowUndoActions, &QAction::setChecked);
+    // The window owns the view's filter; closing the view unchecks the action.
+    auto* undoViewFilter = new CEditorEventsFilter(this);
+    m_undoView->installEventFilter(undoViewFilter);
+    connect(undoViewFilter, &CEditorEventsFilter::visibleChanged, ui->actionShowUndoActions, &QAction::setChecked);
 }
 
 bool CEditor::isPathSelected(const QString& path) const { return m_selectedPaths.contains(path); }

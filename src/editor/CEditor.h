@@ -242,7 +242,6 @@ private:
     QLabel* m_snapshotLabel = nullptr;
     QProcess m_previewProcess;
     QUndoView* m_undoView = nullptr;
-    CEditorEventsFilter* m_undoViewFilter = nullptr;
     QList<QAction*> m_recentFileActions;
     QAction* m_recentFilesSeparator = nullptr;
     QProgressDialog* m_importProgressDialog = nullptr;

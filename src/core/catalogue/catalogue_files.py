@@ -30,3 +30,23 @@ def write_if_changed(path, text):
                 return
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
+
+
+def run_generator(argv, who, usage, file_names, produce):
+    """The command line of a generator: "--list" prints the names of the files it makes (for
+    CMake); "<table> <table> <output dir>" writes the files that produce(table, table) returns
+    as {file name: text}, each only when it changed. Both lists must name the same files."""
+    if len(argv) == 2 and argv[1] == "--list":
+        print(";".join(file_names()))
+        return 0
+    if len(argv) != 4:
+        sys.stderr.write("%s: usage: %s\n" % (who, usage))
+        return 1
+    files = produce(argv[1], argv[2])
+    if set(files) != set(file_names()):
+        sys.stderr.write("%s: generated files differ from --list\n" % who)
+        return 1
+    os.makedirs(argv[3], exist_ok=True)
+    for name, text in files.items():
+        write_if_changed(os.path.join(argv[3], name), text)
+    return 0

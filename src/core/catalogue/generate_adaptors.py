@@ -29,7 +29,7 @@ import sys
 sys.dont_write_bytecode = True  # nothing is written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from generate_properties import DELEGATES  # noqa: E402  (widget kinds and their content classes)
-from catalogue_files import read_tsv as read_table, write_if_changed  # noqa: E402
+from catalogue_files import read_tsv as read_table, run_generator  # noqa: E402
 
 
 def read_tsv(path, cells_wanted):
@@ -269,27 +269,22 @@ def file_names():
 
 
 
-def main(argv):
-    if len(argv) == 2 and argv[1] == "--list":
-        print(";".join(file_names()))
-        return 0
-    if len(argv) != 4:
-        fail("usage: generate_adaptors.py <events.tsv> <actions.tsv> <output dir>")
-    adaptors, event_count, action_count, animated_rows = load(argv[1], argv[2])
-    os.makedirs(argv[3], exist_ok=True)
-    written = set()
-    for adaptor in adaptors.values():
-        write_if_changed(os.path.join(argv[3], adaptor.cls + ".h"), generate_header(adaptor))
-        write_if_changed(os.path.join(argv[3], adaptor.cls + ".cpp"), generate_source(adaptor))
-        written |= {adaptor.cls + ".h", adaptor.cls + ".cpp"}
-    write_if_changed(os.path.join(argv[3], "CDelegateScriptAdaptorFactory.h"), generate_factory_header())
-    write_if_changed(os.path.join(argv[3], "CDelegateScriptAdaptorFactory.cpp"), generate_factory_source())
-    written |= {"CDelegateScriptAdaptorFactory.h", "CDelegateScriptAdaptorFactory.cpp"}
-    if written != set(file_names()):
-        fail("generated files differ from --list")
+def produce(events_path, actions_path):
+    adaptors, event_count, action_count, animated_rows = load(events_path, actions_path)
     if event_count == 0 or action_count == 0 or animated_rows == 0:
         fail("the catalogue is empty")
-    return 0
+    files = {}
+    for adaptor in adaptors.values():
+        files[adaptor.cls + ".h"] = generate_header(adaptor)
+        files[adaptor.cls + ".cpp"] = generate_source(adaptor)
+    files["CDelegateScriptAdaptorFactory.h"] = generate_factory_header()
+    files["CDelegateScriptAdaptorFactory.cpp"] = generate_factory_source()
+    return files
+
+
+def main(argv):
+    return run_generator(argv, "generate_adaptors", "generate_adaptors.py <events.tsv> <actions.tsv> <output dir>",
+                         file_names, produce)
 
 
 if __name__ == "__main__":

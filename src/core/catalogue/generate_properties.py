@@ -20,7 +20,7 @@ import sys
 
 sys.dont_write_bytecode = True  # nothing is written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from catalogue_files import read_tsv, write_if_changed  # noqa: E402
+from catalogue_files import read_tsv, run_generator  # noqa: E402
 
 
 class Level:
@@ -494,25 +494,20 @@ def file_names():
 
 
 
-def main(argv):
-    if len(argv) == 2 and argv[1] == "--list":
-        print(";".join(file_names()))
-        return 0
-    if len(argv) != 4:
-        fail("usage: generate_properties.py <properties.tsv> <overlay.tsv> <output dir>")
-    all_levels = load(argv[1], argv[2])
-    os.makedirs(argv[3], exist_ok=True)
-    written = set()
+def produce(properties_path, overlay_path):
+    all_levels = load(properties_path, overlay_path)
+    files = {}
     for level in all_levels:
-        write_if_changed(os.path.join(argv[3], level.gen_class + ".h"), generate_header(level))
-        write_if_changed(os.path.join(argv[3], level.gen_class + ".cpp"), generate_source(level))
-        written |= {level.gen_class + ".h", level.gen_class + ".cpp"}
-    write_if_changed(os.path.join(argv[3], "CDelegateFactory.h"), generate_factory_header())
-    write_if_changed(os.path.join(argv[3], "CDelegateFactory.cpp"), generate_factory_source(all_levels))
-    written |= {"CDelegateFactory.h", "CDelegateFactory.cpp"}
-    if written != set(file_names()):
-        fail("generated files differ from --list")
-    return 0
+        files[level.gen_class + ".h"] = generate_header(level)
+        files[level.gen_class + ".cpp"] = generate_source(level)
+    files["CDelegateFactory.h"] = generate_factory_header()
+    files["CDelegateFactory.cpp"] = generate_factory_source(all_levels)
+    return files
+
+
+def main(argv):
+    return run_generator(argv, "generate_properties",
+                         "generate_properties.py <properties.tsv> <overlay.tsv> <output dir>", file_names, produce)
 
 
 if __name__ == "__main__":
