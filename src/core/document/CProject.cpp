@@ -1,7 +1,6 @@
 #include "CProject.h"
 
 #include "CAppPaths.h"
-#include "CContentController.h"
 #include "CModelReader.h"
 #include "CModelWriter.h"
 #include "CXmlData.h"
@@ -163,8 +162,7 @@ bool CProject::loadXml(const QByteArray& xml, const QString& mediaPath, bool act
         m_mediaPath.clear();
     if (ok && activate && m_shared) {
         CSqlActionsProcessor::instance()->registerProjectDatabases();
-        if (CContentController* controller = CContentController::m_instance)
-            controller->reloadCustomFonts();
+        emit activated();
     }
     m_resetInProgress = false;
     emit resetInProgressChanged(false);

@@ -89,6 +89,9 @@ signals:
     void structureChanged(const QString& path);
     void resetInProgressChanged(bool inProgress);
     void scriptingEnabledChanged(bool enabled);
+    // A shared project finished loading a file as the open one (its databases are registered): the
+    // runtime loads the fonts the project brought into the cache.
+    void activated();
 
 private:
     friend class CBase;

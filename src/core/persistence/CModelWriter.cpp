@@ -3,7 +3,6 @@
 #include "CBlock.h"
 #include "CBlockProcessor.h"
 #include "CChartModel.h"
-#include "CContentController.h"
 #include "CDatabasesModel.h"
 #include "CParseQueriesModel.h"
 #include "CGenericMapModel.h"

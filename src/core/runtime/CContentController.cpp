@@ -10,6 +10,7 @@
 #include "CProject.h"
 #include "CSqlActionsProcessor.h"
 #include "CSqlUpdateInformator.h"
+#include "CStyleFont.h"
 #include "CLogger.h"
 #include "CObjectPropertySelector.h"
 #include "CPointersModel.h"
@@ -100,6 +101,7 @@ int CContentController::init(CContentController::AppMode mode, QCoreApplication*
 
     CObjectPropertySelector::instance();
     self->m_project = new CProject(self, true);
+    connect(self->m_project, &CProject::activated, self, &CContentController::reloadCustomFonts);
     connect(self->m_project, &CProject::resetInProgressChanged, self, [self](bool inProgress) {
         if (inProgress)
             self->clearCurrentPage();
@@ -198,23 +200,11 @@ void CContentController::setView(QQuickView* view) { s_view = view; }
 
 QQuickView* CContentController::view() { return s_view.data(); }
 
-void CContentController::registerFontCache(CCacheFonts* thread)
-{
-    if (m_instance && thread)
-        m_instance->m_fontCaches.append(thread);
-}
-
 void CContentController::shutdown()
 {
     if (!m_instance)
         return;
-    for (const QPointer<CCacheFonts>& thread : qAsConst(m_instance->m_fontCaches)) {
-        if (thread) {
-            thread->requestInterruption();
-            thread->wait();
-        }
-    }
-    m_instance->m_fontCaches.clear();
+    CCacheFonts::interruptAll();
     if (m_instance->m_cacheController)
         m_instance->m_cacheController->stop();
     if (m_instance->m_sessionLock) {
@@ -253,13 +243,7 @@ QString CContentController::docsDomain() const
     return domain;
 }
 
-QString CContentController::serviceAddress(const QString& key) const
-{
-    const QString fromEnv = qEnvironmentVariable(("QUILLORA_SERVICE_" + key.toUpper()).toLatin1().constData());
-    if (!fromEnv.isEmpty())
-        return fromEnv;
-    return QSettings().value(QStringLiteral("services/") + key).toString();
-}
+QString CContentController::serviceAddress(const QString& key) const { return CAppPaths::serviceAddress(key); }
 
 QString CContentController::currentPath() const { return m_currentPage ? m_currentPage->path() : QString(); }
 
@@ -355,6 +339,8 @@ void CContentController::setDisplayFont(const QString& family)
     if (m_displayFont == family)
         return;
     m_displayFont = family;
+    if (this == m_instance)
+        CStyleFont::setDisplayFamilies(m_displayFont, m_displayFontSerif);
     emit displayFontChanged(family);
 }
 
@@ -363,6 +349,8 @@ void CContentController::setDisplayFontSerif(const QString& family)
     if (m_displayFontSerif == family)
         return;
     m_displayFontSerif = family;
+    if (this == m_instance)
+        CStyleFont::setDisplayFamilies(m_displayFont, m_displayFontSerif);
     emit displayFontSerifChanged(family);
 }
 

@@ -13,7 +13,6 @@ class QQmlEngine;
 class QQuickView;
 class CBase;
 class CCacheController;
-class CCacheFonts;
 class CMagazine;
 class CPackageOpener;
 class CPointersModel;
@@ -60,7 +59,6 @@ public:
     static void shutdown();
 
     // Font-cache threads register themselves so that shutdown can stop and join them.
-    static void registerFontCache(CCacheFonts* thread);
 
     QQmlEngine* qmlEngine() const;
     CProject* project() const;
@@ -149,7 +147,6 @@ private:
     CPointersModel* m_pointersModel = nullptr;
     CCacheController* m_cacheController = nullptr;
     CSessionLock* m_sessionLock = nullptr;
-    QList<QPointer<CCacheFonts>> m_fontCaches;
     QList<int> m_customFontIds;
 
     std::function<CBase*(int)> m_pageAt;

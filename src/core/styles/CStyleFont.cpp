@@ -1,13 +1,15 @@
 #include "CStyleFont.h"
 
 #include "CBase.h"
-#include "CContentController.h"
 #include "CMagazine.h"
 #include "CProject.h"
 #include "CStyle.h"
 #include "CStyleMagazine.h"
 
 namespace {
+
+QString g_displayFamily;
+QString g_displayFamilySerif;
 
 constexpr int kFamily = 0;
 constexpr int kSize = 1;
@@ -55,6 +57,12 @@ QString CStyleFont::staticPropertyName(int index)
     return index >= 0 && index < table.size() ? QString::fromLatin1(table.at(index).name) : QString();
 }
 
+void CStyleFont::setDisplayFamilies(const QString& sans, const QString& serif)
+{
+    g_displayFamily = sans;
+    g_displayFamilySerif = serif;
+}
+
 QVariant CStyleFont::effectiveValue(int index) const
 {
     if (index == kFamily || index == kSize || index == kWeight) {
@@ -62,10 +70,7 @@ QVariant CStyleFont::effectiveValue(int index) const
         const CStyleMagazine* typography = role > 0 && role <= 8 ? projectStyleOf(this) : nullptr;
         if (typography) {
             if (index == kFamily) {
-                const CContentController* controller = CContentController::m_instance;
-                const QString family = !controller ? QString()
-                                       : role == SystemFontParagraphSerif ? controller->displayFontSerif()
-                                                                         : controller->displayFont();
+                const QString family = role == SystemFontParagraphSerif ? g_displayFamilySerif : g_displayFamily;
                 if (!family.isEmpty())
                     return family;
             } else {

@@ -38,6 +38,10 @@ public:
     static void copy(CStyleFont* dest, const CStyleFont* source, bool flag);
     static QString staticPropertyName(int index);
 
+    // The families the live view shows for the system font roles (the emulated device's fonts); the
+    // running content controller keeps them current. Empty: the project style's own families.
+    static void setDisplayFamilies(const QString& sans, const QString& serif);
+
     QVariant effectiveValue(int index) const override;
     void updateSystemColors();
     // Announces family, size and weight again (the OS fonts or the typography changed).

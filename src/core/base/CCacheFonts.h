@@ -14,7 +14,7 @@ class QUILLORA_CORE_EXPORT CCacheFonts : public QThread
     Q_OBJECT
 
 public:
-    explicit CCacheFonts(bool autoRegister = true, QObject* parent = nullptr);
+    explicit CCacheFonts(bool autoDelete = true, QObject* parent = nullptr);
     ~CCacheFonts() override;
 
     void setSystemFontPath(const QStringList& paths);
@@ -28,6 +28,10 @@ public:
     static QString familyOfFontFile(const QString& path);
 
     static QString indexFileName() { return QStringLiteral("fonts.index.json"); }
+
+    // Interrupts every font cache still running and waits for it: the program calls this on its way
+    // out, before the folders the caches write to go away.
+    static void interruptAll();
 
 protected:
     void run() override;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -148,4 +149,12 @@ bool CAppPaths::createAll()
             return false;
     }
     return true;
+}
+
+QString CAppPaths::serviceAddress(const QString& key)
+{
+    const QString fromEnv = qEnvironmentVariable(("QUILLORA_SERVICE_" + key.toUpper()).toLatin1().constData());
+    if (!fromEnv.isEmpty())
+        return fromEnv;
+    return QSettings().value(QStringLiteral("services/") + key).toString();
 }

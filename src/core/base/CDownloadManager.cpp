@@ -1,7 +1,6 @@
 #include "CDownloadManager.h"
 
 #include "CAppPaths.h"
-#include "CContentController.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -45,9 +44,7 @@ int defaultPort(const QUrl& url)
 
 QString configuredAddress(const QString& key)
 {
-    if (!CContentController::m_instance)
-        return QString();
-    return CContentController::m_instance->serviceAddress(key).trimmed();
+    return CAppPaths::serviceAddress(key).trimmed();
 }
 
 bool isSamplesListUrl(const QUrl& url)

@@ -43,6 +43,10 @@ public:
     // True when `path` lies inside `base` (both canonicalised as far as they exist).
     static bool isInside(const QString& base, const QString& path);
 
+    // The configured address of one of our services ("docs", "samples", "components", ...): the
+    // environment variable QUILLORA_SERVICE_<KEY> first, then the setting "services/<key>".
+    static QString serviceAddress(const QString& key);
+
     // Creates every folder above; false when one cannot be created.
     static bool createAll();
 

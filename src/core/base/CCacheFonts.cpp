@@ -1,13 +1,12 @@
 #include "CCacheFonts.h"
 
-#include "CContentController.h"
-
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -38,13 +37,33 @@ QString decodeName(const QByteArray& raw, quint16 platform)
     return text;
 }
 
+QList<QPointer<CCacheFonts>>& startedCaches()
+{
+    static QList<QPointer<CCacheFonts>> caches;
+    return caches;
+}
+
 } // namespace
 
 CCacheFonts::CCacheFonts(bool autoDelete, QObject* parent) : QThread(parent)
 {
     if (autoDelete)
         connect(this, &QThread::finished, this, &QObject::deleteLater);
-    CContentController::registerFontCache(this);
+    QList<QPointer<CCacheFonts>>& caches = startedCaches();
+    caches.removeAll(nullptr);
+    caches.append(this);
+}
+
+void CCacheFonts::interruptAll()
+{
+    QList<QPointer<CCacheFonts>>& caches = startedCaches();
+    for (const QPointer<CCacheFonts>& thread : qAsConst(caches)) {
+        if (thread) {
+            thread->requestInterruption();
+            thread->wait();
+        }
+    }
+    caches.clear();
 }
 
 CCacheFonts::~CCacheFonts()
