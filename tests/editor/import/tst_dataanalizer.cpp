@@ -112,6 +112,8 @@ private:
 
 } // namespace
 
+Q_DECLARE_METATYPE(const QMetaObject*)
+
 class TestDataAnalizer : public QObject
 {
     Q_OBJECT
@@ -254,6 +256,35 @@ private slots:
         QVERIFY(!plain.isMultiFileBlocksEnabled());
         plain.insert(CDataAnalizerRules::Key(CDataType::Text, true), CBlock::DelegateArticle);
         QVERIFY(plain.isMultiFileBlocksEnabled());
+    }
+
+    void signalsInMetaObjectOrder_data()
+    {
+        QTest::addColumn<const QMetaObject*>("meta");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("analyser") << &CDataAnalizer::staticMetaObject
+                                  << QStringList({"started", "analizeObjectStarted", "analizeObjectFinished",
+                                                  "analizeForEmptyPagesStarted", "analizeForEmptyPagesFinished",
+                                                  "analizeForMultiFileBlocksStarted",
+                                                  "analizeForMultiFileBlocksFinished", "canceled", "finished"});
+        QTest::newRow("hasher") << &CDataHasher::staticMetaObject
+                                << QStringList({"started", "blockHashingStarted", "blockHashingFinished", "canceled",
+                                                "finished"});
+        QTest::newRow("copier") << &CDataCacher::staticMetaObject
+                                << QStringList({"started", "canceled", "finished", "blockCachingStarted",
+                                                "blockCachingFinished"});
+    }
+
+    void signalsInMetaObjectOrder()
+    {
+        QFETCH(const QMetaObject*, meta);
+        QFETCH(QStringList, names);
+        QStringList found;
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            if (meta->method(i).methodType() == QMetaMethod::Signal)
+                found << QString::fromLatin1(meta->method(i).name());
+        }
+        QCOMPARE(found, names);
     }
 
     void countIsFinalWhenStarted()
