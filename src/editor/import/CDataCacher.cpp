@@ -101,8 +101,11 @@ void CDataCacher::removeStrayTemporaries() const
 {
     QDir dir(m_names.cachePath());
     const QStringList strays = dir.entryList({QStringLiteral("*") + kPartSuffix}, QDir::Files | QDir::Hidden);
-    for (const QString& name : strays)
-        dir.remove(name);
+    for (const QString& name : strays) {
+        // Only names this stage makes: another writer's temporary is not ours to judge.
+        if (name.size() > 32 && name.at(32) == QLatin1Char('.') && CCacheNames::isValidHash(name.left(32).toLatin1()))
+            dir.remove(name);
+    }
 }
 
 void CDataCacher::run(CDataBlockTreeItem* root)

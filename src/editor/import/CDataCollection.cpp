@@ -6,6 +6,7 @@
 #include "CDelegatesInfo.h"
 #include "DataFileKinds.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
 #include <QSaveFile>
@@ -56,8 +57,14 @@ CDataCollection::CDataCollection(QObject* parent) : QObject(parent) {}
 
 CDataCollection* CDataCollection::instance()
 {
-    // Never destroyed: the copier may still look blocks up while the program ends.
-    static CDataCollection* collection = new CDataCollection(nullptr);
+    // Never destroyed: the copier may still look blocks up while the program ends. Its slots
+    // belong to the GUI thread, whichever thread asked first.
+    static CDataCollection* collection = [] {
+        auto* created = new CDataCollection(nullptr);
+        if (QCoreApplication* app = QCoreApplication::instance())
+            created->moveToThread(app->thread());
+        return created;
+    }();
     return collection;
 }
 

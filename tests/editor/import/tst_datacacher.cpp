@@ -304,11 +304,13 @@ private slots:
     void aStrayTemporaryIsRemovedAtStart()
     {
         const QString stray = writeFile(CAppPaths::cachePath(), QString(md5Of("x")) + ".mp4.part", "half");
+        const QString foreign = writeFile(CAppPaths::cachePath(), "table.sqlite.part", "another writer's");
         QVERIFY(QFileInfo::exists(stray));
         CDataBlockTreeItem root(CDataBlockTreeItem::Root, nullptr);
         fileBlock(&root, writeFile(m_dir.path(), "s.mp3", "s"), CBlock::DelegateAudio);
         QCOMPARE(hashAndCache(&root), QStringList({"started", "finished"}));
         QVERIFY(!QFileInfo::exists(stray));
+        QVERIFY(QFileInfo::exists(foreign));
     }
 
     void aVanishedFileGetsNoName()
