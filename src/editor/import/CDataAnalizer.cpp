@@ -52,7 +52,8 @@ CDataAnalizer::CDataAnalizer(QObject* parent) : QObject(parent), m_rules(CDataAn
 
 CDataAnalizer::~CDataAnalizer()
 {
-    m_cancel.storeRelease(1);
+    m_cancel.testAndSetOrdered(0, 1);
+    m_watcher.cancel();
     m_watcher.waitForFinished();
     delete m_root;
 }

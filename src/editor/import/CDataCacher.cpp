@@ -62,7 +62,8 @@ CDataCacher::CDataCacher(QObject* parent) : QObject(parent) {}
 
 CDataCacher::~CDataCacher()
 {
-    m_cancel.storeRelease(1);
+    m_cancel.testAndSetOrdered(0, 1);
+    m_watcher.cancel();
     m_watcher.waitForFinished();
 }
 

@@ -16,7 +16,8 @@ CDataHasher::CDataHasher(QObject* parent) : QObject(parent) {}
 
 CDataHasher::~CDataHasher()
 {
-    m_cancel.storeRelease(1);
+    m_cancel.testAndSetOrdered(0, 1);
+    m_watcher.cancel();
     m_watcher.waitForFinished();
 }
 
