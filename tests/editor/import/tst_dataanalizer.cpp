@@ -402,6 +402,21 @@ private slots:
         QCOMPARE(treeText(analizer.root(), base()), QStringLiteral("root\n_article imgs/a.png"));
     }
 
+    void rulesAreCopiedAtStart()
+    {
+        CDataAnalizer analizer;
+        QSemaphore proceed;
+        connect(&analizer, &CDataAnalizer::started, &analizer, [&] { proceed.acquire(); }, Qt::DirectConnection);
+        StageWait done(analizer.watcher());
+        CDataAnalizerRules rules = CDataAnalizerRules::DefaultRules;
+        std::unique_ptr<QMimeData> mime(mimeOf({base() + "/imgs"}));
+        QVERIFY(analizer.start(mime.get(), rules, false));
+        rules = rulesOf(NoGroups);
+        proceed.release();
+        QVERIFY(done.wait());
+        QCOMPARE(treeText(analizer.root(), base()), QStringLiteral("root\n_gallery imgs"));
+    }
+
     void refusals()
     {
         CDataAnalizer analizer;
