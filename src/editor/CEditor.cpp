@@ -7,6 +7,7 @@
 #include "CCacheFonts.h"
 #include "CCatalogueIconLoader.h"
 #include "CContentController.h"
+#include "CDataCollection.h"
 #include "CBinder.h"
 #include "CDeviceList.h"
 #include "CEditorEventsFilter.h"
@@ -199,7 +200,8 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     // updateContentMenuActions(): added with the action enabling work
     installEvents();
 
-    // 10 ms single shots to the import collection's "load()" and to "fitToPage()": added with those slots
+    QTimer::singleShot(10, CDataCollection::instance(), SLOT(load()));
+    // 10 ms single shot to "fitToPage()": added with the page fitting work
 
     // connection of currentBaseChanged to the binding processor: added with the inspector framework
     // connection of currentPagesContainerChanged to the binding processor: added with the inspector framework

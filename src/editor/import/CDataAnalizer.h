@@ -1,0 +1,66 @@
+#pragma once
+
+#include "CDataAnalizerRules.h"
+
+#include <QAtomicInt>
+#include <QFutureWatcher>
+#include <QList>
+#include <QObject>
+#include <QUrl>
+
+class CDataBlockTreeItem;
+class QMimeData;
+
+// First stage of an import: turns dropped or chosen URLs, or dropped text, into a tree of
+// pages and blocks on a thread of the global pool. The tree of the last run stays here
+// until the next run begins.
+class CDataAnalizer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CDataAnalizer(QObject* parent = nullptr);
+    ~CDataAnalizer() override;
+
+    bool start(const QMimeData* data, const CDataAnalizerRules& rules, bool sort);
+
+    CDataBlockTreeItem* root() const { return m_root; }
+    int totalObjects() const { return m_totalObjects.loadAcquire(); }
+    const CDataAnalizerRules& rules() const { return m_rules; }
+    QFutureWatcher<void>& watcher() { return m_watcher; }
+
+    // The one video-hosting service whose links become web-video blocks.
+    static const QStringList webVideoHosts;
+
+public slots:
+    void cancel();
+
+signals:
+    void started();
+    void analizeObjectStarted(QString path);
+    void analizeObjectFinished(QString path);
+    void analizeForEmptyPagesStarted();
+    void analizeForEmptyPagesFinished();
+    void analizeForMultiFileBlocksStarted();
+    void analizeForMultiFileBlocksFinished();
+    void canceled();
+    void finished();
+
+private:
+    void run();
+    bool isCanceled() const { return m_cancel.loadAcquire() != 0; }
+    void processFile(const QString& path, CDataBlockTreeItem* parent);
+    void processWebUrl(const QUrl& url);
+    void processTextRaw();
+    void analizeForMultiFileBlocks(CDataBlockTreeItem* item);
+    void analizeForEmptyPages(CDataBlockTreeItem* item);
+    CDataBlockTreeItem* newBlock(CDataBlockTreeItem* parent, const QString& title, CBlock::DelegateEnum delegate);
+
+    QFutureWatcher<void> m_watcher;
+    CDataBlockTreeItem* m_root = nullptr;
+    QList<QUrl> m_urls;
+    QString m_text;
+    QAtomicInt m_totalObjects = 0;
+    QAtomicInt m_cancel = 0;
+    CDataAnalizerRules m_rules;
+};

@@ -1,0 +1,268 @@
+#include "CDataCacher.h"
+
+#include "CAppPaths.h"
+#include "CDataBlockTreeItem.h"
+#include "CDataCollection.h"
+#include "CMagazine.h"
+#include "CProject.h"
+#include "DataFileKinds.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cstdio>
+
+namespace {
+
+const QString kPartSuffix = QStringLiteral(".part");
+
+// Replaces `to` in one step, so a reader sees the old file or the new one, never a half.
+bool replaceFile(const QString& from, const QString& to)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    QFile::remove(from);
+    return false;
+}
+
+bool writeImage(const QImage& image, const QString& target, const QByteArray& format)
+{
+    const QString part = target + kPartSuffix;
+    QImageWriter writer(part, format);
+    if (!writer.write(image)) {
+        QFile::remove(part);
+        return false;
+    }
+    return replaceFile(part, target);
+}
+
+// JPEG has no alpha: transparent parts are shown on white rather than on black.
+QImage onWhite(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return image;
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    return flat;
+}
+
+} // namespace
+
+CDataCacher::CDataCacher(QObject* parent) : QObject(parent) {}
+
+CDataCacher::~CDataCacher()
+{
+    m_cancel.testAndSetOrdered(0, 1);
+    m_watcher.cancel();
+    m_watcher.waitForFinished();
+}
+
+bool CDataCacher::start(CDataBlockTreeItem* root)
+{
+    if (m_watcher.isRunning()) {
+        qDebug() << "CDataCacher: already running";
+        return false;
+    }
+    m_cancel.testAndSetOrdered(1, 0);
+    m_blocksCount.storeRelease(root ? quint32(root->childrenBlocksCount(true)) : 0u);
+    if (m_blocksCount.loadAcquire() == 0) {
+        qDebug() << "CDnDCache:: no data to cache";
+        return false;
+    }
+    m_names = CCacheNames(CAppPaths::cachePath());
+    m_tempPath = CAppPaths::tempPath();
+    m_pageWidth = 0;
+    m_pageHeight = 0;
+    if (CProject* project = CProject::instance()) {
+        if (CMagazine* magazine = project->magazine()) {
+            m_pageWidth = magazine->widthAtomic();
+            m_pageHeight = magazine->heightAtomic();
+        }
+    }
+    removeStrayTemporaries();
+    m_watcher.setFuture(QtConcurrent::run([this, root] { run(root); }));
+    return true;
+}
+
+void CDataCacher::cancel() { m_cancel.testAndSetOrdered(0, 1); }
+
+// Only one editor uses a cache folder at a time, so a temporary found here was left by a
+// run that ended without cleaning up.
+void CDataCacher::removeStrayTemporaries() const
+{
+    QDir dir(m_names.cachePath());
+    const QStringList strays = dir.entryList({QStringLiteral("*") + kPartSuffix}, QDir::Files | QDir::Hidden);
+    for (const QString& name : strays) {
+        // Only names this stage makes: another writer's temporary is not ours to judge.
+        if (name.size() > 32 && name.at(32) == QLatin1Char('.') && CCacheNames::isValidHash(name.left(32).toLatin1()))
+            dir.remove(name);
+    }
+}
+
+void CDataCacher::run(CDataBlockTreeItem* root)
+{
+    m_buffer = QByteArray(ChunkSize, Qt::Uninitialized);
+    copyItemToCache(root);
+    m_buffer = QByteArray();
+}
+
+void CDataCacher::copyItemToCache(CDataBlockTreeItem* item)
+{
+    if (isCanceled())
+        return;
+    if (item->type() != CDataBlockTreeItem::Block) {
+        const bool isRoot = item->type() == CDataBlockTreeItem::Root;
+        if (isRoot)
+            emit started();
+        for (CDataBlockTreeItem* child : item->children())
+            copyItemToCache(child);
+        if (isRoot) {
+            if (isCanceled())
+                emit canceled();
+            else
+                emit finished();
+        }
+        return;
+    }
+
+    emit blockCachingStarted(item);
+    if (CDataCollection::instance()->checkBlock(item, m_names)) {
+        emit blockCachingFinished(item);
+        return;
+    }
+    // PDF pages are left to the converter.
+    if (item->delegate() == CBlock::DelegatePdf || (item->path().isEmpty() && item->link().isEmpty())) {
+        emit blockCachingFinished(item);
+        return;
+    }
+    if (!item->link().isEmpty()) {
+        copyLinkedFiles(item);
+    } else if (!CCacheNames::isValidHash(item->pathHash())) {
+        qDebug() << "CDataCacher: not cached, no content hash for" << item->path();
+    } else {
+        const QString cached = copyFileToCache(item->path(), item->pathHash());
+        if (isCanceled()) {
+            emit canceled();
+            return;
+        }
+        if (!cached.isEmpty()) {
+            item->setPathCached(cached);
+            item->setValueCached(QFileInfo(cached).fileName());
+        }
+    }
+    emit blockCachingFinished(item);
+}
+
+// Only local files with a valid hash at their own index are copied: web links have no hash,
+// and a hand-made block may list fewer hashes than files.
+void CDataCacher::copyLinkedFiles(CDataBlockTreeItem* item)
+{
+    const QStringList files = item->link().split(QLatin1Char('\n'));
+    const QList<QByteArray> hashes = item->valueHash().split('\n');
+    const bool imagesOnly = item->delegate() == CBlock::DelegateAnimation;
+    QStringList names;
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& file = files.at(i);
+        if (imagesOnly && !isImageFile(file))
+            continue;
+        const QByteArray hash = hashes.value(i);
+        if (!CCacheNames::isValidHash(hash)) {
+            qDebug() << "CDataCacher: not cached, no content hash for" << file;
+            continue;
+        }
+        const QString cached = copyFileToCache(file, hash);
+        if (!cached.isEmpty())
+            names.append(QFileInfo(cached).fileName());
+    }
+    item->setValueCached(names.join(QLatin1Char('\n')));
+}
+
+QString CDataCacher::copyFileToCache(const QString& path, const QByteArray& hash)
+{
+    const QString suffix = (m_videoCompatibility && isVideoFile(path)) ? QStringLiteral("mp4") : lowerCaseSuffix(path);
+    const QString target = m_names.cachedCopy(hash, suffix);
+    if (target.isEmpty())
+        return QString();
+    // The name is the content's hash, so an existing copy is the same bytes; a database is
+    // edited in place and always gets its own copy.
+    if (isDatabaseFile(path) || !QFileInfo::exists(target)) {
+        if (!copyFile(path, target))
+            return QString();
+    }
+    if (isImageFile(path))
+        processImage(path, target);
+    return target;
+}
+
+bool CDataCacher::copyFile(const QString& source, const QString& target)
+{
+    if (m_buffer.size() != ChunkSize)
+        m_buffer = QByteArray(ChunkSize, Qt::Uninitialized);
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        qDebug() << "CDataCacher: cannot read" << source;
+        return false;
+    }
+    // Written under a temporary name and renamed when whole: a cancel, an error or a crash
+    // never leaves a partial file under a hash name.
+    const QString part = target + kPartSuffix;
+    QFile out(part);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        qDebug() << "CDataCacher: cannot write" << part;
+        return false;
+    }
+    char* buffer = m_buffer.data();
+    bool ok = true;
+    while (true) {
+        if (isCanceled()) {
+            ok = false;
+            break;
+        }
+        const qint64 read = in.read(buffer, ChunkSize);
+        if (read == 0)
+            break;
+        if (read < 0 || out.write(buffer, read) != read) {
+            qDebug() << "CDataCacher: copy failed" << source;
+            ok = false;
+            break;
+        }
+    }
+    out.close();
+    if (!ok || out.error() != QFileDevice::NoError) {
+        QFile::remove(part);
+        return false;
+    }
+    return replaceFile(part, target);
+}
+
+void CDataCacher::processImage(const QString& source, const QString& target)
+{
+    const QByteArray format = QFileInfo(target).suffix().toLatin1();
+    QImageReader reader(target);
+    const int frames = reader.imageCount();
+    const QImage image = reader.read();
+    if (image.isNull())
+        return;
+
+    // Qt cannot write every format it reads (GIF, SVG), and an animation would lose its
+    // frames: those stay as they came.
+    const bool canRewrite = frames <= 1 && QImageWriter::supportedImageFormats().contains(format);
+    if (m_pageWidth > 0 && m_pageHeight > 0 && canRewrite && !source.contains(m_tempPath)
+        && image.width() > m_pageWidth && image.height() > m_pageHeight) {
+        const int side = qMin(m_pageWidth, m_pageHeight);
+        writeImage(image.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation), target,
+                   format);
+    }
+    const QImage preview = image.scaled(PreviewSide, PreviewSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    writeImage(onWhite(preview), CCacheNames::preview(target), QByteArrayLiteral("jpg"));
+}

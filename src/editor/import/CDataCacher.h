@@ -1,0 +1,65 @@
+#pragma once
+
+#include "CCacheNames.h"
+
+#include <QAtomicInt>
+#include <QAtomicInteger>
+#include <QByteArray>
+#include <QFutureWatcher>
+#include <QObject>
+
+class CDataBlockTreeItem;
+
+// Third stage of an import: copies every block's files into the cache folder under their
+// content hash, or takes the names from the import collection when the content was imported
+// before. Large images are scaled to the page; every cached image gets a small preview.
+class CDataCacher : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ChunkSize = 4 * 1024 * 1024;
+    static constexpr int PreviewSide = 128;
+
+    explicit CDataCacher(QObject* parent = nullptr);
+    ~CDataCacher() override;
+
+    void setVideoCompatibility(bool on) { m_videoCompatibility = on; }
+    bool start(CDataBlockTreeItem* root);
+    QFutureWatcher<void>& watcher() { return m_watcher; }
+    quint32 blocksCount() const { return m_blocksCount.loadAcquire(); }
+
+    void copyItemToCache(CDataBlockTreeItem* item);
+    // The cached copy's full path; empty when the hash is not valid, or the copy failed or was
+    // cancelled (nothing is then left under the final name).
+    QString copyFileToCache(const QString& path, const QByteArray& hash);
+
+public slots:
+    void cancel();
+
+signals:
+    void started();
+    void canceled();
+    void finished();
+    void blockCachingStarted(CDataBlockTreeItem* item);
+    void blockCachingFinished(CDataBlockTreeItem* item);
+
+private:
+    bool isCanceled() const { return m_cancel.loadAcquire() != 0; }
+    void run(CDataBlockTreeItem* root);
+    void copyLinkedFiles(CDataBlockTreeItem* item);
+    bool copyFile(const QString& source, const QString& target);
+    void processImage(const QString& source, const QString& target);
+    void removeStrayTemporaries() const;
+
+    QFutureWatcher<void> m_watcher;
+    QAtomicInteger<quint32> m_blocksCount = 0;
+    QAtomicInt m_cancel = 0;
+    bool m_videoCompatibility = false;
+    // Read once per run on the GUI thread.
+    CCacheNames m_names;
+    QString m_tempPath;
+    int m_pageWidth = 0;
+    int m_pageHeight = 0;
+    QByteArray m_buffer;
+};
