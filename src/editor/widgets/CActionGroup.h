@@ -7,7 +7,8 @@
 class CActionGroup : public QActionGroup
 {
     Q_OBJECT
-    Q_PROPERTY(int checkedActionId READ checkedActionId WRITE setCheckedActionId NOTIFY checkedActionIdChanged USER true)
+    Q_PROPERTY(int checkedActionId READ checkedActionId WRITE setCheckedActionId NOTIFY checkedActionIdChanged
+                   USER true)
 
 public:
     explicit CActionGroup(QObject* parent);

@@ -17,8 +17,8 @@ class CCacheFileRename
 public:
     enum class Ask { NewName, Warning };
     // Asks the author: a new name (the answer; empty when cancelled) or a warning (no answer).
-    using Prompt =
-        std::function<QString(QWidget* parent, Ask ask, const QString& title, const QString& text, const QString& initial)>;
+    using Prompt = std::function<QString(QWidget* parent, Ask ask, const QString& title, const QString& text,
+                                         const QString& initial)>;
 
     CCacheFileRename() = delete;
 

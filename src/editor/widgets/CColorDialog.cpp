@@ -41,7 +41,8 @@ CColorDialog::CColorDialog(QWidget* parent, Qt::WindowFlags flags)
         setWindowIcon(QIcon::fromTheme(QStringLiteral("format-fill-color")));
     setAcceptDrops(true);
 
-    QPushButton* pickButton = ui->buttonBox->addButton(QCoreApplication::translate("ColorDialog", "Pick"), QDialogButtonBox::ActionRole);
+    QPushButton* pickButton =
+        ui->buttonBox->addButton(QCoreApplication::translate("ColorDialog", "Pick"), QDialogButtonBox::ActionRole);
     pickButton->setIcon(QIcon::fromTheme(QStringLiteral("color-picker")));
 
     ui->buttonBox->hide();
@@ -348,6 +349,8 @@ void CColorDialog::mouseReleaseEvent(QMouseEvent* event)
 void CColorDialog::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
     if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !m_picking && isVisible()) {
         setColorInternal(ui->preview->comparisonColor());
         close();

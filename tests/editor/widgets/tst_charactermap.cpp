@@ -21,7 +21,9 @@ QStringList twentyNames()
 {
     QStringList names;
     for (int i = 0; i < 20; ++i)
-        names << (i == 3 ? QStringLiteral("camera") : i == 4 ? QStringLiteral("camera_fill") : QStringLiteral("g%1").arg(i));
+        names << QStringLiteral("g%1").arg(i);
+    names[3] = QStringLiteral("camera");
+    names[4] = QStringLiteral("camera_fill");
     return names;
 }
 
