@@ -248,6 +248,11 @@ private slots:
         field.setColor(QStringLiteral("#ff0000"));
         whenDialogOpens([](CColorDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Select color..."));
+            QVERIFY(dialog->windowFlags().testFlag(Qt::FramelessWindowHint));
+            QVERIFY(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            QCOMPARE(dialog->styleSheet(), QStringLiteral("QDialog {border: 1px solid #333;}"));
+            QCOMPARE(dialog->minimumSize(), QSize(400, 300));
+            QCOMPARE(dialog->maximumSize(), QSize(400, 300));
             QCOMPARE(dialog->color(), QColor(255, 0, 0));
             dialog->findChild<QSpinBox*>(QStringLiteral("spin_blue"))->setValue(255);
         });
