@@ -206,6 +206,29 @@
     </message>
 </context>
 <context>
+    <name>CCacheFileRename</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Filename is empty</source>
+        <translation>Filename is empty</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Invalid file name</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists</source>
+        <translation>&quot;%1&quot; already exists</translation>
+    </message>
+    <message>
+        <source>Can&apos;t rename file. Perhaps it&apos;s in use.</source>
+        <translation>Can&apos;t rename file. Perhaps it&apos;s in use.</translation>
+    </message>
+</context>
+<context>
     <name>CCacheJobs</name>
     <message>
         <source>The cache holds no project model to save.</source>
@@ -257,6 +280,21 @@
     </message>
 </context>
 <context>
+    <name>CCharacterMap</name>
+    <message>
+        <source>Icons</source>
+        <translation>Icons</translation>
+    </message>
+    <message>
+        <source>Search icon</source>
+        <translation>Search icon</translation>
+    </message>
+    <message>
+        <source>Icons by</source>
+        <translation>Icons by</translation>
+    </message>
+</context>
+<context>
     <name>CChartModel</name>
     <message>
         <source>Series %1</source>
@@ -269,6 +307,33 @@
     <message>
         <source>Series</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CColorWidget</name>
+    <message>
+        <source>Copy color</source>
+        <translation>Copy color</translation>
+    </message>
+    <message>
+        <source>Paste color</source>
+        <translation>Paste color</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Select color...</source>
+        <translation>Select color...</translation>
     </message>
 </context>
 <context>
@@ -1361,6 +1426,21 @@
     <message>
         <source>File</source>
         <translation type="unfinished">File</translation>
+    </message>
+</context>
+<context>
+    <name>CIconedButton</name>
+    <message>
+        <source>Copy file name</source>
+        <translation>Copy file name</translation>
+    </message>
+    <message>
+        <source>Paste file name</source>
+        <translation>Paste file name</translation>
+    </message>
+    <message>
+        <source>Rename file</source>
+        <translation>Rename file</translation>
     </message>
 </context>
 <context>
@@ -10063,6 +10143,41 @@
     <message>
         <source>Change item style</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorDialog</name>
+    <message>
+        <source>Select Color</source>
+        <translation>Select Color</translation>
+    </message>
+    <message>
+        <source>HSV </source>
+        <translation>HSV </translation>
+    </message>
+    <message>
+        <source>RGBA </source>
+        <translation>RGBA </translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>Pick</translation>
     </message>
 </context>
 <context>

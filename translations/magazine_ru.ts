@@ -206,6 +206,29 @@
     </message>
 </context>
 <context>
+    <name>CCacheFileRename</name>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Filename is empty</source>
+        <translation>Имя файла пустое</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Недопустимое имя файла</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists</source>
+        <translation>«%1» уже существует</translation>
+    </message>
+    <message>
+        <source>Can&apos;t rename file. Perhaps it&apos;s in use.</source>
+        <translation>Не удалось переименовать файл. Возможно, он используется.</translation>
+    </message>
+</context>
+<context>
     <name>CCacheJobs</name>
     <message>
         <source>The cache holds no project model to save.</source>
@@ -257,6 +280,21 @@
     </message>
 </context>
 <context>
+    <name>CCharacterMap</name>
+    <message>
+        <source>Icons</source>
+        <translation>Иконки</translation>
+    </message>
+    <message>
+        <source>Search icon</source>
+        <translation>Поиск иконки</translation>
+    </message>
+    <message>
+        <source>Icons by</source>
+        <translation>Иконки:</translation>
+    </message>
+</context>
+<context>
     <name>CChartModel</name>
     <message>
         <source>Series %1</source>
@@ -269,6 +307,33 @@
     <message>
         <source>Series</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CColorWidget</name>
+    <message>
+        <source>Copy color</source>
+        <translation>Копировать цвет</translation>
+    </message>
+    <message>
+        <source>Paste color</source>
+        <translation>Вставить цвет</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Прозрачный</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Белый</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>Select color...</source>
+        <translation>Выбор цвета...</translation>
     </message>
 </context>
 <context>
@@ -1361,6 +1426,21 @@
     <message>
         <source>File</source>
         <translation type="unfinished">Файл</translation>
+    </message>
+</context>
+<context>
+    <name>CIconedButton</name>
+    <message>
+        <source>Copy file name</source>
+        <translation>Копировать имя файла</translation>
+    </message>
+    <message>
+        <source>Paste file name</source>
+        <translation>Вставить имя файла</translation>
+    </message>
+    <message>
+        <source>Rename file</source>
+        <translation>Переименовать файл</translation>
     </message>
 </context>
 <context>
@@ -10064,6 +10144,41 @@
     <message>
         <source>Change item style</source>
         <translation>Изменить стиль элемента</translation>
+    </message>
+</context>
+<context>
+    <name>ColorDialog</name>
+    <message>
+        <source>Select Color</source>
+        <translation>Выбор цвета</translation>
+    </message>
+    <message>
+        <source>HSV </source>
+        <translation>HSV </translation>
+    </message>
+    <message>
+        <source>RGBA </source>
+        <translation>RGBA </translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>Т</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>Ф</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>Ц</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>Г</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>Пипетка</translation>
     </message>
 </context>
 <context>

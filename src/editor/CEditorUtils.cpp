@@ -2,20 +2,27 @@
 
 #include "CAbstractGeneratedClass.h"
 #include "CAppPaths.h"
+#include "CColorDialog.h"
+#include "CColoredButton.h"
 #include "CInheritingGeneratedClass.h"
 #include "CIntrospection.h"
 #include "CScriptObjectSpec.h"
+#include "IEditor.h"
 
 #include <QDebug>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMetaProperty>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QQuickView>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTransform>
 #include <QVector>
@@ -251,4 +258,55 @@ const char* CEditorUtils::getObjectUserProperty(const QObject* object)
     }
     const QMetaProperty user = object->metaObject()->userProperty();
     return user.isValid() ? user.name() : nullptr;
+}
+
+void CEditorUtils::selectColorHelper(CColoredButton* button, const QString& title)
+{
+    if (!button)
+        return;
+    auto* dialog = new CColorDialog(nullptr);
+    // The last value the editor was given: it must not stay raised after an ordinary choice.
+    bool blocksRaised = false;
+    auto tellEditor = [&blocksRaised](bool pick) {
+        blocksRaised = pick;
+        if (IEditor::instance)
+            IEditor::instance->setBlocksVisibleOnColorDialog(pick);
+    };
+    connect(dialog, &CColorDialog::pickColor, dialog, tellEditor, Qt::DirectConnection);
+    tellEditor(true);
+
+    QScreen* primary = QGuiApplication::primaryScreen();
+    auto* still = new QLabel(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    still->setAttribute(Qt::WA_DeleteOnClose);
+    still->setPixmap(primary->grabWindow(0));
+    still->move(0, 0);
+    still->setMinimumSize(primary->virtualSize());
+    still->show();
+
+    dialog->setColor(QColor(button->color()));
+    dialog->setWindowTitle(title);
+    dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    dialog->setStyleSheet(QStringLiteral("QDialog {border: 1px solid #333;}"));
+
+    const QRect frame = mainWindow ? mainWindow->geometry() : button->window()->geometry();
+    const int right = frame.x() + frame.width();
+    const int bottom = frame.y() + frame.height();
+    const QPoint at = button->mapToGlobal(QPoint(0, 0));
+    const int left = at.x() + 230 > right ? right - 450 : at.x() - 230;
+    const int top = at.y() + button->height() + 310 > bottom ? at.y() - 310 : at.y() + button->height();
+    dialog->setGeometry(left, top, 450, 300);
+    dialog->setFixedSize(450, 300);
+
+    // exec() would block every other window; only the database colours need that.
+    dialog->setWindowModality(title == QLatin1String("Sql") ? Qt::ApplicationModal : Qt::NonModal);
+    QEventLoop loop;
+    connect(dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    dialog->show();
+    loop.exec();
+
+    button->setColor(colorToString(dialog->color()));
+    delete dialog;
+    still->close();
+    if (blocksRaised)
+        tellEditor(false);
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 class CAbstractGeneratedClass;
+class CColoredButton;
 class QImage;
 class QPrinter;
 class QQuickView;
@@ -73,7 +74,10 @@ public:
     static CIntrospectionProperty getIntrospectionPropertyInfo(const CAbstractGeneratedClass* object, int index);
     // The name of the property that holds a control's value; null when there is none.
     static const char* getObjectUserProperty(const QObject* object);
-    // selectColorHelper(button, title): added with the colour dialog work
+    // Opens the colour dialog beside a colour button over a still picture of the screen, waits
+    // until it closes and writes its colour into the button. Only the title "Sql" makes the
+    // dialog application-modal.
+    static void selectColorHelper(CColoredButton* button, const QString& title);
 };
 
 // The change guard is a nested class with its own files; it comes with this header.

@@ -14,6 +14,12 @@ class FakeEditor : public IEditor
 public:
     QUndoStack stack;
     int nullCommands = 0;
+    // The project's named colours, index for index.
+    QStringList systemColors;
+    QStringList systemColorsNames;
+    // Every value given to setBlocksVisibleOnColorDialog, in order; showBlocks holds the last.
+    QList<bool> blocksVisibleCalls;
+    bool showBlocks = false;
 
     void execCommand(CUndoCommand* command) override
     {
@@ -50,11 +56,15 @@ public:
     const QList<CBlock*>* defaultBlocks() const override { return nullptr; }
     void showHelpUrl(const QString&) override {}
     void viewWarning(const QString&, const QString&) override {}
-    void setBlocksVisibleOnColorDialog(bool) override {}
+    void setBlocksVisibleOnColorDialog(bool pick) override
+    {
+        blocksVisibleCalls.append(pick);
+        showBlocks = pick;
+    }
     void addError(const QString&) override {}
     void removeError() override {}
     void applyTablePath(unsigned int) override {}
     void setEditorBusy(bool) override {}
-    QStringList getSystemColors() const override { return {}; }
-    QStringList getSystemColorsNames() const override { return {}; }
+    QStringList getSystemColors() const override { return systemColors; }
+    QStringList getSystemColorsNames() const override { return systemColorsNames; }
 };

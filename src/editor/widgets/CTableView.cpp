@@ -1,0 +1,67 @@
+#include "CTableView.h"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+
+CTableView::CTableView(QWidget* parent)
+    : QTableView(parent)
+{
+}
+
+void CTableView::setDeleteEnabled(bool enable)
+{
+    m_deleteEnabled = enable;
+}
+
+void CTableView::keyPressEvent(QKeyEvent* event)
+{
+    if (m_deleteEnabled && event->key() == Qt::Key_Delete && selectionBehavior() == QAbstractItemView::SelectRows
+        && selectionModel() && !selectionModel()->selectedRows().isEmpty())
+        deleteSelectedRows();
+    QTableView::keyPressEvent(event);
+}
+
+std::vector<std::pair<int, int>> CTableView::runsFromBottom(const std::vector<int>& rows)
+{
+    std::vector<std::pair<int, int>> runs;
+    auto it = rows.rbegin();
+    while (it != rows.rend()) {
+        int first = *it;
+        int count = 1;
+        for (++it; it != rows.rend() && *it == first - 1; ++it) {
+            first = *it;
+            ++count;
+        }
+        runs.emplace_back(first, count);
+    }
+    return runs;
+}
+
+void CTableView::deleteSelectedRows()
+{
+    QAbstractItemModel* source = model();
+    if (!source || !selectionModel())
+        return;
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    std::vector<int> rows;
+    rows.reserve(static_cast<size_t>(selected.size()));
+    for (const QModelIndex& index : selected) {
+        if (index.isValid() && index.row() >= 0 && index.column() >= 0 && index.model())
+            rows.push_back(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.empty())
+        return;
+    // The selection would otherwise be reworked on every removal.
+    selectionModel()->clear();
+
+    const bool series = source->property("capabilities").toStringList().contains(QStringLiteral("deletion-series"));
+    if (series)
+        QMetaObject::invokeMethod(source, "beginDeletionSeries", Qt::AutoConnection);
+    for (const auto& run : runsFromBottom(rows))
+        source->removeRows(run.first, run.second, QModelIndex());
+    if (series)
+        QMetaObject::invokeMethod(source, "endDeletionSeries", Qt::AutoConnection);
+}

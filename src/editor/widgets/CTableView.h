@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QTableView>
+
+#include <vector>
+
+// A table view that deletes its selected rows, by the Delete key or on request, with one
+// removeRows call per run of adjacent rows from the bottom up. A model that declares
+// "deletion-series" in its "capabilities" property is told when a deletion starts and ends, so
+// that it can make the whole deletion one undo step.
+class CTableView : public QTableView
+{
+    Q_OBJECT
+    Q_PROPERTY(bool deleteEnabled READ deleteEnabled WRITE setDeleteEnabled)
+
+public:
+    explicit CTableView(QWidget* parent = nullptr);
+
+    bool deleteEnabled() const { return m_deleteEnabled; }
+
+    // Runs of adjacent rows, bottom run first, as (first row, count); `rows` ascending and distinct.
+    static std::vector<std::pair<int, int>> runsFromBottom(const std::vector<int>& rows);
+
+public slots:
+    void setDeleteEnabled(bool enable);
+    void deleteSelectedRows();
+    // showCustomMenu(pos), the file-name menu of cells naming a cached image: added with the item-model protocol
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_deleteEnabled = false;
+};
