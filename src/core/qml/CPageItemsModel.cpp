@@ -4,6 +4,7 @@
 #include "CBlock.h"
 
 #include <QQmlEngine>
+#include <QSet>
 
 CPageItemsModel::CPageItemsModel(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -44,30 +45,49 @@ QList<CBase*> CPageItemsModel::currentItems() const
 
 void CPageItemsModel::sync()
 {
+    // Runs on every insert and take of the container, so a move of many items calls it many
+    // times: membership goes through hashed sets, never a scan per row.
     const QList<CBase*> wanted = currentItems();
     const int before = m_items.size();
-    // Rows whose item left the container (or was destroyed) go first, from the end.
+    QSet<const CBase*> wantedSet;
+    wantedSet.reserve(wanted.size());
+    for (const CBase* item : wanted)
+        wantedSet.insert(item);
+    int firstChanged = -1;
+    // Rows whose item left the container (or was destroyed) go first, from the end, one
+    // announcement per run of neighbouring rows.
     for (int row = m_items.size() - 1; row >= 0; --row) {
-        CBase* item = m_items.at(row).data();
-        if (!item || !wanted.contains(item)) {
-            beginRemoveRows(QModelIndex(), row, row);
-            m_items.removeAt(row);
-            endRemoveRows();
+        const CBase* item = m_items.at(row).data();
+        if (item && wantedSet.contains(item))
+            continue;
+        int first = row;
+        while (first > 0) {
+            const CBase* previous = m_items.at(first - 1).data();
+            if (previous && wantedSet.contains(previous))
+                break;
+            --first;
         }
+        beginRemoveRows(QModelIndex(), first, row);
+        m_items.erase(m_items.begin() + first, m_items.begin() + row + 1);
+        endRemoveRows();
+        firstChanged = first;
+        row = first;
     }
+    QSet<const CBase*> present;
+    present.reserve(m_items.size());
+    for (const QPointer<CBase>& item : qAsConst(m_items))
+        present.insert(item.data());
     // Then, position by position, move an existing row up or insert a new one.
     for (int row = 0; row < wanted.size(); ++row) {
         CBase* item = wanted.at(row);
         if (row < m_items.size() && m_items.at(row) == item)
             continue;
-        int from = -1;
-        for (int i = row + 1; i < m_items.size(); ++i) {
-            if (m_items.at(i) == item) {
-                from = i;
-                break;
-            }
-        }
-        if (from >= 0) {
+        if (firstChanged < 0 || row < firstChanged)
+            firstChanged = row;
+        if (present.contains(item)) {
+            int from = row + 1;
+            while (m_items.at(from) != item)
+                ++from;
             beginMoveRows(QModelIndex(), from, from, QModelIndex(), row);
             m_items.move(from, row);
             endMoveRows();
@@ -76,11 +96,16 @@ void CPageItemsModel::sync()
             beginInsertRows(QModelIndex(), row, row);
             m_items.insert(row, item);
             endInsertRows();
+            present.insert(item);
         }
     }
-    // Paths follow the rows.
-    if (!m_items.isEmpty())
-        emit dataChanged(index(0), index(m_items.size() - 1), {PathRole});
+    // Paths follow the rows: from the first row that changed, or all of them when only the
+    // nested pages in front of the items changed.
+    if (!m_items.isEmpty()) {
+        const int from = qMax(0, firstChanged);
+        if (from < m_items.size())
+            emit dataChanged(index(from), index(m_items.size() - 1), {PathRole});
+    }
     if (before != m_items.size())
         emit countChanged();
 }
