@@ -191,7 +191,7 @@ quint32 CEditorContentModel::checkForIdDuplication() const
         return 0;
     // Runs after every undo-stack change: hashed, not a list search.
     QSet<quint32> seen;
-    seen.reserve(1024);
+    seen.reserve(m_objectCountHint);
     seen.insert(m_root->id());
     quint32 duplicate = 0;
     CBase::Container<CBase*>::iterator it(m_root, 0);
@@ -202,6 +202,8 @@ quint32 CEditorContentModel::checkForIdDuplication() const
             duplicate = id;
         seen.insert(id);
     }
+    if (!duplicate)
+        m_objectCountHint = qMax(m_objectCountHint, seen.size());
     return duplicate;
 }
 
@@ -209,7 +211,7 @@ void CEditorContentModel::fixIntegrity()
 {
     if (m_root) {
         QSet<quint32> seen;
-        seen.reserve(1024);
+        seen.reserve(m_objectCountHint);
         seen.insert(m_root->id());
         forEachBelow(m_root, [&seen](CBase* base) {
             if (seen.contains(base->id()))

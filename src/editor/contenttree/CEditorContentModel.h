@@ -96,4 +96,6 @@ private:
     bool m_dataTransactionInProgress = false;
     bool m_ownTransactionCommand = false;
     CUndoCommand* m_transactionCommand = nullptr;
+    // The number of objects the last walk met: the next walk reserves that much at once.
+    mutable int m_objectCountHint = 1024;
 };
