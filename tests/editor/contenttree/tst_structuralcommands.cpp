@@ -1,6 +1,7 @@
 #include "CAddRemoveItemCommand.h"
 #include "CCreateItemCommand.h"
 #include "CMoveItemCommand.h"
+#include "CScriptAdaptor.h"
 #include "ContentTreeFixture.h"
 
 #include <QAbstractItemModelTester>
@@ -123,6 +124,8 @@ private slots:
     void groupingMakesGeometryRelative_data();
     void groupingMakesGeometryRelative();
     void commandsReadTheCurrentModel();
+    void insertedScriptsRestartDepthFirst();
+    void createCommandsNameAndPlaceTheirObjects();
 };
 
 void tst_StructuralCommands::scriptKeepsViewsConsistentAndUndoRedoExact()
@@ -452,6 +455,82 @@ void tst_StructuralCommands::commandsReadTheCurrentModel()
     CUndoCommand* command = CCreateItemCommand::addPage(second.project->magazineBase(), nullptr);
     second.editor.execCommand(command);
     QCOMPARE(second.project->magazine()->childCount(), 5);
+}
+
+void tst_StructuralCommands::insertedScriptsRestartDepthFirst()
+{
+    Fixture f;
+    QStringList events;
+    // The inserted clones exist only inside the redo: follow them from the moment they join.
+    QObject::connect(f.model.get(), &CEditorContentModel::emitItemAdded, f.model.get(), [&events](CBase* added) {
+        CBase::Container<CBase*>::iterator it(added, 0);
+        const CBase::Container<CBase*>::iterator end(added, -1);
+        for (; it != end; ++it) {
+            const QString title = (*it)->title();
+            QObject::connect((*it)->scriptAdaptor(), &CScriptAdaptor::activeChanged, [&events, title](bool active) {
+                events << title + (active ? QStringLiteral("+") : QStringLiteral("-"));
+            });
+        }
+    });
+    CBlockGroup group;
+    group.setTitle(QStringLiteral("G"));
+    auto* inner = Fixture::addGroup(&group, "H", QRectF(0, 0, 1, 1));
+    Fixture::addBlock(inner, CBlock::DelegateArticle, "X");
+    Fixture::addBlock(&group, CBlock::DelegateArticle, "Y");
+    CUndoCommand* paste = CAddRemoveItemCommand::add({&group}, f.byTitle("C"), nullptr);
+    QCOMPARE(paste->text(), QStringLiteral("Insert page"));
+    f.editor.execCommand(paste);
+    QCOMPARE(events, (QStringList{"H-", "H+", "X-", "X+", "Y-", "Y+", "G-", "G+"}));
+    QCOMPARE(paste->selectIds(), QList<unsigned int>{group.id()});
+    // Undo and redo bring back the same ids.
+    f.editor.stack.undo();
+    QVERIFY(!f.byTitle("G"));
+    f.editor.stack.redo();
+    QCOMPARE(f.byTitle("G")->id(), group.id());
+    QCOMPARE(f.byTitle("X")->id(), inner->childAt(0)->id());
+    // A removal's undo restores without restarting anything.
+    f.editor.execCommand(CAddRemoveItemCommand::remove(QStringList{f.pathOf("G")}, nullptr));
+    events.clear();
+    f.editor.stack.undo();
+    QVERIFY(f.byTitle("G"));
+    QVERIFY(events.isEmpty());
+}
+
+void tst_StructuralCommands::createCommandsNameAndPlaceTheirObjects()
+{
+    Fixture f;
+    CBase* c = f.byTitle("C");
+    c->insertChild(new CPage(QStringLiteral("N1")), -1);
+    c->insertChild(new CPage(QStringLiteral("N2")), -1);
+    Fixture::addBlock(c, CBlock::DelegateArticle, "X");
+    f.model->reset();
+    CCreateItemCommand* block = CCreateItemCommand::addBlock(c, 0, CBlock::DelegateWeb, nullptr);
+    QCOMPARE(block->path(), QStringLiteral("3 2"));
+    QCOMPARE(block->text(), QStringLiteral("Add %1").arg(CBlock::typeStrHuman(CBlock::DelegateWeb)));
+    f.editor.execCommand(block);
+    CBlock* added = qobject_cast<CBlock*>(f.project->baseByPath("3 2"));
+    QVERIFY(added);
+    QCOMPARE(QRectF(added->x(), added->y(), added->width(), added->height()), QRectF(0.25, 0.25, 0.5, 0.5));
+    QVERIFY(added->title().at(0).isUpper());
+    QVERIFY(added->title().endsWith(QStringLiteral(" 1")));
+    QVERIFY(!CCreateItemCommand::addBlock(f.project->magazineBase(), 0, CBlock::DelegateWeb, nullptr));
+    QVERIFY(!CCreateItemCommand::addPage(QStringLiteral("1 0"), nullptr));
+    // Two creations stay two steps.
+    f.editor.execCommand(CCreateItemCommand::addPage(f.project->magazineBase(), nullptr));
+    f.editor.execCommand(CCreateItemCommand::addPage(f.byTitle("T1"), nullptr));
+    QCOMPARE(f.editor.stack.count(), 3);
+    QCOMPARE(Fixture::titles(f.byTitle("A")).first(), QStringLiteral("Page 5"));
+    QCOMPARE(f.editor.stack.text(1), QStringLiteral("Add page"));
+    // Three pasted objects are one step with a counted name.
+    CBlock one(CBlock::DelegateArticle);
+    CUndoCommand* three = CAddRemoveItemCommand::addToRow({&one, &one, &one}, f.byTitle("B"), 1, nullptr);
+    QCOMPARE(three->text(), QStringLiteral("Insert 3 items"));
+    delete three;
+    // Pages go nowhere that holds no pages.
+    CPage page;
+    CUndoCommand* intoGroup = CAddRemoveItemCommand::add({&page, &one}, f.byTitle("G1"), nullptr);
+    QCOMPARE(intoGroup->childCount(), 1);
+    delete intoGroup;
 }
 
 QTEST_MAIN(tst_StructuralCommands)
