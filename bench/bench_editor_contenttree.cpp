@@ -127,10 +127,12 @@ struct MoveSetup
     void moveAndUndo(benchmark::State& state, int count)
     {
         for (auto _ : state) {
+            // The selection's paths, as the tree hands them over.
+            const QString sourcePath = source->path() + QLatin1Char(' ');
             QStringList paths;
             paths.reserve(count);
-            for (const CBase* block : source->children())
-                paths << block->path();
+            for (int i = 0; i < count; ++i)
+                paths << sourcePath + QString::number(i);
             CMoveItemCommand* command = CMoveItemCommand::moveBases(paths, destination->path(), -1, nullptr);
             stack.push(command);
             if (destination->childCount() != count)

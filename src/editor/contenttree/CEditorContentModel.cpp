@@ -189,29 +189,34 @@ quint32 CEditorContentModel::checkForIdDuplication() const
 {
     if (!m_root)
         return 0;
-    // Runs after every undo-stack change: hashed, not a list search.
-    QSet<quint32> seen;
-    seen.reserve(m_objectCountHint);
-    seen.insert(m_root->id());
-    quint32 duplicate = 0;
-    CBase::Container<CBase*>::iterator it(m_root, 0);
-    const CBase::Container<CBase*>::iterator end(m_root, -1);
-    for (++it; it != end && !duplicate; ++it) {
-        const quint32 id = (*it)->id();
-        if (seen.contains(id))
-            duplicate = id;
-        seen.insert(id);
+    m_walkIds.clear();
+    m_walkIds.push_back(m_root->id());
+    forEachBelow(m_root, [this](CBase* base) { m_walkIds.push_back(base->id()); });
+    // Open addressing in a reused power-of-two table, at most half full; a slot holds id + 1,
+    // so 0 marks an empty slot whatever the ids are.
+    size_t size = 16;
+    while (size < m_walkIds.size() * 2)
+        size *= 2;
+    m_idTable.assign(size, 0);
+    const size_t mask = size - 1;
+    for (const quint32 id : m_walkIds) {
+        const quint32 stored = id + 1;
+        size_t slot = (size_t(id) * 0x9E3779B1u) & mask;
+        while (m_idTable[slot] != 0) {
+            if (m_idTable[slot] == stored)
+                return id;
+            slot = (slot + 1) & mask;
+        }
+        m_idTable[slot] = stored;
     }
-    if (!duplicate)
-        m_objectCountHint = qMax(m_objectCountHint, seen.size());
-    return duplicate;
+    return 0;
 }
 
 void CEditorContentModel::fixIntegrity()
 {
     if (m_root) {
         QSet<quint32> seen;
-        seen.reserve(m_objectCountHint);
+        seen.reserve(int(m_walkIds.size()) + 1);
         seen.insert(m_root->id());
         forEachBelow(m_root, [&seen](CBase* base) {
             if (seen.contains(base->id()))

@@ -7,6 +7,8 @@
 #include <QLoggingCategory>
 #include <QMap>
 
+#include <vector>
+
 class CPage;
 class CUndoCommand;
 
@@ -96,6 +98,7 @@ private:
     bool m_dataTransactionInProgress = false;
     bool m_ownTransactionCommand = false;
     CUndoCommand* m_transactionCommand = nullptr;
-    // The number of objects the last walk met: the next walk reserves that much at once.
-    mutable int m_objectCountHint = 1024;
+    // Buffers of the id check, kept between runs: it walks the whole tree after every undo step.
+    mutable std::vector<quint32> m_walkIds;
+    mutable std::vector<quint32> m_idTable;
 };
