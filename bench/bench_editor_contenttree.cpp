@@ -141,6 +141,9 @@ struct MoveSetup
             if (source->childCount() != count)
                 state.SkipWithError("the blocks did not come back");
             stack.clear();
+            // What the views put off to the next turn of the event loop belongs to the move (the
+            // script engine's rebuild timer, which any structure change starts, does not).
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         }
         state.SetItemsProcessed(state.iterations() * count);
     }

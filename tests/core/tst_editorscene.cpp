@@ -763,8 +763,11 @@ void EditorSceneTest::itemsModelFollowsManyMoves()
         QVERIFY(to->insertChild(from->takeChild(i), -1));
     QVERIFY(matches(fromModel, from));
     QVERIFY(matches(toModel, to));
-    // Only the rows from the first change on get new paths.
-    QCOMPARE(paths.last().at(0).toModelIndex().row(), 19);
+    // The new paths are announced once, from the first row that changed.
+    QCOMPARE(paths.count(), 0);
+    QTRY_COMPARE(paths.count(), 1);
+    QCOMPARE(paths.last().at(0).toModelIndex().row(), 0);
+    QCOMPARE(paths.last().at(1).toModelIndex().row(), 19);
     // The last one to the front, and a block from the middle to the end.
     QVERIFY(to->insertChild(to->takeChild(19), 0));
     QVERIFY(to->insertChild(to->takeChild(10), -1));

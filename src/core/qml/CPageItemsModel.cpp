@@ -5,6 +5,7 @@
 
 #include <QQmlEngine>
 #include <QSet>
+#include <QTimer>
 
 CPageItemsModel::CPageItemsModel(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -49,6 +50,8 @@ void CPageItemsModel::sync()
     // times: membership goes through hashed sets, never a scan per row.
     const QList<CBase*> wanted = currentItems();
     const int before = m_items.size();
+    if (syncOneStep(wanted))
+        return;
     QSet<const CBase*> wantedSet;
     wantedSet.reserve(wanted.size());
     for (const CBase* item : wanted)
@@ -101,13 +104,61 @@ void CPageItemsModel::sync()
     }
     // Paths follow the rows: from the first row that changed, or all of them when only the
     // nested pages in front of the items changed.
-    if (!m_items.isEmpty()) {
-        const int from = qMax(0, firstChanged);
-        if (from < m_items.size())
-            emit dataChanged(index(from), index(m_items.size() - 1), {PathRole});
-    }
+    pathsChangedFrom(qMax(0, firstChanged));
     if (before != m_items.size())
         emit countChanged();
+}
+
+bool CPageItemsModel::syncOneStep(const QList<CBase*>& wanted)
+{
+    // The usual change is one item taken or one inserted: found by plain comparisons, with
+    // nothing to hash.
+    const int have = m_items.size();
+    if (qAbs(wanted.size() - have) != 1)
+        return false;
+    const int common = qMin(wanted.size(), have);
+    int row = 0;
+    while (row < common && m_items.at(row) == wanted.at(row))
+        ++row;
+    const bool taken = wanted.size() < have;
+    for (int i = row; i < common; ++i) {
+        if (taken ? m_items.at(i + 1) != wanted.at(i) : m_items.at(i) != wanted.at(i + 1))
+            return false;
+    }
+    if (taken) {
+        if (!m_items.at(row))
+            return false;
+        beginRemoveRows(QModelIndex(), row, row);
+        m_items.removeAt(row);
+        endRemoveRows();
+    } else {
+        CBase* item = wanted.at(row);
+        QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+        beginInsertRows(QModelIndex(), row, row);
+        m_items.insert(row, item);
+        endInsertRows();
+    }
+    pathsChangedFrom(row);
+    emit countChanged();
+    return true;
+}
+
+void CPageItemsModel::pathsChangedFrom(int row)
+{
+    // One announcement per turn of the event loop: a move of many items changes the paths of
+    // the rows behind each of them, and announcing every step would make the move quadratic.
+    const bool scheduled = m_pathsChangedFrom >= 0;
+    m_pathsChangedFrom = scheduled ? qMin(m_pathsChangedFrom, row) : row;
+    if (!scheduled)
+        QTimer::singleShot(0, this, &CPageItemsModel::announcePaths);
+}
+
+void CPageItemsModel::announcePaths()
+{
+    const int from = m_pathsChangedFrom;
+    m_pathsChangedFrom = -1;
+    if (from >= 0 && from < m_items.size())
+        emit dataChanged(index(from), index(m_items.size() - 1), {PathRole});
 }
 
 QObject* CPageItemsModel::get(int row) const
