@@ -94,7 +94,9 @@ CMoveItemCommand* CMoveItemCommand::moveBases(const QStringList& paths, const QS
 void CMoveItemCommand::redoImplementation()
 {
     CEditorContentModel* contentModel = model();
-    if (!contentModel)
+    // A path that named no object when the command was made moves nothing, not whatever
+    // stands at its row now.
+    if (!contentModel || m_ids.isEmpty())
         return;
     if (commandIsSimple()) {
         contentModel->moveRows(contentModel->indexByPath(m_sourceParentPath), m_sourceRow, 1,

@@ -389,6 +389,17 @@ void tst_StructuralCommands::moveNotifiesOncePerPath()
     QVERIFY(Fixture::titles(g1) != order);
     f.editor.stack.undo();
     QCOMPARE(Fixture::titles(g1), order);
+    // A single move made for a path without object moves nothing, even once the row exists.
+    auto* stray = new CMoveItemCommand(f.pathOf("G1") + QStringLiteral(" 9"), nullptr);
+    stray->moveTo(f.pathOf("G2"), 0);
+    for (int i = 0; i < 8; ++i)
+        Fixture::addBlock(g1, CBlock::DelegateArticle, "Filler");
+    f.model->reset();
+    const auto unchanged = f.snapshot();
+    f.editor.execCommand(stray);
+    QCOMPARE(f.snapshot(), unchanged);
+    f.editor.stack.undo();
+    QCOMPARE(f.snapshot(), unchanged);
 }
 
 void tst_StructuralCommands::groupingMakesGeometryRelative_data()
