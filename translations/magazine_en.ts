@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CAddRemoveItemCommand</name>
+    <message numerus="yes">
+        <source>Insert %n items</source>
+        <translation>
+            <numerusform>Insert %n item</numerusform>
+            <numerusform>Insert %n items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CBasePropertyCommand</name>
     <message>
         <source>Change base property</source>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>CAddRemoveItemCommand</name>
+    <message>
+        <source>Delete %1 block</source>
+        <translation>Удалить блок %1</translation>
+    </message>
+    <message>
+        <source>Delete page</source>
+        <translation>Удалить страницу</translation>
+    </message>
+    <message>
+        <source>Delete items</source>
+        <translation>Удалить объекты</translation>
+    </message>
+    <message>
+        <source>Insert %1 block</source>
+        <translation>Вставить блок %1</translation>
+    </message>
+    <message>
+        <source>Insert page</source>
+        <translation>Вставить страницу</translation>
+    </message>
+    <message numerus="yes">
+        <source>Insert %n items</source>
+        <translation>
+            <numerusform>Вставить %n объект</numerusform>
+            <numerusform>Вставить %n объекта</numerusform>
+            <numerusform>Вставить %n объектов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CBasePropertyCommand</name>
     <message>
         <source>Change base property</source>
@@ -365,6 +396,46 @@
     <message>
         <source>The content engine could not be started.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CContentTreeView</name>
+    <message>
+        <source>Set items visible</source>
+        <translation>Показать или скрыть объекты</translation>
+    </message>
+</context>
+<context>
+    <name>CCreateItemCommand</name>
+    <message>
+        <source>Add page</source>
+        <translation>Добавить страницу</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Добавить: %1</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>Добавить группу</translation>
+    </message>
+    <message>
+        <source>Create group</source>
+        <translation>Создать группу</translation>
+    </message>
+    <message>
+        <source>Replace page</source>
+        <translation>Заменить страницу</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <comment>Default title of a new page</comment>
+        <translation>Страница </translation>
+    </message>
+    <message>
+        <source>Group </source>
+        <comment>Default title of a new group</comment>
+        <translation>Группа </translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1474,14 @@
     <message>
         <source>Ok</source>
         <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>CEditorContentModel</name>
+    <message>
+        <source>The </source>
+        <comment>Prefix to blocks title</comment>
+        <translation>Блок </translation>
     </message>
 </context>
 <context>
@@ -9865,6 +9944,17 @@
     <message>
         <source>Arguments json</source>
         <translation>Аргументы JSON</translation>
+    </message>
+</context>
+<context>
+    <name>CMoveItemCommand</name>
+    <message>
+        <source>Move item in hierarchy</source>
+        <translation>Переместить объект в дереве</translation>
+    </message>
+    <message>
+        <source>Move items in hierarchy</source>
+        <translation>Переместить объекты в дереве</translation>
     </message>
 </context>
 <context>

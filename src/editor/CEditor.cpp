@@ -5,7 +5,10 @@
 #include "CAppPaths.h"
 #include "CAuthorizationItem.h"
 #include "CCacheFonts.h"
-#include "CCatalogueIconLoader.h"
+#include "CContentTreeMenu.h"
+#include "CEditorContentModel.h"
+#include "CIconProvider.h"
+#include "CMoveItemCommand.h"
 #include "CContentController.h"
 #include "CDataCollection.h"
 #include "CBinder.h"
@@ -24,6 +27,7 @@
 #include "CUndoCommand.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QDesktopServices>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -68,7 +72,7 @@ QStringList systemFontFolders()
 CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
 {
     // The form's icons and the device list come from the designer resources.
-    CCatalogueIconLoader::ensureResources();
+    CIconProvider::ensureResources();
 
     // The collaborators the window owns, and its initial state.
     // network exporter (CNetworkExporter, parent the window): added with the local-network preview work
@@ -76,8 +80,8 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     m_undoStack = new QUndoStack(this);
     // binding processor (CBindingProcessor, parent the window): added with the inspector framework
     // editor data processor (CEditorDataProcessor, parent and widget the window): added with the import work
-    // editable content model (CEditorContentModel, editable): added with the content tree work
-    // content-tree menu (CContentTreeMenu): added with the content tree work
+    m_contentModel = new CEditorContentModel(this, true);
+    m_contentTreeMenu = new CContentTreeMenu(this);
     CContentController* controller = CContentController::m_instance;
     m_project = controller->project();
     m_magazine = m_project->magazine();
@@ -110,8 +114,9 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     ui->errorStatus->hide();
     ui->fixErrorButton->hide();
 
-    // content model given the project, ids rebuilt: added with the content tree work
-    // connection of fixErrorButton to the content model's fixIntegrity: added with the content tree work
+    m_contentModel->setProject(m_project);
+    m_contentModel->updateIds();
+    connect(ui->fixErrorButton, &QAbstractButton::clicked, m_contentModel, &CEditorContentModel::fixIntegrity);
 
     constructUndoView();
     m_undoStack->setUndoLimit(100);
@@ -124,14 +129,16 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
 
     // connection of the orientation group to whenOrientationChanged: added with the device preview and orientation work
     connect(m_pageItemEditor, &CPageItemEditor::execCommand, this, &CEditor::execCommand);
-    // connection of the content model's execCommand to execCommand: added with the content tree work
+    connect(m_contentModel, &CEditorContentModel::execCommand, this, &CEditor::execCommand);
     // connection of the content model's emitItemAdded to whenCopiedItemAdded: added with the copy and paste work
     // connection of the undo stack's cleanChanged to updateCaption: added with the caption work
     // connection of the undo stack's indexChanged to doAutosave: added with the autosave work
     // connection of the undo stack's indexChanged to makeUndoSelection: added with the command entry work
     // connection of splitter's splitterMoved to splitterMoved: added with the panels work
     // connection of splitterActions' splitterMoved to splitterActionsMoved: added with the panels work
-    // connection of the undo stack's indexChanged to the content model's checkIntegrity: added with the content tree work
+    // Ids stay unique after every step, merged drag steps included, before anyone reads them.
+    connect(m_undoStack, &QUndoStack::indexChanged, m_undoStack, [this]() { m_contentModel->checkIntegrity(); },
+            Qt::DirectConnection);
     if (CScriptEngine* engine = m_project->scriptEngine()) {
         m_loopDetectedConnection = connect(engine, &CScriptEngine::loopDetected, engine, [](const QString& chain) {
             if (IEditor::instance)
@@ -163,10 +170,11 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     // connection of addDragAndDropFiles to the data processor's processAddFiles: added with the import work
     // connection of addDragAndDropFilesBlock to the data processor's addFiles: added with the import work
 
-    // content tree font and model shown in contentsTree: added with the content tree work
+    m_contentModel->setDefaultFont(ui->contentsTree->font());
+    ui->contentsTree->setModel(m_contentModel);
 
     // connection of the content model's modelAboutToBeReset to whenModelResetBegin: added with the model reset work
-    // connection of the content model's wantMoveRows to moveItems: added with the move work
+    connect(m_contentModel, &CContentModel::wantMoveRows, this, &CEditor::moveItems);
     // connection of contentsTree's unselect to selectOpenedPage: added with the selection work
     // connection of contentsTree's openPage to openPage: added with the selection work
     // connection of the content model's rowsAboutToBeRemoved to delayedSelectOpenedPage: added with the selection work
@@ -605,6 +613,29 @@ void CEditor::execCommand(CUndoCommand* command)
     m_undoStack->push(command);
     if (suspend && !disabledOnEntry)
         setScriptingDisabled(false);
+}
+
+bool CEditor::moveItems(QStringList paths, QString newParent, int firstDestRow)
+{
+    // The master page stays first, and pages never go into the master page or another page.
+    if (paths.contains(QStringLiteral("0")))
+        return false;
+    const auto namesPage = [this](const QString& path) {
+        const CBase* base = m_project->baseByPath(path);
+        return base && base->objectType() == CEnums::ObjectTypePage;
+    };
+    const bool carriesPage = std::any_of(paths.cbegin(), paths.cend(), namesPage);
+    if (newParent == QLatin1String("0") && carriesPage)
+        return false;
+    if (firstDestRow == 0 && newParent.isEmpty())
+        return false;
+    if (namesPage(newParent) && carriesPage)
+        return false;
+    CMoveItemCommand* command = CMoveItemCommand::moveBases(paths, newParent, firstDestRow, nullptr);
+    if (!command)
+        return false;
+    execCommand(command);
+    return true;
 }
 
 void CEditor::viewWarning(const QString& text, const QString& informativeText)

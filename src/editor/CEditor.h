@@ -18,6 +18,8 @@
 #include <QStringList>
 
 class CAuthorizationItem;
+class CContentTreeMenu;
+class CEditorContentModel;
 class CMagazine;
 class CPagesContainer;
 class CProject;
@@ -111,6 +113,7 @@ public:
     CPage* currentPage() const override { return m_currentPage; }
     CBlock* currentBlock() const override { return m_currentBlock; }
     CBlockGroup* currentGroup() const override { return m_currentBlockGroup; }
+    CEditorContentModel* contentModel() const override { return m_contentModel; }
     double scale() const override { return m_scale; }
     QWidget* viewContainer() const override { return m_viewContainer; }
     QWidget* editorWidget() override { return this; }
@@ -166,6 +169,7 @@ public slots:
     // Pushes the command on the undo stack (which owns it from then on); a push caused by a
     // signal suspends live scripting while the command runs.
     void execCommand(CUndoCommand* command) override;
+    bool moveItems(QStringList paths, QString newParent, int firstDestRow) override;
     void setScale(double const& newScale) override;
     void setRotateMagazine(bool landscape);
     void setScriptingDisabled(bool disabled);
@@ -234,10 +238,11 @@ private:
     Ui::CEditor* ui = nullptr;
 
     // Objects created by the constructor, in creation order. The network exporter, binding
-    // processor, data processor, content model and its menu, device-preview settings, item
-    // editor, object importer module, map-points model, orientation group and cloud account
-    // dialog are added with their issues.
+    // processor, data processor, device-preview settings, item editor, object importer module,
+    // map-points model, orientation group and cloud account dialog are added with their issues.
     QUndoStack* m_undoStack = nullptr;
+    CEditorContentModel* m_contentModel = nullptr;
+    CContentTreeMenu* m_contentTreeMenu = nullptr;
     QTimer* m_delayedSelectionTimer = nullptr;
     QLabel* m_snapshotLabel = nullptr;
     QProcess m_previewProcess;

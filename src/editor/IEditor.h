@@ -9,6 +9,7 @@ class CBase;
 class CBlock;
 class CBlockGroup;
 class CCacheController;
+class CEditorContentModel;
 class CEditorProperties;
 class CMagazine;
 class CPage;
@@ -42,7 +43,7 @@ public:
     virtual CPage* currentPage() const = 0;
     virtual CBlock* currentBlock() const = 0;
     virtual CBlockGroup* currentGroup() const = 0;
-    // contentModel(): added with the editable content-tree model.
+    virtual CEditorContentModel* contentModel() const = 0;
     virtual double scale() const = 0;
     virtual void setScale(double const& scale) = 0;
     virtual QWidget* viewContainer() const = 0;
@@ -55,7 +56,9 @@ public:
     virtual void showHelpUrl(const QString& url) = 0;
     virtual void execCommand(CUndoCommand* command) = 0;
     virtual void viewWarning(const QString& text, const QString& informativeText) = 0;
-    // moveItems(paths, newParent, firstDestRow): added with the move command.
+    // Moves the objects at `paths` under `newParent` from `firstDestRow` on as one undo step;
+    // false, with nothing pushed, when the move is refused.
+    virtual bool moveItems(QStringList paths, QString newParent, int firstDestRow) = 0;
     virtual void setBlocksVisibleOnColorDialog(bool pick) = 0;
     virtual void addError(const QString& text) = 0;
     virtual void removeError() = 0;

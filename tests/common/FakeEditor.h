@@ -7,11 +7,22 @@
 #include "CUndoCommand.h"
 #include "IEditor.h"
 
+#include <QList>
 #include <QUndoStack>
+
+class CEditorContentModel;
 
 class FakeEditor : public IEditor
 {
 public:
+    // One recorded moveItems request.
+    struct MoveRequest
+    {
+        QStringList paths;
+        QString newParent;
+        int firstDestRow = 0;
+    };
+
     QUndoStack stack;
     int nullCommands = 0;
     // The project's named colours, index for index.
@@ -20,6 +31,10 @@ public:
     // Every value given to setBlocksVisibleOnColorDialog, in order; showBlocks holds the last.
     QList<bool> blocksVisibleCalls;
     bool showBlocks = false;
+    CEditorContentModel* model = nullptr;
+    QList<MoveRequest> moveRequests;
+    // What moveItems answers.
+    bool moveResult = false;
 
     void execCommand(CUndoCommand* command) override
     {
@@ -47,6 +62,7 @@ public:
     CPage* currentPage() const override { return nullptr; }
     CBlock* currentBlock() const override { return nullptr; }
     CBlockGroup* currentGroup() const override { return nullptr; }
+    CEditorContentModel* contentModel() const override { return model; }
     double scale() const override { return 1.0; }
     void setScale(double const&) override {}
     QWidget* viewContainer() const override { return nullptr; }
@@ -56,13 +72,19 @@ public:
     const QList<CBlock*>* defaultBlocks() const override { return nullptr; }
     void showHelpUrl(const QString&) override {}
     void viewWarning(const QString&, const QString&) override {}
+    bool moveItems(QStringList paths, QString newParent, int firstDestRow) override
+    {
+        moveRequests.append({paths, newParent, firstDestRow});
+        return moveResult;
+    }
     void setBlocksVisibleOnColorDialog(bool pick) override
     {
         blocksVisibleCalls.append(pick);
         showBlocks = pick;
     }
     void addError(const QString&) override {}
-    void removeError() override {}
+    void removeError() override { ++removeErrorCalls; }
+    int removeErrorCalls = 0;
     void applyTablePath(unsigned int) override {}
     void setEditorBusy(bool) override {}
     QStringList getSystemColors() const override { return systemColors; }

@@ -510,6 +510,7 @@ private slots:
     void cleanup();
 
     void itemsModelFollowsStructure();
+    void itemsModelFollowsManyMoves();
     void mediaUrlStaysInMediaFolder_data();
     void mediaUrlStaysInMediaFolder();
     void systemColoursFollowDarkMode();
@@ -730,6 +731,48 @@ void EditorSceneTest::itemsModelFollowsStructure()
     delete group;
     QCOMPARE(model.rowCount(), 0);
     QCOMPARE(model.container(), nullptr);
+}
+
+void EditorSceneTest::itemsModelFollowsManyMoves()
+{
+    CPage page;
+    auto* from = new CBlockGroup();
+    auto* to = new CBlockGroup();
+    QVERIFY(page.insertChild(from, -1));
+    QVERIFY(page.insertChild(to, -1));
+    for (int i = 0; i < 40; ++i)
+        addBlock(from, CBlock::DelegateArticle, QString::number(i), QRectF(0, 0, 1, 1));
+    CPageItemsModel fromModel;
+    CPageItemsModel toModel;
+    QAbstractItemModelTester fromTester(&fromModel, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester toTester(&toModel, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    fromModel.setContainer(from);
+    toModel.setContainer(to);
+    const auto matches = [](const CPageItemsModel& model, const CBase* container) {
+        if (model.rowCount() != container->childCount())
+            return false;
+        for (int i = 0; i < model.rowCount(); ++i) {
+            if (model.get(i) != container->childAt(i))
+                return false;
+        }
+        return true;
+    };
+    // Every other block moves, front first, as a multi-object move takes them.
+    QSignalSpy paths(&fromModel, &QAbstractItemModel::dataChanged);
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(to->insertChild(from->takeChild(i), -1));
+    QVERIFY(matches(fromModel, from));
+    QVERIFY(matches(toModel, to));
+    // The new paths are announced once, from the first row that changed.
+    QCOMPARE(paths.count(), 0);
+    QTRY_COMPARE(paths.count(), 1);
+    QCOMPARE(paths.last().at(0).toModelIndex().row(), 0);
+    QCOMPARE(paths.last().at(1).toModelIndex().row(), 19);
+    // The last one to the front, and a block from the middle to the end.
+    QVERIFY(to->insertChild(to->takeChild(19), 0));
+    QVERIFY(to->insertChild(to->takeChild(10), -1));
+    QVERIFY(matches(toModel, to));
+    QCOMPARE(toModel.data(toModel.index(19), CPageItemsModel::PathRole).toString(), to->childAt(19)->path());
 }
 
 void EditorSceneTest::mediaUrlStaysInMediaFolder_data()

@@ -89,7 +89,7 @@ int CBase::pageChildCount() const
 
 bool CBase::acceptsChild(const CBase*) const { return false; }
 
-bool CBase::insertChild(CBase* child, int row)
+bool CBase::canInsertChild(const CBase* child, int row) const
 {
     if (!child || child == this || child->m_parent || m_goingDown || !acceptsChild(child))
         return false;
@@ -97,13 +97,20 @@ bool CBase::insertChild(CBase* child, int row)
         if (above == child)
             return false;
     }
+    if (row < 0)
+        return true;
     const bool isPage = child->objectType() == CEnums::ObjectTypePage;
     const int first = isPage ? 0 : pageChildCount();
     const int last = isPage ? pageChildCount() : m_children.size();
-    if (row < 0)
-        row = last;
-    if (row < first || row > last)
+    return row >= first && row <= last;
+}
+
+bool CBase::insertChild(CBase* child, int row)
+{
+    if (!canInsertChild(child, row))
         return false;
+    if (row < 0)
+        row = child->objectType() == CEnums::ObjectTypePage ? pageChildCount() : m_children.size();
     m_children.insert(row, child);
     child->m_parent = this;
     child->setParent(this);

@@ -46,6 +46,10 @@ public:
     // Inserts a free object (-1 appends). False when this object cannot hold that kind of
     // child there (pages stay in front of groups and blocks) or the object has a parent.
     virtual bool insertChild(CBase* child, int row);
+    // Whether insertChild(child, row) would accept: a free object of a kind this object holds,
+    // not this object or one of its ancestors, at a row inside the band of its kind (pages
+    // 0..pageChildCount(), groups and blocks pageChildCount()..childCount(), -1 the band's end).
+    bool canInsertChild(const CBase* child, int row) const;
     // Detaches a child without destroying it.
     CBase* takeChild(int row);
     bool isGoingDown() const { return m_goingDown; }

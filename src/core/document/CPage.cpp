@@ -3,6 +3,8 @@
 #include "CMagazine.h"
 #include "CPageItem.h"
 #include "CProject.h"
+#include "CScriptAdaptor.h"
+#include "CStyle.h"
 
 CPage::CPage() : CPageProperties(CEnums::ObjectTypePage) {}
 
@@ -22,9 +24,14 @@ void CPage::copy(const CPage* source, bool sameIds)
         return;
     while (childCount() > 0)
         delete takeChild(childCount() - 1);
-    const quint32 ownId = id();
-    copyContentFrom(source);
-    setId(ownId);
+    // Every value but the id (property 0): taking the source's id, even for a moment, would
+    // unhook the source from the project's index.
+    for (int i = 1; i < source->propertiesCount(); ++i) {
+        const QByteArray name = source->propertyName(i).toLatin1();
+        QObject::setProperty(name.constData(), source->QObject::property(name.constData()));
+    }
+    style()->copy(source->style(), true);
+    scriptAdaptor()->setEntries(source->scriptAdaptor()->entries());
     for (CBase* child : source->children()) {
         CBase* copied = sameIds ? child->clone(1) : child->copy(nullptr);
         if (!insertChild(copied, -1))

@@ -103,8 +103,7 @@ void CProject::forgetSubtree(CBase* base)
         const auto found = m_idOf.find(*it);
         if (found == m_idOf.end())
             continue;
-        if (m_byId.value(found.value()) == *it)
-            m_byId.remove(found.value());
+        leaveIdSlot(*it, found.value());
         m_idOf.erase(found);
     }
     if (m_scriptEngine)
@@ -114,12 +113,40 @@ void CProject::forgetSubtree(CBase* base)
 void CProject::reindex(CBase* base)
 {
     const auto found = m_idOf.find(base);
-    if (found == m_idOf.end())
+    if (found == m_idOf.end() || found.value() == base->id())
         return;
-    if (m_byId.value(found.value()) == base)
-        m_byId.remove(found.value());
+    leaveIdSlot(base, found.value());
     found.value() = base->id();
-    m_byId.insert(base->id(), base);
+    takeIdSlot(base, base->id());
+}
+
+void CProject::takeIdSlot(CBase* base, quint32 id)
+{
+    CBase* holder = m_byId.value(id, nullptr);
+    if (holder && holder != base)
+        m_otherHolders[id].append(base);
+    else
+        m_byId.insert(id, base);
+}
+
+void CProject::leaveIdSlot(CBase* base, quint32 id)
+{
+    const auto others = m_otherHolders.find(id);
+    if (m_byId.value(id) != base) {
+        if (others != m_otherHolders.end()) {
+            others.value().removeOne(base);
+            if (others.value().isEmpty())
+                m_otherHolders.erase(others);
+        }
+        return;
+    }
+    if (others == m_otherHolders.end()) {
+        m_byId.remove(id);
+        return;
+    }
+    m_byId.insert(id, others.value().takeFirst());
+    if (others.value().isEmpty())
+        m_otherHolders.erase(others);
 }
 
 void CProject::reset()

@@ -99,10 +99,15 @@ private:
     void registerSubtree(CBase* base);
     void forgetSubtree(CBase* base);
     void reindex(CBase* base);
+    // An id's slot in the index keeps its holder; further objects carrying the id wait in
+    // m_otherHolders and the first of them takes the slot when the holder leaves it.
+    void takeIdSlot(CBase* base, quint32 id);
+    void leaveIdSlot(CBase* base, quint32 id);
 
     CMagazine* m_magazine = nullptr;
     QHash<quint32, CBase*> m_byId;
     QHash<const CBase*, quint32> m_idOf;
+    QHash<quint32, QList<CBase*>> m_otherHolders;
     bool loadXml(const QByteArray& xml, const QString& mediaPath, bool activate);
 
     bool m_resetInProgress = false;

@@ -13,8 +13,8 @@ class CBase;
 // of items that stay keep their state. QML type "PageItemsModel" of "Quillora.Scene 1.0".
 //
 // Roles: `item` (the CPageItem), `kind` (its object type: 2 group, 3 block), `widgetKind`
-// (a block's widget kind, -1 for a group), `path` (the item's path when the container last
-// changed) and `itemId`.
+// (a block's widget kind, -1 for a group), `path` (the item's path; its changes are announced
+// once per turn of the event loop) and `itemId`.
 class QUILLORA_CORE_EXPORT CPageItemsModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -46,8 +46,15 @@ signals:
 private:
     // Brings the rows in line with the container's children with removes, moves and inserts.
     void sync();
+    // sync() for exactly one item taken or inserted; false (nothing done) for anything else.
+    bool syncOneStep(const QList<CBase*>& wanted);
+    // The path role of the rows from `row` on changed; announced once the event loop turns.
+    void pathsChangedFrom(int row);
+    void announcePaths();
     QList<CBase*> currentItems() const;
 
     QPointer<CBase> m_container;
     QList<QPointer<CBase>> m_items;
+    // The first row whose path changed since the last announcement; -1 when none waits.
+    int m_pathsChangedFrom = -1;
 };

@@ -3,7 +3,7 @@
 #include "CBase.h"
 #include "CBlock.h"
 #include "CBlockGroup.h"
-#include "CCatalogueIconLoader.h"
+#include "CIconProvider.h"
 #include "CCatalogueTables.h"
 #include "CContentController.h"
 #include "CPage.h"
@@ -332,7 +332,7 @@ QPixmap CIntrospection::buildIconForBase(const QString& url, const QSize& size, 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // The object icon fills the height at the right end of the image.
-    drawPixmap(&painter, QRect(w + m - h, m, h, h), CCatalogueIconLoader::getIcon(url, QSize(h, h)));
+    drawPixmap(&painter, QRect(w + m - h, m, h, h), CIconProvider::getIcon(url, QSize(h, h)));
 
     const int d = w - h;
     if (flags != ExtraBaseIcons() && d > 0) {
@@ -341,14 +341,14 @@ QPixmap CIntrospection::buildIconForBase(const QString& url, const QSize& size, 
         const int side = qMin(d, h);
         if (flags.testFlag(ExtraBaseIcon::Script) && flags.testFlag(ExtraBaseIcon::Database)) {
             drawPixmap(&painter, QRect(m, m, side, side),
-                       CCatalogueIconLoader::getIcon(CCatalogueIconLoader::ScriptMark, QSize(side, side)));
+                       CIconProvider::getIcon(CIconProvider::ScriptIcon, QSize(side, side)));
             drawPixmap(&painter, QRect(m, m + h - side, side, side),
-                       CCatalogueIconLoader::getIcon(CCatalogueIconLoader::QmlMark, QSize(side, side)));
+                       CIconProvider::getIcon(CIconProvider::QmlIcon, QSize(side, side)));
         } else {
-            const auto mark = flags.testFlag(ExtraBaseIcon::Script) ? CCatalogueIconLoader::ScriptMark
-                                                                     : CCatalogueIconLoader::QmlMark;
+            const auto mark = flags.testFlag(ExtraBaseIcon::Script) ? CIconProvider::ScriptIcon
+                                                                     : CIconProvider::QmlIcon;
             drawPixmap(&painter, QRect(m, m + qMin(3, h - side), side, side),
-                       CCatalogueIconLoader::getIcon(mark, size));
+                       CIconProvider::getIcon(mark, size));
         }
     }
     painter.end();

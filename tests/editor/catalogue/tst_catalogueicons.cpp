@@ -1,6 +1,6 @@
 #include "CBlock.h"
 #include "CBlockGroup.h"
-#include "CCatalogueIconLoader.h"
+#include "CIconProvider.h"
 #include "CIntrospection.h"
 #include "CMagazine.h"
 #include "CPage.h"
@@ -141,7 +141,7 @@ void tst_CatalogueIcons::iconPaths()
 // all in the designer resources and can be drawn.
 void tst_CatalogueIcons::everyNamedIconExists()
 {
-    CCatalogueIconLoader::ensureResources();
+    CIconProvider::ensureResources();
     QSet<QString> paths;
     for (const CIntrospectionProperty& row : CIntrospection::getPropertiesInfo(CScriptObjectSpec(CEnums::ObjectTypeAny, CEnums::SubObjectAny)))
         paths.insert(row.icon);
@@ -158,11 +158,11 @@ void tst_CatalogueIcons::everyNamedIconExists()
     QCOMPARE(paths.size(), 27 + 14 + 10 + 1);
     for (const QString& path : qAsConst(paths)) {
         QVERIFY2(QFile::exists(path), qPrintable(path));
-        QVERIFY2(!CCatalogueIconLoader::getIcon(path, QSize(16, 16)).isNull(), qPrintable(path));
+        QVERIFY2(!CIconProvider::getIcon(path, QSize(16, 16)).isNull(), qPrintable(path));
     }
-    QVERIFY(!CCatalogueIconLoader::getIcon(CCatalogueIconLoader::ScriptMark, QSize(12, 12)).isNull());
-    QVERIFY(!CCatalogueIconLoader::getIcon(CCatalogueIconLoader::QmlMark, QSize(12, 12)).isNull());
-    QVERIFY(CCatalogueIconLoader::getIcon(QStringLiteral(":/resources/designer/none.svg"), QSize(16, 16)).isNull());
+    QVERIFY(!CIconProvider::getIcon(CIconProvider::ScriptIcon, QSize(12, 12)).isNull());
+    QVERIFY(!CIconProvider::getIcon(CIconProvider::QmlIcon, QSize(12, 12)).isNull());
+    QVERIFY(CIconProvider::getIcon(QStringLiteral(":/resources/designer/none.svg"), QSize(16, 16)).isNull());
 }
 
 void tst_CatalogueIcons::extraFlags_data()

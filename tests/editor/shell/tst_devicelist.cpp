@@ -1,4 +1,4 @@
-#include "CCatalogueIconLoader.h"
+#include "CIconProvider.h"
 #include "CDeviceList.h"
 
 #include <QAction>
@@ -44,7 +44,7 @@ class TestDeviceList : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { CCatalogueIconLoader::ensureResources(); }
+    void initTestCase() { CIconProvider::ensureResources(); }
 
     void parse_data()
     {

@@ -1,4 +1,4 @@
-#include "CCatalogueIconLoader.h"
+#include "CIconProvider.h"
 #include "CContentTreeView.h"
 #include "CDnDWidget.h"
 #include "ui_CEditor.h"
@@ -460,7 +460,7 @@ private:
 private slots:
     void initTestCase()
     {
-        CCatalogueIconLoader::ensureResources();
+        CIconProvider::ensureResources();
         m_window = new QMainWindow;
         m_ui.setupUi(m_window);
     }

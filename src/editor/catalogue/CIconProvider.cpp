@@ -1,4 +1,4 @@
-#include "CCatalogueIconLoader.h"
+#include "CIconProvider.h"
 
 #include <QImage>
 #include <QPainter>
@@ -47,24 +47,27 @@ QPixmap cached(const QString& key, const QString& path, const QSize& size)
 
 } // namespace
 
-void CCatalogueIconLoader::ensureResources()
+void CIconProvider::ensureResources()
 {
     static const bool done = (initDesignerResources(), true);
     Q_UNUSED(done)
 }
 
-QPixmap CCatalogueIconLoader::getIcon(const QString& path, const QSize& size)
+QString CIconProvider::getIconUrl(DesignerIcon icon)
 {
-    ensureResources();
-    return cached(QStringLiteral("%1-%2x%3").arg(path).arg(size.width()).arg(size.height()), path, size);
+    return icon == ScriptIcon ? QStringLiteral("://resources/designer/tree_script.png")
+                              : QStringLiteral("://resources/designer/tree_qml.png");
 }
 
-QPixmap CCatalogueIconLoader::getIcon(DesignerIcon mark, const QSize& size)
+QPixmap CIconProvider::getIcon(const QString& fileName, const QSize& size)
 {
     ensureResources();
-    const int value = static_cast<int>(mark);
-    const QString path = value == ScriptMark ? QStringLiteral(":/resources/designer/tree_script.png")
-                                             : QStringLiteral(":/resources/designer/tree_qml.png");
-    return cached(QStringLiteral("DesignerIcon%1-%2x%3").arg(value).arg(size.width()).arg(size.height()), path,
-                  size);
+    return cached(QStringLiteral("%1-%2x%3").arg(fileName).arg(size.width()).arg(size.height()), fileName, size);
+}
+
+QPixmap CIconProvider::getIcon(DesignerIcon icon, const QSize& size)
+{
+    ensureResources();
+    return cached(QStringLiteral("DesignerIcon%1-%2x%3").arg(int(icon)).arg(size.width()).arg(size.height()),
+                  getIconUrl(icon), size);
 }

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "CBlock.h"
+#include "CContentModel.h"
+
+#include <QList>
+#include <QLoggingCategory>
+#include <QMap>
+
+#include <vector>
+
+class CPage;
+class CUndoCommand;
+
+Q_DECLARE_LOGGING_CATEGORY(contentModelRw)
+
+// The main window's content tree and the one place where the document's structure changes:
+// renames and visibility ticks become undo commands (one per set-data transaction), the
+// structural commands run its insert, remove and move operations in their redo and undo, and
+// it keeps the naming counters of new objects and repairs repeated ids.
+class CEditorContentModel : public CContentModel
+{
+    Q_OBJECT
+    Q_PROPERTY(bool dataTransactionInProgress READ dataTransactionInProgress WRITE setDataTransactionInProgress
+                   NOTIFY dataTransactionInProgressChanged)
+
+public:
+    CEditorContentModel(QObject* parent, bool sharedInstance);
+    ~CEditorContentModel() override;
+
+    // The main window's model; the structural commands read it on every call.
+    static CEditorContentModel* m_editableInstance;
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    // Always false: the view must never remove the dragged rows; moves go through the editor.
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+    Qt::DropActions supportedDropActions() const override;
+    // Copies only: a receiver accepting a move would make the view delete the dragged rows
+    // outside the undo stack.
+    Qt::DropActions supportedDragActions() const override;
+    // Refuses rows outside the parent's children.
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    bool moveRows(const QModelIndex& sourceParent, int sourceRow, int count, const QModelIndex& destinationParent,
+                  int destinationChild) override;
+
+    bool dataTransactionInProgress() const { return m_dataTransactionInProgress; }
+    void setDataTransactionInProgress(bool value);
+
+    CBlock* blockByIndex(const QModelIndex& index) const;
+
+    void incrementId(const CBase* base);
+    int currentId(const CBase* base) const;
+    void updateIds();
+    void resetIds();
+
+    quint32 checkForIdDuplication() const;
+
+    // Inserts a free object; null (nothing announced or recorded) when the parent refuses.
+    CBase* insertItem(const QModelIndex& parent, CBase* base, int row);
+    bool takeBases(const QList<CBase*>& bases);
+    bool moveBases(const QList<unsigned int>& ids, const QString& parentPath, int row);
+    bool moveBases(const QList<unsigned int>& ids, const QStringList& paths);
+    void replacePage(CPage* page, const CPage* source);
+    CPage* addPage(const QModelIndex& parent);
+    CBlock* addBlock(CPage* page, CBlock::DelegateEnum type, CBlock* prototype);
+
+    void protectedConnectBaseRecursive(const CBase* base);
+    void protectedDisconnectBaseRecursive(const CBase* base);
+
+public slots:
+    void fixIntegrity();
+    void checkIntegrity();
+    void whenModelReset();
+    void whenRowsAdded(const QModelIndex& parent, int first, int last);
+    void whenRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
+    void whenTitleChanged();
+    void onItemVisibleChanged();
+
+signals:
+    void execCommand(CUndoCommand* command);
+    void dataTransactionInProgressChanged(bool inProgress);
+    void emitItemAdded(CBase* item);
+
+private:
+    // The target of a drop: a block means after it in its parent.
+    void dropTarget(const QModelIndex& parent, int row, QString* targetPath, int* targetRow) const;
+    // Inserts with the row announced, for objects already checked by canInsertChild.
+    bool insertAnnounced(CBase* parent, CBase* base, int row);
+
+    int m_pagesCounter = 0;
+    int m_groupsCounter = 1;
+    QMap<int, int> m_blockCounters;
+    bool m_dataTransactionInProgress = false;
+    bool m_ownTransactionCommand = false;
+    CUndoCommand* m_transactionCommand = nullptr;
+    // Buffers of the id check, kept between runs: it walks the whole tree after every undo step.
+    mutable std::vector<quint32> m_walkIds;
+    mutable std::vector<quint32> m_idTable;
+};
