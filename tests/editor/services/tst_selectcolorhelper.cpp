@@ -1,4 +1,4 @@
-#include "CCatalogueIconLoader.h"
+#include "CIconProvider.h"
 #include "CColorDialog.h"
 #include "CColoredButton.h"
 #include "CEditorUtils.h"
@@ -62,7 +62,7 @@ class TestSelectColorHelper : public QObject
 private slots:
     void initTestCase()
     {
-        CCatalogueIconLoader::ensureResources();
+        CIconProvider::ensureResources();
         mainWindow.setWindowFlags(Qt::FramelessWindowHint);
         mainWindow.setGeometry(100, 100, 800, 600);
         CEditorUtils::mainWindow = &mainWindow;

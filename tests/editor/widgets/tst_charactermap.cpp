@@ -1,5 +1,5 @@
 #include "CAppPaths.h"
-#include "CCatalogueIconLoader.h"
+#include "CIconProvider.h"
 #include "CCharacterMap.h"
 #include "CIconFont.h"
 
@@ -60,7 +60,7 @@ class TestCharacterMap : public QObject
 private slots:
     void initTestCase()
     {
-        CCatalogueIconLoader::ensureResources();
+        CIconProvider::ensureResources();
         QVERIFY(folder.isValid());
         QFile list(folder.filePath(QStringLiteral("symbols.txt")));
         QVERIFY(list.open(QIODevice::WriteOnly));

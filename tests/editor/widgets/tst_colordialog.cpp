@@ -1,4 +1,4 @@
-#include "CCatalogueIconLoader.h"
+#include "CIconProvider.h"
 #include "CColorDialog.h"
 
 #include <QtColorWidgets/ColorDialog>
@@ -71,7 +71,7 @@ class TestColorDialog : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { CCatalogueIconLoader::ensureResources(); }
+    void initTestCase() { CIconProvider::ensureResources(); }
 
     void formTable()
     {

@@ -1,4 +1,4 @@
-#include "CCatalogueIconLoader.h"
+#include "CIconProvider.h"
 #include "CCharacterMap.h"
 #include "CColorDialog.h"
 #include "CColorWidget.h"
@@ -45,7 +45,7 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             QFAIL("xdotool is missing: run scripts/setup-deps.sh");
         QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "this test runs under Xvfb");
-        CCatalogueIconLoader::ensureResources();
+        CIconProvider::ensureResources();
     }
 
     void pickFromAnotherWindow()

@@ -1,4 +1,4 @@
-#include "CCatalogueIconLoader.h"
+#include "CIconProvider.h"
 #include "CColorDialog.h"
 #include "CColorWidget.h"
 #include "CColoredButton.h"
@@ -65,7 +65,7 @@ class TestColorWidget : public QObject
     ColourEditor editor;
 
 private slots:
-    void initTestCase() { CCatalogueIconLoader::ensureResources(); }
+    void initTestCase() { CIconProvider::ensureResources(); }
     void init() { IEditor::instance = &editor; }
     void cleanup() { IEditor::instance = nullptr; }
 
