@@ -170,7 +170,11 @@ QVariant CContentModel::data(const QModelIndex& index, int role) const
 
 Qt::ItemFlags CContentModel::flags(const QModelIndex& index) const
 {
-    const CBase* base = index.isValid() ? baseByIndex(index) : nullptr;
+    // The root takes drops; it is no item, so it carries no other flag (item views and model
+    // checkers expect exactly that).
+    if (!index.isValid())
+        return Qt::ItemIsDropEnabled;
+    const CBase* base = baseByIndex(index);
     if (!base)
         return Qt::ItemIsDropEnabled | Qt::ItemIsEnabled;
     Qt::ItemFlags result = Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled;

@@ -1,5 +1,9 @@
 #include "CContentController.h"
+#include "CBlock.h"
+#include "CBlockGroup.h"
 #include "CEditor.h"
+#include "CEditorContentModel.h"
+#include "CPage.h"
 #include "CEditorUtils.h"
 #include "CMagazine.h"
 #include "CPointersModel.h"
@@ -540,6 +544,78 @@ private slots:
         QSignalSpy table(m_editor.get(), &CEditor::applyTableDelegatePath);
         m_editor->applyTablePath(42);
         QCOMPARE(table.value(0).value(0).toUInt(), 42u);
+    }
+
+    void moveItems_data()
+    {
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("the master page never moves") << QStringList{"0", "1 0"} << "2" << 0 << false;
+        QTest::newRow("no page into the master page") << QStringList{"2"} << "0" << 0 << false;
+        QTest::newRow("not in front of the master page") << QStringList{"2"} << "" << 0 << false;
+        QTest::newRow("no page into a page") << QStringList{"2"} << "1" << 0 << false;
+        QTest::newRow("blocks into a page") << QStringList{"1 0", "1 1"} << "2" << 1 << true;
+        QTest::newRow("a block into a group") << QStringList{"1 1"} << "2 0" << -1 << true;
+        QTest::newRow("a page after another") << QStringList{"1"} << "" << 3 << true;
+        QTest::newRow("a path without object") << QStringList{"7 7"} << "2" << 0 << false;
+    }
+
+    void moveItems()
+    {
+        QFETCH(QStringList, paths);
+        QFETCH(QString, parent);
+        QFETCH(int, row);
+        QFETCH(bool, moved);
+        CProject* project = m_editor->project();
+        project->reset();
+        CMagazine* magazine = project->magazine();
+        for (const char* title : {"Master", "A", "B"})
+            magazine->insertChild(new CPage(QLatin1String(title)), -1);
+        magazine->childAt(1)->insertChild(new CBlock(CBlock::DelegateArticle), -1);
+        magazine->childAt(1)->insertChild(new CBlock(CBlock::DelegateAudio), -1);
+        magazine->childAt(2)->insertChild(new CBlockGroup(), -1);
+        m_editor->contentModel()->reset();
+        const int before = m_editor->undoStack()->count();
+        QCOMPARE(m_editor->moveItems(paths, parent, row), moved);
+        QCOMPARE(m_editor->undoStack()->count(), before + (moved ? 1 : 0));
+        project->reset();
+    }
+
+    void contentTreeWiring()
+    {
+        CEditorContentModel* model = m_editor->contentModel();
+        QVERIFY(model);
+        QCOMPARE(CEditorContentModel::m_editableInstance, model);
+        QCOMPARE(CContentModel::m_instance, static_cast<CContentModel*>(model));
+        QCOMPARE(child<QTreeView>("contentsTree")->model(), static_cast<QAbstractItemModel*>(model));
+        QCOMPARE(model->project(), m_editor->project());
+        QVERIFY(model->data(QModelIndex(), Qt::FontRole).isNull());
+        // Repeated ids are mended after every undo-stack change and by the error button.
+        CProject* project = m_editor->project();
+        project->reset();
+        CMagazine* magazine = project->magazine();
+        for (const char* title : {"Master", "A", "B"})
+            magazine->insertChild(new CPage(QLatin1String(title)), -1);
+        model->reset();
+        magazine->childAt(2)->setId(magazine->childAt(1)->id());
+        m_editor->execCommand(new CUndoCommand(QStringLiteral("step")));
+        QCOMPARE(model->checkForIdDuplication(), 0u);
+        magazine->childAt(2)->setId(magazine->childAt(1)->id());
+        m_editor->addError(QStringLiteral("Repeated ids"));
+        child<QAbstractButton>("fixErrorButton")->click();
+        QCOMPARE(model->checkForIdDuplication(), 0u);
+        QVERIFY(child<QWidget>("errorStatus")->isHidden());
+        // A rename in the tree reaches the undo stack.
+        const int before = m_editor->undoStack()->count();
+        QVERIFY(model->setData(model->indexByPath("1"), QStringLiteral("Renamed"), Qt::EditRole));
+        QCOMPARE(m_editor->undoStack()->count(), before + 1);
+        QCOMPARE(magazine->childAt(1)->title(), QStringLiteral("Renamed"));
+        // A move asked by the model goes through the editor.
+        emit model->wantMoveRows({QStringLiteral("2")}, QString(), 1);
+        QCOMPARE(magazine->childAt(1)->title(), QStringLiteral("B"));
+        project->reset();
     }
 
     void helpAddresses_data()
