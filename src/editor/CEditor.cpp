@@ -768,12 +768,21 @@ void CEditor::setSelectedPaths(QStringList newPaths)
     QStringList groups;
     QStringList blocks;
     QItemSelection selection;
+    QSet<QModelIndex> rows;
     for (const QString& path : qAsConst(newPaths)) {
         const QModelIndex index = m_contentModel->indexByPath(path);
         // Only rows the tree shows can be selected there; the project and unknown paths stay
-        // in the selection without a row.
-        if (index.isValid() && !selection.contains(index))
-            selection.merge(QItemSelection(index, index), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        // in the selection without a row. A row that follows the last one given under the same
+        // parent widens that range: the tree lists it in the same order, and a few wide ranges
+        // keep the tree's selection work small for long selections.
+        if (index.isValid() && !rows.contains(index)) {
+            rows.insert(index);
+            if (!selection.isEmpty() && selection.last().parent() == index.parent() &&
+                selection.last().bottom() + 1 == index.row())
+                selection.last() = QItemSelectionRange(selection.last().topLeft(), index);
+            else
+                selection.append(QItemSelectionRange(index, index));
+        }
         const CBase* base = index.isValid() ? m_contentModel->baseByIndex(index) : nullptr;
         if (!base)
             continue;
@@ -989,12 +998,15 @@ void CEditor::whenContentSelectionChanged()
     if (!model)
         return;
     QStringList paths;
+    QSet<QString> seen;
     const QModelIndexList indexes = model->selectedIndexes();
     for (const QModelIndex& index : indexes) {
         const CBase* base = m_contentModel->baseByIndex(index);
         const QString path = base ? base->path() : QString();
-        if (!paths.contains(path))
+        if (!seen.contains(path)) {
+            seen.insert(path);
             paths << path;
+        }
     }
     if (!paths.isEmpty())
         setSelectedPaths(paths);
@@ -1014,7 +1026,7 @@ void CEditor::whenSelectionChanged()
     ui->commandLinkButtonDeleteItem->setEnabled(structural);
     ui->actionCreateGroupFromSelection->setEnabled(!m_selectedPaths.isEmpty());
 
-    CSelectionMarks::markSelected(m_magazine, QSet<QString>(m_selectedPaths.cbegin(), m_selectedPaths.cend()));
+    CSelectionMarks::markSelected(m_magazine, CSelectionMarks::objectsAt(m_project, m_selectedPaths));
     if (CContentController* controller = CContentController::m_instance)
         controller->resetOverrideCursor();
 }
@@ -1037,7 +1049,7 @@ bool CEditor::isMasterPageSelected() const
 
 void CEditor::updateItemsHighlight()
 {
-    const QSet<QString> selected(m_selectedPaths.cbegin(), m_selectedPaths.cend());
+    const QSet<const CBase*> selected = CSelectionMarks::objectsAt(m_project, m_selectedPaths);
     QStringList paths =
         CSelectionMarks::highlightContribution(qobject_cast<const CPage*>(CContentController::m_currentPage), selected);
     if (paths.size() != m_selectedPaths.size()) {
@@ -1053,7 +1065,7 @@ void CEditor::updateItemsHighlight()
 
 QStringList CEditor::updateItemsHighlightPage(const CPage* page) const
 {
-    return CSelectionMarks::highlightContribution(page, QSet<QString>(m_selectedPaths.cbegin(), m_selectedPaths.cend()));
+    return CSelectionMarks::highlightContribution(page, CSelectionMarks::objectsAt(m_project, m_selectedPaths));
 }
 
 void CEditor::onHighlightedPathChanged(QStringList paths)
@@ -1061,13 +1073,13 @@ void CEditor::onHighlightedPathChanged(QStringList paths)
     const CContentController* controller = CContentController::m_instance;
     const CPage* master = m_project->pageByPath(controller ? controller->masterPagePath() : QStringLiteral("0"));
     const CPage* displayed = controller ? m_magazine->pageAtAbs(controller->currentPageNumber()) : nullptr;
-    CSelectionMarks::writeHighlight(m_magazine, displayed, master, QSet<QString>(paths.cbegin(), paths.cend()),
+    CSelectionMarks::writeHighlight(m_magazine, displayed, master, CSelectionMarks::objectsAt(m_project, paths),
                                     !paths.isEmpty());
 }
 
 void CEditor::setHighlightedItem(CBase* base, QStringList paths)
 {
-    CSelectionMarks::writeHighlight(base, QSet<QString>(paths.cbegin(), paths.cend()));
+    CSelectionMarks::writeHighlight(base, base && paths.contains(base->path()));
 }
 
 void CEditor::onShowBlocksChanged(bool showBlocks)

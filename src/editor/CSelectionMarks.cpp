@@ -6,6 +6,7 @@
 #include "CMagazine.h"
 #include "CPage.h"
 #include "CPageItem.h"
+#include "CProject.h"
 
 namespace {
 
@@ -32,7 +33,21 @@ template <typename Function> void forItemsBelow(const CPage* page, Function func
 
 } // namespace
 
-QStringList CSelectionMarks::highlightContribution(const CPage* page, const QSet<QString>& selected)
+QSet<const CBase*> CSelectionMarks::objectsAt(const CProject* project, const QStringList& paths)
+{
+    QSet<const CBase*> objects;
+    if (!project)
+        return objects;
+    objects.reserve(paths.size());
+    for (const QString& path : paths) {
+        const CBase* base = project->baseByPath(path);
+        if (base && base->path() == path)
+            objects.insert(base);
+    }
+    return objects;
+}
+
+QStringList CSelectionMarks::highlightContribution(const CPage* page, const QSet<const CBase*>& selected)
 {
     QStringList paths;
     if (!page)
@@ -42,10 +57,9 @@ QStringList CSelectionMarks::highlightContribution(const CPage* page, const QSet
         const CBase* item = *it;
         if (item == page || !isPageItem(item))
             continue;
-        const QString path = item->path();
-        if (!selected.contains(path))
+        if (!selected.contains(item))
             continue;
-        paths << path;
+        paths << item->path();
         if (item->objectType() == CEnums::ObjectTypeGroup) {
             for (ConstIterator below(item, 0); below != end; ++below) {
                 if (*below != item)
@@ -64,11 +78,12 @@ QStringList CSelectionMarks::highlightContribution(const CPage* page, const QSet
 }
 
 void CSelectionMarks::writeHighlight(const CMagazine* magazine, const CPage* displayed, const CPage* master,
-                                     const QSet<QString>& highlighted, bool any)
+                                     const QSet<const CBase*>& highlighted, bool any)
 {
     if (any) {
-        forItemsBelow(displayed, [&](CPageItem* item) { writeHighlight(item, highlighted); });
-        forItemsBelow(master, [&](CPageItem* item) { writeHighlight(item, highlighted); });
+        const auto write = [&](CPageItem* item) { writeHighlight(item, highlighted.contains(item)); };
+        forItemsBelow(displayed, write);
+        forItemsBelow(master, write);
     }
     if (!magazine)
         return;
@@ -80,13 +95,12 @@ void CSelectionMarks::writeHighlight(const CMagazine* magazine, const CPage* dis
     }
 }
 
-void CSelectionMarks::writeHighlight(CBase* base, const QSet<QString>& highlighted)
+void CSelectionMarks::writeHighlight(CBase* base, bool highlighted)
 {
     if (!base || !isPageItem(base))
         return;
-    static_cast<CPageItem*>(base)->setHighlightState(highlighted.contains(base->path())
-                                                         ? CPageItem::HighlightHighlighted
-                                                         : CPageItem::HighlightOutside);
+    static_cast<CPageItem*>(base)->setHighlightState(highlighted ? CPageItem::HighlightHighlighted
+                                                                 : CPageItem::HighlightOutside);
 }
 
 void CSelectionMarks::clearHighlight(const CMagazine* magazine)
@@ -94,7 +108,7 @@ void CSelectionMarks::clearHighlight(const CMagazine* magazine)
     writeHighlight(magazine, nullptr, nullptr, {}, false);
 }
 
-void CSelectionMarks::markSelected(const CMagazine* magazine, const QSet<QString>& selected)
+void CSelectionMarks::markSelected(const CMagazine* magazine, const QSet<const CBase*>& selected)
 {
     if (!magazine)
         return;
@@ -110,7 +124,7 @@ void CSelectionMarks::markSelected(const CMagazine* magazine, const QSet<QString
                 continue;
             auto* item = static_cast<CPageItem*>(base);
             auto* group = qobject_cast<CBlockGroup*>(item);
-            if (selected.contains(item->path())) {
+            if (selected.contains(item)) {
                 if (group)
                     group->setChildIsSelected(false);
                 // The outermost group around the item, below its page.

@@ -13,6 +13,7 @@
 #include <QRectF>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include <memory>
 

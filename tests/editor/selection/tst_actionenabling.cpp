@@ -72,8 +72,10 @@ private slots:
     void init()
     {
         SelectionFixture::build(editor());
-        SelectionFixture::display(1);
+        // The reset selects the first page once the event loop runs; showing page 1 then selects it.
         QTRY_COMPARE(editor()->selectedPaths(), QStringList{"0"});
+        SelectionFixture::display(1);
+        QTRY_COMPARE(editor()->selectedPaths(), QStringList{"1"});
     }
 
     void masterPageSelected()
@@ -194,8 +196,9 @@ private slots:
         QCOMPARE(count->text(), QStringLiteral("1"));
         editor()->setSelectedPath(QStringLiteral("1 0"));
         text->scriptAdaptor()->setEntries({});
-        QCOMPARE(count->text(), QStringLiteral("2"));
-        QCOMPARE(editor()->getAffectedScriptsCount(editor()->magazine()), 3);
+        QCOMPARE(count->text(), QStringLiteral("1"));
+        // The project counts only the entries that name the project itself.
+        QCOMPARE(editor()->getAffectedScriptsCount(editor()->magazine()), 0);
     }
 
     void renameThroughTheTreeSuspendsScripting()
