@@ -25,9 +25,19 @@
 #include "CStartupTimer.h"
 #include "CStyleMagazine.h"
 #include "CUndoCommand.h"
+#include "CAffectedScripts.h"
+#include "CContentTreeView.h"
+#include "CMagazineScriptAdaptor.h"
+#include "CPageItem.h"
+#include "CPageScriptAdaptor.h"
+#include "CSelectionMarks.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QItemSelectionModel>
+#include <QSet>
 #include <algorithm>
+#include <iterator>
 #include <QDesktopServices>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -133,7 +143,7 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     // connection of the content model's emitItemAdded to whenCopiedItemAdded: added with the copy and paste work
     // connection of the undo stack's cleanChanged to updateCaption: added with the caption work
     // connection of the undo stack's indexChanged to doAutosave: added with the autosave work
-    // connection of the undo stack's indexChanged to makeUndoSelection: added with the command entry work
+    connect(m_undoStack, &QUndoStack::indexChanged, this, &CEditor::makeUndoSelection);
     // connection of splitter's splitterMoved to splitterMoved: added with the panels work
     // connection of splitterActions' splitterMoved to splitterActionsMoved: added with the panels work
     // Ids stay unique after every step, merged drag steps included, before anyone reads them.
@@ -173,39 +183,41 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     m_contentModel->setDefaultFont(ui->contentsTree->font());
     ui->contentsTree->setModel(m_contentModel);
 
-    // connection of the content model's modelAboutToBeReset to whenModelResetBegin: added with the model reset work
+    connect(m_contentModel, &QAbstractItemModel::modelAboutToBeReset, this, &CEditor::whenModelResetBegin);
     connect(m_contentModel, &CContentModel::wantMoveRows, this, &CEditor::moveItems);
-    // connection of contentsTree's unselect to selectOpenedPage: added with the selection work
-    // connection of contentsTree's openPage to openPage: added with the selection work
-    // connection of the content model's rowsAboutToBeRemoved to delayedSelectOpenedPage: added with the selection work
-    // connection of the controller's currentPathChanged to onControllerCurrentPathChanged: added with the selection work
-    // connection of the controller's pageChangingInProgressChanged to onPageChangingInProgressChanged: added with the selection work
+    connect(ui->contentsTree, &CContentTreeView::unselect, this, &CEditor::selectOpenedPage);
+    connect(ui->contentsTree, &CContentTreeView::openPage, this, &CEditor::openPage);
+    connect(m_contentModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CEditor::delayedSelectOpenedPage);
+    connect(controller, &CContentController::currentPathChanged, this, &CEditor::onControllerCurrentPathChanged);
+    connect(controller, &CContentController::pageChangingInProgressChanged, this,
+            &CEditor::onPageChangingInProgressChanged);
     initTypes();
-    // connection of currentBaseChanged to updateContentMenuActions: added with the action enabling work
-    // connection of copiedStyleChanged to updateContentMenuActions: added with the action enabling work
-    // connection of selectedPathsChanged to updateContentMenuActions: added with the action enabling work
-    // connection of currentBaseChanged to reconnectAndUpdateActionsNumber: added with the action enabling work
+    connect(this, &CEditor::currentBaseChanged, this, &CEditor::updateContentMenuActions);
+    connect(this, &CEditor::copiedStyleChanged, this, &CEditor::updateContentMenuActions);
+    connect(this, &CEditor::selectedPathsChanged, this, &CEditor::updateContentMenuActions);
+    connect(this, &CEditor::currentBaseChanged, this, &CEditor::reconnectAndUpdateActionsNumber);
 
     m_inspectors.clear();
     m_delayedSelectionTimer->setSingleShot(true);
     m_delayedSelectionTimer->setInterval(0);
-    // connection of the delayed-selection timer's timeout to whenDelayedSelectionTriggered: added with the selection work
+    connect(m_delayedSelectionTimer, &QTimer::timeout, this, &CEditor::whenDelayedSelectionTriggered);
     // connection of the cache controller's currentOperationChanged to whenCacheControllerOperationChanged: added with the progress work
     // connection of the magazine's widthChanged to whenMagazineGeometryChanged: added with the orientation work
     // connection of the magazine's heightChanged to whenMagazineGeometryChanged: added with the orientation work
     // connection of the magazine's allowOrientationChanged to whenAllowOrientationChanged: added with the orientation work
     connect(this, &CEditor::scaleChanged, m_magazine, &CMagazine::setScale);
-    // connection of the content model's modelReset to whenModelResetEnd: added with the model reset work
-    // connection of contentsTree's selection model to whenContentSelectionChanged: added with the selection work
-    // connection of selectedPathsChanged to whenSelectionChanged: added with the selection work
-    // connection of highlightedPathsChanged to onHighlightedPathChanged: added with the highlight work
-    // connection of showBlocksChanged to onShowBlocksChanged: added with the highlight work
+    connect(m_contentModel, &QAbstractItemModel::modelReset, this, &CEditor::whenModelResetEnd);
+    connect(ui->contentsTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CEditor::whenContentSelectionChanged);
+    connect(this, &CEditor::selectedPathsChanged, this, &CEditor::whenSelectionChanged);
+    connect(this, &CEditor::highlightedPathsChanged, this, &CEditor::onHighlightedPathChanged);
+    connect(this, &CEditor::showBlocksChanged, this, &CEditor::onShowBlocksChanged);
 
     ui->scrollAreaWidgetQuick->setMinimumWidth(0);
     ui->scrollAreaWidgetQuick->setMinimumHeight(0);
 
     // updateCaption(): added with the caption work
-    // updateContentMenuActions(): added with the action enabling work
+    updateContentMenuActions();
     installEvents();
 
     QTimer::singleShot(10, CDataCollection::instance(), SLOT(load()));
@@ -214,7 +226,7 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     // connection of currentBaseChanged to the binding processor: added with the inspector framework
     // connection of currentPagesContainerChanged to the binding processor: added with the inspector framework
     // connection of currentPageChanged to the binding processor: added with the inspector framework
-    // connection of currentPageChanged to whenCurrentPageChanged: added with the selection work
+    connect(this, &CEditor::currentPageChanged, this, &CEditor::whenCurrentPageChanged);
     connect(this, &CEditor::selectedPageItemPathsChanged, m_pageItemEditor, &CPageItemEditor::setItemPaths);
     // connection of playModeChanged to whenPlayModeChanged: added with the play mode work
 
@@ -343,7 +355,14 @@ void CEditor::installEvents()
     setupRecentFileActions();
     setupUndoActions();
 
-    // item commands to their slots, and their content-tree menu twins: added with the item operations
+    // The content tree menu's "Open page" is the twin of actionOpenPage.
+    connect(ui->actionOpenPage, &QAction::triggered, this, &CEditor::openPage);
+    m_contentTreeMenu->openPageAction()->setText(ui->actionOpenPage->text());
+    m_contentTreeMenu->openPageAction()->setShortcut(ui->actionOpenPage->shortcut());
+    m_contentTreeMenu->openPageAction()->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_contentTreeMenu->openPageAction(), &QAction::triggered, this, &CEditor::openPage);
+    connect(ui->actionDeselect, &QAction::triggered, this, &CEditor::selectOpenedPage);
+    // the other item commands to their slots, and their content-tree menu twins: added with the item operations
     // the content tree menu's Convert entries to transformDelegate: added with the item operations
 
     QSettings settings;
@@ -674,22 +693,27 @@ void CEditor::removeError()
 
 void CEditor::applyTablePath(unsigned int id) { emit applyTableDelegatePath(id); }
 
-void CEditor::setEditorBusy(bool busy)
+void CEditor::setEditorBusy(bool busy) { setEditorBusy(busy, BusySource::External); }
+
+void CEditor::setEditorBusy(bool busy, BusySource source)
 {
     CObjectPropertySelector::instance()->setType(CObjectPropertySelector::None);
-    if (busy == m_busy)
+    m_busySources[int(source)] = busy;
+    const bool anyBusy = std::any_of(std::begin(m_busySources), std::end(m_busySources), [](bool on) { return on; });
+    if (anyBusy == m_busy)
         return;
-    m_busy = busy;
-    if (busy) {
+    m_busy = anyBusy;
+    // Scripting is remembered when the first source starts and given back when the last one ends.
+    if (anyBusy) {
         m_scriptingDisabledBeforeBusy = m_scriptingDisabled;
         setScriptingDisabled(true);
     } else {
         setScriptingDisabled(m_scriptingDisabledBeforeBusy);
     }
-    centralWidget()->setEnabled(!busy);
-    ui->dndWidget->setEnabled(!busy);
-    menuBar()->setEnabled(!busy);
-    emit busyChanged(busy);
+    centralWidget()->setEnabled(!anyBusy);
+    ui->dndWidget->setEnabled(!anyBusy);
+    menuBar()->setEnabled(!anyBusy);
+    emit busyChanged(anyBusy);
 }
 
 QStringList CEditor::getSystemColors() const { return m_magazine->styleMagazine()->getSystemColors(false); }
@@ -733,4 +757,652 @@ void CEditor::setGroupY(float y)
 {
     m_groupY = y;
     emit groupYChanged(y);
+}
+
+// ---- selection and current objects ----
+
+void CEditor::setSelectedPaths(QStringList newPaths)
+{
+    m_selectedPaths = newPaths;
+
+    QStringList pages;
+    QStringList pageItems;
+    QStringList groups;
+    QStringList blocks;
+    QItemSelection selection;
+    QSet<QModelIndex> rows;
+    for (const QString& path : qAsConst(newPaths)) {
+        const QModelIndex index = m_contentModel->indexByPath(path);
+        // Only rows the tree shows can be selected there; the project and unknown paths stay
+        // in the selection without a row. A row that follows the last one given under the same
+        // parent widens that range: the tree lists it in the same order, and a few wide ranges
+        // keep the tree's selection work small for long selections.
+        if (index.isValid() && !rows.contains(index)) {
+            rows.insert(index);
+            if (!selection.isEmpty() && selection.last().parent() == index.parent() &&
+                selection.last().bottom() + 1 == index.row())
+                selection.last() = QItemSelectionRange(selection.last().topLeft(), index);
+            else
+                selection.append(QItemSelectionRange(index, index));
+        }
+        const CBase* base = index.isValid() ? m_contentModel->baseByIndex(index) : nullptr;
+        if (!base)
+            continue;
+        switch (base->objectType()) {
+        case CEnums::ObjectTypePage:
+            pages << path;
+            break;
+        case CEnums::ObjectTypeGroup:
+            pageItems << path;
+            groups << path;
+            break;
+        case CEnums::ObjectTypeBlock:
+            pageItems << path;
+            blocks << path;
+            break;
+        default:
+            break;
+        }
+    }
+
+    // A change of the tree's selection comes straight back through whenContentSelectionChanged,
+    // which stores the tree's view of the selection before this call goes on.
+    if (QItemSelectionModel* model = ui->contentsTree->selectionModel())
+        model->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+
+    if (newPaths.contains(m_currentPath))
+        updateCurrentBase();
+    else if (newPaths.isEmpty())
+        setCurrentPath(QString());
+    else
+        setCurrentPath(m_selectedPaths.value(0));
+
+    if (pages != m_selectedPagePaths) {
+        m_selectedPagePaths = pages;
+        emit selectedPagePathsChanged(m_selectedPagePaths);
+    }
+    if (pageItems != m_selectedPageItemPaths) {
+        m_selectedPageItemPaths = pageItems;
+        emit selectedPageItemPathsChanged(m_selectedPageItemPaths);
+    }
+    if (groups != m_selectedBlockGroupPaths) {
+        m_selectedBlockGroupPaths = groups;
+        emit selectedBlockGroupPathsChanged(m_selectedBlockGroupPaths);
+    }
+    if (blocks != m_selectedBlockPaths) {
+        m_selectedBlockPaths = blocks;
+        emit selectedBlockPathsChanged(m_selectedBlockPaths);
+    }
+
+    checkSelectedItems();
+    updateItemsHighlight();
+    emit selectedPathsChanged(m_selectedPaths);
+}
+
+void CEditor::setSelectedPath(QString newPath) { setSelectedPaths({newPath}); }
+
+void CEditor::addPathToSelection(QString path)
+{
+    if (m_selectedPaths.contains(path))
+        return;
+    setSelectedPaths(m_selectedPaths + QStringList{path});
+}
+
+void CEditor::removePathFromSelection(QString path)
+{
+    if (!m_selectedPaths.contains(path))
+        return;
+    QStringList paths = m_selectedPaths;
+    paths.removeAll(path);
+    setSelectedPaths(paths);
+}
+
+bool CEditor::setCurrentPath(QString newCurrentPath)
+{
+    CBase* base = m_contentModel->baseByPath(newCurrentPath);
+    const bool found = base != nullptr;
+    if (!found)
+        newCurrentPath.clear();
+
+    if (newCurrentPath == m_currentPath) {
+        if (m_currentBase != m_contentModel->baseByPath(m_currentPath)) {
+            m_currentPath = newCurrentPath;
+            updateCurrentBase();
+        }
+    } else {
+        m_currentPath = newCurrentPath;
+        updateCurrentBase();
+        emit currentPathChanged(m_currentPath);
+        if (QItemSelectionModel* model = ui->contentsTree->selectionModel())
+            model->setCurrentIndex(m_contentModel->indexOfItem(m_currentBase, 0), QItemSelectionModel::Current);
+    }
+
+    if (!m_selectedPaths.contains(m_currentPath))
+        setSelectedPath(m_currentPath);
+    return found;
+}
+
+void CEditor::updateCurrentBase()
+{
+    // the item code editor's question about unsaved code: added with the item QML code editing work
+    CBase* base = m_contentModel->baseByPath(m_currentPath);
+    if (base == m_currentBase)
+        return;
+    m_currentBase = base;
+
+    CPage* page = nullptr;
+    auto* item = qobject_cast<CPageItem*>(base);
+    if (item) {
+        m_currentBlock = qobject_cast<CBlock*>(base);
+        m_currentBlockGroup = qobject_cast<CBlockGroup*>(base);
+        // Scripts stay quiet while the live view switches groups to show the item.
+        if (CProject* project = CProject::instance())
+            project->setScriptingEnabled(false);
+        CObjectPropertySelector::instance()->setType(CObjectPropertySelector::None);
+        page = item->page();
+    } else {
+        m_currentBlock = nullptr;
+        m_currentBlockGroup = nullptr;
+        page = qobject_cast<CPage*>(base);
+    }
+    const bool pageChanged = page != m_currentPage;
+    m_currentPage = page;
+
+    emit currentBaseChanged(m_currentBase);
+    // The pages container is the page, else the magazine: it changes exactly with the page.
+    if (pageChanged) {
+        emit currentPagesContainerChanged(currentPagesContainer());
+        emit currentPageChanged(m_currentPage);
+    }
+
+    ui->buttonOpenQml->setText(m_currentBase && !m_currentBase->userQml().isEmpty() ? QStringLiteral("1")
+                                                                                     : QStringLiteral(" "));
+    // the item code editor's file name while its button shows (setQmlFileName): added with the item QML code editing work
+
+    if (item) {
+        // Every enclosing group, outermost first, shows the child that leads to the item.
+        QStringList chain;
+        for (CBase* object = item; object && qobject_cast<CBlockGroup*>(object->parentBase());
+             object = object->parentBase())
+            chain << object->path();
+        if (!chain.isEmpty()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+            for (int i = chain.size() - 1; i >= 0; --i) {
+                CBase* object = m_project->baseByPath(chain.at(i));
+                auto* group = object ? qobject_cast<CBlockGroup*>(object->parentBase()) : nullptr;
+                if (!group)
+                    continue;
+                group->setCurrentGroupIndex(object->row());
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+            }
+        }
+    }
+    if (CProject* project = CProject::instance())
+        project->setScriptingEnabled(true);
+}
+
+void CEditor::checkSelectedItems()
+{
+    const CBase* displayed = CContentController::m_currentPage;
+    const QString master = CContentController::m_instance ? CContentController::m_instance->masterPagePath()
+                                                          : QStringLiteral("0");
+    bool onDisplayed = false;
+    bool onMaster = false;
+    for (const QString& path : qAsConst(m_selectedPaths)) {
+        const auto* item = qobject_cast<const CPageItem*>(m_contentModel->baseByPath(path));
+        const CPage* page = item ? item->page() : nullptr;
+        if (!page)
+            continue;
+        onDisplayed = onDisplayed || (displayed && page == displayed);
+        onMaster = onMaster || page->path() == master;
+        if (onDisplayed && onMaster)
+            break;
+    }
+    setCurrenPageHaveSelectedItems(onDisplayed);
+    setMasterPageHaveSelectedItems(onMaster);
+}
+
+void CEditor::setCurrenPageHaveSelectedItems(bool have)
+{
+    if (have == m_currentPageHaveSelectedItem)
+        return;
+    m_currentPageHaveSelectedItem = have;
+    emit currentPageHaveSelectedItemChanged(have);
+}
+
+void CEditor::setResetInProgress(bool inProgress)
+{
+    if (inProgress == m_resetInProgress)
+        return;
+    m_resetInProgress = inProgress;
+    emit resetInProgressChanged(inProgress);
+}
+
+void CEditor::setDisableQmlContent(bool disable)
+{
+    if (disable == m_disableQmlContent)
+        return;
+    m_disableQmlContent = disable;
+    emit disableQmlContentChanged(disable);
+}
+
+void CEditor::setMasterPageHaveSelectedItems(bool have)
+{
+    if (have == m_masterPageHaveSelectedItem)
+        return;
+    m_masterPageHaveSelectedItem = have;
+    emit masterPageHaveSelectedItemChanged(have);
+}
+
+void CEditor::whenContentSelectionChanged()
+{
+    QItemSelectionModel* model = ui->contentsTree->selectionModel();
+    if (!model)
+        return;
+    QStringList paths;
+    QSet<QString> seen;
+    const QModelIndexList indexes = model->selectedIndexes();
+    for (const QModelIndex& index : indexes) {
+        const CBase* base = m_contentModel->baseByIndex(index);
+        const QString path = base ? base->path() : QString();
+        if (!seen.contains(path)) {
+            seen.insert(path);
+            paths << path;
+        }
+    }
+    if (!paths.isEmpty())
+        setSelectedPaths(paths);
+}
+
+void CEditor::whenSelectionChanged()
+{
+    const int baseType = m_currentBase ? int(m_currentBase->objectType()) : -1;
+    bool structural = !isMasterPageSelected() && baseType != CEnums::ObjectTypeProject;
+    if (structural && baseType == CEnums::ObjectTypePage && m_magazine->pagesCount() <= 2) {
+        const CBase* parent = m_currentPage ? m_currentPage->parentBase() : nullptr;
+        structural = parent && parent->objectType() != CEnums::ObjectTypeProject;
+    }
+    const bool single = m_selectedPaths.size() == 1;
+    ui->commandLinkButtonItemUp->setEnabled(single && structural);
+    ui->commandLinkButtonItemDown->setEnabled(single && structural);
+    ui->commandLinkButtonDeleteItem->setEnabled(structural);
+    ui->actionCreateGroupFromSelection->setEnabled(!m_selectedPaths.isEmpty());
+
+    CSelectionMarks::markSelected(m_magazine, CSelectionMarks::objectsAt(m_project, m_selectedPaths));
+    if (CContentController* controller = CContentController::m_instance)
+        controller->resetOverrideCursor();
+}
+
+bool CEditor::isProjectSelected() const
+{
+    return std::any_of(m_selectedPaths.cbegin(), m_selectedPaths.cend(), [this](const QString& path) {
+        const CBase* base = m_contentModel->baseByPath(path);
+        return base && base->objectType() == CEnums::ObjectTypeProject;
+    });
+}
+
+bool CEditor::isMasterPageSelected() const
+{
+    const CContentController* controller = CContentController::m_instance;
+    return m_selectedPaths.contains(controller ? controller->masterPagePath() : QStringLiteral("0"));
+}
+
+// ---- highlight ----
+
+void CEditor::updateItemsHighlight()
+{
+    const QSet<const CBase*> selected = CSelectionMarks::objectsAt(m_project, m_selectedPaths);
+    QStringList paths =
+        CSelectionMarks::highlightContribution(qobject_cast<const CPage*>(CContentController::m_currentPage), selected);
+    if (paths.size() != m_selectedPaths.size()) {
+        const CContentController* controller = CContentController::m_instance;
+        const CPage* master = m_project->pageByPath(controller ? controller->masterPagePath() : QStringLiteral("0"));
+        paths << CSelectionMarks::highlightContribution(master, selected);
+    }
+    if (paths == m_highlightedPaths)
+        return;
+    m_highlightedPaths = paths;
+    emit highlightedPathsChanged(m_highlightedPaths);
+}
+
+QStringList CEditor::updateItemsHighlightPage(const CPage* page) const
+{
+    return CSelectionMarks::highlightContribution(page, CSelectionMarks::objectsAt(m_project, m_selectedPaths));
+}
+
+void CEditor::onHighlightedPathChanged(QStringList paths)
+{
+    const CContentController* controller = CContentController::m_instance;
+    const CPage* master = m_project->pageByPath(controller ? controller->masterPagePath() : QStringLiteral("0"));
+    const CPage* displayed = controller ? m_magazine->pageAtAbs(controller->currentPageNumber()) : nullptr;
+    CSelectionMarks::writeHighlight(m_magazine, displayed, master, CSelectionMarks::objectsAt(m_project, paths),
+                                    !paths.isEmpty());
+}
+
+void CEditor::setHighlightedItem(CBase* base, QStringList paths)
+{
+    CSelectionMarks::writeHighlight(base, base && paths.contains(base->path()));
+}
+
+void CEditor::onShowBlocksChanged(bool showBlocks)
+{
+    if (showBlocks)
+        CSelectionMarks::clearHighlight(m_magazine);
+    else
+        onHighlightedPathChanged(m_selectedPageItemPaths);
+}
+
+// ---- selection after undo and redo ----
+
+void CEditor::makeUndoSelection(int commandIdx)
+{
+    if (m_resetInProgress)
+        return;
+    if (commandIdx <= 0) {
+        const CContentController* controller = CContentController::m_instance;
+        setSelectedPaths({controller ? controller->masterPagePath() : QStringLiteral("0")});
+        return;
+    }
+    const auto* command = dynamic_cast<const CUndoCommand*>(m_undoStack->command(commandIdx - 1));
+    if (!command)
+        return;
+    QStringList paths;
+    const QList<unsigned int> ids = command->selectIds();
+    for (unsigned int id : ids) {
+        if (const CBase* base = m_project->baseById(id))
+            paths << base->path();
+    }
+    if (!paths.isEmpty())
+        setSelectedPaths(paths);
+}
+
+// ---- delayed selection, displayed page and model reset ----
+
+void CEditor::doDelayedSelection(QString path)
+{
+    qDebug() << "void CEditor::doDelayedSelection(const QString &)" << path;
+    m_pendingPath = path;
+    m_delayedSelectionTimer->start();
+    m_magazine->setEditorWidth(ui->scrollAreaQuick->width());
+    m_magazine->setEditorHeight(ui->scrollAreaQuick->height());
+    m_magazine->setScale(scale());
+}
+
+void CEditor::abortDelayedSelection() { m_delayedSelectionTimer->stop(); }
+
+void CEditor::whenDelayedSelectionTriggered()
+{
+    if (m_contentModel->isResetInProgress())
+        return;
+    setSelectedPath(m_pendingPath);
+}
+
+void CEditor::selectLastItem()
+{
+    if (const CBase* last = m_contentModel->lastAddedItem())
+        doDelayedSelection(last->path());
+}
+
+void CEditor::selectCurrentPage()
+{
+    if (m_currentPage)
+        setSelectedPath(m_currentPage->path());
+}
+
+void CEditor::selectOpenedPage() { selectCurrentPage(); }
+
+void CEditor::delayedSelectOpenedPage() { setSelectedPath(QStringLiteral("0")); }
+
+void CEditor::updateControllerCurrentPage()
+{
+    const CBase* page = CContentController::m_currentPage;
+    const quint32 id = page ? page->id() : 0;
+    if (id == m_displayedPageId)
+        return;
+    m_displayedPageId = id;
+    m_contentModel->setBoldBaseId(id);
+    if (!page) {
+        qDebug() << "void CEditor::updateControllerCurrentPage()" << "warning: no page";
+        return;
+    }
+    // Whole path parts: with page "1" displayed, an item of page "10" is not on it.
+    const QString pagePath = page->path();
+    if (m_currentPath != pagePath && !m_currentPath.startsWith(pagePath + QLatin1Char(' '))) {
+        doDelayedSelection(pagePath);
+        checkSelectedItems();
+    }
+}
+
+void CEditor::onControllerCurrentPathChanged()
+{
+    const CContentController* controller = CContentController::m_instance;
+    if (controller && controller->pageChangingInProgress())
+        return;
+    updateControllerCurrentPage();
+}
+
+void CEditor::onPageChangingInProgressChanged(bool inProgress)
+{
+    if (!inProgress)
+        updateControllerCurrentPage();
+}
+
+void CEditor::openPage()
+{
+    CContentController* controller = CContentController::m_instance;
+    if (!m_currentPage || !controller || m_currentPage->path() == controller->masterPagePath())
+        return;
+    if (m_magazine && !isMasterPageSelected()) {
+        const int shownNumber = controller->currentPageNumber();
+        if (CPage* shown = m_magazine->pageAtAbs(shownNumber)) {
+            if (auto* adaptor = qobject_cast<CPageScriptAdaptor*>(shown->scriptAdaptor()))
+                adaptor->signalEnterPage(false);
+            if (auto* adaptor = qobject_cast<CMagazineScriptAdaptor*>(m_magazine->scriptAdaptor()))
+                emit adaptor->eventLeavedPage();
+            m_magazine->setPrevPageNumber(shownNumber);
+            m_magazine->setPrevPageTitle(shown->title());
+        }
+    }
+    controller->setCurrentPageNumber(m_currentPage->indexAbs(), true);
+}
+
+void CEditor::whenModelResetBegin()
+{
+    m_currentBase = nullptr;
+    m_currentPage = nullptr;
+    m_currentBlock = nullptr;
+    m_currentBlockGroup = nullptr;
+}
+
+void CEditor::whenModelResetEnd()
+{
+    if (m_magazine->pagesCount() > 0)
+        doDelayedSelection(QStringLiteral("0"));
+    m_undoStack->setClean();
+    // updateCaption(): added with the caption work
+    if (m_resetInProgress)
+        return;
+    m_previewWidth = m_magazine->width();
+    m_previewHeight = m_magazine->height();
+    emit previewWidthChanged(m_previewWidth);
+    emit previewHeightChanged(m_previewHeight);
+    // 10 ms single shot to fitToPage(): added with the scale work
+    // setDeviceProperties(): added with the device choice work
+    // updateVersionInfo(): added with the project files work
+}
+
+void CEditor::whenCurrentPageChanged()
+{
+    // the data processor's setOriginalPage(current page): added with the import work
+    ui->dndWidget->setEnabled(m_currentPage != nullptr);
+}
+
+void CEditor::whenDoubleClickOnContentTree(QModelIndex index) { Q_UNUSED(index) }
+
+void CEditor::on_contentsTree_customContextMenuRequested(QPoint pos)
+{
+    if (!m_currentBase)
+        return;
+    m_contentTreeMenu->showMenu(ui->contentsTree->viewport()->mapToGlobal(pos), m_currentBase);
+}
+
+void CEditor::onClickedOutOfQuickView()
+{
+    CObjectPropertySelector::instance()->setType(CObjectPropertySelector::None);
+    if (m_eventsFilter)
+        m_eventsFilter->setHaveFocusedTextFocus(false);
+}
+
+// ---- action enabling ----
+
+bool CEditor::canGroupItems() const
+{
+    if (m_selectedPaths.isEmpty())
+        return false;
+    const CPage* page = nullptr;
+    for (const QString& path : m_selectedPaths) {
+        const auto* item = qobject_cast<const CPageItem*>(m_project->baseByPath(path));
+        if (!item)
+            return false;
+        if (!page)
+            page = item->page();
+        else if (item->page() != page)
+            return false;
+    }
+    return true;
+}
+
+bool CEditor::checkPageItemsParentAndLvl()
+{
+    if (m_selectedPageItemPaths.isEmpty() || m_resetInProgress)
+        return false;
+    const CBase* parent = nullptr;
+    for (int i = 0; i < m_selectedPageItemPaths.size(); ++i) {
+        const auto* item = qobject_cast<const CPageItem*>(m_project->baseByPath(m_selectedPageItemPaths.at(i)));
+        if (!item)
+            return false;
+        if (i == 0)
+            parent = item->parentBase();
+        else if (item->parentBase() != parent)
+            return false;
+    }
+    return true;
+}
+
+bool CEditor::checkSelectedItemsForArrange() const
+{
+    if (m_selectedPagePaths.size() == 1 && m_currentPage && m_currentPage->itemsCount() > 1)
+        return false;
+    if (m_selectedPageItemPaths.isEmpty() || m_resetInProgress)
+        return true;
+    int level = 0;
+    for (int i = 0; i < m_selectedPageItemPaths.size(); ++i) {
+        const auto* item = qobject_cast<const CPageItem*>(m_project->baseByPath(m_selectedPageItemPaths.at(i)));
+        if (!item)
+            return true;
+        if (i == 0)
+            level = item->level();
+        else if (item->level() != level)
+            return true;
+    }
+    return false;
+}
+
+int CEditor::getAffectedScriptsCount(const CBase* base) const { return CAffectedScripts::count(base); }
+
+void CEditor::updateContentMenuActions()
+{
+    // Nothing can be copied yet, so the copy buffer is empty: no style, no items.
+    // the copy buffer's style, its object type and its item count: added with the copy and paste work
+    const bool bufferHasStyle = false;
+    const bool bufferStyleFromPage = false;
+    const int bufferItems = 0;
+
+    const int baseType = m_currentBase ? int(m_currentBase->objectType()) : -1;
+    const bool masterSelected = isMasterPageSelected();
+    const CBase* pageParent = m_currentPage ? m_currentPage->parentBase() : nullptr;
+    const bool deleteBlocked = masterSelected ||
+                               (baseType == CEnums::ObjectTypePage && m_magazine->pagesCount() <= 2 && pageParent &&
+                                pageParent->objectType() == CEnums::ObjectTypeProject);
+    CContentTreeMenu* menu = m_contentTreeMenu;
+
+    menu->pasteStyleAction()->setEnabled(bufferHasStyle && !(m_currentBlock && bufferStyleFromPage));
+    menu->pasteItemAction()->setEnabled(bufferItems > 0 && (m_currentPage || m_currentBlock));
+    menu->deleteItemAction()->setEnabled(!deleteBlocked);
+    ui->actionPaste_style->setEnabled(menu->pasteStyleAction()->isEnabled());
+    ui->actionPaste_into->setEnabled(menu->pasteItemAction()->isEnabled());
+    ui->actionDelete->setEnabled(menu->deleteItemAction()->isEnabled());
+    menu->openPageAction()->setEnabled(m_currentPage && !masterSelected);
+    menu->addGroupAction()->setEnabled(m_currentPage);
+    menu->groupBlocksAction()->setEnabled(canGroupItems());
+    ui->actionOpenPage->setEnabled(menu->openPageAction()->isEnabled());
+    ui->actionAddGroup->setEnabled(menu->addGroupAction()->isEnabled());
+    ui->actionCreateGroupFromSelection->setEnabled(menu->groupBlocksAction()->isEnabled());
+    if (m_eventsFilter)
+        m_eventsFilter->setSelectedBlock(m_masterPageHaveSelectedItem || m_currentPageHaveSelectedItem);
+
+    const bool projectCurrent = baseType == CEnums::ObjectTypeProject;
+    ui->pushButtonProject->setChecked(projectCurrent);
+    bool arrange = !projectCurrent;
+    if (arrange) {
+        if (m_selectedPagePaths.isEmpty() && m_selectedBlockGroupPaths.isEmpty() && m_selectedBlockPaths.size() < 2)
+            arrange = false;
+        else if (!m_selectedPageItemPaths.isEmpty() && !m_selectedPagePaths.isEmpty())
+            arrange = false;
+        else if (checkSelectedItemsForArrange())
+            arrange = false;
+        if (m_selectedPagePaths.size() == 1 && m_currentPage && m_currentPage->blocksCount() == 0)
+            arrange = false;
+    }
+    ui->menuArrange->setEnabled(arrange);
+    ui->menuAlign->setEnabled(baseType == CEnums::ObjectTypeGroup || baseType == CEnums::ObjectTypeBlock);
+    menu->onPressMenu()->setEnabled(m_currentBlock);
+    menu->groupBlocksAction()->setEnabled(checkPageItemsParentAndLvl());
+    menu->convertMenu()->setEnabled(m_currentBlock);
+
+    if (m_currentBlock) {
+        // The widget kind of each "Convert" entry, in menu order.
+        static const CBlock::DelegateEnum kConvertKinds[] = {
+            CBlock::DelegateEnum(14), CBlock::DelegateEnum(1), CBlock::DelegateEnum(6), CBlock::DelegateEnum(0),
+            CBlock::DelegateEnum(3),  CBlock::DelegateEnum(10), CBlock::DelegateEnum(2), CBlock::DelegateEnum(7),
+            CBlock::DelegateEnum(8),  CBlock::DelegateEnum(4), CBlock::DelegateEnum(5), CBlock::DelegateEnum(11)};
+        const QList<QAction*> entries = menu->convertActions();
+        for (int i = 0; i < entries.size() && i < int(std::size(kConvertKinds)); ++i)
+            entries.at(i)->setEnabled(m_currentBlock->delegateType() != kConvertKinds[i]);
+    }
+}
+
+void CEditor::reconnectAndUpdateActionsNumber()
+{
+    // Only the current object's script changes recount: a connection left on an earlier object
+    // would walk the whole project for every change of its scripts.
+    disconnect(m_actionsCountConnection);
+    if (m_currentBase) {
+        if (m_currentBase == m_currentPage) {
+            m_actionsCountConnection = connect(m_currentBase, SIGNAL(aggregatedScriptContentChanged()), this,
+                                               SLOT(updateActionsNumber()));
+        } else if (QObject* adaptor = m_currentBase->getPluggedObject(QStringLiteral("scriptAdaptor"))) {
+            m_actionsCountConnection = connect(adaptor, SIGNAL(entriesChanged()), this, SLOT(updateActionsNumber()));
+        }
+    }
+    updateActionsNumber();
+}
+
+void CEditor::updateActionsNumber()
+{
+    static bool recountPending = false;
+    if (m_project->isResetInProgress()) {
+        if (!recountPending) {
+            recountPending = true;
+            QMetaObject::invokeMethod(this, "updateActionsNumber", Qt::QueuedConnection);
+        }
+        return;
+    }
+    recountPending = false;
+    if (!m_currentBase || m_currentBase->isGoingDown()) {
+        ui->buttonOpenActions->setText(QString());
+        return;
+    }
+    const int count = getAffectedScriptsCount(m_currentBase);
+    ui->buttonOpenActions->setText(count > 0 ? QString::number(count) : QString());
 }

@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QModelIndex>
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
@@ -162,8 +163,34 @@ public:
     // The input filter on the live view, the window and the content tree; null before setViewer.
     CEditorEventsFilter* eventsFilter() const { return m_eventsFilter; }
 
-    // The plain setters of the reset, QML-content and selected-item flags: added with the
-    // selection and project work.
+    // Who put the editor into the busy state. Each source has its own flag: the editor is busy
+    // while any of them is on, so one source ending does not re-enable editing for another.
+    enum class BusySource { External, CacheController, DataProcessor };
+    void setEditorBusy(bool busy, BusySource source);
+
+    // The plain setters of the flags; the selected-item ones are spelt as the scene knows them.
+    void setCurrenPageHaveSelectedItems(bool have);
+    void setMasterPageHaveSelectedItems(bool have);
+    void setResetInProgress(bool inProgress);
+    void setDisableQmlContent(bool disable);
+
+    // The current objects from the current path; the page flags; the highlighted paths.
+    void updateCurrentBase();
+    void checkSelectedItems();
+    void updateItemsHighlight();
+    QStringList updateItemsHighlightPage(const CPage* page) const;
+    // Follows the page that the live view displays (bold in the tree, selection).
+    void updateControllerCurrentPage();
+    // Whether a selected path names the project itself ("", "-1" or the magazine's own path).
+    bool isProjectSelected() const;
+    // Whether the selection holds the master page's path.
+    bool isMasterPageSelected() const;
+
+    // Predicates of the item operations, read by the action enabling.
+    bool canGroupItems() const;
+    bool checkSelectedItemsForArrange() const;
+    // The number of distinct script entries whose source or target is the object or lies below it.
+    int getAffectedScriptsCount(const CBase* base) const;
 
 public slots:
     // Pushes the command on the undo stack (which owns it from then on); a push caused by a
@@ -177,10 +204,51 @@ public slots:
     void setGroupX(float x);
     void setGroupY(float y);
 
-    // Selection, highlight, command entry, item creation and operations, project files,
-    // preview, view state, panels, code editing and progress slots (among them those that the
-    // form connects by name, "load()"/"fitToPage()"/"startInspector()"/"showTemplatesWizard()"
-    // and the splitter slots): added with the issues that build those behaviours.
+    // Selection and current objects; the scene calls these with any text.
+    bool setCurrentPath(QString newCurrentPath);
+    void setSelectedPaths(QStringList newPaths);
+    void setSelectedPath(QString newPath);
+    void addPathToSelection(QString path);
+    void removePathFromSelection(QString path);
+    void whenContentSelectionChanged();
+    void whenSelectionChanged();
+
+    // Delayed selection, the displayed page and model resets.
+    void onClickedOutOfQuickView();
+    void selectCurrentPage();
+    void selectOpenedPage();
+    void delayedSelectOpenedPage();
+    void openPage();
+    void abortDelayedSelection();
+    void selectLastItem();
+    void doDelayedSelection(QString path);
+    void whenDelayedSelectionTriggered();
+    void onControllerCurrentPathChanged();
+    void onPageChangingInProgressChanged(bool inProgress);
+    void whenDoubleClickOnContentTree(QModelIndex index);
+    void on_contentsTree_customContextMenuRequested(QPoint pos);
+    void whenModelResetBegin();
+    void whenModelResetEnd();
+    void whenCurrentPageChanged();
+
+    // Highlight.
+    void onHighlightedPathChanged(QStringList paths);
+    void setHighlightedItem(CBase* base, QStringList paths);
+    void onShowBlocksChanged(bool showBlocks);
+
+    // Selection after every move of the undo stack.
+    void makeUndoSelection(int commandIdx);
+
+    // Enabling of the item actions and the script count on the actions button.
+    void updateContentMenuActions();
+    void reconnectAndUpdateActionsNumber();
+    void updateActionsNumber();
+    bool checkPageItemsParentAndLvl();
+
+    // Item creation and operations, project files, preview, view state, panels, code editing and
+    // progress slots (among them those that the form connects by name,
+    // "load()"/"fitToPage()"/"startInspector()"/"showTemplatesWizard()" and the splitter slots):
+    // added with the issues that build those behaviours.
 
 signals:
     void startTest();
@@ -305,8 +373,16 @@ private:
     bool m_hidePlaceHolder = false;
     bool m_scriptingDisabled = false;
     bool m_busy = false;
+    // One flag per busy source (BusySource order).
+    bool m_busySources[3] = {false, false, false};
     // The scripting state remembered while the editor is busy.
     bool m_scriptingDisabledBeforeBusy = false;
+    // The page the live view displayed at the last check (its id; 0 for none).
+    quint32 m_displayedPageId = 0;
+    // The path the delayed selection selects when its timer fires.
+    QString m_pendingPath;
+    // The script-change connection of the current object that keeps the actions count fresh.
+    QMetaObject::Connection m_actionsCountConnection;
     bool m_resetInProgress = false;
     bool m_disableQmlContent = false;
 };

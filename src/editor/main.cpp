@@ -70,7 +70,8 @@ int main(int argc, char* argv[])
     CApplicationEventFilter applicationFilter;
     application.installEventFilter(&applicationFilter);
     // connection of fileEvent to CEditor::openMagazine: added with the project-file work
-    // connection of pressedOutOfQuickView to CEditor::onClickedOutOfQuickView: added with the selection work
+    QObject::connect(&applicationFilter, &CApplicationEventFilter::pressedOutOfQuickView, &editor,
+                     &CEditor::onClickedOutOfQuickView);
 
     if (!EditorStartup::postProjectArgument(&application, arguments)) {
         // CEditor::tryToRestoreSession() (restore question or new-project wizard): added with the project-file work

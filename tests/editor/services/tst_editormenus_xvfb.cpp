@@ -1,5 +1,10 @@
 #include "CContentController.h"
+#include "CBlock.h"
 #include "CEditor.h"
+#include "CEditorContentModel.h"
+#include "CMagazine.h"
+#include "CPage.h"
+#include "CProject.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -69,6 +74,16 @@ private slots:
 
     void arrangeMenu()
     {
+        // Arrange is offered for two blocks of one page.
+        CMagazine* magazine = m_editor->magazine();
+        auto* page = new CPage(QStringLiteral("Arrange"));
+        magazine->insertChild(page, -1);
+        for (int i = 0; i < 2; ++i)
+            page->insertChild(new CBlock(CBlock::DelegateArticle), -1);
+        m_editor->project()->updatePagesCount();
+        m_editor->contentModel()->reset();
+        m_editor->setSelectedPaths({page->childAt(0)->path(), page->childAt(1)->path()});
+        QVERIFY(child<QMenu>("menuArrange")->isEnabled());
         openMenu("menuArrange");
         screenshot(QStringLiteral("editor-arrange-menu.png"));
         QCOMPARE(child<QAction>("actionPageLayoutTableXTo1")->shortcut().toString(), QStringLiteral("Alt+H"));

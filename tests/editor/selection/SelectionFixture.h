@@ -1,0 +1,76 @@
+#pragma once
+
+#include "CBlock.h"
+#include "CBlockGroup.h"
+#include "CContentController.h"
+#include "CEditor.h"
+#include "CEditorContentModel.h"
+#include "CMagazine.h"
+#include "CPage.h"
+#include "CProject.h"
+
+#include <QCoreApplication>
+#include <QRectF>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <memory>
+
+// The editor on the open project: the master page "0" with the text M ("0 0"); page "1" with the
+// text T1 ("1 0"), the group G1 ("1 1") holding the group G2 ("1 1 0") holding the gallery B
+// ("1 1 0 0"), and the text T3 ("1 2"); page "2" with the audio A ("2 0"); pages "3" to "10" empty.
+struct SelectionFixture
+{
+    static void startCore(QTemporaryDir& settingsDir)
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+        QSettings().setValue(QStringLiteral("firstRun"), true);
+        CContentController::prepare(QCoreApplication::instance(), CContentController::Editor);
+        CContentController::init(CContentController::Editor, QCoreApplication::instance(), nullptr);
+    }
+
+    static CBlock* addBlock(CBase* parent, CBlock::DelegateEnum kind, const char* title)
+    {
+        auto* block = new CBlock(kind);
+        block->setTitle(QLatin1String(title));
+        block->setGeometry(0.1 * parent->childCount(), 0.1, 0.2, 0.2);
+        parent->insertChild(block, -1);
+        return block;
+    }
+
+    static CBlockGroup* addGroup(CBase* parent, const char* title)
+    {
+        auto* group = new CBlockGroup();
+        group->setTitle(QLatin1String(title));
+        group->setGeometry(0.1, 0.1, 0.6, 0.6);
+        parent->insertChild(group, -1);
+        return group;
+    }
+
+    // Builds the project into the editor's and resets the content model, as a load does.
+    static void build(CEditor* editor)
+    {
+        CProject* project = editor->project();
+        CMagazine* magazine = editor->magazine();
+        editor->undoStack()->clear();
+        project->clearModel();
+        for (int i = 0; i <= 10; ++i)
+            magazine->insertChild(new CPage(i == 0 ? QStringLiteral("Master") : QStringLiteral("P%1").arg(i)), -1);
+        addBlock(magazine->childAt(0), CBlock::DelegateArticle, "M");
+        CBase* p1 = magazine->childAt(1);
+        addBlock(p1, CBlock::DelegateArticle, "T1");
+        CBlockGroup* g1 = addGroup(p1, "G1");
+        CBlockGroup* g2 = addGroup(g1, "G2");
+        addBlock(g2, CBlock::DelegateGallery, "B");
+        addBlock(p1, CBlock::DelegateArticle, "T3");
+        addBlock(magazine->childAt(2), CBlock::DelegateAudio, "A");
+        project->updatePagesCount();
+        editor->contentModel()->updateIds();
+        editor->contentModel()->reset();
+    }
+
+    // Shows the page with this absolute number in the (headless) live view.
+    static void display(int number) { CContentController::m_instance->setCurrentPageNumber(number, false); }
+};
