@@ -322,10 +322,12 @@ void CEditor::setViewer(QQuickView* view)
     ui->contentsTree->installEventFilter(m_eventsFilter);
     // the docked inspector panel (getInspector(7)) created and given the filter: added with the inspector work
 
-    // escapePressed to leavePlayMode and selectOpenedPage, decreaseScale, increaseScale,
-    // spacePressed and spaceReleased to their view slots: added with the view work
-    // duplicate, deletePressed, openPage, itemDown, itemUp, copy, paste, group and alignKey to
-    // the item operations: added with the item operations
+    // escapePressed to leavePlayMode (before the selection's connection below): added with the view work
+    connect(m_eventsFilter, &CEditorEventsFilter::escapePressed, this, &CEditor::selectOpenedPage);
+    // decreaseScale, increaseScale, spacePressed and spaceReleased to their view slots: added with the view work
+    // duplicate and deletePressed to the item operations: added with the item operations
+    connect(m_eventsFilter, &CEditorEventsFilter::openPage, this, &CEditor::openPage);
+    // itemDown, itemUp, copy, paste, group and alignKey to the item operations: added with the item operations
     // dropFiles to addDragFiles: added with the import work
     connect(m_eventsFilter, &CEditorEventsFilter::undo, m_undoStack, &QUndoStack::undo);
     connect(m_eventsFilter, &CEditorEventsFilter::redo, m_undoStack, &QUndoStack::redo);

@@ -201,11 +201,35 @@ private slots:
         QCOMPARE(editor()->getAffectedScriptsCount(editor()->magazine()), 0);
     }
 
+    void recountDuringResetWaitsForTheNextTrigger()
+    {
+        CBase* text = at(QStringLiteral("1 0"));
+        text->scriptAdaptor()->setEntries({entry(text->id(), text->id(), 1)});
+        QAbstractButton* count = button("buttonOpenActions");
+        editor()->setSelectedPath(QStringLiteral("1 0"));
+        QCOMPARE(count->text(), QStringLiteral("1"));
+
+        // During a project reset a recount only posts itself; it runs once the reset is over.
+        QStringList seenDuringReset;
+        connect(editor()->project(), &CProject::resetInProgressChanged, this, [&](bool inProgress) {
+            if (!inProgress)
+                return;
+            editor()->updateActionsNumber();
+            editor()->updateActionsNumber();
+            seenDuringReset << count->text();
+        });
+        editor()->project()->reset();
+        QCOMPARE(seenDuringReset, QStringList{"1"});
+        QTRY_COMPARE(count->text(), QString());
+        disconnect(editor()->project(), &CProject::resetInProgressChanged, this, nullptr);
+    }
+
     void renameThroughTheTreeSuspendsScripting()
     {
         CBase* text = at(QStringLiteral("1 0"));
         QList<bool> seen;
-        connect(text, &CBase::titleChanged, this, [&] { seen << editor()->scriptingDisabled(); });
+        const QMetaObject::Connection watch =
+            connect(text, &CBase::titleChanged, this, [&] { seen << editor()->scriptingDisabled(); });
         QSignalSpy spy(editor(), &CEditor::scriptingDisabledChanged);
         const QModelIndex index = editor()->contentModel()->indexByPath(QStringLiteral("1 0"));
         QVERIFY(editor()->contentModel()->setData(index, QStringLiteral("Renamed"), Qt::EditRole));
@@ -222,6 +246,7 @@ private slots:
         QCOMPARE(spy.count(), 0);
         action("actionSuspendActions")->trigger();
         QVERIFY(!editor()->scriptingDisabled());
+        disconnect(watch);
     }
 
     void overlappingBusySources()

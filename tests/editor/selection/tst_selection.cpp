@@ -198,6 +198,8 @@ private slots:
         connect(g2, &CBlockGroup::currentGroupIndexChanged, this, [&order](int i) { order << QStringLiteral("G2 %1").arg(i); });
         editor()->setSelectedPath(QStringLiteral("1 1 1 1"));
         QCOMPARE(editor()->currentBlock()->title(), QStringLiteral("B"));
+        disconnect(g1, nullptr, this, nullptr);
+        disconnect(g2, nullptr, this, nullptr);
         QCOMPARE(order, (QStringList{"G1 1", "G2 1"}));
         QVERIFY(g1->isChildIsSelected());
         QVERIFY(!g2->isChildIsSelected());
@@ -349,19 +351,28 @@ private slots:
 
     void displayedPageFollowsWholePathParts()
     {
-        // Page 10 holds nothing; an item path of page "1" must not count as lying on it.
-        editor()->setSelectedPath(QStringLiteral("1 0"));
+        // Page "1" shown while "10 3" is current: "10 3" is not on page "1", so page 1 is selected.
         SelectionFixture::display(10);
-        QTRY_COMPARE(editor()->selectedPaths(), QStringList{"10"});
-        QCOMPARE(editor()->contentModel()->boldBaseId(), at(QStringLiteral("10"))->id());
-
-        // An item of the displayed page stays current; only the bold page changes.
-        editor()->setSelectedPath(QStringLiteral("1 0"));
+        editor()->setSelectedPath(QStringLiteral("10 3"));
         SelectionFixture::display(1);
-        QCoreApplication::processEvents();
-        QTest::qWait(10);
-        QCOMPARE(editor()->selectedPaths(), QStringList{"1 0"});
+        QTRY_COMPARE(editor()->selectedPaths(), QStringList{"1"});
         QCOMPARE(editor()->contentModel()->boldBaseId(), at(QStringLiteral("1"))->id());
+
+        // Page "3" shown while "3 0" is current: only the bold mark moves, old page first.
+        editor()->setSelectedPath(QStringLiteral("3 0"));
+        QList<QModelIndex> fontChanges;
+        const QMetaObject::Connection watch = connect(editor()->contentModel(), &QAbstractItemModel::dataChanged, this,
+                [&](const QModelIndex& from, const QModelIndex&, const QVector<int>& roles) {
+                    if (roles.contains(Qt::FontRole))
+                        fontChanges << from;
+                });
+        SelectionFixture::display(3);
+        QTest::qWait(20);
+        disconnect(watch);
+        QCOMPARE(editor()->selectedPaths(), QStringList{"3 0"});
+        QCOMPARE(fontChanges.size(), 2);
+        QCOMPARE(editor()->contentModel()->baseByIndex(fontChanges.at(0))->path(), QStringLiteral("1"));
+        QCOMPARE(editor()->contentModel()->baseByIndex(fontChanges.at(1))->path(), QStringLiteral("3"));
     }
 
     void openPageLeavesTheShownPage()
@@ -379,6 +390,7 @@ private slots:
         QVERIFY(!shownAtLeave.isEmpty());
         QCOMPARE(shownAtLeave.first(), 1);
         QCOMPARE(CContentController::m_instance->currentPageNumber(), 2);
+        QCOMPARE(editor()->contentModel()->boldBaseId(), at(QStringLiteral("2"))->id());
         QCOMPARE(editor()->magazine()->prevPageNumber(), 1);
         QCOMPARE(editor()->magazine()->prevPageTitle(), QStringLiteral("P1"));
 
@@ -407,9 +419,11 @@ private slots:
     {
         editor()->setSelectedPath(QStringLiteral("2 0"));
         QStringList seenBeforeRemoval;
-        connect(editor()->contentModel(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
-                [&] { seenBeforeRemoval = editor()->selectedPaths(); });
+        const QMetaObject::Connection watch =
+            connect(editor()->contentModel(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                    [&] { seenBeforeRemoval = editor()->selectedPaths(); });
         editor()->contentModel()->removeRows(0, 1, editor()->contentModel()->indexByPath(QStringLiteral("2")));
+        disconnect(watch);
         QCOMPARE(seenBeforeRemoval, QStringList{"0"});
     }
 
