@@ -1,4 +1,5 @@
 #include "CIconProvider.h"
+#include "ColorDialogWatch.h"
 #include "CColorDialog.h"
 #include "CColoredButton.h"
 #include "CEditorUtils.h"
@@ -18,29 +19,8 @@
 
 namespace {
 
-CColorDialog* openDialog()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<CColorDialog*>(widget); dialog && dialog->isVisible())
-            return dialog;
-    }
-    return nullptr;
-}
-
-void whenDialogOpens(std::function<void(CColorDialog*)> check)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, check] {
-        if (CColorDialog* dialog = openDialog()) {
-            timer->stop();
-            timer->deleteLater();
-            check(dialog);
-            dialog->close();
-        }
-    });
-    timer->start();
-}
+using ColorDialogWatch::openDialog;
+using ColorDialogWatch::whenDialogOpens;
 
 int visibleStillPictures()
 {

@@ -1,4 +1,5 @@
 #include "CIconProvider.h"
+#include "ColorDialogWatch.h"
 #include "CColorDialog.h"
 #include "CColorWidget.h"
 #include "CColoredButton.h"
@@ -31,30 +32,8 @@ public:
     }
 };
 
-CColorDialog* openDialog()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<CColorDialog*>(widget); dialog && dialog->isVisible())
-            return dialog;
-    }
-    return nullptr;
-}
-
-// Runs `check` on the colour dialog once the field has opened it, then closes it.
-void whenDialogOpens(std::function<void(CColorDialog*)> check)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, check] {
-        if (CColorDialog* dialog = openDialog()) {
-            timer->stop();
-            timer->deleteLater();
-            check(dialog);
-            dialog->close();
-        }
-    });
-    timer->start();
-}
+using ColorDialogWatch::openDialog;
+using ColorDialogWatch::whenDialogOpens;
 
 } // namespace
 
