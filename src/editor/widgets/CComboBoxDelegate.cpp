@@ -75,7 +75,7 @@ void CComboBoxDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         QStyledItemDelegate::setModelData(editor, model, index);
         return;
     }
-    if (ItemModelExtensions::getCapabilities(model).testFlag(ItemModelExtensions::EditDataList))
+    if (ItemModelExtensions::getCapabilities(index.model()).testFlag(ItemModelExtensions::EditDataList))
         model->setData(index, box->currentData(Qt::UserRole), ItemModelExtensions::EditDataRole);
     else
         model->setData(index, box->currentText(), Qt::EditRole);

@@ -109,7 +109,7 @@ void CMenuDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, con
     if (!chosen.isValid())
         return;
     const bool withData =
-        ItemModelExtensions::getCapabilities(model).testFlag(ItemModelExtensions::EditDataList);
+        ItemModelExtensions::getCapabilities(index.model()).testFlag(ItemModelExtensions::EditDataList);
     model->setData(index, chosen, withData ? ItemModelExtensions::EditDataRole : int(Qt::EditRole));
 }
 

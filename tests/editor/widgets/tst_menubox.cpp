@@ -208,7 +208,8 @@ private slots:
         CMenuBox box;
         const Tree tree{{"Group", submenuData(), QString(), 0}, {"inner", "in", QString(), 1}};
         box.setTreeData(QVariant::fromValue(tree));
-        connect(&box, &CMenuBox::currentDataChanged, &box, [&box, tree] { box.setTreeData(QVariant::fromValue(tree)); });
+        connect(&box, &CMenuBox::currentDataChanged, &box,
+                [&box, tree] { box.setTreeData(QVariant::fromValue(tree)); });
         TestMenus::choiceNamed(box.menu(), QStringLiteral("inner"))->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(describe(box.menu()), QStringLiteral("Group>[inner=in]"));
@@ -242,8 +243,8 @@ private slots:
         area.show();
         QVERIFY(QTest::qWaitForWindowExposed(&area));
         QSignalSpy spy(box, &CMenuBox::currentDataChanged);
-        QWheelEvent wheel(QPointF(5, 5), QPointF(box->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(5, 5), QPointF(box->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(box, &wheel);
         QVERIFY(wheel.isAccepted());
         QCOMPARE(box->currentIndex(), 0);
