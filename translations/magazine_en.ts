@@ -10156,6 +10156,21 @@
     </message>
 </context>
 <context>
+    <name>CTableView</name>
+    <message>
+        <source>Copy file name</source>
+        <translation>Copy file name</translation>
+    </message>
+    <message>
+        <source>Paste file name</source>
+        <translation>Paste file name</translation>
+    </message>
+    <message>
+        <source>Rename file</source>
+        <translation>Rename file</translation>
+    </message>
+</context>
+<context>
     <name>ColorDialog</name>
     <message>
         <source>Select Color</source>

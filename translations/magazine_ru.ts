@@ -10237,6 +10237,21 @@
     </message>
 </context>
 <context>
+    <name>CTableView</name>
+    <message>
+        <source>Copy file name</source>
+        <translation>Копировать имя файла</translation>
+    </message>
+    <message>
+        <source>Paste file name</source>
+        <translation>Вставить имя файла</translation>
+    </message>
+    <message>
+        <source>Rename file</source>
+        <translation>Переименовать файл</translation>
+    </message>
+</context>
+<context>
     <name>ColorDialog</name>
     <message>
         <source>Select Color</source>

@@ -1,12 +1,21 @@
 #include "CTableView.h"
 
+#include "CCacheFileRename.h"
+#include "ItemModelExtensions.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
 #include <QKeyEvent>
+#include <QMenu>
 
 #include <algorithm>
 
 CTableView::CTableView(QWidget* parent)
     : QTableView(parent)
 {
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &CTableView::showCustomMenu);
 }
 
 void CTableView::setDeleteEnabled(bool enable)
@@ -64,4 +73,29 @@ void CTableView::deleteSelectedRows()
         source->removeRows(run.first, run.second, QModelIndex());
     if (series)
         QMetaObject::invokeMethod(source, "endDeletionSeries", Qt::AutoConnection);
+}
+
+void CTableView::showCustomMenu(const QPoint& pos)
+{
+    const QModelIndex at = indexAt(pos);
+    const QString fileName = ItemModelExtensions::getImageFileName(at);
+    if (fileName.isEmpty())
+        return;
+    // The rename asks questions while the model may change underneath.
+    const QPersistentModelIndex cell(at);
+    const auto write = [this, cell](const QString& value) {
+        if (cell.isValid() && cell.model() == model())
+            model()->setData(cell, value, Qt::EditRole);
+    };
+    QMenu menu(this);
+    connect(menu.addAction(tr("Copy file name")), &QAction::triggered, this,
+            [fileName] { QApplication::clipboard()->setText(fileName); });
+    connect(menu.addAction(tr("Paste file name")), &QAction::triggered, this,
+            [write] { write(QApplication::clipboard()->text()); });
+    connect(menu.addAction(tr("Rename file")), &QAction::triggered, this, [this, fileName, write] {
+        const QString renamed = CCacheFileRename::rename(this, fileName);
+        if (!renamed.isEmpty())
+            write(renamed);
+    });
+    menu.exec(QCursor::pos());
 }

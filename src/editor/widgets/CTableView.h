@@ -7,7 +7,8 @@
 // A table view that deletes its selected rows, by the Delete key or on request, with one
 // removeRows call per run of adjacent rows from the bottom up. A model that declares
 // "deletion-series" in its "capabilities" property is told when a deletion starts and ends, so
-// that it can make the whole deletion one undo step.
+// that it can make the whole deletion one undo step. Cells that name a cached image offer a menu
+// to copy, paste and rename that file name.
 class CTableView : public QTableView
 {
     Q_OBJECT
@@ -24,7 +25,8 @@ public:
 public slots:
     void setDeleteEnabled(bool enable);
     void deleteSelectedRows();
-    // showCustomMenu(pos), the file-name menu of cells naming a cached image: added with the item-model protocol
+    // Copy, paste and rename of the cached image a cell names; cells naming none show no menu.
+    void showCustomMenu(const QPoint& pos);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

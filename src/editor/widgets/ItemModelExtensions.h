@@ -47,6 +47,10 @@ public:
     };
     Q_ENUM(Role)
 
+    // The cell's value itself, as models that declare "edit-data-list" serve and take it; the
+    // delegates read and write choices through it.
+    static constexpr int EditDataRole = Qt::UserRole + 1;
+
     // One entry of a nested menu, in pre-order: a submenu entry carries data beginning with
     // treeMenuEntryData() and is followed by its children one level deeper.
     struct TreeData

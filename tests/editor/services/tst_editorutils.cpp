@@ -1,6 +1,7 @@
 #include "CAudioDelegate.h"
 #include "CEditorUtils.h"
 #include "CInheritingGeneratedClass.h"
+#include "CMenuBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,15 +17,6 @@
 #include <QtTest>
 
 #include <memory>
-
-// A control of the shared widgets' kind, known to the utilities only by its class name.
-class CMenuBox : public QComboBox
-{
-    Q_OBJECT
-
-public:
-    using QComboBox::QComboBox;
-};
 
 namespace {
 

@@ -1,13 +1,21 @@
+#include "CAppPaths.h"
+#include "CCacheFileRename.h"
 #include "CTableView.h"
+#include "ItemModelExtensions.h"
 
 #include <QAbstractTableModel>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QStandardItemModel>
 #include <QtTest>
 
 #include <vector>
 
 // Deleting selected rows: one removeRows per run from the bottom up, bracketed for models that
-// declare a deletion series, also past 65,535 rows.
+// declare a deletion series, also past 65,535 rows. The file-name menu of cells naming a cached
+// image.
 
 namespace {
 
@@ -51,6 +59,64 @@ public slots:
 private:
     int m_rows;
 };
+
+// Two cells: row 0 names a cached image, row 1 names none. Edits are recorded.
+class ImageCellsModel : public QStandardItemModel
+{
+public:
+    ImageCellsModel()
+        : QStandardItemModel(2, 1)
+    {
+        QStandardItemModel::setData(index(0, 0), QStringLiteral("a1b2.png"), ItemModelExtensions::ImageFileNameRole);
+        QStandardItemModel::setData(index(1, 0), QStringLiteral("plain"), Qt::EditRole);
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        writes << QStringLiteral("row %1, role %2: %3").arg(index.row()).arg(role).arg(value.toString());
+        return QStandardItemModel::setData(index, value, role);
+    }
+
+    QStringList writes;
+};
+
+struct ImageCellsView
+{
+    ImageCellsModel model;
+    CTableView view;
+
+    ImageCellsView()
+    {
+        view.setModel(&model);
+        view.show();
+    }
+};
+
+// Opens the view's context menu over a row as the window system would, notes what it offers and
+// picks `choice`. False when no menu opened.
+bool useContextMenu(CTableView& view, int row, const QString& choice, QStringList* offered)
+{
+    const QPoint pos = view.visualRect(view.model()->index(row, 0)).center();
+    bool opened = false;
+    QTimer pick;
+    pick.setSingleShot(true);
+    QObject::connect(&pick, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        opened = true;
+        for (QAction* action : menu->actions()) {
+            *offered << action->text();
+            if (action->text() == choice)
+                action->trigger();
+        }
+        menu->close();
+    });
+    pick.start(0);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, view.viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(view.viewport(), &event);
+    return opened;
+}
 
 } // namespace
 
@@ -124,6 +190,61 @@ private slots:
             view.selectionModel()->select(model.index(1, 0), QItemSelectionModel::Select);
         QTest::keyClick(&view, Qt::Key_Delete);
         QCOMPARE(model.calls.size(), calls);
+    }
+
+    void fileNameMenu_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QStringList>("writes");
+        QTest::addColumn<QString>("clipboardAfter");
+        QTest::newRow("copy puts the cell's file name on the clipboard")
+            << "Copy file name" << "old" << QStringList() << "a1b2.png";
+        QTest::newRow("paste hands the clipboard to the model")
+            << "Paste file name" << "c3d4.png" << QStringList{"row 0, role 2: c3d4.png"} << "c3d4.png";
+        QTest::newRow("rename hands the new name to the model")
+            << "Rename file" << "old" << QStringList{"row 0, role 2: photo.png"} << "old";
+    }
+
+    void fileNameMenu()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QString, clipboard);
+        QFETCH(QStringList, writes);
+        QFETCH(QString, clipboardAfter);
+        QDir(CAppPaths::cachePath()).removeRecursively();
+        QVERIFY(QDir().mkpath(CAppPaths::cachePath()));
+        QFile cached(CAppPaths::cachePath() + QStringLiteral("/a1b2.png"));
+        QVERIFY(cached.open(QIODevice::WriteOnly));
+        cached.close();
+        QStringList warnings;
+        CCacheFileRename::setPrompt([&warnings](QWidget*, CCacheFileRename::Ask ask, const QString&,
+                                                const QString& text, const QString&) {
+            if (ask == CCacheFileRename::Ask::NewName)
+                return QStringLiteral("photo");
+            warnings << text;
+            return QString();
+        });
+        QApplication::clipboard()->setText(clipboard);
+        ImageCellsView shown;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.view));
+        QStringList offered;
+        QVERIFY(useContextMenu(shown.view, 0, choice, &offered));
+        CCacheFileRename::setPrompt({});
+        QCOMPARE(offered, (QStringList{"Copy file name", "Paste file name", "Rename file"}));
+        QCOMPARE(shown.model.writes, writes);
+        QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
+        QCOMPARE(warnings, QStringList());
+        QVERIFY(QFile::exists(CAppPaths::cachePath() + QStringLiteral("/a1b2.png")));
+    }
+
+    void cellWithoutFileNameShowsNoMenu()
+    {
+        ImageCellsView shown;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.view));
+        QStringList offered;
+        QVERIFY(!useContextMenu(shown.view, 1, QString(), &offered));
+        QCOMPARE(offered, QStringList());
     }
 
     void runsFromBottom()

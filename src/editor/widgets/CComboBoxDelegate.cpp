@@ -1,0 +1,91 @@
+#include "CComboBoxDelegate.h"
+
+#include "ItemModelExtensions.h"
+
+#include <QComboBox>
+#include <QDebug>
+
+namespace {
+
+// Where the cell's current value stands among the items; -1 when nowhere.
+int currentItem(const QComboBox* box, const QModelIndex& index, bool withData)
+{
+    if (withData)
+        return box->findData(index.data(ItemModelExtensions::EditDataRole), Qt::UserRole);
+    return box->findText(index.data(Qt::EditRole).toString(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+} // namespace
+
+CComboBoxDelegate::CComboBoxDelegate(QObject* parent)
+    : QStyledItemDelegate(parent)
+{
+}
+
+QWidget* CComboBoxDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    auto* box = new QComboBox(parent);
+    box->setAutoFillBackground(true);
+    box->setFrame(false);
+    const auto capabilities = ItemModelExtensions::getCapabilities(index.model());
+    int current = 0;
+    if (capabilities.testFlag(ItemModelExtensions::EditTextList)) {
+        const QStringList texts = ItemModelExtensions::getEditTextList(index);
+        const bool withData = capabilities.testFlag(ItemModelExtensions::EditDataList);
+        if (withData) {
+            const QVariantList values = ItemModelExtensions::getEditDataList(index);
+            if (texts.size() != values.size())
+                qDebug() << Q_FUNC_INFO << "textList.count != dataList.count";
+            const int count = qMin(texts.size(), values.size());
+            for (int i = 0; i < count; ++i)
+                box->insertItem(box->count(), QIcon(), texts.at(i), values.at(i));
+        } else {
+            box->addItems(texts);
+        }
+        current = qMax(0, currentItem(box, index, withData));
+    }
+    box->setCurrentIndex(current);
+    // Connected only now: setting the starting item must not commit anything.
+    connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CComboBoxDelegate::closeAndCommitEditor);
+    return box;
+}
+
+void CComboBoxDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* box = qobject_cast<QComboBox*>(editor);
+    if (!box) {
+        QStyledItemDelegate::setEditorData(editor, index);
+        return;
+    }
+    const bool withData =
+        ItemModelExtensions::getCapabilities(index.model()).testFlag(ItemModelExtensions::EditDataList);
+    int current = currentItem(box, index, withData);
+    if (current < 0) {
+        qDebug() << Q_FUNC_INFO << "Value not found";
+        current = 0;
+    }
+    box->setCurrentIndex(current);
+}
+
+void CComboBoxDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    auto* box = qobject_cast<QComboBox*>(editor);
+    if (!box) {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        return;
+    }
+    if (ItemModelExtensions::getCapabilities(index.model()).testFlag(ItemModelExtensions::EditDataList))
+        model->setData(index, box->currentData(Qt::UserRole), ItemModelExtensions::EditDataRole);
+    else
+        model->setData(index, box->currentText(), Qt::EditRole);
+}
+
+void CComboBoxDelegate::closeAndCommitEditor()
+{
+    auto* editor = qobject_cast<QWidget*>(sender());
+    if (!editor)
+        return;
+    emit commitData(editor);
+    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
