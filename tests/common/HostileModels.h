@@ -75,15 +75,13 @@ inline QByteArray zeroBomb(quint32 declared, int mebibytes)
     const QByteArray first = piece(); // with the zlib header
     const QByteArray next = piece();
     deflateEnd(&stream);
-    uchar length[4];
-    qToBigEndian(declared, length);
-    QByteArray file = CXmlData::magic() + QByteArray(reinterpret_cast<const char*>(length), 4) + first;
+    const quint32 length = qToBigEndian(declared);
+    QByteArray file = CXmlData::magic() + QByteArray(reinterpret_cast<const char*>(&length), 4) + first;
     file += next.repeated(mebibytes - 1);
     file += QByteArray("\x03\x00", 2); // an empty final block
     // Adler-32 of zero bytes: the low sum stays 1, the high one counts the bytes.
-    uchar adler[4];
-    qToBigEndian(quint32(((qint64(mebibytes) << 20) % 65521) << 16 | 1), adler);
-    file += QByteArray(reinterpret_cast<const char*>(adler), 4);
+    const quint32 adler = qToBigEndian(quint32(((qint64(mebibytes) << 20) % 65521) << 16 | 1));
+    file += QByteArray(reinterpret_cast<const char*>(&adler), 4);
     return file;
 }
 
@@ -92,9 +90,8 @@ inline QByteArray shortStream()
 {
     QByteArray file = CXmlData::generateFileContentFromXmlContent(emptyPages(3), false, true);
     const int at = CXmlData::magic().size();
-    const quint32 length = qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(file.constData()) + at);
-    qToBigEndian(length + 100, reinterpret_cast<uchar*>(file.data()) + at);
-    return file;
+    const quint32 longer = qToBigEndian(qFromBigEndian<quint32>(file.constData() + at) + 100);
+    return file.replace(at, 4, reinterpret_cast<const char*>(&longer), 4);
 }
 
 // A package (stored members) holding the given members.

@@ -242,8 +242,9 @@ bool growDeclaredSize(QByteArray* zip, const QByteArray& signature, int nameAt, 
     for (int at = zip->indexOf(signature); at >= 0; at = zip->indexOf(signature, at + 1)) {
         if (zip->mid(at + nameAt, name.size()) != name)
             continue;
-        auto* size = reinterpret_cast<uchar*>(zip->data()) + at + sizeAt;
-        qToLittleEndian(qFromLittleEndian<quint32>(size) + more, size);
+        const quint32 size = qFromLittleEndian<quint32>(zip->constData() + at + sizeAt) + more;
+        const quint32 stored = qToLittleEndian(size);
+        zip->replace(at + sizeAt, 4, reinterpret_cast<const char*>(&stored), 4);
         return true;
     }
     return false;
