@@ -5,6 +5,7 @@
 
 #include "CAppPaths.h"
 #include "CCacheController.h"
+#include "CPackageArchive.h"
 #include "CVariables.h"
 #include "CXmlData.h"
 #include "PendingOperation.h"
@@ -167,8 +168,8 @@ QString tinyPackagePath()
     return g_work->filePath(QStringLiteral("tiny.vxa"));
 }
 
-// Many members of a few bytes (QUILLORA_BENCH_TINY of them, 100,000 by default) in folders of
-// 1,000, and the model, written straight into a package.
+// Many members of a few bytes (QUILLORA_BENCH_TINY of them, 99,999 by default: with the model
+// the most a package may hold) in folders of 1,000, written straight into a package.
 bool writeTinyPackage(int count)
 {
     QuaZip zip(tinyPackagePath());
@@ -243,7 +244,7 @@ int main(int argc, char** argv)
     const int megabytes = qEnvironmentVariableIntValue("QUILLORA_BENCH_MB", &ok);
     fillCache(ok && megabytes > 0 ? megabytes : 500);
     const int tiny = qEnvironmentVariableIntValue("QUILLORA_BENCH_TINY", &ok);
-    if (!writeTinyPackage(ok && tiny > 0 ? tiny : 100000))
+    if (!writeTinyPackage(ok && tiny > 0 ? tiny : CPackageArchive::maxEntries - 1))
         qFatal("cannot write the package of tiny members");
 
     benchmark::Initialize(&argc, argv);
