@@ -16,6 +16,20 @@
 
 namespace HostileModels {
 
+// Time and memory bounds are wider in the sanitized build: it runs slower, keeps shadow memory
+// beside the heap and holds freed blocks in a quarantine.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+#else
+constexpr bool sanitized = false;
+#endif
+
 inline QByteArray wrap(const QByteArray& inside)
 {
     return "<quillora format=\"17\" version=\"2.2.0124.21\" topBar=\"0\" bottomBar=\"0\">"

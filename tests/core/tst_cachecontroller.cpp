@@ -650,7 +650,8 @@ void CacheControllerTest::abortDuringInflationKeepsTheCache()
     QVERIFY(recorder.wait());
     QCOMPARE(recorder.errorMessages, QStringList{"Aborted"});
     QVERIFY(sinceAbort.isValid());
-    QVERIFY2(abortToFinish < 100, qPrintable(QStringLiteral("%1 ms after the abort").arg(abortToFinish)));
+    const qint64 bound = HostileModels::sanitized ? 250 : 100;
+    QVERIFY2(abortToFinish < bound, qPrintable(QStringLiteral("%1 ms after the abort").arg(abortToFinish)));
     // A load that fails changes nothing in the cache.
     QCOMPARE(snapshot(m_cache), before);
 }

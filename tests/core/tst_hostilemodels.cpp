@@ -14,24 +14,11 @@
 #include <QtTest>
 #include <sys/resource.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define QUILLORA_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUILLORA_SANITIZED 1
-#endif
-#endif
-
 namespace {
 
-// The sanitized build runs slower and keeps shadow memory beside every allocation.
-#ifdef QUILLORA_SANITIZED
-constexpr int kSlowdown = 4;
-constexpr qint64 kPeakBoundKb = 900 * 1024;
-#else
-constexpr int kSlowdown = 1;
-constexpr qint64 kPeakBoundKb = 600 * 1024;
-#endif
+constexpr int kSlowdown = HostileModels::sanitized ? 4 : 1;
+// A growing buffer is copied in the sanitized build, and the old one waits in the quarantine.
+constexpr qint64 kPeakBoundKb = (HostileModels::sanitized ? 1400 : 600) * 1024;
 
 const char* const kChildSwitch = "--load-model";
 

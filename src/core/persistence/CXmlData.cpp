@@ -36,7 +36,9 @@ Outcome inflateExactly(quint32 length, const std::function<QByteArray()>& input,
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
         return Outcome::Damaged;
-    out->resize(int(length));
+    // The buffer grows with what the stream yields, up to the declared length: a header that
+    // claims much more than the stream holds costs nothing, and an abort frees little.
+    out->resize(int(qMin<qint64>(length, kPiece)));
     QByteArray piece;
     Bytef spare = 0;
     qint64 produced = 0;
@@ -53,10 +55,12 @@ Outcome inflateExactly(quint32 length, const std::function<QByteArray()>& input,
             stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.constData()));
             stream.avail_in = uInt(piece.size());
         }
+        if (produced == out->size() && produced < qint64(length))
+            out->resize(int(qMin<qint64>(length, qint64(out->size()) * 2)));
         // Once the declared length is reached, one spare byte catches a stream that goes on.
         const bool full = produced == qint64(length);
         stream.next_out = full ? &spare : reinterpret_cast<Bytef*>(out->data()) + produced;
-        stream.avail_out = full ? 1u : uInt(qMin<qint64>(kPiece, qint64(length) - produced));
+        stream.avail_out = full ? 1u : uInt(qMin<qint64>(kPiece, qint64(out->size()) - produced));
         const uInt room = stream.avail_out;
         const int rc = inflate(&stream, Z_NO_FLUSH);
         produced += room - stream.avail_out;
