@@ -105,7 +105,9 @@ void HostilePackagesTest::errorShownWhileTheWindowRepaints()
                              .arg(frames)
                              .arg(longestWithoutFrame);
     QVERIFY(frames > 0);
-    QVERIFY2(longestWithoutFrame < 500, qPrintable(QStringLiteral("%1 ms without a frame").arg(longestWithoutFrame)));
+    // Under the sanitizers a worker freeing hundreds of MiB holds up the whole process now and then.
+    const qint64 bound = HostileModels::sanitized ? 2000 : 500;
+    QVERIFY2(longestWithoutFrame < bound, qPrintable(QStringLiteral("%1 ms without a frame").arg(longestWithoutFrame)));
 }
 
 QTEST_MAIN(HostilePackagesTest)
