@@ -1,10 +1,11 @@
 // Packing and unpacking a cache folder of 500 MB of media with CCacheController, against
-// `zip -r -0` and `unzip` on the same folder. Run: bench/bench_packages
+// `zip -r -0` and `unzip` on the same folder; unpacking 100,000 tiny members against `unzip`. Run: bench/bench_packages
 // (QUILLORA_BENCH_MB changes the amount of media). Counters: max_gap_ms is the longest time
 // between two progress signals of an operation.
 
 #include "CAppPaths.h"
 #include "CCacheController.h"
+#include "CPackageArchive.h"
 #include "CVariables.h"
 #include "CXmlData.h"
 #include "PendingOperation.h"
@@ -17,6 +18,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipnewinfo.h>
 
 namespace {
 
@@ -159,11 +163,66 @@ void BM_UnzipCli(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * QFileInfo(packagePath()).size());
 }
 
+QString tinyPackagePath()
+{
+    return g_work->filePath(QStringLiteral("tiny.vxa"));
+}
+
+// Many members of a few bytes (QUILLORA_BENCH_TINY of them, 99,999 by default: with the model
+// the most a package may hold) in folders of 1,000, written straight into a package.
+bool writeTinyPackage(int count)
+{
+    QuaZip zip(tinyPackagePath());
+    if (!zip.open(QuaZip::mdCreate))
+        return false;
+    auto add = [&zip](const QString& name, const QByteArray& data) {
+        QuaZipFile out(&zip);
+        return out.open(QIODevice::WriteOnly, QuaZipNewInfo(name), nullptr, 0, 0, 0) && out.write(data) == data.size();
+    };
+    QFile model(cacheFolder() + CVariables::magazineFilename());
+    if (!model.open(QIODevice::ReadOnly) || !add(CVariables::magazineFilename(), model.readAll()))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (!add(QStringLiteral("tiny/%1/%2.txt").arg(i / 1000).arg(i), QByteArray::number(i)))
+            return false;
+    }
+    zip.close();
+    return zip.getZipError() == 0;
+}
+
+void BM_LoadTinyMembers(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyCacheKeepingNothing();
+        state.ResumeTiming();
+        bool ok = false;
+        run(g_controller->loadCacheFile(tinyPackagePath()), &ok);
+        if (!ok)
+            state.SkipWithError("load failed");
+    }
+}
+
+void BM_UnzipCliTiny(benchmark::State& state)
+{
+    const QString out = g_work->filePath(QStringLiteral("unzipped-tiny"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(out).removeRecursively();
+        QDir().mkpath(out);
+        state.ResumeTiming();
+        if (!runTool(QStringLiteral("unzip"), {"-q", "-o", tinyPackagePath(), "-d", out}, g_work->path()))
+            state.SkipWithError("unzip failed");
+    }
+}
+
 // Save and zip first (both read the generated cache), then the unpacking pair.
 BENCHMARK(BM_SaveCacheFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_ZipStoredCli)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_LoadCacheFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_UnzipCli)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_LoadTinyMembers)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_UnzipCliTiny)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 
 } // namespace
 
@@ -184,6 +243,9 @@ int main(int argc, char** argv)
     bool ok = false;
     const int megabytes = qEnvironmentVariableIntValue("QUILLORA_BENCH_MB", &ok);
     fillCache(ok && megabytes > 0 ? megabytes : 500);
+    const int tiny = qEnvironmentVariableIntValue("QUILLORA_BENCH_TINY", &ok);
+    if (!writeTinyPackage(ok && tiny > 0 ? tiny : CPackageArchive::maxEntries - 1))
+        qFatal("cannot write the package of tiny members");
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -9,6 +9,7 @@
 #include "CStyle.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <benchmark/benchmark.h>
@@ -119,6 +120,59 @@ void BM_PlainXmlPass(benchmark::State& state)
     state.counters["xml_MB"] = double(xml.size()) / (1024 * 1024);
 }
 BENCHMARK(BM_PlainXmlPass)->Unit(benchmark::kMillisecond);
+
+// 100,000 empty pages on the project object, as a plain XML file.
+struct WideData
+{
+    WideData()
+    {
+        QByteArray xml = "<quillora format=\"17\" version=\"2.2.0124.21\" topBar=\"0\" bottomBar=\"0\">"
+                         "<object kind=\"magazine\" id=\"1\">";
+        for (int i = 0; i < 100000; ++i)
+            xml += "<object kind=\"page\"/>";
+        xml += "</object></quillora>";
+        path = dir.filePath("wide.mgp");
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(xml);
+    }
+    QTemporaryDir dir;
+    QString path;
+};
+
+WideData& wideData()
+{
+    static WideData d;
+    return d;
+}
+
+void BM_LoadEmptyPages(benchmark::State& state)
+{
+    CProject project(nullptr, false);
+    for (auto _ : state) {
+        if (!project.loadFromFile(wideData().path))
+            state.SkipWithError("load failed");
+    }
+    state.counters["pages"] = project.magazine()->pageCountAbs();
+}
+BENCHMARK(BM_LoadEmptyPages)->Unit(benchmark::kMillisecond);
+
+// The floor of the row above: the same file read and passed over by a plain stream reader.
+void BM_PlainXmlPassEmptyPages(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QFile file(wideData().path);
+        file.open(QIODevice::ReadOnly);
+        QXmlStreamReader reader(file.readAll());
+        int elements = 0;
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::StartElement)
+                ++elements;
+        }
+        benchmark::DoNotOptimize(elements);
+    }
+}
+BENCHMARK(BM_PlainXmlPassEmptyPages)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -14,6 +14,7 @@ PACKAGES=(
   qt5-image-formats-plugins qttranslations5-l10n libqt5multimedia5-plugins gstreamer1.0-plugins-base
   xvfb xauth imagemagick openbox xdotool ffmpeg mupdf-tools zip unzip openssl python3
   fonts-roboto fonts-roboto-unhinted libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,9 +1,26 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless through CTest.
+# `--sanitize` builds into build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer
+# and runs the same suite there; any sanitizer report fails it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+sanitize=0
+if [ "${1:-}" = "--sanitize" ]; then
+  sanitize=1
+  shift
+fi
 bash "$root/scripts/setup-deps.sh"
 export CMAKE_ARGS="${CMAKE_ARGS:-} -DQUILLORA_WERROR=ON"
+if [ "$sanitize" = 1 ]; then
+  export BUILD_DIR=${BUILD_DIR:-$root/build-asan}
+  export BUILD_TYPE=RelWithDebInfo
+  # Read by CMake when build-asan/ is first configured.
+  export CFLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer"
+  export CXXFLAGS="$CFLAGS"
+  export LDFLAGS="$CFLAGS"
+  export ASAN_OPTIONS=detect_leaks=0
+  export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+fi
 bash "$root/scripts/build.sh"
 build=${BUILD_DIR:-$root/build}
 export QT_QPA_PLATFORM=offscreen

@@ -24,7 +24,7 @@ private:
 
 void AppPathsTest::initTestCase()
 {
-    CContentController::prepare(qApp, CContentController::Editor);
+    CContentController::prepare(QCoreApplication::instance(), CContentController::Editor);
     QVERIFY(m_outside.isValid());
 }
 

@@ -10,6 +10,7 @@
 #include "CSqlActionsProcessor.h"
 #include "CVariables.h"
 #include "CXmlData.h"
+#include "HostileModels.h"
 #include "PendingOperation.h"
 
 #include <QDir>
@@ -233,6 +234,22 @@ QStringList zipMembers(const QString& path, bool* allStored)
     return names;
 }
 
+// Raises the uncompressed size a ZIP header of `name` declares: `signature` starts the header,
+// the name is at `nameAt`, the size at `sizeAt`.
+bool growDeclaredSize(QByteArray* zip, const QByteArray& signature, int nameAt, int sizeAt, const QByteArray& name,
+                      quint32 more)
+{
+    for (int at = zip->indexOf(signature); at >= 0; at = zip->indexOf(signature, at + 1)) {
+        if (zip->mid(at + nameAt, name.size()) != name)
+            continue;
+        const quint32 size = qFromLittleEndian<quint32>(zip->constData() + at + sizeAt) + more;
+        const quint32 stored = qToLittleEndian(size);
+        zip->replace(at + sizeAt, 4, reinterpret_cast<const char*>(&stored), 4);
+        return true;
+    }
+    return false;
+}
+
 const QString kArchiveFolder = QStringLiteral("0123456789abcdef0123456789abcdef");
 
 } // namespace
@@ -255,6 +272,7 @@ private slots:
     void failedSaveKeepsTarget_data();
     void failedSaveKeepsTarget();
     void abortedSaveKeepsTarget();
+    void abortDuringInflationKeepsTheCache();
     void fixturesLoad_data();
     void fixturesLoad();
     void getFileReadsOneMember();
@@ -464,6 +482,9 @@ void CacheControllerTest::unusableLoadsFail_data()
     QTest::newRow("missing package") << "missing" << false << "does not exist";
     QTest::newRow("not a zip") << "notzip" << false << "damaged";
     QTest::newRow("damaged member") << "crc" << true << "good.bin";
+    QTest::newRow("member shorter than its headers") << "short" << true << "good.bin";
+    QTest::newRow("model nested too deep") << "deep" << false << "1000 levels";
+    QTest::newRow("model inflating past its header") << "bomb" << false << "damaged";
 }
 
 void CacheControllerTest::unusableLoadsFail()
@@ -482,6 +503,10 @@ void CacheControllerTest::unusableLoadsFail()
         model.chop(1);
     else if (kind == QLatin1String("garbage"))
         model = "this is not a model";
+    else if (kind == QLatin1String("deep"))
+        model = HostileModels::nestedObjects(1001, false);
+    else if (kind == QLatin1String("bomb"))
+        model = HostileModels::zeroBomb(4096, 64);
     if (kind != QLatin1String("nomodel"))
         entries.prepend({QStringLiteral("magazine.mgp"), model});
     if (kind == QLatin1String("notzip"))
@@ -494,6 +519,14 @@ void CacheControllerTest::unusableLoadsFail()
         const int at = bytes.indexOf("good content");
         QVERIFY(at > 0);
         bytes[at] = 'G';
+        QVERIFY(writeFile(package, bytes));
+    }
+    if (kind == QLatin1String("short")) {
+        // Both headers of good.bin declare ten bytes more than its stream yields; the checksum
+        // of what it yields matches.
+        QByteArray bytes = readFile(package);
+        QVERIFY(growDeclaredSize(&bytes, "PK\x03\x04", 30, 22, "good.bin", 10));
+        QVERIFY(growDeclaredSize(&bytes, "PK\x01\x02", 46, 24, "good.bin", 10));
         QVERIFY(writeFile(package, bytes));
     }
 
@@ -510,7 +543,7 @@ void CacheControllerTest::unusableLoadsFail()
         QVERIFY(!recorder.errorMessages.at(0).isEmpty());
         QVERIFY2(recorder.errorMessages.at(0).contains(text), qPrintable(recorder.errorMessages.at(0)));
     }
-    if (kind == QLatin1String("crc"))
+    if (kind == QLatin1String("crc") || kind == QLatin1String("short"))
         QVERIFY(!QFileInfo::exists(m_cache + "good.bin")); // a damaged member is not kept
 }
 
@@ -584,6 +617,43 @@ void CacheControllerTest::abortedSaveKeepsTarget()
         QVERIFY2(gap >= 95, qPrintable(QStringLiteral("positions %1 ms apart").arg(gap)));
     }
     QVERIFY(readFile(target).startsWith("PK"));
+}
+
+void CacheControllerTest::abortDuringInflationKeepsTheCache()
+{
+    // The model declares 512 MiB and inflates to more, which takes seconds.
+    const QString package = m_outside.filePath("bomb.vxa");
+    QVERIFY(HostileModels::writePackage(
+        package, {{QStringLiteral("magazine.mgp"), HostileModels::zeroBomb(quint32(CXmlData::maxModelSize), 1024)},
+                  {QStringLiteral("media.bin"), randomBytes(4096)}}));
+    QVERIFY(writeFile(m_cache + ".session.lock", "lock\n"));
+    QVERIFY(writeFile(m_cache + "earlier.bin", "earlier"));
+    const QMap<QString, QByteArray> before = snapshot(m_cache);
+
+    CCacheController controller;
+    Recorder recorder(&controller);
+    QElapsedTimer sinceAbort;
+    connect(&controller, &CCacheController::currentOperationChanged, this,
+            [&](CCacheController::CacheControllerState state) {
+                if (state != CCacheController::Loading)
+                    return;
+                // The members are out within milliseconds; the inflation runs well past this.
+                QTimer::singleShot(300, &controller, [&] {
+                    sinceAbort.start();
+                    controller.doAbort();
+                });
+            });
+    PendingOperation* load = controller.loadCacheFile(package);
+    qint64 abortToFinish = -1;
+    connect(load, &PendingOperation::finished, this, [&] { abortToFinish = sinceAbort.elapsed(); });
+    recorder.follow(load);
+    QVERIFY(recorder.wait());
+    QCOMPARE(recorder.errorMessages, QStringList{"Aborted"});
+    QVERIFY(sinceAbort.isValid());
+    const qint64 bound = HostileModels::sanitized ? 250 : 100;
+    QVERIFY2(abortToFinish < bound, qPrintable(QStringLiteral("%1 ms after the abort").arg(abortToFinish)));
+    // A load that fails changes nothing in the cache.
+    QCOMPARE(snapshot(m_cache), before);
 }
 
 void CacheControllerTest::fixturesLoad_data()

@@ -158,7 +158,7 @@ private:
 
 void tst_DownloadManager::initTestCase()
 {
-    CContentController::prepare(qApp, CContentController::Editor);
+    CContentController::prepare(QCoreApplication::instance(), CContentController::Editor);
     QVERIFY(CContentController::m_instance);
     QVERIFY(m_server.isListening());
     QVERIFY(m_otherServer.isListening());

@@ -103,7 +103,7 @@ private slots:
     void filesRecursive();
 };
 
-void GeneratedClassTest::initTestCase() { CContentController::prepare(qApp, CContentController::Editor); }
+void GeneratedClassTest::initTestCase() { CContentController::prepare(QCoreApplication::instance(), CContentController::Editor); }
 
 void GeneratedClassTest::describesItsRows()
 {

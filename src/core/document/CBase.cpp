@@ -7,6 +7,8 @@
 #include "CStyle.h"
 #include "CStyleMagazine.h"
 
+#include <algorithm>
+
 std::atomic<quint32> CBase::s_lastId{0};
 
 namespace {
@@ -81,10 +83,12 @@ CBase* CBase::childAt(int row) const { return row >= 0 && row < m_children.size(
 
 int CBase::pageChildCount() const
 {
-    int count = 0;
-    while (count < m_children.size() && m_children.at(count)->objectType() == CEnums::ObjectTypePage)
-        ++count;
-    return count;
+    // Pages stand in front of every other child, so the count is where that run ends: a binary
+    // search keeps inserts and page counts of very wide objects from turning quadratic.
+    const auto end = std::partition_point(m_children.cbegin(), m_children.cend(), [](const CBase* child) {
+        return child->objectType() == CEnums::ObjectTypePage;
+    });
+    return int(end - m_children.cbegin());
 }
 
 bool CBase::acceptsChild(const CBase*) const { return false; }

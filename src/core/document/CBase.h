@@ -93,6 +93,9 @@ public:
             T m_current = nullptr;
             bool m_skipPages = false;
             bool m_skipChildren = false;
+            // The rows taken on the way down, so that the next sibling is found without a
+            // search through a wide object's children.
+            QVector<int> m_rows;
         };
     };
 
@@ -145,6 +148,7 @@ template <typename T> typename CBase::Container<T>::iterator& CBase::Container<T
             if (m_skipPages && child->objectType() == CEnums::ObjectTypePage)
                 continue;
             m_current = child;
+            m_rows.append(i);
             return *this;
         }
     }
@@ -154,15 +158,21 @@ template <typename T> typename CBase::Container<T>::iterator& CBase::Container<T
         T parent = node->parentBase();
         if (!parent)
             break;
-        for (int i = node->row() + 1; i < parent->childCount(); ++i) {
+        // A tree changed during the walk is searched instead.
+        int row = m_rows.isEmpty() ? -1 : m_rows.takeLast();
+        if (parent->childAt(row) != node)
+            row = node->row();
+        for (int i = row + 1; i < parent->childCount(); ++i) {
             T sibling = parent->childAt(i);
             if (m_skipPages && sibling->objectType() == CEnums::ObjectTypePage)
                 continue;
             m_current = sibling;
+            m_rows.append(i);
             return *this;
         }
         node = parent;
     }
     m_current = nullptr;
+    m_rows.clear();
     return *this;
 }

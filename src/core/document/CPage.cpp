@@ -43,14 +43,19 @@ void CPage::copy(const CPage* source, bool sameIds)
 
 int CPage::indexAbs() const
 {
-    const CMagazine* root = magazine();
-    if (!root)
+    // Up the tree: each level adds the pages before this branch and the holder itself.
+    if (!magazine())
         return -1;
-    for (int i = 0; i < root->pageCountAbs(); ++i) {
-        if (root->pageAtAbs(i) == this)
-            return i;
+    int index = 0;
+    for (const CBase* node = this; node->parentBase(); node = node->parentBase()) {
+        const CBase* holder = node->parentBase();
+        const int row = node->row();
+        for (int i = 0; i < row; ++i)
+            index += 1 + static_cast<const CPage*>(holder->childAt(i))->pageCountAbs();
+        if (holder->objectType() == CEnums::ObjectTypePage)
+            ++index;
     }
-    return -1;
+    return index;
 }
 
 CPagesContainer* CPage::parentContainer() const

@@ -60,11 +60,11 @@ CPage* CPageItem::page() const
 
 void CPageItem::updateLevel()
 {
-    int groups = 0;
-    for (CBase* above = parentBase(); above && above->objectType() == CEnums::ObjectTypeGroup;
-         above = above->parentBase())
-        ++groups;
-    setLevel(groups);
+    // The level above is already current: a moved subtree is updated from its top down. One
+    // step instead of a walk keeps deep nesting from costing the square of its depth.
+    const CBase* above = parentBase();
+    const bool inGroup = above && above->objectType() == CEnums::ObjectTypeGroup;
+    setLevel(inGroup ? static_cast<const CPageItem*>(above)->level() + 1 : 0);
 }
 
 void CPageItem::copyContentFrom(const CBase* source)

@@ -17,9 +17,11 @@ CPage* CPagesContainer::pageAt(int index) const
 
 int CPagesContainer::pageCountAbs() const
 {
-    int count = 0;
-    for (int i = 0; i < pagesCount(); ++i)
-        count += 1 + pageAt(i)->pageCountAbs();
+    const CBase* holder = constBase();
+    const int direct = holder->pageChildCount();
+    int count = direct;
+    for (int i = 0; i < direct; ++i)
+        count += static_cast<const CPage*>(holder->childAt(i))->pageCountAbs();
     return count;
 }
 
@@ -27,11 +29,16 @@ CPage* CPagesContainer::pageAtAbs(int index) const
 {
     if (index < 0)
         return nullptr;
-    for (int i = 0; i < pagesCount(); ++i) {
-        CPage* page = pageAt(i);
+    const CBase* holder = constBase();
+    const int direct = holder->pageChildCount();
+    for (int i = 0; i < direct; ++i) {
+        auto* page = static_cast<CPage*>(holder->childAt(i));
         if (index == 0)
             return page;
         --index;
+        // A page without pages below needs no count: wide flat projects stay linear.
+        if (page->pageChildCount() == 0)
+            continue;
         const int below = page->pageCountAbs();
         if (index < below)
             return page->pageAtAbs(index);

@@ -205,7 +205,7 @@ bool CProject::loadFromFile(const QString& path)
     } else if (file.size() > CXmlData::maxModelSize) {
         m_lastError = tr("The file %1 is too large for a project model.").arg(path);
     } else {
-        xml = CXmlData::generateXmlContentFromFileContent(file.readAll(), &m_lastError);
+        xml = CXmlData::readXmlContent(&file, &m_lastError);
     }
     if (xml.isEmpty()) {
         reset();
@@ -229,7 +229,7 @@ bool CProject::testModelFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > CXmlData::maxModelSize)
         return false;
-    const QByteArray xml = CXmlData::generateXmlContentFromFileContent(file.readAll());
+    const QByteArray xml = CXmlData::readXmlContent(&file);
     return !xml.isEmpty() && CModelReader::scan(xml).valid;
 }
 

@@ -197,14 +197,16 @@ void CCacheController::tick()
 void CCacheController::workerFinished()
 {
     m_ticker.stop();
-    CCacheJobs::Result result = m_watcher.result();
-    if (m_current.kind == Kind::Load && result.ok)
-        CCacheJobs::checkModel(&result);
-    completeAfterGap(result);
+    completeAfterGap(m_watcher.result());
 }
 
 void CCacheController::completeAfterGap(const CCacheJobs::Result& result)
 {
+    // An abort is answered at once: without a last position, nothing needs spacing.
+    if (!result.ok && m_abort.load()) {
+        complete(result);
+        return;
+    }
     // The last position keeps the spacing of the others.
     const qint64 wait = m_sinceLastPosition.isValid() ? kMinGap - m_sinceLastPosition.elapsed() : 0;
     if (wait > 0)
@@ -218,7 +220,8 @@ void CCacheController::complete(const CCacheJobs::Result& result)
     const bool aborted = !result.ok && m_abort.load();
     if (m_current.kind == Kind::Load)
         m_errors = result.errors;
-    emit totalPosChanged(result.ok ? m_reportedTotal : scaled(m_done.load()));
+    if (!aborted)
+        emit totalPosChanged(result.ok ? m_reportedTotal : scaled(m_done.load()));
     if (!result.ok)
         qCWarning(lcCache) << "operation failed:" << (aborted ? QStringLiteral("Aborted") : result.error);
     m_state = Idle;

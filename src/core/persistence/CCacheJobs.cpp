@@ -260,47 +260,42 @@ CCacheJobs::Result CCacheJobs::load(const QString& package, const QString& cache
                                     const CPackageArchive::Control& control)
 {
     Result result;
-    if (!CPackageArchive::extract(package, cacheFolder, {}, true, control, &result.errors, &result.error))
-        return result;
-
-    const QString modelPath = withSlash(cacheFolder) + CVariables::magazineFilename();
-    QFile model(modelPath);
-    if (!model.exists()) {
-        result.error = tr("The package holds no project model.");
-        return result;
-    }
-    if (model.size() > CXmlData::maxModelSize || !model.open(QIODevice::ReadOnly)) {
-        result.error = tr("The project model cannot be read.");
-        return result;
-    }
-    QString error;
-    const QByteArray xml = CXmlData::generateXmlContentFromFileContent(model.readAll(), &error);
-    if (xml.isEmpty()) {
-        result.error = error.isEmpty() ? tr("The project model cannot be read.") : error;
-        return result;
-    }
-    result.modelXml = xml;
-    result.ok = true;
+    // The model is checked in the unpacked folder before that becomes the cache: a refused
+    // package changes nothing there.
+    auto check = [&control, &result](const QString& folder) {
+        return checkUnpackedModel(folder, control, &result.errors);
+    };
+    result.ok = CPackageArchive::unpack(package, cacheFolder, control, &result.errors, &result.error, check);
     return result;
 }
 
-void CCacheJobs::checkModel(Result* result)
+QString CCacheJobs::checkUnpackedModel(const QString& folder, const CPackageArchive::Control& control,
+                                       QStringList* errors)
 {
-    const CModelReader::Summary summary = CModelReader::scan(result->modelXml);
-    result->modelXml.clear();
-    if (summary.format > CModelReader::currentFormat) {
-        result->ok = false;
-        result->error =
-            tr("This file was created by a newer version of Quillora. Update Quillora to open it.");
-        return;
-    }
-    if (!summary.valid) {
-        result->ok = false;
-        result->error = summary.error.isEmpty() ? tr("The project model cannot be read.") : summary.error;
-        return;
-    }
+    QFile model(withSlash(folder) + CVariables::magazineFilename());
+    if (!model.exists())
+        return tr("The package holds no project model.");
+    if (model.size() > CXmlData::maxModelSize || !model.open(QIODevice::ReadOnly))
+        return tr("The project model cannot be read.");
+    QString error;
+    const QByteArray xml = CXmlData::readXmlContent(&model, &error, [&control] { return control.aborted(); });
+    if (control.aborted())
+        return tr("Aborted");
+    if (xml.isEmpty())
+        return error.isEmpty() ? tr("The project model cannot be read.") : error;
+    return checkModel(xml, errors);
+}
+
+QString CCacheJobs::checkModel(const QByteArray& xml, QStringList* errors)
+{
+    const CModelReader::Summary summary = CModelReader::scan(xml);
+    if (summary.format > CModelReader::currentFormat)
+        return tr("This file was created by a newer version of Quillora. Update Quillora to open it.");
+    if (!summary.valid)
+        return summary.error.isEmpty() ? tr("The project model cannot be read.") : summary.error;
     for (const QString& name : summary.unknownNames)
-        result->errors.append(tr("Unknown property \"%1\"").arg(name));
+        errors->append(tr("Unknown property \"%1\"").arg(name));
+    return QString();
 }
 
 CCacheJobs::Result CCacheJobs::import(const QString& source, const QList<CPackageArchive::Member>& members,

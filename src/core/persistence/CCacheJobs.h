@@ -8,7 +8,7 @@
 
 // The work of the cache controller's operations. `plan*` runs on the GUI thread before an
 // operation starts and gives its total in bytes; the jobs run on the worker thread and touch
-// nothing but files; `checkModel` completes a load on the GUI thread.
+// nothing but files and, to check a loaded model, a private project of their own.
 class CCacheJobs
 {
     Q_DECLARE_TR_FUNCTIONS(CCacheJobs)
@@ -19,7 +19,6 @@ public:
         bool ok = false;
         QString error;       // why the operation failed
         QStringList errors;  // reading errors of a load (skipped members, unknown names)
-        QByteArray modelXml; // a load's model, for checkModel
     };
 
     struct Plan
@@ -39,9 +38,13 @@ public:
                        const QString& target, const CPackageArchive::Control& control);
     static Result load(const QString& package, const QString& cacheFolder,
                        const CPackageArchive::Control& control);
-    // The model check of a load, on the GUI thread: reading a model builds document objects.
-    // Refuses a newer format or an unreadable model; lists unknown property names.
-    static void checkModel(Result* result);
+    // The model check of a load: refuses a newer format or an unreadable model (the text is
+    // returned, empty when it passes); adds unknown property names to `errors`. It runs on
+    // the worker, reading into a private project, so a slow or hostile model never stalls a window.
+    static QString checkModel(const QByteArray& xml, QStringList* errors);
+    // The same for the model file of an unpacked folder; inflation stops on an abort.
+    static QString checkUnpackedModel(const QString& folder, const CPackageArchive::Control& control,
+                                      QStringList* errors);
     static Result import(const QString& source, const QList<CPackageArchive::Member>& members,
                          const QString& cacheFolder, const CPackageArchive::Control& control);
 

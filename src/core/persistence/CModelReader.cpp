@@ -86,7 +86,12 @@ public:
                 summary->error = tr("The project model has no project object.");
                 return false;
             }
-            readObject(nullptr);
+            readObject(nullptr, 0);
+        }
+        if (m_tooDeep) {
+            summary->error = tr("The project model nests its pages and groups more than %1 levels deep.")
+                                 .arg(CModelReader::maxNestingDepth);
+            return false;
         }
         if (m_xml.hasError()) {
             summary->error = tr("The project model is damaged: %1 (line %2).")
@@ -272,8 +277,13 @@ private:
         return object;
     }
 
-    void readObject(CBase* parent)
+    void readObject(CBase* parent, int depth)
     {
+        if (depth > CModelReader::maxNestingDepth) {
+            m_tooDeep = true;
+            m_xml.raiseError(QStringLiteral("nesting limit"));
+            return;
+        }
         CBase* object = createObject(parent);
         if (!object && parent) {
             m_xml.skipCurrentElement();
@@ -309,7 +319,7 @@ private:
             } else if (name == QLatin1String("scripts")) {
                 readScripts(object);
             } else if (name == QLatin1String("object")) {
-                readObject(object);
+                readObject(object, depth + 1);
             } else {
                 return false;
             }
@@ -320,6 +330,7 @@ private:
     QXmlStreamReader m_xml;
     CProject* m_project;
     QStringList m_unknown;
+    bool m_tooDeep = false;
 };
 
 // The project's system colours, read ahead so that colour values naming them are kept.

@@ -13,6 +13,9 @@ class QUILLORA_CORE_EXPORT CModelReader
 public:
     // The newest model format this version reads and writes.
     static constexpr int currentFormat = 17;
+    // How deep pages and groups may nest below the project object: far above any real project,
+    // and low enough that reading (which recurses once per level) stays within any stack.
+    static constexpr int maxNestingDepth = 1000;
 
     struct Summary
     {

@@ -9,7 +9,12 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSaveFile>
+#include <QSet>
+#include <QTemporaryDir>
 #include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipfileinfo.h>
@@ -35,6 +40,88 @@ QString writeProblem(const QString& target, const QFileDevice& file)
 bool isDriveName(const QString& name)
 {
     return name.size() >= 2 && name.at(1) == QLatin1Char(':') && name.at(0).isLetter();
+}
+
+// Where one member goes: a QSaveFile in a folder in use, so that each file is replaced whole;
+// a plain buffered file in a fresh folder, which is replaced whole itself.
+class MemberOutput
+{
+public:
+    MemberOutput(const QString& path, bool plain)
+        : m_plain(plain), m_file(plain ? static_cast<QFileDevice*>(new QFile(path)) : new QSaveFile(path))
+    {
+    }
+
+    bool open() { return m_file->open(QIODevice::WriteOnly | QIODevice::Truncate); }
+    qint64 write(const char* data, qint64 size) { return m_file->write(data, size); }
+    QString errorString() const { return m_file->errorString(); }
+
+    void cancel()
+    {
+        if (!m_plain) {
+            static_cast<QSaveFile*>(m_file.get())->cancelWriting();
+            return;
+        }
+        m_file->close();
+        QFile::remove(m_file->fileName());
+    }
+
+    bool commit()
+    {
+        if (!m_plain)
+            return static_cast<QSaveFile*>(m_file.get())->commit();
+        const bool flushed = m_file->flush();
+        m_file->close();
+        return flushed && m_file->error() == QFileDevice::NoError;
+    }
+
+private:
+    bool m_plain;
+    std::unique_ptr<QFileDevice> m_file;
+};
+
+// Moves the entries of `target` that `fresh` does not hold (the session lock, say) into
+// `fresh`; on failure those moved go back. Empty, or what went wrong.
+QString carryOver(const QString& target, const QString& fresh)
+{
+    QStringList moved;
+    const QFileInfoList entries = QDir(target).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& info : entries) {
+        const QString to = fresh + QLatin1Char('/') + info.fileName();
+        if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
+            continue; // the package's own copy wins
+        if (!QDir().rename(info.filePath(), to)) {
+            for (const QString& name : qAsConst(moved))
+                QDir().rename(fresh + QLatin1Char('/') + name, target + QLatin1Char('/') + name);
+            return CPackageArchive::tr("Cannot move %1.").arg(QDir::toNativeSeparators(info.filePath()));
+        }
+        moved.append(info.fileName());
+    }
+    return QString();
+}
+
+// Puts the folder `fresh` in the place of `target`, in one step where the system can swap two
+// folders, else in two renames; the old content is removed. Empty, or what went wrong.
+QString replaceFolder(const QString& target, const QString& fresh)
+{
+    const QByteArray from = QFile::encodeName(fresh);
+    const QByteArray to = QFile::encodeName(target);
+#ifdef RENAME_EXCHANGE
+    if (renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0) {
+        if (!QDir(fresh).removeRecursively())
+            qCWarning(lcPackage) << "could not remove the replaced folder" << fresh;
+        return QString();
+    }
+#endif
+    QTemporaryDir old(target + QStringLiteral(".replaced-XXXXXX"));
+    if (!old.isValid() || !QDir().rmdir(old.path()) || !QDir().rename(target, old.path())
+        || !QDir().rename(fresh, target)) {
+        if (old.isValid() && !QFileInfo::exists(target))
+            QDir().rename(old.path(), target);
+        return CPackageArchive::tr("Cannot replace the folder %1.").arg(QDir::toNativeSeparators(target));
+    }
+    return QString(); // `old` removes what the target held
 }
 
 } // namespace
@@ -204,6 +291,45 @@ bool CPackageArchive::extract(const QString& package, const QString& folder,
                               const std::function<bool(const QString&)>& select, bool overwrite,
                               const Control& control, QStringList* skipped, QString* error)
 {
+    return extractInto(package, folder, select, overwrite, false, control, skipped, error);
+}
+
+bool CPackageArchive::unpack(const QString& package, const QString& folder, const Control& control,
+                             QStringList* skipped, QString* error,
+                             const std::function<QString(const QString&)>& check)
+{
+    auto checked = [&](const QString& unpacked) {
+        const QString problem = check ? check(unpacked) : QString();
+        if (!problem.isEmpty() && error)
+            *error = problem;
+        return problem.isEmpty();
+    };
+    const QString target = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    QTemporaryDir staging(target + QStringLiteral(".unpacking-XXXXXX"));
+    if (QFileInfo(target).isSymLink() || !QFileInfo(target).isDir() || !staging.isValid()) {
+        // Nowhere to build a fresh folder: member by member, each replaced atomically.
+        return extractInto(package, folder, {}, true, false, control, skipped, error) && checked(folder);
+    }
+    // On failure the staging folder goes and the target is untouched.
+    if (!extractInto(package, staging.path(), {}, true, true, control, skipped, error) || !checked(staging.path()))
+        return false;
+    QString problem = carryOver(target, staging.path());
+    if (problem.isEmpty())
+        problem = replaceFolder(target, staging.path());
+    if (!problem.isEmpty()) {
+        if (error)
+            *error = problem;
+        return false;
+    }
+    staging.setAutoRemove(false); // it is the target now
+    return true;
+}
+
+bool CPackageArchive::extractInto(const QString& package, const QString& folder,
+                                  const std::function<bool(const QString&)>& select, bool overwrite,
+                                  bool freshFolder, const Control& control, QStringList* skipped,
+                                  QString* error)
+{
     auto fail = [error](const QString& text) {
         if (error)
             *error = text;
@@ -226,6 +352,8 @@ bool CPackageArchive::extract(const QString& package, const QString& folder,
     int entries = 0;
     QByteArray buffer;
     QuaZipFileInfo64 info;
+    const QString base = withSlash(folder);
+    QSet<QString> madeFolders;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         if (control.aborted())
             return fail(tr("Aborted"));
@@ -247,37 +375,47 @@ bool CPackageArchive::extract(const QString& package, const QString& folder,
         }
         if (select && !select(name))
             continue;
-        const QString path = CAppPaths::resolveIn(folder, name);
+        // A fresh folder holds only what this loop made, never a link, and the name passed
+        // entryProblem: joining is enough. A folder in use needs the full resolution.
+        const QString path = freshFolder ? base + name : CAppPaths::resolveIn(folder, name);
         if (path.isEmpty()) {
             skip(info.name, tr("it leaves the folder"));
             continue;
         }
         if (isFolder) {
-            QDir().mkpath(path);
+            if (!madeFolders.contains(path) && QDir().mkpath(path))
+                madeFolders.insert(path);
             continue;
         }
         const QFileInfo existing(path);
-        if (existing.isDir()) {
-            skip(info.name, tr("a folder of that name exists"));
-            continue;
+        if (!freshFolder || madeFolders.contains(path)) {
+            if (existing.isDir()) {
+                skip(info.name, tr("a folder of that name exists"));
+                continue;
+            }
+            if (existing.exists() && !overwrite)
+                continue;
         }
-        if (existing.exists() && !overwrite)
-            continue;
-        if (!QDir().mkpath(existing.absolutePath()))
-            return fail(tr("Cannot create the folder for %1.").arg(name));
+        const QString parent = existing.absolutePath();
+        if (!madeFolders.contains(parent)) {
+            if (!QDir().mkpath(parent))
+                return fail(tr("Cannot create the folder for %1.").arg(name));
+            madeFolders.insert(parent);
+        }
 
         QuaZipFile in(&zip);
         if (!in.open(QIODevice::ReadOnly)) {
             skip(info.name, tr("it cannot be read"));
             continue;
         }
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly))
+        MemberOutput out(path, freshFolder);
+        if (!out.open())
             return fail(tr("Cannot write %1: %2").arg(name, out.errorString()));
         bool readError = false;
+        qint64 memberBytes = 0;
         while (true) {
             if (control.aborted()) {
-                out.cancelWriting();
+                out.cancel();
                 return fail(tr("Aborted"));
             }
             buffer.resize(int(chunkSize));
@@ -290,19 +428,21 @@ bool CPackageArchive::extract(const QString& package, const QString& folder,
                 break;
             // Counted from what is written, not from what the directory claims.
             written += n;
+            memberBytes += n;
             if (written > maxUnpackedSize) {
-                out.cancelWriting();
+                out.cancel();
                 return fail(tr("The package unpacks to more than %1 GiB.").arg(maxUnpackedSize >> 30));
             }
             if (out.write(buffer.constData(), n) != n) {
-                out.cancelWriting();
+                out.cancel();
                 return fail(tr("Cannot write %1: %2").arg(name, out.errorString()));
             }
             control.advance(n);
         }
         in.close(); // checks the CRC
-        if (readError || in.getZipError() != UNZ_OK) {
-            out.cancelWriting();
+        // A stream that ends before its declared size is never checked against the CRC.
+        if (readError || in.getZipError() != UNZ_OK || quint64(memberBytes) != info.uncompressedSize) {
+            out.cancel();
             qCWarning(lcPackage) << "member" << name << "failed its check, error" << in.getZipError();
             skip(info.name, tr("damaged"));
             continue;
@@ -354,7 +494,7 @@ QByteArray CPackageArchive::readMember(const QString& package, const QString& na
         data.append(buffer.constData(), int(n));
     }
     in.close();
-    if (in.getZipError() != UNZ_OK)
+    if (in.getZipError() != UNZ_OK || quint64(data.size()) != info.uncompressedSize)
         return fail(tr("The member \"%1\" is damaged.").arg(name));
     if (error)
         error->clear();

@@ -69,7 +69,22 @@ public:
                         const std::function<bool(const QString&)>& select, bool overwrite,
                         const Control& control, QStringList* skipped, QString* error);
 
+    // Unpacks the whole package into a fresh folder beside `folder`, then puts that folder in
+    // the place of `folder`: nothing changes there unless everything was unpacked. Entries of
+    // `folder` the package does not hold (the session lock) are carried over. Members are
+    // written as plain files, the folder being the unit that is replaced. `check` sees the
+    // unpacked folder first and vetoes the replacement with a text. As `extract` else.
+    static bool unpack(const QString& package, const QString& folder, const Control& control,
+                       QStringList* skipped, QString* error,
+                       const std::function<QString(const QString&)>& check = {});
+
     // One member, read whole; empty with `error` set when it is missing, unsafe, damaged or
     // larger than `maxSize`.
     static QByteArray readMember(const QString& package, const QString& name, qint64 maxSize, QString* error);
+
+private:
+    // `freshFolder`: the folder holds only what this call makes, so members are plain files.
+    static bool extractInto(const QString& package, const QString& folder,
+                            const std::function<bool(const QString&)>& select, bool overwrite, bool freshFolder,
+                            const Control& control, QStringList* skipped, QString* error);
 };

@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
+
+class QIODevice;
 
 // Converts the project model between its XML text and its file form: the magic "QLXF\x01"
 // followed by the zlib-compressed XML. Reading also accepts plain XML. Reentrant.
@@ -14,11 +17,17 @@ public:
     static QByteArray generateFileContentFromXmlContent(const QByteArray& xml, bool encrypt, bool compress);
     // The XML of a file form or plain XML; empty with `error` set for anything else.
     static QByteArray generateXmlContentFromFileContent(const QByteArray& bytes, QString* error = nullptr);
+    // The same, read from a device piece by piece: the file form's bytes are never held whole
+    // beside its XML. `aborted` is polled between pieces; when it turns true the result is
+    // empty and `error` is "Aborted".
+    static QByteArray readXmlContent(QIODevice* device, QString* error = nullptr,
+                                     const std::function<bool()>& aborted = {});
 
     // Set when a model of an old format (16 or lower) is loaded: which bars it had.
     static bool needImportTopBar;
     static bool needImportBottomBar;
 
+    // The largest XML a model may have, stated by the file form's length header or read plain.
     static constexpr int maxModelSize = 512 * 1024 * 1024;
     static QByteArray magic() { return QByteArrayLiteral("QLXF\x01"); }
 };

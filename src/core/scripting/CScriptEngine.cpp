@@ -136,7 +136,7 @@ void CScriptEngine::watch(CScriptAdaptor* adaptor)
 void CScriptEngine::rebuild()
 {
     m_rebuildTimer.stop();
-    QSet<CScriptAdaptor*> present;
+    QSet<QObject*> present;
     CMagazine* magazine = m_project->magazine();
     if (magazine) {
         CBase::Container<CBase*>::iterator it(magazine, 0);
@@ -156,8 +156,8 @@ void CScriptEngine::rebuild()
         }
     }
     // Adaptors that left the project stop listening.
-    const QList<CScriptAdaptor*> known = m_bindings.keys();
-    for (CScriptAdaptor* adaptor : known) {
+    const QList<QObject*> known = m_bindings.keys();
+    for (QObject* adaptor : known) {
         if (!present.contains(adaptor))
             unbindAdaptor(adaptor);
     }
@@ -171,7 +171,7 @@ int CScriptEngine::listeningCount() const
     return count;
 }
 
-void CScriptEngine::unbindAdaptor(CScriptAdaptor* adaptor)
+void CScriptEngine::unbindAdaptor(QObject* adaptor)
 {
     const QList<CScriptBinding*> old = m_bindings.take(adaptor);
     for (CScriptBinding* binding : old)
@@ -222,7 +222,7 @@ void CScriptEngine::bindAdaptor(CScriptAdaptor* adaptor)
 
 void CScriptEngine::onAdaptorDestroyed(QObject* adaptor)
 {
-    const QList<CScriptBinding*> old = m_bindings.take(static_cast<CScriptAdaptor*>(adaptor));
+    const QList<CScriptBinding*> old = m_bindings.take(adaptor);
     for (CScriptBinding* binding : old)
         binding->retire();
 }

@@ -100,7 +100,7 @@ private:
     friend class CScriptBinding;
 
     void bindAdaptor(CScriptAdaptor* adaptor);
-    void unbindAdaptor(CScriptAdaptor* adaptor);
+    void unbindAdaptor(QObject* adaptor);
     void watch(CScriptAdaptor* adaptor);
     // Called by bindings: an event arrived, a delay ran out, a repeat fired.
     void eventArrived(CScriptBinding* binding);
@@ -117,7 +117,8 @@ private:
     CProject* m_project;
     QPointer<CContentController> m_controller;
     QPointer<QJSEngine> m_privateJs;
-    QHash<CScriptAdaptor*, QList<CScriptBinding*>> m_bindings;
+    // Keyed by QObject: an adaptor is forgotten from QObject::destroyed, when only that part is left.
+    QHash<QObject*, QList<CScriptBinding*>> m_bindings;
     QTimer m_rebuildTimer;
     int m_depth = 0;
     bool m_loopAborting = false;

@@ -1,0 +1,114 @@
+// The player opened on hostile packages: it shows its error text, keeps repainting while the
+// package is checked, and lives on.
+
+#include "CContentController.h"
+#include "CQuickView.h"
+#include "CXmlData.h"
+#include "HostileModels.h"
+#include "PlayerApplication.h"
+#include "TestHelpers.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+void saveArtefact(const QImage& image, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("QUILLORA_ARTEFACTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        image.save(folder + QLatin1Char('/') + name);
+}
+
+} // namespace
+
+class HostilePackagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void errorShownWhileTheWindowRepaints_data();
+    void errorShownWhileTheWindowRepaints();
+
+private:
+    PlayerApplication* m_player = nullptr;
+    QTemporaryDir m_dir;
+};
+
+void HostilePackagesTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    CContentController::prepare(QCoreApplication::instance(), CContentController::Player);
+    m_player = new PlayerApplication(qobject_cast<QApplication*>(QCoreApplication::instance()));
+    // No package named: the player starts empty.
+    QCOMPARE(m_player->start({QStringLiteral("magazine"), QStringLiteral("--empty")}), 0);
+    QVERIFY(QTest::qWaitForWindowExposed(m_player->view()));
+}
+
+void HostilePackagesTest::errorShownWhileTheWindowRepaints_data()
+{
+    QTest::addColumn<QByteArray>("model");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("groups nested 50,000 deep") << CXmlData::generateFileContentFromXmlContent(
+        HostileModels::nestedObjects(50000, false), false, true) << "1000 levels";
+    QTest::newRow("a model inflating past its 512 MiB header")
+        << HostileModels::zeroBomb(quint32(CXmlData::maxModelSize), 1024) << "damaged";
+}
+
+void HostilePackagesTest::errorShownWhileTheWindowRepaints()
+{
+    QFETCH(QByteArray, model);
+    QFETCH(QString, text);
+    const QString package = m_dir.filePath(QStringLiteral("%1.vxa").arg(QTest::currentDataTag()).replace(' ', '_'));
+    QVERIFY(HostileModels::writePackage(package, {{QStringLiteral("magazine.mgp"), model}}));
+
+    CQuickView* view = m_player->view();
+    QQuickItem* root = view->rootObject();
+    QQuickItem* error = TestHelpers::findItem(root, QStringLiteral("errorText"));
+    QVERIFY(error);
+    root->setProperty("errorText", QString());
+
+    // The window is asked to repaint every 20 ms; frames and event loop turns are timed.
+    int frames = 0;
+    QElapsedTimer sinceFrame;
+    qint64 longestWithoutFrame = 0;
+    const auto frameConnection = connect(view, &QQuickWindow::frameSwapped, this, [&] {
+        if (sinceFrame.isValid())
+            longestWithoutFrame = qMax(longestWithoutFrame, sinceFrame.elapsed());
+        sinceFrame.start();
+        ++frames;
+    });
+    QTimer repaint;
+    repaint.setInterval(20);
+    connect(&repaint, &QTimer::timeout, view, &QQuickWindow::update);
+    repaint.start();
+
+    QElapsedTimer checking;
+    checking.start();
+    root->setProperty("packageFile", package);
+    QTRY_VERIFY_WITH_TIMEOUT(error->isVisible(), 60000);
+    const qint64 checkMs = checking.elapsed();
+    repaint.stop();
+    disconnect(frameConnection);
+
+    const QString shown = root->property("errorText").toString();
+    QVERIFY2(shown.contains(text), qPrintable(shown));
+    saveArtefact(view->grabWindow(), QStringLiteral("player-hostile-%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+    qInfo().noquote() << QStringLiteral("check %1 ms, %2 frames, longest without a frame %3 ms")
+                             .arg(checkMs)
+                             .arg(frames)
+                             .arg(longestWithoutFrame);
+    QVERIFY(frames > 0);
+    // Under the sanitizers a worker freeing hundreds of MiB holds up the whole process now and then.
+    const qint64 bound = HostileModels::sanitized ? 2000 : 500;
+    QVERIFY2(longestWithoutFrame < bound, qPrintable(QStringLiteral("%1 ms without a frame").arg(longestWithoutFrame)));
+}
+
+QTEST_MAIN(HostilePackagesTest)
+#include "tst_hostilepackages_xvfb.moc"
