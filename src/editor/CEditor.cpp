@@ -33,6 +33,7 @@
 #include "CPagesContainer.h"
 #include "CTransformBlockCommand.h"
 #include "CTableDelegate.h"
+#include "CComponentList.h"
 #include "CBlockPlacer.h"
 #include "CGeneratedObjectPropertyCommand.h"
 #include "CStyle.h"
@@ -377,7 +378,7 @@ void CEditor::installEvents()
 
     ui->buttonPreview->setMenu(ui->menuPreview);
     ui->pushButtonBlockCustom->setMenu(ui->menuCustom);
-    // updateCustomMenu(): added with the item creation work
+    updateCustomMenu();
     ui->pushButtonBlockVar->setMenu(ui->menuVariables);
     ui->pushButtonBlockForm->setMenu(ui->menuControls);
     ui->pushButtonBlockPDF->setMenu(ui->menuPDF);
@@ -412,7 +413,13 @@ void CEditor::installEvents()
     ui->pushButtonBlockPDF->setToolTip(QStringLiteral("PDF"));
     ui->pushButtonBlockCustom->setToolTip(ui->menuCustom->title());
 
-    // actionAction to insertAction and the "On Press" entries to insertCustomAction: added with the scripting work
+    connect(ui->actionAction, &QAction::triggered, this, &CEditor::insertAction);
+    m_contentTreeMenu->insertActionAction()->setText(ui->actionAction->text());
+    m_contentTreeMenu->insertActionAction()->setShortcut(ui->actionAction->shortcut());
+    m_contentTreeMenu->insertActionAction()->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_contentTreeMenu->insertActionAction(), &QAction::triggered, this, &CEditor::insertAction);
+    for (QAction* entry : m_contentTreeMenu->onPressActions())
+        connect(entry, &QAction::triggered, this, &CEditor::insertCustomAction);
     connect(ui->actionCopy_style, &QAction::triggered, this, &CEditor::copyStyle);
     connect(m_contentTreeMenu->copyStyleAction(), &QAction::triggered, this, &CEditor::copyStyle);
     connect(ui->actionPaste_style, &QAction::triggered, this, &CEditor::pasteStyle);
@@ -434,10 +441,11 @@ void CEditor::installEvents()
 
     const QList<QAction*> alignActions = ui->menuAlign->actions();
     for (QAction* action : alignActions) {
-        if (!action->isSeparator())
-            action->setShortcutContext(Qt::WidgetShortcut);
-        else
-            connect(action, &QAction::triggered, this, [this](bool checked) { align(checked ? 1 : 0); });
+        if (action->isSeparator())
+            continue;
+        action->setShortcutContext(Qt::WidgetShortcut);
+        // The checked flag arrives as the key, so a menu entry never passes for a key.
+        connect(action, &QAction::triggered, this, [this](bool checked) { align(checked ? 1 : 0); });
     }
     for (QAction* action : ui->menuArrange->actions()) {
         if (!action->isSeparator() && !action->menu())
@@ -2411,3 +2419,46 @@ void CEditor::updatePageLayout(bool resize)
 }
 
 void CEditor::setPageLayout(CEnums::PageLayout layout) { m_properties->setPageLayout(layout); }
+
+// ---- quick actions and components ----
+
+void CEditor::updateCustomMenu()
+{
+    ui->menuCustom->clear();
+    connect(ui->menuCustom->addAction(tr("Create new...")), &QAction::triggered, this, &CEditor::addCustomDelegate);
+    ui->menuCustom->addSeparator();
+    const QList<CComponentList::Entry> entries =
+        CComponentList::list(CAppPaths::appDataPath(), CAppPaths::resourcesPath() + QStringLiteral("custom/"));
+    for (const CComponentList::Entry& entry : entries) {
+        QAction* action = ui->menuCustom->addAction(entry.name);
+        action->setData(entry.path);
+        // importing the entry's file into the current page: added with the object importer
+    }
+}
+
+void CEditor::insertAction()
+{
+    ui->buttonOpenActions->setChecked(true);
+    // the 10 ms single shot of the scripts editor's addScript(): added with the visual scripting work
+}
+
+QList<CBlock*> CEditor::quickActionBlocks() const
+{
+    QList<CBlock*> blocks;
+    for (const QString& path : m_selectedPaths) {
+        auto* block = qobject_cast<CBlock*>(m_project->baseByPath(path));
+        if (!block)
+            break;
+        blocks << block;
+    }
+    return blocks;
+}
+
+void CEditor::insertCustomAction()
+{
+    // The scripts editor does not exist before the panels work builds it: show its button and wait.
+    ui->buttonOpenActions->setChecked(true);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 500);
+    ui->buttonOpenActions->setChecked(true);
+    // the press entries (removeFastAction, addAction) on quickActionBlocks(): added with the visual scripting work
+}

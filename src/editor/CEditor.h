@@ -184,6 +184,9 @@ public:
     // The clock (monotonic milliseconds) that tells a repeated align command.
     void setAlignClock(std::function<qint64()> clock) { m_alignClock = std::move(clock); }
 
+    // The blocks a quick action goes to: the selected paths in order, up to the first that is not a block.
+    QList<CBlock*> quickActionBlocks() const;
+
     // Adds a user-style action to the "User style" menu.
     QAction* addUserStyleAction(const QString& name);
     // The input filter on the live view, the window and the content tree; null before setViewer.
@@ -341,6 +344,11 @@ public slots:
     void updatePageLayout(bool resize);
     void updatePageLayout();
     void setPageLayout(CEnums::PageLayout layout);
+
+    // Quick actions and the components menu.
+    void updateCustomMenu();
+    void insertAction();
+    void insertCustomAction();
 
     // Conversion of the selected blocks by the sender's text.
     void transformDelegate();
