@@ -81,7 +81,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>form controls</source>
+        <source>form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

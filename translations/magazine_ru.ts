@@ -102,7 +102,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>form controls</source>
+        <source>form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

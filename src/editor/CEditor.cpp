@@ -26,6 +26,20 @@
 #include "CStyleMagazine.h"
 #include "CUndoCommand.h"
 #include "CAffectedScripts.h"
+#include "CAddRemoveItemCommand.h"
+#include "CAnalytics.h"
+#include "CControlsDelegate.h"
+#include "CCreateItemCommand.h"
+#include "CPagesContainer.h"
+#include "CTransformBlockCommand.h"
+#include "CTableDelegate.h"
+#include "CComponentList.h"
+#include "CBlockPlacer.h"
+#include "CGeneratedObjectPropertyCommand.h"
+#include "CStyle.h"
+#include "CStyleMagazinePropertyCommand.h"
+#include "CStyleSetCommand.h"
+#include "CObjectPropertySelector.h"
 #include "CContentTreeView.h"
 #include "CMagazineScriptAdaptor.h"
 #include "CPageItem.h"
@@ -45,6 +59,9 @@
 #include <QQmlEngine>
 #include <QUrl>
 #include <QDir>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QInputDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -87,6 +104,13 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     // The collaborators the window owns, and its initial state.
     // network exporter (CNetworkExporter, parent the window): added with the local-network preview work
     ui = new Ui::CEditor;
+    m_copyState = std::make_unique<CopyState>();
+    m_alignClock = [] {
+        static QElapsedTimer clock;
+        if (!clock.isValid())
+            clock.start();
+        return clock.elapsed();
+    };
     m_undoStack = new QUndoStack(this);
     // binding processor (CBindingProcessor, parent the window): added with the inspector framework
     // editor data processor (CEditorDataProcessor, parent and widget the window): added with the import work
@@ -140,7 +164,7 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     // connection of the orientation group to whenOrientationChanged: added with the device preview and orientation work
     connect(m_pageItemEditor, &CPageItemEditor::execCommand, this, &CEditor::execCommand);
     connect(m_contentModel, &CEditorContentModel::execCommand, this, &CEditor::execCommand);
-    // connection of the content model's emitItemAdded to whenCopiedItemAdded: added with the copy and paste work
+    connect(m_contentModel, &CEditorContentModel::emitItemAdded, this, &CEditor::whenCopiedItemAdded);
     // connection of the undo stack's cleanChanged to updateCaption: added with the caption work
     // connection of the undo stack's indexChanged to doAutosave: added with the autosave work
     connect(m_undoStack, &QUndoStack::indexChanged, this, &CEditor::makeUndoSelection);
@@ -325,9 +349,15 @@ void CEditor::setViewer(QQuickView* view)
     // escapePressed to leavePlayMode (before the selection's connection below): added with the view work
     connect(m_eventsFilter, &CEditorEventsFilter::escapePressed, this, &CEditor::selectOpenedPage);
     // decreaseScale, increaseScale, spacePressed and spaceReleased to their view slots: added with the view work
-    // duplicate and deletePressed to the item operations: added with the item operations
+    connect(m_eventsFilter, &CEditorEventsFilter::duplicate, this, &CEditor::duplicateItem);
+    connect(m_eventsFilter, &CEditorEventsFilter::deletePressed, this, &CEditor::deleteSelectedItems);
     connect(m_eventsFilter, &CEditorEventsFilter::openPage, this, &CEditor::openPage);
-    // itemDown, itemUp, copy, paste, group and alignKey to the item operations: added with the item operations
+    connect(m_eventsFilter, &CEditorEventsFilter::itemDown, this, &CEditor::on_commandLinkButtonItemDown_clicked);
+    connect(m_eventsFilter, &CEditorEventsFilter::itemUp, this, &CEditor::on_commandLinkButtonItemUp_clicked);
+    connect(m_eventsFilter, &CEditorEventsFilter::copy, this, &CEditor::copyItem);
+    connect(m_eventsFilter, &CEditorEventsFilter::paste, this, &CEditor::pasteItemIntoOrAfter);
+    connect(m_eventsFilter, &CEditorEventsFilter::group, this, &CEditor::createBlockGroupFromSelection);
+    connect(m_eventsFilter, &CEditorEventsFilter::alignKey, this, QOverload<int>::of(&CEditor::align));
     // dropFiles to addDragFiles: added with the import work
     connect(m_eventsFilter, &CEditorEventsFilter::undo, m_undoStack, &QUndoStack::undo);
     connect(m_eventsFilter, &CEditorEventsFilter::redo, m_undoStack, &QUndoStack::redo);
@@ -349,7 +379,7 @@ void CEditor::installEvents()
 
     ui->buttonPreview->setMenu(ui->menuPreview);
     ui->pushButtonBlockCustom->setMenu(ui->menuCustom);
-    // updateCustomMenu(): added with the item creation work
+    updateCustomMenu();
     ui->pushButtonBlockVar->setMenu(ui->menuVariables);
     ui->pushButtonBlockForm->setMenu(ui->menuControls);
     ui->pushButtonBlockPDF->setMenu(ui->menuPDF);
@@ -364,8 +394,7 @@ void CEditor::installEvents()
     m_contentTreeMenu->openPageAction()->setShortcutContext(Qt::WidgetShortcut);
     connect(m_contentTreeMenu->openPageAction(), &QAction::triggered, this, &CEditor::openPage);
     connect(ui->actionDeselect, &QAction::triggered, this, &CEditor::selectOpenedPage);
-    // the other item commands to their slots, and their content-tree menu twins: added with the item operations
-    // the content tree menu's Convert entries to transformDelegate: added with the item operations
+    connectItemCommands();
 
     QSettings settings;
     setupVideoSettings(settings);
@@ -377,26 +406,56 @@ void CEditor::installEvents()
     ui->actionFix_fast_render->setVisible(false);
     // actionSelect to the drop zone's showOpenFilesDialog: added with the import work
 
-    // structure commands and their twins (commandLinkAddPage, commandLinkAddGroup): added with the item operations
     if (QStyle* style = QStyleFactory::create(QStringLiteral("macintosh"))) {
         style->setParent(ui->menuWidgets);
         ui->menuWidgets->setStyle(style);
     }
-    // widget-kind actions to the top bar's creation slots: added with the item creation work
+    connectWidgetActions();
     ui->pushButtonBlockPDF->setToolTip(QStringLiteral("PDF"));
     ui->pushButtonBlockCustom->setToolTip(ui->menuCustom->title());
 
-    // actionAction to insertAction and the "On Press" entries to insertCustomAction: added with the scripting work
-    // style commands and their twins: added with the item operations
+    connect(ui->actionAction, &QAction::triggered, this, &CEditor::insertAction);
+    m_contentTreeMenu->insertActionAction()->setText(ui->actionAction->text());
+    m_contentTreeMenu->insertActionAction()->setShortcut(ui->actionAction->shortcut());
+    m_contentTreeMenu->insertActionAction()->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_contentTreeMenu->insertActionAction(), &QAction::triggered, this, &CEditor::insertAction);
+    for (QAction* entry : m_contentTreeMenu->onPressActions())
+        connect(entry, &QAction::triggered, this, &CEditor::insertCustomAction);
+    connect(ui->actionCopy_style, &QAction::triggered, this, &CEditor::copyStyle);
+    connect(m_contentTreeMenu->copyStyleAction(), &QAction::triggered, this, &CEditor::copyStyle);
+    connect(ui->actionPaste_style, &QAction::triggered, this, &CEditor::pasteStyle);
+    connect(m_contentTreeMenu->pasteStyleAction(), &QAction::triggered, this, &CEditor::pasteStyle);
+    for (QAction* action : {ui->actionCopy_style, ui->actionPaste_style}) {
+        QAction* entry = action == ui->actionCopy_style ? m_contentTreeMenu->copyStyleAction()
+                                                        : m_contentTreeMenu->pasteStyleAction();
+        entry->setText(action->text());
+        entry->setShortcut(action->shortcut());
+        entry->setShortcutContext(Qt::WidgetShortcut);
+    }
+    connect(ui->actionApply_current_style_to_page, &QAction::triggered, this, &CEditor::applyCurrentBlockStyleToPage);
+    connect(ui->actionApply_current_style_to_presentation, &QAction::triggered, this,
+            &CEditor::setCurrentStyleAsDefault);
+    connect(ui->actionSet_style_as_default, &QAction::triggered, this, &CEditor::saveStyleAsDefault);
+    connect(ui->actionClear_default_style, &QAction::triggered, this, &CEditor::clearSavedDefaultStyle);
+    connect(ui->actionNew_style, &QAction::triggered, this, &CEditor::setNewStyle);
     setupUserStyles(settings);
 
     const QList<QAction*> alignActions = ui->menuAlign->actions();
     for (QAction* action : alignActions) {
-        if (!action->isSeparator())
-            action->setShortcutContext(Qt::WidgetShortcut);
-        // triggered to align(int): added with the item operations
+        if (action->isSeparator())
+            continue;
+        action->setShortcutContext(Qt::WidgetShortcut);
+        // The checked flag arrives as the key, so a menu entry never passes for a key.
+        connect(action, &QAction::triggered, this, [this](bool checked) { align(checked ? 1 : 0); });
     }
-    // menuArrange to arrange, menuVertically_by and menuHorizontally_by to arrangeToCount: added with the block placer
+    for (QAction* action : ui->menuArrange->actions()) {
+        if (!action->isSeparator() && !action->menu())
+            connect(action, &QAction::triggered, this, &CEditor::arrange);
+    }
+    for (QMenu* menu : {ui->menuVertically_by, ui->menuHorizontally_by}) {
+        for (QAction* action : menu->actions())
+            connect(action, &QAction::triggered, this, &CEditor::arrangeToCount);
+    }
 
     bindBothWays(ui->actionInspector, "checked", ui->buttonShowHideInspector, "checked");
     bindBothWays(ui->actionProject_tree, "checked", ui->buttonShowHideTree, "checked");
@@ -423,6 +482,105 @@ void CEditor::installEvents()
     bindBothWays(ui->actionPortraitOrientation, "checked", ui->buttonDevicePortrait, "checked");
     bindBothWays(ui->actionLandscapeOrientation, "checked", ui->buttonDeviceLandscape, "checked");
     // help actions to aboutForm, showHelp, serviceSupport and showTutorials: added with the help work
+}
+
+void CEditor::connectItemCommands()
+{
+    // Each twin in the content tree's menu takes its action's text and shortcut, in the tree's context.
+    const auto twin = [](QAction* action, QAction* entry) {
+        entry->setText(action->text());
+        entry->setShortcut(action->shortcut());
+        entry->setShortcutContext(Qt::WidgetShortcut);
+    };
+    connect(ui->actionForward, &QAction::triggered, this, &CEditor::on_commandLinkButtonItemDown_clicked);
+    ui->commandLinkButtonItemDown->setToolTip(ui->actionForward->text());
+    connect(ui->actionBack, &QAction::triggered, this, &CEditor::on_commandLinkButtonItemUp_clicked);
+    ui->commandLinkButtonItemUp->setToolTip(ui->actionBack->text());
+    connect(ui->actionCopy, &QAction::triggered, this, &CEditor::copyItem);
+    twin(ui->actionCopy, m_contentTreeMenu->copyItemAction());
+    connect(m_contentTreeMenu->copyItemAction(), &QAction::triggered, this, &CEditor::copyItem);
+    connect(ui->actionPaste, &QAction::triggered, this, &CEditor::pasteItemIntoOrAfter);
+    twin(ui->actionPaste, m_contentTreeMenu->pasteItemAction());
+    connect(m_contentTreeMenu->pasteItemAction(), &QAction::triggered, this, &CEditor::pasteItemIntoOrAfter);
+    connect(ui->actionDuplicate, &QAction::triggered, this, &CEditor::duplicateItem);
+    twin(ui->actionDuplicate, m_contentTreeMenu->duplicateItemAction());
+    connect(m_contentTreeMenu->duplicateItemAction(), &QAction::triggered, this, &CEditor::duplicateItem);
+    connect(ui->actionDelete, &QAction::triggered, this, &CEditor::deleteSelectedItems);
+    connect(ui->commandLinkButtonDeleteItem, &QAbstractButton::clicked, this, &CEditor::deleteSelectedItems);
+    ui->commandLinkButtonDeleteItem->setToolTip(ui->actionDelete->text());
+    twin(ui->actionDelete, m_contentTreeMenu->deleteItemAction());
+    connect(m_contentTreeMenu->deleteItemAction(), &QAction::triggered, this, &CEditor::deleteSelectedItems);
+
+    const QList<QAction*> convert = m_contentTreeMenu->convertActions();
+    for (QAction* entry : convert)
+        connect(entry, &QAction::triggered, this, &CEditor::transformDelegate);
+
+    connect(ui->actionAdd_page, &QAction::triggered, this, &CEditor::addPage);
+    connect(ui->commandLinkAddPage, &QAbstractButton::clicked, this, &CEditor::addPage);
+    ui->commandLinkAddPage->setToolTip(ui->actionAdd_page->text());
+    twin(ui->actionAdd_page, m_contentTreeMenu->addPageAction());
+    connect(m_contentTreeMenu->addPageAction(), &QAction::triggered, this, &CEditor::addPage);
+    connect(ui->actionAddGroup, &QAction::triggered, this, &CEditor::addBlockGroup);
+    connect(ui->commandLinkAddGroup, &QAbstractButton::clicked, this, &CEditor::addBlockGroup);
+    ui->commandLinkAddGroup->setToolTip(ui->actionAddGroup->text());
+    twin(ui->actionAddGroup, m_contentTreeMenu->addGroupAction());
+    connect(m_contentTreeMenu->addGroupAction(), &QAction::triggered, this, &CEditor::addBlockGroup);
+    connect(ui->actionCreateGroupFromSelection, &QAction::triggered, this, &CEditor::createBlockGroupFromSelection);
+    twin(ui->actionCreateGroupFromSelection, m_contentTreeMenu->groupBlocksAction());
+    connect(m_contentTreeMenu->groupBlocksAction(), &QAction::triggered, this,
+            &CEditor::createBlockGroupFromSelection);
+}
+
+void CEditor::connectWidgetActions()
+{
+    // The Insert menu's widget actions reach the slots of the widget bar's buttons.
+    static const struct
+    {
+        const char* action;
+        void (CEditor::*slot)();
+    } kWidgetActions[] = {
+        {"actionGallery", &CEditor::on_pushButtonBlockGallery_clicked},
+        {"actionVideo", &CEditor::on_pushButtonBlockVideo_clicked},
+        {"actionArticle", &CEditor::on_pushButtonBlockText_clicked},
+        {"action3d_model", &CEditor::on_pushButtonBlock3dModel_clicked},
+        {"actionAnimation", &CEditor::on_pushButtonBlockDragVideo_clicked},
+        {"actionAudio", &CEditor::on_pushButtonBlockSound_clicked},
+        {"actionCamera", &CEditor::on_pushButtonBlockCamera_clicked},
+        {"actionChart", &CEditor::on_pushButtonBlockChart_clicked},
+        {"actionMap", &CEditor::on_pushButtonBlockMap_clicked},
+        {"actionInteractive_image", &CEditor::on_pushButtonBlockImgmap_clicked},
+        {"actionWeb", &CEditor::on_pushButtonBlockWeb_clicked},
+        {"actionYouTube", &CEditor::on_pushButtonBlockYoutube_clicked},
+        {"actionTable", &CEditor::on_pushButtonBlockTable_clicked},
+        {"actionRecord", &CEditor::on_pushButtonBlockRecord_clicked},
+        {"actionCalendar", &CEditor::on_pushButtonBlockCalendar_clicked},
+        {"actionHttp", &CEditor::on_pushButtonBlockHttpRequest_clicked},
+        {"actionPurchase", &CEditor::on_pushButtonBlockPurchase_clicked},
+        {"actionString", &CEditor::on_pushButtonBlockVarString_clicked},
+        {"actionNumber", &CEditor::on_pushButtonBlockVarNumber_clicked},
+        {"actionBoolean", &CEditor::on_pushButtonBlockVarBoolean_clicked},
+        {"actionDate", &CEditor::on_pushButtonBlockVarDate_clicked},
+        {"actionArray", &CEditor::on_pushButtonBlockVarArray_clicked},
+        {"actionTimer", &CEditor::on_pushButtonBlockVarTimer_clicked},
+        {"actionPdf_Viewer", &CEditor::on_pushButtonBlockPdfViewer_clicked},
+        {"actionConvert_to_images", &CEditor::on_pushButtonBlockPDF_clicked},
+        {"actionButton", &CEditor::on_pushButtonBlockControlsButton_clicked},
+        {"actionTextField", &CEditor::on_pushButtonBlockControlsTextField_clicked},
+        {"actionSlider", &CEditor::on_pushButtonBlockControlsSlider_clicked},
+        {"actionTextArea", &CEditor::on_pushButtonBlockControlsTextArea_clicked},
+        {"actionTumbler", &CEditor::on_pushButtonBlockControlsTumbler_clicked},
+        {"actionImageButton", &CEditor::on_pushButtonBlockControlsImageButton_clicked},
+        {"actionSwitch", &CEditor::on_pushButtonBlockControlsSwitch_clicked},
+        {"actionDial", &CEditor::on_pushButtonBlockControlsDial_clicked},
+        {"actionListView", &CEditor::on_pushButtonBlockControlsListView_clicked},
+        {"actionMessageBox", &CEditor::on_pushButtonBlockControlsMessageBox_clicked},
+    };
+    for (const auto& row : kWidgetActions) {
+        if (auto* action = findChild<QAction*>(QLatin1String(row.action)))
+            connect(action, &QAction::triggered, this, row.slot);
+        else
+            qWarning("Widget table names a missing action: %s", row.action);
+    }
 }
 
 void CEditor::setupRecentFileActions()
@@ -486,11 +644,16 @@ void CEditor::setupUserStyles(QSettings& settings)
     settings.beginGroup(QStringLiteral("userStyles"));
     const QStringList names = settings.childGroups();
     settings.endGroup();
-    for (const QString& name : names) {
-        QAction* action = ui->menuUsers_style->addAction(name);
-        action->setProperty("name", name);
-        // triggered to setActions: added with the item operations
-    }
+    for (const QString& name : names)
+        addUserStyleAction(name);
+}
+
+QAction* CEditor::addUserStyleAction(const QString& name)
+{
+    QAction* action = ui->menuUsers_style->addAction(name);
+    action->setProperty("name", name);
+    connect(action, &QAction::triggered, this, &CEditor::setActions);
+    return action;
 }
 
 void CEditor::setupViewToggles(QSettings& settings)
@@ -1314,11 +1477,9 @@ int CEditor::getAffectedScriptsCount(const CBase* base) const { return CAffected
 
 void CEditor::updateContentMenuActions()
 {
-    // Nothing can be copied yet, so the copy buffer is empty: no style, no items.
-    // the copy buffer's style, its object type and its item count: added with the copy and paste work
-    const bool bufferHasStyle = false;
-    const bool bufferStyleFromPage = false;
-    const int bufferItems = 0;
+    const bool bufferHasStyle = m_copyState->hasStyle();
+    const bool bufferStyleFromPage = m_copyState->styleObjectType() == CEnums::ObjectTypePage;
+    const int bufferItems = m_copyState->items.size();
 
     const int baseType = m_currentBase ? int(m_currentBase->objectType()) : -1;
     const bool masterSelected = isMasterPageSelected();
@@ -1407,4 +1568,898 @@ void CEditor::updateActionsNumber()
     }
     const int count = getAffectedScriptsCount(m_currentBase);
     ui->buttonOpenActions->setText(count > 0 ? QString::number(count) : QString());
+}
+
+// ---- item creation ----
+
+namespace {
+
+// What a form-control sub-type changes on a new control; a negative control type keeps the
+// delegate's own.
+struct ControlSubType
+{
+    const char* name;
+    int controlType;
+    double widthFactor;
+    double heightFactor;
+};
+
+const ControlSubType kControlSubTypes[] = {
+    {"Button", -1, 1, 1},       {"Slider", 5, 1, 0.25},     {"TextArea", 7, 2, 1},  {"TextField", 8, 2, 1},
+    {"Tumbler", 9, 2, 2},       {"ImageButton", 10, 1, 1},  {"Switch", 11, 1, 1},   {"Dial", 3, 1, 3},
+    {"ListView", 12, 2, 2},     {"MessageBox", 13, 1, 1},
+};
+
+bool isItemsContainer(const CBase* base)
+{
+    return base && (base->objectType() == CEnums::ObjectTypePage || base->objectType() == CEnums::ObjectTypeGroup);
+}
+
+int itemsCountOf(const CBase* container) { return container->childCount() - container->pageChildCount(); }
+
+} // namespace
+
+void CEditor::addBlock(CBlock::DelegateEnum type) { addBlock(type, QString()); }
+
+void CEditor::addBlock(CBlock::DelegateEnum type, QString subType)
+{
+    CAnalytics::sendEvent(QStringLiteral("Widget"), QString::number(int(type)), QString(), 0);
+    // the new-project wizard when the magazine holds no page: added with the new-project wizard
+
+    const CBase* container = nullptr;
+    int row = 0;
+    if (isItemsContainer(m_currentBase)) {
+        container = m_currentBase;
+        row = itemsCountOf(container);
+    } else if (m_currentBlock) {
+        container = m_currentBlock->parentBase();
+        if (!isItemsContainer(container))
+            return;
+        row = m_currentBlock->row() - container->pageChildCount() + 1;
+    } else {
+        container = m_currentPage ? static_cast<const CBase*>(m_currentPage.data()) : CContentController::m_currentPage;
+        if (!isItemsContainer(container))
+            return;
+        row = itemsCountOf(container);
+    }
+
+    const CBlock::DelegateEnum kind = type == CBlock::DelegatePdf ? CBlock::DelegateGallery : type;
+    CUndoCommand* command = CCreateItemCommand::addBlock(container, row, kind, nullptr);
+    if (!command)
+        return;
+    execCommand(command);
+    // the file request of a media block and the chart's sample database: added with the import work
+
+    if (kind != CBlock::DelegateControls || !m_currentBlock)
+        return;
+    CBlock* block = m_currentBlock;
+    // Size and centring follow the shown page only; a control in a group keeps its geometry.
+    const bool onShownPage = block->parentBase() && block->parentBase() == CContentController::m_currentPage;
+    if (onShownPage) {
+        const bool portrait = m_magazine->height() > m_magazine->width();
+        block->setWidth(portrait ? 0.4 : 0.22);
+        block->setHeight(portrait ? 0.1 : 0.17);
+    }
+    for (const ControlSubType& sub : kControlSubTypes) {
+        if (subType != QLatin1String(sub.name))
+            continue;
+        block->setTitle(block->title().replace(QStringLiteral("Form"), subType));
+        if (sub.controlType >= 0) {
+            if (auto* controls = qobject_cast<CControlsDelegate*>(block->delegate()))
+                controls->setControlType(CEnums::ControlType(sub.controlType));
+        }
+        if (onShownPage) {
+            block->setWidth(block->width() * sub.widthFactor);
+            block->setHeight(block->height() * sub.heightFactor);
+        }
+        break;
+    }
+    if (onShownPage) {
+        block->setX((1 - block->width()) * 0.5);
+        block->setY((1 - block->height()) * 0.5);
+    }
+}
+
+void CEditor::addPage()
+{
+    if (m_magazine->pagesCount() == 0) {
+        // the new-project wizard: added with the new-project wizard
+        return;
+    }
+    if (CUndoCommand* command = CCreateItemCommand::addPage(m_magazine, nullptr))
+        execCommand(command);
+    // adjustMaterPage(): added with the project files work
+}
+
+void CEditor::addBlockGroup()
+{
+    CAnalytics::sendEvent(QStringLiteral("WidgetGroup"), QString(), QString(), 0);
+    if (!m_currentBase)
+        return;
+    const CBase* container = m_currentBase;
+    if (!isItemsContainer(container))
+        container = m_currentBlock ? m_currentBlock->parentBase() : nullptr;
+    if (!isItemsContainer(container))
+        return;
+    if (CUndoCommand* command = CCreateItemCommand::addBlockGroup(container, -1, nullptr))
+        execCommand(command);
+}
+
+void CEditor::createBlockGroupFromSelection()
+{
+    if (!checkPageItemsParentAndLvl())
+        return;
+    CAnalytics::sendEvent(QStringLiteral("GroupFromSelection"), QString(), QString(), 0);
+    if (!m_currentBase || !canGroupItems())
+        return;
+    QList<CPageItem*> items;
+    const CBase* container = nullptr;
+    int containerDepth = 0;
+    const auto depthOf = [](const CBase* base) {
+        int depth = 0;
+        for (const CBase* above = base ? base->parentBase() : nullptr; above; above = above->parentBase())
+            ++depth;
+        return depth;
+    };
+    for (const QString& path : m_selectedPaths) {
+        auto* item = qobject_cast<CPageItem*>(m_project->baseByPath(path));
+        if (!item)
+            return;
+        const CBase* parent = item->parentBase();
+        const int depth = depthOf(parent);
+        if (!container || depth < containerDepth) {
+            container = parent;
+            containerDepth = depth;
+        }
+        items << item;
+    }
+    if (items.isEmpty())
+        return;
+    if (CUndoCommand* command = CCreateItemCommand::addBlockGroupWithItems(container, items, nullptr))
+        execCommand(command);
+}
+
+void CEditor::on_pushButtonProject_clicked()
+{
+    ui->pushButtonProject->setChecked(true);
+    setCurrentPath(QStringLiteral("-1"));
+}
+
+void CEditor::addCustomDelegate() { addBlock(CBlock::DelegateCustom); }
+
+// One line per widget slot: the slot's name after "on_pushButtonBlock", its kind and sub-type.
+#define QUILLORA_WIDGET_SLOT(name, kind, subType)                                                                      \
+    void CEditor::on_pushButtonBlock##name##_clicked() { addBlock(CBlock::DelegateEnum(kind), QStringLiteral(subType)); }
+QUILLORA_WIDGET_SLOT(Text, 0, "")
+QUILLORA_WIDGET_SLOT(Gallery, 1, "")
+QUILLORA_WIDGET_SLOT(Sound, 2, "")
+QUILLORA_WIDGET_SLOT(Web, 3, "")
+QUILLORA_WIDGET_SLOT(Youtube, 4, "")
+QUILLORA_WIDGET_SLOT(Map, 5, "")
+QUILLORA_WIDGET_SLOT(Video, 6, "")
+QUILLORA_WIDGET_SLOT(DragVideo, 7, "")
+QUILLORA_WIDGET_SLOT(Camera, 8, "")
+QUILLORA_WIDGET_SLOT(PDF, 9, "")
+QUILLORA_WIDGET_SLOT(Imgmap, 10, "")
+QUILLORA_WIDGET_SLOT(3dModel, 11, "")
+QUILLORA_WIDGET_SLOT(Chart, 12, "")
+QUILLORA_WIDGET_SLOT(Table, 13, "")
+QUILLORA_WIDGET_SLOT(ControlsButton, 14, "Button")
+QUILLORA_WIDGET_SLOT(ControlsSlider, 14, "Slider")
+QUILLORA_WIDGET_SLOT(ControlsTextArea, 14, "TextArea")
+QUILLORA_WIDGET_SLOT(ControlsTextField, 14, "TextField")
+QUILLORA_WIDGET_SLOT(ControlsTumbler, 14, "Tumbler")
+QUILLORA_WIDGET_SLOT(ControlsImageButton, 14, "ImageButton")
+QUILLORA_WIDGET_SLOT(ControlsSwitch, 14, "Switch")
+QUILLORA_WIDGET_SLOT(ControlsDial, 14, "Dial")
+QUILLORA_WIDGET_SLOT(ControlsListView, 14, "ListView")
+QUILLORA_WIDGET_SLOT(ControlsMessageBox, 14, "MessageBox")
+QUILLORA_WIDGET_SLOT(Calendar, 15, "")
+QUILLORA_WIDGET_SLOT(Record, 16, "")
+QUILLORA_WIDGET_SLOT(PdfViewer, 18, "")
+QUILLORA_WIDGET_SLOT(HttpRequest, 19, "")
+QUILLORA_WIDGET_SLOT(VarString, 20, "")
+QUILLORA_WIDGET_SLOT(VarNumber, 21, "")
+QUILLORA_WIDGET_SLOT(VarBoolean, 22, "")
+QUILLORA_WIDGET_SLOT(VarDate, 23, "")
+QUILLORA_WIDGET_SLOT(VarArray, 24, "")
+QUILLORA_WIDGET_SLOT(VarTimer, 25, "")
+QUILLORA_WIDGET_SLOT(Purchase, 26, "")
+#undef QUILLORA_WIDGET_SLOT
+
+// ---- delete and move ----
+
+void CEditor::deleteSelectedItems()
+{
+    // The project itself, the master page and the shown page never go; nor the last page.
+    if (isProjectSelected() || isMasterPageSelected())
+        return;
+    const CContentController* controller = CContentController::m_instance;
+    if (controller && CContentController::m_currentPage && isPathSelected(CContentController::m_currentPage->path()))
+        return;
+    if (m_currentBase && m_currentBase->objectType() == CEnums::ObjectTypePage && m_currentPage &&
+        m_currentPage->parentBase() && m_currentPage->parentBase()->objectType() == CEnums::ObjectTypeProject &&
+        m_magazine->pagesCount() <= 2)
+        return;
+    requestPathsToBeDeleted(m_selectedPaths);
+}
+
+void CEditor::requestPathsToBeDeleted(QStringList paths)
+{
+    if (paths.isEmpty())
+        return;
+    const QString masterPath =
+        CContentController::m_instance ? CContentController::m_instance->masterPagePath() : QStringLiteral("0");
+    QSet<const CBase*> listed;
+    QList<const CBase*> bases;
+    for (const QString& path : qAsConst(paths)) {
+        const CBase* base = m_contentModel->baseByPath(path);
+        // The project root and the master page are never deleted, from any caller.
+        if (!base || base->objectType() == CEnums::ObjectTypeProject || path == masterPath) {
+            qWarning("Inavalid selection!");
+            return;
+        }
+        listed.insert(base);
+        bases << base;
+    }
+    QStringList remaining;
+    for (int i = 0; i < bases.size(); ++i) {
+        bool underListed = false;
+        for (const CBase* above = bases.at(i)->parentBase();
+             above && above->objectType() != CEnums::ObjectTypeProject && !underListed; above = above->parentBase())
+            underListed = listed.contains(above);
+        if (!underListed && !remaining.contains(paths.at(i)))
+            remaining << paths.at(i);
+    }
+    CUndoCommand* command = CAddRemoveItemCommand::remove(remaining, nullptr);
+    if (!command)
+        return;
+    execCommand(command);
+    updateGroupChildCounts();
+}
+
+void CEditor::updateGroupChildCounts()
+{
+    // One walk over the magazine: every group, on every page and nested page.
+    for (CBase::Container<CBase*>::iterator it(m_magazine, 0), end(nullptr, 1); it != end; ++it) {
+        if (auto* group = qobject_cast<CBlockGroup*>(*it))
+            group->setChildElementCount(group->childCount());
+    }
+}
+
+void CEditor::on_commandLinkButtonItemUp_clicked()
+{
+    if (!m_currentBase || !m_currentBase->parentBase() || m_currentBase->row() <= 0)
+        return;
+    moveItems(m_selectedPaths, m_currentBase->parentBase()->path(), m_currentBase->row() - 1);
+}
+
+void CEditor::on_commandLinkButtonItemDown_clicked()
+{
+    if (!m_currentBase || !m_currentBase->parentBase())
+        return;
+    if (m_currentBlock) {
+        const CPage* page = m_currentBlock->page();
+        if (page && m_currentBlock->blockIndexInPage() == page->blocksCount() - 1)
+            return;
+    } else if (m_currentPage) {
+        const CPagesContainer* pages = m_currentPage->parentContainer();
+        if (pages && m_currentPage->row() == pages->pagesCount() - 1)
+            return;
+    }
+    moveItems(m_selectedPaths, m_currentBase->parentBase()->path(), m_currentBase->row() + 2);
+}
+
+void CEditor::moveItem(QString obj, QString newParent, int destRow)
+{
+    if (obj == QLatin1String("0"))
+        return;
+    const CBase* base = m_project->baseByPath(obj);
+    const CBase* parent = m_project->baseByPath(newParent);
+    if (!base || !parent || base->objectType() == CEnums::ObjectTypeProject)
+        return;
+    if (newParent == QLatin1String("0") && base->objectType() == CEnums::ObjectTypePage)
+        return;
+    // A new parent inside the object itself would cut the subtree loose.
+    for (const CBase* above = parent; above; above = above->parentBase()) {
+        if (above == base)
+            return;
+    }
+    auto* command = new CMoveItemCommand(obj, nullptr);
+    command->moveTo(newParent, destRow);
+    execCommand(command);
+}
+
+// ---- conversion ----
+
+void CEditor::transformDelegate()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action || m_selectedBlockPaths.isEmpty())
+        return;
+    static const struct
+    {
+        const char* text;
+        CBlock::DelegateEnum kind;
+    } kTargets[] = {
+        {"Form", CBlock::DelegateControls}, {"Image", CBlock::DelegateGallery},  {"Video", CBlock::DelegateVideo},
+        {"Text", CBlock::DelegateArticle},  {"Web", CBlock::DelegateWeb},         {"Diorama", CBlock::DelegateDiorama},
+        {"Audio", CBlock::DelegateAudio},   {"Animation", CBlock::DelegateAnimation},
+        {"Camera", CBlock::DelegateCamera}, {"YouTube", CBlock::DelegateYouTube}, {"GoogleMap", CBlock::DelegateGoogleMap},
+        {"3D", CBlock::DelegateModel3D},
+    };
+    auto* command = new CTransformBlockCommand(m_selectedBlockPaths, nullptr);
+    bool known = false;
+    for (const auto& target : kTargets) {
+        if (action->text() == QLatin1String(target.text)) {
+            command->setNewType(target.kind);
+            known = true;
+            break;
+        }
+    }
+    if (!known) {
+        delete command;
+        return;
+    }
+    execCommand(command);
+    setSelectedPath(QString());
+}
+
+// ---- copy buffer, paste and duplicate ----
+
+QVector<const CBase*> CEditor::collectSelectedObjects() const
+{
+    QVector<const CBase*> taken;
+    if (m_selectedPaths.isEmpty())
+        return taken;
+    CBase::Container<const CBase*>::iterator it(m_magazine, 0);
+    const CBase::Container<const CBase*>::iterator end(nullptr, 1);
+    // The magazine itself is never taken.
+    for (++it; it != end; ++it) {
+        if (m_selectedPaths.contains((*it)->path())) {
+            taken << *it;
+            it.skipChildren();
+        }
+    }
+    return taken;
+}
+
+bool CEditor::insertCopies(const QVector<const CBase*>& bases, const CBase* parent, int row, bool repointTables)
+{
+    if (!parent)
+        return false;
+    QMap<unsigned, unsigned> idMap;
+    const QVector<CBase*> copies = m_copyState->makeCopy(bases, &idMap);
+    if (repointTables) {
+        // A table in a copied page follows the copy of its group; an id outside this copy stays.
+        for (CBase* copy : copies) {
+            if (copy->objectType() != CEnums::ObjectTypePage)
+                continue;
+            for (CBase::Container<CBase*>::iterator it(copy, 0), end(nullptr, 1); it != end; ++it) {
+                auto* block = qobject_cast<CBlock*>(*it);
+                auto* table = block ? qobject_cast<CTableDelegate*>(block->delegate()) : nullptr;
+                if (!table)
+                    continue;
+                if (table->tableSelectedGroup() > 0)
+                    table->setTableSelectedGroup(
+                        int(idMap.value(unsigned(table->tableSelectedGroup()), unsigned(table->tableSelectedGroup()))));
+                if (table->tableSelectedGroupActive() > 0)
+                    table->setTableSelectedGroupActive(int(idMap.value(unsigned(table->tableSelectedGroupActive()),
+                                                                       unsigned(table->tableSelectedGroupActive()))));
+            }
+        }
+    }
+    const QVector<const CBase*> constCopies = CBase::baseVectorToConst(copies);
+    CUndoCommand* command = row < 0 ? CAddRemoveItemCommand::add(constCopies, parent, nullptr)
+                                    : CAddRemoveItemCommand::addToRow(constCopies, parent, row, nullptr);
+    if (command)
+        execCommand(command);
+    // The command holds clones of its own.
+    qDeleteAll(copies);
+    return command != nullptr;
+}
+
+void CEditor::copyItem()
+{
+    m_copiedOriginals.clear();
+    const QVector<const CBase*> taken = collectSelectedObjects();
+    for (const CBase* base : taken)
+        m_copiedOriginals << const_cast<CBase*>(base);
+    m_copyState->copyItems(taken);
+    updateContentMenuActions();
+}
+
+bool CEditor::pasteItemInto()
+{
+    if (m_copyState->items.isEmpty())
+        return false;
+    const CBase* target = m_currentBase;
+    if (!target)
+        target = CContentController::m_currentPage;
+    if (!target)
+        target = m_magazine;
+    if (m_copyState->hasPageItems && !isItemsContainer(target))
+        return false;
+    if (m_copyState->hasPages)
+        return false;
+    return insertCopies(m_copyState->items, target, -1, m_pasting && !m_copiedOriginals.isEmpty());
+}
+
+bool CEditor::pasteItemAfter()
+{
+    if (m_copyState->items.isEmpty() || !m_currentBase)
+        return false;
+    const CEnums::ObjectType type = m_currentBase->objectType();
+    if (m_copyState->hasPageItems && type != CEnums::ObjectTypeGroup && type != CEnums::ObjectTypeBlock)
+        return false;
+    if (m_copyState->hasPages && (type != CEnums::ObjectTypePage || isMasterPageSelected()))
+        return false;
+    return insertCopies(m_copyState->items, m_currentBase->parentBase(), m_currentBase->row() + 1,
+                        m_pasting && !m_copiedOriginals.isEmpty());
+}
+
+void CEditor::pasteItemIntoOrAfter()
+{
+    m_pasting = true;
+    if (!pasteItemInto())
+        pasteItemAfter();
+    m_pasting = false;
+}
+
+void CEditor::duplicateItem()
+{
+    CObjectPropertySelector::instance()->setType(0);
+    const QVector<const CBase*> taken = collectSelectedObjects();
+    if (taken.isEmpty() || !m_currentBase)
+        return;
+    m_pasting = true;
+    m_copiedOriginals.clear();
+    for (const CBase* base : taken)
+        m_copiedOriginals << const_cast<CBase*>(base);
+    insertCopies(taken, m_currentBase->parentBase(), m_currentBase->row() + 1, true);
+    m_copiedOriginals.clear();
+    m_pasting = false;
+}
+
+void CEditor::whenCopiedItemAdded(CBase* base)
+{
+    Q_UNUSED(base)
+    // Table references of a copied page are re-pointed before its insertion (insertCopies).
+    if (m_currentPage)
+        emit m_currentPage->aggregatedScriptContentChanged();
+}
+
+// ---- styles ----
+
+namespace {
+
+const QString kDefaultStyle = QStringLiteral("defaultStyle");
+
+QString userStyleGroup(const QString& name) { return QStringLiteral("userStyles/") + name; }
+
+} // namespace
+
+void CEditor::copyStyle()
+{
+    if (!m_currentBase)
+        return;
+    m_copyState->copyStyle(m_currentBase);
+    updateContentMenuActions();
+}
+
+void CEditor::pasteStyle()
+{
+    if (!m_currentBase || !m_copyState->hasStyle())
+        return;
+    if (m_copyState->styleObjectType() == CEnums::ObjectTypePage && m_currentBlock)
+        return;
+    if (auto* item = qobject_cast<CPageItem*>(m_currentBase.data()))
+        item->setIsStyled(m_copyState->styled);
+    CStyleSetCommand* command = CStyleSetCommand::setStyle(m_currentBase->path(), m_copyState->style,
+                                                           CStyleSetCommand::NoRecursion, true, nullptr);
+    command->setText(tr("Paste style"));
+    execCommand(command);
+}
+
+void CEditor::applyCurrentBlockStyleToPage()
+{
+    if (!m_currentPage || !m_currentBlock)
+        return;
+    CStyleSetCommand* command = CStyleSetCommand::setStyle(m_currentPage->path(), m_currentBase->style(),
+                                                           CStyleSetCommand::PageBlocks, false, nullptr);
+    command->setText(tr("Set page blocks style"));
+    execCommand(command);
+}
+
+void CEditor::setCurrentStyleAsDefault()
+{
+    if (!m_currentBase)
+        return;
+    CStyleSetCommand* command = CStyleSetCommand::setStyle(m_magazine->path(), m_currentBase->style(),
+                                                           CStyleSetCommand::AllDescendants, false, nullptr);
+    command->setText(tr("Set magazine style"));
+    execCommand(command);
+}
+
+bool CEditor::isValidStyleName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+void CEditor::saveStyleAsDefault() { saveStyleGroup(kDefaultStyle); }
+
+bool CEditor::saveNewStyle(const QString& name)
+{
+    if (!isValidStyleName(name))
+        return false;
+    saveStyleGroup(userStyleGroup(name));
+    return true;
+}
+
+void CEditor::saveStyleGroup(const QString& styleGroup)
+{
+    CStyle style(CEnums::ObjectTypeNone, nullptr);
+    style.copy(m_currentBase ? m_currentBase->style() : m_magazine->style(), false);
+    saveGeneratedClassAsStyle(&style, QStringLiteral("style"), styleGroup);
+    saveGeneratedClassAsStyle(m_magazine->styleMagazine(), QStringLiteral("magazineStyle"), styleGroup);
+}
+
+void CEditor::saveGeneratedClassAsStyle(const CAbstractGeneratedClass* object, const QString& group,
+                                        const QString& styleName) const
+{
+    const QStringList plugged = object->pluggedObjectNames();
+    for (const QString& name : plugged) {
+        if (const auto* child = qobject_cast<const CAbstractGeneratedClass*>(object->getPluggedObject(name)))
+            saveGeneratedClassAsStyle(child, group + QLatin1Char('/') + name, styleName);
+    }
+    QSettings settings;
+    settings.beginGroup(styleName);
+    settings.beginGroup(group);
+    for (int i = 0; i < object->propertiesCount(); ++i)
+        settings.setValue(object->propertyName(i), object->getProperty(i));
+    settings.endGroup();
+    settings.endGroup();
+}
+
+void CEditor::loadGeneratedClassAsStyle(CAbstractGeneratedClass* object, const QString& group,
+                                        const QString& styleName) const
+{
+    const QStringList plugged = object->pluggedObjectNames();
+    for (const QString& name : plugged) {
+        if (auto* child = qobject_cast<CAbstractGeneratedClass*>(object->getPluggedObject(name)))
+            loadGeneratedClassAsStyle(child, group + QLatin1Char('/') + name, styleName);
+    }
+    QSettings settings;
+    settings.beginGroup(styleName);
+    settings.beginGroup(group);
+    for (int i = 0; i < object->propertiesCount(); ++i) {
+        const QString name = object->propertyName(i);
+        if (settings.contains(name))
+            object->setProperty(i, settings.value(name).toString());
+    }
+    settings.endGroup();
+    settings.endGroup();
+}
+
+void CEditor::addChangedStyleValues(CAbstractGeneratedClass* object, bool magazineStyle, const QString& group,
+                                    const QString& styleGroup, CUndoCommand* parent) const
+{
+    const QStringList plugged = object->pluggedObjectNames();
+    for (const QString& name : plugged) {
+        if (auto* child = qobject_cast<CAbstractGeneratedClass*>(object->getPluggedObject(name)))
+            addChangedStyleValues(child, false, group + QLatin1Char('/') + name, styleGroup, parent);
+    }
+    QSettings settings;
+    settings.beginGroup(styleGroup);
+    settings.beginGroup(group);
+    for (int i = 0; i < object->propertiesCount(); ++i) {
+        const QString name = object->propertyName(i);
+        if (!settings.contains(name))
+            continue;
+        const QString value = settings.value(name).toString();
+        if (value == object->getProperty(i))
+            continue;
+        CAbstractGeneratedClassCommand* command = nullptr;
+        if (magazineStyle)
+            command = new CStyleMagazinePropertyCommand(static_cast<CStyleMagazine*>(object), parent);
+        else
+            command = new CGeneratedObjectPropertyCommand(object, parent);
+        command->setProperty(i, value);
+    }
+}
+
+bool CEditor::loadNewSavedStyle(const QString& name)
+{
+    return isValidStyleName(name) && loadStyleGroup(userStyleGroup(name));
+}
+
+void CEditor::loadSavedDefaultStyle() { loadStyleGroup(kDefaultStyle); }
+
+bool CEditor::loadStyleGroup(const QString& styleGroup)
+{
+    {
+        QSettings settings;
+        const int slash = styleGroup.lastIndexOf(QLatin1Char('/'));
+        if (slash >= 0)
+            settings.beginGroup(styleGroup.left(slash));
+        if (!settings.childGroups().contains(styleGroup.mid(slash + 1)))
+            return false;
+    }
+    // Nothing is written before the push: the values travel in one command that undo reverts.
+    CStyle style(CEnums::ObjectTypeNone, nullptr);
+    style.copy(m_magazine->style(), false);
+    loadGeneratedClassAsStyle(&style, QStringLiteral("style"), styleGroup);
+    auto* command = new CUndoCommand(tr("Set magazine style"));
+    CStyleSetCommand::setStyle(m_magazine->path(), &style, CStyleSetCommand::AllDescendants, false, command);
+    addChangedStyleValues(m_magazine->styleMagazine(), true, QStringLiteral("magazineStyle"), styleGroup, command);
+    execCommand(command);
+    return true;
+}
+
+void CEditor::clearSavedDefaultStyle()
+{
+    QSettings settings;
+    settings.beginGroup(kDefaultStyle);
+    settings.remove(QString());
+    settings.endGroup();
+}
+
+void CEditor::setNewStyle()
+{
+    bool accepted = false;
+    const QString name = QInputDialog::getText(this, QStringLiteral("Create new style"), QStringLiteral("Style name"),
+                                               QLineEdit::Normal, QStringLiteral("new"), &accepted);
+    if (!accepted || !saveNewStyle(name))
+        return;
+    addUserStyleAction(name);
+}
+
+void CEditor::setActions()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action)
+        return;
+    const QString name = action->property("name").toString();
+    QMessageBox box;
+    box.setWindowTitle(tr("User style"));
+    box.setText(tr("Selected style: ") + name);
+    QPushButton* apply = box.addButton(tr("Apply"), QMessageBox::ActionRole);
+    QPushButton* remove = box.addButton(tr("Delete"), QMessageBox::ActionRole);
+    QPushButton* save = box.addButton(tr("Save"), QMessageBox::ActionRole);
+    box.addButton(tr("Cancel"), QMessageBox::ActionRole);
+    box.exec();
+    if (!isValidStyleName(name))
+        return;
+    if (box.clickedButton() == apply) {
+        loadNewSavedStyle(name);
+    } else if (box.clickedButton() == remove) {
+        QSettings().remove(userStyleGroup(name));
+        action->deleteLater();
+    } else if (box.clickedButton() == save) {
+        QSettings().remove(userStyleGroup(name));
+        saveNewStyle(name);
+    }
+}
+
+// ---- align, arrange and page layout ----
+
+void CEditor::align() { align(0); }
+
+void CEditor::align(int key)
+{
+    if (!ui->menuAlign->isEnabled())
+        return;
+    const QString name = sender() ? sender()->objectName() : QString();
+    const qint64 now = m_alignClock();
+    // The same command twice in quick succession works on the page; keys count by their own value.
+    const bool repeat = m_aligned && now - m_lastAlignTime < 250 && name == m_lastAlignAction && key == m_lastAlignKey;
+    static const struct
+    {
+        const char* action;
+        int key;
+        int operation;
+        int flag;
+    } kAlignRows[] = {
+        {"actionLeft", Qt::Key_L, 0, Qt::AlignLeft},
+        {"actionRight", Qt::Key_R, 0, Qt::AlignRight},
+        {"actionHCenter", Qt::Key_H, 0, Qt::AlignHCenter},
+        {"actionVCenter", Qt::Key_V, 0, Qt::AlignVCenter},
+        {"actionTop", Qt::Key_T, 0, Qt::AlignTop},
+        {"actionBottom", Qt::Key_B, 0, Qt::AlignBottom},
+        {"actionResize_to_height", Qt::Key_E, 1, Qt::Vertical},
+        {"actionResize_to_width", Qt::Key_W, 1, Qt::Horizontal},
+        {"actionFit_to_page_width", -1, 2, Qt::Horizontal},
+        {"actionFit_to_page_height", -1, 2, Qt::Vertical},
+    };
+    for (const auto& row : kAlignRows) {
+        if (name != QLatin1String(row.action) && key != row.key)
+            continue;
+        if (row.operation == 0)
+            alignBlocks(Qt::Alignment(row.flag), repeat);
+        else if (row.operation == 1 && getSelectedPageItems().size() > 1)
+            resizeBlocks(Qt::Orientation(row.flag), repeat);
+        else
+            fitBlocks(Qt::Orientation(row.flag));
+        break;
+    }
+    m_lastAlignAction = name;
+    m_lastAlignKey = key;
+    m_lastAlignTime = now;
+    m_aligned = true;
+}
+
+QList<CPageItem*> CEditor::getSelectedPageItems() const
+{
+    QList<CPageItem*> items;
+    CBase* page = m_masterPageHaveSelectedItem && m_magazine->pagesCount() > 0 ? m_magazine->pageAt(0)
+                                                                               : CContentController::m_currentPage;
+    if (!page)
+        return items;
+    for (CBase::Container<CBase*>::iterator it(page, 0, true), end(nullptr, 1); it != end; ++it) {
+        if (*it == page)
+            continue;
+        if (auto* item = qobject_cast<CPageItem*>(*it); item && isPathSelected(item->path()))
+            items << item;
+    }
+    return items;
+}
+
+void CEditor::alignBlocks(Qt::Alignment alignment) { alignBlocks(alignment, false); }
+
+void CEditor::alignBlocks(Qt::Alignment alignment, bool forcePage)
+{
+    const QList<CPageItem*> items = getSelectedPageItems();
+    if (!items.isEmpty())
+        CBlockPlacer::align(items, alignment, forcePage);
+}
+
+void CEditor::resizeBlocks(Qt::Orientation orientation) { resizeBlocks(orientation, false); }
+
+void CEditor::resizeBlocks(Qt::Orientation orientation, bool forcePage)
+{
+    const QList<CPageItem*> items = getSelectedPageItems();
+    if (!items.isEmpty())
+        CBlockPlacer::resize(items, orientation, forcePage);
+}
+
+void CEditor::fitBlocks(Qt::Orientation orientation)
+{
+    const QList<CPageItem*> items = getSelectedPageItems();
+    if (!items.isEmpty())
+        CBlockPlacer::fitPage(items, orientation);
+}
+
+void CEditor::distributeBlocks(Qt::Orientation orientation)
+{
+    const QList<CPageItem*> items = getSelectedPageItems();
+    if (!items.isEmpty())
+        CBlockPlacer::distribute(items, orientation);
+}
+
+void CEditor::arrange()
+{
+    if (!m_currentPage || !ui->menuArrange->isEnabled())
+        return;
+    m_arrangeCount = 1;
+    const QString name = sender() ? sender()->objectName() : QString();
+    if (name == QLatin1String("actionDistribute_horizontally")) {
+        distributeBlocks(Qt::Horizontal);
+        return;
+    }
+    if (name == QLatin1String("actionDistribute_vertically")) {
+        distributeBlocks(Qt::Vertical);
+        return;
+    }
+    static const struct
+    {
+        const char* action;
+        CEnums::PageLayout layout;
+        bool resize;
+    } kArrangeRows[] = {
+        {"actionPageLayoutRandom", CEnums::PageLayoutRandom, false},
+        {"actionRandom_resize", CEnums::PageLayoutRandom, true},
+        {"actionPageLayoutSymmetric", CEnums::PageLayoutSymmetric, false},
+        {"actionSymmetric_resize", CEnums::PageLayoutSymmetric, true},
+        {"actionPageLayoutTable1ToX", CEnums::PageLayoutTableCountToX, false},
+        {"actionVertically_resize", CEnums::PageLayoutTableCountToX, true},
+        {"actionPageLayoutTableXTo1", CEnums::PageLayoutTableXToCount, false},
+        {"actionHorizontally_resize", CEnums::PageLayoutTableXToCount, true},
+    };
+    bool resize = false;
+    for (const auto& row : kArrangeRows) {
+        if (name == QLatin1String(row.action)) {
+            setPageLayout(row.layout);
+            resize = row.resize;
+            if (row.layout == CEnums::PageLayoutRandom && resize)
+                qDebug() << "actionPageLayoutRandom_resize" << true;
+            break;
+        }
+    }
+    qDebug() << "void CEditor::arrange()" << resize;
+    updatePageLayout(resize);
+}
+
+void CEditor::arrangeToCount()
+{
+    if (!m_currentPage || !ui->menuArrange->isEnabled())
+        return;
+    const QString name = sender() ? sender()->objectName() : QString();
+    m_arrangeCount = name.right(1).toInt();
+    setPageLayout(name.mid(6, 1) == QLatin1String("V") ? CEnums::PageLayoutTableCountToX
+                                                        : CEnums::PageLayoutTableXToCount);
+    updatePageLayout(true);
+}
+
+void CEditor::updatePageLayout() { updatePageLayout(false); }
+
+void CEditor::updatePageLayout(bool resize)
+{
+    qDebug() << "void CEditor::updatePageLayout(bool)" << resize;
+    const CEnums::PageLayout layout = m_properties->pageLayout();
+    if (m_selectedPaths.size() == 1) {
+        CBase* base = m_contentModel->baseByPath(m_selectedPaths.constFirst());
+        if (base && (base->objectType() == CEnums::ObjectTypePage || base->objectType() == CEnums::ObjectTypeGroup))
+            CBlockPlacer::setLayoutViaUndo(dynamic_cast<CItemsContainer*>(base), layout, resize, m_arrangeCount);
+        return;
+    }
+    CBase* page = CContentController::m_currentPage;
+    if (!page)
+        return;
+    // A selected group is taken whole: nothing inside it is taken beside it.
+    QList<CPageItem*> items;
+    for (CBase::Container<CBase*>::iterator it(page, 0, true), end(nullptr, 1); it != end; ++it) {
+        if (*it == page)
+            continue;
+        auto* item = qobject_cast<CPageItem*>(*it);
+        if (item && isPathSelected(item->path())) {
+            items << item;
+            it.skipChildren();
+        }
+    }
+    CBlockPlacer::setLayoutViaUndo(items, layout, resize, m_arrangeCount);
+}
+
+void CEditor::setPageLayout(CEnums::PageLayout layout) { m_properties->setPageLayout(layout); }
+
+// ---- quick actions and components ----
+
+void CEditor::updateCustomMenu()
+{
+    ui->menuCustom->clear();
+    connect(ui->menuCustom->addAction(tr("Create new...")), &QAction::triggered, this, &CEditor::addCustomDelegate);
+    ui->menuCustom->addSeparator();
+    const QList<CComponentList::Entry> entries =
+        CComponentList::list(CAppPaths::appDataPath(), CAppPaths::resourcesPath() + QStringLiteral("custom/"));
+    for (const CComponentList::Entry& entry : entries) {
+        QAction* action = ui->menuCustom->addAction(entry.name);
+        action->setData(entry.path);
+        // importing the entry's file into the current page: added with the object importer
+    }
+}
+
+void CEditor::insertAction()
+{
+    ui->buttonOpenActions->setChecked(true);
+    // the 10 ms single shot of the scripts editor's addScript(): added with the visual scripting work
+}
+
+QList<CBlock*> CEditor::quickActionBlocks() const
+{
+    QList<CBlock*> blocks;
+    for (const QString& path : m_selectedPaths) {
+        auto* block = qobject_cast<CBlock*>(m_project->baseByPath(path));
+        if (!block)
+            break;
+        blocks << block;
+    }
+    return blocks;
+}
+
+void CEditor::insertCustomAction()
+{
+    // The scripts editor does not exist before the panels work builds it: show its button and wait.
+    ui->buttonOpenActions->setChecked(true);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 500);
+    ui->buttonOpenActions->setChecked(true);
+    // the press entries (removeFastAction, addAction) on quickActionBlocks(): added with the visual scripting work
 }

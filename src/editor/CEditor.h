@@ -17,7 +17,12 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStringList>
+#include <QVector>
 
+#include <functional>
+#include <memory>
+
+class CAbstractGeneratedClass;
 class CAuthorizationItem;
 class CContentTreeMenu;
 class CEditorContentModel;
@@ -81,6 +86,8 @@ class CEditor : public QMainWindow, public IEditor
     Q_PROPERTY(float groupY READ groupY WRITE setGroupY NOTIFY groupYChanged)
 
 public:
+    class CopyState;
+
     explicit CEditor(QWidget* parent = nullptr);
     ~CEditor() override;
 
@@ -160,6 +167,28 @@ public:
     const QList<QMenu*>& deviceMenus() const { return m_deviceMenus; }
     // The prototype blocks, one per widget kind 0 to 26.
     QUndoStack* undoStack() const { return m_undoStack; }
+    CopyState* copyState() const { return m_copyState.get(); }
+
+    // Saved styles. A user style is the settings group "userStyles/<name>"; the default style is
+    // the top-level "defaultStyle". Names that are empty or hold "/" or "\\" are refused (false).
+    static bool isValidStyleName(const QString& name);
+    bool saveNewStyle(const QString& name);
+    bool loadNewSavedStyle(const QString& name);
+    void saveGeneratedClassAsStyle(const CAbstractGeneratedClass* object, const QString& group,
+                                   const QString& styleName) const;
+    void loadGeneratedClassAsStyle(CAbstractGeneratedClass* object, const QString& group,
+                                   const QString& styleName) const;
+    // The selected page items of the master page when it holds one, else of the shown page.
+    QList<CPageItem*> getSelectedPageItems() const;
+    int arrangeCount() const { return m_arrangeCount; }
+    // The clock (monotonic milliseconds) that tells a repeated align command.
+    void setAlignClock(std::function<qint64()> clock) { m_alignClock = std::move(clock); }
+
+    // The blocks a quick action goes to: the selected paths in order, up to the first that is not a block.
+    QList<CBlock*> quickActionBlocks() const;
+
+    // Adds a user-style action to the "User style" menu.
+    QAction* addUserStyleAction(const QString& name);
     // The input filter on the live view, the window and the content tree; null before setViewer.
     CEditorEventsFilter* eventsFilter() const { return m_eventsFilter; }
 
@@ -245,10 +274,108 @@ public slots:
     void updateActionsNumber();
     bool checkPageItemsParentAndLvl();
 
-    // Item creation and operations, project files, preview, view state, panels, code editing and
-    // progress slots (among them those that the form connects by name,
-    // "load()"/"fitToPage()"/"startInspector()"/"showTemplatesWizard()" and the splitter slots):
-    // added with the issues that build those behaviours.
+    // Item creation. The widget-bar buttons reach their slots by name; the controls and variables
+    // have no button of their own, so they are plain members below.
+    void addBlock(CBlock::DelegateEnum type, QString subType);
+    void addBlock(CBlock::DelegateEnum type);
+    void addPage();
+    void addBlockGroup();
+    void createBlockGroupFromSelection();
+    void on_pushButtonProject_clicked();
+    void on_pushButtonBlockText_clicked();
+    void on_pushButtonBlockGallery_clicked();
+    void on_pushButtonBlockSound_clicked();
+    void on_pushButtonBlockWeb_clicked();
+    void on_pushButtonBlockYoutube_clicked();
+    void on_pushButtonBlockMap_clicked();
+    void on_pushButtonBlockVideo_clicked();
+    void on_pushButtonBlockDragVideo_clicked();
+    void on_pushButtonBlockCamera_clicked();
+    void on_pushButtonBlockPDF_clicked();
+    void on_pushButtonBlockImgmap_clicked();
+    void on_pushButtonBlock3dModel_clicked();
+    void on_pushButtonBlockChart_clicked();
+    void on_pushButtonBlockTable_clicked();
+    void on_pushButtonBlockCalendar_clicked();
+    void on_pushButtonBlockRecord_clicked();
+    void on_pushButtonBlockPdfViewer_clicked();
+    void on_pushButtonBlockHttpRequest_clicked();
+    void on_pushButtonBlockPurchase_clicked();
+    // A new component block (kind 17), the "Create new..." entry of the components menu.
+    void addCustomDelegate();
+
+    // Delete and move.
+    void deleteSelectedItems();
+    void requestPathsToBeDeleted(QStringList paths);
+    void moveItem(QString obj, QString newParent, int destRow);
+    void on_commandLinkButtonItemUp_clicked();
+    void on_commandLinkButtonItemDown_clicked();
+
+    // Copy buffer, paste and duplicate.
+    void copyItem();
+    bool pasteItemInto();
+    bool pasteItemAfter();
+    void pasteItemIntoOrAfter();
+    void duplicateItem();
+    void whenCopiedItemAdded(CBase* base);
+
+    // Styles: the copied style, spreading a style, and styles kept in the settings.
+    void copyStyle();
+    void pasteStyle();
+    void applyCurrentBlockStyleToPage();
+    void setCurrentStyleAsDefault();
+    void saveStyleAsDefault();
+    void clearSavedDefaultStyle();
+    void setNewStyle();
+    void setActions();
+    void loadSavedDefaultStyle();
+
+    // Align, arrange and page layout.
+    void align(int key);
+    void align();
+    void arrange();
+    void arrangeToCount();
+    void alignBlocks(Qt::Alignment alignment, bool forcePage);
+    void alignBlocks(Qt::Alignment alignment);
+    void resizeBlocks(Qt::Orientation orientation, bool forcePage);
+    void resizeBlocks(Qt::Orientation orientation);
+    void fitBlocks(Qt::Orientation orientation);
+    void distributeBlocks(Qt::Orientation orientation);
+    void updatePageLayout(bool resize);
+    void updatePageLayout();
+    void setPageLayout(CEnums::PageLayout layout);
+
+    // Quick actions and the components menu.
+    void updateCustomMenu();
+    void insertAction();
+    void insertCustomAction();
+
+    // Conversion of the selected blocks by the sender's text.
+    void transformDelegate();
+
+    // Quick actions, components, copy buffer, styles, align and arrange, project files, preview,
+    // view state, panels, code editing and progress slots (among them those that the form
+    // connects by name, "load()"/"fitToPage()"/"startInspector()"/"showTemplatesWizard()" and the
+    // splitter slots): added with the issues that build those behaviours.
+
+public:
+    // The form controls and variables: reached through their menu actions only.
+    void on_pushButtonBlockControlsButton_clicked();
+    void on_pushButtonBlockControlsSlider_clicked();
+    void on_pushButtonBlockControlsTextArea_clicked();
+    void on_pushButtonBlockControlsTextField_clicked();
+    void on_pushButtonBlockControlsTumbler_clicked();
+    void on_pushButtonBlockControlsImageButton_clicked();
+    void on_pushButtonBlockControlsSwitch_clicked();
+    void on_pushButtonBlockControlsDial_clicked();
+    void on_pushButtonBlockControlsListView_clicked();
+    void on_pushButtonBlockControlsMessageBox_clicked();
+    void on_pushButtonBlockVarString_clicked();
+    void on_pushButtonBlockVarNumber_clicked();
+    void on_pushButtonBlockVarBoolean_clicked();
+    void on_pushButtonBlockVarDate_clicked();
+    void on_pushButtonBlockVarArray_clicked();
+    void on_pushButtonBlockVarTimer_clicked();
 
 signals:
     void startTest();
@@ -301,6 +428,20 @@ private:
     void setupVideoSettings(QSettings& settings);
     void setupUserStyles(QSettings& settings);
     void setupViewToggles(QSettings& settings);
+    // Writes every group's child count after a deletion.
+    void updateGroupChildCounts();
+    void saveStyleGroup(const QString& styleGroup);
+    bool loadStyleGroup(const QString& styleGroup);
+    // Adds a property command under `parent` for every saved value of `object` that differs.
+    void addChangedStyleValues(CAbstractGeneratedClass* object, bool magazineStyle, const QString& group,
+                               const QString& styleGroup, CUndoCommand* parent) const;
+    // The selected objects in document order, each without the selected objects below it.
+    QVector<const CBase*> collectSelectedObjects() const;
+    // Pushes one insertion of fresh copies of `bases`; `row` < 0 appends to `parent`. A copied
+    // page's table group references follow the copies made with it when `repointTables` is set.
+    bool insertCopies(const QVector<const CBase*>& bases, const CBase* parent, int row, bool repointTables);
+    void connectItemCommands();
+    void connectWidgetActions();
     void bindBothWays(QObject* first, const char* firstProperty, QObject* second, const char* secondProperty);
 
     Ui::CEditor* ui = nullptr;
@@ -322,6 +463,18 @@ private:
     CAuthorizationItem* m_authorizationItem = nullptr;
     QMetaObject::Connection m_loopDetectedConnection;
     QList<CBlock*> m_defaultBlocks;
+    std::unique_ptr<CopyState> m_copyState;
+    // The previous align command (sender name and key) and when it came; none before the first.
+    QString m_lastAlignAction;
+    int m_lastAlignKey = 0;
+    qint64 m_lastAlignTime = 0;
+    bool m_aligned = false;
+    std::function<qint64()> m_alignClock;
+    int m_arrangeCount = 1;
+    // A combined paste or a duplicate is running.
+    bool m_pasting = false;
+    // The objects of the last copy, or those being duplicated; only their presence is read.
+    QVector<CBase*> m_copiedOriginals;
 
     // Taken from the core library, not owned.
     CProject* m_project = nullptr;
@@ -386,3 +539,5 @@ private:
     bool m_resetInProgress = false;
     bool m_disableQmlContent = false;
 };
+
+#include "CEditorCopyState.h"

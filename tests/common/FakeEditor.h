@@ -48,7 +48,9 @@ public:
     QString currentPath() const override { return {}; }
     QStringList selectedPaths() const override { return {}; }
     bool isPathSelected(const QString&) const override { return false; }
-    bool isTransposeRequired() const override { return false; }
+    // Whether layouts are made for a page taller than wide.
+    bool transpose = false;
+    bool isTransposeRequired() const override { return transpose; }
     QStringList selectedPagePaths() const override { return {}; }
     QStringList selectedPageItemPaths() const override { return {}; }
     QStringList selectedBlockGroupPaths() const override { return {}; }

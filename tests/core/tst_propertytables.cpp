@@ -51,7 +51,7 @@ const ClassCount kClasses[] = {
     {"kind11", 28}, // 3D model
     {"kind12", 13}, // charts
     {"kind13", 120}, // table
-    {"kind14", 32}, // form controls
+    {"kind14", 32}, // form
     {"kind15", 33}, // calendar
     {"kind16", 9},  // audio recorder
     {"kind17", 7},  // component

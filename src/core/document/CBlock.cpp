@@ -23,7 +23,7 @@ const char* const kHumanNames[] = {
     QT_TRANSLATE_NOOP("CBlock", "camera"),         QT_TRANSLATE_NOOP("CBlock", "pdf pages"),
     QT_TRANSLATE_NOOP("CBlock", "diorama"),        QT_TRANSLATE_NOOP("CBlock", "3d model"),
     QT_TRANSLATE_NOOP("CBlock", "chart"),          QT_TRANSLATE_NOOP("CBlock", "table"),
-    QT_TRANSLATE_NOOP("CBlock", "form controls"),  QT_TRANSLATE_NOOP("CBlock", "calendar"),
+    QT_TRANSLATE_NOOP("CBlock", "form"),           QT_TRANSLATE_NOOP("CBlock", "calendar"),
     QT_TRANSLATE_NOOP("CBlock", "audio recorder"), QT_TRANSLATE_NOOP("CBlock", "component"),
     QT_TRANSLATE_NOOP("CBlock", "pdf viewer"),     QT_TRANSLATE_NOOP("CBlock", "http request"),
     QT_TRANSLATE_NOOP("CBlock", "string"),         QT_TRANSLATE_NOOP("CBlock", "number"),

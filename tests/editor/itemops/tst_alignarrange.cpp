@@ -1,0 +1,137 @@
+#include "../selection/SelectionFixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QtTest>
+
+#include <memory>
+
+// The Align and Arrange entries and keys on the editor, with an injected clock.
+class TestAlignArrange : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_settingsDir;
+    std::unique_ptr<CEditor> m_editor;
+    qint64 m_now = 1000;
+
+    CEditor* editor() const { return m_editor.get(); }
+    CPageItem* item(const QString& path) const { return qobject_cast<CPageItem*>(m_editor->project()->baseByPath(path)); }
+    QAction* action(const char* name) const { return m_editor->findChild<QAction*>(QLatin1String(name)); }
+    int steps() const { return m_editor->undoStack()->count(); }
+
+    // Blocks "1 0" at x 0.3 and "1 2" at x 0.5, both selected.
+    void selectTwoBlocks()
+    {
+        item(QStringLiteral("1 0"))->setX(0.3);
+        item(QStringLiteral("1 2"))->setX(0.5);
+        editor()->setSelectedPaths({QStringLiteral("1 0"), QStringLiteral("1 2")});
+        QVERIFY(editor()->findChild<QMenu*>(QStringLiteral("menuAlign"))->isEnabled());
+    }
+
+    // A key of the live view: every key comes from the same sender.
+    void key(int value) { editor()->align(value); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_settingsDir.isValid());
+        SelectionFixture::startCore(m_settingsDir);
+        m_editor = std::make_unique<CEditor>(nullptr);
+        m_editor->setAlignClock([this] { return m_now; });
+    }
+
+    void cleanupTestCase()
+    {
+        m_editor.reset();
+        CContentController::shutdown();
+    }
+
+    void init()
+    {
+        SelectionFixture::build(editor());
+        QTRY_COMPARE(editor()->selectedPaths(), QStringList{"0"});
+        SelectionFixture::display(1);
+        QTRY_COMPARE(editor()->selectedPaths(), QStringList{"1"});
+        m_now += 10000;
+    }
+
+    void repeats_data()
+    {
+        QTest::addColumn<int>("pause");
+        QTest::addColumn<double>("left");
+        QTest::newRow("twice within 250 ms goes to the page") << 100 << 0.0;
+        QTest::newRow("twice after 300 ms stays with the selection") << 300 << 0.3;
+    }
+
+    void repeats()
+    {
+        QFETCH(int, pause);
+        QFETCH(double, left);
+        selectTwoBlocks();
+        action("actionLeft")->trigger();
+        QCOMPARE(item(QStringLiteral("1 2"))->x(), 0.3);
+        m_now += pause;
+        action("actionLeft")->trigger();
+        QCOMPARE(item(QStringLiteral("1 0"))->x(), left);
+        QCOMPARE(item(QStringLiteral("1 2"))->x(), left);
+    }
+
+    // Two different keys in quick succession are no repeat: "R" aligns to the selection.
+    void differentKeysDoNotRepeat()
+    {
+        selectTwoBlocks();
+        key(Qt::Key_L);
+        m_now += 50;
+        key(Qt::Key_R);
+        QCOMPARE(item(QStringLiteral("1 0"))->x() + item(QStringLiteral("1 0"))->width(), 0.5);
+    }
+
+    void masterPageSelectionAlignsOnTheMasterPage()
+    {
+        item(QStringLiteral("0 0"))->setX(0.4);
+        editor()->setSelectedPaths({QStringLiteral("0 0")});
+        QVERIFY(editor()->findChild<QMenu*>(QStringLiteral("menuAlign"))->isEnabled());
+        action("actionLeft")->trigger();
+        QCOMPARE(item(QStringLiteral("0 0"))->x(), 0.0);
+    }
+
+    void arrangeByCount()
+    {
+        selectTwoBlocks();
+        editor()->setSelectedPath(QStringLiteral("1"));
+        action("actionVBy4")->trigger();
+        QCOMPARE(editor()->arrangeCount(), 4);
+        QCOMPARE(editor()->properties()->pageLayout(), CEnums::PageLayoutTableCountToX);
+        action("actionPageLayoutRandom")->trigger();
+        QCOMPARE(editor()->arrangeCount(), 1);
+        QCOMPARE(editor()->properties()->pageLayout(), CEnums::PageLayoutRandom);
+    }
+
+    void distributeKeepsTheLayout()
+    {
+        editor()->setSelectedPath(QStringLiteral("1"));
+        action("actionHBy3")->trigger();
+        QCOMPARE(editor()->arrangeCount(), 3);
+        const int before = steps();
+        editor()->setSelectedPaths({QStringLiteral("1 0"), QStringLiteral("1 2")});
+        action("actionDistribute_horizontally")->trigger();
+        QCOMPARE(editor()->arrangeCount(), 1);
+        QCOMPARE(editor()->properties()->pageLayout(), CEnums::PageLayoutTableXToCount);
+        QCOMPARE(steps(), before);
+    }
+
+    void symmetricLaysOutTheSelectedPage()
+    {
+        editor()->setSelectedPath(QStringLiteral("1"));
+        const int before = steps();
+        action("actionSymmetric_resize")->trigger();
+        QCOMPARE(steps(), before + 1);
+        // Three items (T1, G1, T3) in two columns of their bounding rectangle (0 to 0.7).
+        QVERIFY(qAbs(item(QStringLiteral("1 0"))->width() - 0.35) < 1e-9);
+    }
+};
+
+QTEST_MAIN(TestAlignArrange)
+#include "tst_alignarrange.moc"
