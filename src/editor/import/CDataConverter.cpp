@@ -110,8 +110,22 @@ void CDataConverter::convertTree(CDataBlockTreeItem* item)
     if (isCanceled())
         return;
     if (item->type() != CDataBlockTreeItem::Block) {
+        const bool plans = isRoot && m_videoRuns.isEmpty();
+        if (plans) {
+            m_budget = std::make_unique<QSemaphore>(CToolRunner::workers());
+            m_videoPool = std::make_unique<QThreadPool>();
+            m_videoPool->setMaxThreadCount(CToolRunner::workers());
+            planVideoRuns(item);
+        }
         for (CDataBlockTreeItem* child : item->children())
             convertTree(child);
+        if (plans) {
+            // Runs that no block waited for (a cancel) end before the walk reports.
+            m_videoPool->waitForDone();
+            m_videoRuns.clear();
+            m_videoPool.reset();
+            m_budget.reset();
+        }
         if (isRoot) {
             if (isCanceled())
                 emit canceled();
@@ -124,6 +138,60 @@ void CDataConverter::convertTree(CDataBlockTreeItem* item)
     if (needsConverting(item))
         convertBlock(item);
     emit blockConvertCheckingFinished(item);
+}
+
+void CDataConverter::planVideoRuns(CDataBlockTreeItem* item)
+{
+    if (item->type() != CDataBlockTreeItem::Block) {
+        for (CDataBlockTreeItem* child : item->children())
+            planVideoRuns(child);
+        return;
+    }
+    const CBlock::DelegateEnum kind = item->delegate();
+    if ((kind != CBlock::DelegateVideo && kind != CBlock::DelegateAnimation) || !needsConverting(item))
+        return;
+    const QStringList files = item->link().split(QLatin1Char('\n'));
+    const QList<QByteArray> hashes = item->valueHash().split('\n');
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& file = files.at(i);
+        const QString hash = QString::fromLatin1(hashes.value(i));
+        if (kind == CBlock::DelegateAnimation && !isVideoFile(file))
+            continue;
+        // One run per output: two blocks of one file share its result.
+        const QString key = videoRunKey(kind, file, hash);
+        if (!m_videoRuns.contains(key))
+            m_videoRuns.insert(key, QtConcurrent::run(m_videoPool.get(), [this, kind, file, hash] {
+                                   return runVideo(kind, file, hash);
+                               }));
+    }
+}
+
+QString CDataConverter::videoRunKey(CBlock::DelegateEnum kind, const QString& file, const QString& hash) const
+{
+    const QString suffix = kind == CBlock::DelegateVideo ? QFileInfo(file).suffix().toLower() : QString();
+    return QString::number(int(kind)) + QLatin1Char(':') + hash + QLatin1Char(':') + suffix;
+}
+
+// The snapshot and then the encode of one file, or its frames; made and ended on the thread
+// that runs them, as QProcess requires.
+QStringList CDataConverter::runVideo(CBlock::DelegateEnum kind, const QString& file, const QString& hash)
+{
+    QProcess process;
+    if (kind == CBlock::DelegateAnimation)
+        return convertVideoToJpegs(file, hash, nullptr, nullptr, &process);
+    takeVideoSnapShot(file, hash, nullptr, nullptr, &process);
+    if (!m_videoCompatibility)
+        return {};
+    QProcess encode;
+    return {convertVideo(file, hash, nullptr, nullptr, &encode)};
+}
+
+QStringList CDataConverter::videoResult(CBlock::DelegateEnum kind, const QString& file, const QString& hash)
+{
+    const auto planned = m_videoRuns.constFind(videoRunKey(kind, file, hash));
+    if (planned != m_videoRuns.constEnd())
+        return planned->result();
+    return runVideo(kind, file, hash);
 }
 
 bool CDataConverter::needsConverting(const CDataBlockTreeItem* item) const
@@ -168,20 +236,19 @@ void CDataConverter::convertBlock(CDataBlockTreeItem* item)
             }
             emit blockConvertFinished(item);
             break;
-        case CBlock::DelegateVideo:
+        case CBlock::DelegateVideo: {
             emit blockConvertStarted(item);
-            takeVideoSnapShot(file, hash, nullptr, nullptr, &process);
-            if (m_videoCompatibility) {
-                QProcess encode;
-                append(convertVideo(file, hash, nullptr, nullptr, &encode));
-            }
+            const QStringList result = videoResult(item->delegate(), file, hash);
+            if (m_videoCompatibility)
+                append(result.value(0));
             emit blockConvertFinished(item);
             break;
+        }
         case CBlock::DelegateAnimation:
             if (!isVideoFile(file))
                 break;
             emit blockConvertStarted(item);
-            for (const QString& name : convertVideoToJpegs(file, hash, nullptr, nullptr, &process))
+            for (const QString& name : videoResult(item->delegate(), file, hash))
                 append(name);
             emit blockConvertFinished(item);
             break;
@@ -196,7 +263,7 @@ void CDataConverter::convertBlock(CDataBlockTreeItem* item)
 bool CDataConverter::runTool(QProcess* process, const QString& tool, const QStringList& arguments,
                              bool mergeChannels)
 {
-    const CToolRunner::Outcome outcome = CToolRunner::run(process, tool, arguments, m_cancel, mergeChannels);
+    const CToolRunner::Outcome outcome = CToolRunner::run(process, tool, arguments, m_cancel, mergeChannels, m_budget.get());
     if (outcome == CToolRunner::Missing)
         noteMissing(tool);
     return outcome == CToolRunner::Finished;
@@ -212,7 +279,7 @@ void CDataConverter::noteMissing(const QString& tool)
 bool CDataConverter::runTools(const QList<QProcess*>& processes, const QString& tool,
                               const QList<QStringList>& argumentLists)
 {
-    const CToolRunner::Outcome outcome = CToolRunner::runAll(processes, tool, argumentLists, m_cancel, true);
+    const CToolRunner::Outcome outcome = CToolRunner::runAll(processes, tool, argumentLists, m_cancel, true, m_budget.get());
     if (outcome == CToolRunner::Missing)
         noteMissing(tool);
     return outcome == CToolRunner::Finished;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CBlock.h"
 #include "CCacheNames.h"
 
 #include <QAtomicInt>
@@ -7,7 +8,13 @@
 #include <QFutureWatcher>
 #include <QMutex>
 #include <QObject>
+#include <QFuture>
+#include <QHash>
+#include <QSemaphore>
 #include <QStringList>
+#include <QThreadPool>
+
+#include <memory>
 
 class CDataBlockTreeItem;
 class QProcess;
@@ -72,6 +79,13 @@ private:
     QStringList matching(const QStringList& patterns) const;
     QImage scaledToPage(const QImage& page) const;
 
+    // A block's video runs, planned for the whole tree before the walk so that several
+    // files convert at once; the walk takes their results in its own order.
+    void planVideoRuns(CDataBlockTreeItem* item);
+    QString videoRunKey(CBlock::DelegateEnum kind, const QString& file, const QString& hash) const;
+    QStringList runVideo(CBlock::DelegateEnum kind, const QString& file, const QString& hash);
+    QStringList videoResult(CBlock::DelegateEnum kind, const QString& file, const QString& hash);
+
     QFutureWatcher<void> m_watcher;
     QAtomicInt m_cancel = 0;
     QAtomicInteger<quint32> m_blocksCount = 0;
@@ -83,4 +97,8 @@ private:
     int m_pageHeight = 0;
     mutable QMutex m_missingMutex;
     QStringList m_missingTools;
+    // Tool processes of one run at once, shared by both roads; null outside a run.
+    std::unique_ptr<QSemaphore> m_budget;
+    std::unique_ptr<QThreadPool> m_videoPool;
+    QHash<QString, QFuture<QStringList>> m_videoRuns;
 };

@@ -6,7 +6,10 @@
 #include <QMutex>
 #include <QProcess>
 
+#include <QSemaphore>
 #include <QThread>
+
+#include <functional>
 
 #include <memory>
 #include <vector>
@@ -68,17 +71,24 @@ void CToolRunner::stop(QProcess& process)
 }
 
 CToolRunner::Outcome CToolRunner::run(QProcess* process, const QString& tool, const QStringList& arguments,
-                                      const QAtomicInt& cancel, bool mergeChannels)
+                                      const QAtomicInt& cancel, bool mergeChannels, QSemaphore* budget)
 {
-    return runAll({process}, tool, {arguments}, cancel, mergeChannels);
+    return runAll({process}, tool, {arguments}, cancel, mergeChannels, budget);
 }
 
 CToolRunner::Outcome CToolRunner::runAll(const QList<QProcess*>& observed, const QString& tool,
                                          const QList<QStringList>& argumentLists, const QAtomicInt& cancel,
-                                         bool mergeChannels)
+                                         bool mergeChannels, QSemaphore* budget)
 {
     if (cancel.loadAcquire() != 0)
         return Canceled;
+    const int permits = budget ? argumentLists.size() : 0;
+    while (permits > 0 && !budget->tryAcquire(permits, StepMs)) {
+        if (cancel.loadAcquire() != 0)
+            return Canceled;
+    }
+    const std::unique_ptr<QSemaphore, std::function<void(QSemaphore*)>> release(
+        budget, [permits](QSemaphore* held) { held->release(permits); });
     std::vector<std::unique_ptr<QProcess>> own;
     QList<QProcess*> processes;
     const QString folder = toolFolder();

@@ -287,6 +287,74 @@ private slots:
         QVERIFY(QDir(cache()).entryList({"*.png"}).isEmpty());
     }
 
+    void videosRunSideBySide()
+    {
+        ToolFolder tools;
+        tools.add("ffmpeg");
+        QStringList videos;
+        for (int i = 0; i < 8; ++i) {
+            videos << path(QString("eight/v%1.mp4").arg(i));
+            QDir().mkpath(path("eight"));
+            QVERIFY(writeVideo(videos.last(), 1, 3 + i));
+        }
+        QStringList values[2];
+        QStringList lines[2];
+        for (int run = 0; run < 2; ++run) {
+            emptyCache();
+            CToolRunner::setWorkers(run == 0 ? 1 : 4);
+            CDataBlockTreeItem root(CDataBlockTreeItem::Root, nullptr);
+            for (const QString& video : videos)
+                block(&root, CBlock::DelegateAnimation, {video});
+            CDataConverter converter;
+            lines[run] = walk(converter, &root);
+            for (CDataBlockTreeItem* item : root.children())
+                values[run] << item->valueConverted();
+        }
+        QCOMPARE(lines[1], lines[0]);
+        QCOMPARE(values[1], values[0]);
+        QCOMPARE(values[0].at(7).split('\n').size(), 10);
+        QCOMPARE(tools.runs("ffmpeg"), 16);
+    }
+
+    void twoBlocksOfOneVideoShareOneRun()
+    {
+        ToolFolder tools;
+        tools.add("ffmpeg");
+        CDataBlockTreeItem root(CDataBlockTreeItem::Root, nullptr);
+        CDataBlockTreeItem* first = block(&root, CBlock::DelegateAnimation, {m_video});
+        CDataBlockTreeItem* second = block(&root, CBlock::DelegateAnimation, {m_video});
+        CDataConverter converter;
+        walk(converter, &root);
+        QCOMPARE(first->valueConverted().split('\n').size(), 12);
+        QCOMPARE(second->valueConverted(), first->valueConverted());
+        QCOMPARE(tools.runs("ffmpeg"), 1);
+    }
+
+    void cancelStopsEveryVideoRun()
+    {
+        ToolFolder tools;
+        tools.add("ffmpeg", ToolFolder::Sleeping);
+        CToolRunner::setWorkers(4);
+        CDataBlockTreeItem root(CDataBlockTreeItem::Root, nullptr);
+        for (int i = 0; i < 8; ++i)
+            block(&root, CBlock::DelegateAnimation, {m_video})->setValueHash(QByteArray(32, "abcdef01"[i]));
+        CDataConverter converter;
+        QSignalSpy canceled(&converter, &CDataConverter::canceled);
+        StageWait done(converter.watcher());
+        QVERIFY(converter.start(&root));
+        QTRY_COMPARE_WITH_TIMEOUT(tools.runs("ffmpeg"), 4, 30000);
+        QElapsedTimer clock;
+        clock.start();
+        converter.cancel();
+        QVERIFY(done.wait(10000));
+        qInfo() << "eight video runs stopped after" << clock.elapsed() << "ms";
+        QVERIFY(clock.elapsed() < 1000);
+        QCOMPARE(canceled.count(), 1);
+        QCOMPARE(tools.runs("ffmpeg"), 4);
+        for (const QString& pid : tools.pids("ffmpeg"))
+            QVERIFY(!processAlive(pid));
+    }
+
     void compatibilityEncodeIsBaseline()
     {
         ToolFolder tools;
