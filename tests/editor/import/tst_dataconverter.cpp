@@ -412,7 +412,9 @@ private slots:
         QCOMPARE(pdf->valueConverted(), QString());
         QCOMPARE(frames->valueConverted(), QString());
         QCOMPARE(QDir(cache()).entryList(QDir::Files), QStringList());
-        QCOMPARE(converter.missingTools(), missing ? QStringList({"mutool", "ffmpeg"}) : QStringList());
+        QStringList reported = converter.missingTools();
+        reported.sort(); // video runs start before the walk reaches the PDF
+        QCOMPARE(reported, missing ? QStringList({"ffmpeg", "mutool"}) : QStringList());
         for (const QString& pid : tools.pids("mutool") + tools.pids("ffmpeg"))
             QVERIFY2(!processAlive(pid), qPrintable(pid));
         bool success = true;
