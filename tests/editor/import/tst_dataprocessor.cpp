@@ -1,0 +1,321 @@
+#include "CAppPaths.h"
+#include "CDataAnalizer.h"
+#include "CDataBlockTreeItem.h"
+#include "CDataCollection.h"
+#include "CDataConverter.h"
+#include "CDataProcessor.h"
+#include "CMagazine.h"
+#include "CProject.h"
+#include "ImportTestSupport.h"
+#include "ToolTestSupport.h"
+
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <memory>
+
+using namespace ImportTest;
+
+namespace {
+
+QString cache(const QString& name = QString()) { return CAppPaths::cachePath() + name; }
+
+void emptyCache()
+{
+    QDir dir(cache());
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+        dir.remove(name);
+    CDataCollection::instance()->clear();
+}
+
+// The processing log with every time stamp written as "T"; a stamp that is not of the
+// form "dd.MM.yy hh:mm:ss(zzz) - " stays and fails the comparison.
+QStringList logLines()
+{
+    QFile file(cache("dataProcessing.log"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression stamp("^\\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d:\\d\\d\\(\\d{3}\\) - ",
+                                          QRegularExpression::MultilineOption);
+    return QString::fromUtf8(file.readAll()).replace(stamp, "T ").split('\n', Qt::SkipEmptyParts);
+}
+
+// Waits until the coordinator has wound a run down.
+bool waitIdle(CDataProcessor& processor, int timeout = 120000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (processor.isRunning() && clock.elapsed() < timeout)
+        QTest::qWait(20);
+    return !processor.isRunning();
+}
+
+} // namespace
+
+class TestDataProcessor : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<CProject> m_project;
+    QString path(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QDir().mkpath(cache());
+        m_project = std::make_unique<CProject>(nullptr, true);
+        m_project->magazine()->setWidth(1024);
+        m_project->magazine()->setHeight(768);
+        for (const char* name : {"fixture/a.png", "fixture/b.png", "fixture/c.png", "ten/0.png", "ten/1.png",
+                                 "ten/2.png", "ten/3.png", "ten/4.png", "ten/5.png", "ten/6.png", "ten/7.png",
+                                 "ten/8.png", "ten/9.png", "one/x.png", "one/y.png", "one/z.png"})
+            QVERIFY(!writePicture(m_dir.path(), name, 40 + int(qstrlen(name)), 30, "png").isEmpty());
+        QVERIFY(writePdf(path("fixture/doc.pdf"), 3));
+        QVERIFY(writeVideo(path("fixture/clip.mp4"), 4, 5));
+        QVERIFY(!writeFile(m_dir.path(), "fixture/notes.txt", "some notes").isEmpty());
+        QVERIFY(!writeFile(m_dir.path(), "unknown/a.xyz", "?").isEmpty());
+        QVERIFY(writePdf(path("slow/doc.pdf"), 2));
+    }
+    void init() { emptyCache(); }
+    void cleanupTestCase() { m_project.reset(); }
+
+    void endToEndAndAgain()
+    {
+        ToolFolder tools;
+        tools.add("mutool");
+        tools.add("ffmpeg");
+        CDataProcessor processor;
+        QVERIFY(!QFileInfo::exists(cache("dataProcessing.log")));
+        QSignalSpy finished(&processor, &CDataProcessor::finished);
+        QSignalSpy canceled(&processor, &CDataProcessor::canceled);
+        processor.start(path("fixture"));
+        QVERIFY(finished.wait(120000));
+        QVERIFY(waitIdle(processor));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(canceled.count(), 0);
+        const QStringList first = logLines();
+        const qint64 collectionSize = QFileInfo(cache("collection.xml")).size();
+        QVERIFY(collectionSize > 0);
+        const int runs = tools.runs("mutool") + tools.runs("ffmpeg");
+        QVERIFY(tools.runs("mutool") >= 1);
+        QCOMPARE(tools.runs("ffmpeg"), 1); // the snapshot
+
+        // One line per step; every line a started handler opened is closed.
+        const QString fixture = path("fixture");
+        QStringList shape;
+        for (QString line : first) {
+            line.replace(fixture, "F");
+            line.replace(QRegularExpression("\\(.*\\)\\.\\.\\. "), "(...)... ");
+            line.replace(QRegularExpression("\\(\\S+ F.*\\) for"), "(...) for");
+            shape << line;
+        }
+        QCOMPARE(shape.first(), QString("T Analize started"));
+        QVERIFY(shape.contains("T Analize for multifile blocks... finished"));
+        QVERIFY(shape.contains("T Analize for empty pages... finished"));
+        QVERIFY(shape.contains("T Analize finished"));
+        QVERIFY(shape.contains("T Hashing started"));
+        QVERIFY(shape.contains("T Caching finished"));
+        QCOMPARE(shape.last(), QString("T Converting finished"));
+        for (const QString& line : shape)
+            QVERIFY2(QRegularExpression("^T (Analize|Hashing|Caching|Converting|Check).*(started|finished|exists)$")
+                         .match(line)
+                         .hasMatch(),
+                     qPrintable(line));
+        const int blocks = int(processor.analizer()->root()->childrenBlocksCount(true));
+        QCOMPARE(shape.filter(QRegularExpression("^T Check block .* for converting needed... (converting started... )?finished$")).size(),
+                 blocks);
+        QCOMPARE(shape.filter("converting started... finished").size(), 2); // the PDF and the video
+        QVERIFY(first.join('\n').contains("doc.pdf) for converting needed... converting started... finished"));
+
+        // Everything known: every block "exists", no tool runs again but the PDF's listing.
+        processor.start(path("fixture"));
+        QVERIFY(finished.wait(120000));
+        QVERIFY(waitIdle(processor));
+        const QStringList second = logLines().mid(first.size());
+        QCOMPARE(second.filter("T Caching block").size(), blocks);
+        QCOMPARE(second.filter(QRegularExpression("^T Caching block.*exists$")).size(), blocks);
+        QCOMPARE(tools.runs("mutool") + tools.runs("ffmpeg"), runs);
+        QVERIFY(QFileInfo(cache("collection.xml")).size() >= collectionSize);
+    }
+
+    void dialog_data()
+    {
+        QTest::addColumn<QString>("drop"); // a fixture folder, or "text:" and the dropped text
+        QTest::addColumn<int>("dialogKind"); // 0 none, 1 plain, 2 keepTitle, 3 keepOpens
+        QTest::addColumn<int>("analysisMaximum");
+        QTest::addColumn<int>("analysisValue");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<bool>("finishes");
+
+        QTest::newRow("a plain dialog is titled and closed") << "one" << 1 << 3 << 3 << "Process new data (4/4)" << false << true;
+        QTest::newRow("keepTitle keeps the receiver's title") << "one" << 2 << 3 << 3 << "Receiver" << false << true;
+        QTest::newRow("keepOpens keeps the dialog open") << "one" << 3 << 3 << 3 << "Process new data (4/4)" << true << true;
+        QTest::newRow("no dialog runs the same") << "one" << 0 << -1 << -1 << "" << false << true;
+        QTest::newRow("raw text counts one object") << "text:hello" << 1 << 3 << 1 << "Process new data (4/4)" << false << true;
+        QTest::newRow("a folder of ten files stops at the maximum") << "ten" << 1 << 3 << 3 << "Process new data (4/4)" << false << true;
+        QTest::newRow("only unknown files cannot be hashed") << "unknown" << 1 << 3 << 3 << "Process new data (1/4)" << true << false;
+    }
+
+    void dialog()
+    {
+        QFETCH(QString, drop);
+        QFETCH(int, dialogKind);
+        QFETCH(int, analysisMaximum);
+        QFETCH(int, analysisValue);
+        QFETCH(QString, title);
+        QFETCH(bool, open);
+        QFETCH(bool, finishes);
+
+        ToolFolder tools;
+        QProgressDialog dialog;
+        dialog.setWindowTitle("Receiver");
+        dialog.setProperty("keepTitle", dialogKind == 2);
+        dialog.setProperty("keepOpens", dialogKind == 3);
+        CDataProcessor processor;
+        if (dialogKind > 0)
+            processor.setProgressDialog(&dialog);
+        int maximum = -1;
+        int value = -1;
+        // Runs after the coordinator's own handler, before the hasher reports.
+        connect(processor.analizer(), &CDataAnalizer::finished, this, [&] {
+            if (dialogKind > 0) {
+                maximum = dialog.maximum();
+                value = dialog.value();
+            }
+        });
+        QSignalSpy finished(&processor, &CDataProcessor::finished);
+        QSignalSpy canceled(&processor, &CDataProcessor::canceled);
+        const QString collectionBefore = QFileInfo(cache("collection.xml")).exists() ? "there" : "none";
+        std::unique_ptr<QMimeData> mime(new QMimeData);
+        if (drop.startsWith("text:"))
+            mime->setText(drop.mid(5));
+        else
+            mime->setUrls({QUrl::fromLocalFile(path(drop))});
+        processor.start(mime.get());
+        mime.reset();
+        QVERIFY(waitIdle(processor));
+        QCOMPARE(finished.count(), finishes ? 1 : 0);
+        QCOMPARE(canceled.count(), finishes ? 0 : 1);
+        QCOMPARE(maximum, analysisMaximum);
+        QCOMPARE(value, analysisValue);
+        if (dialogKind > 0) {
+            QCOMPARE(dialog.windowTitle(), title);
+            QCOMPARE(dialog.isVisible(), open);
+        }
+        if (!finishes) {
+            QCOMPARE(logLines().mid(logLines().size() - 2), QStringList({"T Analize finished", "canceled"}));
+            QCOMPARE(dialog.labelText(), QString("Error: unable to start hashing"));
+            QCOMPARE(QFileInfo(cache("collection.xml")).exists() ? "there" : "none", collectionBefore);
+        }
+    }
+
+    void cancelDuringAnalysisReportsOnce()
+    {
+        CDataProcessor processor;
+        QSignalSpy canceled(&processor, &CDataProcessor::canceled);
+        QSignalSpy finished(&processor, &CDataProcessor::finished);
+        CDataAnalizer* analizer = processor.analizer();
+        QObject hook;
+        bool once = true;
+        // While the worker runs: the cancel reports at once and the worker reports again.
+        connect(analizer, &CDataAnalizer::analizeObjectStarted, &hook, [&] {
+            if (std::exchange(once, false))
+                analizer->cancel();
+        }, Qt::DirectConnection);
+        processor.start(path("ten"));
+        QVERIFY(processor.isRunning());
+        QVERIFY(waitIdle(processor));
+        QTest::qWait(50);
+        QCOMPARE(canceled.count(), 1);
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(logLines().filter("canceled").size(), 1);
+    }
+
+    void cancelAfterTheAnalysersLastCheckEndsTheRun()
+    {
+        CDataProcessor processor;
+        QSignalSpy canceled(&processor, &CDataProcessor::canceled);
+        QSignalSpy finished(&processor, &CDataProcessor::finished);
+        CDataAnalizer* analizer = processor.analizer();
+        QObject hook;
+        bool once = true;
+        // On the worker, after its last look at the flag: the cancel comes too late to stop it.
+        connect(analizer, &CDataAnalizer::finished, &hook, [&] {
+            if (std::exchange(once, false))
+                analizer->cancel();
+        }, Qt::DirectConnection);
+        processor.start(path("one"));
+        QVERIFY(waitIdle(processor));
+        QTest::qWait(100);
+        QCOMPARE(canceled.count(), 1);
+        QCOMPARE(finished.count(), 0);
+
+        processor.start(path("one"));
+        QVERIFY(finished.wait(60000));
+        QVERIFY(waitIdle(processor));
+        QCOMPARE(canceled.count(), 1);
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void startsMadeDuringTheWindDownAreBegun()
+    {
+        CDataProcessor processor;
+        QStringList files{path("one/x.png"), path("one/y.png"), path("one/z.png")};
+        QStringList done;
+        connect(&processor, &CDataProcessor::finished, this, [&](CDataBlockTreeItem* root) {
+            done << QFileInfo(treeLines(root).last()).fileName();
+            if (!files.isEmpty())
+                processor.start(files.takeLast());
+        });
+        processor.start(files.takeLast());
+        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 3, 60000);
+        QVERIFY(waitIdle(processor));
+        QCOMPARE(done, QStringList({"z.png", "y.png", "x.png"}));
+    }
+
+    void startAfterACanceledRender()
+    {
+        ToolFolder tools;
+        tools.add("mutool", ToolFolder::Sleeping);
+        CDataProcessor processor;
+        QSignalSpy finished(&processor, &CDataProcessor::finished);
+        int canceled = 0;
+        connect(&processor, &CDataProcessor::canceled, this, [&] {
+            ++canceled;
+            processor.start(path("one/x.png"));
+        });
+        connect(processor.converter(), &CDataConverter::blockConvertStarted, this, [&] { processor.cancel(); });
+        processor.start(path("slow/doc.pdf"));
+        QVERIFY(finished.wait(60000));
+        QVERIFY(waitIdle(processor));
+        QCOMPARE(canceled, 1);
+        QCOMPARE(finished.count(), 1);
+        for (const QString& pid : tools.pids("mutool"))
+            QVERIFY(!processAlive(pid));
+        QVERIFY(QDir(cache()).entryList({"success.*", "*.converted.*"}).isEmpty());
+    }
+
+    void missingToolIsNamedOnce()
+    {
+        ToolFolder tools; // holds no tool
+        CDataProcessor processor;
+        QSignalSpy missing(&processor, &CDataProcessor::toolsMissing);
+        QSignalSpy finished(&processor, &CDataProcessor::finished);
+        QStringList order;
+        connect(&processor, &CDataProcessor::toolsMissing, this, [&] { order << "missing"; });
+        connect(&processor, &CDataProcessor::finished, this, [&] { order << "finished"; });
+        processor.start(QStringList{path("fixture/doc.pdf"), path("slow/doc.pdf")});
+        QVERIFY(finished.wait(60000));
+        QVERIFY(waitIdle(processor));
+        QCOMPARE(order, QStringList({"missing", "finished"}));
+        QCOMPARE(missing.first().first().toStringList(), QStringList{"mutool"});
+    }
+};
+
+QTEST_MAIN(TestDataProcessor)
+#include "tst_dataprocessor.moc"
