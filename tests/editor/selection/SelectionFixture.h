@@ -19,7 +19,7 @@
 
 // The editor on the open project: the master page "0" with the text M ("0 0"); page "1" with the
 // text T1 ("1 0"), the group G1 ("1 1") holding the group G2 ("1 1 0") holding the gallery B
-// ("1 1 0 0"), and the text T3 ("1 2"); page "2" with the audio A ("2 0"); page "3" with the text C ("3 0");
+// ("1 1 0 0"), and the text T3 ("1 2"); page "2" with the audio A ("2 0"); page "5" with the text C ("5 0");
 // page "10" with four texts ("10 0" to "10 3"); the other pages empty.
 struct SelectionFixture
 {
@@ -67,7 +67,7 @@ struct SelectionFixture
         addBlock(g2, CBlock::DelegateGallery, "B");
         addBlock(p1, CBlock::DelegateArticle, "T3");
         addBlock(magazine->childAt(2), CBlock::DelegateAudio, "A");
-        addBlock(magazine->childAt(3), CBlock::DelegateArticle, "C");
+        addBlock(magazine->childAt(5), CBlock::DelegateArticle, "C");
         for (const char* title : {"X0", "X1", "X2", "X3"})
             addBlock(magazine->childAt(10), CBlock::DelegateArticle, title);
         project->updatePagesCount();

@@ -358,21 +358,21 @@ private slots:
         QTRY_COMPARE(editor()->selectedPaths(), QStringList{"1"});
         QCOMPARE(editor()->contentModel()->boldBaseId(), at(QStringLiteral("1"))->id());
 
-        // Page "3" shown while "3 0" is current: only the bold mark moves, old page first.
-        editor()->setSelectedPath(QStringLiteral("3 0"));
+        // Page "5" shown while "5 0" is current: only the bold mark moves, old page first.
+        editor()->setSelectedPath(QStringLiteral("5 0"));
         QList<QModelIndex> fontChanges;
         const QMetaObject::Connection watch = connect(editor()->contentModel(), &QAbstractItemModel::dataChanged, this,
                 [&](const QModelIndex& from, const QModelIndex&, const QVector<int>& roles) {
                     if (roles.contains(Qt::FontRole))
                         fontChanges << from;
                 });
-        SelectionFixture::display(3);
+        SelectionFixture::display(5);
         QTest::qWait(20);
         disconnect(watch);
-        QCOMPARE(editor()->selectedPaths(), QStringList{"3 0"});
+        QCOMPARE(editor()->selectedPaths(), QStringList{"5 0"});
         QCOMPARE(fontChanges.size(), 2);
         QCOMPARE(editor()->contentModel()->baseByIndex(fontChanges.at(0))->path(), QStringLiteral("1"));
-        QCOMPARE(editor()->contentModel()->baseByIndex(fontChanges.at(1))->path(), QStringLiteral("3"));
+        QCOMPARE(editor()->contentModel()->baseByIndex(fontChanges.at(1))->path(), QStringLiteral("5"));
     }
 
     void openPageLeavesTheShownPage()
