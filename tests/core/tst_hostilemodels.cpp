@@ -22,16 +22,23 @@ constexpr qint64 kPeakBoundKb = (HostileModels::sanitized ? 1400 : 600) * 1024;
 
 const char* const kChildSwitch = "--load-model";
 
-// The child: loads one file and prints "verdict|error|peak KiB|ms".
+qint64 cpuMs(const rusage& usage)
+{
+    return (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000
+           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
+
+// The child: loads one file and prints "verdict|error|peak KiB|ms". The time is processor time:
+// a machine busy with other builds must not make a sound verdict look slow.
 int loadInChild(const QString& path)
 {
-    QElapsedTimer clock;
-    clock.start();
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
     CProject project(nullptr, false);
     const bool loaded = project.loadFromFile(path);
-    const qint64 ms = clock.elapsed();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    const qint64 ms = cpuMs(usage) - cpuMs(before);
     QTextStream(stdout) << (loaded ? "loaded" : "refused") << '|' << project.lastError().simplified() << '|'
                         << qint64(usage.ru_maxrss) << '|' << ms << '\n';
     return 0;
@@ -137,7 +144,7 @@ void HostileModelsTest::inflationPollsTheAbortBetweenPieces()
     QByteArray bomb = HostileModels::zeroBomb(quint32(CXmlData::maxModelSize), 1024);
     QBuffer device(&bomb);
     QVERIFY(device.open(QIODevice::ReadOnly));
-    // Polled once per MiB of output: the abort is seen after the third MiB.
+    // Polled once per piece of output: the abort is seen after the third piece.
     int polls = 0;
     QString error;
     const QByteArray xml = CXmlData::readXmlContent(&device, &error, [&polls] { return ++polls > 3; });

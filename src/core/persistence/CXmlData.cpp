@@ -12,7 +12,7 @@ bool CXmlData::needImportBottomBar = false;
 namespace {
 
 // Inflation runs in pieces of this size, so that an abort is seen within a few milliseconds.
-constexpr int kPiece = 1 << 20;
+constexpr int kPiece = 256 << 10;
 constexpr int kHeaderSize = 4;
 
 enum class Outcome { Ok, Damaged, Aborted };
