@@ -35,23 +35,15 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_settingsDir.isValid());
-        SelectionFixture::startCore(m_settingsDir);
-        m_editor = std::make_unique<CEditor>(nullptr);
+        m_editor = SelectionFixture::startEditor(m_settingsDir);
     }
 
-    void cleanupTestCase()
-    {
-        m_editor.reset();
-        CContentController::shutdown();
-    }
+    void cleanupTestCase() { SelectionFixture::stopEditor(m_editor); }
 
     void init()
     {
         editor()->copyState()->clear();
-        SelectionFixture::build(editor());
-        QTRY_COMPARE(editor()->selectedPaths(), QStringList{"0"});
-        SelectionFixture::display(1);
-        QTRY_COMPARE(editor()->selectedPaths(), QStringList{"1"});
+        QVERIFY(SelectionFixture::buildShowingPage1(editor()));
     }
 
     void combinedPaste_data()

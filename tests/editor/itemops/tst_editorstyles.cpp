@@ -45,23 +45,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_settingsDir.isValid());
-        SelectionFixture::startCore(m_settingsDir);
-        m_editor = std::make_unique<CEditor>(nullptr);
+        m_editor = SelectionFixture::startEditor(m_settingsDir);
     }
 
-    void cleanupTestCase()
-    {
-        m_editor.reset();
-        CContentController::shutdown();
-    }
+    void cleanupTestCase() { SelectionFixture::stopEditor(m_editor); }
 
-    void init()
-    {
-        SelectionFixture::build(editor());
-        QTRY_COMPARE(editor()->selectedPaths(), QStringList{"0"});
-        SelectionFixture::display(1);
-        QTRY_COMPARE(editor()->selectedPaths(), QStringList{"1"});
-    }
+    void init() { QVERIFY(SelectionFixture::buildShowingPage1(editor())); }
 
     void pasteStyle_data()
     {

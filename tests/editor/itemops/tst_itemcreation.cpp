@@ -52,15 +52,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_settingsDir.isValid());
-        SelectionFixture::startCore(m_settingsDir);
-        m_editor = std::make_unique<CEditor>(nullptr);
+        m_editor = SelectionFixture::startEditor(m_settingsDir);
     }
 
-    void cleanupTestCase()
-    {
-        m_editor.reset();
-        CContentController::shutdown();
-    }
+    void cleanupTestCase() { SelectionFixture::stopEditor(m_editor); }
 
     void init()
     {

@@ -56,11 +56,7 @@ private slots:
         m_editor = std::make_unique<CEditor>(nullptr);
     }
 
-    void cleanupTestCase()
-    {
-        m_editor.reset();
-        CContentController::shutdown();
-    }
+    void cleanupTestCase() { SelectionFixture::stopEditor(m_editor); }
 
     void authorRoad()
     {

@@ -10,6 +10,7 @@
 #include "CProject.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QRectF>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -30,6 +31,30 @@ struct SelectionFixture
         QSettings().setValue(QStringLiteral("firstRun"), true);
         CContentController::prepare(QCoreApplication::instance(), CContentController::Editor);
         CContentController::init(CContentController::Editor, QCoreApplication::instance(), nullptr);
+    }
+
+    // A main window on a freshly started core; stopEditor ends both.
+    static std::unique_ptr<CEditor> startEditor(QTemporaryDir& settingsDir)
+    {
+        startCore(settingsDir);
+        return std::make_unique<CEditor>(nullptr);
+    }
+
+    static void stopEditor(std::unique_ptr<CEditor>& editor)
+    {
+        editor.reset();
+        CContentController::shutdown();
+    }
+
+    // Builds the project; the reset selects the first page once the event loop runs, then showing page 1
+    // selects it. False when either selection does not come.
+    static bool buildShowingPage1(CEditor* editor)
+    {
+        build(editor);
+        if (!QTest::qWaitFor([editor] { return editor->selectedPaths() == QStringList{QStringLiteral("0")}; }))
+            return false;
+        display(1);
+        return QTest::qWaitFor([editor] { return editor->selectedPaths() == QStringList{QStringLiteral("1")}; });
     }
 
     static CBlock* addBlock(CBase* parent, CBlock::DelegateEnum kind, const char* title)

@@ -57,8 +57,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_settingsDir.isValid());
-        SelectionFixture::startCore(m_settingsDir);
-        m_editor = std::make_unique<CEditor>(nullptr);
+        m_editor = SelectionFixture::startEditor(m_settingsDir);
         CContentController::m_instance->qmlEngine()->rootContext()->setContextProperty(QStringLiteral("editor"),
                                                                                       m_editor.get());
         m_view = new QQuickView(CContentController::m_instance->qmlEngine(), nullptr);
