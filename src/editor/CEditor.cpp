@@ -1316,7 +1316,15 @@ void CEditor::selectCurrentPage()
 
 void CEditor::selectOpenedPage() { selectCurrentPage(); }
 
-void CEditor::delayedSelectOpenedPage() { setSelectedPath(QStringLiteral("0")); }
+void CEditor::delayedSelectOpenedPage()
+{
+    // Runs before every removed row: once the first page is selected and current, selecting it again
+    // changes nothing but would walk the whole project for each row of a large delete.
+    const QString first = QStringLiteral("0");
+    if (m_selectedPaths == QStringList{first} && m_currentPath == first && m_currentBase)
+        return;
+    setSelectedPath(first);
+}
 
 void CEditor::updateControllerCurrentPage()
 {
