@@ -1,17 +1,14 @@
 #include "CBlock.h"
 #include "CBlockGroup.h"
-#include "CContentController.h"
 #include "CEditor.h"
+#include "CContentController.h"
 #include "CEditorContentModel.h"
+#include "EditorBench.h"
 #include "CMagazine.h"
 #include "CPage.h"
 #include "CProject.h"
 #include "CScriptAdaptor.h"
-#include "CScriptEntry.h"
-#include "CScriptObject.h"
-#include "CScriptObjectSpec.h"
 
-#include <QApplication>
 #include <QSettings>
 #include <QUndoStack>
 #include <benchmark/benchmark.h>
@@ -23,15 +20,6 @@
 // deleting 200 selected blocks of a 20,000-item project against taking and deleting the same
 // objects plus one walk over the project (the group counts are refreshed in one walk).
 namespace {
-
-CScriptEntry entry(quint32 source, quint32 target, uint delay)
-{
-    CScriptEntry e;
-    e.setSource(CScriptObject(CScriptObjectSpec(CEnums::ObjectTypeBlock, CEnums::SubObjectSelf), source));
-    e.setTarget(CScriptObject(CScriptObjectSpec(CEnums::ObjectTypeBlock, CEnums::SubObjectSelf), target));
-    e.setDelay(delay);
-    return e;
-}
 
 // A page of `groups` groups holding `blocks` blocks each.
 CPage* makePage(CMagazine* magazine, int groups, int blocks, QList<CBase*>* made)
@@ -94,7 +82,7 @@ void buildScriptedPage(Scene& s)
         CBase* source = s.made.at((i * 7) % s.made.size());
         CBase* target = s.made.at((i * 3) % s.made.size());
         QList<CScriptEntry> entries = source->scriptAdaptor()->entries();
-        entries << entry(source->id(), target->id(), uint(i));
+        entries << EditorBench::blockEntry(source->id(), target->id(), uint(i));
         source->scriptAdaptor()->setEntries(entries);
     }
 }
@@ -192,12 +180,5 @@ BENCHMARK(BM_DeleteSelectedBlocks)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    scene().editor.reset();
-    CContentController::shutdown();
-    return 0;
+    return EditorBench::run(argc, argv, [] { scene().editor.reset(); });
 }

@@ -1,18 +1,15 @@
 #include "CBlock.h"
 #include "CBlockGroup.h"
-#include "CContentController.h"
 #include "CEditor.h"
+#include "CContentController.h"
 #include "CEditorContentModel.h"
+#include "EditorBench.h"
 #include "CMagazine.h"
 #include "CPage.h"
 #include "CPageItem.h"
 #include "CProject.h"
 #include "CScriptAdaptor.h"
-#include "CScriptEntry.h"
-#include "CScriptObject.h"
-#include "CScriptObjectSpec.h"
 
-#include <QApplication>
 #include <QSet>
 #include <QSettings>
 #include <benchmark/benchmark.h>
@@ -29,15 +26,6 @@ namespace {
 constexpr int kPages = 20;
 constexpr int kGroups = 40;
 constexpr int kBlocks = 24;
-
-CScriptEntry entry(quint32 source, quint32 target, uint delay)
-{
-    CScriptEntry e;
-    e.setSource(CScriptObject(CScriptObjectSpec(CEnums::ObjectTypeBlock, CEnums::SubObjectSelf), source));
-    e.setTarget(CScriptObject(CScriptObjectSpec(CEnums::ObjectTypeBlock, CEnums::SubObjectSelf), target));
-    e.setDelay(delay);
-    return e;
-}
 
 struct Scene
 {
@@ -71,7 +59,7 @@ struct Scene
             CBase* source = blocks.at(page * kGroups * kBlocks + (i % 100) * 7);
             CBase* target = blocks.at(page * kGroups * kBlocks + (i % 100) * 3);
             QList<CScriptEntry> entries = source->scriptAdaptor()->entries();
-            entries << entry(source->id(), target->id(), uint(i));
+            entries << EditorBench::blockEntry(source->id(), target->id(), uint(i));
             source->scriptAdaptor()->setEntries(entries);
         }
         project->updatePagesCount();
@@ -192,12 +180,5 @@ BENCHMARK(BM_AffectedScriptsOfPage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    scene().editor.reset();
-    CContentController::shutdown();
-    return 0;
+    return EditorBench::run(argc, argv, [] { scene().editor.reset(); });
 }

@@ -1109,8 +1109,7 @@ void CEditor::updateCurrentBase()
 void CEditor::checkSelectedItems()
 {
     const CBase* displayed = CContentController::m_currentPage;
-    const QString master = CContentController::m_instance ? CContentController::m_instance->masterPagePath()
-                                                          : QStringLiteral("0");
+    const QString master = masterPagePath();
     bool onDisplayed = false;
     bool onMaster = false;
     for (const QString& path : qAsConst(m_selectedPaths)) {
@@ -1206,10 +1205,15 @@ bool CEditor::isProjectSelected() const
     });
 }
 
-bool CEditor::isMasterPageSelected() const
+QString CEditor::masterPagePath()
 {
     const CContentController* controller = CContentController::m_instance;
-    return m_selectedPaths.contains(controller ? controller->masterPagePath() : QStringLiteral("0"));
+    return controller ? controller->masterPagePath() : QStringLiteral("0");
+}
+
+bool CEditor::isMasterPageSelected() const
+{
+    return m_selectedPaths.contains(masterPagePath());
 }
 
 // ---- highlight ----
@@ -1220,8 +1224,7 @@ void CEditor::updateItemsHighlight()
     QStringList paths =
         CSelectionMarks::highlightContribution(qobject_cast<const CPage*>(CContentController::m_currentPage), selected);
     if (paths.size() != m_selectedPaths.size()) {
-        const CContentController* controller = CContentController::m_instance;
-        const CPage* master = m_project->pageByPath(controller ? controller->masterPagePath() : QStringLiteral("0"));
+        const CPage* master = m_project->pageByPath(masterPagePath());
         paths << CSelectionMarks::highlightContribution(master, selected);
     }
     if (paths == m_highlightedPaths)
@@ -1238,7 +1241,7 @@ QStringList CEditor::updateItemsHighlightPage(const CPage* page) const
 void CEditor::onHighlightedPathChanged(QStringList paths)
 {
     const CContentController* controller = CContentController::m_instance;
-    const CPage* master = m_project->pageByPath(controller ? controller->masterPagePath() : QStringLiteral("0"));
+    const CPage* master = m_project->pageByPath(masterPagePath());
     const CPage* displayed = controller ? m_magazine->pageAtAbs(controller->currentPageNumber()) : nullptr;
     CSelectionMarks::writeHighlight(m_magazine, displayed, master, CSelectionMarks::objectsAt(m_project, paths),
                                     !paths.isEmpty());
@@ -1264,8 +1267,7 @@ void CEditor::makeUndoSelection(int commandIdx)
     if (m_resetInProgress)
         return;
     if (commandIdx <= 0) {
-        const CContentController* controller = CContentController::m_instance;
-        setSelectedPaths({controller ? controller->masterPagePath() : QStringLiteral("0")});
+        setSelectedPaths({masterPagePath()});
         return;
     }
     const auto* command = dynamic_cast<const CUndoCommand*>(m_undoStack->command(commandIdx - 1));
@@ -1796,8 +1798,7 @@ void CEditor::requestPathsToBeDeleted(QStringList paths)
 {
     if (paths.isEmpty())
         return;
-    const QString masterPath =
-        CContentController::m_instance ? CContentController::m_instance->masterPagePath() : QStringLiteral("0");
+    const QString masterPath = masterPagePath();
     QSet<const CBase*> listed;
     QList<const CBase*> bases;
     for (const QString& path : qAsConst(paths)) {

@@ -214,6 +214,8 @@ public:
     bool isProjectSelected() const;
     // Whether the selection holds the master page's path.
     bool isMasterPageSelected() const;
+    // The master page's path as the core's controller holds it ("0" without a controller).
+    static QString masterPagePath();
 
     // Predicates of the item operations, read by the action enabling.
     bool canGroupItems() const;
