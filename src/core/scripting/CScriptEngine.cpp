@@ -572,9 +572,13 @@ void CScriptEngine::onDisplayedPageChanged()
         m_historyPosition = m_history.size() - 1;
     }
     if (left) {
-        if (auto* adaptor = qobject_cast<CPageScriptAdaptor*>(left->scriptAdaptor()))
+        // The editor's Open page raises the leave events itself while the old page still shows; a page left
+        // that way is not left a second time here.
+        auto* adaptor = qobject_cast<CPageScriptAdaptor*>(left->scriptAdaptor());
+        const bool stillEntered = !adaptor || adaptor->isEntered();
+        if (adaptor && stillEntered)
             adaptor->signalEnterPage(false);
-        if (projectAdaptor)
+        if (projectAdaptor && stillEntered)
             emit projectAdaptor->eventLeavedPage();
     }
     if (page) {

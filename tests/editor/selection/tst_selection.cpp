@@ -372,11 +372,13 @@ private slots:
         QList<int> shownAtLeave;
         connect(shownAdaptor, SIGNAL(eventLeaved()), this, SLOT(noteShownPage()));
         m_shownAtLeave = &shownAtLeave;
+        QSignalSpy projectLeaves(editor()->magazine()->scriptAdaptor(), SIGNAL(eventLeavedPage()));
         editor()->setSelectedPath(QStringLiteral("2"));
         editor()->openPage();
         m_shownAtLeave = nullptr;
-        QVERIFY(!shownAtLeave.isEmpty());
-        QCOMPARE(shownAtLeave.first(), 1);
+        // Once each: the script engine does not leave the page again when the shown page changes.
+        QCOMPARE(shownAtLeave, QList<int>{1});
+        QCOMPARE(projectLeaves.count(), 1);
         QCOMPARE(CContentController::m_instance->currentPageNumber(), 2);
         QCOMPARE(editor()->contentModel()->boldBaseId(), at(QStringLiteral("2"))->id());
         QCOMPARE(editor()->magazine()->prevPageNumber(), 1);
