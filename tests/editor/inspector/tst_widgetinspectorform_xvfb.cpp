@@ -92,6 +92,8 @@ private slots:
             column.host = new WidgetInspectorHost;
             column.ui.setupUi(column.host);
             column.ui.delegatesStackWidget->setCurrentWidget(column.host->findChild<QWidget*>(QLatin1String(pages[i])));
+            // The panel keeps its natural height and scrolls, as in the docked inspector.
+            column.host->setMinimumHeight(column.host->sizeHint().height());
             column.area->setWidget(column.host);
             column.area->setWidgetResizable(true);
             column.area->setFixedWidth(292 + column.area->verticalScrollBar()->sizeHint().width());
@@ -105,10 +107,10 @@ private slots:
         QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
         QVERIFY(screen.save(artefacts() + QStringLiteral("/widgetinspectorform-pages.png")));
 
-        // The panel is dark: the article page's background below its fields.
+        // The panel is dark: the article page's background left of its settings rows.
         const Ui::CInspectorWidget& article = columns[0].ui;
-        const QImage page = region(screen, article.articleDelegate);
-        QVERIFY(qGray(page.pixel(page.width() / 2, page.height() - 5)) < 110);
+        const QImage page = region(screen, article.frame_8);
+        QVERIFY(qGray(page.pixel(1, page.height() / 2)) < 110);
         // Header icons draw light on the dark ground.
         for (QPushButton* button : {article.pushButtonResetWidgetWidget, article.pushButtonInfo}) {
             const QString icon = button == article.pushButtonInfo ? QStringLiteral(":/resources/designer/inspector/information.svg")
