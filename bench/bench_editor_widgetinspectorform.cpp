@@ -32,12 +32,12 @@ void styleApplication()
     CIconProvider::ensureResources();
 }
 
-template<typename Form>
+template<typename Form, typename Host = WidgetInspectorHost>
 void buildForm(benchmark::State& state)
 {
     styleApplication();
     for (auto _ : state) {
-        auto* host = new WidgetInspectorHost;
+        auto* host = new Host;
         Form form;
         form.setupUi(host);
         delete host;
@@ -58,7 +58,8 @@ BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
 
 void BM_PlainWidgets(benchmark::State& state)
 {
-    buildForm<Ui::CInspectorWidgetPlain>(state);
+    // A plain widget as host: the stand-in's slots would find no signals on plain widgets.
+    buildForm<Ui::CInspectorWidgetPlain, QWidget>(state);
 }
 BENCHMARK(BM_PlainWidgets)->Unit(benchmark::kMillisecond);
 
