@@ -1523,6 +1523,575 @@
     </message>
 </context>
 <context>
+    <name>CInspectorWidget</name>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>CheckBox</source>
+        <translation>Флажок</translation>
+    </message>
+    <message>
+        <source>Add URL</source>
+        <translation>Добавить URL</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Стиль</translation>
+    </message>
+    <message>
+        <source>Slider</source>
+        <translation>Слайдер</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Книга</translation>
+    </message>
+    <message>
+        <source>Carousel</source>
+        <translation>Карусель</translation>
+    </message>
+    <message>
+        <source>Magazine</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Горизонтально</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Вертикально</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Dots</source>
+        <translation>Точки</translation>
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation>Миниатюры</translation>
+    </message>
+    <message>
+        <source>Select web folder</source>
+        <translation>Выбрать веб-папку</translation>
+    </message>
+    <message>
+        <source>user location</source>
+        <translation>положение пользователя</translation>
+    </message>
+    <message>
+        <source>user marker</source>
+        <translation>маркер пользователя</translation>
+    </message>
+    <message>
+        <source>Lat</source>
+        <translation>Широта</translation>
+    </message>
+    <message>
+        <source>Lng</source>
+        <translation>Долгота</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>поиск</translation>
+    </message>
+    <message>
+        <source>Search placeholder</source>
+        <translation>Подсказка поиска</translation>
+    </message>
+    <message>
+        <source>Marked location</source>
+        <translation>Отмеченное место</translation>
+    </message>
+    <message>
+        <source>Custom API</source>
+        <translation>Свой API</translation>
+    </message>
+    <message>
+        <source>iFrame</source>
+        <translation>iFrame</translation>
+    </message>
+    <message>
+        <source>Player vars</source>
+        <translation>Переменные плеера</translation>
+    </message>
+    <message>
+        <source>3d model</source>
+        <translation>3D-модель</translation>
+    </message>
+    <message>
+        <source>Ambient color</source>
+        <translation>Цвет окружения</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Вращение</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Позиция</translation>
+    </message>
+    <message>
+        <source>View center</source>
+        <translation>Центр вида</translation>
+    </message>
+    <message>
+        <source>FOV</source>
+        <translation>Угол обзора</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Сверху</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Снизу</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <source>selected color</source>
+        <translation>цвет выбранного</translation>
+    </message>
+    <message>
+        <source>Hole size</source>
+        <translation>Размер отверстия</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Угол</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Отмечено</translation>
+    </message>
+    <message>
+        <source>Exclusive</source>
+        <translation>Исключающий</translation>
+    </message>
+    <message>
+        <source>Read Only</source>
+        <translation>Только чтение</translation>
+    </message>
+    <message>
+        <source>Select by mouse</source>
+        <translation>Выделение мышью</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Индекс</translation>
+    </message>
+    <message>
+        <source>Placeholder</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Input mask</source>
+        <translation>Маска ввода</translation>
+    </message>
+    <message>
+        <source>Validator</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Max length</source>
+        <translation>Макс. длина</translation>
+    </message>
+    <message>
+        <source>Model data</source>
+        <translation>Данные модели</translation>
+    </message>
+    <message>
+        <source>okButton</source>
+        <translation>кнопка OK</translation>
+    </message>
+    <message>
+        <source>cancelButton</source>
+        <translation>кнопка «Отмена»</translation>
+    </message>
+    <message>
+        <source>Show native platform message dialog</source>
+        <translation>Показывать системное окно сообщения</translation>
+    </message>
+    <message>
+        <source>animate</source>
+        <translation>анимировать</translation>
+    </message>
+    <message>
+        <source>align</source>
+        <translation>выравнивание</translation>
+    </message>
+    <message>
+        <source>PDF File</source>
+        <translation>PDF-файл</translation>
+    </message>
+    <message>
+        <source>Equalizer</source>
+        <translation>Эквалайзер</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Маска</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Selected group</source>
+        <translation>Выбранная группа</translation>
+    </message>
+    <message>
+        <source>auto index</source>
+        <translation>автоиндекс</translation>
+    </message>
+    <message>
+        <source>auto repaint</source>
+        <translation>автоперерисовка</translation>
+    </message>
+    <message>
+        <source>image cache</source>
+        <translation>кэш изображений</translation>
+    </message>
+    <message>
+        <source>DeselectDeleted</source>
+        <translation>Снимать выбор с удалённых</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Path count</source>
+        <translation>Элементов на пути</translation>
+    </message>
+    <message>
+        <source>Item width</source>
+        <translation>Ширина элемента</translation>
+    </message>
+    <message>
+        <source>Item height</source>
+        <translation>Высота элемента</translation>
+    </message>
+    <message>
+        <source>Path Line</source>
+        <translation>Линия пути</translation>
+    </message>
+    <message>
+        <source>p1</source>
+        <translation>т1</translation>
+    </message>
+    <message>
+        <source>p2</source>
+        <translation>т2</translation>
+    </message>
+    <message>
+        <source>p3</source>
+        <translation>т3</translation>
+    </message>
+    <message>
+        <source>p4</source>
+        <translation>т4</translation>
+    </message>
+    <message>
+        <source>p5</source>
+        <translation>т5</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>opacity</source>
+        <translation>непрозрачность</translation>
+    </message>
+    <message>
+        <source>scale</source>
+        <translation>масштаб</translation>
+    </message>
+    <message>
+        <source>z rot</source>
+        <translation>поворот z</translation>
+    </message>
+    <message>
+        <source>x rot</source>
+        <translation>поворот x</translation>
+    </message>
+    <message>
+        <source>y rot</source>
+        <translation>поворот y</translation>
+    </message>
+    <message>
+        <source>order</source>
+        <translation>порядок</translation>
+    </message>
+    <message>
+        <source>spacing </source>
+        <translation>интервал </translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Список</translation>
+    </message>
+    <message>
+        <source>List item</source>
+        <translation>Элемент списка</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>Ячейка</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Заливка</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>Ш</translation>
+    </message>
+    <message>
+        <source>tableItemBorder</source>
+        <translation>Рамка ячейки</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Чат</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Анимация</translation>
+    </message>
+    <message>
+        <source>Database fields</source>
+        <translation>Поля базы данных</translation>
+    </message>
+    <message>
+        <source>Select fields</source>
+        <translation>Выбрать поля</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Шаблоны</translation>
+    </message>
+    <message>
+        <source>enable path</source>
+        <translation>включить путь</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <source>fixed interval</source>
+        <translation>фиксированный период</translation>
+    </message>
+    <message>
+        <source>Started date</source>
+        <translation>Дата начала</translation>
+    </message>
+    <message>
+        <source>Ended date</source>
+        <translation>Дата окончания</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Ориентация</translation>
+    </message>
+    <message>
+        <source>Event fill</source>
+        <translation>Заливка событий</translation>
+    </message>
+    <message>
+        <source>Audio format</source>
+        <translation>Аудиоформат</translation>
+    </message>
+    <message>
+        <source>File container</source>
+        <translation>Контейнер файла</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Частота дискретизации</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Editable</source>
+        <translation>Редактируемый</translation>
+    </message>
+    <message>
+        <source>Locale</source>
+        <translation>Локаль</translation>
+    </message>
+    <message>
+        <source>User locale</source>
+        <translation>Локаль пользователя</translation>
+    </message>
+    <message>
+        <source>FormattingOptions</source>
+        <translation>Параметры форматирования</translation>
+    </message>
+    <message>
+        <source>InitDateType</source>
+        <translation>Тип начальной даты</translation>
+    </message>
+    <message>
+        <source>InitialDate</source>
+        <translation>Начальная дата</translation>
+    </message>
+    <message>
+        <source>String</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Truncate</source>
+        <translation>Обрезать</translation>
+    </message>
+    <message>
+        <source>simple</source>
+        <translation>упростить</translation>
+    </message>
+    <message>
+        <source>num</source>
+        <translation>число</translation>
+    </message>
+    <message>
+        <source>dec</source>
+        <translation>знаков</translation>
+    </message>
+    <message>
+        <source>integer</source>
+        <translation>целое</translation>
+    </message>
+    <message>
+        <source>E.g. 1,2,3,abc,0.35,D</source>
+        <translation>Например: 1,2,3,abc,0.35,D</translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation>интервал</translation>
+    </message>
+    <message>
+        <source>repeats</source>
+        <translation>повторы</translation>
+    </message>
+    <message>
+        <source>url</source>
+        <translation>адрес</translation>
+    </message>
+    <message>
+        <source>data</source>
+        <translation>данные</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>заголовок</translation>
+    </message>
+    <message>
+        <source>content type</source>
+        <translation>тип содержимого</translation>
+    </message>
+    <message>
+        <source>timeout</source>
+        <translation>тайм-аут</translation>
+    </message>
+    <message>
+        <source>attach</source>
+        <translation>вложение</translation>
+    </message>
+    <message>
+        <source>username</source>
+        <translation>имя пользователя</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>пароль</translation>
+    </message>
+    <message>
+        <source>ssl fingerprint</source>
+        <translation>отпечаток SSL</translation>
+    </message>
+    <message>
+        <source>cache</source>
+        <translation>кэш</translation>
+    </message>
+    <message>
+        <source>cache type</source>
+        <translation>тип кэша</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>тип</translation>
+    </message>
+    <message>
+        <source>Consumable can be purchased again, 
+Unlockable can only be purchased once per user</source>
+        <translation>Расходуемый продукт можно купить снова, 
+разблокируемый пользователь покупает только один раз</translation>
+    </message>
+    <message>
+        <source>identifier</source>
+        <translation>идентификатор</translation>
+    </message>
+    <message>
+        <source>The identifier must match the identifier of the product in the Google Play and App Store</source>
+        <translation>Идентификатор должен совпадать с идентификатором продукта в Google Play и App Store</translation>
+    </message>
+</context>
+<context>
     <name>CIntrospection</name>
     <message>
         <source>Top</source>

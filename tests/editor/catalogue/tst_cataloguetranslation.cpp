@@ -1,11 +1,11 @@
 #include "CBlock.h"
 #include "CIntrospection.h"
+#include "TsMessages.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 // Catalogue texts in the translation files, and the catalogue under the Russian translation.
@@ -15,52 +15,8 @@ using Spec = CScriptObjectSpec;
 
 const char kContext[] = "CIntrospection";
 
-struct Message
-{
-    QString source;
-    QString comment;
-    QString translation;
-    bool finished = false;
-};
-
-// The messages of one context of a .ts file.
-QVector<Message> readContext(const QString& path, const QString& context, QString* error)
-{
-    QVector<Message> messages;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return messages;
-    }
-    QXmlStreamReader xml(&file);
-    QString currentContext;
-    Message message;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            if (xml.name() == QLatin1String("context")) {
-                currentContext.clear();
-            } else if (xml.name() == QLatin1String("name")) {
-                currentContext = xml.readElementText();
-            } else if (xml.name() == QLatin1String("message")) {
-                message = Message();
-            } else if (xml.name() == QLatin1String("source")) {
-                message.source = xml.readElementText();
-            } else if (xml.name() == QLatin1String("comment")) {
-                message.comment = xml.readElementText();
-            } else if (xml.name() == QLatin1String("translation")) {
-                const QString type = xml.attributes().value(QLatin1String("type")).toString();
-                message.finished = type.isEmpty();
-                message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            }
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("message") && currentContext == context) {
-            messages.append(message);
-        }
-    }
-    if (xml.hasError())
-        *error = xml.errorString();
-    return messages;
-}
+using TsMessages::Message;
+using TsMessages::readContext;
 
 // Every catalogue row, section 31 of the properties included.
 QVector<CIntrospectionProperty> allProperties()

@@ -1,6 +1,7 @@
 #include "CIconProvider.h"
 #include "CContentTreeView.h"
 #include "CDnDWidget.h"
+#include "IconMatch.h"
 #include "ui_CEditor.h"
 
 #include <QAction>
@@ -418,12 +419,7 @@ const QList<QPair<const char*, QList<Entry>>> kMenuEntries = {
     }},
 };
 
-bool sameIcon(const QIcon& icon, const QString& path, const QSize& size, QIcon::Mode mode = QIcon::Normal)
-{
-    const QImage actual = icon.pixmap(size, mode).toImage();
-    const QImage expected = QIcon(path).pixmap(size).toImage();
-    return !actual.isNull() && actual == expected;
-}
+using IconMatch::sameIcon;
 
 } // namespace
 
