@@ -24,6 +24,14 @@ bool drawsSomething(const QImage& image)
     return false;
 }
 
+// One row per page of a stack, named after the page.
+void addPageRows(QTabWidget* stack)
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < stack->count(); ++i)
+        QTest::addRow("%s", qPrintable(stack->widget(i)->objectName())) << i;
+}
+
 } // namespace
 
 class TestInspectorFormWindow : public QObject
@@ -48,12 +56,7 @@ private slots:
     }
     void cleanupTestCase() { delete m_window; }
 
-    void pages_data()
-    {
-        QTest::addColumn<int>("index");
-        for (int i = 0; i < m_ui.mainTabWidget->count(); ++i)
-            QTest::addRow("%s", qPrintable(m_ui.mainTabWidget->widget(i)->objectName())) << i;
-    }
+    void pages_data() { addPageRows(m_ui.mainTabWidget); }
 
     // Each page shows with the section buttons above it and no tab bar between.
     void pages()
@@ -74,12 +77,7 @@ private slots:
                  m_ui.mainTabWidget->mapTo(m_window, QPoint(0, 0)).y());
     }
 
-    void projectPages_data()
-    {
-        QTest::addColumn<int>("index");
-        for (int i = 0; i < m_ui.tabWidgetProject->count(); ++i)
-            QTest::addRow("%s", qPrintable(m_ui.tabWidgetProject->widget(i)->objectName())) << i;
-    }
+    void projectPages_data() { addPageRows(m_ui.tabWidgetProject); }
 
     // Each project sub-page shows under the project's own button row.
     void projectPages()
