@@ -43,4 +43,13 @@ inline QQuickItem* findItem(QQuickItem* root, const QString& objectName)
     return nullptr;
 }
 
+// The folder that keeps a test's screenshots (QUILLORA_ARTEFACTS, set for the tests run under Xvfb).
+inline QString artefacts()
+{
+    const QString folder =
+        qEnvironmentVariable("QUILLORA_ARTEFACTS", QDir::tempPath() + QStringLiteral("/artefacts"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
 } // namespace TestHelpers
