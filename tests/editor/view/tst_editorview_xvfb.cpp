@@ -7,7 +7,9 @@
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QScreen>
+#include <QProcess>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -21,6 +23,7 @@ class TestEditorViewXvfb : public QObject
 
 private:
     QTemporaryDir m_settingsDir;
+    QProcess m_windowManager;
     std::unique_ptr<CEditor> m_editor;
     QQuickView* m_view = nullptr;
 
@@ -60,6 +63,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_settingsDir.isValid());
+        if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+            QFAIL("openbox is missing: run scripts/setup-deps.sh");
+        // Bare Xvfb neither maximises nor shows full screen; a window manager does.
+        m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        QVERIFY(m_windowManager.waitForStarted());
+        QTest::qWait(1000);
         m_editor = SelectionFixture::startEditor(m_settingsDir);
         CContentController::m_instance->qmlEngine()->rootContext()->setContextProperty(QStringLiteral("editor"),
                                                                                       m_editor.get());
@@ -81,6 +90,9 @@ private slots:
         CContentController::m_instance->qmlEngine()->rootContext()->setContextProperty(QStringLiteral("editor"),
                                                                                       QVariant());
         SelectionFixture::stopEditor(m_editor);
+        m_windowManager.terminate();
+        if (!m_windowManager.waitForFinished(3000))
+            m_windowManager.kill();
     }
 
     void playModeShowsThePageAlone()
@@ -126,7 +138,8 @@ private slots:
         QTRY_VERIFY(child<QWidget>("frameNavigation")->width() > 0);
         const int before = area->width();
         child<QAbstractButton>("buttonShowHideTree")->click();
-        QTRY_VERIFY(area->width() > before + 200);
+        QTRY_VERIFY2(area->width() > before + 200,
+                     qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(area->width())));
         const int heightBefore = area->height();
         child<QAbstractButton>("buttonOpenQml")->click();
         QTRY_VERIFY(child<QWidget>("frameQmlEditor")->isVisible());
