@@ -47,111 +47,111 @@
     <name>CBlock</name>
     <message>
         <source>text</source>
-        <translation type="unfinished">текст</translation>
+        <translation>текст</translation>
     </message>
     <message>
         <source>image gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>галерея изображений</translation>
     </message>
     <message>
         <source>audio</source>
-        <translation type="unfinished"></translation>
+        <translation>аудио</translation>
     </message>
     <message>
         <source>web view</source>
-        <translation type="unfinished"></translation>
+        <translation>веб-страница</translation>
     </message>
     <message>
         <source>youtube video</source>
-        <translation type="unfinished"></translation>
+        <translation>видео YouTube</translation>
     </message>
     <message>
         <source>map</source>
-        <translation type="unfinished"></translation>
+        <translation>карта</translation>
     </message>
     <message>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>видео</translation>
     </message>
     <message>
         <source>animation</source>
-        <translation type="unfinished">анимация</translation>
+        <translation>анимация</translation>
     </message>
     <message>
         <source>camera</source>
-        <translation type="unfinished"></translation>
+        <translation>камера</translation>
     </message>
     <message>
         <source>pdf pages</source>
-        <translation type="unfinished"></translation>
+        <translation>страницы PDF</translation>
     </message>
     <message>
         <source>diorama</source>
-        <translation type="unfinished"></translation>
+        <translation>диорама</translation>
     </message>
     <message>
         <source>3d model</source>
-        <translation type="unfinished">3D-модель</translation>
+        <translation>3D-модель</translation>
     </message>
     <message>
         <source>chart</source>
-        <translation type="unfinished"></translation>
+        <translation>диаграмма</translation>
     </message>
     <message>
         <source>table</source>
-        <translation type="unfinished"></translation>
+        <translation>таблица</translation>
     </message>
     <message>
         <source>form</source>
-        <translation type="unfinished"></translation>
+        <translation>форма</translation>
     </message>
     <message>
         <source>calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>календарь</translation>
     </message>
     <message>
         <source>audio recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>диктофон</translation>
     </message>
     <message>
         <source>component</source>
-        <translation type="unfinished"></translation>
+        <translation>компонент</translation>
     </message>
     <message>
         <source>pdf viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>просмотр PDF</translation>
     </message>
     <message>
         <source>http request</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-запрос</translation>
     </message>
     <message>
         <source>string</source>
-        <translation type="unfinished"></translation>
+        <translation>строка</translation>
     </message>
     <message>
         <source>number</source>
-        <translation type="unfinished">число</translation>
+        <translation>число</translation>
     </message>
     <message>
         <source>boolean</source>
-        <translation type="unfinished"></translation>
+        <translation>логическое значение</translation>
     </message>
     <message>
         <source>date</source>
-        <translation type="unfinished">дата</translation>
+        <translation>дата</translation>
     </message>
     <message>
         <source>array</source>
-        <translation type="unfinished">массив</translation>
+        <translation>массив</translation>
     </message>
     <message>
         <source>timer</source>
-        <translation type="unfinished"></translation>
+        <translation>таймер</translation>
     </message>
     <message>
         <source>in-app purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>встроенная покупка</translation>
     </message>
 </context>
 <context>
@@ -371,31 +371,31 @@
     <name>CContentController</name>
     <message>
         <source>The application folders could not be created. Check that your home folder is writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папки приложения. Проверьте, что в домашнюю папку разрешена запись.</translation>
     </message>
     <message>
         <source>The project cache is in use by another running copy of Quillora. Close it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кэш проекта занят другой запущенной копией Quillora. Закройте её и повторите попытку.</translation>
     </message>
     <message>
         <source>The QML engine could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить движок QML.</translation>
     </message>
     <message>
         <source>The scene could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить сцену.</translation>
     </message>
     <message>
         <source>Start-up was stopped on request (QUILLORA_CORE_FAIL_INIT).</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск остановлен по запросу (QUILLORA_CORE_FAIL_INIT).</translation>
     </message>
     <message>
         <source>Unknown error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка %1.</translation>
     </message>
     <message>
         <source>The content engine could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить движок содержимого.</translation>
     </message>
 </context>
 <context>
@@ -520,55 +520,55 @@
     <name>CDataType</name>
     <message>
         <source>Images</source>
-        <translation type="unfinished">Изображения</translation>
+        <translation>Изображения</translation>
     </message>
     <message>
         <source>Video files</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеофайлы</translation>
     </message>
     <message>
         <source>Audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудиофайлы</translation>
     </message>
     <message>
         <source>PDF documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Документы PDF</translation>
     </message>
     <message>
         <source>Text files</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовые файлы</translation>
     </message>
     <message>
         <source>QML add-ons</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнения QML</translation>
     </message>
     <message>
         <source>3D models</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-модели</translation>
     </message>
     <message>
         <source>Chart data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные диаграмм</translation>
     </message>
     <message>
         <source>Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Базы данных</translation>
     </message>
     <message>
         <source>Icon files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы значков</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>Images and video</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения и видео</translation>
     </message>
     <message>
         <source>All supported files</source>
-        <translation type="unfinished"></translation>
+        <translation>Все поддерживаемые файлы</translation>
     </message>
 </context>
 <context>
@@ -11494,19 +11494,19 @@ Unlockable can only be purchased once per user</source>
     <name>editor</name>
     <message>
         <source>Master page item</source>
-        <translation type="unfinished"></translation>
+        <translation>Элемент мастер-страницы</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Остановка</translation>
+        <translation>Остановка</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Воспроизведение</translation>
+        <translation>Воспроизведение</translation>
     </message>
     <message>
         <source>Please wait…</source>
-        <translation type="unfinished"></translation>
+        <translation>Пожалуйста, подождите…</translation>
     </message>
 </context>
 </TS>

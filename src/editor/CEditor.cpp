@@ -45,8 +45,15 @@
 #include "CPageItem.h"
 #include "CPageScriptAdaptor.h"
 #include "CSelectionMarks.h"
+#include "CPanelSizes.h"
+#include "CViewFit.h"
 
 #include <QAction>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QSet>
@@ -168,8 +175,8 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     // connection of the undo stack's cleanChanged to updateCaption: added with the caption work
     // connection of the undo stack's indexChanged to doAutosave: added with the autosave work
     connect(m_undoStack, &QUndoStack::indexChanged, this, &CEditor::makeUndoSelection);
-    // connection of splitter's splitterMoved to splitterMoved: added with the panels work
-    // connection of splitterActions' splitterMoved to splitterActionsMoved: added with the panels work
+    connect(ui->splitter, SIGNAL(splitterMoved(int,int)), this, SLOT(splitterMoved(int,int)));
+    connect(ui->splitterActions, SIGNAL(splitterMoved(int,int)), this, SLOT(splitterActionsMoved(int,int)));
     // Ids stay unique after every step, merged drag steps included, before anyone reads them.
     connect(m_undoStack, &QUndoStack::indexChanged, m_undoStack, [this]() { m_contentModel->checkIntegrity(); },
             Qt::DirectConnection);
@@ -245,18 +252,21 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     installEvents();
 
     QTimer::singleShot(10, CDataCollection::instance(), SLOT(load()));
-    // 10 ms single shot to "fitToPage()": added with the page fitting work
+    QTimer::singleShot(10, this, SLOT(fitToPage()));
 
     // connection of currentBaseChanged to the binding processor: added with the inspector framework
     // connection of currentPagesContainerChanged to the binding processor: added with the inspector framework
     // connection of currentPageChanged to the binding processor: added with the inspector framework
     connect(this, &CEditor::currentPageChanged, this, &CEditor::whenCurrentPageChanged);
     connect(this, &CEditor::selectedPageItemPathsChanged, m_pageItemEditor, &CPageItemEditor::setItemPaths);
-    // connection of playModeChanged to whenPlayModeChanged: added with the play mode work
+    connect(this, &CEditor::playModeChanged, this, &CEditor::whenPlayModeChanged);
 
     // bindings of spinBoxScale and actionMobile_compatible to the device-preview settings: added with the device-preview settings
+    // Until those bindings exist, a typed zoom reaches the settings, and through them applyScale.
+    connect(ui->spinBoxScale, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            [this](int percent) { m_properties->setScale(CEditorProperties::ScaleMode(percent)); });
 
-    // 0 ms single shot to "startInspector()": added with the panels work
+    QTimer::singleShot(0, this, SLOT(startInspector()));
 
     QSettings settings;
     if (!settings.value(QStringLiteral("firstRun"), false).toBool()) {
@@ -264,7 +274,7 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
         // 500 ms single shot to "showTemplatesWizard()": added with the new-project wizard
     }
 
-    // connection of the device-preview settings' scaleChanged to applyScale: added with the scale work
+    connect(m_properties, &CEditorProperties::scaleChanged, this, &CEditor::applyScale);
     m_authorizationItem = new CAuthorizationItem(nullptr);
     // connection of the account item's loginChanged to the network exporter: added with the local-network preview work
     // cloud account dialog (CAuthorizationWeb) with the account item: added with the cloud account work
@@ -278,6 +288,8 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     ui->splitter->setStyleSheet(QStringLiteral("QSplitter#splitter::handle {background-color: #222;}"));
     ui->splitter->setHandleWidth(4);
     ui->progressBarPreview->hide();
+    // The bottom panel starts closed; QSplitter would give the empty frame a share.
+    ui->splitterActions->setSizes({1, 0});
 
     // connection of the network exporter's foundNewDevice to addNewDeviceAction: added with the local-network preview work
     // connection of the network exporter's deviceDeleted to deleteDeviceAction: added with the local-network preview work
@@ -305,6 +317,14 @@ CEditor::~CEditor()
     // The warning connection lives in the engine's context, which outlives the window.
     disconnect(m_loopDetectedConnection);
     m_undoStack->disconnect();
+    // The children go after this body (the filter, splitters, buttons and dialogs among them); a
+    // focus change or a splitter resize they report then must not reach this window's slots.
+    const QList<QObject*> children = findChildren<QObject*>();
+    for (QObject* child : children)
+        QObject::disconnect(child, nullptr, this, nullptr);
+    // The view's scene lives outside the window's children; its root item refits the page.
+    if (m_view && m_view->rootObject())
+        QObject::disconnect(m_view->rootObject(), nullptr, this, nullptr);
     // The docked panel first, down to type 1; a type-0 panel goes with the other children.
     for (int type = 7; type >= 1; --type)
         delete m_inspectors.value(type).data();
@@ -346,9 +366,12 @@ void CEditor::setViewer(QQuickView* view)
     ui->contentsTree->installEventFilter(m_eventsFilter);
     // the docked inspector panel (getInspector(7)) created and given the filter: added with the inspector work
 
-    // escapePressed to leavePlayMode (before the selection's connection below): added with the view work
+    connect(m_eventsFilter, &CEditorEventsFilter::escapePressed, this, &CEditor::leavePlayMode);
     connect(m_eventsFilter, &CEditorEventsFilter::escapePressed, this, &CEditor::selectOpenedPage);
-    // decreaseScale, increaseScale, spacePressed and spaceReleased to their view slots: added with the view work
+    connect(m_eventsFilter, &CEditorEventsFilter::decreaseScale, this, &CEditor::decreaseScale);
+    connect(m_eventsFilter, &CEditorEventsFilter::increaseScale, this, &CEditor::increaseScale);
+    connect(m_eventsFilter, &CEditorEventsFilter::spacePressed, this, &CEditor::spacePressed);
+    connect(m_eventsFilter, &CEditorEventsFilter::spaceReleased, this, &CEditor::spaceReleased);
     connect(m_eventsFilter, &CEditorEventsFilter::duplicate, this, &CEditor::duplicateItem);
     connect(m_eventsFilter, &CEditorEventsFilter::deletePressed, this, &CEditor::deleteSelectedItems);
     connect(m_eventsFilter, &CEditorEventsFilter::openPage, this, &CEditor::openPage);
@@ -361,8 +384,13 @@ void CEditor::setViewer(QQuickView* view)
     // dropFiles to addDragFiles: added with the import work
     connect(m_eventsFilter, &CEditorEventsFilter::undo, m_undoStack, &QUndoStack::undo);
     connect(m_eventsFilter, &CEditorEventsFilter::redo, m_undoStack, &QUndoStack::redo);
-    // moveEvent to setScreenForMac, enterQuickView and enterContentTree to their view slots: added with the view work
-    // fitToPage() when the view's root object changes width or height: added with the scale work
+    connect(m_eventsFilter, &CEditorEventsFilter::moveEvent, this, &CEditor::setScreenForMac);
+    connect(m_eventsFilter, &CEditorEventsFilter::enterQuickView, this, &CEditor::onEnterQuickView);
+    connect(m_eventsFilter, &CEditorEventsFilter::enterContentTree, this, &CEditor::onEnterContentTree);
+    if (QQuickItem* root = view->rootObject()) {
+        connect(root, &QQuickItem::widthChanged, this, &CEditor::fitToPage);
+        connect(root, &QQuickItem::heightChanged, this, &CEditor::fitToPage);
+    }
 }
 
 void CEditor::installEvents()
@@ -461,7 +489,10 @@ void CEditor::installEvents()
     bindBothWays(ui->actionProject_tree, "checked", ui->buttonShowHideTree, "checked");
     bindBothWays(ui->actionActions, "checked", ui->buttonOpenActions, "checked");
     bindBothWays(ui->actionCode, "checked", ui->buttonOpenQml, "checked");
-    // the four panel toggles to their slots: added with the panels work
+    connect(ui->actionInspector, &QAction::toggled, this, &CEditor::on_buttonShowHideInspector_clicked);
+    connect(ui->actionProject_tree, &QAction::toggled, this, &CEditor::on_buttonShowHideTree_clicked);
+    connect(ui->actionActions, &QAction::toggled, this, &CEditor::toggleActionsEditorVisible);
+    connect(ui->actionCode, &QAction::toggled, this, &CEditor::toggleQmlEditorVisible);
 
     // Suspending scripting: the state travels through the bindings alone.
     CBinder::bindProperties(ui->buttonPauseActions, QStringLiteral("checked"), this,
@@ -472,11 +503,15 @@ void CEditor::installEvents()
                             QStringLiteral("checked"), nullptr);
     CBinder::bindProperties(this, QStringLiteral("scriptingDisabled"), ui->buttonPauseActions,
                             QStringLiteral("checked"), nullptr);
-    // buttonQmlExpand to expandBottomPanel: added with the panels work
+    connect(ui->buttonQmlExpand, &QAbstractButton::toggled, this, &CEditor::expandBottomPanel);
 
     setupDeviceMenu();
 
-    // zoom actions and checkBoxFitScale to their slots: added with the view work
+    connect(ui->actionFitToPage, &QAction::triggered, this, &CEditor::fitToPage);
+    connect(ui->checkBoxFitScale, &QAbstractButton::clicked, this, &CEditor::fitToPage);
+    connect(ui->actionRealSize, &QAction::triggered, this, &CEditor::realSize);
+    connect(ui->actionZoomIn, &QAction::triggered, this, &CEditor::increaseScale);
+    connect(ui->actionZoomOut, &QAction::triggered, this, &CEditor::decreaseScale);
     setupViewToggles(settings);
 
     bindBothWays(ui->actionPortraitOrientation, "checked", ui->buttonDevicePortrait, "checked");
@@ -666,26 +701,40 @@ void CEditor::setupViewToggles(QSettings& settings)
         QAbstractButton* button;
         // The button shows the opposite of the stored value.
         bool inverted;
+        void (CEditor::*slot)(bool);
+        // Only the action reaches the slot.
+        bool actionOnly;
     };
     const Toggle toggles[] = {
-        {"ShowBoundingBox", true, ui->actionShowBoundingBox, ui->checkBoxShowBoundingBox, false},
-        {"EnableSnap", true, ui->actionEnableSnap, ui->checkBoxEnableSnap, false},
-        {"HidePlaceHolder", true, ui->actionShowPlaceholder, ui->checkBoxHidePlaceHolder, true},
-        {"ShowDevice", true, ui->actionShowDevice, ui->checkBoxDeviceMokcup, false},
-        {"DarkMode", false, ui->actionDark_mode, ui->checkBoxDarkmode, false},
+        {"ShowBoundingBox", true, ui->actionShowBoundingBox, ui->checkBoxShowBoundingBox, false,
+         &CEditor::setShowBoundingBoxes, false},
+        {"EnableSnap", true, ui->actionEnableSnap, ui->checkBoxEnableSnap, false, &CEditor::setEnableSnap, false},
+        {"HidePlaceHolder", true, ui->actionShowPlaceholder, ui->checkBoxHidePlaceHolder, true,
+         &CEditor::setHidePlaceHolder, false},
+        {"ShowDevice", true, ui->actionShowDevice, ui->checkBoxDeviceMokcup, false, &CEditor::setShowDevice, false},
+        {"DarkMode", false, ui->actionDark_mode, ui->checkBoxDarkmode, false, &CEditor::setDarkMode, true},
     };
     for (const Toggle& toggle : toggles) {
         const QString key = QLatin1String(toggle.key);
         if (!settings.contains(key))
             settings.setValue(key, toggle.defaultValue);
         bindBothWays(toggle.action, "checked", toggle.button, "checked");
-        // the row's button and action signals to the editor's view slots: added with the view work
+        if (!toggle.actionOnly)
+            connect(toggle.button, &QAbstractButton::clicked, this, toggle.slot);
+        connect(toggle.action, &QAction::toggled, this, toggle.slot);
         const bool value = settings.value(key).toBool();
         toggle.button->setChecked(toggle.inverted ? !value : value);
-        // the editor's start state from the stored value (for "DarkMode" the magazine's
-        // systemDarkMode and darkModeActive): added with the view work
     }
-    // checkBoxSnapshot and actionSnapshot to setSnapshot: added with the view work
+    // The editor's own state follows the stored values whether or not a button changed.
+    setShowBoundingBoxes(ui->checkBoxShowBoundingBox->isChecked());
+    setEnableSnap(ui->checkBoxEnableSnap->isChecked());
+    setHidePlaceHolder(!ui->checkBoxHidePlaceHolder->isChecked());
+    setShowDevice(ui->checkBoxDeviceMokcup->isChecked());
+    const bool dark = ui->checkBoxDarkmode->isChecked();
+    m_magazine->systemDarkMode(dark);
+    m_magazine->darkModeActive(dark, true);
+    connect(ui->checkBoxSnapshot, &QAbstractButton::clicked, this, &CEditor::setSnapshot);
+    connect(ui->actionSnapshot, &QAction::triggered, this, &CEditor::setSnapshot);
 }
 
 void CEditor::bindBothWays(QObject* first, const char* firstProperty, QObject* second, const char* secondProperty)
@@ -826,12 +875,17 @@ void CEditor::viewWarning(const QString& text, const QString& informativeText)
 {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
     box.button(QMessageBox::Ok)->setText(tr("Ok"));
-    // Long details go into the expandable part of the box.
-    if (informativeText.size() < 51)
+    // Long details go into the expandable part of the box, wide enough for their widest line.
+    if (informativeText.size() < 51) {
         box.setInformativeText(informativeText);
-    else
+    } else {
         box.setDetailedText(informativeText);
-    // minimum width of the box for long texts: added with the warnings work
+        int width = box.width();
+        const QFontMetrics metrics(box.font());
+        for (const QString& line : informativeText.split(QLatin1Char('\n')))
+            width = qMax(width, metrics.horizontalAdvance(line));
+        box.setStyleSheet(QStringLiteral("QMessageBoxDetailsText{min-width: %1px;}").arg(qMin(width, 1000) + 30));
+    }
     box.exec();
 }
 
@@ -839,7 +893,7 @@ void CEditor::setBlocksVisibleOnColorDialog(bool pick)
 {
     m_showBlocks = pick;
     emit showBlocksChanged(pick);
-    // still picture of the live view over the view while picking (setScreenForMac): added with the view work
+    setScreenForMac(pick);
 }
 
 void CEditor::addError(const QString& text)
@@ -1401,7 +1455,7 @@ void CEditor::whenModelResetEnd()
     m_previewHeight = m_magazine->height();
     emit previewWidthChanged(m_previewWidth);
     emit previewHeightChanged(m_previewHeight);
-    // 10 ms single shot to fitToPage(): added with the scale work
+    QTimer::singleShot(10, this, &CEditor::fitToPage);
     // setDeviceProperties(): added with the device choice work
     // updateVersionInfo(): added with the project files work
 }
@@ -2471,4 +2525,355 @@ void CEditor::insertCustomAction()
     QCoreApplication::processEvents(QEventLoop::AllEvents, 500);
     ui->buttonOpenActions->setChecked(true);
     // the press entries (removeFastAction, addAction) on quickActionBlocks(): added with the visual scripting work
+}
+
+double CEditor::scaleToFit() const
+{
+    const bool turned = m_magazine->allowOrientation() != 0 && m_rotateMagazine;
+    return CViewFit::factor(ui->scrollAreaQuick->size(), QSize(m_previewWidth, m_previewHeight), turned);
+}
+
+void CEditor::applyScale()
+{
+    if (m_contentModel->isResetInProgress())
+        return;
+    setScale(m_playMode ? scaleToFit() : ui->spinBoxScale->value() / 100.0);
+}
+
+void CEditor::fitToPage() { ui->spinBoxScale->setValue(CViewFit::percent(scaleToFit())); }
+
+void CEditor::realSize() { ui->spinBoxScale->setValue(100); }
+
+void CEditor::increaseScale() { ui->spinBoxScale->setValue(ui->spinBoxScale->value() + 10); }
+
+void CEditor::decreaseScale() { ui->spinBoxScale->setValue(ui->spinBoxScale->value() - 10); }
+
+void CEditor::setShowBoundingBoxes(bool newShowBoundingBoxes)
+{
+    if (newShowBoundingBoxes == m_showBoundingBoxes)
+        return;
+    m_showBoundingBoxes = newShowBoundingBoxes;
+    emit showBoundingBoxesChanged(newShowBoundingBoxes);
+}
+
+void CEditor::setEnableSnap(bool newEnableSnap)
+{
+    if (newEnableSnap == m_enableSnap)
+        return;
+    m_enableSnap = newEnableSnap;
+    emit enableSnapChanged(newEnableSnap);
+}
+
+void CEditor::setEnablePan(bool newEnablePan)
+{
+    if (newEnablePan == m_enablePan)
+        return;
+    m_enablePan = newEnablePan;
+    emit enablePanChanged(newEnablePan);
+}
+
+void CEditor::setHidePlaceHolder(bool newHidePlaceHolder)
+{
+    // The check box says "show"; the button and its action both land here, so it alone decides.
+    Q_UNUSED(newHidePlaceHolder)
+    const bool hide = !ui->checkBoxHidePlaceHolder->isChecked();
+    if (hide == m_hidePlaceHolder)
+        return;
+    m_hidePlaceHolder = hide;
+    emit hidePlaceHolderChanged(hide);
+}
+
+void CEditor::setSnapshot()
+{
+    QMetaObject::invokeMethod(m_magazine->scriptAdaptor(), "actionSaveAsImage", Q_ARG(QString, QString()));
+}
+
+void CEditor::setShowDevice(bool newShowDevice)
+{
+    qDebug() << Q_FUNC_INFO << newShowDevice;
+    m_properties->setDeviceImage(newShowDevice);
+}
+
+void CEditor::setDarkMode(bool newDarkMode)
+{
+    m_magazine->systemDarkMode(newDarkMode);
+    m_magazine->darkModeActive(newDarkMode, true);
+}
+
+void CEditor::spacePressed() { setEnablePan(true); }
+
+void CEditor::spaceReleased() { setEnablePan(false); }
+
+void CEditor::onEnterQuickView(bool enter)
+{
+    // The page's scripts run only while the mouse is over the view.
+    if (enter) {
+        m_project->setScriptingEnabled(!m_scriptingDisabled);
+        return;
+    }
+    m_project->setScriptingEnabled(false);
+    CContentController::m_instance->resetOverrideCursor();
+}
+
+void CEditor::setHaveFocusedTextControls(bool focus)
+{
+    if (m_eventsFilter)
+        m_eventsFilter->setHaveFocusedTextFocus(focus);
+}
+
+void CEditor::onEnterContentTree(bool enter)
+{
+    for (QAction* action : {ui->actionCopy, ui->actionPaste, ui->actionDuplicate, ui->actionDelete})
+        action->setEnabled(enter);
+}
+
+void CEditor::selectQmlPageItemGeometry()
+{
+    // currentQmlElementChanged with the geometry panel (type 1): added with the inspector work
+}
+
+void CEditor::selectQmlBlockProperties()
+{
+    // currentQmlElementChanged with the properties panel (type 0): added with the inspector work
+}
+
+void CEditor::selectQmlPage()
+{
+    // currentQmlElementChanged with the page panel (type 4): added with the inspector work
+}
+
+void CEditor::leavePlayMode() { setPlayMode(false); }
+
+void CEditor::setPlayMode(bool newPlaymode)
+{
+    if (newPlaymode == m_playMode)
+        return;
+    QScrollBar* horizontal = ui->scrollAreaQuick->horizontalScrollBar();
+    QScrollBar* vertical = ui->scrollAreaQuick->verticalScrollBar();
+    if (newPlaymode)
+        m_playModeScroll = QPoint(horizontal->value(), vertical->value());
+    m_playMode = newPlaymode;
+    const QList<QWidget*> panels = {ui->frame,          ui->frameStatus,        ui->frameNavigation,
+                                    ui->frameInspector, ui->frameActionsEditor, menuBar()};
+    for (QWidget* panel : panels)
+        panel->setVisible(!newPlaymode);
+    if (newPlaymode) {
+        // saveProductVersion(): added with the project-file work
+        if (m_undoView && m_undoView->isVisible())
+            m_undoView->close();
+        QTimer::singleShot(100, this, &CEditor::applyScale);
+        const QRect geometry = this->geometry();
+        showNormal();
+        setGeometry(geometry);
+        // Keeps the window's own flags: the hint alone would drop the window type and its buttons.
+        if (!windowFlags().testFlag(Qt::WindowFullscreenButtonHint))
+            setWindowFlags(windowFlags() | Qt::WindowFullscreenButtonHint);
+        if (!isFullScreen())
+            showFullScreen();
+        CAnalytics::sendEvent(QStringLiteral("Playmode"), QString(), QString(), 0);
+        CAnalytics::sendAppview(QStringLiteral("playmode"));
+    } else {
+        horizontal->setValue(m_playModeScroll.x());
+        vertical->setValue(m_playModeScroll.y());
+        showMaximized();
+        CAnalytics::sendAppview(QStringLiteral("main"));
+    }
+    if (m_viewContainer)
+        m_viewContainer->update();
+    if (m_view)
+        m_view->update();
+    emit playModeChanged(newPlaymode);
+}
+
+void CEditor::whenPlayModeChanged(bool newPlayMode)
+{
+    CContentController::m_instance->setAppMode(newPlayMode ? 2 : 1);
+    CObjectPropertySelector::instance()->setType(CObjectPropertySelector::None);
+    if (m_eventsFilter)
+        m_eventsFilter->setStopEvents(newPlayMode);
+}
+
+bool CEditor::abortRunningOperation()
+{
+    const CCacheController::CacheControllerState state = m_cacheController->currentOperation();
+    if (state == CCacheController::Idle)
+        return false;
+    m_cacheController->doAbort();
+    // the new-project wizard after an abort that was not a save: added with the new-project wizard work
+    return true;
+}
+
+void CEditor::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && !abortRunningOperation()) {
+        if (m_playMode)
+            leavePlayMode();
+        // else the data processor's stop(): added with the import work
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CEditor::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    const bool narrow = width() <= 1199;
+    ui->frameWidgetOne->setVisible(narrow);
+    ui->frameWidgets->setVisible(!narrow);
+    QTimer::singleShot(0, this, &CEditor::applyScale);
+}
+
+void CEditor::hideEvent(QHideEvent* event)
+{
+    closeAllPanels();
+    QMainWindow::hideEvent(event);
+}
+
+void CEditor::closeAllPanels()
+{
+    if (m_undoView)
+        m_undoView->close();
+}
+
+void CEditor::startInspector()
+{
+    // the docked inspector (getInspector(7)) added to frameInspector's layout: added with the inspector work
+    ui->splitter->setSizes(CPanelSizes::startSizes(width()));
+}
+
+void CEditor::on_buttonShowHideTree_clicked()
+{
+    ui->splitter->setSizes(CPanelSizes::withSide(ui->splitter->sizes(), 0, ui->buttonShowHideTree->isChecked()));
+}
+
+void CEditor::on_buttonShowHideInspector_clicked()
+{
+    ui->splitter->setSizes(
+        CPanelSizes::withSide(ui->splitter->sizes(), 2, ui->buttonShowHideInspector->isChecked()));
+}
+
+void CEditor::splitterMoved(int pos, int index)
+{
+    Q_UNUSED(pos)
+    Q_UNUSED(index)
+    const QList<int> sizes = ui->splitter->sizes();
+    ui->buttonShowHideTree->setChecked(CPanelSizes::at(sizes, 0) != 0);
+    ui->buttonShowHideInspector->setChecked(CPanelSizes::at(sizes, 2) != 0);
+}
+
+void CEditor::splitterActionsMoved(int pos, int index)
+{
+    Q_UNUSED(pos)
+    Q_UNUSED(index)
+    const int bottom = CPanelSizes::at(ui->splitterActions->sizes(), 1);
+    if (bottom != 0 && !ui->buttonOpenActions->isChecked() && !ui->buttonOpenQml->isChecked()) {
+        ui->buttonOpenActions->setChecked(true);
+    } else if (bottom == 0) {
+        ui->buttonOpenActions->setChecked(false);
+        ui->buttonOpenQml->setChecked(false);
+    }
+}
+
+void CEditor::toggleActionsEditorVisible()
+{
+    if (ui->buttonOpenActions->isChecked())
+        ui->buttonOpenQml->setChecked(false);
+    toggleBottomPanel();
+}
+
+void CEditor::toggleQmlEditorVisible()
+{
+    if (ui->buttonOpenQml->isChecked())
+        ui->buttonOpenActions->setChecked(false);
+    toggleBottomPanel();
+}
+
+void CEditor::toggleBottomPanel()
+{
+    QList<int> sizes = ui->splitterActions->sizes();
+    const bool scripts = ui->buttonOpenActions->isChecked();
+    const bool code = ui->buttonOpenQml->isChecked();
+    if (scripts || code) {
+        sizes = CPanelSizes::bottomOpened(sizes);
+        // scripts: the code editor hidden and marked not shown, then showScriptEditor(): added with the
+        // visual scripting work; code: the scripts editor hidden, then showQmlEditor(): added with the
+        // item QML code editing work
+        ui->splitterActions->setHandleWidth(4);
+        ui->splitterActions->setStyleSheet(
+            QStringLiteral("QSplitter#splitterActions::handle {background-color: #222;}"));
+    } else {
+        sizes = CPanelSizes::bottomClosed(sizes);
+        // hideScriptEditor(): added with the visual scripting work
+        // the code editor hidden and marked not shown: added with the item QML code editing work
+        ui->splitterActions->setHandleWidth(0);
+        ui->splitterActions->setStyleSheet(QString());
+    }
+    ui->frameActionsTable->setVisible(scripts);
+    ui->frameQmlEditor->setVisible(code);
+    ui->buttonQmlExpand->setVisible(scripts || code);
+    if (!scripts && !code)
+        ui->buttonQmlExpand->setChecked(false);
+    ui->splitterActions->setSizes(sizes);
+}
+
+void CEditor::expandBottomPanel()
+{
+    ui->splitterActions->setSizes(
+        CPanelSizes::bottomExpanded(ui->presentationFrame->height(), ui->buttonQmlExpand->isChecked()));
+}
+
+void CEditor::setScreenForMac(bool pick)
+{
+    if (!pick) {
+        m_snapshotLabel->hide();
+        return;
+    }
+    if (!m_view)
+        return;
+    QImage image = m_view->grabWindow();
+    // Some platforms grab a scene graph window only through its screen.
+    if (image.isNull() && m_view->screen())
+        image = m_view->screen()->grabWindow(m_view->winId()).toImage();
+    m_snapshotLabel->setPixmap(QPixmap::fromImage(image));
+    m_snapshotLabel->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    m_snapshotLabel->setGeometry(ui->scrollAreaQuick->geometry());
+    // The area's own place on the screen: it lies deeper in the form than the splitter's frame.
+    m_snapshotLabel->move(ui->scrollAreaQuick->mapToGlobal(QPoint(0, 0)));
+    m_snapshotLabel->show();
+}
+
+void CEditor::whenCustomCaptionRequired(QString newCaption)
+{
+    m_customCaption = newCaption;
+    // updateCaption(): added with the project-file work
+}
+
+void CEditor::transposePagesLayout()
+{
+    if (m_contentModel->isResetInProgress())
+        return;
+    // A transposed page may change the count, so it is read each turn.
+    for (int index = 0; index < m_magazine->pagesCount(); ++index) {
+        if (CPage* page = m_magazine->pageAtAbs(index))
+            CBlockPlacer::transpose(page);
+    }
+}
+
+bool CEditor::isUiBlocked() const { return !ui->centralwidget->isEnabled(); }
+
+void CEditor::editorSetButtonIcon(QAbstractButton* button, QString const& name) const
+{
+    if (name.isEmpty()) {
+        button->setIcon(QIcon());
+        return;
+    }
+    // Names come from document data: only a file inside the cache folder is read.
+    const QString path = CAppPaths::resolveInCache(name);
+    button->setIcon(!path.isEmpty() && QFileInfo(path).isFile() ? QIcon(path) : QIcon());
+    button->setIconSize(button->size());
+}
+
+void CEditor::setProgressDialog(QProgressDialog* dialog)
+{
+    // the Escape filter moved from the old dialog to this one: added with the project-file work
+    m_cacheProgressDialog = dialog;
 }

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QList>
 #include <QModelIndex>
+#include <QPoint>
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
@@ -31,6 +32,7 @@ class CPagesContainer;
 class CProject;
 class CEditorEventsFilter;
 class CUndoCommand;
+class QAbstractButton;
 class QAction;
 class QLabel;
 class QMenu;
@@ -128,9 +130,6 @@ public:
     CCacheController* cacheController() const override { return m_cacheController; }
     CEditorProperties* properties() const override { return m_properties; }
     const QList<CBlock*>* defaultBlocks() const override { return &m_defaultBlocks; }
-    void showHelpUrl(const QString& url) override;
-    void viewWarning(const QString& text, const QString& informativeText) override;
-    void setBlocksVisibleOnColorDialog(bool pick) override;
     void addError(const QString& text) override;
     void removeError() override;
     void applyTablePath(unsigned int id) override;
@@ -192,6 +191,21 @@ public:
     // The input filter on the live view, the window and the content tree; null before setViewer.
     CEditorEventsFilter* eventsFilter() const { return m_eventsFilter; }
 
+    // The zoom at which the preview page fits the area that shows the live view.
+    double scaleToFit() const;
+    // Replaces the cache progress dialog (not owned from then on by anyone but its parent).
+    void setProgressDialog(QProgressDialog* dialog);
+    QProgressDialog* progressDialog() const { return m_cacheProgressDialog; }
+    // Escape's first step: aborts a running cache operation; false when none runs.
+    bool abortRunningOperation();
+    // Whether editing is blocked (the central widget is disabled exactly while busy).
+    bool isUiBlocked() const;
+    // A button's icon from a file in the cache folder; empty, refused or missing names give an empty icon.
+    void editorSetButtonIcon(QAbstractButton* button, QString const& name) const;
+    QString customCaption() const { return m_customCaption; }
+    // Closes the floating panels (the undo view).
+    void closeAllPanels();
+
     // Who put the editor into the busy state. Each source has its own flag: the editor is busy
     // while any of them is on, so one source ending does not re-enable editing for another.
     enum class BusySource { External, CacheController, DataProcessor };
@@ -234,6 +248,51 @@ public slots:
     // Emit their signal on every call, changed or not.
     void setGroupX(float x);
     void setGroupY(float y);
+    void showHelpUrl(const QString& url) override;
+    void viewWarning(const QString& text, const QString& informativeText) override;
+    void setBlocksVisibleOnColorDialog(bool pick) override;
+
+    // Zoom, view switches and play mode.
+    void leavePlayMode();
+    void setPlayMode(bool newPlaymode);
+    void whenPlayModeChanged(bool newPlayMode);
+    void applyScale();
+    void fitToPage();
+    void realSize();
+    void increaseScale();
+    void decreaseScale();
+    void setShowBoundingBoxes(bool newShowBoundingBoxes);
+    void setEnableSnap(bool newEnableSnap);
+    void setEnablePan(bool newEnablePan);
+    // Reads the placeholder check box; the argument is not used.
+    void setHidePlaceHolder(bool newHidePlaceHolder);
+    void setSnapshot();
+    void setShowDevice(bool newShowDevice);
+    void setDarkMode(bool newDarkMode);
+    void spacePressed();
+    void spaceReleased();
+    void onEnterQuickView(bool enter);
+    void setHaveFocusedTextControls(bool focus);
+    void onEnterContentTree(bool enter);
+    void selectQmlPageItemGeometry();
+    void selectQmlBlockProperties();
+    void selectQmlPage();
+
+    // Panels: the side panels follow their buttons and the splitter, the bottom panel holds one editor.
+    void startInspector();
+    void splitterMoved(int pos, int index);
+    void splitterActionsMoved(int pos, int index);
+    void on_buttonShowHideTree_clicked();
+    void on_buttonShowHideInspector_clicked();
+    void toggleActionsEditorVisible();
+    void toggleQmlEditorVisible();
+    void expandBottomPanel();
+    void toggleBottomPanel();
+
+    // The still picture over the live view while a colour is picked, and small services.
+    void setScreenForMac(bool pick);
+    void whenCustomCaptionRequired(QString newCaption);
+    void transposePagesLayout();
 
     // Selection and current objects; the scene calls these with any text.
     bool setCurrentPath(QString newCurrentPath);
@@ -419,7 +478,11 @@ signals:
     void groupYChanged(float y);
 
 protected:
-    // keyPressEvent, resizeEvent, closeEvent and hideEvent: added with the project-file and view work.
+    // Escape aborts a running cache operation, else leaves play mode.
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    // closeEvent: added with the project-file work.
 
 private:
     void startFontCache();
@@ -540,6 +603,9 @@ private:
     QMetaObject::Connection m_actionsCountConnection;
     bool m_resetInProgress = false;
     bool m_disableQmlContent = false;
+    // The scroll values of the view area when play mode began.
+    QPoint m_playModeScroll;
+    QString m_customCaption;
 };
 
 #include "CEditorCopyState.h"

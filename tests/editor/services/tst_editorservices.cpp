@@ -8,6 +8,7 @@
 #include "CMagazine.h"
 #include "CPointersModel.h"
 #include "CProject.h"
+#include "CEditorProperties.h"
 #include "CScriptEngine.h"
 #include "CUndoCommand.h"
 #include "IModuleObject.h"
@@ -121,6 +122,22 @@ private:
         m_editor = std::make_unique<CEditor>(nullptr);
     }
 
+    // The editor's view switches, the device picture and dark mode as the stored values give them.
+    struct ViewState
+    {
+        bool boundingBoxes, snap, hidePlaceHolder, device, dark;
+    };
+    void checkViewState(const ViewState& expected)
+    {
+        QCOMPARE(m_editor->showBoundingBoxes(), expected.boundingBoxes);
+        QCOMPARE(m_editor->enableSnap(), expected.snap);
+        QCOMPARE(m_editor->hidePlaceHolder(), expected.hidePlaceHolder);
+        QCOMPARE(m_editor->properties()->deviceImage(), expected.device);
+        QCOMPARE(m_editor->magazine()->property("isDarkMode").toBool(), expected.dark);
+        QCOMPARE(m_editor->magazine()->property("isDarkModeProject").toBool(), expected.dark);
+        QCOMPARE(child<QAction>("actionDark_mode")->isChecked(), expected.dark);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -161,6 +178,17 @@ private slots:
         QVERIFY(!child<QAction>("actionConvert")->isChecked());
         QCOMPARE(m_editor->videoRenderer(), QStringLiteral("Wmf"));
         QVERIFY(!child<QAction>("actionFix_fast_render")->isVisible());
+        checkViewState({true, true, true, true, false});
+    }
+
+    void storedViewSettingsInverted()
+    {
+        newEditor({{"ShowBoundingBox", false}, {"EnableSnap", false}, {"HidePlaceHolder", false},
+                   {"ShowDevice", false}, {"DarkMode", true}});
+        QVERIFY(child<QAbstractButton>("checkBoxHidePlaceHolder")->isChecked());
+        checkViewState({false, false, false, false, true});
+        newEditor({});
+        checkViewState({true, true, true, true, false});
     }
 
     void storedSettings()

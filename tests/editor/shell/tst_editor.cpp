@@ -77,10 +77,11 @@ private slots:
         QTest::newRow("playMode") << "playMode" << QVariant(false) << false;
         QTest::newRow("previewWidth") << "previewWidth" << QVariant(1920) << false;
         QTest::newRow("previewHeight") << "previewHeight" << QVariant(1080) << false;
-        QTest::newRow("showBoundingBoxes") << "showBoundingBoxes" << QVariant(false) << false;
+        // The view switches are loaded from the settings' defaults by the form wiring.
+        QTest::newRow("showBoundingBoxes") << "showBoundingBoxes" << QVariant(true) << false;
         QTest::newRow("enableSnap") << "enableSnap" << QVariant(true) << false;
         QTest::newRow("enablePan") << "enablePan" << QVariant(false) << false;
-        QTest::newRow("hidePlaceHolder") << "hidePlaceHolder" << QVariant(false) << false;
+        QTest::newRow("hidePlaceHolder") << "hidePlaceHolder" << QVariant(true) << false;
         QTest::newRow("rotateMagazine") << "rotateMagazine" << QVariant(true) << true;
         QTest::newRow("videoRenderer") << "videoRenderer" << QVariant(QStringLiteral("Wmf")) << false;
         QTest::newRow("scriptingDisabled") << "scriptingDisabled" << QVariant(false) << true;

@@ -1,0 +1,62 @@
+#include "CPanelSizes.h"
+
+#include <QWidget>
+
+namespace {
+
+QList<int> padded(QList<int> sizes, int count)
+{
+    while (sizes.size() < count)
+        sizes.append(0);
+    return sizes;
+}
+
+} // namespace
+
+QList<int> CPanelSizes::startSizes(int width)
+{
+    return {SidePanel, width - SidePanel - InspectorAtStart, InspectorAtStart};
+}
+
+QList<int> CPanelSizes::withSide(QList<int> sizes, int index, bool open)
+{
+    sizes = padded(sizes, index + 1);
+    sizes[index] = open ? SidePanel : 0;
+    return sizes;
+}
+
+QList<int> CPanelSizes::bottomOpened(QList<int> sizes)
+{
+    sizes = padded(sizes, 2);
+    if (sizes.at(1) <= 0)
+        sizes[1] = BottomPanel;
+    return sizes;
+}
+
+QList<int> CPanelSizes::bottomClosed(QList<int> sizes)
+{
+    sizes = padded(sizes, 2);
+    sizes[1] = 0;
+    return sizes;
+}
+
+QList<int> CPanelSizes::bottomExpanded(int height, bool expanded)
+{
+    if (expanded)
+        return {height / 2, height / 2};
+    return {height - BottomPanel, BottomPanel};
+}
+
+int CPanelSizes::at(const QList<int>& sizes, int index) { return sizes.value(index, 0); }
+
+void splitHelper(QWidget* widget, bool split, bool show)
+{
+    Qt::WindowFlags flags = widget->windowFlags();
+    if (split)
+        flags |= Qt::Window;
+    else
+        flags &= ~Qt::WindowFlags(Qt::Window);
+    widget->setWindowFlags(flags);
+    if (show)
+        widget->show();
+}

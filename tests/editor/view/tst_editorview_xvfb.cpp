@@ -1,0 +1,157 @@
+#include "../selection/SelectionFixture.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QMenuBar>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QScreen>
+#include <QProcess>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+
+// The real window with the program's scene on a display: play mode shows the page alone and
+// full screen, leaving it brings the panels back around a rendering view; the panel buttons
+// give the view its room.
+class TestEditorViewXvfb : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_settingsDir;
+    QProcess m_windowManager;
+    std::unique_ptr<CEditor> m_editor;
+    QQuickView* m_view = nullptr;
+
+    template <typename T>
+    T* child(const char* name) const
+    {
+        return m_editor->findChild<T*>(QLatin1String(name));
+    }
+
+    static QImage screenshot(const QString& name)
+    {
+        const QString folder =
+            qEnvironmentVariable("QUILLORA_ARTEFACTS", QDir::tempPath() + QStringLiteral("/artefacts"));
+        QDir().mkpath(folder);
+        const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+        shot.save(folder + QLatin1Char('/') + name);
+        return shot.toImage();
+    }
+
+    // The view draws something other than one flat colour.
+    bool viewRenders() const
+    {
+        const QImage image = m_view->grabWindow();
+        if (image.isNull())
+            return false;
+        const QRgb first = image.pixel(0, 0);
+        for (int y = 0; y < image.height(); y += 7) {
+            for (int x = 0; x < image.width(); x += 7) {
+                if (image.pixel(x, y) != first)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_settingsDir.isValid());
+        if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+            QFAIL("openbox is missing: run scripts/setup-deps.sh");
+        // Bare Xvfb neither maximises nor shows full screen; a window manager does.
+        m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        QVERIFY(m_windowManager.waitForStarted());
+        QTest::qWait(1000);
+        m_editor = SelectionFixture::startEditor(m_settingsDir);
+        CContentController::m_instance->qmlEngine()->rootContext()->setContextProperty(QStringLiteral("editor"),
+                                                                                      m_editor.get());
+        m_view = new QQuickView(CContentController::m_instance->qmlEngine(), nullptr);
+        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+        m_view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
+        QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
+        CContentController::setView(m_view);
+        m_editor->resize(1600, 1000);
+        m_editor->show();
+        m_editor->setViewer(m_view);
+        QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
+        QVERIFY(SelectionFixture::buildShowingPage1(m_editor.get()));
+    }
+
+    void cleanupTestCase()
+    {
+        CContentController::setView(nullptr);
+        CContentController::m_instance->qmlEngine()->rootContext()->setContextProperty(QStringLiteral("editor"),
+                                                                                      QVariant());
+        SelectionFixture::stopEditor(m_editor);
+        m_windowManager.terminate();
+        if (!m_windowManager.waitForFinished(3000))
+            m_windowManager.kill();
+    }
+
+    void playModeShowsThePageAlone()
+    {
+        const QList<QWidget*> panels = {child<QWidget>("frame"),          child<QWidget>("frameStatus"),
+                                        child<QWidget>("frameNavigation"), child<QWidget>("frameInspector"),
+                                        child<QWidget>("frameActionsEditor"), m_editor->menuBar()};
+        screenshot(QStringLiteral("editorview-before-play.png"));
+        m_editor->setPlayMode(true);
+        QTRY_VERIFY(m_editor->isFullScreen());
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QTRY_COMPARE(m_editor->frameGeometry().size(), screen.size());
+        for (QWidget* panel : panels)
+            QVERIFY2(!panel->isVisible(), qPrintable(panel->objectName()));
+        // The view area takes the whole window, and the zoom fits the page into it.
+        auto* area = child<QScrollArea>("scrollAreaQuick");
+        QTRY_VERIFY(area->width() > screen.width() - 40);
+        QTRY_COMPARE(m_editor->scale(), m_editor->scaleToFit());
+        QTRY_VERIFY(viewRenders());
+        QTest::qWait(200);
+        screenshot(QStringLiteral("editorview-play.png"));
+
+        QTest::keyClick(m_view, Qt::Key_Escape);
+        QTRY_VERIFY(!m_editor->playMode());
+        QTRY_VERIFY(!m_editor->isFullScreen());
+        for (QWidget* panel : panels) {
+            if (panel != child<QWidget>("frameActionsEditor"))
+                QTRY_VERIFY2(panel->isVisible(), qPrintable(panel->objectName()));
+        }
+        QTRY_VERIFY(viewRenders());
+        QTest::qWait(200);
+        screenshot(QStringLiteral("editorview-after-play.png"));
+    }
+
+    // With the tree off the view is wider; the code button opens the bottom panel with its tool row.
+    void panelsGiveTheViewRoom()
+    {
+        m_editor->showNormal();
+        m_editor->resize(1600, 1000);
+        QTRY_COMPARE(m_editor->width(), 1600);
+        m_editor->startInspector();
+        auto* area = child<QScrollArea>("scrollAreaQuick");
+        QTRY_VERIFY(child<QWidget>("frameNavigation")->width() > 0);
+        const int before = area->width();
+        child<QAbstractButton>("buttonShowHideTree")->click();
+        QTRY_VERIFY2(area->width() > before + 200,
+                     qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(area->width())));
+        const int heightBefore = area->height();
+        child<QAbstractButton>("buttonOpenQml")->click();
+        QTRY_VERIFY(child<QWidget>("frameQmlEditor")->isVisible());
+        QTRY_VERIFY(area->height() < heightBefore - 150);
+        QVERIFY(child<QWidget>("frameActionsEditor")->mapTo(m_editor.get(), QPoint(0, 0)).y() >
+                area->mapTo(m_editor.get(), QPoint(0, 0)).y());
+        QTest::qWait(200);
+        screenshot(QStringLiteral("editorview-panels.png"));
+        child<QAbstractButton>("buttonOpenQml")->click();
+        child<QAbstractButton>("buttonShowHideTree")->click();
+    }
+};
+
+QTEST_MAIN(TestEditorViewXvfb)
+#include "tst_editorview_xvfb.moc"
