@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QSqlTableModel>
 
 CSqlDataCommand::CSqlDataCommand(const QString& databaseName, CUndoCommand* parent)
     : CUndoCommand(parent), m_databaseName(databaseName)
@@ -28,7 +29,16 @@ void CSqlDataCommand::setValue(QModelIndex index, QVariant value)
         qWarning() << Q_FUNC_INFO << "The table has no row ids:" << m_databaseName;
         return;
     }
-    setCell(record.value(CFieldNames::rowIdName()).toLongLong(), record.fieldName(index.column()), value);
+    // Models name columns as the driver shows them, '"' dropped; a table model on "data" shows
+    // the table's columns in order, so the table's own name is taken by position.
+    QString field = record.fieldName(index.column());
+    const auto* table = qobject_cast<const QSqlTableModel*>(model);
+    if (table && table->tableName() == QLatin1String("data")) {
+        QSqlDatabase db = CSqlDataTable::open(m_databaseName, Q_FUNC_INFO);
+        if (db.isValid())
+            field = db.record(QStringLiteral("data")).fieldName(index.column());
+    }
+    setCell(record.value(CFieldNames::rowIdName()).toLongLong(), field, value);
 }
 
 void CSqlDataCommand::setCell(qint64 rowId, const QString& field, const QVariant& value)

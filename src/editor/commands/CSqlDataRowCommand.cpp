@@ -103,14 +103,20 @@ bool CSqlDataRowCommand::deleteRecord()
         m_void = true;
         return false;
     }
+    // The table's own column names: a result record's names lose their quotes in the driver.
+    QSqlRecord record = db.record(QStringLiteral("data"));
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        names.append(CFieldNames::quote(record.fieldName(i)));
     QSqlQuery read(db);
-    read.prepare(QStringLiteral("SELECT * FROM \"data\" WHERE \"_id\" = ?"));
+    read.prepare(QStringLiteral("SELECT %1 FROM \"data\" WHERE \"_id\" = ?").arg(names.join(QLatin1Char(','))));
     read.addBindValue(m_rowId);
     if (!read.exec() || !read.next()) {
         qWarning() << Q_FUNC_INFO << "No record" << m_rowId << "in" << m_databaseName;
         return false;
     }
-    const QSqlRecord record = read.record();
+    for (int i = 0; i < record.count(); ++i)
+        record.setValue(i, read.value(i));
     read.finish();
     QSqlQuery remove(db);
     remove.prepare(QStringLiteral("DELETE FROM \"data\" WHERE \"_id\" = ?"));

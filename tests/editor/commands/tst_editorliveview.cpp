@@ -90,11 +90,11 @@ private slots:
         m_editor->magazine()->insertChild(page, -1);
         auto* block = new CBlock(CBlock::DelegateGoogleMap, page);
         QUndoStack* stack = m_editor->undoStack();
-        const int before = stack->count();
+        stack->clear();
         QVERIFY(QMetaObject::invokeMethod(table, "addText", Q_ARG(QString, block->path()), Q_ARG(double, 0.5),
                                           Q_ARG(double, 0.25), Q_ARG(QString, QStringLiteral("here"))));
-        QCOMPARE(stack->count(), before + 1);
-        QCOMPARE(stack->text(stack->count() - 1), QStringLiteral("Add text item on delegate"));
+        QCOMPARE(stack->count(), 1);
+        QCOMPARE(stack->text(0), QStringLiteral("Add text item on delegate"));
         QCOMPARE(block->processor()->mapModel()->item(0).text, QStringLiteral("here"));
         stack->undo();
         QCOMPARE(block->processor()->mapModel()->count(), 0);

@@ -69,7 +69,7 @@ private slots:
             QVERIFY(setup.open());
             QSqlQuery query(setup);
             QVERIFY(query.exec(QStringLiteral("CREATE TABLE \"data\" (\"_id\" INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                              "\"name\" TEXT, \"n\" INTEGER)")));
+                                              "\"name\" TEXT, \"n\" INTEGER, \"q\"\"uoted\" TEXT DEFAULT 'kept')")));
             QVERIFY(query.exec(QStringLiteral("INSERT INTO \"data\" (\"name\", \"n\") VALUES ('a', 1), ('b', 2), ('c', 3)")));
             setup.close();
         }
@@ -127,8 +127,9 @@ private slots:
         m_stack.undo();
         QCOMPARE(table(), QStringLiteral("1:a 2:b 3:C"));
         QSqlQuery query(db());
-        QVERIFY(query.exec(QStringLiteral("SELECT \"n\" FROM \"data\" WHERE \"_id\" = 2")) && query.next());
+        QVERIFY(query.exec(QStringLiteral("SELECT \"n\", \"q\"\"uoted\" FROM \"data\" WHERE \"_id\" = 2")) && query.next());
         QCOMPARE(query.value(0).toInt(), 2);
+        QCOMPARE(query.value(1).toString(), QStringLiteral("kept"));
         // The older cell command still hits its record.
         m_stack.undo();
         QCOMPARE(table(), QStringLiteral("1:a 2:b 3:c"));
