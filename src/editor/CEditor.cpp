@@ -35,6 +35,7 @@
 #include "CTableDelegate.h"
 #include "CComponentList.h"
 #include "CBlockPlacer.h"
+#include "CMapModelEditor.h"
 #include "CGeneratedObjectPropertyCommand.h"
 #include "CStyle.h"
 #include "CStyleMagazinePropertyCommand.h"
@@ -139,8 +140,9 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     IEditor::instance = this;
     CEditorUtils::mainWindow = this;
     // object importer module (CObjectImporterModule): added with the object importer
-    // map-points model (CMapModelEditor, the "mapModelEditor" property): added with the map-points model
-    // connection of the map-points model's execCommand to execCommand: added with the map-points model
+    auto* mapModelEditor = new CMapModelEditor(this);
+    m_mapModelEditor = mapModelEditor;
+    connect(mapModelEditor, &CMapModelEditor::execCommand, this, &CEditor::execCommand);
 
     ui->setupUi(this);
     if (CStartupTimer* timer = CStartupTimer::instance())

@@ -513,7 +513,7 @@ private:
 
     // Objects created by the constructor, in creation order. The network exporter, binding
     // processor, data processor, device-preview settings, item editor, object importer module,
-    // map-points model, orientation group and cloud account dialog are added with their issues.
+    // orientation group and cloud account dialog are added with their issues.
     QUndoStack* m_undoStack = nullptr;
     CEditorContentModel* m_contentModel = nullptr;
     CContentTreeMenu* m_contentTreeMenu = nullptr;

@@ -2,6 +2,9 @@
 #include "CContentController.h"
 #include "CEditor.h"
 #include "CMagazine.h"
+#include "CMapModelEditor.h"
+#include "CGenericMapModel.h"
+#include "CBlockProcessor.h"
 #include "CPage.h"
 #include "CPageItemEditor.h"
 #include "CProject.h"
@@ -75,6 +78,26 @@ private slots:
         QCOMPARE(block->x(), 0.25);
         stack->undo();
         QCOMPARE(block->x(), 0.1);
+    }
+
+    // The scene reaches the map points of any block through the editor's table model by name.
+    void mapModelEditorSlots()
+    {
+        auto* table = qobject_cast<CMapModelEditor*>(m_editor->property("mapModelEditor").value<QObject*>());
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 0);
+        auto* page = new CPage(QStringLiteral("Map page"));
+        m_editor->magazine()->insertChild(page, -1);
+        auto* block = new CBlock(CBlock::DelegateGoogleMap, page);
+        QUndoStack* stack = m_editor->undoStack();
+        stack->clear();
+        QVERIFY(QMetaObject::invokeMethod(table, "addText", Q_ARG(QString, block->path()), Q_ARG(double, 0.5),
+                                          Q_ARG(double, 0.25), Q_ARG(QString, QStringLiteral("here"))));
+        QCOMPARE(stack->count(), 1);
+        QCOMPARE(stack->text(0), QStringLiteral("Add text item on delegate"));
+        QCOMPARE(block->processor()->mapModel()->item(0).text, QStringLiteral("here"));
+        stack->undo();
+        QCOMPARE(block->processor()->mapModel()->count(), 0);
     }
 };
 

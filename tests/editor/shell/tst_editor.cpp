@@ -1,5 +1,6 @@
 #include "CContentController.h"
 #include "CEditor.h"
+#include "CMapModelEditor.h"
 #include "CIntrospectionProperty.h"
 #include "CMagazine.h"
 #include "CProject.h"
@@ -113,7 +114,7 @@ private slots:
             const QMetaProperty property = m_editor->metaObject()->property(m_editor->metaObject()->indexOfProperty(name));
             QVERIFY2(property.isConstant() && !property.isWritable(), name);
         }
-        QCOMPARE(m_editor->property("mapModelEditor").value<QObject*>(), nullptr);
+        QVERIFY(qobject_cast<CMapModelEditor*>(m_editor->property("mapModelEditor").value<QObject*>()));
         QVERIFY(m_editor->metaObject()->indexOfProperty("currentBase") < m_editor->metaObject()->indexOfProperty("groupY"));
         bool selected = true;
         QVERIFY(QMetaObject::invokeMethod(m_editor.get(), "isPathSelected", Q_RETURN_ARG(bool, selected),

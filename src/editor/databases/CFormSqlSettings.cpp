@@ -1,0 +1,627 @@
+#include "CFormSqlSettings.h"
+
+#include "ui_CFormSqlSettings.h"
+
+#include "CBasePropertyCommand.h"
+#include "CBlock.h"
+#include "CContentController.h"
+#include "CDatabaseConverter.h"
+#include "CEditorUtilsChangeHelper.h"
+#include "CGeneratedClass.h"
+#include "CSqlActionsProcessor.h"
+#include "CSqlDataModel.h"
+#include "CSqlDataRowCommand.h"
+#include "CSqlModel.h"
+#include "IEditor.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSqlRecord>
+#include <QUrl>
+
+#include <iterator>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using ChangeHelper = CEditorUtils::ChangeHelper;
+
+// Block properties the designer writes.
+constexpr int kDataSourceTypeProperty = 72;
+constexpr int kDatabaseProperty = 81;
+constexpr int kFieldNamesProperty = 83;
+constexpr int kRowCountProperty = 86;
+constexpr int kRowIdProperty = 88;
+constexpr int kSqlQueryProperty = 90;
+
+const char* const kDefaultQuery = "SELECT * FROM data LIMIT 0, -1";
+const char* const kOperators[] = {"=", ">=", "<=", ">", "<", "<>", "LIKE"};
+const char* const kOrderTypes[] = {"ASC", "DESC"};
+
+struct TableHint
+{
+    int layout;
+    const char* text;
+};
+
+const TableHint kTableHints[] = {
+    {3, "Required fields for Chat: <span style='background-color:red'>[1] Message, [2] Date, [3] User name, "
+        "[4] User id, [5] User photo, [6] Media url, [7] Media thumb url</span>"},
+    {4, "Required fields for Photo Grid: <span style='background-color:red'>[1] Photo url</span>"},
+    {5, "Required fields for Text Grid: <span style='background-color:red'>[1] Text</span>"},
+    {6, "Required fields for Photo with Text Grid: <span style='background-color:red'>[1] Photo url, [2] Text</span>"},
+    {7, "Required fields for Row/Column: <span style='background-color:red'>[1] Text</span>"},
+    {8, "Required fields for Row/Column: <span style='background-color:red'>[1] Text</span>"},
+};
+
+constexpr int kTableLayoutProperty = 8;
+constexpr int kChartTypeProperty = 0;
+
+// SQL's own quoting: the quote character doubled inside.
+QString quoted(const QString& text, QChar quote)
+{
+    QString doubled = text;
+    doubled.replace(quote, QString(2, quote));
+    return quote + doubled + quote;
+}
+
+QString undoubled(QString text, QChar quote)
+{
+    return text.replace(QString(2, quote), QString(quote));
+}
+
+bool isListed(const QString& value, const char* const* list, size_t size)
+{
+    for (size_t i = 0; i < size; ++i) {
+        if (value == QLatin1String(list[i]))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QLoggingCategory& CFormSqlSettings::logCategory()
+{
+    static QLoggingCategory category("editor.database.formSettings");
+    return category;
+}
+
+CFormSqlSettings::CFormSqlSettings(QWidget* parent) : QDialog(parent), ui(new Ui::CFormSqlSettings)
+{
+    logCategory().setEnabled(QtDebugMsg, false);
+    ui->setupUi(this);
+    setupWhereOperator(ui->whereOperator);
+    setupOrderType(ui->orderType);
+
+    ui->datasourceTypeComboBox->addItem(QStringLiteral("No data source"), int(CBlock::DataSourceNone));
+    ui->datasourceTypeComboBox->addItem(QStringLiteral("Sql"), int(CBlock::DataSourceSql));
+    ui->datasourceTypeComboBox->addItem(QStringLiteral("Parse"), int(CBlock::DataSourceParse));
+    ui->datasourceTypeComboBox->hide();
+    connect(ui->datasourceTypeComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+        if (ChangeHelper::getReason(ui->datasourceTypeComboBox) == ChangeHelper::ProgrammaticalChange)
+            return;
+        setupSqlQureryMenu();
+        setupDatabaseComboBox(ui->selectDatabase);
+    });
+
+    connect(ui->limitStart, QOverload<int>::of(&QSpinBox::valueChanged), this, &CFormSqlSettings::updateQuery);
+    connect(ui->limitCount, QOverload<int>::of(&QSpinBox::valueChanged), this, &CFormSqlSettings::updateQuery);
+    for (QComboBox* box : {ui->orderType, ui->orderFieldName, ui->whereFieldName, ui->whereOperator})
+        connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CFormSqlSettings::updateQuery);
+    connect(ui->whereValue, &QLineEdit::textChanged, this, &CFormSqlSettings::updateQuery);
+    connect(ui->sqlQuery, &QTextEdit::textChanged, this, &CFormSqlSettings::setQueryForBlock);
+
+    m_headerMenu = new QMenu(this);
+    QAction* copy = m_headerMenu->addAction(QStringLiteral("Copy field name"));
+    connect(copy, &QAction::triggered, this, &CFormSqlSettings::copyFieldName);
+    ui->databaseEditor->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui->result->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->databaseEditor->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+            &CFormSqlSettings::on_header_clicked);
+    connect(ui->result->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+            &CFormSqlSettings::on_headerSql_clicked);
+}
+
+CFormSqlSettings::~CFormSqlSettings()
+{
+    delete ui;
+}
+
+void CFormSqlSettings::execCommand(CUndoCommand* command)
+{
+    if (IEditor::instance)
+        IEditor::instance->execCommand(command);
+    else
+        delete command;
+}
+
+void CFormSqlSettings::setBlock(CBlock* block)
+{
+    if (!block) {
+        qCDebug(CFormSqlSettings::logCategory) << "Block not found";
+        return;
+    }
+    m_updateLock = true;
+    m_block = block;
+    m_databaseName = block->dataSourceType() == CBlock::DataSourceSql ? block->database() : QString();
+    ui->tabWidget->setTabEnabled(0, true);
+    ui->tabWidget->setCurrentIndex(0);
+    setupDatabaseComboBox(ui->selectDatabase);
+    setupSqlQureryMenu();
+    programaticalupdateQuery();
+    updateEditorView();
+    m_updateLock = false;
+
+    {
+        ChangeHelper mark(ui->datasourceTypeComboBox, ChangeHelper::ProgrammaticalChange);
+        ui->datasourceTypeComboBox->setCurrentIndex(
+            ui->datasourceTypeComboBox->findData(block->dataSourceType(), Qt::UserRole, Qt::MatchExactly));
+    }
+
+    m_resultModel = block->sqlModel();
+    if (!m_databaseName.isEmpty() && !block->dbFieldName().isEmpty())
+        labelResultHeader(block->dbFieldName(), true);
+    ui->result->setModel(m_resultModel);
+    if (QItemSelectionModel* selection = ui->result->selectionModel()) {
+        // The same block bound again keeps its selection model: one connection is enough.
+        connect(selection, &QItemSelectionModel::selectionChanged, this, &CFormSqlSettings::on_selectionChanged,
+                Qt::UniqueConnection);
+    }
+
+    if (block->delegateType() == CBlock::DelegateCharts && ui->databaseEditor->model()) {
+        const bool pie = block->delegate() && block->delegate()->getProperty(kChartTypeProperty) == QLatin1String("3");
+        for (int column = 2; column < ui->databaseEditor->model()->columnCount(); ++column)
+            ui->databaseEditor->setColumnHidden(column, pie);
+    }
+}
+
+void CFormSqlSettings::setSqlDatabase(QString name)
+{
+    m_databaseName = std::move(name);
+    if (m_databaseName.isEmpty())
+        return;
+    updateEditorView();
+    ui->tabWidget->setTabEnabled(0, false);
+}
+
+void CFormSqlSettings::setCurrentTab(int index)
+{
+    if (index < ui->tabWidget->count())
+        ui->tabWidget->setCurrentIndex(index);
+}
+
+CSqlModel* CFormSqlSettings::model() const
+{
+    return m_resultModel;
+}
+
+QString CFormSqlSettings::blockDataSource(int kind) const
+{
+    if (!m_block)
+        return QString();
+    const int type = m_block->dataSourceType();
+    if (kind >= 1 && kind != type)
+        return QString();
+    if (type == CBlock::DataSourceParse)
+        return m_block->parseQueryId();
+    if (type == CBlock::DataSourceSql)
+        return m_block->database();
+    return QString();
+}
+
+void CFormSqlSettings::setupWhereOperator(QComboBox* box)
+{
+    box->clear();
+    for (const char* op : kOperators)
+        box->addItem(QLatin1String(op), QLatin1String(op));
+}
+
+void CFormSqlSettings::setupOrderType(QComboBox* box)
+{
+    box->clear();
+    for (const char* type : kOrderTypes)
+        box->addItem(QLatin1String(type), QLatin1String(type));
+}
+
+void CFormSqlSettings::setupDatabaseComboBox(QComboBox* box)
+{
+    ChangeHelper mark(box, ChangeHelper::ProgrammaticalChange);
+    box->clear();
+    const QString current = blockDataSource(0);
+    box->setEnabled(true);
+    box->addItem(tr("Select the database..."));
+    for (const CSqlActionsProcessor::DatabaseInfo& info : CSqlActionsProcessor::instance()->databases())
+        box->addItem(info.name, info.cachedFile);
+    const int found = current.isEmpty() ? -1 : box->findData(current, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    box->setCurrentIndex(found >= 0 ? found : 0);
+}
+
+void CFormSqlSettings::setupFieldNameComboBox(QComboBox* box)
+{
+    ChangeHelper mark(box, ChangeHelper::ProgrammaticalChange);
+    box->clear();
+    box->addItem(QString(), QString());
+    const QString name = m_block && m_block->dataSourceType() == CBlock::DataSourceSql ? m_block->database() : QString();
+    if (name.isEmpty())
+        return;
+    QSqlDatabase db = CSqlActionsProcessor::instance()->getDatabase(name);
+    if (!db.isValid() || !db.open())
+        return;
+    const QSqlRecord record = db.record(QStringLiteral("data"));
+    for (int i = 0; i < record.count(); ++i)
+        box->addItem(record.fieldName(i), record.fieldName(i));
+}
+
+QString CFormSqlSettings::constructQuery() const
+{
+    QStringList parts{QStringLiteral("SELECT * FROM data")};
+    const QString op = ui->whereOperator->currentData().toString();
+    if (ui->whereFieldName->currentIndex() > 0 && isListed(op, kOperators, std::size(kOperators))) {
+        parts << QStringLiteral("WHERE") << quoted(ui->whereFieldName->currentData().toString(), QLatin1Char('"')) << op
+              << quoted(ui->whereValue->text(), QLatin1Char('\''));
+    }
+    const QString order = ui->orderType->currentData().toString();
+    if (ui->orderFieldName->currentIndex() > 0 && isListed(order, kOrderTypes, std::size(kOrderTypes))) {
+        parts << QStringLiteral("ORDER BY") << quoted(ui->orderFieldName->currentData().toString(), QLatin1Char('"'))
+              << order;
+    }
+    parts << QStringLiteral("LIMIT") << QString::number(ui->limitStart->value()) + QLatin1Char(',')
+          << (ui->limitCount->value() != 0 ? ui->limitCount->text() : QStringLiteral("-1"));
+    return parts.join(QLatin1Char(' '));
+}
+
+void CFormSqlSettings::writeQuery(int reason)
+{
+    std::unique_ptr<ChangeHelper> mark;
+    if (reason != ChangeHelper::UserChange)
+        mark = std::make_unique<ChangeHelper>(ui->sqlQuery, ChangeHelper::Reason(reason));
+    if (m_updateLock) {
+        qCDebug(CFormSqlSettings::logCategory) << "update deny";
+    } else if (!m_block || m_block->database().isEmpty()) {
+        qCDebug(CFormSqlSettings::logCategory) << "Cannot update query. Database have not set";
+    } else {
+        qCDebug(CFormSqlSettings::logCategory) << "set builded query";
+        ui->sqlQuery->setPlainText(constructQuery());
+    }
+}
+
+void CFormSqlSettings::updateQuery()
+{
+    writeQuery(sender() ? ChangeHelper::getReason(sender()) : ChangeHelper::ProgrammaticalChange);
+}
+
+void CFormSqlSettings::programaticalupdateQuery()
+{
+    writeQuery(ChangeHelper::ProgrammaticalChange);
+}
+
+void CFormSqlSettings::setQueryForBlock()
+{
+    auto* editor = qobject_cast<QTextEdit*>(sender());
+    if (!editor || ChangeHelper::getReason(editor) == ChangeHelper::ProgrammaticalChange || !m_block)
+        return;
+    auto* command = new CUndoCommand(tr("Change query"));
+    auto* query = new CBasePropertyCommand(m_block, command);
+    query->setProperty(kSqlQueryProperty, editor->toPlainText());
+    execCommand(command);
+    labelResultHeader(QString(), false);
+}
+
+// Column names as header texts, those in the block's field list numbered by their position
+// there ("name [2]").
+void CFormSqlSettings::labelResultHeader(const QString& fieldNames, bool lastPositionWins)
+{
+    if (!m_resultModel)
+        return;
+    const QStringList fields = fieldNames.isEmpty() ? QStringList() : fieldNames.split(QLatin1Char(','));
+    const QStringList columns = m_resultModel->columnNames();
+    const bool blocked = m_resultModel->blockSignals(true);
+    for (int column = 0; column < columns.size(); ++column) {
+        const QString& name = columns.at(column);
+        const int position = lastPositionWins ? fields.lastIndexOf(name) : fields.indexOf(name);
+        const QString label = position < 0 ? name : QStringLiteral("%1 [%2]").arg(name).arg(position + 1);
+        m_resultModel->setHeaderData(column, Qt::Horizontal, label, Qt::EditRole);
+    }
+    m_resultModel->blockSignals(blocked);
+    ui->result->horizontalHeader()->viewport()->update();
+}
+
+void CFormSqlSettings::setupSqlQureryMenu()
+{
+    QWidget* const controls[] = {ui->limitStart, ui->limitCount, ui->orderType, ui->orderFieldName,
+                                 ui->whereFieldName, ui->whereOperator, ui->whereValue};
+    std::vector<std::unique_ptr<ChangeHelper>> marks;
+    for (QWidget* control : controls)
+        marks.push_back(std::make_unique<ChangeHelper>(control, ChangeHelper::ProgrammaticalChange));
+
+    setupFieldNameComboBox(ui->whereFieldName);
+    setupFieldNameComboBox(ui->orderFieldName);
+    ui->limitStart->setValue(0);
+    ui->limitCount->setValue(0);
+    ui->orderType->setCurrentIndex(0);
+
+    const QString stored = m_block ? m_block->sqlQuery() : QString();
+    if (stored.isEmpty()) {
+        ChangeHelper::setProgrammatically(ui->sqlQuery, "plainText", QString::fromLatin1(kDefaultQuery));
+        return;
+    }
+    qCDebug(CFormSqlSettings::logCategory) << "Has query" << stored;
+    ChangeHelper::setProgrammatically(ui->sqlQuery, "plainText", stored);
+
+    // The builder's own grammar, quotes doubled inside names and values; each recognised clause
+    // is consumed and the next one read from what follows it.
+    QString rest = stored;
+    rest.remove(QStringLiteral("SELECT * FROM data "));
+    if (rest.startsWith(QLatin1String("WHERE"))) {
+        static const QRegularExpression where(
+            QStringLiteral("^WHERE \"((?:[^\"]|\"\")+)\" (=|>=|<=|>|<|<>|LIKE) '((?:[^']|'')*)' "));
+        const QRegularExpressionMatch match = where.match(rest);
+        const QString field = match.hasMatch() ? undoubled(match.captured(1), QLatin1Char('"')) : QString();
+        ui->whereFieldName->setCurrentIndex(ui->whereFieldName->findText(field, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        ui->whereOperator->setCurrentIndex(ui->whereOperator->findData(match.captured(2)));
+        ui->whereValue->setText(match.hasMatch() ? undoubled(match.captured(3), QLatin1Char('\'')) : QString());
+        if (match.hasMatch())
+            rest = rest.mid(match.capturedEnd());
+    }
+    if (rest.startsWith(QLatin1String("ORDER BY"))) {
+        static const QRegularExpression order(QStringLiteral("^ORDER BY \"((?:[^\"]|\"\")+)\" (ASC|DESC) "));
+        const QRegularExpressionMatch match = order.match(rest);
+        const QString field = match.hasMatch() ? undoubled(match.captured(1), QLatin1Char('"')) : QString();
+        ui->orderFieldName->setCurrentIndex(ui->orderFieldName->findText(field, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        ui->orderType->setCurrentIndex(ui->orderType->findData(match.captured(2)));
+        if (match.hasMatch())
+            rest = rest.mid(match.capturedEnd());
+    }
+    if (rest.startsWith(QLatin1String("LIMIT"))) {
+        static const QRegularExpression limit(QStringLiteral("^LIMIT (\\d+|-\\d+), (\\d+|-\\d+)"));
+        const QRegularExpressionMatch match = limit.match(rest);
+        ui->limitStart->setValue(match.captured(1).toInt(nullptr, 10));
+        ui->limitCount->setValue(match.captured(2).toInt(nullptr, 10));
+    }
+}
+
+void CFormSqlSettings::on_selectDatabase_currentIndexChanged(int index)
+{
+    qCDebug(CFormSqlSettings::logCategory) << "set database" << ui->selectDatabase->currentData();
+    if (ChangeHelper::getReason(ui->selectDatabase) == ChangeHelper::ProgrammaticalChange)
+        return;
+    if (m_updateLock || !m_block) {
+        qCDebug(CFormSqlSettings::logCategory) << "deny set";
+    } else {
+        m_updateLock = true;
+        // The block becomes an SQL block inside the same undo step, so undo leaves it as it was.
+        auto* command = new CBasePropertyCommand(m_block);
+        m_databaseName = ui->selectDatabase->currentData().toString();
+        command->setProperty(kDatabaseProperty, m_databaseName);
+        command->setText(QStringLiteral("Change database"));
+        if (m_block->dataSourceType() != CBlock::DataSourceSql) {
+            auto* type = new CBasePropertyCommand(m_block, command);
+            type->setProperty(kDataSourceTypeProperty, int(CBlock::DataSourceSql));
+        }
+        if (index == 0)
+            setBlockSelectedCells(QString(), QString(), 0, command);
+        ui->result->setEnabled(index != 0);
+        execCommand(command);
+
+        setupFieldNameComboBox(ui->whereFieldName);
+        setupFieldNameComboBox(ui->orderFieldName);
+        if (ui->whereFieldName->currentIndex() == 0) {
+            ChangeHelper::setProgrammatically(ui->whereOperator, "currentIndex", 0);
+            ChangeHelper::setProgrammatically(ui->whereValue, "text", QString());
+        }
+        if (ui->orderFieldName->currentIndex() == 0)
+            ChangeHelper::setProgrammatically(ui->orderType, "currentIndex", 0);
+        m_updateLock = false;
+        updateEditorView();
+        programaticalupdateQuery();
+    }
+    ui->sqlQueryMenu->setEnabled(index != 0);
+}
+
+void CFormSqlSettings::on_buttonCleanUserQuery_clicked()
+{
+    QWidget* const controls[] = {ui->limitStart, ui->limitCount, ui->orderType, ui->orderFieldName,
+                                 ui->whereFieldName, ui->whereOperator, ui->whereValue, ui->sqlQuery};
+    std::vector<std::unique_ptr<ChangeHelper>> marks;
+    for (QWidget* control : controls)
+        marks.push_back(std::make_unique<ChangeHelper>(control, ChangeHelper::ProgrammaticalChange));
+    for (QComboBox* box : {ui->whereFieldName, ui->whereOperator, ui->orderFieldName, ui->orderType})
+        box->setCurrentIndex(-1);
+    ui->whereValue->clear();
+    ui->limitStart->setValue(0);
+    ui->limitCount->setValue(0);
+    ui->sqlQuery->setPlainText(QString::fromLatin1(kDefaultQuery));
+}
+
+CUndoCommand* CFormSqlSettings::setBlockSelectedCells(QString rowId, QString fieldName, int rowCount,
+                                                      CUndoCommand* parentCommand)
+{
+    CUndoCommand* parent = parentCommand ? parentCommand : new CUndoCommand(QStringLiteral("Change selected cells"));
+    if (!m_block)
+        return parent;
+    (new CBasePropertyCommand(m_block, parent))->setProperty(kFieldNamesProperty, fieldName);
+    (new CBasePropertyCommand(m_block, parent))->setProperty(kRowCountProperty, rowCount);
+    (new CBasePropertyCommand(m_block, parent))->setProperty(kRowIdProperty, fieldName.isEmpty() ? QString() : rowId);
+    return parent;
+}
+
+void CFormSqlSettings::updateEditorView()
+{
+    if (m_databaseName.isEmpty()) {
+        ui->tabWidget->setTabEnabled(1, false);
+        return;
+    }
+    ui->tabWidget->setTabEnabled(1, true);
+    QSqlDatabase db = CSqlActionsProcessor::instance()->getDatabase(m_databaseName);
+    ui->databaseEditor->setModel(nullptr);
+    delete m_dataModel;
+    m_dataModel = new CSqlDataModel(m_databaseName, this, db);
+
+    ui->labelRequiredFields->clear();
+    if (m_block && m_block->delegateType() == CBlock::DelegateTable && m_block->delegate()) {
+        const int layout = m_block->delegate()->getProperty(kTableLayoutProperty).toInt();
+        for (const TableHint& hint : kTableHints) {
+            if (hint.layout == layout)
+                ui->labelRequiredFields->setText(QString::fromUtf8(hint.text));
+        }
+    }
+
+    {
+        // Read once for the field list; not kept, so no statement stays open on the table.
+        CSqlModel fields;
+        fields.setDatabase(m_databaseName);
+        QStringList names = fields.columnNames();
+        if (!names.isEmpty())
+            names.removeFirst();
+        ui->plainTextFields->setPlainText(names.join(QLatin1Char('\n')));
+    }
+
+    if (m_dataModel->select()) {
+        ui->databaseEditor->setModel(m_dataModel);
+        ui->databaseEditor->hideColumn(0);
+    } else {
+        qDebug() << "No data to select";
+    }
+}
+
+void CFormSqlSettings::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    updateEditorView();
+}
+
+void CFormSqlSettings::on_selectionChanged(const QItemSelection&, const QItemSelection&)
+{
+    if (!m_resultModel || !ui->result->selectionModel())
+        return;
+    const QModelIndexList selected = ui->result->selectionModel()->selectedIndexes();
+    int row = 0;
+    int rowCount = 0;
+    QStringList names;
+    const QStringList columns = m_resultModel->columnNames();
+    if (!selected.isEmpty()) {
+        row = selected.first().row();
+        for (const QModelIndex& index : selected) {
+            names.append(columns.value(index.column()));
+            if (index.column() == selected.first().column())
+                ++rowCount;
+        }
+    }
+    const QString fieldNames = names.join(QLatin1Char(','));
+    execCommand(setBlockSelectedCells(m_resultModel->rowId(row), fieldNames, rowCount));
+    labelResultHeader(fieldNames, false);
+}
+
+void CFormSqlSettings::on_addRowButton_clicked()
+{
+    auto* command = new CSqlDataRowCommand(m_databaseName);
+    command->insertRow();
+    execCommand(command);
+    updateEditorView();
+}
+
+void CFormSqlSettings::on_deleteRowButton_clicked()
+{
+    int row = -1;
+    const QModelIndexList selected =
+        ui->databaseEditor->selectionModel() ? ui->databaseEditor->selectionModel()->selectedIndexes() : QModelIndexList();
+    if (!selected.isEmpty())
+        row = selected.first().row();
+    else // the table's own count: the view may not have fetched every row
+        row = CSqlActionsProcessor::instance()->rowCount(m_databaseName) - 1;
+    // An empty table has no row to delete: no step that does nothing.
+    if (row < 0)
+        return;
+    auto* command = new CSqlDataRowCommand(m_databaseName);
+    command->removeRow(row);
+    execCommand(command);
+    updateEditorView();
+}
+
+void CFormSqlSettings::on_addRowRawButton_clicked()
+{
+    const QString raw = QInputDialog::getText(this, QStringLiteral("Raw data"), QString(), QLineEdit::Normal, QString());
+    if (raw.isEmpty())
+        return;
+    CSqlActionsProcessor::instance()->checkDatabaseHash(m_databaseName, QString());
+    CSqlModel rows;
+    rows.setDatabase(m_databaseName);
+    rows.addRowFromRaw(raw, 0, -1, true);
+    updateEditorView();
+}
+
+void CFormSqlSettings::on_result_doubleClicked(const QModelIndex&)
+{
+    ui->tabWidget->setCurrentIndex(1);
+}
+
+void CFormSqlSettings::on_plainTextFields_textChanged()
+{
+    const int lines = ui->plainTextFields->toPlainText().split(QLatin1Char('\n')).size();
+    ui->fieldsCount->setText(QString::number(lines) + QStringLiteral(" fields"));
+}
+
+void CFormSqlSettings::on_pushButtonSaveFields_clicked()
+{
+    if (QMessageBox::question(this, QStringLiteral("Update columns"),
+                              QStringLiteral("All existing table data will be lost. Continue?"),
+                              QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    // A model still reading the table would keep SQLite from dropping it ("database table is
+    // locked"), so the Data tab lets go of its model first.
+    ui->databaseEditor->setModel(nullptr);
+    delete m_dataModel;
+    CDatabaseConverter converter;
+    const QStringList columns = ui->plainTextFields->toPlainText().trimmed().split(QLatin1Char('\n'));
+    if (!converter.reCreateDataTable(m_databaseName, columns, {QStringLiteral("f1"), QStringLiteral("f2")})
+        && IEditor::instance)
+        IEditor::instance->viewWarning(QStringLiteral("Update columns"), converter.m_text);
+    updateEditorView();
+    ui->tabWidget->setCurrentIndex(1);
+}
+
+void CFormSqlSettings::showHeaderMenu(QTableView* view, const QPoint& point)
+{
+    QHeaderView* header = view->horizontalHeader();
+    const int column = header->logicalIndexAt(point);
+    m_headerFieldText = column >= 0 && view->model()
+                            ? view->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()
+                            : QString();
+    m_headerMenu->popup(header->mapToGlobal(point));
+}
+
+void CFormSqlSettings::on_header_clicked(const QPoint& point)
+{
+    showHeaderMenu(ui->databaseEditor, point);
+}
+
+void CFormSqlSettings::on_headerSql_clicked(const QPoint& point)
+{
+    showHeaderMenu(ui->result, point);
+}
+
+void CFormSqlSettings::copyFieldName()
+{
+    const int bracket = m_headerFieldText.indexOf(QLatin1Char('['));
+    const QString name = (bracket >= 0 ? m_headerFieldText.left(bracket) : m_headerFieldText).trimmed();
+    QGuiApplication::clipboard()->setText(QLatin1Char('"') + name + QLatin1Char('"'), QClipboard::Clipboard);
+}
+
+void CFormSqlSettings::on_pushButtonInfo_clicked()
+{
+    const QString domain = CContentController::m_instance ? CContentController::m_instance->docsDomain() : QString();
+    if (domain.isEmpty())
+        return;
+    QDesktopServices::openUrl(
+        QUrl(domain + QStringLiteral("/reference/inspector/widget/table/sql_designer_form.html"), QUrl::TolerantMode));
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QDialog>
+#include <QItemSelection>
+#include <QModelIndex>
+#include <QPointer>
+#include <QString>
+
+class CBlock;
+class CSqlDataModel;
+class CSqlModel;
+class CUndoCommand;
+class QComboBox;
+class QLoggingCategory;
+class QMenu;
+class QTableView;
+
+namespace Ui {
+class CFormSqlSettings;
+}
+
+// The SQL designer: binds a block to one of the project's databases, builds or takes the
+// block's query, picks the fields and first row the block shows (Query tab), edits the table's
+// rows (Data tab) and redefines its columns (Fields tab). Every change of the document is an
+// undo command; controls the program fills are marked programmatic and make none.
+//
+// Author text never shapes the SQL it does not stand for: field names are quoted identifiers
+// and the condition value a quoted literal, both with their quotes doubled, and the operator and
+// sort order come from fixed lists.
+class CFormSqlSettings : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CFormSqlSettings(QWidget* parent = nullptr);
+    ~CFormSqlSettings() override;
+
+    static QLoggingCategory& logCategory();
+
+    void setBlock(CBlock* block);
+    void setSqlDatabase(QString name);
+    void setCurrentTab(int index);
+    // The result model of the last bound block; null before the first block.
+    CSqlModel* model() const;
+    QString blockDataSource(int kind) const;
+
+    static void setupWhereOperator(QComboBox* box);
+    static void setupOrderType(QComboBox* box);
+    void setupDatabaseComboBox(QComboBox* box);
+    void setupFieldNameComboBox(QComboBox* box);
+    void setupSqlQureryMenu();
+    QString constructQuery() const;
+
+    void updateEditorView();
+
+public slots:
+    void setQueryForBlock();
+    void updateQuery();
+    void programaticalupdateQuery();
+    void on_selectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void on_selectDatabase_currentIndexChanged(int index);
+    void on_buttonCleanUserQuery_clicked();
+    void on_addRowButton_clicked();
+    void on_deleteRowButton_clicked();
+    void on_pushButtonInfo_clicked();
+    void on_result_doubleClicked(const QModelIndex& index);
+    CUndoCommand* setBlockSelectedCells(QString rowId, QString fieldName, int rowCount,
+                                        CUndoCommand* parentCommand = nullptr);
+    void on_addRowRawButton_clicked();
+    void on_pushButtonSaveFields_clicked();
+    void on_header_clicked(const QPoint& point);
+    void on_headerSql_clicked(const QPoint& point);
+    void copyFieldName();
+    void on_plainTextFields_textChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void writeQuery(int reason);
+    void labelResultHeader(const QString& fieldNames, bool lastPositionWins);
+    void showHeaderMenu(QTableView* view, const QPoint& point);
+    void execCommand(CUndoCommand* command);
+
+    Ui::CFormSqlSettings* ui = nullptr;
+    QPointer<CBlock> m_block;
+    bool m_updateLock = true;
+    QPointer<CSqlDataModel> m_dataModel;
+    QPointer<CSqlModel> m_resultModel;
+    QString m_databaseName;
+    QMenu* m_headerMenu = nullptr;
+    QString m_headerFieldText;
+};

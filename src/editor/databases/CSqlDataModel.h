@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QSqlTableModel>
+#include <QString>
+
+// The table "data" of a project database as the SQL designer's Data tab edits it: rows in "_id"
+// order (the order the row commands count in), cell edits turned into undo commands that
+// write the file, nothing ever submitted by the model itself.
+class CSqlDataModel : public QSqlTableModel
+{
+    Q_OBJECT
+
+public:
+    CSqlDataModel(QString databaseName, QObject* parent, QSqlDatabase database);
+
+    QString databaseName() const { return m_databaseName; }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+private:
+    QString m_databaseName;
+};
