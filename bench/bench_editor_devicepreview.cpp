@@ -4,6 +4,7 @@
 // (QUILLORA_BENCH_MB changes the size). Counters: curl_ms, cp_ms and ratio (copy time over
 // download time: the server's throughput as a share of the copy's).
 
+#include "BenchFiles.h"
 #include "CDevicePreviewBlock.h"
 #include "CNetworkExporter.h"
 
@@ -30,16 +31,7 @@ QString packagePath()
     return g_work->filePath(QStringLiteral("bench.vxa"));
 }
 
-void writeRandomFile(const QString& path, qint64 size)
-{
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    QByteArray chunk(1 << 20, Qt::Uninitialized);
-    for (qint64 left = size; left > 0; left -= chunk.size()) {
-        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(chunk.data()), chunk.size() / 4);
-        file.write(chunk.constData(), qMin<qint64>(left, chunk.size()));
-    }
-}
+using BenchFiles::writeRandomFile;
 
 // Reads the file once so that both sides start from a warm page cache.
 void warm(const QString& path)
