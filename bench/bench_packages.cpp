@@ -3,6 +3,7 @@
 // (QUILLORA_BENCH_MB changes the amount of media). Counters: max_gap_ms is the longest time
 // between two progress signals of an operation.
 
+#include "BenchFiles.h"
 #include "CAppPaths.h"
 #include "CCacheController.h"
 #include "CPackageArchive.h"
@@ -40,16 +41,7 @@ QString cliPackagePath()
     return g_work->filePath(QStringLiteral("cli.zip"));
 }
 
-void writeRandomFile(const QString& path, qint64 size)
-{
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    QByteArray chunk(1 << 20, Qt::Uninitialized);
-    for (qint64 left = size; left > 0; left -= chunk.size()) {
-        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(chunk.data()), chunk.size() / 4);
-        file.write(chunk.constData(), qMin<qint64>(left, chunk.size()));
-    }
-}
+using BenchFiles::writeRandomFile;
 
 // Large videos and many pictures, like a project's media: 40 x 10 MB and 400 x 250 KB
 // (scaled by QUILLORA_BENCH_MB), and the model.

@@ -12,6 +12,8 @@ export XDG_CONFIG_HOME="$home/.config"
 export XDG_RUNTIME_DIR="$home/.runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export QTWEBENGINE_DISABLE_SANDBOX=1
+# Editor windows in parallel tests bind and announce nothing on the network.
+export QUILLORA_DEVICE_PREVIEW=off
 if [ "$mode" = xvfb ]; then
   unset QT_QPA_PLATFORM
   xvfb-run -a -s "-screen 0 1920x1080x24" "$@"

@@ -1475,6 +1475,78 @@
         <source>Ok</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>The project could not be sent to the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Send the project to this device?&lt;/h3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running a project on a device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;How to connect device&lt;/h3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Download the companion app (%1 or %2) and run it on your phone or tablet.&lt;/p&gt;&lt;p&gt;The device must be on the same local Wi-Fi network as this computer.&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select icon...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export project to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project could not be exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set page blocks style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set magazine style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected style: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create new...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CEditorContentModel</name>
@@ -1482,6 +1554,65 @@
         <source>The </source>
         <comment>Prefix to blocks title</comment>
         <translation>Блок </translation>
+    </message>
+</context>
+<context>
+    <name>CFormExport</name>
+    <message>
+        <source>Exporting project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting project... This may take a few minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unpacking the player runtime failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pass phrase for the player runtime is configured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The work folder could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saved project could not be moved into the package.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file could not be copied into the package.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding the project to the archive failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Building the application failed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11248,6 +11379,14 @@ Unlockable can only be purchased once per user</source>
         <source>not part of a project package</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cannot move %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot replace the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPackageOpener</name>
@@ -11265,6 +11404,21 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>The project cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPackageServer</name>
+    <message>
+        <source>The package server did not start in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package server ended before it was ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>python3 was not found.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11487,6 +11641,10 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>The project model is damaged: %1 (line %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project model nests its pages and groups more than %1 levels deep.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -9,6 +9,7 @@
 #include "CEditorContentModel.h"
 #include "CIconProvider.h"
 #include "CMoveItemCommand.h"
+#include "CNetworkExporter.h"
 #include "CContentController.h"
 #include "CDataCollection.h"
 #include "CBinder.h"
@@ -16,12 +17,15 @@
 #include "CEditorEventsFilter.h"
 #include "CEditorShortcuts.h"
 #include "CEditorUtils.h"
+#include "CFormExport.h"
+#include "CVariables.h"
 #include "CIntrospection.h"
 #include "CMagazine.h"
 #include "CObjectPropertySelector.h"
 #include "CPointersModel.h"
 #include "CProject.h"
 #include "CScriptEngine.h"
+#include "CServiceAddress.h"
 #include "CStartupTimer.h"
 #include "CStyleMagazine.h"
 #include "CUndoCommand.h"
@@ -69,6 +73,8 @@
 #include <QDir>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QSaveFile>
 #include <QInputDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -102,6 +108,31 @@ QStringList systemFontFolders()
     return folders;
 }
 
+// The export commands of the Export menu: analytics texts and the save road's pending action.
+struct ExportCommand
+{
+    const char* event;
+    const char* appview;
+    int pendingAction;
+};
+const ExportCommand exportCommands[] = {
+    {"Export Mobile", "export mobile", 5},
+    {"Export Windows", "export windows", 3},
+    {"Export Mac", "export mac", 4},
+};
+
+// Targets of the pending actions 3, 4 and 5.
+const char* const exportTargets[] = {"win", "mac", "mobile"};
+
+// Base64 of a transparent PNG image of 1 x 1 pixel: the splash of a project without one.
+const char* const emptySplash = "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR42mNkYAAAAAYAAjCB0C8AAAAASUVORK5CYII=";
+
+void sendExportAnalytics(const ExportCommand& command)
+{
+    CAnalytics::sendEvent(QStringLiteral("Form"), QLatin1String(command.event), QStringLiteral("Start"), 0);
+    CAnalytics::sendAppview(QLatin1String(command.appview), QString(), QString());
+}
+
 } // namespace
 
 CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
@@ -110,7 +141,7 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     CIconProvider::ensureResources();
 
     // The collaborators the window owns, and its initial state.
-    // network exporter (CNetworkExporter, parent the window): added with the local-network preview work
+    m_networkExporter = new CNetworkExporter(this);
     ui = new Ui::CEditor;
     m_copyState = std::make_unique<CopyState>();
     m_alignClock = [] {
@@ -278,7 +309,8 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
 
     connect(m_properties, &CEditorProperties::scaleChanged, this, &CEditor::applyScale);
     m_authorizationItem = new CAuthorizationItem(nullptr);
-    // connection of the account item's loginChanged to the network exporter: added with the local-network preview work
+    connect(m_authorizationItem, &CAuthorizationItem::loginChanged, m_networkExporter,
+            &CNetworkExporter::userLoginChanged, Qt::UniqueConnection);
     // cloud account dialog (CAuthorizationWeb) with the account item: added with the cloud account work
 
     ui->frameActionsTable->hide();
@@ -293,12 +325,16 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     // The bottom panel starts closed; QSplitter would give the empty frame a share.
     ui->splitterActions->setSizes({1, 0});
 
-    // connection of the network exporter's foundNewDevice to addNewDeviceAction: added with the local-network preview work
-    // connection of the network exporter's deviceDeleted to deleteDeviceAction: added with the local-network preview work
-    // connection of the network exporter's progressUpdate to progressBarPreview: added with the local-network preview work
-    // connection of the network exporter's uploadStarted to progressBarPreview's show: added with the local-network preview work
-    // connection of the network exporter's uploadEnded to progressBarPreview's hide: added with the local-network preview work
-    // connection of addedDeviceAction to the network exporter's addDeviceAction: added with the local-network preview work
+    connect(m_networkExporter, &CNetworkExporter::foundNewDevice, this, &CEditor::addNewDeviceAction);
+    connect(m_networkExporter, &CNetworkExporter::deviceDeleted, this, &CEditor::deleteDeviceAction);
+    connect(m_networkExporter, &CNetworkExporter::progressUpdate, ui->progressBarPreview, &QProgressBar::setValue);
+    connect(m_networkExporter, &CNetworkExporter::uploadStarted, ui->progressBarPreview, &QWidget::show);
+    connect(m_networkExporter, &CNetworkExporter::uploadEnded, ui->progressBarPreview, &QWidget::hide);
+    connect(this, &CEditor::addedDeviceAction, m_networkExporter, &CNetworkExporter::addDeviceAction);
+    connect(m_networkExporter, &CNetworkExporter::serverFailed, this, [this](const QString& reason) {
+        viewWarning(tr("The project could not be sent to the device."), reason);
+    });
+    connect(this, &CEditor::saveFinished, this, &CEditor::whenSavedForDevice);
     // connection of the magazine's targetDeviceChanged to setDeviceProperties: added with the device choice work
 
     m_magazine->setMagazineLoaded(true);
@@ -401,7 +437,11 @@ void CEditor::installEvents()
     CEditorShortcuts::apply(this);
 
     // file commands: actionNew and actionOpen to saveMessageBox, actionSave, actionSaveAs, the
-    // exports, actionTemplates, actionRun, actionAddDevice: added with the project files work
+    // exports, actionTemplates, actionRun: added with the project files work
+    connect(ui->actionAddDevice, &QAction::triggered, this, &CEditor::on_addDevice_clicked);
+    connect(ui->actionExport_to_mobile, &QAction::triggered, this, &CEditor::exportMagazineToMobile);
+    connect(ui->actionExport_to_windows, &QAction::triggered, this, &CEditor::exportMagazineWindows);
+    connect(ui->actionExport_to_mac, &QAction::triggered, this, &CEditor::exportMagazineMac);
     // actionImport to the object importer's showImportDialog: added with the object importer
     connect(ui->actionPrint, &QAction::triggered, ui->actionPrint, [] { CEditorUtils::print(); },
             Qt::DirectConnection);
@@ -769,6 +809,202 @@ void CEditor::setupDeviceMenu()
         style->setParent(ui->menuDevice);
         ui->menuDevice->setStyle(style);
     }
+}
+
+void CEditor::addNewDeviceAction(QString device)
+{
+    const QString lower = device.toLower();
+    const bool ios = lower.contains(QLatin1String("ipad")) || lower.contains(QLatin1String("iphone"));
+    const QIcon icon(ios ? QStringLiteral(":/resources/designer/device_ios.svg")
+                         : QStringLiteral(":/resources/designer/device_android.svg"));
+    auto* action = new QAction(icon, device, nullptr);
+    connect(action, &QAction::triggered, this, &CEditor::previewDevice);
+    const QList<QAction*> actions = ui->menuPreview->actions();
+    ui->menuPreview->insertAction(actions.isEmpty() ? nullptr : actions.constLast(), action);
+    emit addedDeviceAction(action);
+}
+
+void CEditor::deleteDeviceAction(QAction* action)
+{
+    if (!action)
+        return;
+    ui->menuPreview->removeAction(action);
+    if (m_deviceAwaitingSave == action)
+        m_deviceAwaitingSave = nullptr;
+    action->deleteLater();
+}
+
+bool CEditor::confirmDevicePreview(QAction* action)
+{
+    if (m_networkExporter->isConfirmed(action))
+        return true;
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
+                    tr("<h3>Send the project to this device?</h3>"), QMessageBox::Yes | QMessageBox::No, this);
+    box.setWindowModality(Qt::WindowModal);
+    box.setInformativeText(tr("%1 at %2").arg(action->text().toHtmlEscaped(),
+                                              m_networkExporter->deviceAddress(action).toString()));
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes)
+        return false;
+    m_networkExporter->confirmDevice(action);
+    return true;
+}
+
+void CEditor::previewDevice()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action || !confirmDevicePreview(action))
+        return;
+    // The project goes out only once its file is complete on disk: after the save, or at once
+    // when it is clean and has a file.
+    m_deviceAwaitingSave = action;
+    // saveMagazine() when the undo stack is dirty or projectFileName is empty, else whenSavedForDevice(true): joined with the project-file work's save road
+}
+
+void CEditor::whenSavedForDevice(bool ok)
+{
+    QAction* action = m_deviceAwaitingSave;
+    m_deviceAwaitingSave = nullptr;
+    if (!ok || !action)
+        return;
+    // m_networkExporter->sendMsg(projectFileName, action): joined with the project-file work's save road
+}
+
+void CEditor::on_addDevice_clicked()
+{
+    const auto link = [](const QUrl& url, const QString& text) {
+        if (!CServiceAddress::isAcceptable(url))
+            return text.toHtmlEscaped();
+        return QStringLiteral("<a style=\"color:#0381ef;\" href=\"%1\">%2</a>")
+            .arg(QString::fromUtf8(url.toEncoded()).toHtmlEscaped(), text.toHtmlEscaped());
+    };
+    const QString android = link(CServiceAddress::address(QStringLiteral("android")), tr("Android app"));
+    const QString ios = link(CServiceAddress::address(QStringLiteral("ios")), tr("iOS app"));
+    const QString docs = link(QUrl(CContentController::m_instance->docsDomain()), tr("Running a project on a device"));
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), tr("<h3>How to connect device</h3>"),
+                    QMessageBox::Ok, this);
+    box.setWindowModality(Qt::WindowModal);
+    box.setTextFormat(Qt::RichText);
+    box.setInformativeText(
+        tr("<p>Download the companion app (%1 or %2) and run it on your phone or tablet.</p>"
+           "<p>The device must be on the same local Wi-Fi network as this computer.</p><p>%3</p>")
+            .arg(android, ios, docs));
+    box.exec();
+}
+
+void CEditor::exportMagazineToMobile()
+{
+    sendExportAnalytics(exportCommands[0]);
+    // m_actionOnSaved := exportCommands[0].pendingAction: joined with the project-file work's save road
+    exportMagazine();
+}
+
+void CEditor::exportMagazineWindows()
+{
+    sendExportAnalytics(exportCommands[1]);
+    // m_actionOnSaved := exportCommands[1].pendingAction: joined with the project-file work's save road
+    exportMagazine();
+}
+
+void CEditor::exportMagazineMac()
+{
+    sendExportAnalytics(exportCommands[2]);
+    // m_actionOnSaved := exportCommands[2].pendingAction: joined with the project-file work's save road
+    exportMagazine();
+}
+
+void CEditor::exportMagazine()
+{
+    // debug line with m_actionOnSaved, then saveCachePackage(projectFileName) when clean with a file, else saveMagazine(): joined with the project-file work's save road
+}
+
+void CEditor::runPendingExport(int action, const QString& package)
+{
+    if (action < 3 || action > 5)
+        return;
+    setEditorBusy(true);
+    saveStandaloneProject(QLatin1String(exportTargets[action - 3]), package);
+    QFile::remove(package);
+    setEditorBusy(false);
+}
+
+bool CEditor::saveStandaloneProject(const QString& target, const QString& package)
+{
+    QStringList fields;
+    for (int i = 0; i < 5; ++i)
+        fields << QString();
+    if (target == QLatin1String("mobile")) {
+        // showAuthorizationDialog(true, package): added with the cloud account work
+        return false;
+    }
+    // An icon is asked for only where the bundle can apply one.
+    QString iconPath;
+    if (QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/resource.exe")).isFile()) {
+        const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
+        iconPath = QFileDialog::getOpenFileName(this, tr("Select icon..."), documents.value(documents.size() - 1),
+                                                QStringLiteral("Ico file (*.ico)"));
+    }
+    const QString extension = CVariables::exportFileExtension(target);
+    QString proposed;
+    // proposed := projectFileName: joined with the project-file work's save road
+    proposed.replace(CVariables::cacheFileExtension(), extension, Qt::CaseInsensitive);
+    QString output = QFileDialog::getSaveFileName(this, tr("Export project to ") + target + QStringLiteral("..."),
+                                                  proposed, extension);
+    if (output.isEmpty())
+        return false;
+    if (target != QLatin1String("mac") && !output.endsWith(extension, Qt::CaseInsensitive))
+        output += extension;
+    if (!exportProjectSettings(CAppPaths::tempPath(), fields)) {
+        viewWarning(tr("The project could not be exported."),
+                    tr("The settings file could not be written to %1.").arg(QDir::toNativeSeparators(CAppPaths::tempPath())));
+        return false;
+    }
+    auto* form = new CFormExport(this, CAppPaths::tempPath(), QCoreApplication::applicationDirPath(), package, output,
+                                 iconPath, CAppPaths::tempPath() + QStringLiteral("project.info"));
+    form->setVideoRenderer(m_magazine->videoRenderer());
+    setEditorBusy(true);
+    form->setModal(true);
+    form->show();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    const bool done = form->startExport(target);
+    setEditorBusy(false);
+    if (!done) {
+        viewWarning(tr("The project could not be exported."), form->errorText());
+        return false;
+    }
+    CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Export"), QStringLiteral("Finished"), 0);
+    return true;
+}
+
+bool CEditor::exportProjectSettings(QString folder, QStringList fields)
+{
+    while (fields.size() < 5)
+        fields << QString();
+    CStyleMagazine* style = m_magazine->styleMagazine();
+    // Names from the document resolve inside the cache folder only; a refused one counts as missing.
+    const QString splash = style ? CAppPaths::resolveInCache(style->splashScreen()) : QString();
+    CContentController* controller = CContentController::m_instance;
+    const QString splashText = !splash.isEmpty() && QFileInfo(splash).isFile() ? controller->splashImageBase64(splash)
+                                                                                : QLatin1String(emptySplash);
+    if (fields.constFirst().isEmpty()) {
+        fields[0] = QStringLiteral("QuilloraUser");
+        fields[1] = QCoreApplication::applicationVersion();
+        const QString name = m_magazine->projectName();
+        fields[4] = name.isEmpty() ? controller->appTitle() : name;
+    }
+    fields << splashText << m_magazine->videoRenderer();
+    fields = controller->encodeCloudInfo(fields);
+
+    QSaveFile info(folder + QStringLiteral("project.info"));
+    if (!info.open(QIODevice::WriteOnly) || info.write(fields.join(QLatin1Char(':')).toLocal8Bit()) < 0 || !info.commit())
+        return false;
+
+    const QString icns = folder + QStringLiteral("viewer.icns");
+    QFile::remove(icns);
+    const QString icon = style ? CAppPaths::resolveInCache(style->splashIcon()) : QString();
+    if (!icon.isEmpty() && QFileInfo(icon).isFile())
+        QFile::copy(icon, icns);
+    return true;
 }
 
 void CEditor::startFontCache()

@@ -25,6 +25,7 @@
 
 class CAbstractGeneratedClass;
 class CAuthorizationItem;
+class CNetworkExporter;
 class CContentTreeMenu;
 class CEditorContentModel;
 class CMagazine;
@@ -238,6 +239,18 @@ public:
     int getAffectedScriptsCount(const CBase* base) const;
 
 public slots:
+    // Devices on the local network (the Run menu).
+    void addNewDeviceAction(QString device);
+    void deleteDeviceAction(QAction* action);
+    void previewDevice();
+    void on_addDevice_clicked();
+
+    // Standalone export: each command saves first, then packages for its target.
+    void exportMagazineToMobile();
+    void exportMagazineWindows();
+    void exportMagazineMac();
+    void exportMagazine();
+
     // Pushes the command on the undo stack (which owns it from then on); a push caused by a
     // signal suspends live scripting while the command runs.
     void execCommand(CUndoCommand* command) override;
@@ -445,6 +458,8 @@ signals:
     void addDragAndDropFiles(QStringList path);
     // addDragAndDropFilesBlock(type, path, items): added with the import work.
     void addedDeviceAction(QAction* action);
+    // A save ended: true once the project file is complete on disk, false when it was declined or failed.
+    void saveFinished(bool ok);
     void busyChanged(bool state);
     void resetInProgressChanged(bool inProgress);
     void disableQmlContentChanged(bool disable);
@@ -508,12 +523,28 @@ private:
     void connectItemCommands();
     void connectWidgetActions();
     void bindBothWays(QObject* first, const char* firstProperty, QObject* second, const char* secondProperty);
+    // Asks once per device before the project first goes to it.
+    bool confirmDevicePreview(QAction* action);
+    void whenSavedForDevice(bool ok);
+
+public:
+    // The export after its save: target "win", "mac" or "mobile" with the saved temporary
+    // package. False when it failed (already reported) or was cancelled.
+    bool saveStandaloneProject(const QString& target, const QString& package);
+    // Writes "project.info" (and "viewer.icns" when the project names one) into `folder`;
+    // false, with nothing half-written, when "project.info" cannot be written.
+    bool exportProjectSettings(QString folder, QStringList fields);
+    // The export part of the save road's completion for pending action 3, 4 or 5.
+    void runPendingExport(int action, const QString& package);
+
+private:
 
     Ui::CEditor* ui = nullptr;
 
-    // Objects created by the constructor, in creation order. The network exporter, binding
+    // Objects created by the constructor, in creation order. The binding
     // processor, data processor, device-preview settings, item editor, object importer module,
-    // orientation group and cloud account dialog are added with their issues.
+    // orientation group and cloud account dialog are added with the work that needs them.
+    CNetworkExporter* m_networkExporter = nullptr;
     QUndoStack* m_undoStack = nullptr;
     CEditorContentModel* m_contentModel = nullptr;
     CContentTreeMenu* m_contentTreeMenu = nullptr;
@@ -557,6 +588,8 @@ private:
 
     QMap<QString, QStringList> m_deviceList;
     QList<QMenu*> m_deviceMenus;
+    // The network device waiting for the save before the project goes to it.
+    QPointer<QAction> m_deviceAwaitingSave;
 
     QPointer<CBase> m_currentBase;
     QPointer<CPage> m_currentPage;

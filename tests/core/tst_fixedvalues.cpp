@@ -26,7 +26,7 @@ void FixedValuesTest::variables()
     QCOMPARE(CVariables::magazineFileExtension(), QStringLiteral(".mgp"));
     QCOMPARE(CVariables::componentFileExtension(), QStringLiteral(".vxc"));
     QCOMPARE(CVariables::autosaveFilename(), QStringLiteral("autosave.mgp"));
-    QCOMPARE(CVariables::exportFileExtension("win"), QStringLiteral(".zip"));
+    QCOMPARE(CVariables::exportFileExtension("win"), QStringLiteral(".exe"));
     QCOMPARE(CVariables::exportFileExtension("mac"), QStringLiteral(".app"));
     QVERIFY(CVariables::exportFileExtension("linux").isEmpty());
     QVERIFY(CVariables::cachePackageFileFilter().contains(QStringLiteral("(*.vxa)")));

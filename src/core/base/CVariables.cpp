@@ -3,7 +3,7 @@
 QString CVariables::exportFileExtension(const QString& target)
 {
     if (target == QLatin1String("win"))
-        return QStringLiteral(".zip");
+        return QStringLiteral(".exe");
     if (target == QLatin1String("mac"))
         return QStringLiteral(".app");
     return QString();

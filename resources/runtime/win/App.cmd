@@ -1,0 +1,2 @@
+@echo off
+echo This is a placeholder for the player runtime; it does not run projects.

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QObject>
+#include <QProcess>
+#include <QTimer>
+
+// The one-file HTTP server a device downloads the project from: the bundle's python3 script,
+// serving one file to one address. Ended by its handle; it also ends itself when the editor is
+// gone or after a long idle time.
+class CPackageServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CPackageServer(QObject* parent = nullptr);
+    ~CPackageServer() override;
+
+    static QString scriptName() { return QStringLiteral("BrindlemosaicServer.py"); }
+    // How long the script may take to listen before the start counts as failed.
+    void setReadyTimeout(int milliseconds) { m_readyTimer.setInterval(milliseconds); }
+
+    // Ends a running server, then starts one for `file`. Emits ready() or failed() later.
+    void start(const QString& file, quint16 port, const QHostAddress& bind, const QHostAddress& allow);
+    void stop();
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    qint64 processId() const { return m_process.processId(); }
+
+signals:
+    void ready();
+    void failed(const QString& reason);
+
+private:
+    void readOutput();
+    void fail(const QString& reason);
+
+    QProcess m_process;
+    QTimer m_readyTimer;
+    QByteArray m_output;
+    bool m_starting = false;
+};
