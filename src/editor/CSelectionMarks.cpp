@@ -19,6 +19,11 @@ bool isPageItem(const CBase* base)
     return type == CEnums::ObjectTypeGroup || type == CEnums::ObjectTypeBlock;
 }
 
+CBlockGroup* asGroup(CBase* base)
+{
+    return base->objectType() == CEnums::ObjectTypeGroup ? static_cast<CBlockGroup*>(base) : nullptr;
+}
+
 // Every page item below `page`, nested pages entered, the page itself left out.
 template <typename Function> void forItemsBelow(const CPage* page, Function function)
 {
@@ -122,15 +127,17 @@ void CSelectionMarks::markSelected(const CMagazine* magazine, const QSet<const C
             CBase* base = *it;
             if (base == page || !isPageItem(base))
                 continue;
+            // Types by kind, not by meta-object casts: this runs for every item of the project
+            // whenever the selection changes.
             auto* item = static_cast<CPageItem*>(base);
-            auto* group = qobject_cast<CBlockGroup*>(item);
+            auto* group = asGroup(item);
             if (selected.contains(item)) {
                 if (group)
                     group->setChildIsSelected(false);
                 // The outermost group around the item, below its page.
                 CBlockGroup* outermost = nullptr;
                 for (CBase* up = item->parentBase(); up; up = up->parentBase()) {
-                    auto* enclosing = qobject_cast<CBlockGroup*>(up);
+                    CBlockGroup* enclosing = asGroup(up);
                     if (!enclosing)
                         break;
                     outermost = enclosing;
