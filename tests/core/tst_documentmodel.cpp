@@ -227,7 +227,7 @@ void DocumentModelTest::projectFollowsEveryMove()
 
     // A copy stands alone until it is inserted, however deep its objects are.
     CBase* clone = f.pages[2]->clone(1);
-    CBase* clonedDeepest = clone->childAt(0)->childAt(0)->childAt(0)->childAt(0);
+    CBase* clonedDeepest = clone->childAt(0)->childAt(1)->childAt(0)->childAt(0); // nested, outer, inner
     QCOMPARE(clonedDeepest->id(), deepest->id());
     QVERIFY(!clonedDeepest->project());
     QVERIFY(!clone->childAt(0)->insertChild(clone, -1));
