@@ -2123,8 +2123,8 @@ void CEditor::updateGroupChildCounts()
 {
     // One walk over the magazine: every group, on every page and nested page.
     for (CBase::Container<CBase*>::iterator it(m_magazine, 0), end(nullptr, 1); it != end; ++it) {
-        if (auto* group = qobject_cast<CBlockGroup*>(*it))
-            group->setChildElementCount(group->childCount());
+        if ((*it)->objectType() == CEnums::ObjectTypeGroup)
+            static_cast<CBlockGroup*>(*it)->setChildElementCount((*it)->childCount());
     }
 }
 

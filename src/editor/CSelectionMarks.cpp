@@ -19,6 +19,11 @@ bool isPageItem(const CBase* base)
     return type == CEnums::ObjectTypeGroup || type == CEnums::ObjectTypeBlock;
 }
 
+CBlockGroup* asGroup(CBase* base)
+{
+    return base->objectType() == CEnums::ObjectTypeGroup ? static_cast<CBlockGroup*>(base) : nullptr;
+}
+
 // Every page item below `page`, nested pages entered, the page itself left out.
 template <typename Function> void forItemsBelow(const CPage* page, Function function)
 {
@@ -112,37 +117,36 @@ void CSelectionMarks::markSelected(const CMagazine* magazine, const QSet<const C
 {
     if (!magazine)
         return;
-    const Iterator end(nullptr, -1);
-    const int count = magazine->pageCountAbs();
-    for (int i = 0; i < count; ++i) {
-        CPage* page = magazine->pageAtAbs(i);
-        if (!page)
+    // Every item of the project, parents before children (nested pages entered), on a stack of
+    // its own and typed by kind rather than by casts: this runs for every selection change. A
+    // group is always met before the items in it, which is all the marks below rely on.
+    QVector<CBase*> stack{const_cast<CMagazine*>(magazine)};
+    while (!stack.isEmpty()) {
+        CBase* base = stack.takeLast();
+        for (int i = base->childCount() - 1; i >= 0; --i)
+            stack.append(base->childAt(i));
+        if (!isPageItem(base))
             continue;
-        for (Iterator it(page, 0, true); it != end; ++it) {
-            CBase* base = *it;
-            if (base == page || !isPageItem(base))
-                continue;
-            auto* item = static_cast<CPageItem*>(base);
-            auto* group = qobject_cast<CBlockGroup*>(item);
-            if (selected.contains(item)) {
-                if (group)
-                    group->setChildIsSelected(false);
-                // The outermost group around the item, below its page.
-                CBlockGroup* outermost = nullptr;
-                for (CBase* up = item->parentBase(); up; up = up->parentBase()) {
-                    auto* enclosing = qobject_cast<CBlockGroup*>(up);
-                    if (!enclosing)
-                        break;
-                    outermost = enclosing;
-                }
-                if (outermost)
-                    outermost->setChildIsSelected(true);
-                item->setIsSelected(true);
-            } else {
-                item->setIsSelected(false);
-                if (group)
-                    group->setChildIsSelected(false);
+        auto* item = static_cast<CPageItem*>(base);
+        CBlockGroup* group = asGroup(item);
+        if (selected.contains(item)) {
+            if (group)
+                group->setChildIsSelected(false);
+            // The outermost group around the item, below its page.
+            CBlockGroup* outermost = nullptr;
+            for (CBase* up = item->parentBase(); up; up = up->parentBase()) {
+                CBlockGroup* enclosing = asGroup(up);
+                if (!enclosing)
+                    break;
+                outermost = enclosing;
             }
+            if (outermost)
+                outermost->setChildIsSelected(true);
+            item->setIsSelected(true);
+        } else {
+            item->setIsSelected(false);
+            if (group)
+                group->setChildIsSelected(false);
         }
     }
 }

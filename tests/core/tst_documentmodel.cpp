@@ -80,6 +80,7 @@ private slots:
     void pathRules();
     void iteratorOrderAndPageSkipping();
     void pagesComeBeforeItems();
+    void projectFollowsEveryMove();
     void cloneKeepsIdsCopyRenews();
     void pageCopyKeepsItsIdentity();
     void pageDestroyedBeforeChildrenGo();
@@ -204,6 +205,45 @@ void DocumentModelTest::pagesComeBeforeItems()
     QCOMPARE(page->blockAt(0), static_cast<CPageItem*>(f.blocks[3]));
     delete late;
     delete block;
+}
+
+void DocumentModelTest::projectFollowsEveryMove()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    CBase* deepest = f.blocks[2]; // in inner, in outer, on page 1
+    QCOMPARE(deepest->project(), &project);
+    QCOMPARE(deepest->magazine(), f.magazine);
+
+    CBase* taken = f.pages[1]->takeChild(f.outer->row());
+    QCOMPARE(taken, static_cast<CBase*>(f.outer));
+    QVERIFY(!deepest->project());
+    QVERIFY(!deepest->magazine());
+    QVERIFY(!f.inner->insertChild(f.outer, -1)); // the free top cannot go below itself
+    QVERIFY(!f.blocks[2]->parentBase()->insertChild(f.outer, -1));
+    QVERIFY(f.nested->insertChild(f.outer, -1));
+    QCOMPARE(deepest->project(), &project);
+    QCOMPARE(project.baseById(deepest->id()), deepest);
+
+    // A copy stands alone until it is inserted, however deep its objects are.
+    CBase* clone = f.pages[2]->clone(1);
+    CBase* clonedDeepest = clone->childAt(0)->childAt(1)->childAt(0)->childAt(0); // nested, outer, inner
+    QCOMPARE(clonedDeepest->id(), deepest->id());
+    QVERIFY(!clonedDeepest->project());
+    QVERIFY(!clone->childAt(0)->insertChild(clone, -1));
+    QCOMPARE(clonedDeepest->parentBase()->parentBase()->parentBase()->parentBase(), clone);
+    delete clone;
+
+    // Below a page deleted in place, objects still waiting for their turn belong to no project.
+    QList<CProject*> projectsSeen;
+    connect(f.nested, &CPage::pageDestroyed, this, [&](CPage* page) {
+        projectsSeen << deepest->project() << page->project();
+    });
+    const quint32 deepestId = deepest->id();
+    delete f.pages[2];
+    QCOMPARE(projectsSeen, (QList<CProject*>{nullptr, nullptr}));
+    QVERIFY(!project.baseById(deepestId));
+    QCOMPARE(f.magazine->childCount(), 3);
 }
 
 void DocumentModelTest::cloneKeepsIdsCopyRenews()

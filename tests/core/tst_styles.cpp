@@ -31,6 +31,7 @@ private slots:
     void systemColours();
     void systemColourNamesAreKept();
     void systemFontFollowsTypography();
+    void currentOsReachesTheBodyFont();
     void inheritedMediaBelongToTheOwner();
 };
 
@@ -195,6 +196,21 @@ void StylesTest::systemFontFollowsTypography()
     QCOMPARE(font->getProperty(kFontSize), QStringLiteral("12")); // the own value stays
     font->setProperty(17, "0");
     QCOMPARE(font->size(), 12);
+}
+
+void StylesTest::currentOsReachesTheBodyFont()
+{
+    CProject project(nullptr, false);
+    auto* page = new CPage();
+    project.magazine()->insertChild(page, -1);
+    CStyle* style = page->style();
+    QSignalSpy os(style, &CStyle::currentOsChanged);
+    QSignalSpy families(style->font(0), &CStyleFont::familyChanged);
+    QSignalSpy sizes(style->font(0), &CStyleFont::sizeChanged);
+    style->announceCurrentOs();
+    QCOMPARE(families.count(), 1);
+    QCOMPARE(sizes.count(), 1);
+    QCOMPARE(os.count(), 1);
 }
 
 void StylesTest::inheritedMediaBelongToTheOwner()

@@ -9,20 +9,30 @@ CAbstractGeneratedClass::CAbstractGeneratedClass(QObject* parent) : QObject(pare
 
 void CAbstractGeneratedClass::plugObject(QObject* object, const QString& name)
 {
-    m_plugged.insert(name, QPointer<QObject>(object));
+    for (Plugged& plugged : m_plugged) {
+        if (plugged.name == name) {
+            plugged.object = object;
+            return;
+        }
+    }
+    m_plugged.append(Plugged{name, object});
 }
 
 QObject* CAbstractGeneratedClass::getPluggedObject(const QString& name) const
 {
-    return m_plugged.value(name).data();
+    for (const Plugged& plugged : m_plugged) {
+        if (plugged.name == name)
+            return plugged.object.data();
+    }
+    return nullptr;
 }
 
 QStringList CAbstractGeneratedClass::pluggedObjectNames() const
 {
     QStringList names;
-    for (auto it = m_plugged.constBegin(); it != m_plugged.constEnd(); ++it) {
-        if (it.value())
-            names.append(it.key());
+    for (const Plugged& plugged : m_plugged) {
+        if (plugged.object)
+            names.append(plugged.name);
     }
     names.sort();
     return names;

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QVarLengthArray>
 
 // Indexed, text-valued access to the properties of document and settings objects, and a
 // table of named objects plugged into them.
@@ -54,6 +55,13 @@ protected:
     virtual QStringList extraFiles() const;
 
 private:
-    QHash<QString, QPointer<QObject>> m_plugged;
+    struct Plugged
+    {
+        QString name;
+        QPointer<QObject> object;
+    };
+    // Objects plug one or two parts: kept inline, a hash per object would cost a load of
+    // many objects more than the objects themselves.
+    QVarLengthArray<Plugged, 2> m_plugged;
     QHash<int, QMetaEnum> m_enums;
 };

@@ -32,6 +32,7 @@ CBase::~CBase()
     m_children.clear();
     for (CBase* child : children) {
         child->m_parent = nullptr;
+        child->setRoot(child);
         delete child;
     }
     detachFromParent();
@@ -97,10 +98,9 @@ bool CBase::canInsertChild(const CBase* child, int row) const
 {
     if (!child || child == this || child->m_parent || m_goingDown || !acceptsChild(child))
         return false;
-    for (const CBase* above = this; above; above = above->m_parent) {
-        if (above == child)
-            return false;
-    }
+    // A free child is an ancestor of this object only as the top of its tree.
+    if (m_root == child)
+        return false;
     if (row < 0)
         return true;
     const bool isPage = child->objectType() == CEnums::ObjectTypePage;
@@ -113,10 +113,15 @@ bool CBase::insertChild(CBase* child, int row)
 {
     if (!canInsertChild(child, row))
         return false;
-    if (row < 0)
-        row = child->objectType() == CEnums::ObjectTypePage ? pageChildCount() : m_children.size();
+    if (row < 0) {
+        // A page goes behind the last page; when the last child is a page that is the end.
+        const bool page = child->objectType() == CEnums::ObjectTypePage;
+        const bool endsWithPage = !m_children.isEmpty() && m_children.last()->objectType() == CEnums::ObjectTypePage;
+        row = page && !endsWithPage ? pageChildCount() : m_children.size();
+    }
     m_children.insert(row, child);
     child->m_parent = this;
+    child->setRoot(m_root);
     child->setParent(this);
     if (CProject* owner = project())
         child->attachedToProject(owner);
@@ -135,6 +140,7 @@ CBase* CBase::takeChild(int row)
         owner->forgetSubtree(child);
     m_children.removeAt(row);
     child->m_parent = nullptr;
+    child->setRoot(child);
     child->setParent(nullptr);
     child->parentChanged();
     child->style()->inheritanceChanged();
@@ -146,6 +152,7 @@ void CBase::detachFromParent()
 {
     CBase* parent = m_parent;
     m_parent = nullptr;
+    m_root = this;
     if (parent && !parent->m_goingDown && parent->m_children.removeOne(this))
         emit parent->childrenChanged();
 }
@@ -158,22 +165,20 @@ void CBase::parentChanged()
         child->parentChanged();
 }
 
+void CBase::setRoot(CBase* root)
+{
+    // A walk without recursion: a chain may be as deep as a program made it.
+    for (Container<CBase*>::iterator it(this, 0), end(this, -1); it != end; ++it)
+        (*it)->m_root = root;
+}
+
 CProject* CBase::project() const
 {
-    const CBase* top = this;
-    while (top->m_parent)
-        top = top->m_parent;
-    const auto* root = qobject_cast<const CMagazine*>(top);
+    const auto* root = qobject_cast<const CMagazine*>(m_root);
     return root ? root->project() : nullptr;
 }
 
-CMagazine* CBase::magazine() const
-{
-    const CBase* top = this;
-    while (top->m_parent)
-        top = top->m_parent;
-    return qobject_cast<CMagazine*>(const_cast<CBase*>(top));
-}
+CMagazine* CBase::magazine() const { return qobject_cast<CMagazine*>(m_root); }
 
 void CBase::propertyChanged(int index)
 {
@@ -201,6 +206,8 @@ void CBase::copyTree(const CBase* source, QMap<unsigned, unsigned>* idMap)
     }
     for (const CBase* child : source->m_children) {
         CBase* copied = child->createEmpty();
+        // The top is known before the copy's own children are made.
+        copied->m_root = m_root;
         copied->copyTree(child, idMap);
         m_children.append(copied);
         copied->m_parent = this;

@@ -118,8 +118,13 @@ protected:
 private:
     void detachFromParent();
     void copyTree(const CBase* source, QMap<unsigned, unsigned>* idMap);
+    // Gives this object and everything below it `root` as the top of their tree.
+    void setRoot(CBase* root);
 
     CBase* m_parent = nullptr;
+    // The top of the parent chain, kept with every change of a parent link, so that asking for
+    // the project or checking for a cycle costs one step however deep the object stands.
+    CBase* m_root = this;
     QList<CBase*> m_children;
     CStyle* m_style = nullptr;
     CScriptAdaptor* m_scriptAdaptor = nullptr;

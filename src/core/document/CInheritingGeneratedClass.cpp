@@ -140,11 +140,19 @@ void CInheritingGeneratedClass::notifyInheritors(int index)
     }
 }
 
+void CInheritingGeneratedClass::connectNotify(const QMetaMethod& signal)
+{
+    m_connected.store(true, std::memory_order_relaxed);
+    CGeneratedClass::connectNotify(signal);
+}
+
 void CInheritingGeneratedClass::inheritanceChanged()
 {
-    for (int i = 0; i < propertiesCount(); ++i) {
-        if (!hasOwnValue(i))
-            emitPropertyChanged(i);
+    if (m_connected.load(std::memory_order_relaxed)) {
+        for (int i = 0; i < propertiesCount(); ++i) {
+            if (!hasOwnValue(i))
+                emitPropertyChanged(i);
+        }
     }
     const QList<CInheritingGeneratedClass*> below = inheritors();
     for (CInheritingGeneratedClass* object : below) {

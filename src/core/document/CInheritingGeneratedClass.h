@@ -4,6 +4,7 @@
 
 #include <QVariant>
 #include <QVector>
+#include <atomic>
 
 // A generated class whose values are either its own or inherited from the object above it
 // (styles and their fonts). The Qt properties read the effective value: the own value, else
@@ -49,10 +50,15 @@ protected:
     virtual QList<CInheritingGeneratedClass*> inheritors() const;
     // Inherited media belong to the object above, not to this one.
     QString fileValue(int index) const override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     void changeOwnValue(int index, const QVariant& value);
     void notifyInheritors(int index);
 
     QVector<QVariant> m_own;
+    // Set by the first connection to any signal of the object (QML reaches it through a proxy,
+    // which connects). Until then a change of inheritance has no one to tell, and a load that
+    // inserts thousands of fresh objects skips asking each change signal for listeners.
+    std::atomic<bool> m_connected{false};
 };

@@ -22,8 +22,9 @@ void CPage::copy(const CPage* source, bool sameIds)
 {
     if (!source || source == this)
         return;
+    // From the front, as a QObject searches its parent's child list from there.
     while (childCount() > 0)
-        delete takeChild(childCount() - 1);
+        delete takeChild(0);
     // Every value but the id (property 0): taking the source's id, even for a moment, would
     // unhook the source from the project's index.
     for (int i = 1; i < source->propertiesCount(); ++i) {

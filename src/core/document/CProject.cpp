@@ -162,8 +162,14 @@ void CProject::reset()
 void CProject::clearModel()
 {
     // Everything a fresh project holds: no pages, default values, no scripts.
+    // The id index keeps its size through the clear: shrinking it step by step and growing it
+    // again while the next model loads costs more than the objects it indexes.
+    m_byId.reserve(m_byId.size());
+    m_idOf.reserve(m_idOf.size());
+    // From the front: a QObject leaves its parent's child list by a search from the front, so
+    // taking the last page first would make clearing a wide project quadratic.
     while (m_magazine->childCount() > 0)
-        delete m_magazine->takeChild(m_magazine->childCount() - 1);
+        delete m_magazine->takeChild(0);
     m_magazine->reset();
     m_magazine->style()->reset();
     m_magazine->styleMagazine()->reset();

@@ -129,36 +129,41 @@ void CScriptEngine::scheduleRebuild()
 
 void CScriptEngine::watch(CScriptAdaptor* adaptor)
 {
+    m_watched.insert(adaptor);
     connect(adaptor, &CScriptAdaptor::entriesChanged, this, &CScriptEngine::onEntriesChanged, Qt::UniqueConnection);
     connect(adaptor, &CScriptAdaptor::activeChanged, this, &CScriptEngine::onActiveChanged, Qt::UniqueConnection);
+    connect(adaptor, &QObject::destroyed, this, &CScriptEngine::onAdaptorDestroyed, Qt::UniqueConnection);
+    // A block keeps its content object for life, so its content changes are followed from here.
+    if (CBase* owner = adaptor->owner(); owner && owner->objectType() == CEnums::ObjectTypeBlock) {
+        connect(static_cast<CBlock*>(owner)->processor(), &CBlockProcessor::delegateChanged, this,
+                &CScriptEngine::scheduleRebuild, Qt::UniqueConnection);
+    }
 }
 
 void CScriptEngine::rebuild()
 {
+    // After an edit of a large project only a few adaptors are new, hold entries or are bound:
+    // the others cost one look-up each instead of their connections and a binding pass.
     m_rebuildTimer.stop();
-    QSet<QObject*> present;
     CMagazine* magazine = m_project->magazine();
     if (magazine) {
         CBase::Container<CBase*>::iterator it(magazine, 0);
         const CBase::Container<CBase*>::iterator end(magazine, -1);
         for (; it != end; ++it) {
-            CBase* base = *it;
-            if (auto* block = qobject_cast<CBlock*>(base)) {
-                connect(block->processor(), &CBlockProcessor::delegateChanged, this,
-                        &CScriptEngine::scheduleRebuild, Qt::UniqueConnection);
-            }
-            CScriptAdaptor* adaptor = base->scriptAdaptor();
+            CScriptAdaptor* adaptor = (*it)->scriptAdaptor();
             if (!adaptor)
                 continue;
-            present.insert(adaptor);
-            watch(adaptor);
-            bindAdaptor(adaptor);
+            if (!m_watched.contains(adaptor))
+                watch(adaptor);
+            if (!adaptor->entries().isEmpty() || m_bindings.contains(adaptor))
+                bindAdaptor(adaptor);
         }
     }
     // Adaptors that left the project stop listening.
     const QList<QObject*> known = m_bindings.keys();
     for (QObject* adaptor : known) {
-        if (!present.contains(adaptor))
+        const auto* bound = qobject_cast<CScriptAdaptor*>(adaptor);
+        if (!bound || !bound->owner() || bound->owner()->project() != m_project)
             unbindAdaptor(adaptor);
     }
 }
@@ -222,6 +227,7 @@ void CScriptEngine::bindAdaptor(CScriptAdaptor* adaptor)
 
 void CScriptEngine::onAdaptorDestroyed(QObject* adaptor)
 {
+    m_watched.remove(adaptor);
     const QList<CScriptBinding*> old = m_bindings.take(adaptor);
     for (CScriptBinding* binding : old)
         binding->retire();

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 
@@ -119,6 +120,9 @@ private:
     QPointer<QJSEngine> m_privateJs;
     // Keyed by QObject: an adaptor is forgotten from QObject::destroyed, when only that part is left.
     QHash<QObject*, QList<CScriptBinding*>> m_bindings;
+    // Adaptors whose changes the engine follows (and whose blocks' content changes it follows),
+    // so that a rebuild connects only what is new to it.
+    QSet<QObject*> m_watched;
     QTimer m_rebuildTimer;
     int m_depth = 0;
     bool m_loopAborting = false;

@@ -14,7 +14,12 @@ CStyle::CStyle(CEnums::ObjectType type, QObject* parent) : CStyleProperties(pare
 {
     m_font = new CStyleFont(0, this);
     plugObject(m_font, QStringLiteral("bodyFont"));
-    connect(this, &CStyle::currentOsChanged, m_font, &CStyleFont::systemFontChanged);
+}
+
+void CStyle::announceCurrentOs()
+{
+    m_font->systemFontChanged();
+    emit currentOsChanged();
 }
 
 CBase* CStyle::owner() const { return qobject_cast<CBase*>(parent()); }

@@ -37,8 +37,14 @@ public:
 
     // Colour values that name a system colour are announced again after the colours changed.
     void updateSystemColors();
+    // The emulated operating system changed: the body font announces its family, size and
+    // weight again, then currentOsChanged() is emitted. A direct call rather than a connection
+    // per style: the first connection of an object with this many signals costs more than the
+    // style itself, and a load makes one style per object.
+    void announceCurrentOs();
 
 signals:
+    // Emitted by announceCurrentOs().
     void currentOsChanged();
 
 protected:
