@@ -1,3 +1,4 @@
+#include "CAudioLevels.h"
 #include "CBlock.h"
 #include "CBlockProcessor.h"
 #include "CChartModel.h"
@@ -7,6 +8,7 @@
 #include "CGenericMapModel.h"
 #include "CMagazine.h"
 #include "CMediaSchemeHandler.h"
+#include "CModelWriter.h"
 #include "CPage.h"
 #include "CProject.h"
 #include "CSceneHelper.h"
@@ -15,6 +17,9 @@
 #include "WidgetsFixture.h"
 
 #include <QApplication>
+#include <QAudioBuffer>
+#include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -79,10 +84,15 @@ private slots:
     void pdfViewerCountsPages_data();
     void pdfViewerCountsPages();
     void chartFollowsModel();
+    void textFlowsThroughColumns();
+    void webArchiveKeepsToItsMedia();
     void mediaSchemeStaysInMedia_data();
     void mediaSchemeStaysInMedia();
+    void equalizerBandsArePeaks_data();
+    void equalizerBandsArePeaks();
     void recorderNamesFilesByFormat_data();
     void recorderNamesFilesByFormat();
+    void readoutsAreNotSaved();
 
 private:
     QQuickItem* itemViewOf(const CBase* object) const;
@@ -412,6 +422,69 @@ void WidgetViewsTest::chartFollowsModel()
     QTRY_COMPARE(chart->property("count").toInt(), before);
 }
 
+// A text in columns flows whole lines from one column into the next: two columns show twice
+// the lines of one, and the rest is cut.
+void WidgetViewsTest::textFlowsThroughColumns()
+{
+    CBlock* block = m_blocks[0];
+    QStringList lines;
+    for (int i = 0; i < 60; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    QVERIFY(block->delegate()->QObject::setProperty("text", lines.join(QLatin1Char('\n'))));
+    QVERIFY(block->delegate()->QObject::setProperty("columns", 2));
+    QTRY_VERIFY(find(block, QStringLiteral("textColumns")) && find(block, QStringLiteral("textColumns"))->isVisible());
+    QVERIFY(!find(block, QStringLiteral("textScroller"))->isVisible());
+    QQuickItem* columns = find(block, QStringLiteral("textColumns"));
+    QCOMPARE(columns->property("lineCount").toInt(), 60);
+    const int two = columns->property("shownLines").toInt();
+    columns->setProperty("columns", 1);
+    const int one = columns->property("shownLines").toInt();
+    QVERIFY(one > 0 && one < 30);
+    QCOMPARE(two, 2 * one);
+    QVERIFY(block->delegate()->QObject::setProperty("columns", 1));
+    QVERIFY(block->delegate()->QObject::setProperty("text", QStringLiteral("Every widget kind")));
+    QTRY_VERIFY(find(block, QStringLiteral("textScroller"))->isVisible());
+}
+
+// A web archive opens at its index.html through "qlmedia:". Its page may read the project's
+// media, and nothing else: no file:, no pop-up window, no location, camera or notification.
+void WidgetViewsTest::webArchiveKeepsToItsMedia()
+{
+    QVERIFY(QDir().mkpath(media(QStringLiteral("site"))));
+    QFile page(media(QStringLiteral("site/index.html")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write(R"(<!DOCTYPE html><html><head><title>start</title></head><body><script>
+function outcome(promise) {
+    return promise.then(function () { return "allowed"; }, function () { return "refused"; });
+}
+Promise.all([
+    outcome(new Promise(function (ok, no) {
+        var image = new Image(); image.onload = ok; image.onerror = no; image.src = "qlmedia:/red.png"; })),
+    outcome(fetch("file:///etc/hostname")),
+    outcome(new Promise(function (ok, no) {
+        navigator.geolocation.getCurrentPosition(ok, no, { timeout: 3000 }); })),
+    outcome(navigator.mediaDevices ? navigator.mediaDevices.getUserMedia({ video: true })
+                                   : Promise.reject()),
+    outcome(Notification.requestPermission().then(function (p) { if (p !== "granted") throw 0; })),
+    Promise.resolve(window.open("qlmedia:/red.png") === null ? "refused" : "allowed")
+]).then(function (results) { document.title = "results:" + results.join(","); });
+</script></body></html>)");
+    page.close();
+    CBlock* block = m_blocks[3];
+    setEditing(false);
+    QVERIFY(block->delegate()->QObject::setProperty("webUrl", QString()));
+    QVERIFY(block->delegate()->QObject::setProperty("webArchive", QStringLiteral("site")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        block->delegate()->QObject::property("webPageTitle").toString().startsWith(QLatin1String("results:")),
+        20000);
+    QCOMPARE(block->delegate()->QObject::property("webPageTitle").toString(),
+             QStringLiteral("results:allowed,refused,refused,refused,refused,refused"));
+    QCOMPARE(block->delegate()->QObject::property("currentUrl").toString(), QStringLiteral("qlmedia:/site/index.html"));
+    QCOMPARE(block->delegate()->QObject::property("loadProgress").toInt(), 100);
+    QVERIFY(block->delegate()->QObject::setProperty("webArchive", QString()));
+    QVERIFY(block->delegate()->QObject::setProperty("webUrl", QStringLiteral("http://127.0.0.1:9/")));
+}
+
 void WidgetViewsTest::mediaSchemeStaysInMedia_data()
 {
     QTest::addColumn<QString>("url");
@@ -436,6 +509,44 @@ void WidgetViewsTest::mediaSchemeStaysInMedia()
         QCOMPARE(path, media(QStringLiteral("red.png")));
 }
 
+void WidgetViewsTest::equalizerBandsArePeaks_data()
+{
+    QTest::addColumn<bool>("floats");
+    QTest::addColumn<QVariantList>("samples");
+    QTest::addColumn<int>("bands");
+    QTest::addColumn<QVariantList>("levels");
+
+    QTest::newRow("16-bit samples in two bands") << false << QVariantList{0, 16384, -32768, 8192} << 2
+                                                 << QVariantList{0.5, 1.0};
+    QTest::newRow("float samples in one band") << true << QVariantList{0.25, -0.75} << 1 << QVariantList{0.75};
+    QTest::newRow("more bands than samples") << true << QVariantList{0.5} << 2 << QVariantList{0.0, 0.5};
+}
+
+void WidgetViewsTest::equalizerBandsArePeaks()
+{
+    QFETCH(bool, floats);
+    QFETCH(QVariantList, samples);
+    QFETCH(int, bands);
+    QFETCH(QVariantList, levels);
+    QAudioFormat format;
+    format.setChannelCount(1);
+    format.setSampleRate(8000);
+    format.setCodec(QStringLiteral("audio/pcm"));
+    format.setSampleType(floats ? QAudioFormat::Float : QAudioFormat::SignedInt);
+    format.setSampleSize(floats ? 32 : 16);
+    QByteArray data;
+    for (const QVariant& sample : samples) {
+        if (floats) {
+            const float value = sample.toFloat();
+            data.append(reinterpret_cast<const char*>(&value), sizeof value);
+        } else {
+            const qint16 value = qint16(sample.toInt());
+            data.append(reinterpret_cast<const char*>(&value), sizeof value);
+        }
+    }
+    QCOMPARE(CAudioLevels::peaks(QAudioBuffer(data, format), bands), levels);
+}
+
 void WidgetViewsTest::recorderNamesFilesByFormat_data()
 {
     QTest::addColumn<int>("format");
@@ -455,6 +566,22 @@ void WidgetViewsTest::recorderNamesFilesByFormat()
     QCOMPARE(CSceneRecorder::suffix(format), suffix);
 }
 
+// What the views wrote in play (a selected row's text, a selected date, a page count) is no
+// author setting: a save keeps none of it.
+void WidgetViewsTest::readoutsAreNotSaved()
+{
+    QCOMPARE(m_blocks[13]->delegate()->QObject::property("currentTableText").toString(), QStringLiteral("Bob"));
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    QCOMPARE(m_blocks[15]->delegate()->QObject::property("selectedDate").toString(), today);
+    bool ok = false;
+    const QByteArray saved = CModelWriter::write(m_project, false, &ok);
+    QVERIFY(ok);
+    QVERIFY(saved.contains("Every widget kind"));
+    QVERIFY(!saved.contains("Bob"));
+    QVERIFY(!saved.contains(today.toUtf8()));
+    QVERIFY(!saved.contains("pdfPageCount"));
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QUICK_BACKEND", "software");
@@ -465,3 +592,4 @@ int main(int argc, char** argv)
 }
 
 #include "tst_widgetviews.moc"
+

@@ -11,6 +11,7 @@
 #include <QQuickView>
 #include <QtTest>
 #include <QtWebEngine>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -39,8 +40,8 @@ private slots:
     void editingDrawsEveryKind();
 
 private:
-    // Waits until no heavy view of the page is still loading, then grabs the window.
-    QImage settledGrab(QQuickView* view);
+    // Waits until no heavy view of the page is still loading.
+    void settle(QQuickView* view);
     QRect blockRect(QQuickView* view, int kind) const;
     void save(const QImage& image, const QString& name) const;
 
@@ -62,21 +63,22 @@ void WidgetViewsXvfbTest::initTestCase()
     QVERIFY(QDir().mkpath(m_artefacts));
 }
 
-QImage WidgetViewsXvfbTest::settledGrab(QQuickView* view)
+void WidgetViewsXvfbTest::settle(QQuickView* view)
 {
-    const auto loading = [view] {
-        QList<QQuickItem*> pending;
-        const QList<QQuickItem*> all = view->rootObject()->findChildren<QQuickItem*>();
-        for (QQuickItem* item : all) {
-            if (item->objectName() == QLatin1String("busyFrame") && item->isVisible())
-                pending.append(item);
-        }
-        return pending.size();
+    // The busy frames of the heavy views still loading, anywhere in the visual tree.
+    std::function<int(QQuickItem*)> loading = [&loading](QQuickItem* item) {
+        int pending = item->objectName() == QLatin1String("busyFrame") && item->isVisible() ? 1 : 0;
+        const QList<QQuickItem*> children = item->childItems();
+        for (QQuickItem* child : children)
+            pending += loading(child);
+        return pending;
     };
-    QTRY_COMPARE_WITH_TIMEOUT(loading(), 0, 30000);
-    QTest::qWait(500);
-    return view->grabWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(loading(view->rootObject()), 0, 30000);
 }
+
+// The colour at a point of the window once it shows it (images load asynchronously).
+#define QTRY_COLOUR_AT(view, point, colour) \
+    QTRY_COMPARE_WITH_TIMEOUT((view).grabWindow().pixelColor(point), QColor(colour), 10000)
 
 QRect WidgetViewsXvfbTest::blockRect(QQuickView* view, int kind) const
 {
@@ -101,7 +103,10 @@ void WidgetViewsXvfbTest::playerDrawsEveryKind()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QTRY_VERIFY(TestHelpers::findItem(view.rootObject(), QStringLiteral("pageItem_%1").arg(m_blocks[0]->id())));
-    const QImage shot = settledGrab(&view);
+    settle(&view);
+    if (QTest::currentTestFailed())
+        return;
+    const QImage shot = view.grabWindow();
     save(shot, QStringLiteral("player"));
     QVERIFY(!TestHelpers::findItem(view.rootObject(), QStringLiteral("placeholder")));
     QVERIFY(!TestHelpers::findItem(view.rootObject(), QStringLiteral("variableChip")));
@@ -117,9 +122,12 @@ void WidgetViewsXvfbTest::playerDrawsEveryKind()
     }
     // Known colours: the gallery's first image, the PDF's first page image, the diorama's
     // background beside its pin; the 3D cube stands out of the page.
-    QCOMPARE(shot.pixelColor(blockRect(&view, 1).center()), QColor(Qt::red));
-    QCOMPARE(shot.pixelColor(blockRect(&view, 9).center()), QColor(Qt::red));
-    QCOMPARE(shot.pixelColor(blockRect(&view, 10).topLeft() + QPoint(4, 4)), QColor(Qt::green));
+    QTRY_COLOUR_AT(view, blockRect(&view, 1).center(), Qt::red);
+    QTRY_COLOUR_AT(view, blockRect(&view, 9).center(), Qt::red);
+    QTRY_COLOUR_AT(view, blockRect(&view, 10).topLeft() + QPoint(4, 4), Qt::green);
+    QQuickItem* model3d = TestHelpers::findItem(view.rootObject(), QStringLiteral("pageItem_%1").arg(m_blocks[11]->id()));
+    QVERIFY(!TestHelpers::findItem(model3d, QStringLiteral("model3dFrame"))->isVisible());
+    QVERIFY(TestHelpers::findItem(model3d, QStringLiteral("scene3d")));
     QVERIFY(shot.pixelColor(blockRect(&view, 11).center()) != background);
 }
 
@@ -134,7 +142,10 @@ void WidgetViewsXvfbTest::editingDrawsEveryKind()
     view.resize(1200, 900);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    const QImage shot = settledGrab(&view);
+    settle(&view);
+    if (QTest::currentTestFailed())
+        return;
+    const QImage shot = view.grabWindow();
     save(shot, QStringLiteral("editor"));
     QVERIFY(!TestHelpers::findItem(view.rootObject(), QStringLiteral("placeholder")));
     // A chip for each non-visual kind; the web block on its snapshot; no device opened.
@@ -142,7 +153,7 @@ void WidgetViewsXvfbTest::editingDrawsEveryKind()
         QQuickItem* itemView = TestHelpers::findItem(root, QStringLiteral("pageItem_%1").arg(m_blocks[kind]->id()));
         QVERIFY(TestHelpers::findItem(itemView, QStringLiteral("variableChip")));
     }
-    QCOMPARE(shot.pixelColor(blockRect(&view, 3).center()), QColor(Qt::blue));
+    QTRY_COLOUR_AT(view, blockRect(&view, 3).center(), Qt::blue);
     QVERIFY(!TestHelpers::findItem(root, QStringLiteral("cameraOutput")));
     QVERIFY(!TestHelpers::findItem(root, QStringLiteral("audioRecorder")));
 }

@@ -1,6 +1,7 @@
 #include "CSceneHelper.h"
 
 #include "CAppPaths.h"
+#include "CAudioLevels.h"
 #include "CBlock.h"
 #include "CBlockProcessor.h"
 #include "CContentController.h"
@@ -9,6 +10,7 @@
 #include "CMediaSchemeHandler.h"
 #include "CPdfPageProvider.h"
 #include "CSceneRecorder.h"
+#include "CTextColumnsItem.h"
 #include "CMagazine.h"
 #include "CPage.h"
 #include "CPageItemsModel.h"
@@ -74,6 +76,8 @@ void CSceneHelper::registerTypes()
     qmlRegisterType<CPageItemsModel>("Quillora.Scene", 1, 0, "PageItemsModel");
     qmlRegisterType<CSceneItemInfo>("Quillora.Scene", 1, 0, "ItemInfo");
     qmlRegisterType<CSceneRecorder>("Quillora.Scene", 1, 0, "AudioRecorder");
+    qmlRegisterType<CTextColumnsItem>("Quillora.Scene", 1, 0, "TextColumns");
+    qmlRegisterType<CAudioLevels>("Quillora.Scene", 1, 0, "AudioLevels");
 }
 
 QObject* CSceneHelper::magazine() const

@@ -1,13 +1,15 @@
 import QtQuick 2.15
 import QtMultimedia 5.15
+import Quillora.Scene 1.0
 
 // The view of an audio block: its file played (autoplay and loop outside editing), an
-// equalizer of bars styleRows pixels wide in the style colour (flat: no level probe here),
-// and a playback panel. In editing it rests at the start.
+// equalizer of bars styleRows pixels wide in the style colour from the decoded buffers (flat
+// without them), and a playback panel. In editing it rests at the start.
 ContentBase {
     id: audio
 
     objectName: "audioContent"
+    readonly property QtObject mediaPlayer: player
 
     MediaPlayer {
         id: player
@@ -51,14 +53,20 @@ ContentBase {
         readonly property real barWidth: Math.max(1, audio.content ? audio.content.styleRows : 4)
         readonly property bool symmetric: audio.content !== null && audio.content.styleSymmetric
 
+        AudioLevels {
+            id: levels
+            player: audio.mediaPlayer
+            bands: Math.max(1, Math.floor(equalizer.width / (equalizer.barWidth * 1.5)))
+        }
+
         Repeater {
-            model: Math.max(1, Math.floor(equalizer.width / (equalizer.barWidth * 1.5)))
+            model: levels.bands
             delegate: Item {
                 width: equalizer.barWidth
                 height: equalizer.height
                 Rectangle {
                     width: parent.width
-                    height: Math.max(2, parent.height * 0.06)
+                    height: Math.max(2, parent.height * Math.max(0.06, levels.levels[index] || 0))
                     radius: audio.content && audio.content.styleDots ? width / 2 : 0
                     y: equalizer.symmetric ? (parent.height - height) / 2 : parent.height - height
                     color: audio.content ? audio.content.styleColor : "#4fc3f7"

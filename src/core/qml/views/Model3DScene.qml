@@ -27,11 +27,6 @@ Item {
         return name !== "" ? scene.mediaUrl(name) : "";
     }
 
-    Component.onCompleted: {
-        if (!scene.mediaFileFits(file, 64 * 1024 * 1024))
-            owner.failure = qsTr("The model file is missing or larger than 64 MiB");
-    }
-
     NumberAnimation on ry {
         running: root.owner !== null && root.owner.playing && root.content !== null && root.content.yAutoRotation
                  && root.content.autoRotationSpeed > 0

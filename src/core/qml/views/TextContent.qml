@@ -1,6 +1,8 @@
 import QtQuick 2.15
+import Quillora.Scene 1.0
 
-// The view of a text block: the content's text (plain or rich) in the style's body font. A text
+// The view of a text block: the content's text (plain or rich) in the style's body font; with
+// `columns` > 1 laid out in columns of whole lines, columnMargin of the width apart. A text
 // longer than the block scrolls outside editing (→ scrollX, scrollY; eventScroll,
 // eventScrollStop); a followed link is written to `link` (eventLinkClicked); a new text raises
 // eventTextChanged.
@@ -9,6 +11,7 @@ ContentBase {
 
     readonly property QtObject textFont: info ? info.bodyFont : null
     readonly property string shownText: content ? content.text : ""
+    readonly property int columns: content ? content.columns : 1
 
     objectName: "textView"
     onShownTextChanged: raise("eventTextChanged")
@@ -43,9 +46,22 @@ ContentBase {
             Qt.openUrlExternally(link);
     }
 
+    TextColumns {
+        objectName: "textColumns"
+        anchors.fill: scroller
+        visible: textContent.columns > 1
+        columns: textContent.columns
+        columnSpacing: textContent.content ? textContent.content.columnMargin * width : 0
+        text: visible ? textContent.shownText : ""
+        richText: label.textFormat === Text.RichText
+        font: label.font
+        color: label.color
+    }
+
     Flickable {
         id: scroller
         objectName: "textScroller"
+        visible: textContent.columns <= 1
         anchors.fill: parent
         anchors.leftMargin: textContent.content ? textContent.content.margins : 0
         anchors.rightMargin: anchors.leftMargin
