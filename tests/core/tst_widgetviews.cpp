@@ -153,7 +153,7 @@ void WidgetViewsTest::initTestCase()
     QCOMPARE(m_controller->currentPath(), QStringLiteral("1"));
 
     QQmlComponent component(m_controller->qmlEngine());
-    component.setData(kScene, QUrl(qEnvironmentVariable("WIDGETVIEWS_BASE", QStringLiteral("qrc:/qml/widgetviews.qml"))));
+    component.setData(kScene, QUrl(QStringLiteral("qrc:/qml/widgetviews.qml")));
     m_root.reset(qobject_cast<QQuickItem*>(component.create()));
     QVERIFY2(m_root, qPrintable(component.errorString()));
     m_window = std::make_unique<QQuickWindow>();

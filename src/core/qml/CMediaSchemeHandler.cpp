@@ -9,6 +9,17 @@
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
+namespace {
+
+// Web engines learn their schemes before any web view exists: the library declares its own
+// as it is loaded, as it asks for shared OpenGL contexts.
+const bool g_schemeRegistered = [] {
+    CMediaSchemeHandler::registerScheme();
+    return true;
+}();
+
+} // namespace
+
 CMediaSchemeHandler::CMediaSchemeHandler(std::function<QString()> mediaPath, QObject* parent)
     : QWebEngineUrlSchemeHandler(parent), m_mediaPath(std::move(mediaPath))
 {
@@ -21,6 +32,9 @@ QByteArray CMediaSchemeHandler::scheme()
 
 void CMediaSchemeHandler::registerScheme()
 {
+    Q_UNUSED(g_schemeRegistered)
+    if (QWebEngineUrlScheme::schemeByName(scheme()).name() == scheme())
+        return;
     QWebEngineUrlScheme media(scheme());
     media.setSyntax(QWebEngineUrlScheme::Syntax::Path);
     // Not a local scheme: the author's pages may then make CORS requests to their services.

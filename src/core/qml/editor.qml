@@ -145,6 +145,7 @@ Item {
                                 preventStealing: true
                                 drag.target: handle
                                 drag.threshold: 0
+                                drag.smoothed: false
                                 property point start
                                 onPressed: start = Qt.point(handle.x, handle.y)
                                 onReleased: {

@@ -5,7 +5,6 @@
 #include "CCacheController.h"
 #include "CCacheFonts.h"
 #include "CMagazine.h"
-#include "CMediaSchemeHandler.h"
 #include "CPackageOpener.h"
 #include "CPage.h"
 #include "CProject.h"
@@ -42,7 +41,6 @@ namespace {
 // as soon as it is loaded.
 const bool g_sharedContexts = [] {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    CMediaSchemeHandler::registerScheme();
     return true;
 }();
 
