@@ -11,6 +11,7 @@
 #include "CModelWriter.h"
 #include "CPage.h"
 #include "CProject.h"
+#include "LoopbackHttp.h"
 #include "CSceneHelper.h"
 #include "CSceneRecorder.h"
 #include "TestHelpers.h"
@@ -86,6 +87,7 @@ private slots:
     void chartFollowsModel();
     void textFlowsThroughColumns();
     void webArchiveKeepsToItsMedia();
+    void youtubeEmbedsThroughItsService();
     void mediaSchemeStaysInMedia_data();
     void mediaSchemeStaysInMedia();
     void equalizerBandsArePeaks_data();
@@ -483,6 +485,33 @@ Promise.all([
     QCOMPARE(block->delegate()->QObject::property("loadProgress").toInt(), 100);
     QVERIFY(block->delegate()->QObject::setProperty("webArchive", QString()));
     QVERIFY(block->delegate()->QObject::setProperty("webUrl", QStringLiteral("http://127.0.0.1:9/")));
+}
+
+// The YouTube view asks the configured embed service for the video, with the author's player
+// variables (keys checked, values encoded) and our page's origin as Referer; a player that
+// never answers leaves the title card saying so.
+void WidgetViewsTest::youtubeEmbedsThroughItsService()
+{
+    LoopbackHttp server;
+    const QByteArray before = qgetenv("QUILLORA_SERVICE_VIDEOEMBED");
+    qputenv("QUILLORA_SERVICE_VIDEOEMBED", server.url(QStringLiteral("/embed/")).toUtf8());
+    CBlock* block = m_blocks[4];
+    QVERIFY(block->delegate()->QObject::setProperty("playerVars", QStringLiteral("rel=0&bad key=1&start=10 s")));
+    setEditing(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!server.requests.isEmpty(), 10000);
+    const LoopbackRequest request = server.requests.first();
+    QVERIFY2(request.path.startsWith("/embed/abcdefghijk?"), request.path.constData());
+    QVERIFY(request.path.contains("enablejsapi=1"));
+    QVERIFY(request.path.contains("&rel=0"));
+    QVERIFY(request.path.contains("&start=10%20s"));
+    QVERIFY(!request.path.contains("bad"));
+    QCOMPARE(request.headers.value("referer"), QByteArray("https://player.quillora.invalid/"));
+    QTRY_VERIFY_WITH_TIMEOUT(find(block, QStringLiteral("youtubeCard"))->isVisible(), 15000);
+    QCOMPARE(find(block, QStringLiteral("youtubeCard"))->findChild<QQuickItem*>(QStringLiteral("frameNote"))
+                 ->property("text").toString(),
+             QStringLiteral("video service unreachable"));
+    setEditing(true);
+    qputenv("QUILLORA_SERVICE_VIDEOEMBED", before);
 }
 
 void WidgetViewsTest::mediaSchemeStaysInMedia_data()
