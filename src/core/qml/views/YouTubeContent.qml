@@ -85,6 +85,14 @@ ContentBase {
             raise("eventStop");
     }
 
+    // Each start of play asks the service again.
+    onPlayingChanged: {
+        if (playing)
+            return;
+        unreachable = false;
+        answered = false;
+        playerState = -1;
+    }
     onVideoIdChanged: {
         if (playing && videoId !== "")
             raise("eventVideoChanged");
