@@ -15,6 +15,10 @@ PACKAGES=(
   xvfb xauth imagemagick openbox xdotool ffmpeg mupdf-tools zip unzip openssl python3 curl
   fonts-roboto fonts-roboto-unhinted libbenchmark-dev
   clang libclang-rt-14-dev
+  qml-module-qtlocation qml-module-qtpositioning libqt5location5-plugins
+  gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
+  qml-module-qt3d qml-module-qtquick-scene3d qt3d-defaultgeometryloader-plugin qt3d-gltfsceneio-plugin
+  qt3d-assimpsceneimport-plugin qml-module-qtcharts qml-module-qt-labs-calendar libqt5pdf5 qtpdf5-dev
 )
 
 missing=()

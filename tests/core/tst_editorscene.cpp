@@ -139,6 +139,19 @@ private:
     QStringList m_paths;
 };
 
+// The editor's map-points editor as the scene calls it: every moveItem is recorded.
+class FakeMapModelEditor : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FakeMapModelEditor(QObject* parent = nullptr) : QObject(parent) {}
+    QList<Call> calls;
+
+public slots:
+    void moveItem(QString path, int id, double x, double y) { calls.append({QStringLiteral("moveItem"), {path, id, x, y}}); }
+};
+
 // The device-preview settings as the scene reads them by name: no WRITE accessors, setters.
 class FakeEditorProperties : public QObject
 {
@@ -249,7 +262,7 @@ class FakeEditor : public QObject
 public:
     FakeEditor(CCacheController* cache, QObject* parent = nullptr)
         : QObject(parent), m_cache(cache), m_itemEditor(new FakePageItemEditor(this)),
-          m_properties(new FakeEditorProperties(this)), m_mapModelEditor(new QObject(this))
+          m_properties(new FakeEditorProperties(this)), m_mapModelEditor(new FakeMapModelEditor(this))
     {
         CProject* project = CContentController::m_instance->project();
         m_currentBase = project->magazineBase();
@@ -311,6 +324,7 @@ public:
     void setSelectionForTest(const QStringList& paths) { m_selected = paths; }
 
     FakePageItemEditor* itemEditor() const { return m_itemEditor; }
+    FakeMapModelEditor* pointsEditor() const { return m_mapModelEditor; }
     FakeEditorProperties* deviceSettings() const { return m_properties; }
     QList<Call> calls;
     QStringList callNames() const
@@ -483,7 +497,7 @@ private:
     CCacheController* m_cache = nullptr;
     FakePageItemEditor* m_itemEditor = nullptr;
     FakeEditorProperties* m_properties = nullptr;
-    QObject* m_mapModelEditor = nullptr;
+    FakeMapModelEditor* m_mapModelEditor = nullptr;
     CBase* m_currentBase = nullptr;
     QString m_currentPath;
     QStringList m_selected;
@@ -528,6 +542,7 @@ private slots:
     void snapshotShowsBlockAlone();
     void pageViewRunsWithoutEditor();
     void mediaContentFollowsDocument();
+    void pinHandleDragMovesPointOnce();
 
 private:
     CBlock* addBlock(CBase* container, CBlock::DelegateEnum kind, const QString& title,
@@ -1241,14 +1256,17 @@ void EditorSceneTest::mediaContentFollowsDocument()
     CGenericMapModel* points = m_inner->processor()->mapModel();
     points->addData(0, 0, QString(), QString(), QStringLiteral("first.png"));
     points->addData(0, 0, QString(), QString(), QStringLiteral("second.png"));
-    QTRY_VERIFY(findItem(itemViewOf(m_inner), QStringLiteral("galleryImage")));
-    QQuickItem* image = findItem(itemViewOf(m_inner), QStringLiteral("galleryImage"));
-    QCOMPARE(image->property("source").toUrl(), scene->mediaUrl(QStringLiteral("first.png")));
+    // The gallery's current image is the one named "galleryImage".
+    const auto shown = [this] {
+        QQuickItem* image = findItem(itemViewOf(m_inner), QStringLiteral("galleryImage"));
+        return image ? image->property("source").toUrl() : QUrl(QStringLiteral("none:"));
+    };
+    QTRY_COMPARE(shown(), scene->mediaUrl(QStringLiteral("first.png")));
     m_inner->delegate()->QObject::setProperty("itemIndex", 1);
-    QCOMPARE(image->property("source").toUrl(), scene->mediaUrl(QStringLiteral("second.png")));
+    QTRY_COMPARE(shown(), scene->mediaUrl(QStringLiteral("second.png")));
     // A name that leaves the media folder shows nothing.
     points->setItemFile(1, QStringLiteral("../second.png"));
-    QCOMPARE(image->property("source").toUrl(), QUrl());
+    QTRY_COMPARE(shown(), QUrl());
     points->clearModel();
     QTRY_VERIFY(findItem(itemViewOf(m_inner), QStringLiteral("placeholder")));
     m_inner->delegate()->QObject::setProperty("itemIndex", 0);
@@ -1259,6 +1277,41 @@ void EditorSceneTest::mediaContentFollowsDocument()
     video->processor()->mapModel()->addData(0, 0, QString(), QString(), QStringLiteral("clip.mp4"));
     QTRY_VERIFY(findItem(itemViewOf(video), QStringLiteral("videoOutput")));
     delete video;
+}
+
+// A selected diorama's pins get the editor's handles; a drag ends in one move of the point, in
+// fractions of the block, through the map-points editor.
+void EditorSceneTest::pinHandleDragMovesPointOnce()
+{
+    CBlock* diorama =
+        addBlock(m_page, CBlock::DelegateDiorama, QStringLiteral("Diorama"), QRectF(0.1, 0.5, 0.4, 0.4));
+    QVERIFY(diorama);
+    diorama->processor()->mapModel()->addData(0.25, 0.5, QStringLiteral("A"), QStringLiteral("Alpha"), QString());
+    QTRY_VERIFY(itemViewOf(diorama));
+    QVERIFY(!findItem(itemViewOf(diorama), QStringLiteral("pinHandle_0")));
+    diorama->setIsSelected(true);
+    QTRY_VERIFY(findItem(itemViewOf(diorama), QStringLiteral("pinHandle_0")));
+    QQuickItem* handle = findItem(itemViewOf(diorama), QStringLiteral("pinHandle_0"));
+    QQuickItem* view = itemViewOf(diorama);
+    const QRectF blockRect = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+    const QPoint start = centreOf(handle).toPoint();
+    const QPoint end = (blockRect.topLeft() + QPointF(blockRect.width() * 0.75, blockRect.height() * 0.25)).toPoint();
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, start);
+    for (int i = 1; i <= 6; ++i)
+        QTest::mouseMove(m_view.get(), start + (end - start) * i / 6);
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, end);
+    const QList<Call> calls = m_editor->pointsEditor()->calls;
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.first().args.at(0).toString(), diorama->path());
+    QCOMPARE(calls.first().args.at(1).toInt(), 0);
+    QVERIFY(qAbs(calls.first().args.at(2).toDouble() - 0.75) < 0.05);
+    QVERIFY(qAbs(calls.first().args.at(3).toDouble() - 0.25) < 0.05);
+    // Nothing moved the point itself: the handle goes back to it.
+    QTRY_VERIFY(qAbs(centreOf(handle).x() - (blockRect.left() + blockRect.width() * 0.25)) < 2);
+    // No selection move was made by the drag on the handle.
+    QVERIFY(itemEditorCalls(QStringLiteral("relativeMove")).isEmpty());
+    diorama->setIsSelected(false);
+    delete diorama;
 }
 
 int main(int argc, char** argv)

@@ -117,16 +117,30 @@ const RuntimeRange kRuntimeRows[] = {
     {"block", 87, 87},
     // Parse settings: loggedIn, lastError
     {"parseSettings", 4, 5},
-    // delegate outputs that the runtime sets
-    {"kind0", 5, 5},   // link
+    // delegate outputs that the runtime and the views set
+    {"kind0", 5, 7},   // link, scrollX, scrollY
+    {"kind1", 0, 1},   // currentImage, currentLabel
+    {"kind2", 3, 6},   // duration ... positionTime
     {"kind3", 4, 8},   // currentUrl ... error
     {"kind5", 15, 16}, // currentLat, currentLng
-    {"kind13", 3, 3},  // hasSelection
-    {"kind14", 26, 26}, // acceptableInput
+    {"kind5", 31, 32}, // userLatitude, userLongitude
+    {"kind5", 41, 41}, // isUserLocationFine
+    {"kind6", 0, 0},   // currentVideo
+    {"kind6", 6, 9},   // duration ... positionTime
+    {"kind10", 11, 11}, // currentLabel
+    {"kind13", 0, 0},  // currentRowId
+    {"kind13", 2, 5},  // currentIndex ... rowJson
+    {"kind13", 42, 42}, // currentTablePhoto
+    {"kind13", 45, 45}, // currentTableText
+    {"kind13", 66, 70}, // currentTableMessageText ... currentTableMessageUserPhoto
+    {"kind14", 21, 22}, // textEmpty, textLength
+    {"kind14", 26, 29}, // acceptableInput ... listValue
     {"kind15", 0, 4},
     {"kind15", 19, 24},
     {"kind16", 0, 0},  // recordUrl
     {"kind16", 5, 7},
+    {"kind17", 3, 6},  // status ... errorMsg
+    {"kind18", 6, 7},  // pdfCurrentPage, pdfPageCount
 };
 
 bool isRuntimeRow(const QString& key, int index)

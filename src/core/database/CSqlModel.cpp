@@ -191,6 +191,22 @@ void CSqlModel::clear()
     m_headers.clear();
 }
 
+QVariant CSqlModel::data(const QModelIndex& index, int role) const
+{
+    const int column = role - (Qt::UserRole + 1);
+    if (column >= 0 && column < m_columnNames.size())
+        return QSqlQueryModel::data(this->index(index.row(), column), Qt::DisplayRole);
+    return QSqlQueryModel::data(index, role);
+}
+
+QHash<int, QByteArray> CSqlModel::roleNames() const
+{
+    QHash<int, QByteArray> names = QSqlQueryModel::roleNames();
+    for (int column = 0; column < m_columnNames.size(); ++column)
+        names.insert(Qt::UserRole + 1 + column, m_columnNames.at(column).toUtf8());
+    return names;
+}
+
 QVariant CSqlModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::EditRole)) {

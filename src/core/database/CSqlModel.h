@@ -45,6 +45,10 @@ public:
     bool addRowFromRaw(const QString& raw, int firstField, int row, bool refresh);
 
     void clear() override;
+    // Besides the display role, one role per column (Qt::UserRole + 1 + column), named after
+    // the column, so that views read a row's fields by name.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role = Qt::EditRole) override;
 

@@ -1,11 +1,16 @@
 #include "CSceneHelper.h"
 
 #include "CAppPaths.h"
+#include "CAudioLevels.h"
 #include "CBlock.h"
 #include "CBlockProcessor.h"
 #include "CContentController.h"
 #include "CGeneratedClass.h"
 #include "CGenericMapModel.h"
+#include "CMediaSchemeHandler.h"
+#include "CPdfPageProvider.h"
+#include "CSceneRecorder.h"
+#include "CTextColumnsItem.h"
 #include "CMagazine.h"
 #include "CPage.h"
 #include "CPageItemsModel.h"
@@ -17,8 +22,12 @@
 #include "CStyleMagazine.h"
 
 #include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QCoreApplication>
 #include <QQmlEngine>
+#include <QtWebEngine/QQuickWebEngineProfile>
 
 namespace {
 void registerAtStart()
@@ -39,6 +48,14 @@ CSceneHelper::CSceneHelper(CContentController* controller, QObject* parent)
     : QObject(parent), m_controller(controller), m_magazine(controller ? controller->magazine() : nullptr)
 {
     registerTypes();
+    // The scene's engine draws the pages of project PDF files.
+    if (auto* engine = qobject_cast<QQmlEngine*>(parent)) {
+        QPointer<CContentController> owner(controller);
+        engine->addImageProvider(QStringLiteral("pdfpage"), new CPdfPageProvider([owner](const QString& name) {
+            CProject* project = owner ? owner->project() : nullptr;
+            return project ? CAppPaths::resolveIn(project->mediaPath(), name) : QString();
+        }));
+    }
     if (m_controller)
         connect(m_controller, &CContentController::currentPathChanged, this,
                 &CSceneHelper::updateCurrentPage);
@@ -58,6 +75,9 @@ void CSceneHelper::registerTypes()
     done = true;
     qmlRegisterType<CPageItemsModel>("Quillora.Scene", 1, 0, "PageItemsModel");
     qmlRegisterType<CSceneItemInfo>("Quillora.Scene", 1, 0, "ItemInfo");
+    qmlRegisterType<CSceneRecorder>("Quillora.Scene", 1, 0, "AudioRecorder");
+    qmlRegisterType<CTextColumnsItem>("Quillora.Scene", 1, 0, "TextColumns");
+    qmlRegisterType<CAudioLevels>("Quillora.Scene", 1, 0, "AudioLevels");
 }
 
 QObject* CSceneHelper::magazine() const
@@ -118,8 +138,12 @@ QObject* CSceneHelper::content(QObject* object) const
 
 QObject* CSceneHelper::scriptAdaptor(QObject* object) const
 {
-    const auto* base = qobject_cast<const CBase*>(object);
-    return base ? cppOwned(base->scriptAdaptor()) : nullptr;
+    if (const auto* base = qobject_cast<const CBase*>(object))
+        return cppOwned(base->scriptAdaptor());
+    // A widget content answers with the adaptor plugged into it.
+    if (const auto* content = qobject_cast<const CAbstractGeneratedClass*>(object))
+        return cppOwned(content->getPluggedObject(QStringLiteral("scriptAdaptor")));
+    return nullptr;
 }
 
 QObject* CSceneHelper::mapModel(QObject* object) const
@@ -166,6 +190,75 @@ QUrl CSceneHelper::mediaUrl(const QString& name) const
         return QUrl();
     const QString path = CAppPaths::resolveIn(project->mediaPath(), name);
     return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
+}
+
+QUrl CSceneHelper::webMediaUrl(const QString& name) const
+{
+    CProject* project = m_controller ? m_controller->project() : nullptr;
+    if (!project || name.isEmpty() || CAppPaths::resolveIn(project->mediaPath(), name).isEmpty())
+        return QUrl();
+    QUrl url;
+    url.setScheme(QString::fromLatin1(CMediaSchemeHandler::scheme()));
+    url.setPath(QLatin1Char('/') + name);
+    return url;
+}
+
+QString CSceneHelper::serviceAddress(const QString& key) const
+{
+    const QString address = CAppPaths::serviceAddress(key);
+    if (address.isEmpty() && key == QLatin1String("videoembed"))
+        return QStringLiteral("https://www.youtube-nocookie.com/embed/");
+    return address;
+}
+
+QStringList CSceneHelper::mediaFiles(const QString& folder, const QStringList& patterns) const
+{
+    CProject* project = m_controller ? m_controller->project() : nullptr;
+    const QString path = project ? CAppPaths::resolveIn(project->mediaPath(), folder) : QString();
+    if (path.isEmpty())
+        return {};
+    return QDir(path).entryList(patterns, QDir::Files, QDir::Name);
+}
+
+bool CSceneHelper::mediaFileFits(const QString& name, qint64 maximum) const
+{
+    CProject* project = m_controller ? m_controller->project() : nullptr;
+    const QString path = project && !name.isEmpty() ? CAppPaths::resolveIn(project->mediaPath(), name) : QString();
+    const QFileInfo file(path);
+    return !path.isEmpty() && file.isFile() && file.size() <= maximum;
+}
+
+QString CSceneHelper::mediaText(const QString& name, qint64 maximum) const
+{
+    if (!mediaFileFits(name, maximum))
+        return QString();
+    QFile file(CAppPaths::resolveIn(m_controller->project()->mediaPath(), name));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.read(maximum));
+}
+
+int CSceneHelper::pdfPageCount(const QString& name) const
+{
+    CProject* project = m_controller ? m_controller->project() : nullptr;
+    return project ? CPdfPageProvider::pageCount(CAppPaths::resolveIn(project->mediaPath(), name)) : -1;
+}
+
+QObject* CSceneHelper::webProfile()
+{
+    if (!m_webProfile) {
+        m_webProfile = new QQuickWebEngineProfile(this);
+        m_webProfile->setOffTheRecord(true);
+        m_webProfile->setHttpCacheType(QQuickWebEngineProfile::MemoryHttpCache);
+        m_webProfile->setPersistentCookiesPolicy(QQuickWebEngineProfile::NoPersistentCookies);
+        QPointer<CContentController> controller(m_controller);
+        m_webProfile->installUrlSchemeHandler(CMediaSchemeHandler::scheme(), new CMediaSchemeHandler([controller] {
+            CProject* project = controller ? controller->project() : nullptr;
+            return project ? project->mediaPath() : QString();
+        }, m_webProfile));
+        QQmlEngine::setObjectOwnership(m_webProfile, QQmlEngine::CppOwnership);
+    }
+    return m_webProfile;
 }
 
 QString CSceneHelper::color(const QString& value, bool dark) const

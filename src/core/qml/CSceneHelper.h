@@ -4,10 +4,12 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QUrl>
 
 class CBase;
 class CContentController;
+class QQuickWebEngineProfile;
 class CMagazine;
 class CPage;
 
@@ -26,6 +28,9 @@ class QUILLORA_CORE_EXPORT CSceneHelper : public QObject
     Q_PROPERTY(QObject* masterPage READ masterPage NOTIFY masterPageChanged)
     // The magazine's dark mode is active.
     Q_PROPERTY(bool darkMode READ darkMode NOTIFY darkModeChanged)
+    // The one web profile of every web view of the scenes: off the record, with the project's
+    // media under "qlmedia:".
+    Q_PROPERTY(QObject* webProfile READ webProfile CONSTANT)
 
 public:
     explicit CSceneHelper(CContentController* controller, QObject* parent = nullptr);
@@ -56,6 +61,21 @@ public:
     // address stays as it is. Empty when the name is empty or is refused (absolute, "..",
     // another scheme, leaving the folder).
     Q_INVOKABLE QUrl mediaUrl(const QString& name) const;
+    // A "qlmedia:" URL for a media name, for web content; empty when the name is refused.
+    Q_INVOKABLE QUrl webMediaUrl(const QString& name) const;
+    // The address of an online service the views use ("maptiles", "geocoding", "videoembed");
+    // empty when none is configured ("videoembed" has the privacy-enhanced player as default).
+    Q_INVOKABLE QString serviceAddress(const QString& key) const;
+    // The files of a media folder matching `patterns`, by name; empty when the folder is refused.
+    Q_INVOKABLE QStringList mediaFiles(const QString& folder, const QStringList& patterns) const;
+    // A media file exists and holds at most `maximum` bytes (untrusted files the views parse).
+    Q_INVOKABLE bool mediaFileFits(const QString& name, qint64 maximum) const;
+    // The text of a media file of at most `maximum` bytes; empty when refused, missing or larger.
+    Q_INVOKABLE QString mediaText(const QString& name, qint64 maximum) const;
+    // The page count of a project PDF file; -1 when it is refused or cannot be read.
+    Q_INVOKABLE int pdfPageCount(const QString& name) const;
+    QObject* webProfile();
+
     // A colour value as the scenes draw it: a system colour name of the project becomes its
     // light or dark colour, a colour stays as it is, anything else is "transparent".
     Q_INVOKABLE QString color(const QString& value, bool dark) const;
@@ -73,4 +93,5 @@ private:
     QPointer<CMagazine> m_magazine;
     QPointer<CBase> m_currentPage;
     QPointer<CPage> m_masterPage;
+    QQuickWebEngineProfile* m_webProfile = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "CBase.h"
 #include "CBlock.h"
 #include "CBlockProcessor.h"
+#include "CChartModel.h"
+#include "CSqlModel.h"
 #include "CGeneratedClass.h"
 #include "CGenericMapModel.h"
 #include "CPageItem.h"
@@ -103,10 +105,19 @@ void CSceneItemInfo::emitAll()
 
 void CSceneItemInfo::updateFiles()
 {
-    const QStringList files = m_mapModel ? m_mapModel->files() : QStringList();
-    if (files == m_files)
+    QStringList files;
+    QStringList labels;
+    for (int row = 0; m_mapModel && row < m_mapModel->count(); ++row) {
+        const MapModelItem point = m_mapModel->item(row);
+        if (point.file.isEmpty())
+            continue;
+        files.append(point.file);
+        labels.append(point.text);
+    }
+    if (files == m_files && labels == m_labels)
         return;
     m_files = files;
+    m_labels = labels;
     emit filesChanged();
 }
 
@@ -156,6 +167,19 @@ QObject* CSceneItemInfo::content() const
 QObject* CSceneItemInfo::mapModel() const
 {
     return cppOwned(m_mapModel.data());
+}
+
+QObject* CSceneItemInfo::chartModel() const
+{
+    const auto* block = qobject_cast<const CBlock*>(m_target.data());
+    return block && block->delegateType() == CBlock::DelegateCharts ? cppOwned(block->processor()->chartModel())
+                                                                    : nullptr;
+}
+
+QObject* CSceneItemInfo::sqlModel() const
+{
+    const auto* block = qobject_cast<const CBlock*>(m_target.data());
+    return block && block->delegateType() == CBlock::DelegateTable ? cppOwned(block->sqlModel()) : nullptr;
 }
 
 bool CSceneItemInfo::selected() const

@@ -30,8 +30,13 @@ class QUILLORA_CORE_EXPORT CSceneItemInfo : public QObject
     Q_PROPERTY(QObject* bodyFont READ bodyFont NOTIFY targetChanged)
     Q_PROPERTY(QObject* content READ content NOTIFY contentChanged)
     Q_PROPERTY(QObject* mapModel READ mapModel NOTIFY targetChanged)
+    // A chart block's series (CChartModel), a table block's rows (CSqlModel); null otherwise.
+    Q_PROPERTY(QObject* chartModel READ chartModel NOTIFY widgetKindChanged)
+    Q_PROPERTY(QObject* sqlModel READ sqlModel NOTIFY widgetKindChanged)
     // The non-empty files of the map points, in row order (media names, not paths).
     Q_PROPERTY(QStringList files READ files NOTIFY filesChanged)
+    // The texts of the points that have a file, in the order of files (the views' labels).
+    Q_PROPERTY(QStringList labels READ labels NOTIFY filesChanged)
     Q_PROPERTY(bool selected READ selected NOTIFY selectedChanged)
     // 0 none, 1 highlighted, 2 outside the highlight.
     Q_PROPERTY(int highlightState READ highlightState NOTIFY highlightStateChanged)
@@ -52,7 +57,10 @@ public:
     QObject* bodyFont() const;
     QObject* content() const;
     QObject* mapModel() const;
+    QObject* chartModel() const;
+    QObject* sqlModel() const;
     QStringList files() const { return m_files; }
+    QStringList labels() const { return m_labels; }
     bool selected() const;
     int highlightState() const;
     bool snapshot() const;
@@ -77,4 +85,5 @@ private:
     QPointer<CGenericMapModel> m_mapModel;
     QList<QMetaObject::Connection> m_connections;
     QStringList m_files;
+    QStringList m_labels;
 };

@@ -121,6 +121,48 @@ Item {
             fileTypes: function (widgetKind) {
                 return editor.filesType(widgetKind);
             }
+            // A selected diorama's pins get handles; a drag ends in one move of the point.
+            pointHandles: Component {
+                Item {
+                    id: handles
+                    property QtObject info: null
+                    property Item itemView: null
+                    Repeater {
+                        model: handles.info && handles.info.widgetKind === 10 ? handles.info.mapModel : null
+                        delegate: Rectangle {
+                            id: handle
+                            objectName: "pinHandle_" + index
+                            readonly property real size: 10 * handles.itemView.lineWidth
+                            width: size
+                            height: size
+                            x: model.pointX * handles.width - size / 2
+                            y: model.pointY * handles.height - size / 2
+                            color: "white"
+                            border.width: handles.itemView.lineWidth
+                            border.color: "#1e88e5"
+                            MouseArea {
+                                anchors.fill: parent
+                                preventStealing: true
+                                drag.target: handle
+                                drag.threshold: 0
+                                drag.smoothed: false
+                                property point start
+                                onPressed: start = Qt.point(handle.x, handle.y)
+                                onReleased: {
+                                    const moved = handle.x !== start.x || handle.y !== start.y;
+                                    const fx = Math.max(0, Math.min(1, (handle.x + handle.size / 2) / handles.width));
+                                    const fy = Math.max(0, Math.min(1, (handle.y + handle.size / 2) / handles.height));
+                                    // The handle follows the point again, moved or not.
+                                    handle.x = Qt.binding(function () { return model.pointX * handles.width - handle.size / 2; });
+                                    handle.y = Qt.binding(function () { return model.pointY * handles.height - handle.size / 2; });
+                                    if (moved)
+                                        editor.mapModelEditor.moveItem(scene.pathOf(handles.itemView.pageItem), index, fx, fy);
+                                }
+                            }
+                        }
+                    }
+                }
+            }
 
             onItemPressed: root.selectOnPress(pageItem, modifiers)
             onItemDoubleClicked: {

@@ -47,6 +47,14 @@ void CUserQmlItem::clear()
         emit itemChanged();
 }
 
+void CUserQmlItem::setComponent(const QVariant& component)
+{
+    m_componentValue = component;
+    if (m_context)
+        m_context->setContextProperty(QStringLiteral("component"), m_componentValue);
+    emit componentChanged();
+}
+
 void CUserQmlItem::create()
 {
     QQmlContext* parentContext = qmlContext(this);
@@ -64,6 +72,8 @@ void CUserQmlItem::create()
             return;
         }
         m_context = CUserQmlContext::create(qmlContext(this), this);
+        if (m_componentValue.isValid())
+            m_context->setContextProperty(QStringLiteral("component"), m_componentValue);
         QObject* object = m_component->beginCreate(m_context);
         if (!object) {
             qmlWarning(this) << m_component->errorString();

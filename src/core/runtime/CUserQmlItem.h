@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QUrl>
+#include <QVariant>
 
 class QQmlComponent;
 class QQmlContext;
@@ -17,6 +18,9 @@ class QUILLORA_CORE_EXPORT CUserQmlItem : public QQuickItem
     Q_OBJECT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(QObject* item READ item NOTIFY itemChanged)
+    // Given to the loaded file as "component" (a component block's content, items and adaptor);
+    // read when the file loads.
+    Q_PROPERTY(QVariant component READ component WRITE setComponent NOTIFY componentChanged)
 
 public:
     explicit CUserQmlItem(QQuickItem* parent = nullptr);
@@ -25,6 +29,8 @@ public:
     QUrl source() const { return m_source; }
     void setSource(const QUrl& source);
     QObject* item() const { return m_item; }
+    QVariant component() const { return m_componentValue; }
+    void setComponent(const QVariant& component);
 
     // Registers the QML type (done when the application starts).
     static void registerType();
@@ -32,6 +38,7 @@ public:
 signals:
     void sourceChanged(const QUrl& source);
     void itemChanged();
+    void componentChanged();
     // The file could not be loaded; the errors went to the QML warnings.
     void failed();
 
@@ -43,4 +50,5 @@ private:
     QPointer<QQmlComponent> m_component;
     QPointer<QQmlContext> m_context;
     QPointer<QObject> m_item;
+    QVariant m_componentValue;
 };

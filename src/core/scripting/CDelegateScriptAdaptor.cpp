@@ -31,3 +31,30 @@ void CDelegateScriptAdaptor::invokeAction(const QString& name, const QVariantLis
     context.kind = m_kind;
     CScriptActions::run(context, name, arguments);
 }
+
+void CDelegateScriptAdaptor::attachView(QObject* view)
+{
+    if (!view || m_views.contains(view))
+        return;
+    m_views.append(view);
+    // The pointer is already cleared when the view announces its end.
+    connect(view, &QObject::destroyed, this, [this] { m_views.removeAll(QPointer<QObject>()); });
+}
+
+void CDelegateScriptAdaptor::detachView(QObject* view)
+{
+    if (!view)
+        return;
+    m_views.removeAll(view);
+    disconnect(view, &QObject::destroyed, this, nullptr);
+}
+
+QList<QObject*> CDelegateScriptAdaptor::views() const
+{
+    QList<QObject*> result;
+    for (const QPointer<QObject>& view : m_views) {
+        if (view)
+            result.append(view.data());
+    }
+    return result;
+}

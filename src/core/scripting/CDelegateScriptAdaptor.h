@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QList>
 #include <QVariantList>
 
 class CBlock;
@@ -28,6 +29,12 @@ public:
     // The block whose processor holds the content; null for a free content.
     CBlock* block() const;
 
+    // The views that show this content and carry out its view actions; a view attaches itself
+    // while it lives (several at once: the page and its snapshot) and leaves when destroyed.
+    Q_INVOKABLE void attachView(QObject* view);
+    Q_INVOKABLE void detachView(QObject* view);
+    QList<QObject*> views() const;
+
 protected:
     // Runs an action of the content (the generated invokables call it).
     void invokeAction(const QString& name, const QVariantList& arguments);
@@ -35,4 +42,5 @@ protected:
 private:
     int m_kind;
     QPointer<CGeneratedClass> m_delegate;
+    QList<QPointer<QObject>> m_views;
 };

@@ -18,8 +18,9 @@ import Quillora.Scene 1.0
 //   info          the ItemInfo that follows the item (read-only)
 //
 // Its object name is "pageItem_<id>"; its marks are named "boundingBox", "highlightFrame",
-// "outsideShade" and "selectionFrame" (with "resizeHandle"), its content "textContent",
-// "galleryImage", "videoOutput" or "placeholder", its user QML loader "userQml".
+// "outsideShade" and "selectionFrame" (with "resizeHandle"), its content loader
+// "contentLoader" (the kind's <Kind>Content.qml, a "variableChip" or a "placeholder"), the
+// frame of a heavy view still loading "busyFrame", its user QML loader "userQml".
 Item {
     id: itemView
 
@@ -72,17 +73,54 @@ Item {
             itemView.view.leaveSnapshot(itemView);
     }
 
-    function contentSource(kind, fileCount) {
+    // The view of each widget kind, by kind number. The non-visual kinds (19-26) have none:
+    // they show a chip while editing and nothing in play.
+    readonly property var contentViews: [
+        "TextContent.qml", "GalleryContent.qml", "AudioContent.qml", "WebContent.qml",
+        "YouTubeContent.qml", "MapContent.qml", "VideoContent.qml", "AnimationContent.qml",
+        "CameraContent.qml", "PdfContent.qml", "DioramaContent.qml", "Model3DContent.qml",
+        "ChartsContent.qml", "TableContent.qml", "ControlsContent.qml", "CalendarContent.qml",
+        "RecordContent.qml", "ComponentContent.qml", "PdfViewerContent.qml"
+    ]
+    // Kinds whose views load off the first frame (Chromium, Qt 3D, charts, PDF rendering).
+    readonly property var heavyKinds: [3, 4, 5, 7, 11, 12, 18]
+    readonly property bool heavy: itemInfo.isBlock && heavyKinds.indexOf(itemInfo.widgetKind) >= 0
+
+    // A visual block with nothing to show (no file, no address) has no view.
+    function hasSubject(kind, content, fileCount) {
+        if (!content)
+            return false;
         switch (kind) {
-        case 0:
-            return "TextContent.qml";
         case 1:
-            return fileCount > 0 ? "GalleryContent.qml" : "PlaceholderContent.qml";
         case 6:
-            return fileCount > 0 ? "VideoContent.qml" : "PlaceholderContent.qml";
+            return fileCount > 0;
+        case 2:
+            return content.audioFile !== "";
+        case 3:
+            return content.webUrl !== "" || content.webArchive !== "" || content.snapshot !== "";
+        case 4:
+            return content.webVideoUrl !== "";
+        case 7:
+            return content.imagesList !== "" || fileCount > 0;
+        case 9:
+            return content.imagesList !== "";
+        case 11:
+            return content.modelFilename !== "";
+        case 18:
+            return content.pdfFile !== "";
         default:
-            return "PlaceholderContent.qml";
+            return true;
         }
+    }
+
+    function contentSource(kind, content, fileCount, editing) {
+        if (kind >= 19 && kind <= 26)
+            return editing ? "VariableChip.qml" : "";
+        if (kind < 0 || kind >= contentViews.length)
+            return editing ? "PlaceholderContent.qml" : "";
+        if (!hasSubject(kind, content, fileCount))
+            return editing ? "PlaceholderContent.qml" : "";
+        return contentViews[kind];
     }
 
     // What the item shows, faded by the style's opacity; hidden items show faintly in editing.
@@ -130,12 +168,42 @@ Item {
 
         Loader {
             id: contentLoader
+            objectName: "contentLoader"
             anchors.fill: parent
             active: itemInfo.isBlock
-            source: itemInfo.isBlock ? itemView.contentSource(itemInfo.widgetKind, itemInfo.files.length) : ""
+            asynchronous: itemView.heavy
+            source: itemInfo.isBlock ? itemView.contentSource(itemInfo.widgetKind, itemInfo.content,
+                                                             itemInfo.files.length, itemView.editing) : ""
+            // The mode first: a view reacts to its content at once, as editing or as play.
             onLoaded: {
-                item.info = itemInfo;
                 item.itemView = itemView;
+                item.info = itemInfo;
+            }
+        }
+
+        // Until a heavy view stands, its block shows its snapshot or a neutral busy frame.
+        Item {
+            objectName: "busyFrame"
+            anchors.fill: parent
+            readonly property string snapshotName: itemInfo.content && itemInfo.widgetKind === 3
+                                                   ? itemInfo.content.snapshot : ""
+            visible: itemView.heavy && contentLoader.source.toString() !== ""
+                     && (contentLoader.status !== Loader.Ready || contentLoader.item.ready === false)
+
+            Image {
+                objectName: "busySnapshot"
+                anchors.fill: parent
+                asynchronous: true
+                source: parent.visible && parent.snapshotName !== "" ? scene.mediaUrl(parent.snapshotName) : ""
+                fillMode: Image.PreserveAspectCrop
+                visible: status === Image.Ready
+            }
+            FramedNote {
+                anchors.fill: parent
+                visible: parent.snapshotName === ""
+                title: itemInfo.kindName
+                busy: true
+                lineWidth: itemView.lineWidth
             }
         }
 
@@ -143,7 +211,8 @@ Item {
             id: userQml
             objectName: "userQml"
             anchors.fill: parent
-            source: itemView.view && itemView.view.userQmlEnabled && itemView.pageItem
+            // A component block's file is its content: its view loads it.
+            source: itemView.view && itemView.view.userQmlEnabled && itemView.pageItem && itemInfo.widgetKind !== 17
                     && itemView.pageItem.userQml !== "" ? scene.mediaUrl(itemView.pageItem.userQml) : ""
         }
 
@@ -201,6 +270,17 @@ Item {
                 item.view = Qt.binding(function () { return itemView.view; });
                 item.master = Qt.binding(function () { return itemView.master; });
                 item.container = Qt.binding(function () { return itemView.pageItem; });
+            }
+        }
+
+        Loader {
+            objectName: "pointHandles"
+            anchors.fill: parent
+            active: itemView.marksShown && itemInfo.selected && itemView.view.pointHandles !== null
+            sourceComponent: itemView.view ? itemView.view.pointHandles : null
+            onLoaded: {
+                item.info = itemInfo;
+                item.itemView = itemView;
             }
         }
 

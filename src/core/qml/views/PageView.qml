@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import Quillora.Runtime 1.0
 import Quillora.Scene 1.0
 
@@ -33,6 +34,8 @@ import Quillora.Scene 1.0
     userQmlEnabled     bool      user QML of the page and its items is loaded (default true)
     snapEnabled        bool      dragged items snap to their parent's edges and centre lines
     viewScale          real      the scale the page is shown at; marks keep their screen size
+    pointHandles       Component the editor's handles over a selected block's content while
+                                 editing; made with `itemView` and `info` set (default null)
     fileTypes          var       null, or function(widgetKind) giving the accepted file
                                  suffixes: then files dragged onto a block while editing are
                                  accepted by suffix and reported by filesDropped
@@ -68,8 +71,16 @@ Item {
     property bool snapEnabled: true
     property real viewScale: 1
     property var fileTypes: null
+    property Component pointHandles: null
     readonly property bool darkMode: scene.darkMode
     readonly property bool snapshotActive: snapshotItem !== null
+
+    // The exclusive buttons of the page's controls blocks share it.
+    readonly property QtObject buttonGroup: exclusiveButtons
+
+    ButtonGroup {
+        id: exclusiveButtons
+    }
 
     // The PageItemView whose block is in snapshot mode.
     property Item snapshotItem: null

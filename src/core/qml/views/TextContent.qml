@@ -1,15 +1,20 @@
 import QtQuick 2.15
+import Quillora.Scene 1.0
 
-// The view of a text block: the content's text (plain or rich) in the style's body font.
-Item {
+// The view of a text block: the content's text (plain or rich) in the style's body font; with
+// `columns` > 1 laid out in columns of whole lines, columnMargin of the width apart. A text
+// longer than the block scrolls outside editing (→ scrollX, scrollY; eventScroll,
+// eventScrollStop); a followed link is written to `link` (eventLinkClicked); a new text raises
+// eventTextChanged.
+ContentBase {
     id: textContent
 
-    property QtObject info: null
-    property Item itemView: null
-    readonly property QtObject content: info ? info.content : null
     readonly property QtObject textFont: info ? info.bodyFont : null
-    readonly property bool dark: itemView !== null && itemView.dark
-    readonly property bool editing: itemView !== null && itemView.editing
+    readonly property string shownText: content ? content.text : ""
+    readonly property int columns: content ? content.columns : 1
+
+    objectName: "textView"
+    onShownTextChanged: raise("eventTextChanged")
 
     function horizontal(value) {
         switch (value & 0x0f) {
@@ -41,45 +46,80 @@ Item {
             Qt.openUrlExternally(link);
     }
 
-    Text {
-        id: label
-        objectName: "textContent"
+    TextColumns {
+        objectName: "textColumns"
+        anchors.fill: scroller
+        visible: textContent.columns > 1
+        columns: textContent.columns
+        columnSpacing: textContent.content ? textContent.content.columnMargin * width : 0
+        text: visible ? textContent.shownText : ""
+        richText: label.textFormat === Text.RichText
+        font: label.font
+        color: label.color
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "textScroller"
+        visible: textContent.columns <= 1
         anchors.fill: parent
         anchors.leftMargin: textContent.content ? textContent.content.margins : 0
         anchors.rightMargin: anchors.leftMargin
         anchors.topMargin: textContent.content ? textContent.content.marginsVertical : 0
         anchors.bottomMargin: anchors.topMargin
         clip: true
-        text: textContent.content ? textContent.content.text : ""
-        // Markup gets the full rich-text engine (CSS colours and sizes included); the light
-        // "styled" subset that AutoText picks would drop them.
-        textFormat: /<\/?[a-zA-Z][^>]*>/.test(text) ? Text.RichText : Text.PlainText
-        color: textContent.textFont ? scene.color(textContent.textFont.color, textContent.dark) : "black"
-        font.family: textContent.textFont && textContent.textFont.family !== "" ? textContent.textFont.family
-                                                                                : Qt.application.font.family
-        font.pixelSize: textContent.textFont && textContent.textFont.size > 0 ? textContent.textFont.size : 14
-        font.italic: textContent.textFont ? textContent.textFont.italic : false
-        font.underline: textContent.textFont ? textContent.textFont.underline : false
-        font.weight: textContent.textFont ? textContent.textFont.weight : Font.Normal
-        font.capitalization: textContent.textFont ? textContent.textFont.capitalization : Font.MixedCase
-        font.letterSpacing: textContent.textFont ? textContent.textFont.letterspacing : 0
-        horizontalAlignment: textContent.textFont ? textContent.horizontal(textContent.textFont.horizontalAlignment)
-                                                  : Text.AlignLeft
-        verticalAlignment: textContent.textFont ? textContent.vertical(textContent.textFont.verticalAlignment)
-                                                : Text.AlignTop
-        wrapMode: textContent.textFont ? textContent.textFont.wrapMode : Text.WordWrap
-        elide: textContent.textFont ? textContent.textFont.elide : Text.ElideNone
-        lineHeightMode: textContent.textFont && textContent.textFont.lineHeightMode === 1 ? Text.FixedHeight
-                                                                                        : Text.ProportionalHeight
-        lineHeight: textContent.textFont && textContent.textFont.lineHeight > 0 ? textContent.textFont.lineHeight : 1
-        fontSizeMode: textContent.textFont ? textContent.textFont.fontSizeMode : Text.FixedSize
-        minimumPixelSize: textContent.textFont && textContent.textFont.minFontSize > 0
-                          ? textContent.textFont.minFontSize : 1
-        maximumLineCount: textContent.content && textContent.content.maxLines > 0 ? textContent.content.maxLines
-                                                                                  : 2147483647
-        onLinkActivated: {
-            if (!textContent.editing)
+        interactive: textContent.playing && contentHeight > height
+        contentWidth: width
+        contentHeight: Math.max(height, label.implicitHeight)
+        boundsBehavior: Flickable.StopAtBounds
+        onContentYChanged: {
+            if (!moving)
+                return;
+            textContent.write("scrollX", contentX);
+            textContent.write("scrollY", contentY);
+            textContent.raise("eventScroll");
+        }
+        onMovementEnded: textContent.raise("eventScrollStop")
+
+        Text {
+            id: label
+            objectName: "textContent"
+            width: scroller.width
+            height: scroller.contentHeight
+            text: textContent.shownText
+            // Markup gets the full rich-text engine (CSS colours and sizes included); the light
+            // "styled" subset that AutoText picks would drop them.
+            textFormat: /<\/?[a-zA-Z][^>]*>/.test(text) ? Text.RichText : Text.PlainText
+            color: textContent.textFont ? scene.color(textContent.textFont.color, textContent.dark) : "black"
+            font.family: textContent.textFont && textContent.textFont.family !== "" ? textContent.textFont.family
+                                                                                    : Qt.application.font.family
+            font.pixelSize: textContent.textFont && textContent.textFont.size > 0 ? textContent.textFont.size : 14
+            font.italic: textContent.textFont ? textContent.textFont.italic : false
+            font.underline: textContent.textFont ? textContent.textFont.underline : false
+            font.weight: textContent.textFont ? textContent.textFont.weight : Font.Normal
+            font.capitalization: textContent.textFont ? textContent.textFont.capitalization : Font.MixedCase
+            font.letterSpacing: textContent.textFont ? textContent.textFont.letterspacing : 0
+            horizontalAlignment: textContent.textFont ? textContent.horizontal(textContent.textFont.horizontalAlignment)
+                                                      : Text.AlignLeft
+            verticalAlignment: textContent.textFont ? textContent.vertical(textContent.textFont.verticalAlignment)
+                                                    : Text.AlignTop
+            wrapMode: textContent.textFont ? textContent.textFont.wrapMode : Text.WordWrap
+            elide: textContent.textFont ? textContent.textFont.elide : Text.ElideNone
+            lineHeightMode: textContent.textFont && textContent.textFont.lineHeightMode === 1 ? Text.FixedHeight
+                                                                                            : Text.ProportionalHeight
+            lineHeight: textContent.textFont && textContent.textFont.lineHeight > 0 ? textContent.textFont.lineHeight : 1
+            fontSizeMode: textContent.textFont ? textContent.textFont.fontSizeMode : Text.FixedSize
+            minimumPixelSize: textContent.textFont && textContent.textFont.minFontSize > 0
+                              ? textContent.textFont.minFontSize : 1
+            maximumLineCount: textContent.content && textContent.content.maxLines > 0 ? textContent.content.maxLines
+                                                                                      : 2147483647
+            onLinkActivated: {
+                if (textContent.editing)
+                    return;
+                textContent.write("link", link);
+                textContent.raise("eventLinkClicked");
                 textContent.openLink(link);
+            }
         }
     }
 

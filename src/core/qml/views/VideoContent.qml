@@ -1,22 +1,66 @@
 import QtQuick 2.15
 import QtMultimedia 5.15
 
-// The view of a video block: the file of its first map point, played with the content's
-// autoplay, loop and muted settings. Playback pauses while the application is inactive.
-Item {
+// The view of a video block: the files of its map points as a playlist (itemIndex the one
+// played, autoplay, loop, muted outside editing), a playback panel. In editing it rests at the
+// start. Playback pauses while the application is inactive.
+ContentBase {
     id: video
 
-    property QtObject info: null
-    property Item itemView: null
-    readonly property QtObject content: info ? info.content : null
     property bool resumeOnActive: false
+    readonly property var files: info ? info.files : []
+    readonly property int wantedIndex: files.length === 0 ? -1
+                                       : Math.max(0, Math.min(files.length - 1, content ? content.itemIndex : 0))
+    property int shownIndex: -1
+
+    objectName: "videoContent"
+
+    onWantedIndexChanged: shownIndex = wantedIndex
+    Component.onCompleted: shownIndex = wantedIndex
+    onShownIndexChanged: {
+        if (shownIndex >= 0 && shownIndex < files.length)
+            write("currentVideo", files[shownIndex]);
+    }
+    onEditingChanged: {
+        if (editing)
+            player.stop();
+    }
+
+    function step(delta) {
+        if (files.length < 2)
+            return;
+        shownIndex = (shownIndex + delta + files.length) % files.length;
+        write("itemIndex", shownIndex);
+        raise(delta > 0 ? "eventListedForward" : "eventListedBackward");
+        raise("eventItemIndex");
+        player.play();
+    }
 
     MediaPlayer {
         id: player
-        source: video.info && video.info.files.length > 0 ? scene.mediaUrl(video.info.files[0]) : ""
-        autoPlay: video.content ? video.content.autoplay : false
-        loops: video.content && video.content.loop ? MediaPlayer.Infinite : 1
+        objectName: "videoPlayer"
+        source: video.shownIndex >= 0 && video.shownIndex < video.files.length
+                ? scene.mediaUrl(video.files[video.shownIndex]) : ""
+        autoPlay: video.playing && video.content !== null && video.content.autoplay
+        loops: video.content && video.content.loop && video.files.length < 2 ? MediaPlayer.Infinite : 1
         muted: video.content ? video.content.muted : false
+        onPlaying: video.raise("eventPlay")
+        onPaused: video.raise("eventPause")
+        onStopped: video.raise("eventStop")
+        onDurationChanged: {
+            video.write("duration", duration);
+            video.write("durationTime", video.clock(duration));
+        }
+        onPositionChanged: {
+            video.write("position", position);
+            video.write("positionTime", video.clock(position));
+        }
+        // A playlist moves on when a file ends; with loop it starts over after the last.
+        onStatusChanged: {
+            if (status === MediaPlayer.EndOfMedia && video.files.length > 1
+                    && (video.shownIndex < video.files.length - 1 || (video.content && video.content.loop)))
+                video.step(1);
+        }
     }
 
     VideoOutput {
@@ -29,13 +73,26 @@ Item {
 
     MouseArea {
         anchors.fill: parent
-        enabled: video.itemView !== null && !video.itemView.editing
+        enabled: video.playing
         onClicked: {
             if (player.playbackState === MediaPlayer.PlayingState)
                 player.pause();
             else
                 player.play();
         }
+    }
+
+    PlaybackPanel {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        lineWidth: video.lineWidth
+        visible: video.playing
+        playing: player.playbackState === MediaPlayer.PlayingState
+        position: player.position
+        duration: player.duration
+        onToggled: playing ? player.pause() : player.play()
+        onSeekRequested: player.seek(position)
     }
 
     Connections {
@@ -50,4 +107,8 @@ Item {
             }
         }
     }
+
+    function play() { if (playing) player.play(); }
+    function pause() { player.pause(); }
+    function stop() { player.stop(); }
 }

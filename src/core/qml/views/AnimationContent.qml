@@ -1,0 +1,112 @@
+import QtQuick 2.15
+
+// The view of an animation block: frames (imagesList, one media name a line) shown on a timer
+// at frameRate (-1: 25 a second), the animated GIF of its first point, or its Lottie JSON
+// (LottieContent.qml). loop is the number of runs, 0 endless; autoplay starts it outside
+// editing. In editing it rests on its first frame.
+ContentBase {
+    id: animation
+
+    readonly property var frames: content ? lines(content.imagesList) : []
+    readonly property string file: info && info.files.length > 0 ? info.files[0] : ""
+    readonly property bool gif: frames.length === 0 && /\.gif$/i.test(file)
+    readonly property bool lottie: frames.length === 0 && /\.json$/i.test(file)
+    readonly property real rate: content && content.frameRate > 0 ? content.frameRate : 25
+    readonly property int loops: content ? content.loop : 0
+    property int frame: 0
+    property int runs: 0
+    property bool running: false
+
+    objectName: "animationContent"
+    ready: !lottie
+
+    onPlayingChanged: {
+        if (playing && content && content.autoplay)
+            play();
+    }
+    onEditingChanged: {
+        if (editing) {
+            running = false;
+            frame = 0;
+        }
+    }
+
+    function play() {
+        if (!playing || running)
+            return;
+        runs = 0;
+        running = true;
+        if (lottieLoader.item)
+            lottieLoader.item.play();
+        raise("eventPlay");
+    }
+    function stop() {
+        if (!running)
+            return;
+        running = false;
+        if (lottieLoader.item)
+            lottieLoader.item.stop();
+        raise("eventStop");
+    }
+
+    Timer {
+        interval: Math.max(1, 1000 / animation.rate)
+        repeat: true
+        running: animation.running && animation.frames.length > 1
+        onTriggered: {
+            if (animation.frame + 1 < animation.frames.length) {
+                ++animation.frame;
+                return;
+            }
+            ++animation.runs;
+            if (animation.loops > 0 && animation.runs >= animation.loops) {
+                animation.stop();
+                return;
+            }
+            animation.frame = 0;
+        }
+    }
+
+    Image {
+        objectName: "animationFrame"
+        anchors.fill: parent
+        visible: animation.frames.length > 0
+        source: visible ? scene.mediaUrl(animation.frames[Math.min(animation.frame, animation.frames.length - 1)]) : ""
+        fillMode: animation.content ? animation.content.fillMode : Image.PreserveAspectFit
+        mirror: animation.content !== null && animation.content.inverted
+        cache: true
+    }
+
+    AnimatedImage {
+        objectName: "animationGif"
+        anchors.fill: parent
+        visible: animation.gif
+        source: visible ? scene.mediaUrl(animation.file) : ""
+        playing: animation.running
+        speed: animation.content && animation.content.frameRate > 0 ? animation.content.frameRate / 25 : 1
+        fillMode: animation.content ? animation.content.fillMode : Image.PreserveAspectFit
+        onCurrentFrameChanged: {
+            if (frameCount > 0 && currentFrame === frameCount - 1) {
+                ++animation.runs;
+                if (animation.loops > 0 && animation.runs >= animation.loops)
+                    animation.stop();
+            }
+        }
+    }
+
+    Loader {
+        id: lottieLoader
+        anchors.fill: parent
+        active: animation.lottie
+        source: "LottieContent.qml"
+        onLoaded: {
+            item.owner = animation;
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: animation.playing
+        onClicked: animation.running ? animation.stop() : animation.play()
+    }
+}

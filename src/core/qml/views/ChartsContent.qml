@@ -1,0 +1,163 @@
+import QtQuick 2.15
+import QtCharts 2.15
+
+// The view of a charts block: a ChartView fed from the block's chart model (a series per row,
+// column 0 its name, the categories the header; cells that read as no number are gaps), in the
+// chartType it names (pie: a slice per series with its values summed, starting at `angle`),
+// with the series colours. Model edits redraw it at once.
+ContentBase {
+    id: charts
+
+    readonly property QtObject model: info ? info.chartModel : null
+    readonly property int type: content ? content.chartType : 0
+    property int revision: 0
+    // The axes of the drawn series, made with them and destroyed before the next drawing.
+    property var axes: []
+
+    objectName: "chartsContent"
+
+    Connections {
+        target: charts.model
+        function onDataChanged() { ++charts.revision; }
+        function onModelReset() { ++charts.revision; }
+        function onRowsInserted() { ++charts.revision; }
+        function onRowsRemoved() { ++charts.revision; }
+        function onColumnsInserted() { ++charts.revision; }
+        function onColumnsRemoved() { ++charts.revision; }
+        function onColorsChanged() { ++charts.revision; }
+        function onHeaderDataChanged() { ++charts.revision; }
+    }
+    onRevisionChanged: rebuild.restart()
+    onTypeChanged: rebuild.restart()
+    onModelChanged: rebuild.restart()
+    Component.onCompleted: build()
+
+    // Several edits in one turn redraw once.
+    Timer {
+        id: rebuild
+        interval: 0
+        onTriggered: charts.build()
+    }
+
+    function cell(row, column) {
+        return model.data(model.index(row, column));
+    }
+    function number(text) {
+        const value = parseFloat(text);
+        return isFinite(value) ? value : NaN;
+    }
+    function seriesColor(row) {
+        const colors = model.colors || [];
+        return row < colors.length ? colors[row] : "";
+    }
+
+    function axis(type) {
+        const made = Qt.createQmlObject("import QtCharts 2.15; " + type + " {}", chart);
+        axes.push(made);
+        return made;
+    }
+
+    function build() {
+        chart.removeAllSeries();
+        axes.forEach(function (old) { old.destroy(); });
+        axes = [];
+        if (!model)
+            return;
+        const rows = model.rowCount();
+        const columns = model.columnCount();
+        const categories = model.categories || [];
+        let minimum = 0;
+        let maximum = 1;
+        for (let r = 0; r < rows; ++r) {
+            for (let c = 1; c < columns; ++c) {
+                const value = number(cell(r, c));
+                if (!isNaN(value)) {
+                    minimum = Math.min(minimum, value);
+                    maximum = Math.max(maximum, value);
+                }
+            }
+        }
+        if (type === 3) {
+            const pie = chart.createSeries(ChartView.SeriesTypePie, "pie");
+            pie.holeSize = content ? content.holeSize : 0;
+            pie.startAngle = content ? content.angle : 0;
+            pie.endAngle = pie.startAngle + 360;
+            for (let r = 0; r < rows; ++r) {
+                let sum = 0;
+                for (let c = 1; c < columns; ++c) {
+                    const value = number(cell(r, c));
+                    if (!isNaN(value))
+                        sum += value;
+                }
+                const slice = pie.append(cell(r, 0), sum);
+                if (seriesColor(r) !== "")
+                    slice.color = seriesColor(r);
+            }
+            return;
+        }
+        const barTypes = [ChartView.SeriesTypeHorizontalBar, ChartView.SeriesTypeBar,
+                          ChartView.SeriesTypeHorizontalPercentBar, ChartView.SeriesTypePercentBar,
+                          ChartView.SeriesTypeHorizontalStackedBar, ChartView.SeriesTypeStackedBar];
+        if (type >= 4 && type <= 9) {
+            const barAxis = axis("BarCategoryAxis");
+            barAxis.categories = categories;
+            const valueAxis = axis("ValueAxis");
+            valueAxis.min = minimum;
+            valueAxis.max = maximum;
+            const horizontal = type === 4 || type === 6 || type === 8;
+            const bars = chart.createSeries(barTypes[type - 4], "bars", horizontal ? valueAxis : barAxis,
+                                            horizontal ? barAxis : valueAxis);
+            for (let r = 0; r < rows; ++r) {
+                const values = [];
+                for (let c = 1; c < columns; ++c) {
+                    const value = number(cell(r, c));
+                    values.push(isNaN(value) ? 0 : value);
+                }
+                const set = bars.append(cell(r, 0), values);
+                if (seriesColor(r) !== "")
+                    set.color = seriesColor(r);
+            }
+            return;
+        }
+        const lineType = type === 1 ? ChartView.SeriesTypeScatter
+                       : type === 2 ? ChartView.SeriesTypeSpline : ChartView.SeriesTypeLine;
+        const xAxis = axis("CategoryAxis");
+        xAxis.labelsPosition = CategoryAxis.AxisLabelsPositionOnValue;
+        xAxis.min = 0;
+        xAxis.max = Math.max(1, columns - 2);
+        // The axis keys its labels by text: equal categories get invisible differences.
+        for (let i = 0; i < categories.length; ++i)
+            xAxis.append(categories[i] + "\u200b".repeat(i), i);
+        const yAxis = axis("ValueAxis");
+        yAxis.min = minimum;
+        yAxis.max = maximum;
+        for (let r = 0; r < rows; ++r) {
+            const series = chart.createSeries(lineType, cell(r, 0), xAxis, yAxis);
+            if (content && type !== 1)
+                series.width = Math.max(1, content.lineWidth);
+            if (seriesColor(r) !== "")
+                series.color = seriesColor(r);
+            // A cell that reads as no number gives no point.
+            for (let c = 1; c < columns; ++c) {
+                const value = number(cell(r, c));
+                if (!isNaN(value))
+                    series.append(c - 1, value);
+            }
+        }
+    }
+
+    ChartView {
+        id: chart
+        objectName: "chartView"
+        anchors.fill: parent
+        antialiasing: true
+        backgroundColor: "transparent"
+        legend.visible: charts.content ? charts.content.legendVisible : true
+        legend.alignment: charts.content && charts.content.legendAlignment ? charts.content.legendAlignment : Qt.AlignBottom
+        legend.font.pixelSize: charts.content && charts.content.labelSize > 0 ? charts.content.labelSize : 12
+        margins.top: 2
+        margins.bottom: 2
+        margins.left: 2
+        margins.right: 2
+    }
+}

@@ -1,0 +1,74 @@
+import QtQuick 2.15
+import Quillora.Runtime 1.0
+
+// The view of a component block: the block's user QML, given "component" (the content, its
+// items as key, text and image, and the content's adaptor) in a context without the editor or
+// the controller. Without a file, the componentTitle and the items as a list. A file that fails
+// to load writes status, error, statusMsg and errorMsg.
+ContentBase {
+    id: componentView
+
+    readonly property QtObject block: itemView ? itemView.pageItem : null
+    readonly property QtObject points: info ? info.mapModel : null
+    readonly property string userFile: block ? block.userQml : ""
+
+    objectName: "componentContent"
+
+    function items() {
+        const result = [];
+        for (let row = 0; points && row < points.rowCount(); ++row) {
+            const index = points.index(row, 0);
+            result.push({
+                key: points.data(index, Qt.UserRole + 3),
+                text: points.data(index, Qt.UserRole + 4),
+                image: points.data(index, Qt.UserRole + 5)
+            });
+        }
+        return result;
+    }
+
+    UserQml {
+        id: user
+        objectName: "componentQml"
+        anchors.fill: parent
+        component: ({ content: componentView.content, items: componentView.items(), adaptor: componentView.adaptor })
+        source: componentView.userFile !== "" && componentView.itemView && componentView.itemView.view
+                && componentView.itemView.view.userQmlEnabled ? scene.mediaUrl(componentView.userFile) : ""
+        onFailed: {
+            componentView.write("status", 3);
+            componentView.write("error", 1);
+            componentView.write("statusMsg", qsTr("Error"));
+            componentView.write("errorMsg", qsTr("The component's QML file cannot be loaded"));
+        }
+        onItemChanged: {
+            if (item) {
+                componentView.write("status", 1);
+                componentView.write("error", 0);
+                componentView.write("statusMsg", qsTr("Ready"));
+                componentView.write("errorMsg", "");
+            }
+        }
+    }
+
+    Column {
+        objectName: "componentList"
+        anchors.fill: parent
+        anchors.margins: 4
+        visible: componentView.userFile === ""
+        spacing: 2
+        Text {
+            text: componentView.content ? componentView.content.componentTitle : ""
+            font.bold: true
+            textFormat: Text.PlainText
+        }
+        Repeater {
+            model: componentView.points
+            delegate: Text {
+                text: model.pointText !== "" ? model.pointText : model.pointKey
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                width: parent.width
+            }
+        }
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick 2.15
+
+// The ground every widget view stands on: the block's ItemInfo and PageItemView (set by the
+// loader), the content and its script adaptor, and the mode. Outside editing a view raises the
+// content's events through raise() and writes its readouts through write(); in editing it
+// raises nothing and writes nothing. A view attaches itself to its content's adaptor while it
+// lives, so that view actions reach every view of the content.
+Item {
+    id: base
+
+    property QtObject info: null
+    property Item itemView: null
+    readonly property QtObject content: info ? info.content : null
+    readonly property QtObject adaptor: content ? scene.scriptAdaptor(content) : null
+    readonly property bool editing: itemView !== null && itemView.editing
+    readonly property bool playing: itemView !== null && !itemView.editing
+    readonly property bool dark: itemView !== null && itemView.dark
+    readonly property real lineWidth: itemView ? itemView.lineWidth : 1
+    // A heavy view clears it until its first frame stands; the block shows a busy frame meanwhile.
+    property bool ready: true
+
+    property QtObject attachedAdaptor: null
+
+    // The adaptor is asked at the call: a handler that runs as the content arrives may come
+    // before the `adaptor` binding follows it.
+    function raise(name) {
+        const target = playing && content ? scene.scriptAdaptor(content) : null;
+        if (target && typeof target[name] === "function")
+            target[name]();
+    }
+
+    function write(name, value) {
+        if (playing && content && content[name] !== value)
+            content[name] = value;
+    }
+
+    // "m:ss" of a time in milliseconds.
+    function clock(ms) {
+        const seconds = Math.max(0, Math.floor(ms / 1000));
+        const rest = seconds % 60;
+        return Math.floor(seconds / 60) + ":" + (rest < 10 ? "0" : "") + rest;
+    }
+
+    function lines(text) {
+        return (text || "").split("\n").map(function (line) { return line.trim(); })
+                           .filter(function (line) { return line !== ""; });
+    }
+
+    onAdaptorChanged: {
+        if (attachedAdaptor)
+            attachedAdaptor.detachView(base);
+        attachedAdaptor = adaptor;
+        if (adaptor)
+            adaptor.attachView(base);
+    }
+    Component.onDestruction: {
+        if (attachedAdaptor)
+            attachedAdaptor.detachView(base);
+    }
+}

@@ -1,0 +1,116 @@
+import QtQuick 2.15
+
+// The view of a diorama block: its background image with a pin per map point (x, y fractions
+// of the block, key, text, image). Outside editing a tap on a pin makes it current (currentIndex,
+// currentLabel, eventItemClicked) and, with showLabels, opens its text in a bubble; movable pins
+// follow a drag. The mask picture (mapMask) is framed over the background at mapWidth x
+// mapHeight of the block, mapBorderSize and mapRadius pixels. In editing the pins are drawn and
+// the editor puts its handles on them.
+ContentBase {
+    id: diorama
+
+    readonly property QtObject points: info ? info.mapModel : null
+    readonly property real pinSize: Math.max(8, Math.min(width, height) * (content && content.iconHeight > 0
+                                                                           ? content.iconHeight : 0.08))
+    property int openBubble: -1
+
+    objectName: "dioramaContent"
+
+    Image {
+        objectName: "dioramaBackground"
+        anchors.fill: parent
+        asynchronous: true
+        source: diorama.content ? scene.mediaUrl(diorama.content.backgroundImage) : ""
+        fillMode: Image.Stretch
+    }
+
+    Rectangle {
+        objectName: "dioramaMask"
+        visible: diorama.content !== null && diorama.content.mapMask !== ""
+        width: diorama.width * (diorama.content ? diorama.content.mapWidth : 0)
+        height: diorama.height * (diorama.content ? diorama.content.mapHeight : 0)
+        anchors.right: parent.right
+        anchors.top: parent.top
+        radius: diorama.content ? diorama.content.mapRadius : 0
+        color: "white"
+        border.width: diorama.content ? diorama.content.mapBorderSize : 0
+        border.color: "white"
+        clip: true
+        Image {
+            anchors.fill: parent
+            anchors.margins: parent.border.width
+            asynchronous: true
+            source: parent.visible ? scene.mediaUrl(diorama.content.mapMask) : ""
+            fillMode: Image.PreserveAspectCrop
+        }
+    }
+
+    Repeater {
+        model: diorama.points
+        delegate: Item {
+            id: pin
+            objectName: "dioramaPin_" + index
+            readonly property bool current: diorama.content !== null && diorama.content.currentIndex === index
+            x: model.pointX * diorama.width - width / 2
+            y: model.pointY * diorama.height - height
+            width: diorama.pinSize
+            height: diorama.pinSize
+            visible: !(diorama.content && diorama.content.invisiblePins) || diorama.editing
+            z: current ? 2 : 1
+
+            Image {
+                anchors.fill: parent
+                visible: model.pointFile !== ""
+                asynchronous: true
+                source: model.pointFile !== "" ? scene.mediaUrl(model.pointFile) : ""
+                fillMode: Image.PreserveAspectFit
+            }
+            Rectangle {
+                visible: model.pointFile === ""
+                width: parent.width * 0.7
+                height: width
+                radius: width / 2
+                anchors.horizontalCenter: parent.horizontalCenter
+                color: pin.current ? "#e53935" : "#1e88e5"
+                border.width: Math.max(1, width / 8)
+                border.color: "white"
+                Text {
+                    anchors.centerIn: parent
+                    text: model.pointKey
+                    color: "white"
+                    font.pixelSize: Math.max(1, parent.width / 2)
+                }
+            }
+            Rectangle {
+                objectName: "dioramaBubble"
+                visible: diorama.openBubble === index && model.pointText !== ""
+                anchors.bottom: parent.top
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(diorama.width * 0.6, bubbleText.implicitWidth + 12)
+                height: bubbleText.implicitHeight + 8
+                radius: 4
+                color: "white"
+                border.color: "#90a4ae"
+                Text {
+                    id: bubbleText
+                    anchors.centerIn: parent
+                    width: parent.width - 12
+                    text: model.pointText
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                enabled: diorama.playing
+                drag.target: diorama.content && diorama.content.movable ? pin : null
+                onClicked: {
+                    diorama.write("currentIndex", index);
+                    diorama.write("currentLabel", model.pointText);
+                    diorama.openBubble = diorama.content.showLabels && diorama.openBubble !== index ? index : -1;
+                    diorama.raise("eventItemClicked");
+                }
+            }
+        }
+    }
+}

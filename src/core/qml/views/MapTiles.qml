@@ -1,0 +1,72 @@
+import QtQuick 2.15
+import QtLocation 5.15
+import QtPositioning 5.15
+
+// A tile map from the configured tile service: only the "osm" plugin's custom-host map type,
+// no providers repository, the tile cache in the application's cache folder. A tap places the
+// user marker. Tiles that fail switch the owner to its grid.
+Item {
+    id: tiles
+
+    property Item owner: null
+    readonly property QtObject content: owner ? owner.content : null
+
+    Plugin {
+        id: osm
+        name: "osm"
+        PluginParameter { name: "osm.mapping.custom.host"; value: tiles.owner ? tiles.owner.tileAddress : "" }
+        PluginParameter { name: "osm.mapping.providersrepository.disabled"; value: true }
+        PluginParameter { name: "osm.mapping.cache.directory"; value: appPaths.cachePath + "/maptiles" }
+        PluginParameter { name: "osm.mapping.highdpi_tiles"; value: false }
+        PluginParameter { name: "osm.useragent"; value: "Quillora" }
+    }
+
+    Map {
+        id: view
+        objectName: "mapTiles"
+        anchors.fill: parent
+        plugin: osm
+        gesture.enabled: tiles.owner !== null && tiles.owner.playing
+        center: tiles.content ? QtPositioning.coordinate(tiles.content.lat, tiles.content.lng)
+                              : QtPositioning.coordinate(0, 0)
+        zoomLevel: tiles.content ? tiles.content.zoom : 3
+        Component.onCompleted: {
+            for (let i = 0; i < supportedMapTypes.length; ++i) {
+                if (supportedMapTypes[i].style === MapType.CustomMap) {
+                    activeMapType = supportedMapTypes[i];
+                    break;
+                }
+            }
+        }
+        onMapReadyChanged: {
+            if (mapReady && tiles.owner) {
+                tiles.owner.shown = true;
+                tiles.owner.raise("eventMapShown");
+            }
+        }
+        onErrorChanged: {
+            if (error !== Map.NoError && tiles.owner)
+                tiles.owner.tilesFailed = true;
+        }
+        gesture.onPanFinished: tiles.owner.moved(center.latitude, center.longitude)
+
+        MapQuickItem {
+            id: marker
+            visible: false
+            anchorPoint.x: 6
+            anchorPoint.y: 6
+            sourceItem: Rectangle { width: 12; height: 12; radius: 6; color: "#e53935"; border.color: "white" }
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: tiles.owner !== null && tiles.owner.playing
+            onClicked: {
+                marker.coordinate = view.toCoordinate(Qt.point(mouse.x, mouse.y));
+                marker.visible = true;
+                tiles.owner.write("currentLat", marker.coordinate.latitude);
+                tiles.owner.write("currentLng", marker.coordinate.longitude);
+                tiles.owner.raise("eventUserMarker");
+            }
+        }
+    }
+}

@@ -1,0 +1,430 @@
+import QtQuick 2.15
+
+// The view of a table block: the rows of its database (CSqlModel, a role per column) in the
+// layout tableLayoutType names: Path (through the points P1-P5, or the author's path data
+// with tablePathDelegateEnable), List, Table, Chat, the photo, text and photo-with-text grids,
+// Column, Row and Flow. The layout's fields are the block's dbFieldName names (comma or line
+// separated) by position, else the columns after "_id". templateString turns a row into text
+// (%%field%% becomes the field's value). A tap on a row selects it (currentIndex, hasSelection,
+// the current* readouts, eventItemIndex, eventItemValue); scrolling raises the scroll events.
+ContentBase {
+    id: table
+
+    readonly property QtObject rows: info ? info.sqlModel : null
+    readonly property QtObject block: itemView ? itemView.pageItem : null
+    readonly property int layout: content ? content.tableLayoutType : 1
+    readonly property var columns: rows ? columnNames() : []
+    readonly property var fields: layoutFields(block ? block.dbFieldName : "", columns)
+    readonly property int selected: content && content.hasSelection ? content.currentIndex : -1
+    // Paddings, spacings and radii are fractions of the view's width.
+    readonly property real padding: content ? content.tableItemPadding * width : 4
+    property real lastX: 0
+    property real lastY: 0
+
+    objectName: "tableContent"
+
+    function columnNames() {
+        const names = [];
+        for (let c = 0; c < rows.columnCount(); ++c)
+            names.push(String(rows.headerData(c, Qt.Horizontal)));
+        return names;
+    }
+    function layoutFields(text, names) {
+        const given = (text || "").split(/[\n,]/).map(function (s) { return s.trim(); })
+                                  .filter(function (s) { return s !== ""; });
+        return given.length > 0 ? given : names.filter(function (name) { return name !== "_id"; });
+    }
+    function field(row, position) {
+        const name = fields[position];
+        return name === undefined || !row ? "" : (row[name] === undefined || row[name] === null ? "" : String(row[name]));
+    }
+    function rowText(row) {
+        const template = content ? content.templateString : "";
+        if (template === "")
+            return field(row, 0);
+        return template.replace(/%%([^%]+)%%/g, function (all, name) {
+            return row && row[name] !== undefined && row[name] !== null ? String(row[name]) : "";
+        });
+    }
+    function photoUrl(value) {
+        return value === "" ? "" : scene.mediaUrl(value);
+    }
+
+    function select(index, row) {
+        write("currentIndex", index);
+        write("hasSelection", true);
+        write("currentRowId", row && row._id !== undefined ? String(row._id) : "");
+        write("currentTableText", rowText(row));
+        write("currentTablePhoto", field(row, 0));
+        const values = {};
+        columns.forEach(function (name) { values[name] = row ? row[name] : ""; });
+        write("rowJson", JSON.stringify(values));
+        write("rowString", columns.map(function (name) { return values[name]; }).join(","));
+        if (layout === 3) {
+            write("currentTableMessageText", field(row, 0));
+            write("currentTableMessageDate", field(row, 1));
+            write("currentTableMessageUserName", field(row, 2));
+            write("currentTableMessageUserId", field(row, 3));
+            write("currentTableMessageUserPhoto", field(row, 4));
+        }
+        raise("eventItemIndex");
+        raise("eventItemValue");
+    }
+    function clearSelection() {
+        write("hasSelection", false);
+        write("currentIndex", -1);
+        raise("eventClearSelection");
+    }
+    function scrolled(flick) {
+        raise("eventScroll");
+        if (flick.contentY > lastY) raise("eventScrollDown");
+        else if (flick.contentY < lastY) raise("eventScrollUp");
+        if (flick.contentX > lastX) raise("eventScrollRight");
+        else if (flick.contentX < lastX) raise("eventScrollLeft");
+        lastX = flick.contentX;
+        lastY = flick.contentY;
+    }
+
+    // One row as the layout draws it; `row` is the delegate's model (fields by column name).
+    component Cell: Rectangle {
+        id: cell
+        property var row: null
+        property int rowIndex: -1
+        property bool showPhoto: false
+        property bool showText: true
+        readonly property bool current: rowIndex === table.selected
+        color: current ? (table.content ? table.content.tableItemSelectedColor : "#bbdefb")
+                       : (table.content ? table.content.tableItemColor : "white")
+        radius: table.content ? table.content.tableItemRadius * table.width : 0
+        border.width: table.content && table.content.tableItemBorder ? 1 : 0
+        border.color: "#cfd8dc"
+        scale: current && table.content && table.content.tableSelectedScale > 0 ? table.content.tableSelectedScale : 1
+        Image {
+            id: photo
+            visible: cell.showPhoto
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.margins: table.padding
+            width: cell.showText ? height : parent.width - 2 * table.padding
+            asynchronous: true
+            source: visible ? table.photoUrl(table.field(cell.row, 0)) : ""
+            fillMode: table.content ? table.content.tableFillMode : Image.PreserveAspectCrop
+        }
+        Text {
+            visible: cell.showText
+            anchors.left: cell.showPhoto ? photo.right : parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.margins: table.padding
+            text: cell.showPhoto && table.content && table.content.templateString === ""
+                  ? table.field(cell.row, 1) : table.rowText(cell.row)
+            textFormat: Text.PlainText
+            color: cell.current ? (table.content ? table.content.tableItemSelectedFontColor : "black") : "#212121"
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: table.playing
+            onClicked: table.select(cell.rowIndex, cell.row)
+        }
+    }
+
+    readonly property real itemSpacing: content ? content.tableItemSpacing * width : 0
+    readonly property bool horizontal: content && content.tableDelegateOrientation === Qt.Horizontal
+    readonly property int gridColumns: Math.max(1, content ? content.tableDelegateCols : 3)
+    // A row's height, a fraction of the view's height (tableDelegateHeight).
+    readonly property real rowHeight: Math.max(24, height * (content && content.tableDelegateHeight > 0
+                                                             ? content.tableDelegateHeight : 0.25))
+
+    Loader {
+        id: layoutLoader
+        objectName: "tableLayout"
+        anchors.fill: parent
+        sourceComponent: [pathLayout, listLayout, tableLayout, chatLayout, gridLayout, gridLayout, gridLayout,
+                          columnLayout, rowLayout, flowLayout][Math.max(0, Math.min(9, table.layout))]
+    }
+
+    Component {
+        id: listLayout
+        ListView {
+            id: list
+            objectName: "tableList"
+            clip: true
+            interactive: table.playing
+            model: table.rows
+            spacing: table.itemSpacing
+            orientation: table.horizontal ? ListView.Horizontal : ListView.Vertical
+            onContentYChanged: if (moving) table.scrolled(list)
+            onContentXChanged: if (moving) table.scrolled(list)
+            onMovementStarted: table.raise("eventScrollStart")
+            onMovementEnded: table.raise("eventScrollStop")
+            delegate: Cell {
+                objectName: "tableRow_" + index
+                width: table.horizontal ? table.rowHeight : ListView.view.width
+                height: table.horizontal ? ListView.view.height : table.rowHeight
+                row: model
+                rowIndex: index
+                showPhoto: table.content && table.content.tableItemIcon !== ""
+            }
+        }
+    }
+    Component {
+        id: tableLayout
+        ListView {
+            objectName: "tableGrid"
+            clip: true
+            interactive: table.playing
+            model: table.rows
+            onMovementStarted: table.raise("eventScrollStart")
+            onMovementEnded: table.raise("eventScrollStop")
+            delegate: Rectangle {
+                id: tableRow
+                objectName: "tableRow_" + index
+                readonly property var row: model
+                width: ListView.view.width
+                height: table.rowHeight
+                color: index === table.selected ? (table.content ? table.content.tableItemSelectedColor : "#bbdefb")
+                                                : (index % 2 ? "#f5f5f5" : "white")
+                Row {
+                    anchors.fill: parent
+                    Repeater {
+                        model: table.fields
+                        delegate: Text {
+                            width: tableRow.width / Math.max(1, table.fields.length)
+                            height: tableRow.height
+                            leftPadding: table.padding
+                            text: tableRow.row[modelData] === undefined ? "" : String(tableRow.row[modelData])
+                            textFormat: Text.PlainText
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                        }
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: table.playing
+                    onClicked: table.select(index, tableRow.row)
+                }
+            }
+        }
+    }
+    Component {
+        id: chatLayout
+        ListView {
+            objectName: "tableChat"
+            clip: true
+            interactive: table.playing
+            model: table.rows
+            spacing: table.content ? table.content.tableMessageSpacing : 4
+            onMovementStarted: table.raise("eventScrollStart")
+            onMovementEnded: table.raise("eventScrollStop")
+            delegate: Item {
+                id: message
+                objectName: "tableRow_" + index
+                readonly property var row: model
+                readonly property bool mine: table.content && table.content.tableMessageUserId !== ""
+                                             && table.field(row, 3) === table.content.tableMessageUserId
+                width: ListView.view.width
+                height: bubble.height
+                Image {
+                    id: avatar
+                    width: table.rowHeight * 0.8
+                    height: width
+                    x: message.mine ? message.width - width : 0
+                    asynchronous: true
+                    source: table.photoUrl(table.field(message.row, 4))
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: table.playing
+                        onClicked: table.raise("eventChatAvatarClicked")
+                    }
+                }
+                Rectangle {
+                    id: bubble
+                    x: message.mine ? message.width - width - avatar.width - 4 : avatar.width + 4
+                    width: Math.min(message.width * 0.7, messageText.implicitWidth + 16)
+                    height: messageText.implicitHeight + 16
+                    radius: table.content ? table.content.tableMessageRadius : 8
+                    color: message.mine ? (table.content ? table.content.tableMessageColorMe : "#c8e6c9")
+                                        : (table.content ? table.content.tableMessageColor : "#eeeeee")
+                    Text {
+                        id: messageText
+                        anchors.centerIn: parent
+                        width: Math.min(message.width * 0.7 - 16, implicitWidth)
+                        text: table.field(message.row, 0)
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        color: message.mine ? (table.content ? table.content.tableMessageFontColorMe : "black")
+                                            : (table.content ? table.content.tableMessageFontColor : "black")
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: table.playing
+                        onClicked: table.select(index, message.row)
+                    }
+                }
+            }
+        }
+    }
+    Component {
+        id: gridLayout
+        GridView {
+            objectName: "tablePhotoGrid"
+            clip: true
+            interactive: table.playing
+            model: table.rows
+            cellWidth: width / table.gridColumns
+            cellHeight: table.layout === 5 ? height / Math.max(1, table.content ? table.content.tableDelegateRows : 1)
+                                           : cellWidth
+            onMovementStarted: table.raise("eventScrollStart")
+            onMovementEnded: table.raise("eventScrollStop")
+            delegate: Cell {
+                objectName: "tableRow_" + index
+                width: GridView.view.cellWidth - table.itemSpacing
+                height: GridView.view.cellHeight - table.itemSpacing
+                row: model
+                rowIndex: index
+                showPhoto: table.layout !== 5
+                showText: table.layout !== 4
+            }
+        }
+    }
+    Component {
+        id: columnLayout
+        Flickable {
+            objectName: "tableColumn"
+            clip: true
+            interactive: table.playing
+            contentHeight: column.height
+            Column {
+                id: column
+                width: parent.width
+                spacing: table.itemSpacing
+                Repeater {
+                    model: table.rows
+                    delegate: Cell {
+                        objectName: "tableRow_" + index
+                        width: column.width
+                        height: table.rowHeight
+                        row: model
+                        rowIndex: index
+                    }
+                }
+            }
+        }
+    }
+    Component {
+        id: rowLayout
+        Flickable {
+            objectName: "tableRowLayout"
+            clip: true
+            interactive: table.playing
+            contentWidth: rowItems.width
+            Row {
+                id: rowItems
+                height: parent.height
+                spacing: table.itemSpacing
+                Repeater {
+                    model: table.rows
+                    delegate: Cell {
+                        objectName: "tableRow_" + index
+                        width: table.rowHeight * 2
+                        height: rowItems.height
+                        row: model
+                        rowIndex: index
+                    }
+                }
+            }
+        }
+    }
+    Component {
+        id: flowLayout
+        Flickable {
+            objectName: "tableFlow"
+            clip: true
+            interactive: table.playing
+            contentHeight: flow.height
+            Flow {
+                id: flow
+                width: parent.width
+                spacing: table.itemSpacing
+                Repeater {
+                    model: table.rows
+                    delegate: Cell {
+                        objectName: "tableRow_" + index
+                        width: Math.max(table.rowHeight * 2, implicitWidth)
+                        height: table.rowHeight
+                        row: model
+                        rowIndex: index
+                    }
+                }
+            }
+        }
+    }
+    Component {
+        id: pathLayout
+        PathView {
+            id: pathView
+            objectName: "tablePath"
+            interactive: table.playing
+            model: table.rows
+            pathItemCount: Math.max(1, table.content ? table.content.tablePathCount : 5)
+            readonly property var c: table.content
+            function px(n) { return c ? c["tableP" + n + "X"] * width : 0; }
+            function py(n) { return c ? c["tableP" + n + "Y"] * height : 0; }
+            function attr(n, name, fallback) {
+                const value = c ? c["tableP" + n + name] : undefined;
+                return value === undefined ? fallback : value;
+            }
+            path: c && c.tablePathDelegateEnable && c.tablePathDelegate !== "" ? userPath : pointsPath
+            Path {
+                id: userPath
+                PathSvg { path: pathView.c ? pathView.c.tablePathDelegate : "" }
+            }
+            Path {
+                id: pointsPath
+                startX: pathView.px(1); startY: pathView.py(1)
+                PathAttribute { name: "itemScale"; value: pathView.attr(1, "Scale", 1) }
+                PathAttribute { name: "itemOpacity"; value: pathView.attr(1, "Opacity", 1) }
+                PathLine { x: pathView.px(2); y: pathView.py(2) }
+                PathAttribute { name: "itemScale"; value: pathView.attr(2, "Scale", 1) }
+                PathAttribute { name: "itemOpacity"; value: pathView.attr(2, "Opacity", 1) }
+                PathLine { x: pathView.px(3); y: pathView.py(3) }
+                PathAttribute { name: "itemScale"; value: pathView.attr(3, "Scale", 1) }
+                PathAttribute { name: "itemOpacity"; value: pathView.attr(3, "Opacity", 1) }
+                PathLine { x: pathView.px(4); y: pathView.py(4) }
+                PathAttribute { name: "itemScale"; value: pathView.attr(4, "Scale", 1) }
+                PathAttribute { name: "itemOpacity"; value: pathView.attr(4, "Opacity", 1) }
+                PathLine { x: pathView.px(5); y: pathView.py(5) }
+                PathAttribute { name: "itemScale"; value: pathView.attr(5, "Scale", 1) }
+                PathAttribute { name: "itemOpacity"; value: pathView.attr(5, "Opacity", 1) }
+            }
+            delegate: Cell {
+                objectName: "tableRow_" + index
+                width: table.width * (table.content ? Math.max(0.05, table.content.tablePathWidth) : 0.3)
+                height: table.height * (table.content ? Math.max(0.05, table.content.tablePathHeight) : 0.3)
+                scale: PathView.itemScale === undefined ? 1 : PathView.itemScale
+                opacity: PathView.itemOpacity === undefined ? 1 : PathView.itemOpacity
+                row: model
+                rowIndex: index
+                showPhoto: true
+            }
+        }
+    }
+
+    // The editor's "apply path" for this block redraws the path from the author's data.
+    Connections {
+        target: table.itemView ? table.itemView.view : null
+        function onTablePathRequested(id) {
+            if (table.block && table.block.id === id && layoutLoader.item) {
+                layoutLoader.active = false;
+                layoutLoader.active = true;
+            }
+        }
+    }
+    // Drawing the connected group once per row comes with the group layout work.
+}

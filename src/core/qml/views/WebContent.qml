@@ -1,0 +1,78 @@
+import QtQuick 2.15
+import QtWebEngine 1.10
+
+// The view of a web block: its webUrl (http or https, as given) or its webArchive (a folder
+// of the project's media, opened at its index.html, else its first page by name, through
+// "qlmedia:"). Pop-ups open in the same view unless popupBehavior ignores them. In editing a
+// block with a snapshot shows the snapshot instead of loading, except in snapshot mode, which
+// grabs the live page. → currentUrl, currentUrlHash, webPageTitle, loadProgress, error.
+ContentBase {
+    id: web
+
+    readonly property string snapshotName: content ? content.snapshot : ""
+    readonly property bool showSnapshot: editing && snapshotName !== "" && !(info && info.snapshot)
+    readonly property url address: content ? pageAddress() : ""
+    property bool failed: false
+
+    objectName: "webContent"
+    ready: showSnapshot || failed || (viewLoader.item !== null && viewLoader.item.loadProgress === 100)
+
+    function pageAddress() {
+        if (content.webArchive !== "") {
+            const page = content.webArchive.replace(/\/+$/, "") + "/" + archivePage(content.webArchive);
+            return scene.webMediaUrl(page);
+        }
+        return /^https?:\/\//i.test(content.webUrl) ? content.webUrl : "";
+    }
+    // index.html when the archive has one, else its first .html page by name.
+    function archivePage(folder) {
+        const pages = scene.mediaFiles(folder, ["*.html", "*.htm"]);
+        if (pages.indexOf("index.html") >= 0 || pages.length === 0)
+            return "index.html";
+        return pages[0];
+    }
+
+    Image {
+        objectName: "webSnapshot"
+        anchors.fill: parent
+        visible: web.showSnapshot
+        asynchronous: true
+        source: visible ? scene.mediaUrl(web.snapshotName) : ""
+        fillMode: Image.PreserveAspectCrop
+    }
+
+    Loader {
+        id: viewLoader
+        anchors.fill: parent
+        active: !web.showSnapshot && web.address.toString() !== ""
+        sourceComponent: WebView {
+            objectName: "webView"
+            url: web.address
+            popupsInView: web.content !== null && web.content.popupBehavior !== 0
+            enabled: web.playing || (web.info && web.info.snapshot)
+            onLoadingChanged: {
+                if (loadRequest.status === WebEngineView.LoadSucceededStatus) {
+                    web.failed = false;
+                    web.write("error", "");
+                    web.raise("eventLoaded");
+                } else if (loadRequest.status === WebEngineView.LoadFailedStatus) {
+                    web.failed = true;
+                    web.write("error", loadRequest.errorString);
+                    web.raise("eventError");
+                }
+            }
+            onLoadProgressChanged: {
+                web.write("loadProgress", loadProgress);
+                web.raise("eventProgress");
+            }
+            onUrlChanged: {
+                const text = url.toString();
+                const hash = text.indexOf("#");
+                web.write("currentUrl", text);
+                web.write("currentUrlHash", hash >= 0 ? text.substring(hash + 1) : "");
+                web.raise("eventUrlChanged");
+            }
+            onTitleChanged: web.write("webPageTitle", title)
+        }
+    }
+}

@@ -1,0 +1,136 @@
+import QtQuick 2.15
+import QtWebEngine 1.10
+
+// The view of a YouTube block: a page of ours, loaded under an https base of ours so that the
+// player host gets a Referer, embeds the player of serviceAddress("videoembed") with its JS API
+// on; the player's state comes back by postMessage (no remote script in our page). webVideoUrl
+// is a watch, short or embed link or an id; loop, autoplay, hd and playerVars (key=value pairs)
+// go to the player. In editing, and when the service cannot be reached, a title card shows the
+// video's id.
+ContentBase {
+    id: youtube
+
+    readonly property string videoId: content ? idOf(content.webVideoUrl) : ""
+    readonly property string baseUrl: "https://player.quillora.invalid/"
+    property bool unreachable: false
+    property bool answered: false
+    property int playerState: -1
+
+    objectName: "youtubeContent"
+    ready: editing || unreachable || answered
+
+    function idOf(text) {
+        const value = (text || "").trim();
+        const patterns = [/[?&]v=([A-Za-z0-9_-]{6,})/, /youtu\.be\/([A-Za-z0-9_-]{6,})/, /\/embed\/([A-Za-z0-9_-]{6,})/,
+                          /\/shorts\/([A-Za-z0-9_-]{6,})/, /^([A-Za-z0-9_-]{6,})$/];
+        for (let i = 0; i < patterns.length; ++i) {
+            const match = value.match(patterns[i]);
+            if (match)
+                return match[1];
+        }
+        return "";
+    }
+    // The author's key=value pairs (by "&" or lines); keys of letters, digits and "_" only.
+    function playerVars(text) {
+        const pairs = [];
+        (text || "").split(/[&\n]/).forEach(function (part) {
+            const equals = part.indexOf("=");
+            const key = (equals > 0 ? part.substring(0, equals) : "").trim();
+            if (/^[A-Za-z0-9_]+$/.test(key))
+                pairs.push(key + "=" + encodeURIComponent(part.substring(equals + 1).trim()));
+        });
+        return pairs;
+    }
+    function embedAddress() {
+        const vars = ["enablejsapi=1", "origin=" + encodeURIComponent(baseUrl.replace(/\/$/, ""))];
+        if (content.autoplay)
+            vars.push("autoplay=1");
+        if (content.loop)
+            vars.push("loop=1", "playlist=" + videoId);
+        if (content.hd)
+            vars.push("vq=hd720");
+        return scene.serviceAddress("videoembed") + videoId + "?" + vars.concat(playerVars(content.playerVars)).join("&");
+    }
+    function html() {
+        const address = embedAddress();
+        const host = address.match(/^(https?:\/\/[^\/]+)/);
+        return "<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+             + "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; frame-src "
+             + (host ? host[1] : "'none'") + "; style-src 'unsafe-inline'; script-src 'unsafe-inline'\">"
+             + "<style>html,body{margin:0;height:100%;background:#000;overflow:hidden}"
+             + "iframe{border:0;width:100%;height:100%}</style></head><body>"
+             + "<iframe id=\"player\" src=\"" + address.replace(/"/g, "&quot;") + "\" referrerpolicy=\"origin\""
+             + " allow=\"autoplay; encrypted-media; fullscreen\"></iframe><script>"
+             + "var f=document.getElementById('player');"
+             + "f.addEventListener('load',function(){f.contentWindow.postMessage(JSON.stringify({event:'listening',id:1}),'*');});"
+             + "window.addEventListener('message',function(e){if(e.source!==f.contentWindow)return;"
+             + "try{var d=typeof e.data==='string'?JSON.parse(e.data):e.data;"
+             + "if(d&&d.info&&typeof d.info.playerState==='number')document.title='state:'+d.info.playerState;"
+             + "else if(d&&d.event==='onReady')document.title='state:ready';"
+             + "else if(d&&d.event==='onStateChange')document.title='state:'+d.info;}catch(x){}});"
+             + "</script></body></html>";
+    }
+
+    function stateChanged(state) {
+        answered = true;
+        if (state === playerState)
+            return;
+        const before = playerState;
+        playerState = state;
+        if (state === 1)
+            raise("eventPlay");
+        else if (state === 2)
+            raise("eventPause");
+        else if (state === 0 || (state === -1 && before > 0))
+            raise("eventStop");
+    }
+
+    // Each start of play asks the service again.
+    onPlayingChanged: {
+        if (playing)
+            return;
+        unreachable = false;
+        answered = false;
+        playerState = -1;
+    }
+    onVideoIdChanged: {
+        if (playing && videoId !== "")
+            raise("eventVideoChanged");
+    }
+
+    FramedNote {
+        objectName: "youtubeCard"
+        anchors.fill: parent
+        visible: youtube.editing || youtube.unreachable || youtube.videoId === ""
+        color: "#212121"
+        lineWidth: youtube.lineWidth
+        title: "YouTube " + youtube.videoId
+        note: youtube.unreachable ? qsTr("video service unreachable") : ""
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: youtube.playing && youtube.videoId !== "" && !youtube.unreachable
+        sourceComponent: WebView {
+            objectName: "youtubeView"
+            Component.onCompleted: loadHtml(youtube.html(), youtube.baseUrl)
+            onTitleChanged: {
+                if (title.indexOf("state:") !== 0)
+                    return;
+                const state = title.substring(6);
+                youtube.stateChanged(state === "ready" ? -1 : parseInt(state));
+            }
+            onLoadingChanged: {
+                if (loadRequest.status === WebEngineView.LoadFailedStatus)
+                    youtube.unreachable = true;
+            }
+        }
+    }
+
+    // A player that never answers is out of reach.
+    Timer {
+        interval: 10000
+        running: youtube.playing && youtube.videoId !== "" && !youtube.answered && !youtube.unreachable
+        onTriggered: youtube.unreachable = true
+    }
+}

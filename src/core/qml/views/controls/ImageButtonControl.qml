@@ -1,0 +1,22 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// A button drawn by its pictures: buttonImage, buttonSelectedImage while checked or pressed.
+AbstractButton {
+    id: button
+    property Item owner: null
+    readonly property QtObject content: owner ? owner.content : null
+    objectName: "controlImageButton"
+    anchors.fill: parent
+    checkable: content !== null && content.buttonCheckable
+    checked: content !== null && content.checked
+    ButtonGroup.group: content && content.exclusive && owner.itemView ? owner.itemView.view.buttonGroup : null
+    onToggled: owner.checkedChanged(checked)
+    contentItem: Image {
+        asynchronous: true
+        source: button.content ? scene.mediaUrl((button.checked || button.pressed)
+                                                && button.content.buttonSelectedImage !== ""
+                                                ? button.content.buttonSelectedImage : button.content.buttonImage) : ""
+        fillMode: Image.PreserveAspectFit
+    }
+}

@@ -1,0 +1,624 @@
+#include "CAudioLevels.h"
+#include "CBlock.h"
+#include "CBlockProcessor.h"
+#include "CChartModel.h"
+#include "CContentController.h"
+#include "CDelegateScriptAdaptor.h"
+#include "CGeneratedClass.h"
+#include "CGenericMapModel.h"
+#include "CMagazine.h"
+#include "CMediaSchemeHandler.h"
+#include "CModelWriter.h"
+#include "CPage.h"
+#include "CProject.h"
+#include "LoopbackHttp.h"
+#include "CSceneHelper.h"
+#include "CSceneRecorder.h"
+#include "TestHelpers.h"
+#include "WidgetsFixture.h"
+
+#include <QApplication>
+#include <QAudioBuffer>
+#include <QDir>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+#include <QtWebEngine>
+#include <memory>
+
+namespace {
+
+// Web views need QtWebEngine before the application object exists.
+const bool g_webEngine = [] {
+    QtWebEngine::initialize();
+    return true;
+}();
+
+QStringList g_messages;
+QtMessageHandler g_previous = nullptr;
+
+// Keeps the warnings of the scene's own files: a binding or type error there is a fault.
+void recordingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && message.contains(QLatin1String("qrc:/qml/")))
+        g_messages.append(message);
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
+// The scene of the tests: one PageView over the displayed page, in editing or in play.
+const char kScene[] = "import QtQuick 2.15\n"
+                      "import \"views\"\n"
+                      "Item {\n"
+                      "    width: 1200; height: 900\n"
+                      "    property alias editing: pageView.editing\n"
+                      "    property alias hidePlaceholders: pageView.hidePlaceholders\n"
+                      "    PageView { id: pageView; objectName: \"pageView\"; anchors.fill: parent;\n"
+                      "               page: scene.currentPage; editing: true }\n"
+                      "}\n";
+
+} // namespace
+
+class WidgetViewsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void everyKindHasItsView_data();
+    void everyKindHasItsView();
+    void chipsShowValues_data();
+    void chipsShowValues();
+    void editingOpensNoDevice();
+    void inputRaisesEventsAndReadouts_data();
+    void inputRaisesEventsAndReadouts();
+    void textFieldWritesText();
+    void viewsAttachToTheirAdaptor();
+    void pdfViewerCountsPages_data();
+    void pdfViewerCountsPages();
+    void chartFollowsModel();
+    void textFlowsThroughColumns();
+    void webArchiveKeepsToItsMedia();
+    void youtubeEmbedsThroughItsService();
+    void mediaSchemeStaysInMedia_data();
+    void mediaSchemeStaysInMedia();
+    void equalizerBandsArePeaks_data();
+    void equalizerBandsArePeaks();
+    void recorderNamesFilesByFormat_data();
+    void recorderNamesFilesByFormat();
+    void readoutsAreNotSaved();
+
+private:
+    QQuickItem* itemViewOf(const CBase* object) const;
+    QQuickItem* find(const CBase* object, const QString& name) const;
+    void setEditing(bool editing);
+    void clickAt(QQuickItem* item, QPointF point = QPointF(-1, -1));
+    QString media(const QString& name) const;
+
+    CContentController* m_controller = nullptr;
+    CProject* m_project = nullptr;
+    CPage* m_page = nullptr;
+    QHash<int, CBlock*> m_blocks;
+    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<QQuickItem> m_root;
+};
+
+QString WidgetViewsTest::media(const QString& name) const
+{
+    return WidgetsFixture::media(m_project, name);
+}
+
+QQuickItem* WidgetViewsTest::itemViewOf(const CBase* object) const
+{
+    return TestHelpers::findItem(m_root.get(), QStringLiteral("pageItem_%1").arg(object->id()));
+}
+
+QQuickItem* WidgetViewsTest::find(const CBase* object, const QString& name) const
+{
+    return TestHelpers::findItem(itemViewOf(object), name);
+}
+
+void WidgetViewsTest::setEditing(bool editing)
+{
+    m_root->setProperty("editing", editing);
+    QCoreApplication::processEvents();
+}
+
+void WidgetViewsTest::clickAt(QQuickItem* item, QPointF point)
+{
+    if (point.x() < 0)
+        point = QPointF(item->width() / 2, item->height() / 2);
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, item->mapToScene(point).toPoint());
+}
+
+void WidgetViewsTest::initTestCase()
+{
+    QVERIFY(g_webEngine);
+    g_previous = qInstallMessageHandler(recordingHandler);
+    // Every service a view may call stays on a closed loopback port.
+    qputenv("QUILLORA_SERVICE_VIDEOEMBED", "http://127.0.0.1:9/embed/");
+    QCOMPARE(CContentController::init(CContentController::Editor, qApp, nullptr), 0);
+    m_controller = CContentController::m_instance;
+    m_project = m_controller->project();
+
+    QVERIFY(WidgetsFixture::build(m_project, &m_page, &m_blocks));
+
+    m_controller->setCurrentPageNumber(1, false);
+    QCOMPARE(m_controller->currentPath(), QStringLiteral("1"));
+
+    QQmlComponent component(m_controller->qmlEngine());
+    component.setData(kScene, QUrl(QStringLiteral("qrc:/qml/widgetviews.qml")));
+    m_root.reset(qobject_cast<QQuickItem*>(component.create()));
+    QVERIFY2(m_root, qPrintable(component.errorString()));
+    m_window = std::make_unique<QQuickWindow>();
+    m_window->resize(1200, 900);
+    m_root->setParentItem(m_window->contentItem());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void WidgetViewsTest::cleanupTestCase()
+{
+    m_root.reset();
+    m_window.reset();
+    qInstallMessageHandler(g_previous);
+}
+
+void WidgetViewsTest::init()
+{
+    setEditing(true);
+}
+
+void WidgetViewsTest::cleanup()
+{
+    QCoreApplication::processEvents();
+    const QStringList messages = g_messages;
+    g_messages.clear();
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+}
+
+// Every kind gets its own view in editing and in play, never the placeholder, and a heavy
+// view's busy frame goes once it stands. The non-visual kinds show a chip only in editing.
+void WidgetViewsTest::everyKindHasItsView_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<QString>("view");
+
+    const char* const views[] = {"textView",        "galleryContent",  "audioContent",     "webContent",
+                                 "youtubeContent",  "mapContent",      "videoContent",     "animationContent",
+                                 "cameraContent",   "pdfContent",      "dioramaContent",   "model3dContent",
+                                 "chartsContent",   "tableContent",    "controlsContent",  "calendarContent",
+                                 "recordContent",   "componentContent", "pdfViewerContent"};
+    for (int kind = 0; kind <= 26; ++kind) {
+        const QString view = kind <= 18 ? QString::fromLatin1(views[kind]) : QStringLiteral("variableChip");
+        QTest::addRow("kind %d in editing shows %s", kind, qPrintable(view)) << kind << true << view;
+        QTest::addRow("kind %d in play shows %s", kind, qPrintable(kind <= 18 ? view : QStringLiteral("nothing")))
+            << kind << false << (kind <= 18 ? view : QString());
+    }
+}
+
+void WidgetViewsTest::everyKindHasItsView()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, editing);
+    QFETCH(QString, view);
+    setEditing(editing);
+    CBlock* block = m_blocks[kind];
+    QVERIFY(itemViewOf(block));
+    QVERIFY(!find(block, QStringLiteral("placeholder")));
+    if (view.isEmpty()) {
+        QVERIFY(!find(block, QStringLiteral("variableChip")));
+        QCOMPARE(find(block, QStringLiteral("contentLoader"))->property("item").value<QObject*>(), nullptr);
+        return;
+    }
+    QTRY_VERIFY(find(block, view));
+    QVERIFY(find(block, view)->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!find(block, QStringLiteral("busyFrame"))->isVisible(), 15000);
+}
+
+void WidgetViewsTest::chipsShowValues_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("http request: its status") << 19 << "httpStatusCode" << QVariant(404) << "HTTP 404";
+    QTest::newRow("string: its text") << 20 << "string" << QVariant(QStringLiteral("hello")) << "hello";
+    QTest::newRow("number: its value") << 21 << "doubleNumber" << QVariant(2.5) << "2.5";
+    QTest::newRow("boolean: true") << 22 << "booleanValue" << QVariant(true) << "true";
+    QTest::newRow("date: its ISO date") << 23 << "initialDate" << QVariant(QStringLiteral("2024-05-06"))
+                                        << "2024-05-06";
+    QTest::newRow("timer: its interval") << 25 << "timerInterval" << QVariant(1500) << "1500 ms";
+    QTest::newRow("purchase: not available") << 26 << "" << QVariant() << "not available";
+}
+
+void WidgetViewsTest::chipsShowValues()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, property);
+    QFETCH(QVariant, value);
+    QFETCH(QString, shown);
+    CBlock* block = m_blocks[kind];
+    if (!property.isEmpty())
+        QVERIFY(block->delegate()->QObject::setProperty(qPrintable(property), value));
+    QTRY_VERIFY(find(block, QStringLiteral("chipValue")));
+    QCOMPARE(find(block, QStringLiteral("chipValue"))->property("text").toString(), shown);
+    QCOMPARE(find(block, QStringLiteral("chipTitle"))->property("text").toString(), block->title());
+    m_root->setProperty("hidePlaceholders", true);
+    QVERIFY(!find(block, QStringLiteral("variableChip"))->isVisible());
+    m_root->setProperty("hidePlaceholders", false);
+    QVERIFY(find(block, QStringLiteral("variableChip"))->isVisible());
+}
+
+// In editing the camera and the microphone are never opened: a frame names the device.
+void WidgetViewsTest::editingOpensNoDevice()
+{
+    QVERIFY(find(m_blocks[8], QStringLiteral("cameraFrame"))->isVisible());
+    QVERIFY(!find(m_blocks[8], QStringLiteral("cameraOutput")));
+    QVERIFY(find(m_blocks[16], QStringLiteral("recordFrame"))->isVisible());
+    QVERIFY(!find(m_blocks[16], QStringLiteral("audioRecorder")));
+    // Media rest: nothing plays in editing.
+    QObject* player = find(m_blocks[2], QStringLiteral("audioContent"))->findChild<QObject*>(QStringLiteral("audioPlayer"));
+    QVERIFY(player);
+    QCOMPARE(player->property("playbackState").toInt(), 0);
+    // The web block stands on its snapshot without loading.
+    QVERIFY(find(m_blocks[3], QStringLiteral("webSnapshot"))->isVisible());
+    QVERIFY(!find(m_blocks[3], QStringLiteral("webView")));
+}
+
+// Input in play: the content's events on its adaptor and the readouts written back.
+void WidgetViewsTest::inputRaisesEventsAndReadouts_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<double>("xFraction");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QString>("readout");
+    QTest::addColumn<QVariant>("expected");
+
+    QTest::newRow("a checkable button checks") << 14 << "controlButton" << 0.5
+                                               << QStringList{"eventChecked", "eventToggled"} << "checked"
+                                               << QVariant(true);
+    QTest::newRow("a tap on a book's right half turns forward")
+        << 1 << "galleryContent" << 0.9 << QStringList{"eventListedForward", "eventItemIndex"} << "currentImage"
+        << QVariant(QStringLiteral("green.png"));
+    QTest::newRow("a diorama pin is clicked") << 10 << "dioramaPin_0" << 0.5 << QStringList{"eventItemClicked"}
+                                              << "currentLabel" << QVariant(QStringLiteral("Alpha"));
+    QTest::newRow("a table row is selected") << 13 << "tableRow_1" << 0.5
+                                             << QStringList{"eventItemIndex", "eventItemValue"} << "currentTableText"
+                                             << QVariant(QStringLiteral("Bob"));
+    QTest::newRow("a calendar day is selected") << 15 << "day_" + QDate::currentDate().toString(Qt::ISODate) << 0.5
+                                                << QStringList{"eventDateChanged"} << "selectedDate"
+                                                << QVariant(QDate::currentDate().toString(Qt::ISODate));
+}
+
+void WidgetViewsTest::inputRaisesEventsAndReadouts()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, target);
+    QFETCH(double, xFraction);
+    QFETCH(QStringList, events);
+    QFETCH(QString, readout);
+    QFETCH(QVariant, expected);
+    setEditing(false);
+    CBlock* block = m_blocks[kind];
+    QObject* adaptor = block->delegate()->getPluggedObject(QStringLiteral("scriptAdaptor"));
+    QVERIFY(adaptor);
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const QString& event : events) {
+        spies.push_back(std::make_unique<QSignalSpy>(adaptor, qPrintable(QLatin1Char('2') + event + QLatin1String("()"))));
+        QVERIFY2(spies.back()->isValid(), qPrintable(event));
+    }
+    QTRY_VERIFY(find(block, target));
+    QQuickItem* item = find(block, target);
+    QTRY_VERIFY(item->isVisible() && item->width() > 0);
+    clickAt(item, QPointF(item->width() * xFraction, item->height() / 2));
+    for (std::size_t i = 0; i < spies.size(); ++i)
+        QTRY_VERIFY2(spies[i]->count() == 1, qPrintable(events[int(i)]));
+    QCOMPARE(block->delegate()->QObject::property(qPrintable(readout)), expected);
+}
+
+void WidgetViewsTest::textFieldWritesText()
+{
+    CBlock* block = m_blocks[14];
+    QVERIFY(block->delegate()->QObject::setProperty("controlType", 8));
+    setEditing(false);
+    QObject* adaptor = block->delegate()->getPluggedObject(QStringLiteral("scriptAdaptor"));
+    QSignalSpy changed(adaptor, SIGNAL(eventTextChanged()));
+    QTRY_VERIFY(find(block, QStringLiteral("controlTextField")));
+    QQuickItem* field = find(block, QStringLiteral("controlTextField"));
+    clickAt(field);
+    QTRY_VERIFY(field->hasActiveFocus());
+    for (const char key : {'a', 'b', 'c'})
+        QTest::keyClick(m_window.get(), key);
+    QTRY_COMPARE(changed.count(), 3);
+    QCOMPARE(block->delegate()->QObject::property("text").toString(), QStringLiteral("abc"));
+    QCOMPARE(block->delegate()->QObject::property("textLength").toInt(), 3);
+    QCOMPARE(block->delegate()->QObject::property("textEmpty").toBool(), false);
+    QCOMPARE(block->delegate()->QObject::property("activeFocus").toBool(), true);
+    // In editing the same field takes no input.
+    setEditing(true);
+    QVERIFY(block->delegate()->QObject::setProperty("controlType", 0));
+}
+
+// A view attaches to its content's adaptor while it lives; the snapshot's second view of the
+// same content attaches beside it and leaves with it.
+void WidgetViewsTest::viewsAttachToTheirAdaptor()
+{
+    CBlock* block = m_blocks[12];
+    auto* adaptor = qobject_cast<CDelegateScriptAdaptor*>(block->delegate()->getPluggedObject(QStringLiteral("scriptAdaptor")));
+    QVERIFY(adaptor);
+    QTRY_COMPARE(adaptor->views().size(), 1);
+    QCOMPARE(adaptor->views().first(), find(block, QStringLiteral("chartsContent")));
+    block->takeSnapshot(true);
+    QTRY_COMPARE(adaptor->views().size(), 2);
+    block->takeSnapshot(false);
+    QTRY_COMPARE(adaptor->views().size(), 1);
+    // The scene's helper answers a content with its adaptor.
+    auto* scene = qobject_cast<CSceneHelper*>(
+        m_controller->qmlEngine()->rootContext()->contextProperty(QStringLiteral("scene")).value<QObject*>());
+    QCOMPARE(scene->scriptAdaptor(block->delegate()), adaptor);
+}
+
+void WidgetViewsTest::pdfViewerCountsPages_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("event");
+
+    QTest::newRow("three pages") << "doc.pdf" << 3 << "eventPdfLoaded";
+    QTest::newRow("a truncated file is an error") << "broken.pdf" << 0 << "eventPdfError";
+    QTest::newRow("a name leaving the media folder is an error") << "../doc.pdf" << 0 << "eventPdfError";
+}
+
+void WidgetViewsTest::pdfViewerCountsPages()
+{
+    QFETCH(QString, file);
+    QFETCH(int, pages);
+    QFETCH(QString, event);
+    CBlock* block = m_blocks[18];
+    setEditing(false);
+    QVERIFY(block->delegate()->QObject::setProperty("pdfFile", QString()));
+    QTRY_VERIFY(!find(block, QStringLiteral("pdfViewerContent")));
+    QObject* adaptor = block->delegate()->getPluggedObject(QStringLiteral("scriptAdaptor"));
+    QSignalSpy raised(adaptor, qPrintable(QLatin1Char('2') + event + QLatin1String("()")));
+    QVERIFY(block->delegate()->QObject::setProperty("pdfFile", file));
+    QTRY_VERIFY(find(block, QStringLiteral("pdfViewerContent")));
+    QTRY_COMPARE(raised.count(), 1);
+    QCOMPARE(block->delegate()->QObject::property("pdfPageCount").toInt(), pages);
+    QCOMPARE(find(block, QStringLiteral("pdfError"))->isVisible(), pages == 0);
+    if (pages > 0) {
+        // Page 2 is drawn off the GUI thread.
+        QTRY_VERIFY(find(block, QStringLiteral("pdfViewerPage_1")));
+        QQuickItem* page = find(block, QStringLiteral("pdfViewerPage_1"));
+        QQuickItem* image = page->childItems().first();
+        QTRY_COMPARE(image->property("status").toInt(), 1);
+    }
+    QVERIFY(block->delegate()->QObject::setProperty("pdfFile", QStringLiteral("doc.pdf")));
+}
+
+// A chart redraws at once from its model: a changed value reaches its series.
+void WidgetViewsTest::chartFollowsModel()
+{
+    CBlock* block = m_blocks[12];
+    QTRY_VERIFY(find(block, QStringLiteral("chartView")));
+    QQuickItem* chart = find(block, QStringLiteral("chartView"));
+    QAbstractItemModel* model = block->processor()->chartModel();
+    const int before = model->rowCount();
+    QVERIFY(before > 1);
+    QTRY_COMPARE(chart->property("count").toInt(), before);
+    QVERIFY(block->delegate()->QObject::setProperty("chartType", 3));
+    // A pie is one series of a slice per row.
+    QTRY_COMPARE(chart->property("count").toInt(), 1);
+    QVERIFY(block->delegate()->QObject::setProperty("chartType", 0));
+    QTRY_COMPARE(chart->property("count").toInt(), before);
+}
+
+// A text in columns flows whole lines from one column into the next: two columns show twice
+// the lines of one, and the rest is cut.
+void WidgetViewsTest::textFlowsThroughColumns()
+{
+    CBlock* block = m_blocks[0];
+    QStringList lines;
+    for (int i = 0; i < 60; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    QVERIFY(block->delegate()->QObject::setProperty("text", lines.join(QLatin1Char('\n'))));
+    QVERIFY(block->delegate()->QObject::setProperty("columns", 2));
+    QTRY_VERIFY(find(block, QStringLiteral("textColumns")) && find(block, QStringLiteral("textColumns"))->isVisible());
+    QVERIFY(!find(block, QStringLiteral("textScroller"))->isVisible());
+    QQuickItem* columns = find(block, QStringLiteral("textColumns"));
+    QCOMPARE(columns->property("lineCount").toInt(), 60);
+    const int two = columns->property("shownLines").toInt();
+    columns->setProperty("columns", 1);
+    const int one = columns->property("shownLines").toInt();
+    QVERIFY(one > 0 && one < 30);
+    QCOMPARE(two, 2 * one);
+    QVERIFY(block->delegate()->QObject::setProperty("columns", 1));
+    QVERIFY(block->delegate()->QObject::setProperty("text", QStringLiteral("Every widget kind")));
+    QTRY_VERIFY(find(block, QStringLiteral("textScroller"))->isVisible());
+}
+
+// A web archive opens at its index.html through "qlmedia:". Its page may read the project's
+// media, and nothing else: no file:, no pop-up window, no location, camera or notification.
+void WidgetViewsTest::webArchiveKeepsToItsMedia()
+{
+    QVERIFY(QDir().mkpath(media(QStringLiteral("site"))));
+    QFile page(media(QStringLiteral("site/index.html")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write(R"(<!DOCTYPE html><html><head><title>start</title></head><body><script>
+function outcome(promise) {
+    return promise.then(function () { return "allowed"; }, function () { return "refused"; });
+}
+Promise.all([
+    outcome(new Promise(function (ok, no) {
+        var image = new Image(); image.onload = ok; image.onerror = no; image.src = "qlmedia:/red.png"; })),
+    outcome(fetch("file:///etc/hostname")),
+    outcome(new Promise(function (ok, no) {
+        navigator.geolocation.getCurrentPosition(ok, no, { timeout: 3000 }); })),
+    outcome(navigator.mediaDevices ? navigator.mediaDevices.getUserMedia({ video: true })
+                                   : Promise.reject()),
+    outcome(Notification.requestPermission().then(function (p) { if (p !== "granted") throw 0; })),
+    Promise.resolve(window.open("qlmedia:/red.png") === null ? "refused" : "allowed")
+]).then(function (results) { document.title = "results:" + results.join(","); });
+</script></body></html>)");
+    page.close();
+    CBlock* block = m_blocks[3];
+    setEditing(false);
+    QVERIFY(block->delegate()->QObject::setProperty("webUrl", QString()));
+    QVERIFY(block->delegate()->QObject::setProperty("webArchive", QStringLiteral("site")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        block->delegate()->QObject::property("webPageTitle").toString().startsWith(QLatin1String("results:")),
+        20000);
+    QCOMPARE(block->delegate()->QObject::property("webPageTitle").toString(),
+             QStringLiteral("results:allowed,refused,refused,refused,refused,refused"));
+    QCOMPARE(block->delegate()->QObject::property("currentUrl").toString(), QStringLiteral("qlmedia:/site/index.html"));
+    QCOMPARE(block->delegate()->QObject::property("loadProgress").toInt(), 100);
+    QVERIFY(block->delegate()->QObject::setProperty("webArchive", QString()));
+    QVERIFY(block->delegate()->QObject::setProperty("webUrl", QStringLiteral("http://127.0.0.1:9/")));
+}
+
+// The YouTube view asks the configured embed service for the video, with the author's player
+// variables (keys checked, values encoded) and our page's origin as Referer; a player that
+// never answers leaves the title card saying so.
+void WidgetViewsTest::youtubeEmbedsThroughItsService()
+{
+    LoopbackHttp server;
+    const QByteArray before = qgetenv("QUILLORA_SERVICE_VIDEOEMBED");
+    qputenv("QUILLORA_SERVICE_VIDEOEMBED", server.url(QStringLiteral("/embed/")).toUtf8());
+    CBlock* block = m_blocks[4];
+    QVERIFY(block->delegate()->QObject::setProperty("playerVars", QStringLiteral("rel=0&bad key=1&start=10 s")));
+    setEditing(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!server.requests.isEmpty(), 10000);
+    const LoopbackRequest request = server.requests.first();
+    QVERIFY2(request.path.startsWith("/embed/abcdefghijk?"), request.path.constData());
+    QVERIFY(request.path.contains("enablejsapi=1"));
+    QVERIFY(request.path.contains("&rel=0"));
+    QVERIFY(request.path.contains("&start=10%20s"));
+    QVERIFY(!request.path.contains("bad"));
+    QCOMPARE(request.headers.value("referer"), QByteArray("https://player.quillora.invalid/"));
+    QTRY_VERIFY_WITH_TIMEOUT(find(block, QStringLiteral("youtubeCard"))->isVisible(), 15000);
+    QCOMPARE(find(block, QStringLiteral("youtubeCard"))->findChild<QQuickItem*>(QStringLiteral("frameNote"))
+                 ->property("text").toString(),
+             QStringLiteral("video service unreachable"));
+    setEditing(true);
+    qputenv("QUILLORA_SERVICE_VIDEOEMBED", before);
+}
+
+void WidgetViewsTest::mediaSchemeStaysInMedia_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("served");
+
+    QTest::newRow("a media file") << "qlmedia:/red.png" << true;
+    QTest::newRow("a missing file") << "qlmedia:/none.png" << false;
+    QTest::newRow("a parent folder") << "qlmedia:/../red.png" << false;
+    QTest::newRow("an encoded parent folder") << "qlmedia:/%2E%2E/red.png" << false;
+    QTest::newRow("a host") << "qlmedia://host/red.png" << false;
+    QTest::newRow("another scheme") << "file:///etc/passwd" << false;
+    QTest::newRow("the folder itself") << "qlmedia:/" << false;
+}
+
+void WidgetViewsTest::mediaSchemeStaysInMedia()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, served);
+    const QString path = CMediaSchemeHandler::resolve(m_project->mediaPath(), QUrl(url));
+    QCOMPARE(!path.isEmpty(), served);
+    if (served)
+        QCOMPARE(path, media(QStringLiteral("red.png")));
+}
+
+void WidgetViewsTest::equalizerBandsArePeaks_data()
+{
+    QTest::addColumn<bool>("floats");
+    QTest::addColumn<QVariantList>("samples");
+    QTest::addColumn<int>("bands");
+    QTest::addColumn<QVariantList>("levels");
+
+    QTest::newRow("16-bit samples in two bands") << false << QVariantList{0, 16384, -32768, 8192} << 2
+                                                 << QVariantList{0.5, 1.0};
+    QTest::newRow("float samples in one band") << true << QVariantList{0.25, -0.75} << 1 << QVariantList{0.75};
+    QTest::newRow("more bands than samples") << true << QVariantList{0.5} << 2 << QVariantList{0.0, 0.5};
+}
+
+void WidgetViewsTest::equalizerBandsArePeaks()
+{
+    QFETCH(bool, floats);
+    QFETCH(QVariantList, samples);
+    QFETCH(int, bands);
+    QFETCH(QVariantList, levels);
+    QAudioFormat format;
+    format.setChannelCount(1);
+    format.setSampleRate(8000);
+    format.setCodec(QStringLiteral("audio/pcm"));
+    format.setSampleType(floats ? QAudioFormat::Float : QAudioFormat::SignedInt);
+    format.setSampleSize(floats ? 32 : 16);
+    QByteArray data;
+    for (const QVariant& sample : samples) {
+        if (floats) {
+            const float value = sample.toFloat();
+            data.append(reinterpret_cast<const char*>(&value), sizeof value);
+        } else {
+            const qint16 value = qint16(sample.toInt());
+            data.append(reinterpret_cast<const char*>(&value), sizeof value);
+        }
+    }
+    QCOMPARE(CAudioLevels::peaks(QAudioBuffer(data, format), bands), levels);
+}
+
+void WidgetViewsTest::recorderNamesFilesByFormat_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("suffix");
+
+    QTest::newRow("default: Ogg Vorbis") << 0 << "ogg";
+    QTest::newRow("FLAC") << 1 << "flac";
+    QTest::newRow("WAV") << 2 << "wav";
+    QTest::newRow("MP3") << 3 << "mp3";
+    QTest::newRow("an unknown format falls back to Ogg") << 9 << "ogg";
+}
+
+void WidgetViewsTest::recorderNamesFilesByFormat()
+{
+    QFETCH(int, format);
+    QFETCH(QString, suffix);
+    QCOMPARE(CSceneRecorder::suffix(format), suffix);
+}
+
+// What the views wrote in play (a selected row's text, a selected date, a page count) is no
+// author setting: a save keeps none of it.
+void WidgetViewsTest::readoutsAreNotSaved()
+{
+    QCOMPARE(m_blocks[13]->delegate()->QObject::property("currentTableText").toString(), QStringLiteral("Bob"));
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    QCOMPARE(m_blocks[15]->delegate()->QObject::property("selectedDate").toString(), today);
+    bool ok = false;
+    const QByteArray saved = CModelWriter::write(m_project, false, &ok);
+    QVERIFY(ok);
+    QVERIFY(saved.contains("Every widget kind"));
+    QVERIFY(!saved.contains("Bob"));
+    QVERIFY(!saved.contains(today.toUtf8()));
+    QVERIFY(!saved.contains("pdfPageCount"));
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QUICK_BACKEND", "software");
+    QApplication app(argc, argv);
+    WidgetViewsTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_widgetviews.moc"
+

@@ -1,0 +1,169 @@
+#include "CContentController.h"
+#include "CProject.h"
+#include "TestHelpers.h"
+#include "WidgetsFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtTest>
+#include <QtWebEngine>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const bool g_webEngine = [] {
+    QtWebEngine::initialize();
+    return true;
+}();
+
+// The live view's page in editing, as the editor's scene holds it.
+const char kEditingScene[] = "import QtQuick 2.15\n"
+                             "import \"views\"\n"
+                             "PageView { width: 1200; height: 900; page: scene.currentPage; editing: true }\n";
+
+} // namespace
+
+// A page holding every widget kind, drawn with the OpenGL scene graph under Xvfb in the player
+// and in editing; a screenshot of each lands in the artefacts' "widgets" folder.
+class WidgetViewsXvfbTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void playerDrawsEveryKind();
+    void editingDrawsEveryKind();
+
+private:
+    // Waits until no heavy view of the page is still loading.
+    void settle(QQuickView* view);
+    QRect blockRect(QQuickView* view, int kind) const;
+    void save(const QImage& image, const QString& name) const;
+
+    CContentController* m_controller = nullptr;
+    CPage* m_page = nullptr;
+    QHash<int, CBlock*> m_blocks;
+    QString m_artefacts;
+};
+
+void WidgetViewsXvfbTest::initTestCase()
+{
+    QVERIFY(g_webEngine);
+    qputenv("QUILLORA_SERVICE_VIDEOEMBED", "http://127.0.0.1:9/embed/");
+    QCOMPARE(CContentController::init(CContentController::Editor, qApp, nullptr), 0);
+    m_controller = CContentController::m_instance;
+    QVERIFY(WidgetsFixture::build(m_controller->project(), &m_page, &m_blocks));
+    m_controller->setCurrentPageNumber(1, false);
+    m_artefacts = qEnvironmentVariable("QUILLORA_ARTEFACTS", QDir::tempPath()) + QStringLiteral("/widgets");
+    QVERIFY(QDir().mkpath(m_artefacts));
+}
+
+void WidgetViewsXvfbTest::settle(QQuickView* view)
+{
+    // The busy frames of the heavy views still loading, anywhere in the visual tree.
+    std::function<int(QQuickItem*)> loading = [&loading](QQuickItem* item) {
+        int pending = item->objectName() == QLatin1String("busyFrame") && item->isVisible() ? 1 : 0;
+        const QList<QQuickItem*> children = item->childItems();
+        for (QQuickItem* child : children)
+            pending += loading(child);
+        return pending;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(loading(view->rootObject()), 0, 30000);
+}
+
+// The colour at a point of the window once it shows it (images load asynchronously).
+#define QTRY_COLOUR_AT(view, point, colour) \
+    QTRY_COMPARE_WITH_TIMEOUT((view).grabWindow().pixelColor(point), QColor(colour), 10000)
+
+QRect WidgetViewsXvfbTest::blockRect(QQuickView* view, int kind) const
+{
+    QQuickItem* item = TestHelpers::findItem(view->rootObject(), QStringLiteral("pageItem_%1").arg(m_blocks[kind]->id()));
+    if (!item)
+        return {};
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+}
+
+void WidgetViewsXvfbTest::save(const QImage& image, const QString& name) const
+{
+    QVERIFY(image.save(m_artefacts + QLatin1Char('/') + name + QStringLiteral(".png")));
+}
+
+void WidgetViewsXvfbTest::playerDrawsEveryKind()
+{
+    QQuickView view(m_controller->qmlEngine(), nullptr);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1200, 900);
+    view.setSource(QUrl(QStringLiteral("qrc:/qml/viewer.qml")));
+    QCOMPARE(view.status(), QQuickView::Ready);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_VERIFY(TestHelpers::findItem(view.rootObject(), QStringLiteral("pageItem_%1").arg(m_blocks[0]->id())));
+    settle(&view);
+    if (QTest::currentTestFailed())
+        return;
+    const QImage shot = view.grabWindow();
+    save(shot, QStringLiteral("player"));
+    QVERIFY(!TestHelpers::findItem(view.rootObject(), QStringLiteral("placeholder")));
+    QVERIFY(!TestHelpers::findItem(view.rootObject(), QStringLiteral("variableChip")));
+
+    const QColor background = shot.pixelColor(blockRect(&view, 0).topLeft() + QPoint(-2, -2));
+    for (int kind = 0; kind <= 26; ++kind) {
+        const QRect rect = blockRect(&view, kind);
+        QVERIFY(!rect.isEmpty());
+        save(shot.copy(rect), QStringLiteral("kind-%1").arg(kind, 2, 10, QLatin1Char('0')));
+        // The non-visual kinds leave the page as it is.
+        if (kind >= 19)
+            QCOMPARE(shot.pixelColor(rect.center()), background);
+    }
+    // Known colours: the gallery's first image, the PDF's first page image, the diorama's
+    // background beside its pin; the 3D cube stands out of the page.
+    QTRY_COLOUR_AT(view, blockRect(&view, 1).center(), Qt::red);
+    QTRY_COLOUR_AT(view, blockRect(&view, 9).center(), Qt::red);
+    QTRY_COLOUR_AT(view, blockRect(&view, 10).topLeft() + QPoint(4, 4), Qt::green);
+    QQuickItem* model3d = TestHelpers::findItem(view.rootObject(), QStringLiteral("pageItem_%1").arg(m_blocks[11]->id()));
+    QVERIFY(!TestHelpers::findItem(model3d, QStringLiteral("model3dFrame"))->isVisible());
+    QVERIFY(TestHelpers::findItem(model3d, QStringLiteral("scene3d")));
+    QVERIFY(shot.pixelColor(blockRect(&view, 11).center()) != background);
+}
+
+void WidgetViewsXvfbTest::editingDrawsEveryKind()
+{
+    QQuickView view(m_controller->qmlEngine(), nullptr);
+    QQmlComponent component(m_controller->qmlEngine());
+    component.setData(kEditingScene, QUrl(QStringLiteral("qrc:/qml/widgetviews_xvfb.qml")));
+    auto* root = qobject_cast<QQuickItem*>(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    view.setContent(QUrl(), &component, root);
+    view.resize(1200, 900);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    settle(&view);
+    if (QTest::currentTestFailed())
+        return;
+    const QImage shot = view.grabWindow();
+    save(shot, QStringLiteral("editor"));
+    QVERIFY(!TestHelpers::findItem(view.rootObject(), QStringLiteral("placeholder")));
+    // A chip for each non-visual kind; the web block on its snapshot; no device opened.
+    for (int kind = 19; kind <= 26; ++kind) {
+        QQuickItem* itemView = TestHelpers::findItem(root, QStringLiteral("pageItem_%1").arg(m_blocks[kind]->id()));
+        QVERIFY(TestHelpers::findItem(itemView, QStringLiteral("variableChip")));
+    }
+    QTRY_COLOUR_AT(view, blockRect(&view, 3).center(), Qt::blue);
+    QVERIFY(!TestHelpers::findItem(root, QStringLiteral("cameraOutput")));
+    QVERIFY(!TestHelpers::findItem(root, QStringLiteral("audioRecorder")));
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    WidgetViewsXvfbTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_widgetviews_xvfb.moc"
