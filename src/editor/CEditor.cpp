@@ -45,6 +45,9 @@
 #include "CPageItem.h"
 #include "CPageScriptAdaptor.h"
 #include "CSelectionMarks.h"
+#include "CCacheAbortFilter.h"
+#include "CObjectImporterModule.h"
+#include "CProjectFileNames.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -58,6 +61,7 @@
 #include <QPushButton>
 #include <QQmlEngine>
 #include <QUrl>
+#include <QDateTime>
 #include <QDir>
 #include <QDebug>
 #include <QElapsedTimer>
@@ -131,7 +135,7 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
 
     IEditor::instance = this;
     CEditorUtils::mainWindow = this;
-    // object importer module (CObjectImporterModule): added with the object importer
+    m_objectImporter = new CObjectImporterModule(this, this);
     // map-points model (CMapModelEditor, the "mapModelEditor" property): added with the map-points model
     // connection of the map-points model's execCommand to execCommand: added with the map-points model
 
@@ -165,8 +169,8 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     connect(m_pageItemEditor, &CPageItemEditor::execCommand, this, &CEditor::execCommand);
     connect(m_contentModel, &CEditorContentModel::execCommand, this, &CEditor::execCommand);
     connect(m_contentModel, &CEditorContentModel::emitItemAdded, this, &CEditor::whenCopiedItemAdded);
-    // connection of the undo stack's cleanChanged to updateCaption: added with the caption work
-    // connection of the undo stack's indexChanged to doAutosave: added with the autosave work
+    connect(m_undoStack, &QUndoStack::cleanChanged, this, &CEditor::updateCaption);
+    connect(m_undoStack, &QUndoStack::indexChanged, this, &CEditor::doAutosave);
     connect(m_undoStack, &QUndoStack::indexChanged, this, &CEditor::makeUndoSelection);
     // connection of splitter's splitterMoved to splitterMoved: added with the panels work
     // connection of splitterActions' splitterMoved to splitterActionsMoved: added with the panels work
@@ -191,14 +195,16 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     m_cacheProgressDialog->setWindowModality(Qt::ApplicationModal);
     m_cacheProgressDialog->setAutoClose(false);
     m_cacheProgressDialog->setAutoReset(false);
+    m_cacheProgressDialog->installEventFilter(new CCacheAbortFilter(m_cacheController, m_cacheProgressDialog));
+    m_backupClock = [] { return QDateTime::currentSecsSinceEpoch(); };
 
     // connection of the data processor's execCommand to execCommand: added with the import work
     // connection of the data processor's projectFileFound to the object importer: added with the import work
     // connection of the data processor's videoFound to whenDndVideoFinded: added with the import work
     // connection of the data processor's groupDialog to groupDialogActive: added with the import work
     // connection of the data processor's busyChanged to onDataProcessorBusyChanged: added with the import work
-    // connection of the cache controller's totalPosChanged to setProgressDialogValue: added with the progress work
-    // connection of the cache controller's totalSizeChanged to setTotalCacheSize: added with the progress work
+    connect(m_cacheController, &CCacheController::totalPosChanged, this, &CEditor::setProgressDialogValue);
+    connect(m_cacheController, &CCacheController::totalSizeChanged, this, &CEditor::setTotalCacheSize);
     // connection of dndWidget's addFiles to the data processor's processAddFiles: added with the import work
     // connection of dndWidget's addDragNDropData to processDragNDropData (direct): added with the import work
     // connection of addDragAndDropFiles to the data processor's processAddFiles: added with the import work
@@ -225,7 +231,8 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     m_delayedSelectionTimer->setSingleShot(true);
     m_delayedSelectionTimer->setInterval(0);
     connect(m_delayedSelectionTimer, &QTimer::timeout, this, &CEditor::whenDelayedSelectionTriggered);
-    // connection of the cache controller's currentOperationChanged to whenCacheControllerOperationChanged: added with the progress work
+    connect(m_cacheController, &CCacheController::currentOperationChanged, this,
+            &CEditor::whenCacheControllerOperationChanged);
     // connection of the magazine's widthChanged to whenMagazineGeometryChanged: added with the orientation work
     // connection of the magazine's heightChanged to whenMagazineGeometryChanged: added with the orientation work
     // connection of the magazine's allowOrientationChanged to whenAllowOrientationChanged: added with the orientation work
@@ -240,7 +247,7 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     ui->scrollAreaWidgetQuick->setMinimumWidth(0);
     ui->scrollAreaWidgetQuick->setMinimumHeight(0);
 
-    // updateCaption(): added with the caption work
+    updateCaption();
     updateContentMenuActions();
     installEvents();
 
@@ -370,8 +377,13 @@ void CEditor::installEvents()
     // Shortcuts, their contexts and the tooltips that show them (undo and redo below).
     CEditorShortcuts::apply(this);
 
-    // file commands: actionNew and actionOpen to saveMessageBox, actionSave, actionSaveAs, the
-    // exports, actionTemplates, actionRun, actionAddDevice: added with the project files work
+    connect(ui->actionNew, &QAction::triggered, this, &CEditor::saveMessageBox);
+    connect(ui->actionOpen, &QAction::triggered, this, &CEditor::saveMessageBox);
+    connect(ui->actionSave, &QAction::triggered, this, &CEditor::saveMagazine);
+    connect(ui->actionSaveAs, &QAction::triggered, this, &CEditor::saveAsMagazine);
+    // actionTemplates to showTemplatesWizard: added with the new-project wizard
+    // actionRun to the preview: added with the preview work
+    // the exports and actionAddDevice: added with the export and device preview work
     // actionImport to the object importer's showImportDialog: added with the object importer
     connect(ui->actionPrint, &QAction::triggered, ui->actionPrint, [] { CEditorUtils::print(); },
             Qt::DirectConnection);
@@ -398,11 +410,11 @@ void CEditor::installEvents()
 
     QSettings settings;
     setupVideoSettings(settings);
-    // update check (checkForUpdatesEnabled, actionUpdates to enableCheckForUpdates): added with the project files work
-    // actionReset_settings to resetSettings: added with the project files work
+    // update check (checkForUpdatesEnabled, actionUpdates to enableCheckForUpdates): added with the update check work
+    connect(ui->actionReset_settings, &QAction::triggered, this, &CEditor::resetSettings);
     if (settings.contains(QStringLiteral("basicRenderLoop")))
         ui->actionFix_fast_render->setChecked(settings.value(QStringLiteral("basicRenderLoop")).toBool());
-    // actionFix_fast_render to setBasicRenderLoop: added with the project files work
+    connect(ui->actionFix_fast_render, &QAction::triggered, this, &CEditor::setBasicRenderLoop);
     ui->actionFix_fast_render->setVisible(false);
     // actionSelect to the drop zone's showOpenFilesDialog: added with the import work
 
@@ -588,12 +600,12 @@ void CEditor::setupRecentFileActions()
     for (int i = 0; i < 5; ++i) {
         auto* action = new QAction(this);
         action->setVisible(false);
-        // triggered to saveMessageBox: added with the project files work
+        connect(action, &QAction::triggered, this, &CEditor::saveMessageBox);
         m_recentFileActions << action;
     }
     ui->menu_File->insertActions(ui->actionPrint, m_recentFileActions);
     m_recentFilesSeparator = ui->menu_File->insertSeparator(ui->actionPrint);
-    // updateRecentFileActions(): added with the project files work
+    updateRecentFileActions();
 }
 
 void CEditor::setupUndoActions()
@@ -620,12 +632,13 @@ void CEditor::setupUndoActions()
 
 void CEditor::setupVideoSettings(QSettings& settings)
 {
-    // actionConvert to setVideoCompatibility: added with the import work
+    connect(ui->actionConvert, &QAction::triggered, this, &CEditor::setVideoCompatibility);
     const bool mp4 = settings.value(QStringLiteral("mp4")).toBool();
     ui->actionConvert->setChecked(mp4);
     // the data processor's setVideoCompatibility(mp4): added with the import work
 
-    // the video backend actions to setWindowsVideoBackend: added with the project files work
+    for (QAction* action : {ui->actionVideoWmf, ui->actionVideoDirectshow, ui->actionVideoDXVA, ui->actionVideoD3D11})
+        connect(action, &QAction::triggered, this, &CEditor::setWindowsVideoBackend);
     if (!settings.contains(QStringLiteral("videoBackend")))
         settings.setValue(QStringLiteral("videoBackend"), QStringLiteral("Wmf"));
     const QString backend = settings.value(QStringLiteral("videoBackend")).toString();
@@ -1394,7 +1407,7 @@ void CEditor::whenModelResetEnd()
     if (m_magazine->pagesCount() > 0)
         doDelayedSelection(QStringLiteral("0"));
     m_undoStack->setClean();
-    // updateCaption(): added with the caption work
+    updateCaption();
     if (m_resetInProgress)
         return;
     m_previewWidth = m_magazine->width();
@@ -1403,7 +1416,11 @@ void CEditor::whenModelResetEnd()
     emit previewHeightChanged(m_previewHeight);
     // 10 ms single shot to fitToPage(): added with the scale work
     // setDeviceProperties(): added with the device choice work
-    // updateVersionInfo(): added with the project files work
+    // Only a model just loaded by the open or restore road carries a version of its own.
+    if (m_versionCheckPending) {
+        m_versionCheckPending = false;
+        updateVersionInfo();
+    }
 }
 
 void CEditor::whenCurrentPageChanged()
@@ -1678,7 +1695,7 @@ void CEditor::addPage()
     }
     if (CUndoCommand* command = CCreateItemCommand::addPage(m_magazine, nullptr))
         execCommand(command);
-    // adjustMaterPage(): added with the project files work
+    adjustMaterPage();
 }
 
 void CEditor::addBlockGroup()

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QModelIndex>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QMap>
 #include <QPointer>
 #include <QProcess>
@@ -26,6 +27,9 @@ class CAbstractGeneratedClass;
 class CAuthorizationItem;
 class CContentTreeMenu;
 class CEditorContentModel;
+class CObjectImporterModule;
+class CSaveWorker;
+class PendingOperation;
 class CMagazine;
 class CPagesContainer;
 class CProject;
@@ -192,6 +196,35 @@ public:
     // The input filter on the live view, the window and the content tree; null before setViewer.
     CEditorEventsFilter* eventsFilter() const { return m_eventsFilter; }
 
+    // Project files. `projectFileName` is the open project file with "/" separators, empty
+    // while the project is untitled; `actionOnSaved` the action run when the running save ends.
+    QString projectFileName() const { return m_projectFileName; }
+    int actionOnSaved() const { return m_actionOnSaved; }
+    // A New, Open or recent-file open waiting for the save that the question started.
+    bool hasPendingDispatch() const { return m_pendingDispatch.kind != DispatchKind::None; }
+    QProgressDialog* cacheProgressDialog() const { return m_cacheProgressDialog; }
+    CSaveWorker* saveWorker() const { return m_saveWorker; }
+    bool initFinished() const { return m_initFinished; }
+    // The clock (seconds since 1970) that names backup copies.
+    void setBackupClock(std::function<qint64()> clock) { m_backupClock = std::move(clock); }
+    // Whether leaving the project would lose work: unsaved edits, or an untitled project with pages.
+    bool needsSaveQuestion() const;
+    bool tryToRestoreSession();
+    void loadCachePackage(const QString& path);
+    // False when nothing was started (no project extension, or the model file not written).
+    bool saveCachePackage(const QString& path);
+    void saveProductVersion();
+    void updateVersionInfo();
+    QString getUpdateRecommendationText() const;
+    void senderNewOrOpen();
+    void removeTemplate(QString path);
+    void adjustMaterPage();
+    void updateCaption();
+    void updateRecentFileActions();
+    void addRecentFile(const QString& path);
+    void removeRecentFile(const QString& path);
+    void saveSettings();
+
     // Who put the editor into the busy state. Each source has its own flag: the editor is busy
     // while any of them is on, so one source ending does not re-enable editing for another.
     enum class BusySource { External, CacheController, DataProcessor };
@@ -355,6 +388,36 @@ public slots:
     // Conversion of the selected blocks by the sender's text.
     void transformDelegate();
 
+    // Project files: open, save, new project, autosave and restore, settings.
+    void openMagazineDialog();
+    void openMagazine(QString fileName);
+    void openRecentFile();
+    void openMagazinePart2();
+    void resetMagazine();
+    void whenCleanupFinished(PendingOperation* operation);
+    void onImportFinished(PendingOperation* operation);
+    void selectSecongPage();
+    bool saveMagazine();
+    bool saveAsMagazine();
+    void saveMessageBox();
+    void onExportFinished(PendingOperation* operation);
+    void whenExportFinished();
+    void updateEasyBlocks();
+    void newMagazinePart2();
+    void doAutosave();
+    void askForRestore();
+    void whenInitFinished();
+    void resetSettings();
+    void setVideoCompatibility();
+    void setWindowsVideoBackend();
+    void setBasicRenderLoop();
+    void whenCustomCaptionRequired(QString newCaption);
+
+    // The cache controller's progress and state.
+    void whenCacheControllerOperationChanged();
+    void setTotalCacheSize(int total);
+    void setProgressDialogValue(int progress);
+
     // Quick actions, components, copy buffer, styles, align and arrange, project files, preview,
     // view state, panels, code editing and progress slots (among them those that the form
     // connects by name, "load()"/"fitToPage()"/"startInspector()"/"showTemplatesWizard()" and the
@@ -419,9 +482,31 @@ signals:
     void groupYChanged(float y);
 
 protected:
-    // keyPressEvent, resizeEvent, closeEvent and hideEvent: added with the project-file and view work.
+    // keyPressEvent, resizeEvent and hideEvent: added with the view work.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    enum class DispatchKind { None, New, Open, Recent };
+    struct Dispatch
+    {
+        DispatchKind kind = DispatchKind::None;
+        // The recent entry's path, taken when the question was asked.
+        QString path;
+    };
+    Dispatch dispatchOfSender() const;
+    void dispatchNewOrOpen(const Dispatch& dispatch);
+    // Shows the cache progress dialog with its label and lets it paint.
+    void showCacheProgress(const QString& label);
+    // Loads the unpacked model and shows the start page.
+    void importUnpackedModel();
+    void showStartPage();
+    // An open that failed after the reset: the project stays empty and untitled.
+    void endFailedOpen();
+    void writeThumbnail(const QString& projectFile) const;
+    // Reports a save that did not finish and drops what waited for it.
+    void failSave(const QString& error);
+    QMessageBox::StandardButton askToSave();
+
     void startFontCache();
     void constructUndoView();
     void setupDeviceMenu();
@@ -540,6 +625,24 @@ private:
     QMetaObject::Connection m_actionsCountConnection;
     bool m_resetInProgress = false;
     bool m_disableQmlContent = false;
+
+    // Project files.
+    CObjectImporterModule* m_objectImporter = nullptr;
+    CSaveWorker* m_saveWorker = nullptr;
+    QString m_projectFileName;
+    QString m_customCaption;
+    // What follows the clean-up of an open: 0 nothing, 1 a new empty project, 2 the unpacking.
+    int m_afterCleanup = 0;
+    int m_actionOnSaved = 0;
+    Dispatch m_pendingDispatch;
+    // The running save: the undo index when it started, and whether it packs for an export.
+    bool m_saveRunning = false;
+    int m_savingUndoIndex = -1;
+    bool m_savingForExport = false;
+    // A model has just been loaded by the open or restore road; its version is checked once.
+    bool m_versionCheckPending = false;
+    bool m_initFinished = false;
+    std::function<qint64()> m_backupClock;
 };
 
 #include "CEditorCopyState.h"
