@@ -58,6 +58,7 @@ int make(CEditor& editor, const QString& file)
     for (int i = 0; i < 4; ++i)
         editor.magazine()->insertChild(new CPage(QStringLiteral("P%1").arg(i)), -1);
     editor.project()->updatePagesCount();
+    editor.magazine()->setSavedFormat(QCoreApplication::applicationVersion());
     editor.contentModel()->updateIds();
     editor.contentModel()->reset();
     writeMedia(100);

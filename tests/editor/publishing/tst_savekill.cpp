@@ -94,17 +94,8 @@ private slots:
 
         if (moment != QLatin1String("last"))
             QCOMPARE(sha256(file), before);
-        // Whole, old or new: it opens with its tree and distinct ids.
-        int code = -1;
-        const QStringList checked = run({QStringLiteral("check"), file}, &code);
-        QCOMPARE(code, 0);
-        QVERIFY(checked.contains(QStringLiteral("unique-ids 1")));
-        const QStringList pages = checked.filter(QStringLiteral("pages ")).value(0).mid(6).split(QLatin1Char(','));
-        QCOMPARE(pages.size(), 4);
-        QCOMPARE(QDir(folder).entryList({QStringLiteral("*.vxa")}, QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("Shop.vxa")});
-
         // The killed session is offered back: its three edits, untitled.
+        int code = -1;
         const QStringList restored = run({QStringLiteral("restore")}, &code);
         QCOMPARE(code, 0);
         QVERIFY(restored.contains(
@@ -114,6 +105,15 @@ private slots:
         QVERIFY(restored.contains(QStringLiteral("title Untitled project[*] ") + QChar(0x2013)
                                   + QStringLiteral(" Quillora")));
         QVERIFY(restored.contains(QStringLiteral("save-as-asked 1 0")));
+
+        // The file is whole, old or new: it opens with its tree and distinct ids.
+        const QStringList checked = run({QStringLiteral("check"), file}, &code);
+        QCOMPARE(code, 0);
+        QVERIFY(checked.contains(QStringLiteral("unique-ids 1")));
+        const QStringList pages = checked.filter(QStringLiteral("pages ")).value(0).mid(6).split(QLatin1Char(','));
+        QCOMPARE(pages.size(), 4);
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*.vxa")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("Shop.vxa")});
     }
 };
 
