@@ -10,6 +10,26 @@
             <numerusform>Insert %n items</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Delete %1 block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert %1 block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert page</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CBasePropertyCommand</name>
@@ -374,6 +394,46 @@
     </message>
     <message>
         <source>The content engine could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CContentTreeView</name>
+    <message>
+        <source>Set items visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCreateItemCommand</name>
+    <message>
+        <source>Add page</source>
+        <translation type="unfinished">Add page</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation type="unfinished">Add group</translation>
+    </message>
+    <message>
+        <source>Create group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <comment>Default title of a new page</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group </source>
+        <comment>Default title of a new group</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1412,6 +1472,140 @@
     </message>
     <message>
         <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set page blocks style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set magazine style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected style: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create new...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Magazine...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open project file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error message:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is some reading errors, but we still can try to open the project. 
+Errors:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is recommended that you update %1 to the latest version to open this project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the latest version</source>
+        <comment>Download link</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;This file was created with a newer version of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;This file was created with an older version of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>will now convert your project to a current version. The result might not look exactly like the original file. It&apos;s recommended to make a copy of the original data file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to make a copy of the project file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Magazine...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save project file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Do you want to save the changes?&lt;/h3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Your changes will be lost if you don&apos;t save them.&lt;/nobr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <comment>Default title of new page</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <comment>Default title of new page</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your last session closed unexpectedly.
+Restore previous session?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled project</source>
+        <comment>new project name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEditorContentModel</name>
+    <message>
+        <source>The </source>
+        <comment>Prefix to blocks title</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4038,7 +4232,7 @@
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Error</translation>
     </message>
     <message>
         <source>Status msg</source>
@@ -9878,6 +10072,24 @@
     </message>
 </context>
 <context>
+    <name>CMoveItemCommand</name>
+    <message>
+        <source>Move item in hierarchy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move items in hierarchy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CObjectImporterModule</name>
+    <message>
+        <source>&lt;h3&gt;This file was created by a newer version of </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPackageArchive</name>
     <message>
         <source>a symbolic link</source>
@@ -9997,6 +10209,14 @@
     </message>
     <message>
         <source>not part of a project package</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot move %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot replace the folder %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10237,6 +10457,10 @@
     </message>
     <message>
         <source>The project model is damaged: %1 (line %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project model nests its pages and groups more than %1 levels deep.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -71,7 +72,10 @@ private:
                 dialog->reject();
                 return;
             }
-            dialog->selectFile(answer);
+            // The folder first: a name is read against the dialog's current folder.
+            const QFileInfo file(answer);
+            dialog->setDirectory(file.absolutePath());
+            dialog->selectFile(file.fileName());
             QMetaObject::invokeMethod(dialog, "accept");
         }
     }

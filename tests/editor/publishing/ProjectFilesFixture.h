@@ -7,6 +7,7 @@
 #include "CMagazine.h"
 #include "CPage.h"
 #include "CProject.h"
+#include "CProjectFileNames.h"
 #include "CSaveWorker.h"
 #include "ModalAnswerer.h"
 
@@ -93,7 +94,8 @@ struct ProjectFilesFixture
         ModalAnswerer answerer({file});
         if (!editor->saveAsMagazine())
             return false;
-        return waitIdle() && editor->undoStack()->isClean() && answerer.seen.size() == 1;
+        return waitIdle() && editor->undoStack()->isClean() && answerer.seen.size() == 1
+               && editor->projectFileName() == CProjectFileNames::withProjectExtension(file);
     }
 
     // Opens `file` and waits for the road to end; the boxes get `answers`.

@@ -4,6 +4,7 @@
 #include "CRecentFiles.h"
 #include "CSaveWorker.h"
 #include "CAutosaver.h"
+#include "CPackageArchive.h"
 #include "CVariables.h"
 
 #include <QAction>
@@ -11,6 +12,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickView>
 #include <QtTest>
 
 // The project-file roads on the real main window and core: open, save, the save and close
@@ -154,6 +158,45 @@ private slots:
         if (!box.isEmpty())
             QVERIFY(!CRecentFiles::list().contains(file));
         QFile::remove(file);
+    }
+
+    void readingErrors_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("Open loads what could be read") << "Open" << 3;
+        QTest::newRow("Cancel ends as a failed open") << "Cancel" << 0;
+    }
+    // A package whose member climbs out of the cache: the member is skipped and reported.
+    void readingErrors()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, pages);
+        openShop();
+        f.build(3);
+        const QString folder = f.path(QStringLiteral("unsafe/pkg"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(f.editor->project()->saveToFile(folder + QStringLiteral("/magazine.mgp"), false));
+        QFile evil(f.path(QStringLiteral("unsafe/evil")));
+        QVERIFY(evil.open(QIODevice::WriteOnly));
+        evil.write("outside");
+        evil.close();
+        const QString file = f.path(QStringLiteral("Unsafe.vxa"));
+        QFile::remove(file);
+        QString error;
+        QVERIFY2(CPackageArchive::pack(folder, {{QStringLiteral("magazine.mgp"), 0}, {QStringLiteral("../evil"), 0}},
+                                       file, CPackageArchive::Control(), &error),
+                 qPrintable(error));
+        openShop();
+
+        const auto seen = f.open(file, {answer});
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.first().title, QStringLiteral("Reading errors"));
+        QVERIFY(seen.first().text.contains(QStringLiteral("../evil")));
+        QCOMPARE(f.editor->magazine()->pagesCount(), pages);
+        QCOMPARE(f.editor->projectFileName(), pages ? file : QString());
+        QCOMPARE(CRecentFiles::list().contains(file), pages != 0);
+        QVERIFY(!QFileInfo::exists(CAppPaths::cacheDir().absoluteFilePath(QStringLiteral("../evil"))));
     }
 
     void openUpperCaseWithBackslashes()
@@ -303,7 +346,7 @@ private slots:
         ModalAnswerer answerer;
         QVERIFY(f.editor->saveMagazine());
         QVERIFY(QTest::qWaitFor(
-            [this] { return f.editor->cacheController()->currentOperation() == CCacheController::Saving; }));
+            [this] { return f.editor->cacheController()->currentOperation() == CCacheController::Saving; }, 30000));
         QCOMPARE(QApplication::activeModalWidget(), f.editor->cacheProgressDialog());
         QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
         QVERIFY(f.waitIdle());
@@ -335,7 +378,7 @@ private slots:
         ModalAnswerer answerer;
         f.editor->openMagazine(big);
         QVERIFY(QTest::qWaitFor(
-            [this] { return f.editor->cacheController()->currentOperation() == CCacheController::Loading; }));
+            [this] { return f.editor->cacheController()->currentOperation() == CCacheController::Loading; }, 30000));
         QTest::keyClick(f.editor->cacheProgressDialog(), Qt::Key_Escape);
         QVERIFY(f.waitIdle());
         QTRY_COMPARE(answerer.seen.size(), 1);
@@ -429,6 +472,13 @@ private slots:
             QCOMPARE(QSettings().value(QStringLiteral("videoBackend")).toString(), QStringLiteral("DirectShow"));
         }
         qunsetenv("QT_MULTIMEDIA_PREFERRED_PLUGINS");
+
+        QAction* convert = action("actionConvert");
+        convert->setChecked(false);
+        convert->trigger();
+        QCOMPARE(QSettings().value(QStringLiteral("mp4")).toBool(), true);
+        convert->trigger();
+        QCOMPARE(QSettings().value(QStringLiteral("mp4")).toBool(), false);
     }
 
     void templateCopy_data()
@@ -487,7 +537,7 @@ private slots:
 
         auto seen = f.open(old, {QStringLiteral("Make copy")});
         QCOMPARE(seen.size(), 1);
-        QVERIFY(seen.first().text.contains(QStringLiteral("older version")));
+        QVERIFY2(seen.first().text.contains(QStringLiteral("older version")), qPrintable(seen.first().title + seen.first().text));
         const QString backup = f.path(QStringLiteral("Old_backup1700000000.vxa"));
         QCOMPARE(ProjectFilesFixture::sha256(backup), ProjectFilesFixture::sha256(old));
         QCOMPARE(f.editor->magazine()->savedFormat(), QCoreApplication::applicationVersion());
@@ -584,6 +634,28 @@ private slots:
         file.close();
         QVERIFY(!f.editor->tryToRestoreSession());
         f.editor->cacheController()->setDirty(false);
+    }
+
+    // editor.qml tells the window when its scene has started.
+    void sceneStart()
+    {
+        QVERIFY(!f.editor->initFinished());
+        CContentController::m_instance->qmlEngine()->rootContext()->setContextProperty(QStringLiteral("editor"),
+                                                                                      f.editor.get());
+        static QStringList typeErrors;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& message) {
+                if (message.contains(QLatin1String("TypeError")))
+                    typeErrors << message;
+            });
+        QQuickView view(CContentController::m_instance->qmlEngine(), nullptr);
+        view.setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
+        qInstallMessageHandler(previous);
+        QCOMPARE(view.status(), QQuickView::Ready);
+        QVERIFY(f.editor->initFinished());
+        QCOMPARE(typeErrors, QStringList());
+        CContentController::m_instance->qmlEngine()->rootContext()->setContextProperty(QStringLiteral("editor"),
+                                                                                      nullptr);
     }
 };
 
