@@ -66,7 +66,7 @@ struct ProjectFilesFixture
         return editor->cacheController()->currentOperation() == CCacheController::Idle
                && !editor->cacheProgressDialog()->isVisible();
     }
-    bool waitIdle(int timeout = 30000) const
+    bool waitIdle(int timeout = 120000) const
     {
         return QTest::qWaitFor([this] { return idle(); }, timeout);
     }

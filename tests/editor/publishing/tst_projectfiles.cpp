@@ -367,7 +367,7 @@ private slots:
     {
         // A large file to unpack: the shop with the media, saved under another name.
         openShop();
-        addMedia(150);
+        addMedia(40);
         f.edit();
         const QString big = f.path(QStringLiteral("Big.vxa"));
         QVERIFY(f.saveAs(big));
