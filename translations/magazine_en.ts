@@ -1546,6 +1546,108 @@
         <source>Create new...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Open Magazine...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open project file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error message:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is some reading errors, but we still can try to open the project. 
+Errors:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is recommended that you update %1 to the latest version to open this project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the latest version</source>
+        <comment>Download link</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;This file was created with a newer version of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;This file was created with an older version of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>will now convert your project to a current version. The result might not look exactly like the original file. It&apos;s recommended to make a copy of the original data file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to make a copy of the project file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Magazine...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save project file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Do you want to save the changes?&lt;/h3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Your changes will be lost if you don&apos;t save them.&lt;/nobr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <comment>Default title of new page</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <comment>Default title of new page</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your last session closed unexpectedly.
+Restore previous session?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled project</source>
+        <comment>new project name</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CEditorContentModel</name>
@@ -11252,6 +11354,13 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Move items in hierarchy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CObjectImporterModule</name>
+    <message>
+        <source>&lt;h3&gt;This file was created by a newer version of </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

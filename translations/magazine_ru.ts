@@ -1541,11 +1541,115 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Create new...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Magazine...</source>
+        <translation>Открыть проект...</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Это не файл</translation>
+    </message>
+    <message>
+        <source>Unable to open project file</source>
+        <translation>Не удалось открыть файл проекта</translation>
+    </message>
+    <message>
+        <source>Error message:</source>
+        <translation>Сообщение об ошибке:</translation>
+    </message>
+    <message>
+        <source>Reading errors</source>
+        <translation>Ошибки чтения</translation>
+    </message>
+    <message>
+        <source>There is some reading errors, but we still can try to open the project. 
+Errors:</source>
+        <translation>При чтении возникли ошибки, но проект всё же можно попробовать открыть. 
+Ошибки:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>It is recommended that you update %1 to the latest version to open this project.</source>
+        <translation>Чтобы открыть этот проект, рекомендуется обновить %1 до последней версии.</translation>
+    </message>
+    <message>
+        <source>Get the latest version</source>
+        <comment>Download link</comment>
+        <translation>Скачать последнюю версию</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;This file was created with a newer version of </source>
+        <translation>&lt;h3&gt;Этот файл создан более новой версией </translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;This file was created with an older version of </source>
+        <translation>&lt;h3&gt;Этот файл создан более старой версией </translation>
+    </message>
+    <message>
+        <source>will now convert your project to a current version. The result might not look exactly like the original file. It&apos;s recommended to make a copy of the original data file.</source>
+        <translation>преобразует проект к текущей версии. Результат может выглядеть не совсем как исходный файл. Рекомендуется сделать копию исходного файла.</translation>
+    </message>
+    <message>
+        <source>Unable to make a copy of the project file</source>
+        <translation>Не удалось сделать копию файла проекта</translation>
+    </message>
+    <message>
+        <source>Save Magazine...</source>
+        <translation>Сохранить проект...</translation>
+    </message>
+    <message>
+        <source>Unable to save project file</source>
+        <translation>Не удалось сохранить файл проекта</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Do you want to save the changes?&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Сохранить изменения?&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Your changes will be lost if you don&apos;t save them.&lt;/nobr&gt;</source>
+        <translation>&lt;nobr&gt;Несохранённые изменения будут потеряны.&lt;/nobr&gt;</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <comment>Default title of new page</comment>
+        <translation>Навигация</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <comment>Default title of new page</comment>
+        <translation>Страница 1</translation>
+    </message>
+    <message>
+        <source>Your last session closed unexpectedly.
+Restore previous session?</source>
+        <translation>Прошлый сеанс завершился неожиданно.
+Восстановить предыдущий сеанс?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished">Восстановить</translation>
+    </message>
+    <message>
+        <source>Untitled project</source>
+        <comment>new project name</comment>
+        <translation>Безымянный проект</translation>
     </message>
 </context>
 <context>
@@ -11255,6 +11359,13 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>Move items in hierarchy</source>
         <translation>Переместить объекты в дереве</translation>
+    </message>
+</context>
+<context>
+    <name>CObjectImporterModule</name>
+    <message>
+        <source>&lt;h3&gt;This file was created by a newer version of </source>
+        <translation>&lt;h3&gt;Этот файл создан более новой версией </translation>
     </message>
 </context>
 <context>

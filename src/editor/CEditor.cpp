@@ -52,6 +52,9 @@
 #include "CSelectionMarks.h"
 #include "CPanelSizes.h"
 #include "CViewFit.h"
+#include "CCacheAbortFilter.h"
+#include "CObjectImporterModule.h"
+#include "CProjectFileNames.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -70,6 +73,7 @@
 #include <QPushButton>
 #include <QQmlEngine>
 #include <QUrl>
+#include <QDateTime>
 #include <QDir>
 #include <QDebug>
 #include <QElapsedTimer>
@@ -170,7 +174,7 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
 
     IEditor::instance = this;
     CEditorUtils::mainWindow = this;
-    // object importer module (CObjectImporterModule): added with the object importer
+    m_objectImporter = new CObjectImporterModule(this, this);
     auto* mapModelEditor = new CMapModelEditor(this);
     m_mapModelEditor = mapModelEditor;
     connect(mapModelEditor, &CMapModelEditor::execCommand, this, &CEditor::execCommand);
@@ -205,8 +209,8 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     connect(m_pageItemEditor, &CPageItemEditor::execCommand, this, &CEditor::execCommand);
     connect(m_contentModel, &CEditorContentModel::execCommand, this, &CEditor::execCommand);
     connect(m_contentModel, &CEditorContentModel::emitItemAdded, this, &CEditor::whenCopiedItemAdded);
-    // connection of the undo stack's cleanChanged to updateCaption: added with the caption work
-    // connection of the undo stack's indexChanged to doAutosave: added with the autosave work
+    connect(m_undoStack, &QUndoStack::cleanChanged, this, &CEditor::updateCaption);
+    connect(m_undoStack, &QUndoStack::indexChanged, this, &CEditor::doAutosave);
     connect(m_undoStack, &QUndoStack::indexChanged, this, &CEditor::makeUndoSelection);
     connect(ui->splitter, SIGNAL(splitterMoved(int,int)), this, SLOT(splitterMoved(int,int)));
     connect(ui->splitterActions, SIGNAL(splitterMoved(int,int)), this, SLOT(splitterActionsMoved(int,int)));
@@ -231,14 +235,17 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     m_cacheProgressDialog->setWindowModality(Qt::ApplicationModal);
     m_cacheProgressDialog->setAutoClose(false);
     m_cacheProgressDialog->setAutoReset(false);
+    m_cacheProgressDialog->installEventFilter(
+        new CCacheAbortFilter([this] { return abortRunningOperation(); }, m_cacheProgressDialog));
+    m_backupClock = [] { return QDateTime::currentSecsSinceEpoch(); };
 
     // connection of the data processor's execCommand to execCommand: added with the import work
     // connection of the data processor's projectFileFound to the object importer: added with the import work
     // connection of the data processor's videoFound to whenDndVideoFinded: added with the import work
     // connection of the data processor's groupDialog to groupDialogActive: added with the import work
     // connection of the data processor's busyChanged to onDataProcessorBusyChanged: added with the import work
-    // connection of the cache controller's totalPosChanged to setProgressDialogValue: added with the progress work
-    // connection of the cache controller's totalSizeChanged to setTotalCacheSize: added with the progress work
+    connect(m_cacheController, &CCacheController::totalPosChanged, this, &CEditor::setProgressDialogValue);
+    connect(m_cacheController, &CCacheController::totalSizeChanged, this, &CEditor::setTotalCacheSize);
     // connection of dndWidget's addFiles to the data processor's processAddFiles: added with the import work
     // connection of dndWidget's addDragNDropData to processDragNDropData (direct): added with the import work
     // connection of addDragAndDropFiles to the data processor's processAddFiles: added with the import work
@@ -265,7 +272,8 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     m_delayedSelectionTimer->setSingleShot(true);
     m_delayedSelectionTimer->setInterval(0);
     connect(m_delayedSelectionTimer, &QTimer::timeout, this, &CEditor::whenDelayedSelectionTriggered);
-    // connection of the cache controller's currentOperationChanged to whenCacheControllerOperationChanged: added with the progress work
+    connect(m_cacheController, &CCacheController::currentOperationChanged, this,
+            &CEditor::whenCacheControllerOperationChanged);
     // connection of the magazine's widthChanged to whenMagazineGeometryChanged: added with the orientation work
     // connection of the magazine's heightChanged to whenMagazineGeometryChanged: added with the orientation work
     // connection of the magazine's allowOrientationChanged to whenAllowOrientationChanged: added with the orientation work
@@ -280,7 +288,7 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     ui->scrollAreaWidgetQuick->setMinimumWidth(0);
     ui->scrollAreaWidgetQuick->setMinimumHeight(0);
 
-    // updateCaption(): added with the caption work
+    updateCaption();
     updateContentMenuActions();
     installEvents();
 
@@ -436,8 +444,12 @@ void CEditor::installEvents()
     // Shortcuts, their contexts and the tooltips that show them (undo and redo below).
     CEditorShortcuts::apply(this);
 
-    // file commands: actionNew and actionOpen to saveMessageBox, actionSave, actionSaveAs, the
-    // exports, actionTemplates, actionRun: added with the project files work
+    connect(ui->actionNew, &QAction::triggered, this, &CEditor::saveMessageBox);
+    connect(ui->actionOpen, &QAction::triggered, this, &CEditor::saveMessageBox);
+    connect(ui->actionSave, &QAction::triggered, this, &CEditor::saveMagazine);
+    connect(ui->actionSaveAs, &QAction::triggered, this, &CEditor::saveAsMagazine);
+    // actionTemplates to showTemplatesWizard: added with the new-project wizard
+    // actionRun to the preview: added with the preview work
     connect(ui->actionAddDevice, &QAction::triggered, this, &CEditor::on_addDevice_clicked);
     connect(ui->actionExport_to_mobile, &QAction::triggered, this, &CEditor::exportMagazineToMobile);
     connect(ui->actionExport_to_windows, &QAction::triggered, this, &CEditor::exportMagazineWindows);
@@ -468,11 +480,11 @@ void CEditor::installEvents()
 
     QSettings settings;
     setupVideoSettings(settings);
-    // update check (checkForUpdatesEnabled, actionUpdates to enableCheckForUpdates): added with the project files work
-    // actionReset_settings to resetSettings: added with the project files work
+    // update check (checkForUpdatesEnabled, actionUpdates to enableCheckForUpdates): added with the update check work
+    connect(ui->actionReset_settings, &QAction::triggered, this, &CEditor::resetSettings);
     if (settings.contains(QStringLiteral("basicRenderLoop")))
         ui->actionFix_fast_render->setChecked(settings.value(QStringLiteral("basicRenderLoop")).toBool());
-    // actionFix_fast_render to setBasicRenderLoop: added with the project files work
+    connect(ui->actionFix_fast_render, &QAction::triggered, this, &CEditor::setBasicRenderLoop);
     ui->actionFix_fast_render->setVisible(false);
     // actionSelect to the drop zone's showOpenFilesDialog: added with the import work
 
@@ -665,12 +677,12 @@ void CEditor::setupRecentFileActions()
     for (int i = 0; i < 5; ++i) {
         auto* action = new QAction(this);
         action->setVisible(false);
-        // triggered to saveMessageBox: added with the project files work
+        connect(action, &QAction::triggered, this, &CEditor::saveMessageBox);
         m_recentFileActions << action;
     }
     ui->menu_File->insertActions(ui->actionPrint, m_recentFileActions);
     m_recentFilesSeparator = ui->menu_File->insertSeparator(ui->actionPrint);
-    // updateRecentFileActions(): added with the project files work
+    updateRecentFileActions();
 }
 
 void CEditor::setupUndoActions()
@@ -697,12 +709,13 @@ void CEditor::setupUndoActions()
 
 void CEditor::setupVideoSettings(QSettings& settings)
 {
-    // actionConvert to setVideoCompatibility: added with the import work
+    connect(ui->actionConvert, &QAction::triggered, this, &CEditor::setVideoCompatibility);
     const bool mp4 = settings.value(QStringLiteral("mp4")).toBool();
     ui->actionConvert->setChecked(mp4);
     // the data processor's setVideoCompatibility(mp4): added with the import work
 
-    // the video backend actions to setWindowsVideoBackend: added with the project files work
+    for (QAction* action : {ui->actionVideoWmf, ui->actionVideoDirectshow, ui->actionVideoDXVA, ui->actionVideoD3D11})
+        connect(action, &QAction::triggered, this, &CEditor::setWindowsVideoBackend);
     if (!settings.contains(QStringLiteral("videoBackend")))
         settings.setValue(QStringLiteral("videoBackend"), QStringLiteral("Wmf"));
     const QString backend = settings.value(QStringLiteral("videoBackend")).toString();
@@ -858,7 +871,10 @@ void CEditor::previewDevice()
     // The project goes out only once its file is complete on disk: after the save, or at once
     // when it is clean and has a file.
     m_deviceAwaitingSave = action;
-    // saveMagazine() when the undo stack is dirty or projectFileName is empty, else whenSavedForDevice(true): joined with the project-file work's save road
+    if (m_undoStack->isClean() && !m_projectFileName.isEmpty())
+        whenSavedForDevice(true);
+    else if (!saveMagazine())
+        whenSavedForDevice(false);
 }
 
 void CEditor::whenSavedForDevice(bool ok)
@@ -867,7 +883,8 @@ void CEditor::whenSavedForDevice(bool ok)
     m_deviceAwaitingSave = nullptr;
     if (!ok || !action)
         return;
-    // m_networkExporter->sendMsg(projectFileName, action): joined with the project-file work's save road
+    if (!m_projectFileName.isEmpty())
+        m_networkExporter->sendMsg(m_projectFileName, action);
 }
 
 void CEditor::on_addDevice_clicked()
@@ -895,27 +912,32 @@ void CEditor::on_addDevice_clicked()
 void CEditor::exportMagazineToMobile()
 {
     sendExportAnalytics(exportCommands[0]);
-    // m_actionOnSaved := exportCommands[0].pendingAction: joined with the project-file work's save road
+    m_actionOnSaved = exportCommands[0].pendingAction;
     exportMagazine();
 }
 
 void CEditor::exportMagazineWindows()
 {
     sendExportAnalytics(exportCommands[1]);
-    // m_actionOnSaved := exportCommands[1].pendingAction: joined with the project-file work's save road
+    m_actionOnSaved = exportCommands[1].pendingAction;
     exportMagazine();
 }
 
 void CEditor::exportMagazineMac()
 {
     sendExportAnalytics(exportCommands[2]);
-    // m_actionOnSaved := exportCommands[2].pendingAction: joined with the project-file work's save road
+    m_actionOnSaved = exportCommands[2].pendingAction;
     exportMagazine();
 }
 
 void CEditor::exportMagazine()
 {
-    // debug line with m_actionOnSaved, then saveCachePackage(projectFileName) when clean with a file, else saveMagazine(): joined with the project-file work's save road
+    qDebug() << Q_FUNC_INFO << m_actionOnSaved;
+    const bool started = m_undoStack->isClean() && !m_projectFileName.isEmpty() ? saveCachePackage(m_projectFileName)
+                                                                                 : saveMagazine();
+    // A declined or refused save leaves no export waiting for a later, unrelated one.
+    if (!started)
+        m_actionOnSaved = 0;
 }
 
 void CEditor::runPendingExport(int action, const QString& package)
@@ -945,8 +967,7 @@ bool CEditor::saveStandaloneProject(const QString& target, const QString& packag
                                                 QStringLiteral("Ico file (*.ico)"));
     }
     const QString extension = CVariables::exportFileExtension(target);
-    QString proposed;
-    // proposed := projectFileName: joined with the project-file work's save road
+    QString proposed = m_projectFileName;
     proposed.replace(CVariables::cacheFileExtension(), extension, Qt::CaseInsensitive);
     QString output = QFileDialog::getSaveFileName(this, tr("Export project to ") + target + QStringLiteral("..."),
                                                   proposed, extension);
@@ -1686,7 +1707,7 @@ void CEditor::whenModelResetEnd()
     if (m_magazine->pagesCount() > 0)
         doDelayedSelection(QStringLiteral("0"));
     m_undoStack->setClean();
-    // updateCaption(): added with the caption work
+    updateCaption();
     if (m_resetInProgress)
         return;
     m_previewWidth = m_magazine->width();
@@ -1695,7 +1716,11 @@ void CEditor::whenModelResetEnd()
     emit previewHeightChanged(m_previewHeight);
     QTimer::singleShot(10, this, &CEditor::fitToPage);
     // setDeviceProperties(): added with the device choice work
-    // updateVersionInfo(): added with the project files work
+    // Only a model just loaded by the open or restore road carries a version of its own.
+    if (m_versionCheckPending) {
+        m_versionCheckPending = false;
+        updateVersionInfo();
+    }
 }
 
 void CEditor::whenCurrentPageChanged()
@@ -1970,7 +1995,7 @@ void CEditor::addPage()
     }
     if (CUndoCommand* command = CCreateItemCommand::addPage(m_magazine, nullptr))
         execCommand(command);
-    // adjustMaterPage(): added with the project files work
+    adjustMaterPage();
 }
 
 void CEditor::addBlockGroup()
@@ -2896,7 +2921,7 @@ void CEditor::setPlayMode(bool newPlaymode)
     for (QWidget* panel : panels)
         panel->setVisible(!newPlaymode);
     if (newPlaymode) {
-        // saveProductVersion(): added with the project-file work
+        saveProductVersion();
         if (m_undoView && m_undoView->isVisible())
             m_undoView->close();
         QTimer::singleShot(100, this, &CEditor::applyScale);
@@ -3079,12 +3104,6 @@ void CEditor::setScreenForMac(bool pick)
     m_snapshotLabel->show();
 }
 
-void CEditor::whenCustomCaptionRequired(QString newCaption)
-{
-    m_customCaption = newCaption;
-    // updateCaption(): added with the project-file work
-}
-
 void CEditor::transposePagesLayout()
 {
     if (m_contentModel->isResetInProgress())
@@ -3112,6 +3131,7 @@ void CEditor::editorSetButtonIcon(QAbstractButton* button, QString const& name) 
 
 void CEditor::setProgressDialog(QProgressDialog* dialog)
 {
-    // the Escape filter moved from the old dialog to this one: added with the project-file work
+    if (dialog)
+        dialog->installEventFilter(new CCacheAbortFilter([this] { return abortRunningOperation(); }, dialog));
     m_cacheProgressDialog = dialog;
 }

@@ -14,6 +14,7 @@
 #include <QModelIndex>
 #include <QPoint>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QMap>
 #include <QPointer>
 #include <QProcess>
@@ -28,6 +29,9 @@ class CAuthorizationItem;
 class CNetworkExporter;
 class CContentTreeMenu;
 class CEditorContentModel;
+class CObjectImporterModule;
+class CSaveWorker;
+class PendingOperation;
 class CMagazine;
 class CPagesContainer;
 class CProject;
@@ -206,6 +210,34 @@ public:
     QString customCaption() const { return m_customCaption; }
     // Closes the floating panels (the undo view).
     void closeAllPanels();
+    // Project files. `projectFileName` is the open project file with "/" separators, empty
+    // while the project is untitled; `actionOnSaved` the action run when the running save ends.
+    QString projectFileName() const { return m_projectFileName; }
+    int actionOnSaved() const { return m_actionOnSaved; }
+    // A New, Open or recent-file open waiting for the save that the question started.
+    bool hasPendingDispatch() const { return m_pendingDispatch.kind != DispatchKind::None; }
+    QProgressDialog* cacheProgressDialog() const { return m_cacheProgressDialog; }
+    CSaveWorker* saveWorker() const { return m_saveWorker; }
+    bool initFinished() const { return m_initFinished; }
+    // The clock (seconds since 1970) that names backup copies.
+    void setBackupClock(std::function<qint64()> clock) { m_backupClock = std::move(clock); }
+    // Whether leaving the project would lose work: unsaved edits, or an untitled project with pages.
+    bool needsSaveQuestion() const;
+    bool tryToRestoreSession();
+    void loadCachePackage(const QString& path);
+    // False when nothing was started (no project extension, or the model file not written).
+    bool saveCachePackage(const QString& path);
+    void saveProductVersion();
+    void updateVersionInfo();
+    QString getUpdateRecommendationText() const;
+    void senderNewOrOpen();
+    void removeTemplate(QString path);
+    void adjustMaterPage();
+    void updateCaption();
+    void updateRecentFileActions();
+    void addRecentFile(const QString& path);
+    void removeRecentFile(const QString& path);
+    void saveSettings();
 
     // Who put the editor into the busy state. Each source has its own flag: the editor is busy
     // while any of them is on, so one source ending does not re-enable editing for another.
@@ -427,6 +459,35 @@ public slots:
     // Conversion of the selected blocks by the sender's text.
     void transformDelegate();
 
+    // Project files: open, save, new project, autosave and restore, settings.
+    void openMagazineDialog();
+    void openMagazine(QString fileName);
+    void openRecentFile();
+    void openMagazinePart2();
+    void resetMagazine();
+    void whenCleanupFinished(PendingOperation* operation);
+    void onImportFinished(PendingOperation* operation);
+    void selectSecongPage();
+    bool saveMagazine();
+    bool saveAsMagazine();
+    void saveMessageBox();
+    void onExportFinished(PendingOperation* operation);
+    void whenExportFinished();
+    void updateEasyBlocks();
+    void newMagazinePart2();
+    void doAutosave();
+    void askForRestore();
+    void whenInitFinished();
+    void resetSettings();
+    void setVideoCompatibility();
+    void setWindowsVideoBackend();
+    void setBasicRenderLoop();
+
+    // The cache controller's progress and state.
+    void whenCacheControllerOperationChanged();
+    void setTotalCacheSize(int total);
+    void setProgressDialogValue(int progress);
+
     // Quick actions, components, copy buffer, styles, align and arrange, project files, preview,
     // view state, panels, code editing and progress slots (among them those that the form
     // connects by name, "load()"/"fitToPage()"/"startInspector()"/"showTemplatesWizard()" and the
@@ -497,9 +558,32 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    // closeEvent: added with the project-file work.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    enum class DispatchKind { None, New, Open, Recent };
+    struct Dispatch
+    {
+        DispatchKind kind = DispatchKind::None;
+        // The recent entry's path, taken when the question was asked.
+        QString path;
+    };
+    Dispatch dispatchOfSender() const;
+    void dispatchNewOrOpen(const Dispatch& dispatch);
+    // Shows the cache progress dialog with its label and lets it paint.
+    void showCacheProgress(const QString& label);
+    // Loads the unpacked model and shows the start page.
+    void importUnpackedModel();
+    void showStartPage();
+    // An open that failed after the reset: the project stays empty and untitled.
+    void endFailedOpen();
+    void writeThumbnail(const QString& projectFile) const;
+    // Reports a save that did not finish and drops what waited for it.
+    void failSave(const QString& error);
+    // Where an export's package is written: the temporary folder, under the project file's name.
+    QString exportPackagePath() const;
+    QMessageBox::StandardButton askToSave();
+
     void startFontCache();
     void constructUndoView();
     void setupDeviceMenu();
@@ -638,7 +722,24 @@ private:
     bool m_disableQmlContent = false;
     // The scroll values of the view area when play mode began.
     QPoint m_playModeScroll;
+
+    // Project files.
+    CObjectImporterModule* m_objectImporter = nullptr;
+    CSaveWorker* m_saveWorker = nullptr;
+    QString m_projectFileName;
     QString m_customCaption;
+    // What follows the clean-up of an open: 0 nothing, 1 a new empty project, 2 the unpacking.
+    int m_afterCleanup = 0;
+    int m_actionOnSaved = 0;
+    Dispatch m_pendingDispatch;
+    // The running save: the undo index when it started, and whether it packs for an export.
+    bool m_saveRunning = false;
+    int m_savingUndoIndex = -1;
+    bool m_savingForExport = false;
+    // A model has just been loaded by the open or restore road; its version is checked once.
+    bool m_versionCheckPending = false;
+    bool m_initFinished = false;
+    std::function<qint64()> m_backupClock;
 };
 
 #include "CEditorCopyState.h"

@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QVersionNumber>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -97,6 +98,17 @@ QString CEditorUtils::getTemplateFilename(const QString& name)
         return QString();
     }
     return path;
+}
+
+int CEditorUtils::compareVersions(const QString& first, const QString& second)
+{
+    // fromString reads the leading numbers only; text after them (a suffix) makes it unreadable.
+    const auto read = [](const QString& text) {
+        int suffixIndex = -1;
+        const QVersionNumber version = QVersionNumber::fromString(text.trimmed(), &suffixIndex);
+        return suffixIndex == text.trimmed().size() ? version.normalized() : QVersionNumber();
+    };
+    return qBound(-1, QVersionNumber::compare(read(first), read(second)), 1);
 }
 
 QString CEditorUtils::getTemplateLocalCopy(const QString& name)

@@ -45,6 +45,9 @@ public:
     // Copies a built-in template into the project folder as "<base>_N<.suffix>" with the first
     // free N (1 to 9999) and returns the copy's path; a null string and a warning on failure.
     static QString getTemplateLocalCopy(const QString& name);
+    // Orders two version texts by their numbers ("2.10.0" is newer than "2.9.99", "2.2" equals
+    // "2.2.0"); an empty or unreadable text is older than any version. -1, 0 or 1.
+    static int compareVersions(const QString& first, const QString& second);
     // Copies a folder tree; existing files are kept, failures ignored, hidden entries skipped.
     static void copyFolder(const QString& source, const QString& target);
 

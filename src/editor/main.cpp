@@ -69,13 +69,12 @@ int main(int argc, char* argv[])
 
     CApplicationEventFilter applicationFilter;
     application.installEventFilter(&applicationFilter);
-    // connection of fileEvent to CEditor::openMagazine: added with the project-file work
+    QObject::connect(&applicationFilter, &CApplicationEventFilter::fileEvent, &editor, &CEditor::openMagazine);
     QObject::connect(&applicationFilter, &CApplicationEventFilter::pressedOutOfQuickView, &editor,
                      &CEditor::onClickedOutOfQuickView);
 
-    if (!EditorStartup::postProjectArgument(&application, arguments)) {
-        // CEditor::tryToRestoreSession() (restore question or new-project wizard): added with the project-file work
-    }
+    if (!EditorStartup::postProjectArgument(&application, arguments))
+        editor.tryToRestoreSession();
     startupTimer.checkpoint(QStringLiteral("Startup finalized"));
 
     const int result = application.exec();

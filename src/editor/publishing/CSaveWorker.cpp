@@ -1,0 +1,86 @@
+#include "CSaveWorker.h"
+
+#include "CAutosaver.h"
+#include "CProject.h"
+
+#include <QDebug>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+constexpr int gatherMs = 100;
+}
+
+CSaveWorker::CSaveWorker(const QString& path, std::function<QByteArray()> content, QObject* parent)
+    : QObject(parent), m_thread(new QThread(this)), m_autosaver(new CAutosaver(path)), m_timer(new QTimer(this)),
+      m_content(std::move(content))
+{
+    m_thread->setObjectName(QStringLiteral("Autosave"));
+    m_autosaver->moveToThread(m_thread);
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(gatherMs);
+    connect(m_timer, &QTimer::timeout, this, &CSaveWorker::privateDoAutosave);
+}
+
+CSaveWorker::~CSaveWorker()
+{
+    m_timer->stop();
+    if (m_thread->isRunning()) {
+        // The autosaver goes with its thread's last events.
+        connect(m_thread, &QThread::finished, m_autosaver.data(), &QObject::deleteLater, Qt::DirectConnection);
+        m_thread->quit();
+        m_thread->wait();
+    }
+    delete m_autosaver.data();
+    m_enabled = false;
+    privateDoAutosave();
+}
+
+void CSaveWorker::doAutosave()
+{
+    if (m_scheduled)
+        return;
+    m_scheduled = true;
+    m_timer->start();
+}
+
+void CSaveWorker::setEnabled(bool enable)
+{
+    if (enable == m_enabled)
+        return;
+    m_enabled = enable;
+    if (enable) {
+        m_thread->start();
+        return;
+    }
+    m_timer->stop();
+    m_scheduled = false;
+    m_thread->quit();
+    m_thread->wait();
+}
+
+void CSaveWorker::privateDoAutosave()
+{
+    if (!m_enabled || !m_autosaver) {
+        m_scheduled = false;
+        return;
+    }
+    if (!m_scheduled)
+        return;
+    CProject* project = CProject::instance();
+    if (project && project->isResetInProgress()) {
+        // The model is half built; try again once the reset is over.
+        m_timer->start();
+        return;
+    }
+    const QByteArray content = m_content();
+    m_scheduled = false;
+    if (m_thread->isRunning()) {
+        qDebug() << Q_FUNC_INFO << content.size() << thread();
+        CAutosaver* autosaver = m_autosaver;
+        QMetaObject::invokeMethod(autosaver, [autosaver, content] { autosaver->autosave(content); },
+                                  Qt::QueuedConnection);
+    } else {
+        m_autosaver->autosave(content);
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "CAutosaver.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+class QThread;
+class QTimer;
+
+// Gathers autosave requests: one autosave 100 ms after the first request of a burst. The
+// model's XML is made on the GUI thread (the model is only read there) and written by the
+// CAutosaver in the worker's own thread.
+class CSaveWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `path`: the autosave file. `content`: the project's XML, read when an autosave is taken.
+    CSaveWorker(const QString& path, std::function<QByteArray()> content, QObject* parent);
+    // Stops the thread, waiting for a write in progress, so a running QThread is never destroyed
+    // and no write lands after the session has ended.
+    ~CSaveWorker() override;
+
+    bool isEnabled() const { return m_enabled; }
+    bool isScheduled() const { return m_scheduled; }
+    CAutosaver* autosaver() const { return m_autosaver; }
+    QThread* thread() const { return m_thread; }
+
+public slots:
+    void doAutosave();
+    // True starts the thread; false stops it, waiting for a write in progress.
+    void setEnabled(bool enable);
+    void privateDoAutosave();
+
+private:
+    QThread* m_thread = nullptr;
+    QPointer<CAutosaver> m_autosaver;
+    QTimer* m_timer = nullptr;
+    std::function<QByteArray()> m_content;
+    bool m_scheduled = false;
+    bool m_enabled = false;
+};

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+// Answers the modal boxes and (Qt's own) file dialogs that appear while it lives, in order: a
+// box gets the button with the next answer's text, a file dialog the next answer as its file
+// (an empty answer cancels it). Without an answer left, a box gets its escape button. What
+// every box showed is kept.
+class ModalAnswerer : public QObject
+{
+public:
+    struct Seen
+    {
+        QString title;
+        QString text;
+        QString informative;
+        QString details;
+        bool fileDialog = false;
+    };
+
+    explicit ModalAnswerer(QStringList answers = {}) : m_answers(std::move(answers))
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::poll);
+        m_timer.start();
+    }
+
+    void add(const QString& answer) { m_answers << answer; }
+    QList<Seen> seen;
+    // Runs when a modal widget appears, before it is answered.
+    std::function<void(QWidget*)> onShown;
+
+private:
+    void poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_last)
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            m_last = box;
+            if (onShown)
+                onShown(box);
+            seen << Seen{box->windowTitle(), box->text(), box->informativeText(), box->detailedText(), false};
+            const QString answer = m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == answer) {
+                    button->click();
+                    return;
+                }
+            }
+            if (QAbstractButton* escape = box->escapeButton())
+                escape->click();
+            else
+                box->buttons().value(0)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            m_last = dialog;
+            if (onShown)
+                onShown(dialog);
+            seen << Seen{dialog->windowTitle(), QString(), QString(), QString(), true};
+            const QString answer = m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+            if (answer.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            // The folder first: a name is read against the dialog's current folder.
+            const QFileInfo file(answer);
+            dialog->setDirectory(file.absolutePath());
+            dialog->selectFile(file.fileName());
+            // The overwrite question would open inside accept(), where this timer's slot cannot answer it:
+            // an answer names the file to write.
+            dialog->setOption(QFileDialog::DontConfirmOverwrite);
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    }
+
+    QStringList m_answers;
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
+};

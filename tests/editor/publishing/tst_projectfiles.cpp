@@ -1,0 +1,663 @@
+#include "ProjectFilesFixture.h"
+
+#include "CEditorUtils.h"
+#include "CRecentFiles.h"
+#include "CSaveWorker.h"
+#include "CAutosaver.h"
+#include "CPackageArchive.h"
+#include "CVariables.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QtTest>
+
+// The project-file roads on the real main window and core: open, save, the save and close
+// questions, the caption, settings, templates, the cache progress and autosave.
+class TestProjectFiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    ProjectFilesFixture f;
+    QString m_shop;
+    // The shop as first saved; every test starts from it.
+    QString m_pristine;
+
+    QAction* action(const char* name) { return f.editor->findChild<QAction*>(QLatin1String(name)); }
+
+    QAction* recentAction(const QString& path)
+    {
+        for (QAction* entry : f.editor->findChildren<QAction*>()) {
+            if (entry->data().toString() == path && entry->isVisible())
+                return entry;
+        }
+        return nullptr;
+    }
+
+    // Writes `megabytes` of incompressible media into the cache, so packing takes a while.
+    static void addMedia(int megabytes)
+    {
+        QFile media(CAppPaths::cachePath() + QStringLiteral("media.bin"));
+        QVERIFY(media.open(QIODevice::WriteOnly));
+        QByteArray chunk(1 << 20, Qt::Uninitialized);
+        for (int i = 0; i < megabytes; ++i) {
+            QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(chunk.data()), chunk.size() / 4);
+            media.write(chunk);
+        }
+    }
+
+    // Opens the four-page shop and checks that it is the clean, titled project.
+    void openShop()
+    {
+        const auto seen = f.open(m_shop);
+        QVERIFY2(seen.isEmpty(), seen.isEmpty() ? "" : qPrintable(seen.first().title));
+        QCOMPARE(f.editor->projectFileName(), m_shop);
+        QCOMPARE(f.editor->magazine()->pagesCount(), 4);
+        QVERIFY(f.editor->undoStack()->isClean());
+    }
+
+    // The editor untitled with a two-page project, as after a new empty project.
+    void newProject()
+    {
+        f.build(0);
+        f.editor->newMagazinePart2();
+        f.editor->undoStack()->clear();
+        QVERIFY(f.editor->projectFileName().isEmpty());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        f.start();
+        m_shop = f.path(QStringLiteral("Shop.vxa"));
+        f.build(4);
+        QVERIFY(f.saveAs(m_shop));
+        QVERIFY(QFileInfo(m_shop).isFile());
+        m_pristine = f.path(QStringLiteral("pristine.bin"));
+        QVERIFY(QFile::copy(m_shop, m_pristine));
+    }
+
+    void cleanupTestCase() { f.stop(); }
+
+    void init()
+    {
+        if (!f.editor->isVisible())
+            f.editor->show();
+        QVERIFY(f.idle());
+        if (ProjectFilesFixture::sha256(m_shop) != ProjectFilesFixture::sha256(m_pristine)) {
+            QFile::remove(m_shop);
+            QVERIFY(QFile::copy(m_pristine, m_shop));
+        }
+    }
+
+    void openShowsFirstPageAndTitle()
+    {
+        f.build(1);
+        openShop();
+        QCOMPARE(CContentController::m_instance->currentPageNumber(), 1);
+        QCOMPARE(CRecentFiles::list().value(0), m_shop);
+        QCOMPARE(f.editor->windowTitle(), ProjectFilesFixture::caption(m_shop));
+        QVERIFY(!f.editor->isWindowModified());
+        QVERIFY(!f.editor->resetInProgress());
+        QVERIFY(!f.editor->busy());
+    }
+
+    void openFailure_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("keepsProject");
+        QTest::newRow("corrupt package: untitled empty project")
+            << "Corrupt.vxa" << QByteArray("PK\x03\x04 not really a package") << "Unable to open project file"
+            << false;
+        QTest::newRow("not a project file: nothing happens") << "Project.zip" << QByteArray("zip") << "" << true;
+        QTest::newRow("missing file: box, project kept") << "Missing.vxa" << QByteArray() << "Unable to open project file"
+                                                         << true;
+    }
+    void openFailure()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, box);
+        QFETCH(bool, keepsProject);
+        openShop();
+        const QString file = f.path(name);
+        if (!content.isEmpty()) {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(content);
+        }
+        CRecentFiles::add(file);
+        const QByteArray before = ProjectFilesFixture::sha256(file);
+
+        const auto seen = f.open(file);
+        QCOMPARE(seen.size(), box.isEmpty() ? 0 : 1);
+        if (!box.isEmpty())
+            QCOMPARE(seen.first().title, box);
+        QCOMPARE(ProjectFilesFixture::sha256(file), before);
+        if (keepsProject) {
+            QCOMPARE(f.editor->projectFileName(), m_shop);
+            QCOMPARE(f.editor->magazine()->pagesCount(), 4);
+        } else {
+            QVERIFY(f.editor->projectFileName().isEmpty());
+            QCOMPARE(f.editor->magazine()->pagesCount(), 0);
+            QCOMPARE(f.editor->windowTitle(), ProjectFilesFixture::caption(QStringLiteral("Untitled project")));
+            // Save asks for a name instead of packing the empty project over the file.
+            ModalAnswerer answerer({QString()});
+            QVERIFY(!f.editor->saveMagazine());
+            QCOMPARE(answerer.seen.size(), 1);
+            QVERIFY(answerer.seen.first().fileDialog);
+        }
+        if (!box.isEmpty())
+            QVERIFY(!CRecentFiles::list().contains(file));
+        QFile::remove(file);
+    }
+
+    void readingErrors_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("Open loads what could be read") << "Open" << 3;
+        QTest::newRow("Cancel ends as a failed open") << "Cancel" << 0;
+    }
+    // A package whose member climbs out of the cache: the member is skipped and reported.
+    void readingErrors()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, pages);
+        openShop();
+        f.build(3);
+        const QString folder = f.path(QStringLiteral("unsafe/pkg"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(f.editor->project()->saveToFile(folder + QStringLiteral("/magazine.mgp"), false));
+        QFile evil(f.path(QStringLiteral("unsafe/evil")));
+        QVERIFY(evil.open(QIODevice::WriteOnly));
+        evil.write("outside");
+        evil.close();
+        const QString file = f.path(QStringLiteral("Unsafe.vxa"));
+        QFile::remove(file);
+        QString error;
+        QVERIFY2(CPackageArchive::pack(folder, {{QStringLiteral("magazine.mgp"), 0}, {QStringLiteral("../evil"), 0}},
+                                       file, CPackageArchive::Control(), &error),
+                 qPrintable(error));
+        openShop();
+
+        const auto seen = f.open(file, {answer});
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.first().title, QStringLiteral("Reading errors"));
+        QVERIFY(seen.first().text.contains(QStringLiteral("../evil")));
+        QCOMPARE(f.editor->magazine()->pagesCount(), pages);
+        QCOMPARE(f.editor->projectFileName(), pages ? file : QString());
+        QCOMPARE(CRecentFiles::list().contains(file), pages != 0);
+        QVERIFY(!QFileInfo::exists(CAppPaths::cacheDir().absoluteFilePath(QStringLiteral("../evil"))));
+    }
+
+    void openUpperCaseWithBackslashes()
+    {
+        const QString upper = f.path(QStringLiteral("Project.VXA"));
+        QFile::remove(upper);
+        QVERIFY(QFile::copy(m_shop, upper));
+        QString written = upper;
+        written.replace(QLatin1Char('/'), QLatin1Char('\\'));
+        const auto seen = f.open(written);
+        QVERIFY(seen.isEmpty());
+        QCOMPARE(f.editor->projectFileName(), upper);
+        QCOMPARE(CRecentFiles::list().value(0), upper);
+        QCOMPARE(f.editor->magazine()->pagesCount(), 4);
+    }
+
+    void saveAsAppendsExtension()
+    {
+        newProject();
+        f.edit();
+        const QString name = f.path(QStringLiteral("MyApp"));
+        QVERIFY(f.saveAs(name));
+        QCOMPARE(f.editor->projectFileName(), name + QStringLiteral(".vxa"));
+        QVERIFY(QFileInfo(name + QStringLiteral(".vxa")).isFile());
+        QVERIFY(!QFileInfo::exists(name));
+        QCOMPARE(f.editor->windowTitle(), ProjectFilesFixture::caption(name + QStringLiteral(".vxa")));
+        QVERIFY(!f.editor->isWindowModified());
+
+        // An unchanged project writes nothing.
+        QVERIFY(QFile::remove(name + QStringLiteral(".vxa")));
+        QVERIFY(f.editor->saveMagazine());
+        QVERIFY(f.idle());
+        QVERIFY(!QFileInfo::exists(name + QStringLiteral(".vxa")));
+    }
+
+    // A packing that fails keeps the work unsaved and forgets the close that waited for it.
+    void failedSaveAfterCloseQuestion()
+    {
+        QDir(f.work.path()).mkpath(QStringLiteral("sub"));
+        const QString file = f.path(QStringLiteral("sub/Gone.vxa"));
+        f.build(2);
+        QVERIFY(f.saveAs(file));
+        f.edit();
+        QVERIFY(QDir(f.path(QStringLiteral("sub"))).removeRecursively());
+
+        ModalAnswerer answerer({QStringLiteral("Yes")});
+        f.editor->close();
+        QVERIFY(f.waitIdle());
+        QTRY_COMPARE(answerer.seen.size(), 2);
+        QCOMPARE(answerer.seen.at(1).title, QStringLiteral("Unable to save project file"));
+        QVERIFY(f.editor->isVisible());
+        QVERIFY(!f.editor->undoStack()->isClean());
+        QCOMPARE(f.editor->actionOnSaved(), 0);
+
+        // A later save succeeds and closes nothing.
+        QDir(f.work.path()).mkpath(QStringLiteral("sub"));
+        QVERIFY(f.editor->saveMagazine());
+        QVERIFY(f.waitIdle());
+        QVERIFY(f.editor->undoStack()->isClean());
+        QTest::qWait(20);
+        QVERIFY(f.editor->isVisible());
+        QVERIFY(QFileInfo(file).isFile());
+    }
+
+    void closeQuestion_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("shopWritten");
+        QTest::newRow("clean with file: closes") << "shop" << QStringList() << false << true << false;
+        QTest::newRow("new project, clean and untitled: asks, Cancel stays")
+            << "new" << QStringList{QStringLiteral("Cancel")} << true << false << false;
+        QTest::newRow("untitled under another caption: still asks")
+            << "new-foreign" << QStringList{QStringLiteral("Cancel")} << true << false << false;
+        QTest::newRow("fresh start without pages: closes") << "empty" << QStringList() << false << true << false;
+        QTest::newRow("edited, No: closes, nothing written")
+            << "shop-edited" << QStringList{QStringLiteral("No")} << true << true << false;
+        QTest::newRow("edited, Yes: closes after the packing")
+            << "shop-edited" << QStringList{QStringLiteral("Yes")} << true << true << true;
+        QTest::newRow("untitled, Yes, Save As cancelled: stays")
+            << "new" << QStringList{QStringLiteral("Yes"), QString()} << true << false << false;
+    }
+    void closeQuestion()
+    {
+        QFETCH(QString, state);
+        QFETCH(QStringList, answers);
+        QFETCH(bool, asks);
+        QFETCH(bool, closes);
+        QFETCH(bool, shopWritten);
+        openShop();
+        if (state.startsWith(QLatin1String("new")))
+            newProject();
+        if (state == QLatin1String("new-foreign"))
+            f.editor->setWindowTitle(QStringLiteral("Безымянный проект"));
+        if (state == QLatin1String("empty")) {
+            newProject();
+            f.build(0);
+        }
+        if (state == QLatin1String("shop-edited"))
+            f.edit();
+        const QByteArray before = ProjectFilesFixture::sha256(m_shop);
+
+        ModalAnswerer answerer(answers);
+        f.editor->close();
+        QVERIFY(f.waitIdle());
+        QTest::qWait(50);
+        const bool closed = !f.editor->isVisible();
+        if (closed)
+            f.recoverFromQuit();
+        QCOMPARE(answerer.seen.isEmpty(), !asks);
+        QCOMPARE(closed, closes);
+        QCOMPARE(ProjectFilesFixture::sha256(m_shop) != before, shopWritten);
+        QCOMPARE(f.editor->actionOnSaved(), 0);
+        if (shopWritten)
+            QVERIFY(f.editor->undoStack()->isClean());
+    }
+
+    // After Yes the open dialog comes only once the file is completely written.
+    void openAfterYesWaitsForTheSave()
+    {
+        openShop();
+        f.edit();
+        const QByteArray before = ProjectFilesFixture::sha256(m_shop);
+        bool savedWhenAsked = false;
+        ModalAnswerer answerer({QStringLiteral("Yes"), QString()});
+        answerer.onShown = [&](QWidget* widget) {
+            if (qobject_cast<QFileDialog*>(widget))
+                savedWhenAsked = f.idle() && ProjectFilesFixture::sha256(m_shop) != before
+                                 && f.editor->undoStack()->isClean();
+        };
+        action("actionOpen")->trigger();
+        QTRY_COMPARE(answerer.seen.size(), 2);
+        QVERIFY(answerer.seen.at(1).fileDialog);
+        QVERIFY(savedWhenAsked);
+        QVERIFY(!f.editor->hasPendingDispatch());
+        QCOMPARE(f.editor->projectFileName(), m_shop);
+    }
+
+    void escapeAbortsSave()
+    {
+        openShop();
+        addMedia(150);
+        f.edit();
+        const QByteArray before = ProjectFilesFixture::sha256(m_shop);
+        ModalAnswerer answerer;
+        QVERIFY(f.editor->saveMagazine());
+        QVERIFY(QTest::qWaitFor(
+            [this] { return f.editor->cacheController()->currentOperation() == CCacheController::Saving; }, 30000));
+        QCOMPARE(QApplication::activeModalWidget(), f.editor->cacheProgressDialog());
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+        QVERIFY(f.waitIdle());
+        QTRY_COMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first().title, QStringLiteral("Unable to save project file"));
+        QVERIFY(answerer.seen.first().text.contains(QStringLiteral("Aborted")));
+        QCOMPARE(ProjectFilesFixture::sha256(m_shop), before);
+        QVERIFY(!f.editor->undoStack()->isClean());
+        QVERIFY(f.editor->isVisible());
+        QCOMPARE(f.editor->actionOnSaved(), 0);
+        QVERIFY(!f.editor->hasPendingDispatch());
+        // No half-written package is left beside the file.
+        QCOMPARE(QDir(f.work.path()).entryList({QStringLiteral("Shop.vxa*")}, QDir::Files),
+                 QStringList{QStringLiteral("Shop.vxa")});
+    }
+
+    void escapeAbortsOpen()
+    {
+        // A large file to unpack: the shop with the media, saved under another name.
+        openShop();
+        addMedia(40);
+        f.edit();
+        const QString big = f.path(QStringLiteral("Big.vxa"));
+        QVERIFY(f.saveAs(big));
+        QFile::remove(CAppPaths::cachePath() + QStringLiteral("media.bin"));
+        openShop();
+        const QByteArray before = ProjectFilesFixture::sha256(big);
+
+        ModalAnswerer answerer;
+        f.editor->openMagazine(big);
+        QVERIFY(QTest::qWaitFor(
+            [this] { return f.editor->cacheController()->currentOperation() == CCacheController::Loading; }, 30000));
+        QTest::keyClick(f.editor->cacheProgressDialog(), Qt::Key_Escape);
+        QVERIFY(f.waitIdle());
+        QTRY_COMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first().title, QStringLiteral("Unable to open project file"));
+        QVERIFY(answerer.seen.first().text.contains(QStringLiteral("Aborted")));
+        QCOMPARE(ProjectFilesFixture::sha256(big), before);
+        QVERIFY(f.editor->projectFileName().isEmpty());
+        QVERIFY(!CRecentFiles::list().contains(big));
+        QFile::remove(big);
+    }
+
+    void progressValues()
+    {
+        QProgressDialog* dialog = f.editor->cacheProgressDialog();
+        dialog->setLabelText(QStringLiteral("Loading"));
+        f.editor->setTotalCacheSize(250000);
+        f.editor->setProgressDialogValue(25000);
+        QCOMPARE(dialog->value(), 10);
+        QCOMPARE(dialog->labelText(), QStringLiteral("Loading"));
+        f.editor->setProgressDialogValue(250000);
+        QCOMPARE(dialog->value(), 100);
+        QCOMPARE(dialog->labelText(), QStringLiteral("Starting"));
+        f.editor->setProgressDialogValue(260000);
+        QCOMPARE(dialog->value(), 100);
+
+        // A total under 1000 has no scale: the dialog only shows activity until a real one comes.
+        f.editor->setTotalCacheSize(999);
+        f.editor->setProgressDialogValue(500);
+        QCOMPARE(dialog->minimum(), 0);
+        QCOMPARE(dialog->maximum(), 0);
+        f.editor->setTotalCacheSize(1000);
+        QCOMPARE(dialog->maximum(), 100);
+        dialog->close();
+    }
+
+    void captionForms()
+    {
+        newProject();
+        QCOMPARE(f.editor->windowTitle(), ProjectFilesFixture::caption(QStringLiteral("Untitled project")));
+        QVERIFY(f.editor->isWindowModified());
+        openShop();
+        QCOMPARE(f.editor->windowTitle(), ProjectFilesFixture::caption(m_shop));
+        f.edit();
+        QVERIFY(f.editor->isWindowModified());
+        f.editor->undoStack()->undo();
+        QVERIFY(!f.editor->isWindowModified());
+        f.editor->whenCustomCaptionRequired(QStringLiteral("Preview"));
+        QCOMPARE(f.editor->windowTitle(), QStringLiteral("Preview ") + QChar(0x2013) + QStringLiteral(" Quillora"));
+        f.editor->whenCustomCaptionRequired(QString());
+        QCOMPARE(f.editor->windowTitle(), ProjectFilesFixture::caption(m_shop));
+    }
+
+    void newEmptyProject()
+    {
+        f.build(0);
+        f.editor->newMagazinePart2();
+        QCOMPARE(f.editor->magazine()->pagesCount(), 2);
+        QCOMPARE(f.editor->project()->baseByPath(QStringLiteral("0"))->title(), QStringLiteral("Navigation"));
+        QCOMPARE(f.editor->project()->baseByPath(QStringLiteral("1"))->title(), QStringLiteral("Page 1"));
+        QVERIFY(f.editor->projectFileName().isEmpty());
+        QVERIFY(!f.editor->resetInProgress());
+        QTRY_COMPARE(f.editor->selectedPaths(), QStringList{QStringLiteral("1")});
+    }
+
+    void settingsAndVideoBackend()
+    {
+        auto* showPlaceholders = f.editor->findChild<QAbstractButton*>(QStringLiteral("checkBoxHidePlaceHolder"));
+        showPlaceholders->setChecked(true);
+        f.editor->saveSettings();
+        QCOMPARE(QSettings().value(QStringLiteral("HidePlaceHolder")).toBool(), false);
+        showPlaceholders->setChecked(false);
+        f.editor->saveSettings();
+        QCOMPARE(QSettings().value(QStringLiteral("HidePlaceHolder")).toBool(), true);
+
+        qputenv("QT_MULTIMEDIA_PREFERRED_PLUGINS", "wmf");
+        {
+            ModalAnswerer answerer;
+            action("actionVideoDXVA")->trigger();
+            QTest::qWait(50);
+            QVERIFY(answerer.seen.isEmpty());
+            QCOMPARE(f.editor->videoRenderer(), QStringLiteral("DXVA"));
+            QVERIFY(action("actionVideoDXVA")->isChecked());
+            QVERIFY(!action("actionVideoWmf")->isChecked());
+        }
+        {
+            ModalAnswerer answerer;
+            action("actionVideoDirectshow")->trigger();
+            QCOMPARE(answerer.seen.size(), 1);
+            QCOMPARE(answerer.seen.first().text,
+                     QStringLiteral("You may need to restart application to apply these changes."));
+            QCOMPARE(QSettings().value(QStringLiteral("videoBackend")).toString(), QStringLiteral("DirectShow"));
+        }
+        qunsetenv("QT_MULTIMEDIA_PREFERRED_PLUGINS");
+
+        QAction* convert = action("actionConvert");
+        convert->setChecked(false);
+        convert->trigger();
+        QCOMPARE(QSettings().value(QStringLiteral("mp4")).toBool(), true);
+        convert->trigger();
+        QCOMPARE(QSettings().value(QStringLiteral("mp4")).toBool(), false);
+    }
+
+    void templateCopy_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("unchanged, another file opened: deleted") << "other" << false;
+        QTest::newRow("saved edit: kept") << "saved-edit" << true;
+        QTest::newRow("Open cancelled: kept") << "cancelled-open" << true;
+        QTest::newRow("reopened: kept") << "reopen" << true;
+    }
+    void templateCopy()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, kept);
+        const QString copy = CEditorUtils::getTemplateLocalCopy(QStringLiteral("Basic.vxa"));
+        QVERIFY(!copy.isEmpty());
+        // The built-in template carries no version: opening it offers a copy, declined here.
+        const auto opened = f.open(copy, {QStringLiteral("OK")});
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(f.editor->projectFileName(), copy);
+        CRecentFiles::add(m_shop);
+        CRecentFiles::add(copy);
+        f.editor->updateRecentFileActions();
+        if (step == QLatin1String("saved-edit")) {
+            f.edit();
+            QVERIFY(f.editor->saveMagazine());
+            QVERIFY(f.waitIdle());
+        }
+        if (step == QLatin1String("cancelled-open")) {
+            ModalAnswerer answerer({QString()});
+            action("actionOpen")->trigger();
+            QCOMPARE(answerer.seen.size(), 1);
+        } else {
+            QAction* entry = recentAction(step == QLatin1String("reopen") ? copy : m_shop);
+            QVERIFY(entry);
+            ModalAnswerer answerer({QStringLiteral("OK")});
+            entry->trigger();
+            QVERIFY(f.waitIdle());
+            QTest::qWait(50);
+            for (const auto& box : answerer.seen)
+                QVERIFY2(box.text.contains(QStringLiteral("older version")), qPrintable(box.text));
+        }
+        QCOMPARE(QFileInfo::exists(copy), kept);
+        QCOMPARE(CRecentFiles::list().contains(copy), kept);
+        QFile::remove(copy);
+    }
+
+    void versionCheckAndBackup()
+    {
+        f.build(2);
+        f.editor->magazine()->setSavedFormat(QStringLiteral("1.0"));
+        const QString old = f.path(QStringLiteral("Old.vxa"));
+        QVERIFY(f.saveAs(old));
+        f.editor->setBackupClock([] { return qint64(1700000000); });
+
+        auto seen = f.open(old, {QStringLiteral("Make copy")});
+        QCOMPARE(seen.size(), 1);
+        QVERIFY2(seen.first().text.contains(QStringLiteral("older version")), qPrintable(seen.first().title + seen.first().text));
+        const QString backup = f.path(QStringLiteral("Old_backup1700000000.vxa"));
+        QCOMPARE(ProjectFilesFixture::sha256(backup), ProjectFilesFixture::sha256(old));
+        QCOMPARE(f.editor->magazine()->savedFormat(), QCoreApplication::applicationVersion());
+
+        // The same second again: the copy exists, and the author is told.
+        seen = f.open(old, {QStringLiteral("Make copy"), QStringLiteral("Ok")});
+        QCOMPARE(seen.size(), 2);
+        QVERIFY(seen.at(1).text.contains(QStringLiteral("Unable to make a copy")));
+    }
+
+    void autosaveGathersBursts()
+    {
+        openShop();
+        f.edit();
+        CSaveWorker* worker = f.editor->saveWorker();
+        QVERIFY(worker);
+        QVERIFY(worker->isEnabled());
+        QTRY_VERIFY(!worker->isScheduled());
+        QSignalSpy saved(worker->autosaver(), &CAutosaver::saved);
+        QTest::qWait(150);
+        saved.clear();
+
+        for (int i = 0; i < 10; ++i)
+            f.edit();
+        QTest::qWait(300);
+        QCOMPARE(saved.count(), 1);
+        f.edit();
+        QTest::qWait(300);
+        QCOMPARE(saved.count(), 2);
+        QVERIFY(CProject::testModelFile(CAppPaths::cachePath() + CVariables::autosaveFilename()));
+
+        // An undo back to the saved state keeps nothing.
+        f.editor->undoStack()->setClean();
+        f.edit();
+        QTest::qWait(300);
+        QCOMPARE(saved.count(), 3);
+        f.editor->undoStack()->undo();
+        QVERIFY(f.editor->undoStack()->isClean());
+        QTest::qWait(300);
+        QCOMPARE(saved.count(), 3);
+    }
+
+    void autosaveSurvivesAReset()
+    {
+        openShop();
+        f.edit();
+        CSaveWorker* worker = f.editor->saveWorker();
+        QSignalSpy saved(worker->autosaver(), &CAutosaver::saved);
+        QTRY_VERIFY(!worker->isScheduled());
+        QTest::qWait(150);
+        saved.clear();
+
+        f.edit();
+        QVERIFY(worker->isScheduled());
+        const auto slow = connect(f.editor->project(), &CProject::resetInProgressChanged, f.editor.get(),
+                                  [](bool inProgress) {
+                                      if (inProgress)
+                                          QTest::qWait(150);
+                                  });
+        f.editor->project()->reset();
+        disconnect(slow);
+        QTRY_COMPARE(saved.count(), 1);
+        QVERIFY(!worker->isScheduled());
+        f.build(2);
+        f.edit();
+        QTRY_COMPARE(saved.count(), 2);
+    }
+
+    void restoreSession()
+    {
+        openShop();
+        f.edit();
+        f.edit();
+        QTRY_VERIFY(!f.editor->saveWorker()->isScheduled());
+        QTest::qWait(200);
+        const QString autosave = CAppPaths::cachePath() + CVariables::autosaveFilename();
+        QVERIFY(CProject::testModelFile(autosave));
+        f.build(1);
+        f.editor->cacheController()->setDirty(true);
+
+        ModalAnswerer answerer({QStringLiteral("Restore")});
+        QVERIFY(f.editor->tryToRestoreSession());
+        QTRY_COMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first().text,
+                 QStringLiteral("Your last session closed unexpectedly.\nRestore previous session?"));
+        QCOMPARE(f.editor->magazine()->pagesCount(), 6);
+        QVERIFY(f.editor->projectFileName().isEmpty());
+        QCOMPARE(f.editor->windowTitle(), ProjectFilesFixture::caption(QStringLiteral("Untitled project")));
+
+        // A truncated autosave asks nothing.
+        QFile file(autosave);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        file.resize(file.size() / 2);
+        file.close();
+        QVERIFY(!f.editor->tryToRestoreSession());
+        f.editor->cacheController()->setDirty(false);
+    }
+
+    // editor.qml tells the window when its scene has started.
+    void sceneStart()
+    {
+        QVERIFY(!f.editor->initFinished());
+        CContentController::m_instance->qmlEngine()->rootContext()->setContextProperty(QStringLiteral("editor"),
+                                                                                      f.editor.get());
+        static QStringList typeErrors;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& message) {
+                if (message.contains(QLatin1String("TypeError")))
+                    typeErrors << message;
+            });
+        QQuickView view(CContentController::m_instance->qmlEngine(), nullptr);
+        view.setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
+        qInstallMessageHandler(previous);
+        QCOMPARE(view.status(), QQuickView::Ready);
+        QVERIFY(f.editor->initFinished());
+        QCOMPARE(typeErrors, QStringList());
+        CContentController::m_instance->qmlEngine()->rootContext()->setContextProperty(QStringLiteral("editor"),
+                                                                                      nullptr);
+    }
+};
+
+QTEST_MAIN(TestProjectFiles)
+#include "tst_projectfiles.moc"

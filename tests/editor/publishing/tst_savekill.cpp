@@ -1,0 +1,121 @@
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+// A real editor killed while it saves: the project file stays whole, and the next start offers
+// the autosaved work back.
+class TestSaveKill : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_base;
+
+    static QByteArray sha256(const QString& file)
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return QByteArray();
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        hash.addData(&f);
+        return hash.result();
+    }
+
+    // Runs the child to its end; its output lines.
+    static QStringList run(const QStringList& arguments, int* exitCode)
+    {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QStringLiteral(PROJECTFILES_CHILD), arguments);
+        child.waitForFinished(180000);
+        *exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+        return QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_base = m_dir.filePath(QStringLiteral("base/Shop.vxa"));
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("base")));
+        int code = -1;
+        run({QStringLiteral("make"), m_base}, &code);
+        QCOMPARE(code, 0);
+        QVERIFY(QFileInfo(m_base).size() > 100 * 1000 * 1000);
+    }
+
+    void killDuringSave_data()
+    {
+        QTest::addColumn<QString>("moment");
+        QTest::newRow("first progress report") << "first";
+        QTest::newRow("half way") << "half";
+        QTest::newRow("last report before finished") << "last";
+    }
+    void killDuringSave()
+    {
+        QFETCH(QString, moment);
+        const QString folder = m_dir.filePath(moment);
+        QVERIFY(QDir(m_dir.path()).mkpath(moment));
+        const QString file = folder + QStringLiteral("/Shop.vxa");
+        QVERIFY(QFile::copy(m_base, file));
+        const QByteArray before = sha256(file);
+
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QStringLiteral(PROJECTFILES_CHILD), {QStringLiteral("edit-save"), file});
+        QVERIFY(child.waitForStarted());
+        bool killed = false;
+        QString lastLine;
+        while (!killed && child.state() != QProcess::NotRunning) {
+            if (!child.canReadLine() && !child.waitForReadyRead(60000))
+                break;
+            while (child.canReadLine() && !killed) {
+                lastLine = QString::fromUtf8(child.readLine()).trimmed();
+                const QStringList parts = lastLine.split(QLatin1Char(' '));
+                if (parts.value(0) != QLatin1String("progress"))
+                    continue;
+                const qint64 pos = parts.value(1).toLongLong();
+                const qint64 total = parts.value(2).toLongLong();
+                const bool now = moment == QLatin1String("first") || (moment == QLatin1String("half") && pos * 2 >= total)
+                                 || (moment == QLatin1String("last") && total > 0 && pos >= total);
+                if (now) {
+                    ::kill(pid_t(child.processId()), SIGKILL);
+                    killed = true;
+                }
+            }
+        }
+        QVERIFY2(killed, qPrintable(lastLine));
+        child.waitForFinished();
+
+        if (moment != QLatin1String("last"))
+            QCOMPARE(sha256(file), before);
+        // The killed session is offered back: its three edits, untitled.
+        int code = -1;
+        const QStringList restored = run({QStringLiteral("restore")}, &code);
+        QCOMPARE(code, 0);
+        QVERIFY(restored.contains(
+            QStringLiteral("asked Your last session closed unexpectedly. Restore previous session?")));
+        QVERIFY(restored.contains(QStringLiteral("pages 4")));
+        QVERIFY(restored.contains(QStringLiteral("renamed Renamed")));
+        QVERIFY(restored.contains(QStringLiteral("title Untitled project[*] ") + QChar(0x2013)
+                                  + QStringLiteral(" Quillora")));
+        QVERIFY(restored.contains(QStringLiteral("save-as-asked 1 0")));
+
+        // The file is whole, old or new: it opens with its tree and distinct ids.
+        const QStringList checked = run({QStringLiteral("check"), file}, &code);
+        QCOMPARE(code, 0);
+        QVERIFY(checked.contains(QStringLiteral("unique-ids 1")));
+        const QStringList pages = checked.filter(QStringLiteral("pages ")).value(0).mid(6).split(QLatin1Char(','));
+        QCOMPARE(pages.size(), 4);
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*.vxa")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("Shop.vxa")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSaveKill)
+#include "tst_savekill.moc"
