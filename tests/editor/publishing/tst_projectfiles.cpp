@@ -243,10 +243,14 @@ private slots:
         QVERIFY(QDir(f.path(QStringLiteral("sub"))).removeRecursively());
 
         ModalAnswerer answerer({QStringLiteral("Yes")});
+        QSignalSpy saved(f.editor.get(), &CEditor::saveFinished);
         f.editor->close();
         QVERIFY(f.waitIdle());
         QTRY_COMPARE(answerer.seen.size(), 2);
         QCOMPARE(answerer.seen.at(1).title, QStringLiteral("Unable to save project file"));
+        // Whoever waits for the save (a device preview) hears that it failed.
+        QTRY_COMPARE(saved.count(), 1);
+        QCOMPARE(saved.takeFirst().at(0).toBool(), false);
         QVERIFY(f.editor->isVisible());
         QVERIFY(!f.editor->undoStack()->isClean());
         QCOMPARE(f.editor->actionOnSaved(), 0);
@@ -259,6 +263,28 @@ private slots:
         QTest::qWait(20);
         QVERIFY(f.editor->isVisible());
         QVERIFY(QFileInfo(file).isFile());
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(saved.takeFirst().at(0).toBool(), true);
+    }
+
+    // An export of an untitled project whose Save As is declined leaves no export waiting for a later save.
+    void declinedExportLeavesNothingWaiting()
+    {
+        newProject();
+        f.edit();
+        {
+            ModalAnswerer answerer({QString()});
+            f.editor->exportMagazineWindows();
+            QTRY_COMPARE(answerer.seen.size(), 1);
+        }
+        QCOMPARE(f.editor->actionOnSaved(), 0);
+        QVERIFY(f.editor->projectFileName().isEmpty());
+
+        // The next ordinary save packs the project file, not an export package.
+        const QString file = f.path(QStringLiteral("Later.vxa"));
+        QVERIFY(f.saveAs(file));
+        QVERIFY(QFileInfo(file).isFile());
+        QVERIFY(!QFileInfo::exists(CAppPaths::tempDir().filePath(QStringLiteral("Later.vxa"))));
     }
 
     void closeQuestion_data()
