@@ -1,4 +1,5 @@
 #include "CBlock.h"
+#include "TestHelpers.h"
 #include "CMagazine.h"
 #include "CPage.h"
 #include "CPageItemEditor.h"
@@ -69,13 +70,7 @@ Rectangle {
 }
 )";
 
-QString artefacts()
-{
-    const QString folder =
-        qEnvironmentVariable("QUILLORA_ARTEFACTS", QDir::tempPath() + QStringLiteral("/artefacts"));
-    QDir().mkpath(folder);
-    return folder;
-}
+using TestHelpers::artefacts;
 
 bool isBlockColour(QRgb pixel)
 {

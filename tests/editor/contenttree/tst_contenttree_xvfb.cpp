@@ -1,4 +1,5 @@
 #include "CContentTreeMenu.h"
+#include "TestHelpers.h"
 #include "CContentTreeView.h"
 #include "CIconProvider.h"
 #include "ContentTreeFixture.h"
@@ -14,13 +15,7 @@ using Fixture = ContentTreeFixture;
 
 namespace {
 
-QString artefacts()
-{
-    const QString folder =
-        qEnvironmentVariable("QUILLORA_ARTEFACTS", QDir::tempPath() + QStringLiteral("/artefacts"));
-    QDir().mkpath(folder);
-    return folder;
-}
+using TestHelpers::artefacts;
 
 } // namespace
 

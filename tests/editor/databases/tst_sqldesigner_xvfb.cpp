@@ -1,4 +1,5 @@
 #include "CSqlModel.h"
+#include "TestHelpers.h"
 #include "SqlDesignerFixture.h"
 
 #include <QComboBox>
@@ -12,13 +13,7 @@
 
 namespace {
 
-QString artefacts()
-{
-    const QString folder =
-        qEnvironmentVariable("QUILLORA_ARTEFACTS", QDir::tempPath() + QStringLiteral("/artefacts"));
-    QDir().mkpath(folder);
-    return folder;
-}
+using TestHelpers::artefacts;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "CIconProvider.h"
+#include "TestHelpers.h"
 #include "EditorStartup.h"
 #include "WidgetInspectorHost.h"
 #include "ui_CInspectorWidget.h"
@@ -20,13 +21,7 @@
 
 namespace {
 
-QString artefacts()
-{
-    const QString folder =
-        qEnvironmentVariable("QUILLORA_ARTEFACTS", QDir::tempPath() + QStringLiteral("/artefacts"));
-    QDir().mkpath(folder);
-    return folder;
-}
+using TestHelpers::artefacts;
 
 // The part of the grabbed screen that a widget covers.
 QImage region(const QImage& screen, const QWidget* widget)

@@ -1,4 +1,5 @@
 #include "../selection/SelectionFixture.h"
+#include "TestHelpers.h"
 
 #include "CEditorContentModel.h"
 
@@ -13,13 +14,7 @@
 
 namespace {
 
-QString artefacts()
-{
-    const QString folder =
-        qEnvironmentVariable("QUILLORA_ARTEFACTS", QDir::tempPath() + QStringLiteral("/artefacts"));
-    QDir().mkpath(folder);
-    return folder;
-}
+using TestHelpers::artefacts;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "CIconProvider.h"
+#include "TestHelpers.h"
 #include "CCharacterMap.h"
 #include "CColorDialog.h"
 #include "CColorWidget.h"
@@ -20,13 +21,7 @@
 
 namespace {
 
-QString artefacts()
-{
-    const QString folder =
-        qEnvironmentVariable("QUILLORA_ARTEFACTS", QDir::tempPath() + QStringLiteral("/artefacts"));
-    QDir().mkpath(folder);
-    return folder;
-}
+using TestHelpers::artefacts;
 
 QString number(int value)
 {
