@@ -389,6 +389,42 @@ private slots:
                  QStringList{QStringLiteral("Shop.vxa")});
     }
 
+    // While the cache controller saves, editing is blocked and scripts are quiet; a busy state that an outside
+    // caller set before the save outlives it.
+    void busyDuringSave()
+    {
+        openShop();
+        addMedia(40);
+        f.edit();
+        const bool scriptingBefore = f.editor->scriptingDisabled();
+        f.editor->setEditorBusy(true);
+        struct Seen
+        {
+            bool busy = false, blocked = false, scriptingOff = false;
+        };
+        QList<Seen> atStart;
+        const QMetaObject::Connection watch =
+            connect(f.editor.get(), &CEditor::resetInProgressChanged, this, [&](bool running) {
+                if (running)
+                    atStart << Seen{f.editor->busy(), f.editor->isUiBlocked(), f.editor->scriptingDisabled()};
+            });
+        QVERIFY(f.editor->saveMagazine());
+        QVERIFY(f.waitIdle());
+        disconnect(watch);
+        QCOMPARE(atStart.size(), 1);
+        QVERIFY(atStart.first().busy && atStart.first().blocked && atStart.first().scriptingOff);
+        QVERIFY(!f.editor->resetInProgress());
+        QVERIFY(f.editor->undoStack()->isClean());
+        QVERIFY(f.editor->busy());
+        QVERIFY(f.editor->isUiBlocked());
+
+        f.editor->setEditorBusy(false);
+        QVERIFY(!f.editor->busy());
+        QVERIFY(!f.editor->isUiBlocked());
+        QCOMPARE(f.editor->scriptingDisabled(), scriptingBefore);
+        QFile::remove(CAppPaths::cachePath() + QStringLiteral("media.bin"));
+    }
+
     void escapeAbortsOpen()
     {
         // A large file to unpack: the shop with the media, saved under another name.
