@@ -315,14 +315,21 @@ QImage CDataConverter::scaledToPage(const QImage& page) const
     return page;
 }
 
-QStringList CDataConverter::convertPdfToJpegs(const QString& pdfFile, const QString& pdfFileHash, bool* exists,
-                                              bool* success, QProcess* observedProcess)
+bool CDataConverter::startConversion(bool* success)
 {
     setFlag(success, false);
     if (isCanceled())
-        return {};
+        return false;
     if (m_names.cachePath().isEmpty())
         readCachePlace();
+    return true;
+}
+
+QStringList CDataConverter::convertPdfToJpegs(const QString& pdfFile, const QString& pdfFileHash, bool* exists,
+                                              bool* success, QProcess* observedProcess)
+{
+    if (!startConversion(success))
+        return {};
     const QByteArray hash = pdfFileHash.toLatin1();
     const QString marker = m_names.pdfMarker(hash);
     if (marker.isEmpty())
@@ -418,11 +425,8 @@ bool CDataConverter::finishPage(const QString& page, const QByteArray& hash) con
 QStringList CDataConverter::convertVideoToJpegs(const QString& videoFile, const QString& videoFileHash,
                                                 bool* exists, bool* success, QProcess* observedProcess)
 {
-    setFlag(success, false);
-    if (isCanceled())
+    if (!startConversion(success))
         return {};
-    if (m_names.cachePath().isEmpty())
-        readCachePlace();
     const QByteArray hash = videoFileHash.toLatin1();
     const QString marker = m_names.videoMarker(hash);
     if (marker.isEmpty())
@@ -466,11 +470,8 @@ QStringList CDataConverter::convertVideoToJpegs(const QString& videoFile, const 
 QString CDataConverter::takeVideoSnapShot(const QString& videoFile, const QString& videoFileHash, bool* exists,
                                           bool* success, QProcess* observedProcess)
 {
-    setFlag(success, false);
-    if (isCanceled())
+    if (!startConversion(success))
         return {};
-    if (m_names.cachePath().isEmpty())
-        readCachePlace();
     const QString suffix = m_videoCompatibility ? QStringLiteral("mp4") : QFileInfo(videoFile).suffix();
     const QString snapshot = m_names.snapshot(videoFileHash.toLatin1(), suffix);
     if (snapshot.isEmpty())
@@ -502,11 +503,8 @@ QString CDataConverter::convertVideo(const QString& videoFile, const QString& vi
                                      bool* success, QProcess* observedProcess)
 {
     Q_UNUSED(videoFile) // the encode reads the cached copy
-    setFlag(success, false);
-    if (isCanceled())
+    if (!startConversion(success))
         return {};
-    if (m_names.cachePath().isEmpty())
-        readCachePlace();
     const QByteArray hash = videoFileHash.toLatin1();
     const QString name = m_names.cachedCopy(hash, QStringLiteral("mp4"));
     const QString temp = m_names.reencodedVideoTemp(hash);

@@ -75,6 +75,8 @@ private:
     bool finishPage(const QString& page, const QByteArray& hash) const;
     QStringList ffmpegInput(const QString& file) const;
     void readCachePlace();
+    // The common start of one conversion: `success` false until it ends well; false when cancelled.
+    bool startConversion(bool* success);
     void removeMatching(const QStringList& patterns) const;
     QStringList matching(const QStringList& patterns) const;
     QImage scaledToPage(const QImage& page) const;

@@ -10,6 +10,9 @@
 #include "CProject.h"
 
 #include <QCoreApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickView>
 #include <QTest>
 #include <QRectF>
 #include <QSettings>
@@ -98,6 +101,27 @@ struct SelectionFixture
         project->updatePagesCount();
         editor->contentModel()->updateIds();
         editor->contentModel()->reset();
+    }
+
+    // Shows the window at 1600 x 1000 with the program's scene as its live view; null, with the scene's error
+    // in `error`, when the scene does not load. The caller owns the view.
+    static QQuickView* showWithLiveView(CEditor* editor, QString* error)
+    {
+        QQmlEngine* engine = CContentController::m_instance->qmlEngine();
+        engine->rootContext()->setContextProperty(QStringLiteral("editor"), editor);
+        auto* view = new QQuickView(engine, nullptr);
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
+        if (view->status() != QQuickView::Ready) {
+            *error = view->errors().value(0).toString();
+            delete view;
+            return nullptr;
+        }
+        CContentController::setView(view);
+        editor->resize(1600, 1000);
+        editor->show();
+        editor->setViewer(view);
+        return view;
     }
 
     // Shows the page with this absolute number in the (headless) live view.

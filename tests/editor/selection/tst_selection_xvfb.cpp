@@ -58,16 +58,9 @@ private slots:
     {
         QVERIFY(m_settingsDir.isValid());
         m_editor = SelectionFixture::startEditor(m_settingsDir);
-        CContentController::m_instance->qmlEngine()->rootContext()->setContextProperty(QStringLiteral("editor"),
-                                                                                      m_editor.get());
-        m_view = new QQuickView(CContentController::m_instance->qmlEngine(), nullptr);
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
-        QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
-        CContentController::setView(m_view);
-        m_editor->resize(1600, 1000);
-        m_editor->show();
-        m_editor->setViewer(m_view);
+        QString error;
+        m_view = SelectionFixture::showWithLiveView(m_editor.get(), &error);
+        QVERIFY2(m_view, qPrintable(error));
         QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
 
         SelectionFixture::build(m_editor.get());
