@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -76,6 +77,9 @@ private:
             const QFileInfo file(answer);
             dialog->setDirectory(file.absolutePath());
             dialog->selectFile(file.fileName());
+            // selectFile() leaves the name field alone while it has the focus: write it there too.
+            if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                edit->setText(file.fileName());
             // The overwrite question would open inside accept(), where this timer's slot cannot answer it:
             // an answer names the file to write.
             dialog->setOption(QFileDialog::DontConfirmOverwrite);
