@@ -35,6 +35,28 @@ void CScriptActions::Context::emitEvent(const char* eventName) const
         qCWarning(lcScript) << "the adaptor has no event" << eventName;
 }
 
+void CScriptActions::Context::refuse(const QString& reason) const
+{
+    const QString title = object ? object->title() : QString();
+    qCWarning(lcScript).noquote() << QStringLiteral("%1.%2: %3").arg(title, action, reason);
+    if (CScriptEngine* scriptEngine = engine())
+        emit scriptEngine->actionRefused(object ? object->id() : 0, action, reason);
+}
+
+bool CScriptActions::Context::inEditMode() const
+{
+    CScriptEngine* scriptEngine = engine();
+    return scriptEngine && scriptEngine->inEditMode();
+}
+
+bool CScriptActions::Context::refusedInEditMode() const
+{
+    if (!inEditMode())
+        return false;
+    refuse(QStringLiteral("skipped in edit mode"));
+    return true;
+}
+
 QHash<QString, CScriptActions::Handler>& CScriptActions::table()
 {
     static QHash<QString, Handler> handlers;
@@ -98,6 +120,7 @@ void CScriptActions::run(Context context, const QString& name, QVariantList argu
         context.animationDuration = arguments.takeLast().toInt();
         context.animationType = arguments.takeLast().toInt();
     }
+    context.action = base;
     if (CScriptEngine* engine = context.engine()) {
         if (!engine->isRunning()) {
             qCDebug(lcScript) << "scripting is off; skipped" << name;

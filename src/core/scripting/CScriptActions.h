@@ -36,10 +36,20 @@ public:
         int animationType = -2;
         int animationDuration = 0;
 
+        QString action;                      // the catalogue name being run (without "WithAnimation")
+
         // The engine of the object's project; null for objects outside a project.
         CScriptEngine* engine() const;
         // Raises a catalogue event (a signal without arguments) on the adaptor.
         void emitEvent(const char* eventName) const;
+        // Says why the action did nothing: one warning "<object title>.<action>: <reason>" and the
+        // engine's actionRefused. Never pass argument values in the reason (they may be secrets).
+        void refuse(const QString& reason) const;
+        // True while the editor shows the project for editing (not in play mode, not the player).
+        bool inEditMode() const;
+        // For actions that leave the program or touch the user's files: refuses with "skipped in
+        // edit mode" and returns true in edit mode.
+        bool refusedInEditMode() const;
     };
 
     using Handler = std::function<void(const Context& context, const QVariantList& arguments)>;

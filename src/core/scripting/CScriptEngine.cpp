@@ -91,6 +91,12 @@ CContentController* CScriptEngine::controller() const
     return running && running->project() == m_project ? running : nullptr;
 }
 
+bool CScriptEngine::inEditMode() const
+{
+    CContentController* live = controller();
+    return live && live->appMode() == CContentController::Editor;
+}
+
 bool CScriptEngine::isRunning() const
 {
     if (!m_project->isScriptingEnabled())

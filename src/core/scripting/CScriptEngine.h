@@ -48,6 +48,9 @@ public:
 
     // True unless scripting is disabled (project) or suspended (controller).
     bool isRunning() const;
+    // True while the editor's live view shows this project for editing (neither play mode nor
+    // the player).
+    bool inEditMode() const;
 
     // The controller's QML engine, else a private JavaScript engine.
     QJSEngine* jsEngine();
@@ -85,6 +88,8 @@ public:
 signals:
     // The chain of entries that kept triggering each other, one link a line.
     void loopDetected(const QString& chain);
+    // An action on object `id` did nothing, for the given reason (never an argument value).
+    void actionRefused(quint32 id, const QString& action, const QString& reason);
 
 public slots:
     // Reconnects every entry on the next event-loop turn (after structure changes).
