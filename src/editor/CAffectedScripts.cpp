@@ -62,15 +62,23 @@ int CAffectedScripts::count(const CBase* base)
     }
 
     std::unordered_map<QuickKey, QList<CScriptEntry>, QuickKeyHash> touching;
-    for (Iterator it(root, 0); it != end; ++it) {
-        const CScriptAdaptor* adaptor = (*it)->scriptAdaptor();
+    const auto collect = [&](const CBase* owner) {
+        const CScriptAdaptor* adaptor = owner->scriptAdaptor();
         if (!adaptor)
-            continue;
+            return;
         const QList<CScriptEntry> entries = adaptor->entries();
         for (const CScriptEntry& entry : entries) {
             if (ids.contains(entry.source().id()) || ids.contains(entry.target().id()))
                 touching[quickKey(entry)].append(entry);
         }
+    };
+    // A project knows which of its objects hold entries; a free tree is walked.
+    if (project) {
+        for (const CBase* owner : project->scriptOwners())
+            collect(owner);
+    } else {
+        for (Iterator it(root, 0); it != end; ++it)
+            collect(*it);
     }
     // Entries count once per distinct text form.
     int count = 0;

@@ -374,6 +374,22 @@ void DocumentModelTest::scriptChangesReachTouchedPages()
     QCOMPARE(entries.count(), 2);
     QCOMPARE(targetPage.count(), 2);
     QVERIFY(f.blocks[0]->scriptAdaptor()->entries().isEmpty());
+
+    // The project's list of script holders follows entries and moves in and out of the tree.
+    using Owners = QSet<CBase*>;
+    QCOMPARE(project.scriptOwners(), Owners());
+    f.blocks[0]->scriptAdaptor()->setEntries({entry});
+    f.blocks[2]->scriptAdaptor()->addEntry(entry);
+    QCOMPARE(project.scriptOwners(), Owners({f.blocks[0], f.blocks[2]}));
+    CBase* taken = f.blocks[2]->parentBase()->takeChild(f.blocks[2]->row());
+    QCOMPARE(project.scriptOwners(), Owners({f.blocks[0]}));
+    taken->scriptAdaptor()->setEntries({entry, entry}); // a free object tells nobody
+    QVERIFY(f.pages[3]->insertChild(taken, -1));
+    QCOMPARE(project.scriptOwners(), Owners({f.blocks[0], taken}));
+    f.blocks[0]->scriptAdaptor()->setEntries({});
+    QCOMPARE(project.scriptOwners(), Owners({taken}));
+    delete f.pages[3];
+    QCOMPARE(project.scriptOwners(), Owners());
 }
 
 void DocumentModelTest::containersCountPagesAndItems()

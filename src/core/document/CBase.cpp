@@ -172,6 +172,8 @@ void CBase::setRoot(CBase* root)
         (*it)->m_root = root;
 }
 
+bool CBase::holdsScripts() const { return m_scriptAdaptor && m_scriptAdaptor->count() > 0; }
+
 CProject* CBase::project() const
 {
     const auto* root = qobject_cast<const CMagazine*>(m_root);

@@ -61,6 +61,8 @@ public:
 
     CStyle* style() const { return m_style; }
     CScriptAdaptor* scriptAdaptor() const { return m_scriptAdaptor; }
+    // Whether the object's adaptor holds script entries.
+    bool holdsScripts() const;
 
     // The project whose tree holds this object, or null for a free object.
     CProject* project() const;

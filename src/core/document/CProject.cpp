@@ -90,6 +90,8 @@ void CProject::registerSubtree(CBase* base)
         }
         m_byId.insert(id, object);
         m_idOf.insert(object, id);
+        if (object->holdsScripts())
+            m_scriptOwners.insert(object);
     }
     if (m_scriptEngine)
         m_scriptEngine->scheduleRebuild();
@@ -100,6 +102,7 @@ void CProject::forgetSubtree(CBase* base)
     CBase::Container<CBase*>::iterator it(base, 0);
     const CBase::Container<CBase*>::iterator end(base, -1);
     for (; it != end; ++it) {
+        m_scriptOwners.remove(*it);
         const auto found = m_idOf.find(*it);
         if (found == m_idOf.end())
             continue;
@@ -108,6 +111,14 @@ void CProject::forgetSubtree(CBase* base)
     }
     if (m_scriptEngine)
         m_scriptEngine->scheduleRebuild();
+}
+
+void CProject::scriptEntriesChanged(CBase* owner)
+{
+    if (owner->holdsScripts())
+        m_scriptOwners.insert(owner);
+    else
+        m_scriptOwners.remove(owner);
 }
 
 void CProject::reindex(CBase* base)

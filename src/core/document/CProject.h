@@ -3,6 +3,7 @@
 #include "CoreExport.h"
 
 #include <QHash>
+#include <QSet>
 #include <QObject>
 #include <QPointer>
 
@@ -84,6 +85,11 @@ public:
     bool isScriptingEnabled() const { return m_scriptingEnabled; }
     // Runs the project's script entries.
     CScriptEngine* scriptEngine() const { return m_scriptEngine; }
+    // The objects of the tree whose script adaptor holds entries, in no particular order: who
+    // asks about scripts reads these instead of every object of a large project.
+    const QSet<CBase*>& scriptOwners() const { return m_scriptOwners; }
+    // An object's adaptor gained or lost entries.
+    void scriptEntriesChanged(CBase* owner);
 
 signals:
     void structureChanged(const QString& path);
@@ -108,6 +114,7 @@ private:
     QHash<quint32, CBase*> m_byId;
     QHash<const CBase*, quint32> m_idOf;
     QHash<quint32, QList<CBase*>> m_otherHolders;
+    QSet<CBase*> m_scriptOwners;
     bool loadXml(const QByteArray& xml, const QString& mediaPath, bool activate);
 
     bool m_resetInProgress = false;

@@ -107,6 +107,10 @@ void CScriptAdaptor::setActive(bool active)
 
 void CScriptAdaptor::announce(const QList<CScriptEntry>& changed)
 {
+    if (m_owner && !m_owner->isGoingDown()) {
+        if (CProject* project = m_owner->project())
+            project->scriptEntriesChanged(m_owner);
+    }
     emit entriesChanged();
     if (!m_owner || m_owner->isGoingDown())
         return;
