@@ -98,11 +98,15 @@ private:
         return finished.wait(30000) && dialog.view()->url() == QUrl(url);
     }
 
-    static bool waitLoaded(CAuthorizationWeb& dialog, const QString& path)
+    // Serves the cloud and waits until its page has loaded.
+    static bool openCloud(CAuthorizationWeb& dialog)
     {
-        return QTest::qWaitFor(
-            [&] { return dialog.view() && dialog.view()->url().path() == path && dialog.view()->isVisibleTo(&dialog); },
-            30000);
+        dialog.setCloud(true);
+        if (!dialog.view())
+            return false;
+        QSignalSpy finished(dialog.view(), &QWebEngineView::loadFinished);
+        return finished.wait(30000) && finished.last().first().toBool()
+               && dialog.view()->url().path() == QLatin1String("/project/index");
     }
 
     // A real click of the X server at a point of the view.
@@ -218,11 +222,10 @@ private slots:
         dialog.setFilename(package);
         dialog.setOrientation(3);
         dialog.setDependency(dependency);
-        dialog.setCloud(true);
         dialog.resize(835, 660);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QVERIFY(waitLoaded(dialog, QStringLiteral("/project/index")));
+        QVERIFY(openCloud(dialog));
         QTRY_COMPARE_WITH_TIMEOUT(runScript(dialog.page(), QStringLiteral("typeof project_dependency")).toString(),
                                   QStringLiteral("string"), 10000);
         QCOMPARE(runScript(dialog.page(), QStringLiteral("project_orientation")).toInt(), 3);
@@ -239,11 +242,10 @@ private slots:
     {
         CAuthorizationWeb dialog(CCloudAddresses(QUrl(), QUrl(site.url(QString()))), nullptr);
         dialog.setFilename(package);
-        dialog.setCloud(true);
         dialog.resize(835, 660);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QVERIFY(waitLoaded(dialog, QStringLiteral("/project/index")));
+        QVERIFY(openCloud(dialog));
         QVERIFY(loadIn(dialog, other.url(QStringLiteral("/project/index"))));
         other.requests.clear();
         bool sawDialog = false;
@@ -274,10 +276,9 @@ private slots:
         QFETCH(bool, cloudOrigin);
         LoopbackHttp& host = cloudOrigin ? site : other;
         CAuthorizationWeb dialog(CCloudAddresses(QUrl(), QUrl(site.url(QString()))), nullptr);
-        dialog.setCloud(true);
         dialog.resize(835, 660);
         dialog.show();
-        QVERIFY(waitLoaded(dialog, QStringLiteral("/project/index")));
+        QVERIFY(openCloud(dialog));
         if (!cloudOrigin)
             QVERIFY(loadIn(dialog, host.url(QStringLiteral("/project/index"))));
         desktop.opened.clear();
@@ -286,8 +287,8 @@ private slots:
         if (cloudOrigin) {
             QTRY_COMPARE_WITH_TIMEOUT(desktop.opened.size(), 1, 20000);
             QCOMPARE(desktop.opened.first().path(), QStringLiteral("/b/App.apk"));
-            QTRY_VERIFY_WITH_TIMEOUT(finished.size() >= 1, 20000);
-            QVERIFY(waitLoaded(dialog, QStringLiteral("/project/index")));
+            QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty() && finished.last().first().toBool(), 20000);
+            QCOMPARE(dialog.view()->url().path(), QStringLiteral("/project/index"));
             QCOMPARE(dialog.view()->url().port(), int(site.serverPort()));
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(dialog.view()->url().path(), QStringLiteral("/b/App.apk"), 20000);
@@ -298,9 +299,8 @@ private slots:
     void fileLinkRefused()
     {
         CAuthorizationWeb dialog(CCloudAddresses(QUrl(), QUrl(site.url(QString()))), nullptr);
-        dialog.setCloud(true);
         dialog.show();
-        QVERIFY(waitLoaded(dialog, QStringLiteral("/project/index")));
+        QVERIFY(openCloud(dialog));
         dialog.view()->load(QUrl::fromLocalFile(package));
         QTest::qWait(1500);
         QCOMPARE(dialog.view()->url().scheme(), QStringLiteral("http"));
@@ -363,7 +363,7 @@ private slots:
         connect(&poll, &QTimer::timeout, this, [&] {
             auto* dialog = qobject_cast<CAuthorizationWeb*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->view() || dialog->view()->url().path() != QLatin1String("/project/index")
-                || !dialog->view()->isVisibleTo(dialog))
+                || dialog->view()->title() != QLatin1String("Cloud"))
                 return;
             poll.stop();
             onCloud = true;

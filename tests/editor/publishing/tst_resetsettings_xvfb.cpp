@@ -1,3 +1,4 @@
+#include "../../core/LoopbackHttp.h"
 #include "ProjectFilesFixture.h"
 
 #include <QAction>
@@ -5,6 +6,7 @@
 #include <QNetworkCookie>
 #include <QSignalSpy>
 #include <QWebEngineCookieStore>
+#include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QtTest>
 
@@ -33,10 +35,15 @@ private slots:
         QWebEngineCookieStore* cookies = QWebEngineProfile::defaultProfile()->cookieStore();
         QSignalSpy added(cookies, &QWebEngineCookieStore::cookieAdded);
         QSignalSpy removed(cookies, &QWebEngineCookieStore::cookieRemoved);
-        QNetworkCookie session("session", "signed-in");
-        session.setDomain(QStringLiteral("127.0.0.1"));
-        session.setPath(QStringLiteral("/"));
-        cookies->setCookie(session, QUrl(QStringLiteral("http://127.0.0.1/")));
+        // A site signs the author in the way the account site does: a cookie in the shared profile.
+        LoopbackHttp site;
+        site.routes.insert("/", LoopbackRoute{200, "<html><body>signed in</body></html>", {}});
+        site.contentTypes.insert("/", "text/html");
+        QWebEnginePage page(QWebEngineProfile::defaultProfile());
+        QSignalSpy loaded(&page, &QWebEnginePage::loadFinished);
+        page.load(QUrl(site.url(QStringLiteral("/"))));
+        QVERIFY(loaded.wait(30000));
+        page.runJavaScript(QStringLiteral("document.cookie = 'session=signed-in; path=/'"));
         QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, 20000);
 
         QAction* reset = f.editor->findChild<QAction*>(QStringLiteral("actionReset_settings"));
@@ -66,4 +73,4 @@ int main(int argc, char** argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_resetsettings.moc"
+#include "tst_resetsettings_xvfb.moc"
