@@ -7,6 +7,7 @@
 #include "CProject.h"
 #include "CScriptAdaptor.h"
 #include "CStyle.h"
+#include "ProjectFill.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,36 +17,12 @@
 
 namespace {
 
-// 200 pages of 100 items, with own style values, map points and script entries.
-void fill(CProject* project)
-{
-    for (int p = 0; p < 200; ++p) {
-        auto* page = new CPage(QStringLiteral("Page %1").arg(p));
-        project->magazine()->insertChild(page, -1);
-        for (int i = 0; i < 100; ++i) {
-            auto* block = new CBlock(CBlock::DelegateEnum(i % 27), page);
-            block->setGeometry(0.01 * (i % 50), 0.02 * (i % 40), 0.2, 0.1);
-            block->setTitle(QStringLiteral("Item %1").arg(i));
-            block->style()->setProperty(8, QStringLiteral("#80102030"));
-            block->style()->setProperty(3, QString::number(i % 7));
-            if (i % 10 == 0)
-                block->processor()->mapModel()->addData(0.5, 0.5, QStringLiteral("k"), QString(), QStringLiteral("a.png"));
-            if (i % 5 == 0) {
-                CScriptEntry entry;
-                entry.setSource(CScriptObject(CScriptObjectSpec(CEnums::ObjectTypeBlock, CEnums::SubObjectSelf), block->id()));
-                entry.setTarget(CScriptObject(CScriptObjectSpec(CEnums::ObjectTypePage, CEnums::SubObjectSelf), page->id()));
-                block->scriptAdaptor()->addEntry(entry);
-            }
-        }
-    }
-}
-
 struct Data
 {
     Data()
     {
         CProject project(nullptr, false);
-        fill(&project);
+        ProjectFill::fill(&project);
         path = dir.filePath("big.mgp");
         project.saveToFile(path, false);
         xml = project.generateXmlContent();
@@ -64,7 +41,7 @@ Data& data()
 void BM_SaveToFile(benchmark::State& state)
 {
     CProject project(nullptr, false);
-    fill(&project);
+    ProjectFill::fill(&project);
     const QString path = data().dir.filePath("save.mgp");
     for (auto _ : state)
         benchmark::DoNotOptimize(project.saveToFile(path, false));
@@ -75,7 +52,7 @@ BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond);
 void BM_GenerateXml(benchmark::State& state)
 {
     CProject project(nullptr, false);
-    fill(&project);
+    ProjectFill::fill(&project);
     for (auto _ : state)
         benchmark::DoNotOptimize(project.generateXmlContent());
 }

@@ -4,6 +4,7 @@
 
 #include "CAppPaths.h"
 #include "CAuthorizationItem.h"
+#include "CAuthorizationWeb.h"
 #include "CCacheFonts.h"
 #include "CContentTreeMenu.h"
 #include "CEditorContentModel.h"
@@ -319,7 +320,8 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     m_authorizationItem = new CAuthorizationItem(nullptr);
     connect(m_authorizationItem, &CAuthorizationItem::loginChanged, m_networkExporter,
             &CNetworkExporter::userLoginChanged, Qt::UniqueConnection);
-    // cloud account dialog (CAuthorizationWeb) with the account item: added with the cloud account work
+    m_authorizationWeb = new CAuthorizationWeb(this);
+    m_authorizationWeb->setBackend(m_authorizationItem);
 
     ui->frameActionsTable->hide();
     ui->frameQmlEditor->hide();
@@ -950,14 +952,33 @@ void CEditor::runPendingExport(int action, const QString& package)
     setEditorBusy(false);
 }
 
+void CEditor::showAuthorizationDialog(bool cloud, const QString& fileName)
+{
+    auto* dialog = new CAuthorizationWeb(this);
+    dialog->setBackend(m_authorizationItem);
+    dialog->setCloud(cloud);
+    if (!fileName.isEmpty()) {
+        dialog->setFilename(fileName);
+        int orientation = 1;
+        if (m_magazine->allowOrientation() == CMagazine::ProjectOrientationCurrent)
+            orientation = m_magazine->widthAtomic() > m_magazine->heightAtomic() ? 3 : 2;
+        dialog->setOrientation(orientation);
+        dialog->setDependency(m_project->getDependencyInfo());
+    }
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setFixedSize(835, 660);
+    dialog->exec();
+    delete dialog;
+}
+
 bool CEditor::saveStandaloneProject(const QString& target, const QString& package)
 {
     QStringList fields;
     for (int i = 0; i < 5; ++i)
         fields << QString();
     if (target == QLatin1String("mobile")) {
-        // showAuthorizationDialog(true, package): added with the cloud account work
-        return false;
+        showAuthorizationDialog(true, package);
+        return true;
     }
     // An icon is asked for only where the bundle can apply one.
     QString iconPath;

@@ -26,6 +26,7 @@
 
 class CAbstractGeneratedClass;
 class CAuthorizationItem;
+class CAuthorizationWeb;
 class CNetworkExporter;
 class CContentTreeMenu;
 class CEditorContentModel;
@@ -218,6 +219,7 @@ public:
     bool hasPendingDispatch() const { return m_pendingDispatch.kind != DispatchKind::None; }
     QProgressDialog* cacheProgressDialog() const { return m_cacheProgressDialog; }
     CSaveWorker* saveWorker() const { return m_saveWorker; }
+    CAuthorizationWeb* authorizationWeb() const { return m_authorizationWeb; }
     bool initFinished() const { return m_initFinished; }
     // The clock (seconds since 1970) that names backup copies.
     void setBackupClock(std::function<qint64()> clock) { m_backupClock = std::move(clock); }
@@ -615,6 +617,8 @@ public:
     // The export after its save: target "win", "mac" or "mobile" with the saved temporary
     // package. False when it failed (already reported) or was cancelled.
     bool saveStandaloneProject(const QString& target, const QString& package);
+    // The cloud account dialog, modal; with a file it is the mobile export's upload.
+    void showAuthorizationDialog(bool cloud, const QString& fileName);
     // Writes "project.info" (and "viewer.icns" when the project names one) into `folder`;
     // false, with nothing half-written, when "project.info" cannot be written.
     bool exportProjectSettings(QString folder, QStringList fields);
@@ -627,7 +631,7 @@ private:
 
     // Objects created by the constructor, in creation order. The binding
     // processor, data processor, device-preview settings, item editor, object importer module,
-    // orientation group and cloud account dialog are added with the work that needs them.
+    // and orientation group are added with the work that needs them.
     CNetworkExporter* m_networkExporter = nullptr;
     QUndoStack* m_undoStack = nullptr;
     CEditorContentModel* m_contentModel = nullptr;
@@ -641,6 +645,7 @@ private:
     QProgressDialog* m_importProgressDialog = nullptr;
     QProgressDialog* m_cacheProgressDialog = nullptr;
     CAuthorizationItem* m_authorizationItem = nullptr;
+    CAuthorizationWeb* m_authorizationWeb = nullptr;
     QMetaObject::Connection m_loopDetectedConnection;
     QList<CBlock*> m_defaultBlocks;
     std::unique_ptr<CopyState> m_copyState;

@@ -20,6 +20,8 @@ int main(int argc, char* argv[])
 {
     CStartupTimer startupTimer;
     startupTimer.start();
+    // The cloud account dialog's web engine shares the application's OpenGL contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
 

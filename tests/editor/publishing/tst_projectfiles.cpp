@@ -668,6 +668,37 @@ private slots:
         QTRY_COMPARE(saved.count(), 2);
     }
 
+    // A quit while the autosave thread is still writing waits for that write: the thread has
+    // ended when the loop returns, the write was finished, the file is whole, no temporary is left.
+    void quitDuringASlowAutosave()
+    {
+        openShop();
+        CSaveWorker* worker = f.editor->saveWorker();
+        QTRY_VERIFY(!worker->isScheduled());
+        QTest::qWait(150);
+        // The project's XML with a long comment of random text after it: packing it keeps the
+        // thread busy for a while, and the file stays a valid model.
+        QByteArray noise(24 << 20, Qt::Uninitialized);
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+        const QByteArray content = f.editor->project()->generateXmlContent() + "<!--" + noise.toBase64() + "-->";
+        QSignalSpy saved(worker->autosaver(), &CAutosaver::saved);
+        QVERIFY(QMetaObject::invokeMethod(worker->autosaver(), "autosave", Qt::QueuedConnection, Q_ARG(QByteArray, content)));
+        QTest::qWait(100);
+        QVERIFY2(saved.isEmpty(), "the write ended before the quit");
+
+        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        QCoreApplication::exec();
+        QVERIFY(!worker->thread()->isRunning());
+        QCOMPARE(saved.count(), 1);
+        const QString autosave = CAppPaths::cachePath() + CVariables::autosaveFilename();
+        QVERIFY(CProject::testModelFile(autosave));
+        QVERIFY(QFileInfo(autosave).size() > (8 << 20));
+        const QStringList left = QDir(CAppPaths::cachePath())
+                                     .entryList({CVariables::autosaveFilename() + QStringLiteral(".*")}, QDir::Files);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+        worker->setEnabled(true);
+    }
+
     void restoreSession()
     {
         openShop();

@@ -1,0 +1,288 @@
+// The project-file roads against the core calls they stand on: the 20,000-item project of
+// ProjectFill plus 20 MB of media, as a .vxa. One timed run of three interleaved pairs, medians.
+// Counters (milliseconds) and ratios (road over floor):
+// - open: cleanupCache + loadCacheFile + loadFromFile awaited here, against openMagazine until the
+//   model reset has ended and the start page shows;
+// - save: saveToFile + saveCacheFile, against one edit plus saveMagazine until the stack is clean;
+// - load: a plain QXmlStreamReader pass over the project XML, against the core's loadFromFile;
+// - autosave: the GUI-thread part of one autosave, against generateXmlContent alone.
+#include "BenchFiles.h"
+#include "CAppPaths.h"
+#include "CCacheController.h"
+#include "CContentController.h"
+#include "CEditor.h"
+#include "CPage.h"
+#include "CProject.h"
+#include "CSaveWorker.h"
+#include "CVariables.h"
+#include "PendingOperation.h"
+#include "ProjectFill.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProgressDialog>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUndoStack>
+#include <QXmlStreamReader>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct Bench
+{
+    QTemporaryDir work;
+    std::unique_ptr<CEditor> editor;
+    QString package;
+    QByteArray xml;
+};
+Bench* g_bench = nullptr;
+
+qint64 median(QVector<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+// Runs the event loop until `done`; false after ten minutes.
+bool waitFor(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > 600000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    return true;
+}
+
+bool await(PendingOperation* operation)
+{
+    bool valid = false;
+    QEventLoop loop;
+    QObject::connect(operation, &PendingOperation::finished, &loop, [&](PendingOperation* finished) {
+        valid = finished->isValid();
+        loop.quit();
+    });
+    loop.exec();
+    return valid;
+}
+
+CCacheController* cache()
+{
+    return g_bench->editor->cacheController();
+}
+
+bool editorIdle()
+{
+    CEditor* editor = g_bench->editor.get();
+    return cache()->currentOperation() == CCacheController::Idle && !editor->cacheProgressDialog()->isVisible()
+           && !editor->project()->isResetInProgress();
+}
+
+QString modelFile()
+{
+    return CAppPaths::cachePath() + CVariables::magazineFilename();
+}
+
+qint64 floorOpen()
+{
+    QElapsedTimer clock;
+    clock.start();
+    CProject project(nullptr, false);
+    if (!await(cache()->cleanupCache()) || !await(cache()->loadCacheFile(g_bench->package))
+        || !project.loadFromFile(modelFile()))
+        return -1;
+    return clock.elapsed();
+}
+
+qint64 roadOpen()
+{
+    CEditor* editor = g_bench->editor.get();
+    bool resetEnded = false;
+    const auto ended = QObject::connect(editor->project(), &CProject::resetInProgressChanged, editor,
+                                        [&resetEnded](bool inProgress) { resetEnded = resetEnded || !inProgress; });
+    QElapsedTimer clock;
+    clock.start();
+    editor->openMagazine(g_bench->package);
+    const bool shown = waitFor([&] { return resetEnded && editorIdle() && editor->currentPage(); });
+    QObject::disconnect(ended);
+    return shown ? clock.elapsed() : -1;
+}
+
+qint64 floorSave(CProject* project)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QString target = g_bench->work.filePath(QStringLiteral("floor.vxa"));
+    if (!project->saveToFile(modelFile(), false) || !await(cache()->saveCacheFile(target)))
+        return -1;
+    return clock.elapsed();
+}
+
+qint64 roadSave()
+{
+    CEditor* editor = g_bench->editor.get();
+    QElapsedTimer clock;
+    clock.start();
+    editor->addPage();
+    editor->saveMagazine();
+    if (!waitFor([editor] { return editorIdle() && editor->undoStack()->isClean(); }))
+        return -1;
+    return clock.elapsed();
+}
+
+qint64 plainPass()
+{
+    QElapsedTimer clock;
+    clock.start();
+    QXmlStreamReader reader(g_bench->xml);
+    qint64 seen = 0;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement) {
+            for (const QXmlStreamAttribute& attribute : reader.attributes())
+                seen += attribute.value().size();
+        }
+    }
+    benchmark::DoNotOptimize(seen);
+    return reader.hasError() ? -1 : clock.elapsed();
+}
+
+qint64 coreLoad()
+{
+    QElapsedTimer clock;
+    clock.start();
+    if (!g_bench->editor->project()->loadFromFile(modelFile()))
+        return -1;
+    const qint64 elapsed = clock.elapsed();
+    waitFor(editorIdle);
+    return elapsed;
+}
+
+qint64 generateOnly()
+{
+    QElapsedTimer clock;
+    clock.start();
+    benchmark::DoNotOptimize(g_bench->editor->project()->generateXmlContent());
+    return clock.elapsed();
+}
+
+// The GUI-thread part of one autosave: what privateDoAutosave does before the thread writes.
+qint64 autosaveOnGuiThread()
+{
+    CSaveWorker* worker = g_bench->editor->saveWorker();
+    worker->doAutosave();
+    QElapsedTimer clock;
+    clock.start();
+    worker->privateDoAutosave();
+    const qint64 elapsed = clock.elapsed();
+    // Let the write end before the next pair.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return elapsed;
+}
+
+void pairs(benchmark::State& state, const char* floorName, const std::function<qint64()>& floor, const char* roadName,
+           const std::function<qint64()>& road)
+{
+    QVector<qint64> floors;
+    QVector<qint64> roads;
+    for (auto _ : state) {
+        for (int run = 0; run < 3; ++run) {
+            floors << floor();
+            roads << road();
+        }
+    }
+    if (floors.contains(-1) || roads.contains(-1)) {
+        state.SkipWithError("a step failed");
+        return;
+    }
+    const qint64 f = median(floors);
+    const qint64 r = median(roads);
+    state.counters[floorName] = double(f);
+    state.counters[roadName] = double(r);
+    state.counters["ratio"] = f > 0 ? double(r) / double(f) : 0.0;
+}
+
+void BM_Open(benchmark::State& state)
+{
+    pairs(state, "floor_ms", floorOpen, "open_ms", roadOpen);
+}
+BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_Save(benchmark::State& state)
+{
+    CProject floorProject(nullptr, false);
+    ProjectFill::fill(&floorProject);
+    pairs(state, "floor_ms", [&floorProject] { return floorSave(&floorProject); }, "save_ms", roadSave);
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_Load(benchmark::State& state)
+{
+    pairs(state, "plain_ms", plainPass, "load_ms", coreLoad);
+}
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_Autosave(benchmark::State& state)
+{
+    pairs(state, "generate_ms", generateOnly, "autosave_ms", autosaveOnGuiThread);
+}
+BENCHMARK(BM_Autosave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The project, its media and its .vxa, made once through the core.
+bool prepare()
+{
+    CEditor* editor = g_bench->editor.get();
+    editor->undoStack()->clear();
+    editor->project()->clearModel();
+    ProjectFill::fill(editor->project());
+    editor->project()->updatePagesCount();
+    editor->magazine()->setSavedFormat(QCoreApplication::applicationVersion());
+    BenchFiles::writeRandomFile(CAppPaths::cachePath() + QStringLiteral("bench-media.bin"), qint64(20) << 20);
+    g_bench->package = g_bench->work.filePath(QStringLiteral("Bench.vxa"));
+    g_bench->xml = editor->project()->generateXmlContent();
+    return editor->project()->saveToFile(modelFile(), false) && await(cache()->saveCacheFile(g_bench->package))
+           && roadOpen() >= 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    Bench bench;
+    g_bench = &bench;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, bench.work.filePath(QStringLiteral("settings")));
+    QSettings().setValue(QStringLiteral("firstRun"), true);
+    CContentController::prepare(QCoreApplication::instance(), CContentController::Editor);
+    CContentController::init(CContentController::Editor, QCoreApplication::instance(), nullptr);
+    bench.editor = std::make_unique<CEditor>(nullptr);
+    bench.editor->resize(1000, 700);
+    bench.editor->show();
+    if (!prepare()) {
+        qWarning("The benchmark project could not be made.");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    bench.editor.reset();
+    CContentController::shutdown();
+    return 0;
+}
