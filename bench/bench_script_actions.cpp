@@ -60,7 +60,7 @@ void BM_DispatchFromEntry(benchmark::State& state)
         for (int i = 0; i < kActions; ++i)
             engine->runEntry(fixture.entry);
     }
-    if (fixture.number->delegate()->property("number").toDouble() < kActions)
+    if (fixture.number->delegate()->property("doubleNumber").toDouble() < kActions)
         state.SkipWithError("the entry did not run");
 }
 BENCHMARK(BM_DispatchFromEntry)->Unit(benchmark::kMillisecond);
@@ -83,7 +83,7 @@ void BM_HandlerDirect(benchmark::State& state)
         for (int i = 0; i < kActions; ++i)
             handler(context, arguments);
     }
-    if (fixture.number->delegate()->property("number").toDouble() < kActions)
+    if (fixture.number->delegate()->property("doubleNumber").toDouble() < kActions)
         state.SkipWithError("the handler did not run");
 }
 BENCHMARK(BM_HandlerDirect)->Unit(benchmark::kMillisecond);
