@@ -6,6 +6,7 @@
 #include "CBlock.h"
 #include "CBlockGroup.h"
 #include "CContentController.h"
+#include "CDelegateScriptAdaptor.h"
 #include "CGeneratedClass.h"
 #include "CGroupActions.h"
 #include "CMagazine.h"
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QMetaMethod>
 #include <QPixmapCache>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
@@ -183,6 +185,7 @@ private slots:
     void openUrlAllowList();
     void shareFileConfined();
     void clearCacheDropsImages();
+    void stopAllReachesMediaViews();
     void itemActions();
     void groupScrolling();
     void parseAccount();
@@ -652,6 +655,23 @@ void ScriptConformanceTest::clearCacheDropsImages()
     QPixmap found;
     QVERIFY(!QPixmapCache::find(QStringLiteral("cached"), &found));
     QVERIFY(QFile::exists(WidgetsFixture::media(m_project, "red.png")));
+}
+
+void ScriptConformanceTest::stopAllReachesMediaViews()
+{
+    QQmlComponent component(m_controller->qmlEngine());
+    component.setData("import QtQuick 2.15\nQtObject { property int stops: 0; function stop() { stops++ } }", QUrl());
+    QScopedPointer<QObject> view(component.create());
+    QVERIFY2(view, qPrintable(component.errorString()));
+    auto* adaptor = qobject_cast<CDelegateScriptAdaptor*>(
+        m_blocks.value(CBlock::DelegateAudio)->delegate()->getPluggedObject(QStringLiteral("scriptAdaptor")));
+    QVERIFY(adaptor);
+    adaptor->attachView(view.data());
+    QSignalSpy stopped(m_magazine->scriptAdaptor(), SIGNAL(eventStopAll()));
+    QVERIFY(invoke(m_magazine->scriptAdaptor(), QStringLiteral("actionStopAll"), {}));
+    QCOMPARE(view->property("stops").toInt(), 1);
+    QCOMPARE(stopped.count(), 1);
+    adaptor->detachView(view.data());
 }
 
 // ---- the item, group, Parse and purchase rules ----

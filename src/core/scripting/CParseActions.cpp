@@ -57,6 +57,20 @@ void reportError(CParseSettings* settings, QObject* adaptor, const QString& text
         QMetaObject::invokeMethod(adaptor, "eventError", Qt::DirectConnection);
 }
 
+// An argument holding a JSON object; empty is an empty object. `what` names it in the reason.
+bool jsonObject(const Context& context, const QString& text, const QString& what, QJsonObject* object)
+{
+    if (text.trimmed().isEmpty())
+        return true;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    if (!document.isObject()) {
+        context.refuse(what + QStringLiteral(" is no JSON object"));
+        return false;
+    }
+    *object = document.object();
+    return true;
+}
+
 enum class Outcome { LogIn, LogOut, Plain };
 
 // Sends one request; the answer sets the session, loggedIn and lastError.
@@ -166,15 +180,8 @@ void CParseActions::registerHandlers()
     });
     A::add(A::Project, -1, QStringLiteral("actionSignUp"), [](const Context& c, const QVariantList& a) {
         QJsonObject body;
-        const QString extra = a.value(2).toString().trimmed();
-        if (!extra.isEmpty()) {
-            const QJsonDocument info = QJsonDocument::fromJson(extra.toUtf8());
-            if (!info.isObject()) {
-                c.refuse(QStringLiteral("the additional info is no JSON object"));
-                return;
-            }
-            body = info.object();
-        }
+        if (!jsonObject(c, a.value(2).toString(), QStringLiteral("the additional info"), &body))
+            return;
         body.insert(QStringLiteral("username"), a.value(0).toString());
         body.insert(QStringLiteral("password"), a.value(1).toString());
         send(c, QStringLiteral("users"), body, Outcome::LogIn);
@@ -187,15 +194,8 @@ void CParseActions::registerHandlers()
             return;
         }
         QJsonObject body;
-        const QString json = a.value(1).toString().trimmed();
-        if (!json.isEmpty()) {
-            const QJsonDocument arguments = QJsonDocument::fromJson(json.toUtf8());
-            if (!arguments.isObject()) {
-                c.refuse(QStringLiteral("the arguments are no JSON object"));
-                return;
-            }
-            body = arguments.object();
-        }
+        if (!jsonObject(c, a.value(1).toString(), QStringLiteral("the arguments"), &body))
+            return;
         send(c, QStringLiteral("functions/") + name, body, Outcome::Plain);
     });
 }

@@ -15,7 +15,7 @@ namespace {
 bool callOne(QObject* view, const char* function, const QVariantList& arguments)
 {
     const QMetaObject* meta = view->metaObject();
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+    for (int i = 0; i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
         if (method.name() != function || method.parameterCount() != arguments.size())
             continue;
@@ -59,7 +59,7 @@ int CScriptViews::callContentUnder(CBase* root, const char* function)
     if (!root)
         return 0;
     int called = 0;
-    CBase::Container<CBase*>::iterator it(root, 0, true);
+    CBase::Container<CBase*>::iterator it(root, 0);
     const CBase::Container<CBase*>::iterator end(root, -1);
     for (; it != end; ++it) {
         if (auto* block = qobject_cast<CBlock*>(*it))
