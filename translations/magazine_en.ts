@@ -11843,6 +11843,13 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CPurchaseActions</name>
+    <message>
+        <source>In-app purchases are not available on this platform</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CResourceManager</name>
     <message>
         <source>No package is set.</source>
@@ -12095,6 +12102,25 @@ Unlockable can only be purchased once per user</source>
     <name>PdfViewerContent</name>
     <message>
         <source>The PDF file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerRequests</name>
+    <message>
+        <source>Videos (*.mp4 *.webm *.ogv *.mkv *.mov *.avi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a photo</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -11847,6 +11847,13 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CPurchaseActions</name>
+    <message>
+        <source>In-app purchases are not available on this platform</source>
+        <translation>Встроенные покупки на этой платформе недоступны</translation>
+    </message>
+</context>
+<context>
     <name>CResourceManager</name>
     <message>
         <source>No package is set.</source>
@@ -12101,6 +12108,25 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>The PDF file cannot be read</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerRequests</name>
+    <message>
+        <source>Videos (*.mp4 *.webm *.ogv *.mkv *.mov *.avi)</source>
+        <translation>Видео (*.mp4 *.webm *.ogv *.mkv *.mov *.avi)</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)</source>
+        <translation>Изображения (*.png *.jpg *.jpeg *.gif *.bmp *.webp)</translation>
+    </message>
+    <message>
+        <source>Choose a video</source>
+        <translation>Выберите видео</translation>
+    </message>
+    <message>
+        <source>Choose a photo</source>
+        <translation>Выберите фото</translation>
     </message>
 </context>
 <context>

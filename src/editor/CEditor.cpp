@@ -223,6 +223,8 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
             if (IEditor::instance)
                 IEditor::instance->viewWarning(CEditor::tr("Loop detected"), chain);
         }, Qt::DirectConnection);
+        // A script's Quit ends play mode, never the editor.
+        connect(engine, &CScriptEngine::quitRequested, this, &CEditor::leavePlayMode);
     }
 
     m_importProgressDialog = new QProgressDialog(this, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);

@@ -7,6 +7,9 @@
 #include "LoadingHelper.h"
 #include "PlayerStartup.h"
 #include "PlayerWindow.h"
+#include "PlayerRequests.h"
+#include "CProject.h"
+#include "CScriptEngine.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
@@ -100,5 +103,7 @@ int PlayerApplication::start(const QStringList& args)
     }
     m_window = new PlayerWindow(m_view, args, this);
     m_window->connectTo(m_helper);
+    if (CScriptEngine* engine = controller->project() ? controller->project()->scriptEngine() : nullptr)
+        new PlayerRequests(engine, this);
     return 0;
 }

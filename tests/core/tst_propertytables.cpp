@@ -108,6 +108,7 @@ const RuntimeRange kRuntimeRows[] = {
     // groups: childIsSelected, childIndex, currentGroupIndex ... tableInstance, moving
     {"group", 71, 72},
     {"group", 82, 85},
+    {"group", 91, 92}, // contentX, contentY
     {"group", 95, 95},
     // blocks: content file facts, loaded, connected-table values, dbFieldNum, dbRowNum,
     // dbRowCount, dbRowLast
@@ -141,6 +142,7 @@ const RuntimeRange kRuntimeRows[] = {
     {"kind16", 5, 7},
     {"kind17", 3, 6},  // status ... errorMsg
     {"kind18", 6, 7},  // pdfCurrentPage, pdfPageCount
+    {"kind26", 2, 9},  // purchaseDescription ... purchaseErrorString
 };
 
 bool isRuntimeRow(const QString& key, int index)

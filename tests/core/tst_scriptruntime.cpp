@@ -1046,17 +1046,18 @@ void ScriptRuntimeTest::runScriptEntryAndStubs()
     QCOMPARE(m_controller->currentPageNumber(), 2);
     m_controller->setScriptingSuspended(false);
 
-    // Actions outside the implemented set log and change nothing, through either road.
-    QTest::ignoreMessage(QtWarningMsg, "not implemented: actionQuit");
+    // An action that cannot run here says why, through either road.
+    QSignalSpy refused(m_project->scriptEngine(), &CScriptEngine::actionRefused);
     QVERIFY(ScriptUtils::runScriptEntry(connection(m_start, QStringLiteral("eventClicked"), m_magazine,
                                                    method(QStringLiteral("actionQuit"), CEnums::ObjectTypeProject, -1,
                                                           CEnums::SubObjectSelf))));
-    QTest::ignoreMessage(QtWarningMsg, "not implemented: actionRotateWithAnimation");
-    QMetaObject::invokeMethod(m_start->scriptAdaptor(), "actionRotateWithAnimation", Q_ARG(double, 90.0),
-                              Q_ARG(int, -1), Q_ARG(int, 100));
-    QTest::ignoreMessage(QtWarningMsg, "not implemented: actionLogin");
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused.at(0).at(1).toString(), QStringLiteral("actionQuit"));
+    QCOMPARE(refused.at(0).at(2).toString(), QStringLiteral("not available here"));
     QMetaObject::invokeMethod(m_magazine->scriptAdaptor(), "actionLogin", Q_ARG(QString, QStringLiteral("u")),
                               Q_ARG(QString, QStringLiteral("p")));
+    QCOMPARE(refused.count(), 2);
+    QCOMPARE(refused.at(1).at(2).toString(), QStringLiteral("the project has no Parse server address"));
     QCOMPARE(m_controller->currentPageNumber(), 2);
 }
 

@@ -19,11 +19,11 @@ const char* const kGeometry[] = {"x", "y", "width", "height"};
 
 CPageItem* itemOf(const Context& context) { return qobject_cast<CPageItem*>(context.object); }
 
-bool number(const QVariant& value, double* result)
+bool number(const Context& context, const QVariant& value, double* result)
 {
     if (CScriptActions::toNumber(value, result))
         return true;
-    qCWarning(lcScript) << "not a number:" << value;
+    context.refuse(QStringLiteral("not a number"));
     return false;
 }
 
@@ -41,7 +41,7 @@ void setGeometry(const Context& context, const double (&values)[4])
     if (!item)
         return;
     if (values[2] < 0 || values[3] < 0) {
-        qCWarning(lcScript) << "a size cannot be negative";
+        context.refuse(QStringLiteral("a size cannot be negative"));
         return;
     }
     if (CScriptEngine* engine = context.engine())
@@ -57,7 +57,7 @@ void addGeometry(const QString& name, int first, int count)
     CScriptActions::add(CScriptActions::Item, -1, name, [first, count](const Context& c, const QVariantList& a) {
         double values[4] = {qQNaN(), qQNaN(), qQNaN(), qQNaN()};
         for (int i = 0; i < count; ++i) {
-            if (!number(a.value(i), &values[first + i]))
+            if (!number(c, a.value(i), &values[first + i]))
                 return;
         }
         setGeometry(c, values);
@@ -72,16 +72,17 @@ void fire(const QString& name, const char* event)
 
 } // namespace
 
-void CItemActions::setVisible(CPageItem* item, bool visible)
+bool CItemActions::setVisible(CPageItem* item, bool visible)
 {
     if (!item || item->property("visible").toBool() == visible)
-        return;
+        return false;
     item->setProperty("visible", visible);
     QObject* adaptor = item->getPluggedObject(QStringLiteral("scriptAdaptor"));
     if (!adaptor)
-        return;
+        return true;
     QMetaObject::invokeMethod(adaptor, visible ? "eventShowed" : "eventHided", Qt::DirectConnection);
     QMetaObject::invokeMethod(adaptor, "eventToggleVisible", Qt::DirectConnection);
+    return true;
 }
 
 void CItemActions::animate(const Context& context, QObject* target, const char* property, double value)
@@ -114,21 +115,27 @@ void CItemActions::animate(const Context& context, QObject* target, const char* 
 void CItemActions::registerHandlers()
 {
     using A = CScriptActions;
-    A::add(A::Item, -1, QStringLiteral("actionShow"),
-           [](const Context& c, const QVariantList&) { setVisible(itemOf(c), true); });
-    A::add(A::Item, -1, QStringLiteral("actionHide"),
-           [](const Context& c, const QVariantList&) { setVisible(itemOf(c), false); });
+    A::add(A::Item, -1, QStringLiteral("actionShow"), [](const Context& c, const QVariantList&) {
+        if (!setVisible(itemOf(c), true))
+            c.refuse(QStringLiteral("already shown"));
+    });
+    A::add(A::Item, -1, QStringLiteral("actionHide"), [](const Context& c, const QVariantList&) {
+        if (!setVisible(itemOf(c), false))
+            c.refuse(QStringLiteral("already hidden"));
+    });
     A::add(A::Item, -1, QStringLiteral("actionToggleVisible"), [](const Context& c, const QVariantList&) {
         if (CPageItem* item = itemOf(c))
             setVisible(item, !item->property("visible").toBool());
     });
     A::add(A::Item, -1, QStringLiteral("actionSetVisible"), [](const Context& c, const QVariantList& a) {
-        setVisible(itemOf(c), CScriptActions::toBool(a.value(0)));
+        const bool visible = CScriptActions::toBool(a.value(0));
+        if (!setVisible(itemOf(c), visible))
+            c.refuse(visible ? QStringLiteral("already shown") : QStringLiteral("already hidden"));
     });
     A::add(A::Item, -1, QStringLiteral("actionSetOpacity"), [](const Context& c, const QVariantList& a) {
         double opacity = 0;
         CPageItem* item = itemOf(c);
-        if (!item || !number(a.value(0), &opacity))
+        if (!item || !number(c, a.value(0), &opacity))
             return;
         animate(c, item->style(), "pageItemOpacity", qBound(0.0, opacity, 1.0));
     });
@@ -143,7 +150,7 @@ void CItemActions::registerHandlers()
         // lt: from the parent's top-left to the item's; rb: from the item's bottom-right to the parent's.
         double lt = 0;
         double rb = 0;
-        if (!number(a.value(0), &lt) || !number(a.value(1), &rb))
+        if (!number(c, a.value(0), &lt) || !number(c, a.value(1), &rb))
             return;
         const double values[4] = {lt, lt, 1 - lt - rb, 1 - lt - rb};
         setGeometry(c, values);
@@ -152,8 +159,10 @@ void CItemActions::registerHandlers()
         CPageItem* item = itemOf(c);
         CScriptEngine* engine = c.engine();
         QRectF original;
-        if (!item || !engine || !engine->takeRememberedGeometry(item->id(), &original))
+        if (!item || !engine || !engine->takeRememberedGeometry(item->id(), &original)) {
+            c.refuse(QStringLiteral("no script changed the size or position"));
             return;
+        }
         const double values[4] = {original.x(), original.y(), original.width(), original.height()};
         for (int i = 0; i < 4; ++i)
             animate(c, item, kGeometry[i], values[i]);

@@ -14,7 +14,8 @@ public:
     static void registerHandlers();
 
     // Shows or hides an item; a change raises eventShowed or eventHided, then eventToggleVisible.
-    static void setVisible(CPageItem* item, bool visible);
+    // False when the item was already so.
+    static bool setVisible(CPageItem* item, bool visible);
     // Writes a property at once, or animates it for the WithAnimation form: easing type -2 is
     // none, -1 the project style's block animation and duration, a duration of 0 is at once.
     static void animate(const CScriptActions::Context& context, QObject* target, const char* property,

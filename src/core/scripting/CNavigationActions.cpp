@@ -19,7 +19,7 @@ CContentController* liveController(const Context& context)
     CScriptEngine* engine = context.engine();
     CContentController* controller = engine ? engine->controller() : nullptr;
     if (!controller)
-        qCWarning(lcScript) << "no live view shows this project; pages cannot change";
+        context.refuse(QStringLiteral("not shown"));
     return controller;
 }
 
@@ -36,7 +36,7 @@ void showPageNumber(const Context& context, int number)
         return;
     // Page 0 is the master page, which shows on every page and is never shown alone.
     if (number < 1 || number >= pageCount(context)) {
-        qCInfo(lcScript) << "there is no page" << number;
+        context.refuse(QStringLiteral("there is no page with that number"));
         return;
     }
     controller->setCurrentPageNumber(number, true);
@@ -51,6 +51,8 @@ void turn(const Context& context, int step)
     const int next = current < 1 ? 1 : current + step;
     if (next >= 1 && next < pageCount(context))
         controller->setCurrentPageNumber(next, true);
+    else
+        context.refuse(step > 0 ? QStringLiteral("at the last page") : QStringLiteral("at the first page"));
 }
 
 void showPageByName(const Context& context, const QString& title)
@@ -67,7 +69,7 @@ void showPageByName(const Context& context, const QString& title)
             return;
         }
     }
-    qCInfo(lcScript) << "there is no page titled" << title;
+    context.refuse(QStringLiteral("there is no page of that name"));
 }
 
 // The first item on the page (in groups too, not on nested pages) with the title.
@@ -89,10 +91,11 @@ void setItemVisible(const Context& context, const QString& title, bool visible)
 {
     CPageItem* item = itemByTitle(context.object, title);
     if (!item) {
-        qCInfo(lcScript) << "the page has no item titled" << title;
+        context.refuse(QStringLiteral("the page has no item of that name"));
         return;
     }
-    CItemActions::setVisible(item, visible);
+    if (!CItemActions::setVisible(item, visible))
+        context.refuse(visible ? QStringLiteral("already shown") : QStringLiteral("already hidden"));
 }
 
 void fire(CScriptActions::Scope scope, const QString& name, const char* event)
@@ -113,19 +116,21 @@ void CNavigationActions::registerHandlers()
         CContentController* controller = liveController(c);
         const int id = a.value(0).toInt();
         if (controller && (id <= 0 || !controller->showObjectById(quint32(id), true)))
-            qCInfo(lcScript) << "there is no page with the id" << id;
+            c.refuse(QStringLiteral("there is no page with that id"));
     });
     A::add(A::Project, -1, QStringLiteral("actionTurnForward"),
            [](const Context& c, const QVariantList&) { turn(c, 1); });
     A::add(A::Project, -1, QStringLiteral("actionTurnBackward"),
            [](const Context& c, const QVariantList&) { turn(c, -1); });
     A::add(A::Project, -1, QStringLiteral("actionBackward"), [](const Context& c, const QVariantList&) {
-        if (CScriptEngine* engine = c.engine())
-            engine->stepHistory(-1);
+        CScriptEngine* engine = c.engine();
+        if (!engine || !engine->stepHistory(-1))
+            c.refuse(QStringLiteral("no page before in the history"));
     });
     A::add(A::Project, -1, QStringLiteral("actionForward"), [](const Context& c, const QVariantList&) {
-        if (CScriptEngine* engine = c.engine())
-            engine->stepHistory(1);
+        CScriptEngine* engine = c.engine();
+        if (!engine || !engine->stepHistory(1))
+            c.refuse(QStringLiteral("no page after in the history"));
     });
 
     A::add(A::Page, -1, QStringLiteral("actionShowItemByName"),

@@ -12,6 +12,12 @@
 #include "CBooleanActions.h"
 #include "CNumberActions.h"
 #include "CStringActions.h"
+#include "CProjectActions.h"
+#include "CParseActions.h"
+#include "CPageActions.h"
+#include "CPageItemActions.h"
+#include "CGroupActions.h"
+#include "CPurchaseActions.h"
 
 #include <QLocale>
 #include <QMetaObject>
@@ -82,6 +88,12 @@ void CScriptActions::registerAll()
     CBooleanActions::registerHandlers();
     CTimerActions::registerHandlers();
     CSnapshotActions::registerHandlers();
+    CProjectActions::registerHandlers();
+    CParseActions::registerHandlers();
+    CPageActions::registerHandlers();
+    CPageItemActions::registerHandlers();
+    CGroupActions::registerHandlers();
+    CPurchaseActions::registerHandlers();
 }
 
 void CScriptActions::add(Scope scope, int kind, const QString& name, Handler handler)
@@ -96,6 +108,12 @@ bool CScriptActions::isImplemented(Scope scope, int kind, const QString& name)
     if (base.endsWith(kAnimationSuffix))
         base.chop(kAnimationSuffix.size());
     return table().contains(key(scope, kind, base));
+}
+
+CScriptActions::Handler CScriptActions::handler(Scope scope, int kind, const QString& name)
+{
+    registerAll();
+    return table().value(key(scope, kind, name));
 }
 
 CScriptActions::Scope CScriptActions::scopeOfObjectType(int objectType)

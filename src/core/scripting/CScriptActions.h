@@ -62,6 +62,9 @@ public:
     // Whether an action has a handler in a scope (`kind` for contents only).
     static bool isImplemented(Scope scope, int kind, const QString& name);
 
+    // The handler of an action (empty when none), for callers that measure the dispatch.
+    static Handler handler(Scope scope, int kind, const QString& name);
+
     // Registers a handler; `animated` handlers also serve the WithAnimation form.
     static void add(Scope scope, int kind, const QString& name, Handler handler);
 

@@ -18,8 +18,12 @@
 #include "CStyle.h"
 #include "CStyleFont.h"
 #include "CStyleMagazine.h"
+#include "CAppPaths.h"
+#include "CPurchaseActions.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QJSEngine>
 #include <QMetaMethod>
 #include <QQmlEngine>
@@ -80,7 +84,20 @@ void CScriptEngine::setController(CContentController* controller)
     if (controller) {
         connect(controller, &CContentController::currentPathChanged, this, &CScriptEngine::onDisplayedPageChanged);
         connect(controller, &CContentController::scriptingSuspendedChanged, this, &CScriptEngine::onRunningChanged);
+        connect(controller, &CContentController::packageOpened, this, [this] { raiseProjectEvent("eventOpenedProject"); });
+        connect(controller, &CContentController::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (m_project->magazine())
+                m_project->magazine()->setProperty("appState", int(state));
+            raiseProjectEvent("eventApplicationState");
+        });
     }
+}
+
+void CScriptEngine::raiseProjectEvent(const char* event)
+{
+    QObject* adaptor = m_project->magazine() ? m_project->magazine()->scriptAdaptor() : nullptr;
+    if (adaptor && isRunning())
+        QMetaObject::invokeMethod(adaptor, event, Qt::DirectConnection);
 }
 
 CContentController* CScriptEngine::controller() const
@@ -594,11 +611,73 @@ void CScriptEngine::onDisplayedPageChanged()
             emit projectAdaptor->eventLeavedPage();
     }
     if (page) {
-        if (auto* adaptor = qobject_cast<CPageScriptAdaptor*>(page->scriptAdaptor()))
+        auto* adaptor = qobject_cast<CPageScriptAdaptor*>(page->scriptAdaptor());
+        if (adaptor)
+            emit adaptor->eventBeforeEnter();
+        if (adaptor)
             adaptor->signalEnterPage(true);
+        CPurchaseActions::pageEntered(page);
+        if (adaptor) {
+            emit adaptor->eventCurrent();
+            emit adaptor->eventLoaded();
+        }
         if (projectAdaptor)
             emit projectAdaptor->eventEnteredPage();
     }
+}
+
+// ---- requests to the program ----
+
+bool CScriptEngine::requestPrint(const QImage& page)
+{
+    if (!isSignalConnected(QMetaMethod::fromSignal(&CScriptEngine::printRequested)))
+        return false;
+    emit printRequested(page);
+    return true;
+}
+
+bool CScriptEngine::requestFilePick(int kind)
+{
+    if (!isSignalConnected(QMetaMethod::fromSignal(&CScriptEngine::filePickRequested)))
+        return false;
+    m_filePickPending = true;
+    emit filePickRequested(kind);
+    return true;
+}
+
+bool CScriptEngine::requestQuit()
+{
+    if (!isSignalConnected(QMetaMethod::fromSignal(&CScriptEngine::quitRequested)))
+        return false;
+    emit quitRequested();
+    return true;
+}
+
+void CScriptEngine::answerFilePick(const QString& path)
+{
+    if (!m_filePickPending)
+        return;
+    m_filePickPending = false;
+    CMagazine* magazine = m_project->magazine();
+    if (!magazine)
+        return;
+    QString copied;
+    const QFileInfo chosen(path);
+    if (!path.isEmpty() && chosen.isFile()) {
+        // A copy in our own folder: the project keeps it after the user moves the original.
+        const QString folder = CAppPaths::downloadsPath();
+        QString name = chosen.fileName();
+        for (int i = 1; QFile::exists(folder + name); ++i)
+            name = QStringLiteral("%1-%2%3").arg(chosen.completeBaseName()).arg(i).arg(
+                chosen.suffix().isEmpty() ? QString() : QLatin1Char('.') + chosen.suffix());
+        if (QFile::copy(chosen.absoluteFilePath(), folder + name))
+            copied = folder + name;
+        else
+            qCWarning(lcScript) << "the chosen file could not be copied into the downloads folder";
+    }
+    magazine->setProperty("incomingContent", copied);
+    if (QObject* adaptor = magazine->scriptAdaptor())
+        QMetaObject::invokeMethod(adaptor, "eventPickerClosed", Qt::DirectConnection);
 }
 
 bool CScriptEngine::stepHistory(int step)

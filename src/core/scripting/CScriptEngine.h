@@ -5,6 +5,7 @@
 #include "CoreExport.h"
 
 #include <QHash>
+#include <QImage>
 #include <QJSValue>
 #include <QList>
 #include <QObject>
@@ -85,15 +86,36 @@ public:
     // Steps through the displayed pages (-1 back, +1 forward); false at either end.
     bool stepHistory(int step);
 
+    // What a file picker asks the program for.
+    enum FilePickKind { PickPhoto = 0, PickVideo = 1 };
+    // Requests the program answers (the core has no widgets). Each returns false when nothing
+    // in this program answers that request.
+    bool requestPrint(const QImage& page);
+    bool requestFilePick(int kind);
+    bool requestQuit();
+    // A pick is waiting for its answer.
+    bool filePickPending() const { return m_filePickPending; }
+
 signals:
     // The chain of entries that kept triggering each other, one link a line.
     void loopDetected(const QString& chain);
     // An action on object `id` did nothing, for the given reason (never an argument value).
     void actionRefused(quint32 id, const QString& action, const QString& reason);
+    // The program prints the page on the default printer.
+    void printRequested(const QImage& page);
+    // The program lets the user choose a file of the kind (FilePickKind) and answers with
+    // answerFilePick().
+    void filePickRequested(int kind);
+    // The program ends (the editor leaves play mode instead).
+    void quitRequested();
 
 public slots:
     // Reconnects every entry on the next event-loop turn (after structure changes).
     void scheduleRebuild();
+    // The answer to filePickRequested: the chosen file, or empty when the user cancelled. The
+    // file is copied into the downloads folder and named in the project's incomingContent;
+    // the project raises eventPickerClosed either way.
+    void answerFilePick(const QString& path);
 
 private slots:
     void onEntriesChanged();
@@ -114,6 +136,8 @@ private:
     bool enterFrame(const QString& link);
     void leaveFrame();
     void perform(const CScriptEntry& entry);
+    // Raises an event of the project's adaptor while scripting runs.
+    void raiseProjectEvent(const char* event);
     bool writeProperty(const CScriptEntry& entry);
     bool invokeAction(QObject* adaptor, const QString& name, const QVariantList& arguments);
     QVariant evaluateCode(const QString& code);
@@ -137,4 +161,5 @@ private:
     QList<QPointer<CPage>> m_history;
     int m_historyPosition = -1;
     bool m_steppingHistory = false;
+    bool m_filePickPending = false;
 };

@@ -3,6 +3,7 @@
 #include "CContentController.h"
 #include "CMagazineScriptAdaptor.h"
 #include "CScriptActions.h"
+#include "CProjectActions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,11 +18,13 @@ namespace {
 
 using Context = CScriptActions::Context;
 
-void saveView(const Context&, const QVariantList& arguments)
+void saveView(const Context& context, const QVariantList& arguments)
 {
+    if (context.refusedInEditMode())
+        return;
     QQuickView* view = CContentController::view();
     if (!view) {
-        qCWarning(lcScript) << "no live view to save as an image";
+        context.refuse(QStringLiteral("not shown"));
         return;
     }
     QImage image = view->grabWindow();
@@ -29,7 +32,7 @@ void saveView(const Context&, const QVariantList& arguments)
     if (image.isNull() && view->screen())
         image = view->screen()->grabWindow(view->winId()).toImage();
     if (image.isNull()) {
-        qCWarning(lcScript) << "the live view could not be grabbed";
+        context.refuse(QStringLiteral("the live view cannot be grabbed"));
         return;
     }
     CSnapshotActions::saveImage(image, arguments.value(0).toString());
@@ -39,26 +42,11 @@ void saveView(const Context&, const QVariantList& arguments)
 
 QString CSnapshotActions::targetPath(const QString& requestedName)
 {
-    QString name = requestedName;
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
-    QString clean;
-    for (const QChar c : qAsConst(name)) {
-        if (c.category() != QChar::Other_Control && c != QLatin1Char(':'))
-            clean += c;
-    }
-    clean = clean.trimmed();
-    while (clean.startsWith(QLatin1Char('.')))
-        clean.remove(0, 1);
-    if (clean.isEmpty())
-        clean = CMagazineScriptAdaptor::defaultSnapshotName();
-    const QByteArray suffix = QFileInfo(clean).suffix().toLower().toLatin1();
+    QString path = CProjectActions::documentsFile(requestedName, CMagazineScriptAdaptor::defaultSnapshotName());
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
     if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix))
-        clean += QStringLiteral(".png");
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath() + QStringLiteral("/Documents");
-    return QDir(folder).filePath(clean);
+        path += QStringLiteral(".png");
+    return path;
 }
 
 QString CSnapshotActions::saveImage(const QImage& image, const QString& requestedName)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "CScriptActions.h"
+
+#include <QPointF>
+#include <QSizeF>
+#include <QVector>
+
+class CBlockGroup;
+class CPageItem;
+
+// Scrolling and stepping through a group laid out as a list, grid or card deck. Offsets are
+// in fractions of the group's own size, as the geometry of its items: contentX and contentY
+// give how far the content is scrolled, currentGroupIndex the item in front.
+class CGroupActions
+{
+public:
+    static void registerHandlers();
+
+    // The items the layout places, in order (hidden ones left out with layoutOnlyVisible).
+    static QList<CPageItem*> laidOutItems(const CBlockGroup* group);
+    // The top-left offset of each laid-out item and the size of all of them, by the group's layout.
+    static QVector<QPointF> layoutOffsets(const CBlockGroup* group, QSizeF* contentSize = nullptr);
+    // Moves the content (clamped to what can scroll) and raises the scroll events; false when
+    // it was there already.
+    static bool scrollTo(const CScriptActions::Context& context, CBlockGroup* group, double x, double y);
+    // Makes an item the current one and scrolls it into place; a reason when it is already.
+    static void showIndex(const CScriptActions::Context& context, CBlockGroup* group, int index);
+};
