@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>Databases</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Databases</translation>
     </message>
     <message>
         <source>Icon files</source>
@@ -626,6 +626,33 @@
     </message>
     <message>
         <source>The database &quot;%1&quot; has no source address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDatabaseModelCommand</name>
+    <message>
+        <source>Delete database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set name database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set database download on startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set database is local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create new database</source>
+        <translation type="unfinished">Create new database</translation>
+    </message>
+    <message>
+        <source>Set database is translation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1658,6 +1685,809 @@ Restore previous session?</source>
     </message>
 </context>
 <context>
+    <name>CEditorUtils</name>
+    <message>
+        <source>Top Left</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Center</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Center</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Left</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Center</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Right</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished">Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished">Right</translation>
+    </message>
+    <message>
+        <source>Horizontal center</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished">Top</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished">Bottom</translation>
+    </message>
+    <message>
+        <source>Vertical center</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished">Center</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished">Normal</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darken</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lighten</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Substract</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Burn</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drip</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shatter</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spiral</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stripes</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No wrap</source>
+        <comment>WrapMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word wrap</source>
+        <comment>WrapMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrap anywhere</source>
+        <comment>WrapMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExtraLight</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished">Light</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished">Normal</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DemiBold</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExtraBold</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished">Black</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <comment>SystemFont</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large Title</source>
+        <comment>SystemFont</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <comment>SystemFont</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <comment>SystemFont</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paragraph Serif</source>
+        <comment>SystemFont</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <comment>SystemFont</comment>
+        <translation type="unfinished">Link</translation>
+    </message>
+    <message>
+        <source>Secondary</source>
+        <comment>SystemFont</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <comment>SystemFont</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action Bar</source>
+        <comment>SystemFont</comment>
+        <translation type="unfinished">Action Bar</translation>
+    </message>
+    <message>
+        <source>MixedCase</source>
+        <comment>Capitalization</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AllUppercase</source>
+        <comment>Capitalization</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AllLowercase</source>
+        <comment>Capitalization</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SmallCaps</source>
+        <comment>Capitalization</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capitalize</source>
+        <comment>Capitalization</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <comment>Controls3d</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <comment>Controls3d</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <comment>Controls3d</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <comment>Table layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List</source>
+        <comment>Table layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <comment>Table layout</comment>
+        <translation type="unfinished">Table</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <comment>Table layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo Grid</source>
+        <comment>Table layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Grid</source>
+        <comment>Table layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo with Text Grid</source>
+        <comment>Table layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <comment>Table layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <comment>Table layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <comment>Table layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <comment>Controls</comment>
+        <translation type="unfinished">Button</translation>
+    </message>
+    <message>
+        <source>Slider</source>
+        <comment>Controls</comment>
+        <translation type="unfinished">Slider</translation>
+    </message>
+    <message>
+        <source>Text area</source>
+        <comment>Controls</comment>
+        <translation type="unfinished">Text area</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <comment>Controls</comment>
+        <translation type="unfinished">Text field</translation>
+    </message>
+    <message>
+        <source>Tumbler</source>
+        <comment>Controls</comment>
+        <translation type="unfinished">Tumbler</translation>
+    </message>
+    <message>
+        <source>Image button</source>
+        <comment>Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <comment>Controls</comment>
+        <translation type="unfinished">Switch</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <comment>Controls</comment>
+        <translation type="unfinished">Dial</translation>
+    </message>
+    <message>
+        <source>Listview</source>
+        <comment>Controls</comment>
+        <translation type="unfinished">Listview</translation>
+    </message>
+    <message>
+        <source>Message box</source>
+        <comment>Controls</comment>
+        <translation type="unfinished">Message box</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>AudioRecord</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flac</source>
+        <comment>AudioRecord</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wav</source>
+        <comment>AudioRecord</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mp3</source>
+        <comment>AudioRecord</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <comment>WebPopupBehavior</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in the same window</source>
+        <comment>WebPopupBehavior</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line chart</source>
+        <comment>Charts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spline chart</source>
+        <comment>Charts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scatter chart</source>
+        <comment>Charts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pie chart</source>
+        <comment>Charts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal bar</source>
+        <comment>Charts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical bar</source>
+        <comment>Charts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent bar</source>
+        <comment>Charts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical percent bar</source>
+        <comment>Charts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacked bar</source>
+        <comment>Charts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical stacked bar</source>
+        <comment>Charts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <comment>Controls</comment>
+        <translation type="unfinished">Text</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <comment>Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <comment>Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <comment>Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <comment>Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>Controls</comment>
+        <translation type="unfinished">Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CurrentDate</source>
+        <comment>VarDate</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EmptyDate</source>
+        <comment>VarDate</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FixedDate</source>
+        <comment>VarDate</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <comment>HttpRequest</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>html</source>
+        <comment>HttpRequest</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>json</source>
+        <comment>HttpRequest</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>xml</source>
+        <comment>HttpRequest</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>form</source>
+        <comment>HttpRequest</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>form-data</source>
+        <comment>HttpRequest</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlwaysNetwork</source>
+        <comment>HttpRequest</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PreferNetwork</source>
+        <comment>HttpRequest</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PreferCache</source>
+        <comment>HttpRequest</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlwaysCache</source>
+        <comment>HttpRequest</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <comment>GradientType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <comment>GradientType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <comment>GradientType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>MessageDateAlign</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner</source>
+        <comment>MessageDateAlign</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>MessageDateAlign</comment>
+        <translation type="unfinished">Bottom</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>MessageName</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>MessageName</comment>
+        <translation type="unfinished">Top</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>MessageName</comment>
+        <translation type="unfinished">Bottom</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>MessageBubble</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curved top</source>
+        <comment>MessageBubble</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curved bottom</source>
+        <comment>MessageBubble</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straight top</source>
+        <comment>MessageBubble</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straight bottom</source>
+        <comment>MessageBubble</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square top</source>
+        <comment>MessageBubble</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square bottom</source>
+        <comment>MessageBubble</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>TableItemPressed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grow</source>
+        <comment>TableItemPressed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <comment>TableItemPressed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consumable</source>
+        <comment>PurchaseType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlockable</source>
+        <comment>PurchaseType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>ElideMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>ElideMode</comment>
+        <translation type="unfinished">Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>ElideMode</comment>
+        <translation type="unfinished">Right</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <comment>ElideMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FixedSize</source>
+        <comment>FontSizeMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HorizontalFit</source>
+        <comment>FontSizeMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VerticalFit</source>
+        <comment>FontSizeMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <comment>FontSizeMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <comment>Fill mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <comment>Fill mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <comment>Fill mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <comment>Fill mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TileV</source>
+        <comment>Fill mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TileH</source>
+        <comment>Fill mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <comment>Fill mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CFormExport</name>
     <message>
         <source>Exporting project</source>
@@ -1713,6 +2543,161 @@ Restore previous session?</source>
     </message>
     <message>
         <source>Building the application failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFormSqlSettings</name>
+    <message>
+        <source>SQL Designer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an existing database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result pane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold Ctrl to select multiple fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field to edit the SQL query.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to cancel all changes to the query.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field name in the condition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Condition value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field to sort by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascending or descending sorting order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First row number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of output rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data table. To change value, double-click the field, enter new value and click Enter. If ‘Download at start’ is enabled, any changes will be overwritten next time the table is updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add empty row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to add a new row at the end of the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add row with data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to delete selected row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Save</translation>
+    </message>
+    <message>
+        <source>Select the database...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change query</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2353,20 +3338,172 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</translation>
         <source>Clear cache</source>
         <translation>Clear cache</translation>
     </message>
+    <message>
+        <source>Absolute</source>
+        <comment>Group layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List</source>
+        <comment>Group layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <comment>Group layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <comment>Group layout</comment>
+        <translation type="unfinished">Card</translation>
+    </message>
+    <message>
+        <source>Card Infinite</source>
+        <comment>Group layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <comment>ListView orientations</comment>
+        <translation type="unfinished">Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <comment>ListView orientations</comment>
+        <translation type="unfinished">Vertical</translation>
+    </message>
+    <message>
+        <source>fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maximized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fixedsize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margins only</source>
+        <comment>FloatingBlocksOptions</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole widget</source>
+        <comment>FloatingBlocksOptions</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <comment>SwipeDirections</comment>
+        <translation type="unfinished">Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <comment>SwipeDirections</comment>
+        <translation type="unfinished">Vertical</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <comment>DarkMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>DarkMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>DarkMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished">Center</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished">Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished">Right</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished">Top</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished">Bottom</translation>
+    </message>
+    <message>
+        <source>Microsoft media foundation</source>
+        <comment>Video backend</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct Show</source>
+        <comment>Video backend</comment>
+        <translation type="unfinished">Direct Show</translation>
+    </message>
+    <message>
+        <source>Hardware DXVA (beta)</source>
+        <comment>Video backend</comment>
+        <translation type="unfinished">Hardware DXVA (beta)</translation>
+    </message>
+    <message>
+        <source>Hardware D3D11 (beta)</source>
+        <comment>Video backend</comment>
+        <translation type="unfinished">Hardware D3D11 (beta)</translation>
+    </message>
 </context>
 <context>
     <name>CInspectorWidget</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Reset</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">TextLabel</translation>
     </message>
     <message>
         <source>CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">CheckBox</translation>
     </message>
     <message>
         <source>Add URL</source>
@@ -2374,7 +3511,7 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Style</translation>
     </message>
     <message>
         <source>Slider</source>
@@ -2394,15 +3531,15 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Horizontal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vertical</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Settings</translation>
     </message>
     <message>
         <source>None</source>
@@ -2474,11 +3611,11 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rotation</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Position</translation>
     </message>
     <message>
         <source>View center</source>
@@ -2506,7 +3643,7 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Colors</translation>
     </message>
     <message>
         <source>selected color</source>
@@ -2590,7 +3727,7 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mask</translation>
     </message>
     <message>
         <source>Group</source>
@@ -2666,7 +3803,7 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</translation>
     </message>
     <message>
         <source>opacity</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">opacity</translation>
     </message>
     <message>
         <source>scale</source>
@@ -2710,7 +3847,7 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Font</translation>
     </message>
     <message>
         <source>F</source>
@@ -2726,7 +3863,7 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Size</translation>
     </message>
     <message>
         <source>Color</source>
@@ -3223,7 +4360,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Style</translation>
     </message>
     <message>
         <source>Sets gallery style to Slider, Book, Carousel or Magazine</source>
@@ -3299,7 +4436,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Settings</translation>
     </message>
     <message>
         <source>Sets image fill mode</source>
@@ -3307,7 +4444,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>radius</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">radius</translation>
     </message>
     <message>
         <source>Sets image radius</source>
@@ -3415,7 +4552,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Position</translation>
     </message>
     <message>
         <source>Duration time</source>
@@ -3963,11 +5100,11 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">image</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mask</translation>
     </message>
     <message>
         <source>Mask image</source>
@@ -4403,7 +5540,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Layout</translation>
     </message>
     <message>
         <source>Determines which layout type to use. Possible values are: List or Path</source>
@@ -4647,7 +5784,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Field names enclosed in %%field_name1%% will be replaced with the corresponding table value</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Field names enclosed in %%field_name1%% will be replaced with the corresponding table value</translation>
     </message>
     <message>
         <source>user id</source>
@@ -5363,7 +6500,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Colors</translation>
     </message>
     <message>
         <source>Color of grid lines</source>
@@ -5371,7 +6508,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">color</translation>
     </message>
     <message>
         <source>Color of day</source>
@@ -6123,7 +7260,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>opacity</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">opacity</translation>
     </message>
     <message>
         <source>Sets widget opacity</source>
@@ -6131,7 +7268,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Border</translation>
     </message>
     <message>
         <source>Sets widget border color</source>
@@ -6187,7 +7324,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Background</translation>
     </message>
     <message>
         <source>Sets widget background color</source>
@@ -6283,7 +7420,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Overlay</translation>
     </message>
     <message>
         <source>Sets widget overlay color</source>
@@ -6327,7 +7464,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Blur</translation>
     </message>
     <message>
         <source>Sets widget blur mask image</source>
@@ -6351,7 +7488,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>translucent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">translucent</translation>
     </message>
     <message>
         <source>Sets translucent background, for Navigation layer only</source>
@@ -6363,7 +7500,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Margins</translation>
     </message>
     <message>
         <source>Sets widget margin left</source>
@@ -6399,7 +7536,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Playback</translation>
     </message>
     <message>
         <source>Determines when to display playback bar</source>
@@ -6603,7 +7740,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Page</translation>
     </message>
     <message>
         <source>Sets page background color</source>
@@ -6771,7 +7908,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Scale</translation>
     </message>
     <message>
         <source>Editor width</source>
@@ -7211,7 +8348,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">volume</translation>
     </message>
     <message>
         <source>Holds the audio volume from 0 (silence) to 100 (full volume)</source>
@@ -7263,7 +8400,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Mouse trail</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mouse trail</translation>
     </message>
     <message>
         <source>Display trails from touches or gestures (only for Desktop apps)</source>
@@ -7295,7 +8432,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Publish</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Publish</translation>
     </message>
     <message>
         <source>Defines what happens when the device screen resolution has a different size.</source>
@@ -7351,7 +8488,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>force project size</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">force project size</translation>
     </message>
     <message>
         <source>Enable fullscreen on multiple monitors</source>
@@ -7375,7 +8512,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>google analytics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">google analytics</translation>
     </message>
     <message>
         <source>Sets Google Analytics Id (GA_TRACKING_ID)</source>
@@ -7391,7 +8528,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>video renderer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">video renderer</translation>
     </message>
     <message>
         <source>Sets video renderer (for Windows only)</source>
@@ -7455,7 +8592,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sensors</translation>
     </message>
     <message>
         <source>Accelerometer</source>
@@ -7575,7 +8712,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Light</translation>
     </message>
     <message>
         <source>Gets light level</source>
@@ -7675,7 +8812,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rotation</translation>
     </message>
     <message>
         <source>Gets rotation around the x axis</source>
@@ -7727,7 +8864,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">GPS</translation>
     </message>
     <message>
         <source>Enable GPS sensor</source>
@@ -7791,7 +8928,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Interaction</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Interaction</translation>
     </message>
     <message>
         <source>Gets property page loaded</source>
@@ -7799,7 +8936,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>static</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">static</translation>
     </message>
     <message>
         <source>Sets static page. Widgets of that page are not deallocated when that page exits</source>
@@ -7807,7 +8944,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>soft static</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">soft static</translation>
     </message>
     <message>
         <source>Sets soft static page. Only widget content is deallocated when that page exits.</source>
@@ -7827,7 +8964,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Icon</translation>
     </message>
     <message>
         <source>x</source>
@@ -7835,7 +8972,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Geometry</translation>
     </message>
     <message>
         <source>Sets x position relative to the page</source>
@@ -7867,7 +9004,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Fixed height</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fixed height</translation>
     </message>
     <message>
         <source>Enable to fix height</source>
@@ -8143,7 +9280,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>min scale</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">min scale</translation>
     </message>
     <message>
         <source>Minimum scale</source>
@@ -8151,7 +9288,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>max scale</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">max scale</translation>
     </message>
     <message>
         <source>Maximum scale</source>
@@ -8279,7 +9416,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Pressed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pressed</translation>
     </message>
     <message>
         <source>Dragged</source>
@@ -8335,7 +9472,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Scroll</translation>
     </message>
     <message>
         <source>Determines whether widgets are retained outside the visible area of the view</source>
@@ -8371,7 +9508,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>content x</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">content x</translation>
     </message>
     <message>
         <source>Gets content x position from 0 to 1</source>
@@ -8379,7 +9516,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>content y</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">content y</translation>
     </message>
     <message>
         <source>Gets content y position from 0 to 1</source>
@@ -8559,7 +9696,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Font</translation>
     </message>
     <message>
         <source>Font family name</source>
@@ -8851,7 +9988,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Status bar</translation>
     </message>
     <message>
         <source>Display status bar</source>
@@ -8879,7 +10016,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Navigation bar</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Navigation bar</translation>
     </message>
     <message>
         <source>Display navigation bar</source>
@@ -8899,7 +10036,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Typography</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Typography</translation>
     </message>
     <message>
         <source>Font name android</source>
@@ -9575,7 +10712,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Update</translation>
     </message>
     <message>
         <source>Load</source>
@@ -9891,7 +11028,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Clear cache</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Clear cache</translation>
     </message>
     <message>
         <source>Sensors start</source>
@@ -11251,7 +12388,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Remove</translation>
     </message>
     <message>
         <source>Sort</source>
@@ -11343,6 +12480,41 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Arguments json</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMapModelCommand</name>
+    <message>
+        <source>Add key item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add text item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add image item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item key on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item text on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item image on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove item on delegate</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11626,6 +12798,17 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CSceneRecorder</name>
+    <message>
+        <source>No microphone found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Music folder cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CScriptUndoCommand</name>
     <message>
         <source>Add action to %1</source>
@@ -11681,6 +12864,21 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CameraContent</name>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">Camera</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>default camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ColorDialog</name>
     <message>
         <source>Select Color</source>
@@ -11713,6 +12911,162 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>Pick</source>
         <translation>Pick</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentContent</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>The component&apos;s QML file cannot be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IInspector</name>
+    <message>
+        <source>Widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation type="unfinished">Geometry</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished">Page</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished">Font</translation>
+    </message>
+    <message>
+        <source>AllInOne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LottieContent</name>
+    <message>
+        <source>The animation file is missing or larger than 64 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapContent</name>
+    <message>
+        <source>Map tiles unavailable: offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map tiles unavailable: no tile service configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Model3DContent</name>
+    <message>
+        <source>3D view needs OpenGL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model file is missing or larger than 64 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Model3DScene</name>
+    <message>
+        <source>The model file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParseQueryDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished">TextLabel</translation>
+    </message>
+    <message>
+        <source>Ok!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PdfViewerContent</name>
+    <message>
+        <source>The PDF file cannot be read</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11751,6 +13105,46 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>The project model nests its pages and groups more than %1 levels deep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordContent</name>
+    <message>
+        <source>Recorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>default microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VariableChip</name>
+    <message>
+        <source>HTTP %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YouTubeContent</name>
+    <message>
+        <source>video service unreachable</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
