@@ -2,6 +2,9 @@
 #include "CEditorProperties.h"
 #include "CEditorUtils.h"
 #include "CPropertyEditGroupCommand.h"
+#include "CStyle.h"
+#include "CStyleFont.h"
+#include "CStyleMagazine.h"
 
 #include <QDoubleSpinBox>
 #include <QSpinBox>
@@ -19,6 +22,8 @@ private slots:
     void init() { m_fixture = std::make_unique<BindingFixture>(); }
     void cleanup() { m_fixture.reset(); }
 
+    void qtPropertiesHaveTheRowTypes_data();
+    void qtPropertiesHaveTheRowTypes();
     void conversion_data();
     void conversion();
     void bothWaysMakesOneCommandAndLeavesTheControlAlone();
@@ -33,6 +38,48 @@ private slots:
 private:
     std::unique_ptr<BindingFixture> m_fixture;
 };
+
+void tst_EditorBinder::qtPropertiesHaveTheRowTypes_data()
+{
+    QTest::addColumn<QString>("object");
+    for (const char* name : {"magazine", "projectStyle", "page", "group", "block", "style", "font", "delegate",
+                             "settings"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// The binder reads a row's value by name and compares it as text: the Qt property of that
+// name must carry the row's type (enumerations as int).
+void tst_EditorBinder::qtPropertiesHaveTheRowTypes()
+{
+    QFETCH(QString, object);
+    BindingFixture& f = *m_fixture;
+    CEditorProperties settings;
+    const QHash<QString, CAbstractGeneratedClass*> objects = {
+        {"magazine", f.project->magazine()},
+        {"projectStyle", f.project->magazine()->styleMagazine()},
+        {"page", f.page},
+        {"group", f.group},
+        {"block", f.blockA},
+        {"style", f.blockA->style()},
+        {"font", f.blockA->style()->font(0)},
+        {"delegate", f.blockA->delegate()},
+        {"settings", &settings},
+    };
+    const CAbstractGeneratedClass* bound = objects.value(object);
+    QVERIFY(bound);
+    const QMetaObject* meta = bound->metaObject();
+    for (int index = 0; index < bound->propertiesCount(); ++index) {
+        const QString name = bound->propertyName(index);
+        const QMetaProperty property = meta->property(meta->indexOfProperty(qPrintable(name)));
+        QVERIFY2(property.isValid(), qPrintable(name));
+        int type = property.isEnumType() ? int(QMetaType::Int) : property.userType();
+        // Object ids are unsigned; their text is the same as the int row's.
+        if (type == QMetaType::UInt)
+            type = QMetaType::Int;
+        QVERIFY2(type == bound->propertyType(index),
+                 qPrintable(QStringLiteral("%1: %2 against %3").arg(name).arg(type).arg(bound->propertyType(index))));
+    }
+}
 
 void tst_EditorBinder::conversion_data()
 {
