@@ -1708,6 +1708,809 @@ Restore previous session?</source>
     </message>
 </context>
 <context>
+    <name>CEditorUtils</name>
+    <message>
+        <source>Top Left</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Center</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Center</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Left</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Center</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Right</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished">Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished">Right</translation>
+    </message>
+    <message>
+        <source>Horizontal center</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished">Top</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished">Bottom</translation>
+    </message>
+    <message>
+        <source>Vertical center</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished">Center</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished">Normal</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darken</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lighten</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Substract</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Burn</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drip</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shatter</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spiral</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stripes</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No wrap</source>
+        <comment>WrapMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word wrap</source>
+        <comment>WrapMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrap anywhere</source>
+        <comment>WrapMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExtraLight</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished">Light</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished">Normal</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DemiBold</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExtraBold</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished">Black</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <comment>SystemFont</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large Title</source>
+        <comment>SystemFont</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <comment>SystemFont</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <comment>SystemFont</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paragraph Serif</source>
+        <comment>SystemFont</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <comment>SystemFont</comment>
+        <translation type="unfinished">Link</translation>
+    </message>
+    <message>
+        <source>Secondary</source>
+        <comment>SystemFont</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <comment>SystemFont</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action Bar</source>
+        <comment>SystemFont</comment>
+        <translation type="unfinished">Action Bar</translation>
+    </message>
+    <message>
+        <source>MixedCase</source>
+        <comment>Capitalization</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AllUppercase</source>
+        <comment>Capitalization</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AllLowercase</source>
+        <comment>Capitalization</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SmallCaps</source>
+        <comment>Capitalization</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capitalize</source>
+        <comment>Capitalization</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <comment>Controls3d</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <comment>Controls3d</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <comment>Controls3d</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <comment>Table layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List</source>
+        <comment>Table layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <comment>Table layout</comment>
+        <translation type="unfinished">Table</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <comment>Table layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo Grid</source>
+        <comment>Table layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Grid</source>
+        <comment>Table layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo with Text Grid</source>
+        <comment>Table layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <comment>Table layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <comment>Table layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <comment>Table layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <comment>Controls</comment>
+        <translation type="unfinished">Button</translation>
+    </message>
+    <message>
+        <source>Slider</source>
+        <comment>Controls</comment>
+        <translation type="unfinished">Slider</translation>
+    </message>
+    <message>
+        <source>Text area</source>
+        <comment>Controls</comment>
+        <translation type="unfinished">Text area</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <comment>Controls</comment>
+        <translation type="unfinished">Text field</translation>
+    </message>
+    <message>
+        <source>Tumbler</source>
+        <comment>Controls</comment>
+        <translation type="unfinished">Tumbler</translation>
+    </message>
+    <message>
+        <source>Image button</source>
+        <comment>Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <comment>Controls</comment>
+        <translation type="unfinished">Switch</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <comment>Controls</comment>
+        <translation type="unfinished">Dial</translation>
+    </message>
+    <message>
+        <source>Listview</source>
+        <comment>Controls</comment>
+        <translation type="unfinished">Listview</translation>
+    </message>
+    <message>
+        <source>Message box</source>
+        <comment>Controls</comment>
+        <translation type="unfinished">Message box</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>AudioRecord</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flac</source>
+        <comment>AudioRecord</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wav</source>
+        <comment>AudioRecord</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mp3</source>
+        <comment>AudioRecord</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <comment>WebPopupBehavior</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in the same window</source>
+        <comment>WebPopupBehavior</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line chart</source>
+        <comment>Charts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spline chart</source>
+        <comment>Charts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scatter chart</source>
+        <comment>Charts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pie chart</source>
+        <comment>Charts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal bar</source>
+        <comment>Charts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical bar</source>
+        <comment>Charts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent bar</source>
+        <comment>Charts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical percent bar</source>
+        <comment>Charts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacked bar</source>
+        <comment>Charts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical stacked bar</source>
+        <comment>Charts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <comment>Controls</comment>
+        <translation type="unfinished">Text</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <comment>Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <comment>Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <comment>Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <comment>Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>Controls</comment>
+        <translation type="unfinished">Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CurrentDate</source>
+        <comment>VarDate</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EmptyDate</source>
+        <comment>VarDate</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FixedDate</source>
+        <comment>VarDate</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <comment>HttpRequest</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>html</source>
+        <comment>HttpRequest</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>json</source>
+        <comment>HttpRequest</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>xml</source>
+        <comment>HttpRequest</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>form</source>
+        <comment>HttpRequest</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>form-data</source>
+        <comment>HttpRequest</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlwaysNetwork</source>
+        <comment>HttpRequest</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PreferNetwork</source>
+        <comment>HttpRequest</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PreferCache</source>
+        <comment>HttpRequest</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlwaysCache</source>
+        <comment>HttpRequest</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <comment>GradientType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <comment>GradientType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <comment>GradientType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>MessageDateAlign</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner</source>
+        <comment>MessageDateAlign</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>MessageDateAlign</comment>
+        <translation type="unfinished">Bottom</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>MessageName</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>MessageName</comment>
+        <translation type="unfinished">Top</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>MessageName</comment>
+        <translation type="unfinished">Bottom</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>MessageBubble</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curved top</source>
+        <comment>MessageBubble</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curved bottom</source>
+        <comment>MessageBubble</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straight top</source>
+        <comment>MessageBubble</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straight bottom</source>
+        <comment>MessageBubble</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square top</source>
+        <comment>MessageBubble</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square bottom</source>
+        <comment>MessageBubble</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>TableItemPressed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grow</source>
+        <comment>TableItemPressed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <comment>TableItemPressed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consumable</source>
+        <comment>PurchaseType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlockable</source>
+        <comment>PurchaseType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>ElideMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>ElideMode</comment>
+        <translation type="unfinished">Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>ElideMode</comment>
+        <translation type="unfinished">Right</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <comment>ElideMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FixedSize</source>
+        <comment>FontSizeMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HorizontalFit</source>
+        <comment>FontSizeMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VerticalFit</source>
+        <comment>FontSizeMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <comment>FontSizeMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <comment>Fill mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <comment>Fill mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <comment>Fill mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <comment>Fill mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TileV</source>
+        <comment>Fill mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TileH</source>
+        <comment>Fill mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <comment>Fill mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CFormExport</name>
     <message>
         <source>Exporting project</source>
@@ -2557,6 +3360,158 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</translation>
     <message>
         <source>Clear cache</source>
         <translation>Clear cache</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <comment>Group layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List</source>
+        <comment>Group layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <comment>Group layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <comment>Group layout</comment>
+        <translation type="unfinished">Card</translation>
+    </message>
+    <message>
+        <source>Card Infinite</source>
+        <comment>Group layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <comment>ListView orientations</comment>
+        <translation type="unfinished">Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <comment>ListView orientations</comment>
+        <translation type="unfinished">Vertical</translation>
+    </message>
+    <message>
+        <source>fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maximized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fixedsize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margins only</source>
+        <comment>FloatingBlocksOptions</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole widget</source>
+        <comment>FloatingBlocksOptions</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <comment>SwipeDirections</comment>
+        <translation type="unfinished">Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <comment>SwipeDirections</comment>
+        <translation type="unfinished">Vertical</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <comment>DarkMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>DarkMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>DarkMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished">Center</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished">Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished">Right</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished">Top</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished">Bottom</translation>
+    </message>
+    <message>
+        <source>Microsoft media foundation</source>
+        <comment>Video backend</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct Show</source>
+        <comment>Video backend</comment>
+        <translation type="unfinished">Direct Show</translation>
+    </message>
+    <message>
+        <source>Hardware DXVA (beta)</source>
+        <comment>Video backend</comment>
+        <translation type="unfinished">Hardware DXVA (beta)</translation>
+    </message>
+    <message>
+        <source>Hardware D3D11 (beta)</source>
+        <comment>Video backend</comment>
+        <translation type="unfinished">Hardware D3D11 (beta)</translation>
     </message>
 </context>
 <context>
@@ -12000,6 +12955,45 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IInspector</name>
+    <message>
+        <source>Widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation type="unfinished">Geometry</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished">Page</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished">Font</translation>
+    </message>
+    <message>
+        <source>AllInOne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

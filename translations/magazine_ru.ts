@@ -1711,6 +1711,809 @@ Restore previous session?</source>
     </message>
 </context>
 <context>
+    <name>CEditorUtils</name>
+    <message>
+        <source>Top Left</source>
+        <comment>Alignment</comment>
+        <translation>Сверху слева</translation>
+    </message>
+    <message>
+        <source>Top Center</source>
+        <comment>Alignment</comment>
+        <translation>Сверху по центру</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <comment>Alignment</comment>
+        <translation>Сверху справа</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <comment>Alignment</comment>
+        <translation>Снизу слева</translation>
+    </message>
+    <message>
+        <source>Bottom Center</source>
+        <comment>Alignment</comment>
+        <translation>Снизу по центру</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <comment>Alignment</comment>
+        <translation>Снизу справа</translation>
+    </message>
+    <message>
+        <source>Center Left</source>
+        <comment>Alignment</comment>
+        <translation>По центру слева</translation>
+    </message>
+    <message>
+        <source>Center Center</source>
+        <comment>Alignment</comment>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Center Right</source>
+        <comment>Alignment</comment>
+        <translation>По центру справа</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>Alignment</comment>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>Alignment</comment>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Horizontal center</source>
+        <comment>Alignment</comment>
+        <translation>По центру по горизонтали</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>Alignment</comment>
+        <translation>Сверху</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>Alignment</comment>
+        <translation>Снизу</translation>
+    </message>
+    <message>
+        <source>Vertical center</source>
+        <comment>Alignment</comment>
+        <translation>По центру по вертикали</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <comment>Alignment</comment>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <comment>Alignment</comment>
+        <translation>Центр</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <comment>Alignment</comment>
+        <translation>По ширине</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>Blend mode</comment>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <comment>Blend mode</comment>
+        <translation>Сложение</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <comment>Blend mode</comment>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <comment>Blend mode</comment>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Darken</source>
+        <comment>Blend mode</comment>
+        <translation>Затемнение</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <comment>Blend mode</comment>
+        <translation>Разница</translation>
+    </message>
+    <message>
+        <source>Lighten</source>
+        <comment>Blend mode</comment>
+        <translation>Осветление</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <comment>Blend mode</comment>
+        <translation>Умножение</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <comment>Blend mode</comment>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <comment>Blend mode</comment>
+        <translation>Экран</translation>
+    </message>
+    <message>
+        <source>Substract</source>
+        <comment>Blend mode</comment>
+        <translation>Вычитание</translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <comment>VideoMaskType</comment>
+        <translation>Стрелки</translation>
+    </message>
+    <message>
+        <source>Burn</source>
+        <comment>VideoMaskType</comment>
+        <translation>Прожиг</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <comment>VideoMaskType</comment>
+        <translation>Карты</translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <comment>VideoMaskType</comment>
+        <translation>Круги</translation>
+    </message>
+    <message>
+        <source>Drip</source>
+        <comment>VideoMaskType</comment>
+        <translation>Капли</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <comment>VideoMaskType</comment>
+        <translation>Динамика</translation>
+    </message>
+    <message>
+        <source>Shatter</source>
+        <comment>VideoMaskType</comment>
+        <translation>Осколки</translation>
+    </message>
+    <message>
+        <source>Spiral</source>
+        <comment>VideoMaskType</comment>
+        <translation>Спираль</translation>
+    </message>
+    <message>
+        <source>Stripes</source>
+        <comment>VideoMaskType</comment>
+        <translation>Полосы</translation>
+    </message>
+    <message>
+        <source>No wrap</source>
+        <comment>WrapMode</comment>
+        <translation>Без переноса</translation>
+    </message>
+    <message>
+        <source>Word wrap</source>
+        <comment>WrapMode</comment>
+        <translation>Перенос по словам</translation>
+    </message>
+    <message>
+        <source>Wrap anywhere</source>
+        <comment>WrapMode</comment>
+        <translation>Перенос в любом месте</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <comment>FontWeight</comment>
+        <translation>Тонкий</translation>
+    </message>
+    <message>
+        <source>ExtraLight</source>
+        <comment>FontWeight</comment>
+        <translation>Сверхсветлый</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>FontWeight</comment>
+        <translation>Светлый</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>FontWeight</comment>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>FontWeight</comment>
+        <translation>Средний</translation>
+    </message>
+    <message>
+        <source>DemiBold</source>
+        <comment>FontWeight</comment>
+        <translation>Полужирный</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <comment>FontWeight</comment>
+        <translation>Жирный</translation>
+    </message>
+    <message>
+        <source>ExtraBold</source>
+        <comment>FontWeight</comment>
+        <translation>Сверхжирный</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <comment>FontWeight</comment>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <comment>SystemFont</comment>
+        <translation>Свой</translation>
+    </message>
+    <message>
+        <source>Large Title</source>
+        <comment>SystemFont</comment>
+        <translation>Крупный заголовок</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <comment>SystemFont</comment>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <comment>SystemFont</comment>
+        <translation>Абзац</translation>
+    </message>
+    <message>
+        <source>Paragraph Serif</source>
+        <comment>SystemFont</comment>
+        <translation>Абзац с засечками</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <comment>SystemFont</comment>
+        <translation>Ссылка</translation>
+    </message>
+    <message>
+        <source>Secondary</source>
+        <comment>SystemFont</comment>
+        <translation>Второстепенный</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <comment>SystemFont</comment>
+        <translation>Подпись</translation>
+    </message>
+    <message>
+        <source>Action Bar</source>
+        <comment>SystemFont</comment>
+        <translation>Панель действий</translation>
+    </message>
+    <message>
+        <source>MixedCase</source>
+        <comment>Capitalization</comment>
+        <translation>Как есть</translation>
+    </message>
+    <message>
+        <source>AllUppercase</source>
+        <comment>Capitalization</comment>
+        <translation>Все прописные</translation>
+    </message>
+    <message>
+        <source>AllLowercase</source>
+        <comment>Capitalization</comment>
+        <translation>Все строчные</translation>
+    </message>
+    <message>
+        <source>SmallCaps</source>
+        <comment>Capitalization</comment>
+        <translation>Капитель</translation>
+    </message>
+    <message>
+        <source>Capitalize</source>
+        <comment>Capitalization</comment>
+        <translation>С прописной</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <comment>Controls3d</comment>
+        <translation>Развёртывание</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <comment>Controls3d</comment>
+        <translation>Всегда</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <comment>Controls3d</comment>
+        <translation>Никогда</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <comment>Table layout</comment>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <comment>Table layout</comment>
+        <translation>Список</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <comment>Table layout</comment>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <comment>Table layout</comment>
+        <translation>Чат</translation>
+    </message>
+    <message>
+        <source>Photo Grid</source>
+        <comment>Table layout</comment>
+        <translation>Сетка фото</translation>
+    </message>
+    <message>
+        <source>Text Grid</source>
+        <comment>Table layout</comment>
+        <translation>Сетка текста</translation>
+    </message>
+    <message>
+        <source>Photo with Text Grid</source>
+        <comment>Table layout</comment>
+        <translation>Сетка фото с текстом</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <comment>Table layout</comment>
+        <translation>Колонка</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <comment>Table layout</comment>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <comment>Table layout</comment>
+        <translation>Поток</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <comment>Controls</comment>
+        <translation>Кнопка</translation>
+    </message>
+    <message>
+        <source>Slider</source>
+        <comment>Controls</comment>
+        <translation>Ползунок</translation>
+    </message>
+    <message>
+        <source>Text area</source>
+        <comment>Controls</comment>
+        <translation>Многострочное поле</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <comment>Controls</comment>
+        <translation>Текстовое поле</translation>
+    </message>
+    <message>
+        <source>Tumbler</source>
+        <comment>Controls</comment>
+        <translation>Барабан</translation>
+    </message>
+    <message>
+        <source>Image button</source>
+        <comment>Controls</comment>
+        <translation>Кнопка-картинка</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <comment>Controls</comment>
+        <translation>Переключатель</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <comment>Controls</comment>
+        <translation>Регулятор</translation>
+    </message>
+    <message>
+        <source>Listview</source>
+        <comment>Controls</comment>
+        <translation>Список</translation>
+    </message>
+    <message>
+        <source>Message box</source>
+        <comment>Controls</comment>
+        <translation>Окно сообщения</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>AudioRecord</comment>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Flac</source>
+        <comment>AudioRecord</comment>
+        <translation>Flac</translation>
+    </message>
+    <message>
+        <source>Wav</source>
+        <comment>AudioRecord</comment>
+        <translation>Wav</translation>
+    </message>
+    <message>
+        <source>Mp3</source>
+        <comment>AudioRecord</comment>
+        <translation>Mp3</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <comment>WebPopupBehavior</comment>
+        <translation>Игнорировать</translation>
+    </message>
+    <message>
+        <source>Open in the same window</source>
+        <comment>WebPopupBehavior</comment>
+        <translation>Открыть в том же окне</translation>
+    </message>
+    <message>
+        <source>Line chart</source>
+        <comment>Charts</comment>
+        <translation>Линейная</translation>
+    </message>
+    <message>
+        <source>Spline chart</source>
+        <comment>Charts</comment>
+        <translation>Сглаженная</translation>
+    </message>
+    <message>
+        <source>Scatter chart</source>
+        <comment>Charts</comment>
+        <translation>Точечная</translation>
+    </message>
+    <message>
+        <source>Pie chart</source>
+        <comment>Charts</comment>
+        <translation>Круговая</translation>
+    </message>
+    <message>
+        <source>Horizontal bar</source>
+        <comment>Charts</comment>
+        <translation>Горизонтальные столбцы</translation>
+    </message>
+    <message>
+        <source>Vertical bar</source>
+        <comment>Charts</comment>
+        <translation>Вертикальные столбцы</translation>
+    </message>
+    <message>
+        <source>Percent bar</source>
+        <comment>Charts</comment>
+        <translation>Процентные столбцы</translation>
+    </message>
+    <message>
+        <source>Vertical percent bar</source>
+        <comment>Charts</comment>
+        <translation>Вертикальные процентные столбцы</translation>
+    </message>
+    <message>
+        <source>Stacked bar</source>
+        <comment>Charts</comment>
+        <translation>Столбцы с накоплением</translation>
+    </message>
+    <message>
+        <source>Vertical stacked bar</source>
+        <comment>Charts</comment>
+        <translation>Вертикальные столбцы с накоплением</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <comment>Controls</comment>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <comment>Controls</comment>
+        <translation>Числа</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>Controls</comment>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <comment>Controls</comment>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <comment>Controls</comment>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <comment>Controls</comment>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>Controls</comment>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>Controls</comment>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>CurrentDate</source>
+        <comment>VarDate</comment>
+        <translation>Текущая дата</translation>
+    </message>
+    <message>
+        <source>EmptyDate</source>
+        <comment>VarDate</comment>
+        <translation>Пустая дата</translation>
+    </message>
+    <message>
+        <source>FixedDate</source>
+        <comment>VarDate</comment>
+        <translation>Заданная дата</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <comment>HttpRequest</comment>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>html</source>
+        <comment>HttpRequest</comment>
+        <translation>html</translation>
+    </message>
+    <message>
+        <source>json</source>
+        <comment>HttpRequest</comment>
+        <translation>json</translation>
+    </message>
+    <message>
+        <source>xml</source>
+        <comment>HttpRequest</comment>
+        <translation>xml</translation>
+    </message>
+    <message>
+        <source>form</source>
+        <comment>HttpRequest</comment>
+        <translation>форма</translation>
+    </message>
+    <message>
+        <source>form-data</source>
+        <comment>HttpRequest</comment>
+        <translation>form-data</translation>
+    </message>
+    <message>
+        <source>AlwaysNetwork</source>
+        <comment>HttpRequest</comment>
+        <translation>Всегда сеть</translation>
+    </message>
+    <message>
+        <source>PreferNetwork</source>
+        <comment>HttpRequest</comment>
+        <translation>Сначала сеть</translation>
+    </message>
+    <message>
+        <source>PreferCache</source>
+        <comment>HttpRequest</comment>
+        <translation>Сначала кэш</translation>
+    </message>
+    <message>
+        <source>AlwaysCache</source>
+        <comment>HttpRequest</comment>
+        <translation>Всегда кэш</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <comment>GradientType</comment>
+        <translation>Сплошной</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <comment>GradientType</comment>
+        <translation>Линейная</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <comment>GradientType</comment>
+        <translation>Радиальный</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>MessageDateAlign</comment>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Inner</source>
+        <comment>MessageDateAlign</comment>
+        <translation>Внутри</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>MessageDateAlign</comment>
+        <translation>Снизу</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>MessageName</comment>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>MessageName</comment>
+        <translation>Сверху</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>MessageName</comment>
+        <translation>Снизу</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>MessageBubble</comment>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Curved top</source>
+        <comment>MessageBubble</comment>
+        <translation>Скругленный сверху</translation>
+    </message>
+    <message>
+        <source>Curved bottom</source>
+        <comment>MessageBubble</comment>
+        <translation>Скругленный снизу</translation>
+    </message>
+    <message>
+        <source>Straight top</source>
+        <comment>MessageBubble</comment>
+        <translation>Прямой сверху</translation>
+    </message>
+    <message>
+        <source>Straight bottom</source>
+        <comment>MessageBubble</comment>
+        <translation>Прямой снизу</translation>
+    </message>
+    <message>
+        <source>Square top</source>
+        <comment>MessageBubble</comment>
+        <translation>Квадратный сверху</translation>
+    </message>
+    <message>
+        <source>Square bottom</source>
+        <comment>MessageBubble</comment>
+        <translation>Квадратный снизу</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>TableItemPressed</comment>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Grow</source>
+        <comment>TableItemPressed</comment>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <comment>TableItemPressed</comment>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Consumable</source>
+        <comment>PurchaseType</comment>
+        <translation>Расходуемый</translation>
+    </message>
+    <message>
+        <source>Unlockable</source>
+        <comment>PurchaseType</comment>
+        <translation>Разблокируемый</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>ElideMode</comment>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>ElideMode</comment>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>ElideMode</comment>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <comment>ElideMode</comment>
+        <translation>Посередине</translation>
+    </message>
+    <message>
+        <source>FixedSize</source>
+        <comment>FontSizeMode</comment>
+        <translation>Фиксированный</translation>
+    </message>
+    <message>
+        <source>HorizontalFit</source>
+        <comment>FontSizeMode</comment>
+        <translation>По ширине</translation>
+    </message>
+    <message>
+        <source>VerticalFit</source>
+        <comment>FontSizeMode</comment>
+        <translation>По высоте</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <comment>FontSizeMode</comment>
+        <translation>Вписать</translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <comment>Fill mode</comment>
+        <translation>Растянуть</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <comment>Fill mode</comment>
+        <translation>Вписать</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <comment>Fill mode</comment>
+        <translation>Обрезать</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <comment>Fill mode</comment>
+        <translation>Мозаика</translation>
+    </message>
+    <message>
+        <source>TileV</source>
+        <comment>Fill mode</comment>
+        <translation>Мозаика по вертикали</translation>
+    </message>
+    <message>
+        <source>TileH</source>
+        <comment>Fill mode</comment>
+        <translation>Мозаика по горизонтали</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <comment>Fill mode</comment>
+        <translation>Без масштабирования</translation>
+    </message>
+</context>
+<context>
     <name>CFormExport</name>
     <message>
         <source>Exporting project</source>
@@ -2560,6 +3363,158 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</source>
     <message>
         <source>Clear cache</source>
         <translation>Очистить кэш</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <comment>Group layout</comment>
+        <translation>Свободное</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <comment>Group layout</comment>
+        <translation>Список</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <comment>Group layout</comment>
+        <translation>Сетка</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <comment>Group layout</comment>
+        <translation>Карточки</translation>
+    </message>
+    <message>
+        <source>Card Infinite</source>
+        <comment>Group layout</comment>
+        <translation>Бесконечные карточки</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <comment>ListView orientations</comment>
+        <translation>Горизонтально</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <comment>ListView orientations</comment>
+        <translation>Вертикально</translation>
+    </message>
+    <message>
+        <source>fullscreen</source>
+        <translation>во весь экран</translation>
+    </message>
+    <message>
+        <source>maximized</source>
+        <translation>развёрнут</translation>
+    </message>
+    <message>
+        <source>fixedsize</source>
+        <translation>фиксированный размер</translation>
+    </message>
+    <message>
+        <source>Margins only</source>
+        <comment>FloatingBlocksOptions</comment>
+        <translation>Только поля</translation>
+    </message>
+    <message>
+        <source>Whole widget</source>
+        <comment>FloatingBlocksOptions</comment>
+        <translation>Весь виджет</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <comment>SwipeDirections</comment>
+        <translation>Горизонтально</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <comment>SwipeDirections</comment>
+        <translation>Вертикально</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <comment>DarkMode</comment>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>DarkMode</comment>
+        <translation>Выкл</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>DarkMode</comment>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <comment>ProjectOrientation</comment>
+        <translation>Обе</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <comment>ProjectOrientation</comment>
+        <translation>Текущий</translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <comment>ProjectOrientation</comment>
+        <translation>Растянуть</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <comment>ProjectOrientation</comment>
+        <translation>Вписать</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <comment>ProjectOrientation</comment>
+        <translation>Без масштабирования</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <comment>ProjectOrientation</comment>
+        <translation>Центр</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>ProjectOrientation</comment>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>ProjectOrientation</comment>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>ProjectOrientation</comment>
+        <translation>Сверху</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>ProjectOrientation</comment>
+        <translation>Снизу</translation>
+    </message>
+    <message>
+        <source>Microsoft media foundation</source>
+        <comment>Video backend</comment>
+        <translation>Microsoft media foundation</translation>
+    </message>
+    <message>
+        <source>Direct Show</source>
+        <comment>Video backend</comment>
+        <translation>Direct Show</translation>
+    </message>
+    <message>
+        <source>Hardware DXVA (beta)</source>
+        <comment>Video backend</comment>
+        <translation>Аппаратный DXVA (бета)</translation>
+    </message>
+    <message>
+        <source>Hardware D3D11 (beta)</source>
+        <comment>Video backend</comment>
+        <translation>Аппаратный D3D11 (бета)</translation>
     </message>
 </context>
 <context>
@@ -12006,6 +12961,45 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>Ready</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IInspector</name>
+    <message>
+        <source>Widget</source>
+        <translation>Виджет</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Геометрия</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Оформление</translation>
+    </message>
+    <message>
+        <source>Interactive</source>
+        <translation>Интерактивность</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Страница</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Презентация</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>AllInOne</source>
+        <translation>Все в одном</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Недопустимый</translation>
     </message>
 </context>
 <context>

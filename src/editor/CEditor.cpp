@@ -14,6 +14,8 @@
 #include "CContentController.h"
 #include "CDataCollection.h"
 #include "CBinder.h"
+#include "CBindingProcessor.h"
+#include "CEditorBinder.h"
 #include "CDeviceList.h"
 #include "CEditorEventsFilter.h"
 #include "CEditorShortcuts.h"
@@ -156,7 +158,7 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
         return clock.elapsed();
     };
     m_undoStack = new QUndoStack(this);
-    // binding processor (CBindingProcessor, parent the window): added with the inspector framework
+    m_bindingProcessor = new CBindingProcessor(this);
     // editor data processor (CEditorDataProcessor, parent and widget the window): added with the import work
     m_contentModel = new CEditorContentModel(this, true);
     m_contentTreeMenu = new CContentTreeMenu(this);
@@ -199,7 +201,7 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
 
     constructUndoView();
     m_undoStack->setUndoLimit(100);
-    // CEditorBinder::editor: added with the inspector framework
+    CEditorBinder::editor = this;
 
     // orientation group (setupOrientationUi): added with the device preview and orientation work
     ui->buttonOpenWidgets->setMenu(ui->menuWidgets);
@@ -298,17 +300,25 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     QTimer::singleShot(10, CDataCollection::instance(), SLOT(load()));
     QTimer::singleShot(10, this, SLOT(fitToPage()));
 
-    // connection of currentBaseChanged to the binding processor: added with the inspector framework
-    // connection of currentPagesContainerChanged to the binding processor: added with the inspector framework
-    // connection of currentPageChanged to the binding processor: added with the inspector framework
+    // Before any panel: a scope's old binders must be gone when a panel binds the new object.
+    connect(this, &CEditor::currentBaseChanged, m_bindingProcessor, &CBindingProcessor::whenCurrentBaseChanged);
+    connect(this, &CEditor::currentPagesContainerChanged, m_bindingProcessor,
+            &CBindingProcessor::whenCurrentPagesContainerChanged);
+    connect(this, &CEditor::currentPageChanged, m_bindingProcessor, &CBindingProcessor::whenCurrentPageChanged);
     connect(this, &CEditor::currentPageChanged, this, &CEditor::whenCurrentPageChanged);
     connect(this, &CEditor::selectedPageItemPathsChanged, m_pageItemEditor, &CPageItemEditor::setItemPaths);
     connect(this, &CEditor::playModeChanged, this, &CEditor::whenPlayModeChanged);
 
-    // bindings of spinBoxScale and actionMobile_compatible to the device-preview settings: added with the device-preview settings
-    // Until those bindings exist, a typed zoom reaches the settings, and through them applyScale.
-    connect(ui->spinBoxScale, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            [this](int percent) { m_properties->setScale(CEditorProperties::ScaleMode(percent)); });
+    // Editor settings, not document data: written directly, with no undo entry.
+    const int mobileCompatibleIndex = 1;
+    const int scaleIndex = 2;
+    const std::pair<QObject*, int> settingControls[] = {{ui->spinBoxScale, scaleIndex},
+                                                       {ui->actionMobile_compatible, mobileCompatibleIndex}};
+    for (const auto& [control, index] : settingControls) {
+        m_bindingProcessor->bindUiToGeneratedClass(control, m_properties, index, -1);
+        m_bindingProcessor->bindGeneratedClassToUiComponent(m_properties, index, control,
+                                                            CBindingProcessor::PermanentBinding, nullptr);
+    }
 
     QTimer::singleShot(0, this, SLOT(startInspector()));
 
@@ -360,6 +370,8 @@ CEditor::~CEditor()
     // Code that runs while the members and children go, or later, must not reach this window.
     if (IEditor::instance == this)
         IEditor::instance = nullptr;
+    if (CEditorBinder::editor == this)
+        CEditorBinder::editor = nullptr;
     if (CEditorUtils::mainWindow == this)
         CEditorUtils::mainWindow = nullptr;
     if (m_view && CEditorUtils::view == m_view)
@@ -2915,17 +2927,17 @@ void CEditor::onEnterContentTree(bool enter)
 
 void CEditor::selectQmlPageItemGeometry()
 {
-    // currentQmlElementChanged with the geometry panel (type 1): added with the inspector work
+    emit currentQmlElementChanged(IInspector::Geometry);
 }
 
 void CEditor::selectQmlBlockProperties()
 {
-    // currentQmlElementChanged with the properties panel (type 0): added with the inspector work
+    emit currentQmlElementChanged(IInspector::Widget);
 }
 
 void CEditor::selectQmlPage()
 {
-    // currentQmlElementChanged with the page panel (type 4): added with the inspector work
+    emit currentQmlElementChanged(IInspector::Page);
 }
 
 void CEditor::leavePlayMode() { setPlayMode(false); }

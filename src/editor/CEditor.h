@@ -8,6 +8,7 @@
 #include "CEditorProperties.h"
 #include "CPageItemEditor.h"
 #include "IEditor.h"
+#include "IInspector.h"
 
 #include <QHash>
 #include <QList>
@@ -27,6 +28,7 @@
 class CAbstractGeneratedClass;
 class CAuthorizationItem;
 class CAuthorizationWeb;
+class CBindingProcessor;
 class CNetworkExporter;
 class CContentTreeMenu;
 class CEditorContentModel;
@@ -133,6 +135,7 @@ public:
     double scale() const override { return m_scale; }
     QWidget* viewContainer() const override { return m_viewContainer; }
     QWidget* editorWidget() override { return this; }
+    CBindingProcessor* bindingProcessor() const override { return m_bindingProcessor; }
     CCacheController* cacheController() const override { return m_cacheController; }
     CEditorProperties* properties() const override { return m_properties; }
     const QList<CBlock*>* defaultBlocks() const override { return &m_defaultBlocks; }
@@ -550,7 +553,7 @@ signals:
     void enablePanChanged(bool newEnablePan);
     void rotateMagazineChanged(bool landscape);
     void hidePlaceHolderChanged(bool newHidePlaceHolder);
-    // currentQmlElementChanged(IInspector::Type newTabIndex): added with the inspector work.
+    void currentQmlElementChanged(IInspector::Type newTabIndex);
     void scriptingDisabledChanged(bool enabled);
     void groupXChanged(float x);
     void groupYChanged(float y);
@@ -630,10 +633,11 @@ private:
     Ui::CEditor* ui = nullptr;
 
     // Objects created by the constructor, in creation order. The binding
-    // processor, data processor, device-preview settings, item editor, object importer module,
-    // and orientation group are added with the work that needs them.
+    // data processor, device-preview settings, item editor, object importer module and
+    // orientation group are added with the work that needs them.
     CNetworkExporter* m_networkExporter = nullptr;
     QUndoStack* m_undoStack = nullptr;
+    CBindingProcessor* m_bindingProcessor = nullptr;
     CEditorContentModel* m_contentModel = nullptr;
     CContentTreeMenu* m_contentTreeMenu = nullptr;
     QTimer* m_delayedSelectionTimer = nullptr;

@@ -2,6 +2,9 @@
 
 #include "CAbstractGeneratedClass.h"
 #include "CAppPaths.h"
+#include "CBase.h"
+#include "CDelegateFactory.h"
+#include "CGeneratedClass.h"
 #include "CColorDialog.h"
 #include "CColoredButton.h"
 #include "CInheritingGeneratedClass.h"
@@ -15,6 +18,7 @@
 #include <QFileInfo>
 #include <QVersionNumber>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QMetaProperty>
@@ -27,6 +31,8 @@
 #include <QStandardPaths>
 #include <QTransform>
 #include <QVector>
+
+#include <memory>
 
 QWidget* CEditorUtils::mainWindow = nullptr;
 QQuickView* CEditorUtils::view = nullptr;
@@ -72,6 +78,23 @@ QTransform printTransform(const QRect& paperRect, const QRect& pageRect, const Q
     transform.scale(scale, scale);
     transform.translate(-(imageSize.width() / 2), -(imageSize.height() / 2));
     return transform;
+}
+
+
+// The widget kind of a delegate object, known from its class; -1 for any other object.
+int delegateKind(const QObject* object)
+{
+    static const QHash<const QMetaObject*, int> kinds = [] {
+        QHash<const QMetaObject*, int> byClass;
+        const int widgetKinds = 27;
+        for (int kind = 0; kind < widgetKinds; ++kind) {
+            const std::unique_ptr<CGeneratedClass> delegate(CDelegateFactory::create(kind));
+            if (delegate)
+                byClass.insert(delegate->metaObject(), kind);
+        }
+        return byClass;
+    }();
+    return kinds.value(object->metaObject(), -1);
 }
 
 } // namespace
@@ -244,8 +267,36 @@ CIntrospectionProperty CEditorUtils::getIntrospectionPropertyInfo(const CAbstrac
 {
     if (!object)
         return CIntrospectionProperty();
-    const CScriptObjectSpec anyObject(CEnums::ObjectTypeAny, static_cast<unsigned int>(-1), CEnums::SubObjectAny);
-    return CIntrospection::getPropertyInfo(anyObject, object->propertyName(index));
+    // Looked up under the object's own kind: by name alone a field would take the first row of
+    // that name in any kind (a block's width the project's screen width, a font size the
+    // geometry's size text).
+    const QString name = object->propertyName(index);
+    if (const auto* base = qobject_cast<const CBase*>(object))
+        return CIntrospection::getPropertyInfoForPart(base, CEnums::SubObjectSelf, name);
+    struct Part
+    {
+        const char* className;
+        CEnums::SubObject part;
+    };
+    // Most derived first.
+    static const Part parts[] = {
+        {"CStyleMagazine", CEnums::SubObjectProjectStyle},
+        {"CStyleFont", CEnums::SubObjectFont},
+        {"CStyle", CEnums::SubObjectStyle},
+        {"CParseSettings", CEnums::SubObjectParse},
+    };
+    const unsigned int anyKind = static_cast<unsigned int>(-1);
+    for (const Part& part : parts) {
+        if (object->inherits(part.className))
+            return CIntrospection::getPropertyInfo(CScriptObjectSpec(CEnums::ObjectTypeAny, anyKind, part.part), name);
+    }
+    const int kind = delegateKind(object);
+    if (kind >= 0) {
+        return CIntrospection::getPropertyInfo(
+            CScriptObjectSpec(CEnums::ObjectTypeBlock, static_cast<unsigned int>(kind), CEnums::SubObjectDelegate), name);
+    }
+    // Editor settings and other objects have no rows: their controls keep their own texts.
+    return CIntrospectionProperty();
 }
 
 const char* CEditorUtils::getObjectUserProperty(const QObject* object)
@@ -321,4 +372,34 @@ void CEditorUtils::selectColorHelper(CColoredButton* button, const QString& titl
     still->close();
     if (blocksRaised)
         tellEditor(false);
+}
+
+const char* CEditorUtils::uiValuesListProperty() { return "uiValuesList"; }
+
+const char* CEditorUtils::uiValueFactorProperty() { return "uiValueFactor"; }
+
+const char* CEditorUtils::uiValueAddendumProperty() { return "uiValueAddendum"; }
+
+const char* CEditorUtils::uiDataKey() { return "uiDataKey"; }
+
+int CEditorUtils::valueToUiValue(QObject* object, int value)
+{
+    const QVariant list = object ? object->property(uiValuesListProperty()) : QVariant();
+    if (!list.isValid())
+        return value;
+    const QVariantList entries = list.toList();
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries.at(i).toInt() == value)
+            return i;
+    }
+    return value;
+}
+
+int CEditorUtils::uiValueToValue(QObject* object, int index)
+{
+    const QVariant list = object ? object->property(uiValuesListProperty()) : QVariant();
+    if (!list.isValid())
+        return index;
+    const QVariantList entries = list.toList();
+    return index >= 0 && index < entries.size() ? entries.at(index).toInt() : index;
 }

@@ -10,6 +10,7 @@
 
 class CAbstractGeneratedClass;
 class CColoredButton;
+class QComboBox;
 class QImage;
 class QPrinter;
 class QQuickView;
@@ -81,6 +82,74 @@ public:
     // until it closes and writes its colour into the button. Only the title "Sql" makes the
     // dialog application-modal.
     static void selectColorHelper(CColoredButton* button, const QString& title);
+
+    // Names of the dynamic properties that carry binding data on a control: the stored value
+    // behind each item of a choice box, the factor and the offset between a stored and a shown
+    // number, and the mark of the choice data a value box was last filled with.
+    static const char* uiValuesListProperty();
+    static const char* uiValueFactorProperty();
+    static const char* uiValueAddendumProperty();
+    static const char* uiDataKey();
+    // The item position whose stored value is `value`; `value` itself when the object has no
+    // value list or no entry equals it. Entries that are no number read as 0.
+    static int valueToUiValue(QObject* object, int value);
+    // The stored value at position `index`; `index` itself without a list or outside it.
+    static int uiValueToValue(QObject* object, int index);
+
+    // One item of a choice list: its source text with the list's name as disambiguation, and
+    // the value it stores (a number, or a text when `stored` is set).
+    struct ChoiceItem
+    {
+        struct
+        {
+            const char* source;
+            const char* comment;
+        } text;
+        int value;
+        const char* stored;
+    };
+    // Replaces the box's items with the list's, translated under `context`, and stores their
+    // values in "uiValuesList". Signals are not blocked: the first item becomes current.
+    static void fillChoiceBox(QComboBox* box, const char* context, const ChoiceItem* items, int count);
+    template <int N>
+    static void fillChoiceBox(QComboBox* box, const char* context, const ChoiceItem (&items)[N])
+    {
+        fillChoiceBox(box, context, items, N);
+    }
+
+    // The choice lists shared by both inspectors.
+    static void setupAlignComboBox(QComboBox* box);
+    static void setupControlButtonImageAlign(QComboBox* box);
+    static void setupAlignTextHorizontalComboBox(QComboBox* box);
+    static void setupAlignTextVerticalComboBox(QComboBox* box);
+    static void setupPlacementsBox(QComboBox* box);
+    static void setupBlendComboBox(QComboBox* box);
+    static void setupEasingTypesComboBox(QComboBox* box);
+    static void setupVideoMaskComboBox(QComboBox* box);
+    static void setupWrapModeComboBox(QComboBox* box);
+    static void setupFontWeightComboBox(QComboBox* box);
+    static void setupSystemFontComboBox(QComboBox* box);
+    static void setupFontCapitalizationComboBox(QComboBox* box);
+    static void setupControls3DComboBox(QComboBox* box);
+    static void setupTableLayout(QComboBox* box);
+    static void setupControlsType(QComboBox* box);
+    static void setupAudioRecordFormat(QComboBox* box);
+    static void setupWebPopupBehaviorComboBox(QComboBox* box);
+    static void setupChartsTypeComboBox(QComboBox* box);
+    static void setupControlsInputMask(QComboBox* box);
+    static void setupVarDateType(QComboBox* box);
+    static void setupHttpContentType(QComboBox* box);
+    static void setupHttpCacheLoad(QComboBox* box);
+    static void setupGradientTypeComboBox(QComboBox* box);
+    static void setupMessageDateAlignComboBox(QComboBox* box);
+    static void setupMessageNameAlignComboBox(QComboBox* box);
+    static void setupMessageBubbleComboBox(QComboBox* box);
+    static void setupTableItemPressedComboBox(QComboBox* box);
+    static void setupPurchaseProductTypeComboBox(QComboBox* box);
+    static void setupElideModeComboBox(QComboBox* box);
+    static void setupFontSizeModeComboBox(QComboBox* box);
+    static void setupFillModeComboBox(QComboBox* box);
+    static void setupVideoFillModeComboBox(QComboBox* box);
 };
 
 // The change guard is a nested class with its own files; it comes with this header.

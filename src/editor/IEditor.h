@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class CBase;
+class CBindingProcessor;
 class CBlock;
 class CBlockGroup;
 class CCacheController;
@@ -48,7 +49,7 @@ public:
     virtual void setScale(double const& scale) = 0;
     virtual QWidget* viewContainer() const = 0;
     virtual QWidget* editorWidget() = 0;
-    // bindingProcessor(): added with the binding layer.
+    virtual CBindingProcessor* bindingProcessor() const = 0;
     virtual CCacheController* cacheController() const = 0;
     // dataProcessor(): added with the file-request processor.
     virtual CEditorProperties* properties() const = 0;

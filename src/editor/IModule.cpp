@@ -17,4 +17,5 @@ CBlock* IModule::currentBlock() const { return m_editor->currentBlock(); }
 CBlockGroup* IModule::currentGroup() const { return m_editor->currentGroup(); }
 CPageItem* IModule::currentPageItem() const { return qobject_cast<CPageItem*>(m_editor->currentBase()); }
 QStringList IModule::selectedPaths() const { return m_editor->selectedPaths(); }
+CBindingProcessor* IModule::bindingProcessor() const { return m_editor->bindingProcessor(); }
 void IModule::execCommand(CUndoCommand* command) { m_editor->execCommand(command); }

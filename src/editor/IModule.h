@@ -1,6 +1,7 @@
 #pragma once
 
 class CBase;
+class CBindingProcessor;
 class CBlock;
 class CBlockGroup;
 class CMagazine;
@@ -28,7 +29,8 @@ public:
     CBlockGroup* currentGroup() const;
     CPageItem* currentPageItem() const;
     QStringList selectedPaths() const;
-    // bindingProcessor() and dataProcessor(): added with their classes.
+    CBindingProcessor* bindingProcessor() const;
+    // dataProcessor(): added with its class.
     void execCommand(CUndoCommand* command);
 
 protected:

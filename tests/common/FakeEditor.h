@@ -1,15 +1,17 @@
 #pragma once
 
-// The editor services as tests see them: commands go onto an undo stack, nothing is selected
-// and the open project is the core's.
+// The editor services as tests see them: commands go onto an undo stack, the selection is what
+// a test sets (nothing by default) and the open project is the core's.
 
 #include "CProject.h"
 #include "CUndoCommand.h"
 #include "IEditor.h"
 
+#include <QHash>
 #include <QList>
 #include <QUndoStack>
 
+class CBindingProcessor;
 class CEditorContentModel;
 
 class FakeEditor : public IEditor
@@ -45,18 +47,27 @@ public:
         stack.push(command);
     }
 
+    // The selection by kind; selectedPaths() gives `selection`, and the delegate paths are
+    // looked up by widget kind.
+    QStringList selection;
+    QStringList selectedPages;
+    QStringList selectedGroups;
+    QStringList selectedBlocks;
+    QHash<int, QStringList> selectedDelegates;
+    CBindingProcessor* processor = nullptr;
+
     QString currentPath() const override { return {}; }
-    QStringList selectedPaths() const override { return {}; }
+    QStringList selectedPaths() const override { return selection; }
     bool isPathSelected(const QString&) const override { return false; }
     // Whether layouts are made for a page taller than wide.
     bool transpose = false;
     bool isTransposeRequired() const override { return transpose; }
-    QStringList selectedPagePaths() const override { return {}; }
+    QStringList selectedPagePaths() const override { return selectedPages; }
     QStringList selectedPageItemPaths() const override { return {}; }
-    QStringList selectedBlockGroupPaths() const override { return {}; }
-    QStringList selectedBlockPaths() const override { return {}; }
+    QStringList selectedBlockGroupPaths() const override { return selectedGroups; }
+    QStringList selectedBlockPaths() const override { return selectedBlocks; }
     bool currentPageHaveSelectedItem() const override { return false; }
-    QStringList selectedDelegatePaths(int) const override { return {}; }
+    QStringList selectedDelegatePaths(int type) const override { return selectedDelegates.value(type); }
     CProject* project() const override { return CProject::instance(); }
     CMagazine* magazine() const override { return nullptr; }
     CBase* currentBase() const override { return nullptr; }
@@ -69,6 +80,7 @@ public:
     void setScale(double const&) override {}
     QWidget* viewContainer() const override { return nullptr; }
     QWidget* editorWidget() override { return nullptr; }
+    CBindingProcessor* bindingProcessor() const override { return processor; }
     CCacheController* cacheController() const override { return nullptr; }
     CEditorProperties* properties() const override { return nullptr; }
     const QList<CBlock*>* defaultBlocks() const override { return nullptr; }

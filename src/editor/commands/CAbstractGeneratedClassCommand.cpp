@@ -66,12 +66,18 @@ void CAbstractGeneratedClassCommand::undoImplementation()
     }
 }
 
-bool CAbstractGeneratedClassCommand::mergeWith(const QUndoCommand* other)
+bool CAbstractGeneratedClassCommand::acceptsMerge(const QUndoCommand* other) const
 {
     const auto* newer = dynamic_cast<const CAbstractGeneratedClassCommand*>(other);
-    if (!newer || !m_mergeable || newer->id() != id() || !newer->m_mergeable
-        || newer->m_propertyIndex != m_propertyIndex || newer->m_paths != m_paths || !hasSameTarget(newer))
+    return newer && m_mergeable && newer->id() == id() && newer->m_mergeable
+           && newer->m_propertyIndex == m_propertyIndex && newer->m_paths == m_paths && hasSameTarget(newer);
+}
+
+bool CAbstractGeneratedClassCommand::mergeWith(const QUndoCommand* other)
+{
+    if (!acceptsMerge(other))
         return false;
+    const auto* newer = static_cast<const CAbstractGeneratedClassCommand*>(other);
     m_newValue = newer->m_newValue;
     updateCommandName();
     return true;

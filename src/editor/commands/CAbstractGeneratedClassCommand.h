@@ -20,6 +20,8 @@ public:
     ~CAbstractGeneratedClassCommand() override;
 
     bool mergeWith(const QUndoCommand* other) override;
+    // Whether mergeWith(other) would absorb `other`; changes nothing.
+    bool acceptsMerge(const QUndoCommand* other) const;
 
     // What the command will do. A new index reads the targets' current values (the state undo
     // goes back to) and decides whether the command merges; the value is kept as text.

@@ -213,6 +213,7 @@ private slots:
             {"enablePanChanged(bool)", "newEnablePan"},
             {"rotateMagazineChanged(bool)", "landscape"},
             {"hidePlaceHolderChanged(bool)", "newHidePlaceHolder"},
+            {"currentQmlElementChanged(IInspector::Type)", "newTabIndex"},
             {"scriptingDisabledChanged(bool)", "enabled"},
             {"groupXChanged(float)", "x"},
             {"groupYChanged(float)", "y"},

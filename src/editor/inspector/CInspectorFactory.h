@@ -1,0 +1,27 @@
+#pragma once
+
+#include "CEditor.h"
+
+#include <QObject>
+
+// Builds the editor's inspector panels and joins them to the editor's selection signals. The
+// editor connects its binding processor to the same signals first, so a scope's old binders
+// are gone before a panel binds its controls to the new object.
+class CInspectorFactory
+{
+public:
+    // createInspector: added with the inspector panel.
+
+    // Connects the editor's current object, pages container and page and the group position to
+    // the panel's slots, in that order.
+    template <class Panel>
+    static void connectPanel(CEditor* editor, Panel* panel)
+    {
+        QObject::connect(editor, &CEditor::currentBaseChanged, panel, &Panel::whenCurrentBaseChanged);
+        QObject::connect(editor, &CEditor::currentPagesContainerChanged, panel,
+                         &Panel::whenCurrentPagesContainerChanged);
+        QObject::connect(editor, &CEditor::currentPageChanged, panel, &Panel::whenCurrentPageChanged);
+        QObject::connect(editor, &CEditor::groupXChanged, panel, &Panel::whenGroupXChanged);
+        QObject::connect(editor, &CEditor::groupYChanged, panel, &Panel::whenGroupYChanged);
+    }
+};
