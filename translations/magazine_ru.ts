@@ -631,6 +631,33 @@
     </message>
 </context>
 <context>
+    <name>CDatabaseModelCommand</name>
+    <message>
+        <source>Delete database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set name database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set database download on startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set database is local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create new database</source>
+        <translation type="unfinished">Создать базу данных</translation>
+    </message>
+    <message>
+        <source>Set database is translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CDatabasesModel</name>
     <message>
         <source>Folder: %1</source>
@@ -1537,7 +1564,7 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Применить</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1716,6 +1743,161 @@ Restore previous session?</source>
     </message>
     <message>
         <source>Building the application failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFormSqlSettings</name>
+    <message>
+        <source>SQL Designer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation type="unfinished">База данных</translation>
+    </message>
+    <message>
+        <source>Select an existing database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result pane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold Ctrl to select multiple fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field to edit the SQL query.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to cancel all changes to the query.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field name in the condition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Condition value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field to sort by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascending or descending sorting order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished">Запуск</translation>
+    </message>
+    <message>
+        <source>First row number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of output rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data table. To change value, double-click the field, enter new value and click Enter. If ‘Download at start’ is enabled, any changes will be overwritten next time the table is updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add empty row</source>
+        <translation type="unfinished">Добавить пустую строку</translation>
+    </message>
+    <message>
+        <source>Click to add a new row at the end of the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add row with data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to delete selected row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the database...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change query</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11351,6 +11533,41 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CMapModelCommand</name>
+    <message>
+        <source>Add key item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add text item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add image item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item key on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item text on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item image on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CMoveItemCommand</name>
     <message>
         <source>Move item in hierarchy</source>
@@ -11630,6 +11847,17 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CSceneRecorder</name>
+    <message>
+        <source>No microphone found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Music folder cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CScriptUndoCommand</name>
     <message>
         <source>Add action to %1</source>
@@ -11686,6 +11914,21 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CameraContent</name>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">Камера</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>default camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ColorDialog</name>
     <message>
         <source>Select Color</source>
@@ -11718,6 +11961,135 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>Pick</source>
         <translation>Пипетка</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentContent</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Ошибка</translation>
+    </message>
+    <message>
+        <source>The component&apos;s QML file cannot be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LottieContent</name>
+    <message>
+        <source>The animation file is missing or larger than 64 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapContent</name>
+    <message>
+        <source>Search unavailable: no geocoding service configured</source>
+        <translation>Поиск недоступен: служба геокодирования не настроена</translation>
+    </message>
+    <message>
+        <source>No place found</source>
+        <translation>Место не найдено</translation>
+    </message>
+    <message>
+        <source>Search failed: %1</source>
+        <translation>Ошибка поиска: %1</translation>
+    </message>
+    <message>
+        <source>Map tiles unavailable: offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map tiles unavailable: no tile service configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Model3DContent</name>
+    <message>
+        <source>3D view needs OpenGL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model file is missing or larger than 64 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Model3DScene</name>
+    <message>
+        <source>The model file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParseQueryDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PdfViewerContent</name>
+    <message>
+        <source>The PDF file cannot be read</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11756,6 +12128,47 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>The project model nests its pages and groups more than %1 levels deep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordContent</name>
+    <message>
+        <source>Recorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>default microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VariableChip</name>
+    <message>
+        <source>HTTP %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YouTubeContent</name>
+    <message>
+        <source>video service unreachable</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

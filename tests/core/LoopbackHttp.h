@@ -1,6 +1,7 @@
 #pragma once
 
-// A tiny HTTP/1.1 responder on 127.0.0.1 for tests: fixed answers by path, 404 otherwise.
+// A tiny HTTP/1.1 responder on 127.0.0.1 for tests: fixed answers by path (with or without
+// the query), 404 otherwise.
 // It records every request's path and headers.
 
 #include <QHash>
@@ -61,7 +62,9 @@ private:
                     request.headers.insert(lines.at(i).left(colon).trimmed().toLower(), lines.at(i).mid(colon + 1).trimmed());
             }
             requests.append(request);
-            const LoopbackRoute route = routes.value(request.path, LoopbackRoute{404, "not found", {}});
+            // A route without a query answers every query of its path.
+            const LoopbackRoute route = routes.value(
+                request.path, routes.value(request.path.split('?').first(), LoopbackRoute{404, "not found", {}}));
             QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + " X\r\n";
             if (!route.location.isEmpty())
                 head += "Location: " + route.location + "\r\n";

@@ -38,6 +38,7 @@ private slots:
     void initTestCase();
     void playerDrawsEveryKind();
     void editingDrawsEveryKind();
+    void settingsAsSeen();
 
 private:
     // Waits until no heavy view of the page is still loading.
@@ -156,6 +157,46 @@ void WidgetViewsXvfbTest::editingDrawsEveryKind()
     QTRY_COLOUR_AT(view, blockRect(&view, 3).center(), Qt::blue);
     QVERIFY(!TestHelpers::findItem(root, QStringLiteral("cameraOutput")));
     QVERIFY(!TestHelpers::findItem(root, QStringLiteral("audioRecorder")));
+}
+
+// Settings as a person sees them in the player: the gallery's album at start (its images in a
+// grid), the calendar's week numbers, a one-line text drawn as tall as its line, and the 3D
+// model with its back faces culled still standing out of the page.
+void WidgetViewsXvfbTest::settingsAsSeen()
+{
+    const std::pair<int, QVariantMap> settings[] = {
+        {1, {{"enableGridView", true}, {"albumOnStart", true}}},
+        {15, {{"weekNumbersVisible", true}}},
+        {0, {{"autoHeight", true}}},
+        {11, {{"cullBack", true}}},
+    };
+    for (const auto& [kind, values] : settings) {
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            QVERIFY(m_blocks[kind]->delegate()->QObject::setProperty(qPrintable(it.key()), it.value()));
+    }
+    QQuickView view(m_controller->qmlEngine(), nullptr);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1200, 900);
+    view.setSource(QUrl(QStringLiteral("qrc:/qml/viewer.qml")));
+    QCOMPARE(view.status(), QQuickView::Ready);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QQuickItem* root = view.rootObject();
+    QTRY_VERIFY(TestHelpers::findItem(root, QStringLiteral("pageItem_%1").arg(m_blocks[1]->id())));
+    settle(&view);
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem* gallery = TestHelpers::findItem(root, QStringLiteral("pageItem_%1").arg(m_blocks[1]->id()));
+    QTRY_VERIFY(TestHelpers::findItem(gallery, QStringLiteral("galleryAlbumImage_1")));
+    QQuickItem* second = TestHelpers::findItem(gallery, QStringLiteral("galleryAlbumImage_1"));
+    const QPoint secondCentre = second->mapToScene(QPointF(second->width() / 2, second->height() / 2)).toPoint();
+    QTRY_COLOUR_AT(view, secondCentre, Qt::green);
+    QVERIFY(TestHelpers::findItem(root, QStringLiteral("calendarWeekNumbers"))->isVisible());
+    QTRY_VERIFY(blockRect(&view, 0).height() < blockRect(&view, 6).height() / 2);
+    const QImage shot = view.grabWindow();
+    save(shot, QStringLiteral("settings"));
+    const QColor background = shot.pixelColor(blockRect(&view, 0).topLeft() + QPoint(-2, -2));
+    QVERIFY(shot.pixelColor(blockRect(&view, 11).center()) != background);
 }
 
 int main(int argc, char** argv)
