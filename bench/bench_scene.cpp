@@ -152,12 +152,13 @@ public:
         return elapsed;
     }
 
-    // Milliseconds until no busy frame is left on the page (at most 60 s).
+    // Milliseconds until no busy frame is left on the page (at most 20 s: a view that never
+    // stands, such as a second 3D scene under Xvfb, must not stall the run).
     double untilReady()
     {
         QElapsedTimer timer;
         timer.start();
-        while (anyVisible(m_pageRoot, QStringLiteral("busyFrame")) && timer.elapsed() < 60000)
+        while (anyVisible(m_pageRoot, QStringLiteral("busyFrame")) && timer.elapsed() < 20000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return timer.nsecsElapsed() / 1e6;
     }
@@ -241,14 +242,16 @@ void BM_FirstFrame_Widgets(benchmark::State& state)
     }
     CPage* page = bench.makePage(kItems, -1);
     bench.show(bench.pageRoot());
-    double ready = 0;
+    double ready = -1;
     for (auto _ : state) {
         bench.frame([&] { bench.pageView()->setProperty("page", QVariant::fromValue<QObject*>(nullptr)); });
         state.SetIterationTime(
             bench.frame([&] { bench.pageView()->setProperty("page", QVariant::fromValue<QObject*>(page)); }) / 1000);
-        ready += bench.untilReady();
+        // The heavy views once: later pages reuse the warm web engine and scene graph.
+        if (ready < 0)
+            ready = bench.untilReady();
     }
-    state.counters["heavy_ready_ms"] = ready / double(state.iterations());
+    state.counters["heavy_ready_ms"] = ready;
     bench.pageView()->setProperty("page", QVariant::fromValue<QObject*>(nullptr));
 }
 BENCHMARK(BM_FirstFrame_Widgets)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -96,6 +96,8 @@ void WidgetViewsXvfbTest::save(const QImage& image, const QString& name) const
 
 void WidgetViewsXvfbTest::playerDrawsEveryKind()
 {
+    // The cube's faces turned away from the camera are culled: it still stands out of the page.
+    QVERIFY(m_blocks[11]->delegate()->QObject::setProperty("cullBack", true));
     QQuickView view(m_controller->qmlEngine(), nullptr);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(1200, 900);
@@ -160,15 +162,15 @@ void WidgetViewsXvfbTest::editingDrawsEveryKind()
 }
 
 // Settings as a person sees them in the player: the gallery's album at start (its images in a
-// grid), the calendar's week numbers, a one-line text drawn as tall as its line, and the 3D
-// model with its back faces culled still standing out of the page.
+// grid), the calendar's week numbers, a one-line text drawn as tall as its line; and the 3D
+// model's move locks. (Only the first 3D scene of the process draws under Xvfb here, so the
+// culled cube is looked at in the player's test.)
 void WidgetViewsXvfbTest::settingsAsSeen()
 {
     const std::pair<int, QVariantMap> settings[] = {
         {1, {{"enableGridView", true}, {"albumOnStart", true}}},
         {15, {{"weekNumbersVisible", true}}},
         {0, {{"autoHeight", true}}},
-        {11, {{"cullBack", true}}},
     };
     for (const auto& [kind, values] : settings) {
         for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -195,8 +197,26 @@ void WidgetViewsXvfbTest::settingsAsSeen()
     QTRY_VERIFY(blockRect(&view, 0).height() < blockRect(&view, 6).height() / 2);
     const QImage shot = view.grabWindow();
     save(shot, QStringLiteral("settings"));
-    const QColor background = shot.pixelColor(blockRect(&view, 0).topLeft() + QPoint(-2, -2));
-    QVERIFY(shot.pixelColor(blockRect(&view, 11).center()) != background);
+
+    // A right-button drag moves the model across, each axis as its move lock allows.
+    QQuickItem* model3d = TestHelpers::findItem(root, QStringLiteral("pageItem_%1").arg(m_blocks[11]->id()));
+    QQuickItem* model = TestHelpers::findItem(model3d, QStringLiteral("scene3d"))->parentItem();
+    const QPoint centre = blockRect(&view, 11).center();
+    const auto dragBy = [&](const QPoint& offset) {
+        QTest::mousePress(&view, Qt::RightButton, Qt::NoModifier, centre);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(&view, centre + offset * step / 4);
+        QTest::mouseRelease(&view, Qt::RightButton, Qt::NoModifier, centre + offset);
+    };
+    const qreal startX = model->property("px").toReal();
+    dragBy(QPoint(40, 0));
+    QTRY_VERIFY(model->property("px").toReal() > startX + 1);
+    QVERIFY(m_blocks[11]->delegate()->QObject::setProperty("xLockMove", true));
+    const qreal lockedX = model->property("px").toReal();
+    const qreal startY = model->property("py").toReal();
+    dragBy(QPoint(40, -40));
+    QTRY_VERIFY(model->property("py").toReal() > startY + 1);
+    QCOMPARE(model->property("px").toReal(), lockedX);
 }
 
 int main(int argc, char** argv)
