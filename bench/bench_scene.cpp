@@ -105,10 +105,11 @@ bool anyVisible(QQuickItem* item, const QString& name)
 class Bench
 {
 public:
+    // Never destroyed: its window must not outlive the application object.
     static Bench& instance()
     {
-        static Bench bench;
-        return bench;
+        static Bench* bench = new Bench();
+        return *bench;
     }
 
     // A page of `count` items: the kinds in turn from `firstKind`, or only `onlyKind`.
