@@ -18,6 +18,11 @@ if [ ${#programs[@]} -eq 0 ]; then
 fi
 for program in "${programs[@]}"; do
   echo "== $program"
+  # The scene benchmark draws with OpenGL, as the player does: under Xvfb when it is there.
+  runner=()
+  if [ "$program" = bench_scene ] && command -v xvfb-run >/dev/null; then
+    runner=(xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1)
+  fi
   HOME="$home" XDG_CACHE_HOME="$home/cache" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
-    "$build/bench/$program" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+    "${runner[@]}" "$build/bench/$program" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 done

@@ -13018,6 +13018,18 @@ Unlockable can only be purchased once per user</source>
         <source>Location not available</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Search unavailable: no geocoding service configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No place found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Model3DContent</name>

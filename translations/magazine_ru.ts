@@ -13023,6 +13023,18 @@ Unlockable can only be purchased once per user</source>
         <source>Location not available</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Search unavailable: no geocoding service configured</source>
+        <translation>Поиск недоступен: служба геокодирования не настроена</translation>
+    </message>
+    <message>
+        <source>No place found</source>
+        <translation>Место не найдено</translation>
+    </message>
+    <message>
+        <source>Search failed: %1</source>
+        <translation>Ошибка поиска: %1</translation>
+    </message>
 </context>
 <context>
     <name>Model3DContent</name>

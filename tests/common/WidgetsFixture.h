@@ -76,35 +76,22 @@ inline bool writeMedia(const CProject* project)
     return true;
 }
 
-// A master page and the widgets page after it (page number 1); `blocks` by kind.
-inline bool build(CProject* project, CPage** page, QHash<int, CBlock*>* blocks)
+// Gives a block of its kind the settings and media that give it something to draw.
+inline bool configure(CBlock* block)
 {
-    if (!writeMedia(project))
-        return false;
-    *page = new CPage(QStringLiteral("Widgets"));
-    if (!project->magazine()->insertChild(new CPage(QStringLiteral("Master")), -1) ||
-        !project->magazine()->insertChild(*page, -1))
-        return false;
-    for (int kind = 0; kind <= 26; ++kind) {
-        auto* block = new CBlock(CBlock::DelegateEnum(kind));
-        block->setTitle(QStringLiteral("Block %1").arg(kind));
-        // Six across, five down.
-        block->setGeometry(QRectF((kind % 6) / 6.0 + 0.005, (kind / 6) / 5.0 + 0.005, 1 / 6.0 - 0.01, 1 / 5.0 - 0.01));
-        if (!(*page)->insertChild(block, -1)) {
-            delete block;
-            return false;
-        }
-        blocks->insert(kind, block);
-    }
+    const int kind = int(block->delegateType());
     bool ok = true;
-    auto set = [&](int kind, const char* name, const QVariant& value) {
-        if (!blocks->value(kind)->delegate()->QObject::setProperty(name, value)) {
+    auto set = [&](int wanted, const char* name, const QVariant& value) {
+        if (kind != wanted)
+            return;
+        if (!block->delegate()->QObject::setProperty(name, value)) {
             qWarning() << "fixture: no property" << name << "of kind" << kind;
             ok = false;
         }
     };
-    auto point = [&](int kind, double x, double y, const QString& key, const QString& text, const QString& file) {
-        blocks->value(kind)->processor()->mapModel()->addData(x, y, key, text, file);
+    auto point = [&](int wanted, double x, double y, const QString& key, const QString& text, const QString& file) {
+        if (kind == wanted)
+            block->processor()->mapModel()->addData(x, y, key, text, file);
     };
     set(0, "text", QStringLiteral("Every widget kind"));
     point(1, 0, 0, QString(), QStringLiteral("Red"), QStringLiteral("red.png"));
@@ -121,10 +108,36 @@ inline bool build(CProject* project, CPage** page, QHash<int, CBlock*>* blocks)
     set(10, "showLabels", true);
     point(10, 0.5, 0.5, QStringLiteral("A"), QStringLiteral("Alpha"), QString());
     set(11, "modelFilename", QStringLiteral("cube.obj"));
-    blocks->value(13)->setDatabase(QStringLiteral("rows.sqlite"));
+    if (kind == 13)
+        block->setDatabase(QStringLiteral("rows.sqlite"));
     set(14, "label", QStringLiteral("Press"));
     set(14, "buttonCheckable", true);
     set(18, "pdfFile", QStringLiteral("doc.pdf"));
+    return ok;
+}
+
+// A master page and the widgets page after it (page number 1); `blocks` by kind.
+inline bool build(CProject* project, CPage** page, QHash<int, CBlock*>* blocks)
+{
+    if (!writeMedia(project))
+        return false;
+    *page = new CPage(QStringLiteral("Widgets"));
+    if (!project->magazine()->insertChild(new CPage(QStringLiteral("Master")), -1) ||
+        !project->magazine()->insertChild(*page, -1))
+        return false;
+    bool ok = true;
+    for (int kind = 0; kind <= 26; ++kind) {
+        auto* block = new CBlock(CBlock::DelegateEnum(kind));
+        block->setTitle(QStringLiteral("Block %1").arg(kind));
+        // Six across, five down.
+        block->setGeometry(QRectF((kind % 6) / 6.0 + 0.005, (kind / 6) / 5.0 + 0.005, 1 / 6.0 - 0.01, 1 / 5.0 - 0.01));
+        if (!(*page)->insertChild(block, -1)) {
+            delete block;
+            return false;
+        }
+        blocks->insert(kind, block);
+        ok = configure(block) && ok;
+    }
     return ok;
 }
 

@@ -124,6 +124,8 @@ const RuntimeRange kRuntimeRows[] = {
     {"kind2", 3, 6},   // duration ... positionTime
     {"kind3", 4, 8},   // currentUrl ... error
     {"kind5", 15, 16}, // currentLat, currentLng
+    {"kind5", 17, 21}, // mapLocationAddress ... mapLocationCityAddress
+    {"kind5", 28, 30}, // foundPlacesList, foundPlaceIndex, selectedPlace
     {"kind5", 31, 32}, // userLatitude, userLongitude
     {"kind5", 41, 41}, // isUserLocationFine
     {"kind6", 0, 0},   // currentVideo

@@ -1,5 +1,6 @@
 #include "CAudioLevels.h"
 #include "CBlock.h"
+#include "CBlockGroup.h"
 #include "CBlockProcessor.h"
 #include "CChartModel.h"
 #include "CContentController.h"
@@ -94,9 +95,44 @@ private slots:
     void equalizerBandsArePeaks();
     void recorderNamesFilesByFormat_data();
     void recorderNamesFilesByFormat();
+    void settingsShapeTheView_data();
+    void settingsShapeTheView();
+    void textFollowsItsHeight();
+    void galleryAlbumTurnsToItsImage();
+    void galleryZoomOpensOnDoubleTap_data();
+    void galleryZoomOpensOnDoubleTap();
+    void dioramaPinsFollowZoomWhenAsked_data();
+    void dioramaPinsFollowZoomWhenAsked();
+    void mapSearchAsksTheGeocodingService();
+    void mapSearchSendsNothingWithoutService();
+    void tableRowsDrawTheirGroup();
     void readoutsAreNotSaved();
 
 private:
+    // Sets a block's settings for one test; the destructor puts the old values back.
+    class Settings
+    {
+    public:
+        Settings(CBlock* block, const QVariantMap& values) : m_content(block->delegate())
+        {
+            for (auto it = values.cbegin(); it != values.cend(); ++it) {
+                m_old.insert(it.key(), m_content->property(qPrintable(it.key())));
+                m_ok = m_content->setProperty(qPrintable(it.key()), it.value()) && m_ok;
+            }
+        }
+        ~Settings()
+        {
+            for (auto it = m_old.cbegin(); it != m_old.cend(); ++it)
+                m_content->setProperty(qPrintable(it.key()), it.value());
+        }
+        bool ok() const { return m_ok; }
+
+    private:
+        QObject* m_content;
+        QVariantMap m_old;
+        bool m_ok = true;
+    };
+
     QQuickItem* itemViewOf(const CBase* object) const;
     QQuickItem* find(const CBase* object, const QString& name) const;
     void setEditing(bool editing);
@@ -595,6 +631,266 @@ void WidgetViewsTest::recorderNamesFilesByFormat()
     QCOMPARE(CSceneRecorder::suffix(format), suffix);
 }
 
+// A setting shapes what the view draws, in editing as in play.
+void WidgetViewsTest::settingsShapeTheView_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QVariantMap>("settings");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("expected");
+
+    const QVariant shown(true);
+    const QVariant hidden(false);
+    QTest::newRow("calendar: week numbers") << 15 << QVariantMap{{"weekNumbersVisible", true}}
+                                            << "calendarWeekNumbers" << "visible" << shown;
+    QTest::newRow("calendar: no week numbers") << 15 << QVariantMap{{"weekNumbersVisible", false}}
+                                               << "calendarWeekNumbers" << "visible" << hidden;
+    QTest::newRow("calendar: month bar") << 15 << QVariantMap{{"showSelectMonth", true}} << "calendarMonthBar"
+                                         << "visible" << shown;
+    QTest::newRow("calendar: no month bar") << 15 << QVariantMap{{"showSelectMonth", false}} << "calendarMonthBar"
+                                            << "visible" << hidden;
+    QTest::newRow("gallery: dots") << 1 << QVariantMap{{"iconsMode", 1}} << "galleryDots" << "visible" << shown;
+    QTest::newRow("gallery: thumbnails") << 1 << QVariantMap{{"iconsMode", 2}} << "galleryThumbnails" << "visible"
+                                         << shown;
+    QTest::newRow("gallery: thumbnails are not dots") << 1 << QVariantMap{{"iconsMode", 2}} << "galleryDots"
+                                                      << "visible" << hidden;
+    QTest::newRow("gallery: no icons") << 1 << QVariantMap{{"iconsMode", 0}} << "galleryIconsBackground"
+                                       << "visible" << hidden;
+    QTest::newRow("gallery: icons over a band") << 1 << QVariantMap{{"iconsMode", 1}, {"showIconsBg", true}}
+                                                << "galleryIconsBackground" << "color"
+                                                << QVariant(QColor(0, 0, 0, 0x99));
+    QTest::newRow("gallery: page shadow") << 1 << QVariantMap{{"shadowEffect", true}} << "galleryShadow"
+                                          << "visible" << shown;
+    QTest::newRow("gallery: no page shadow") << 1 << QVariantMap{{"shadowEffect", false}} << "galleryShadow"
+                                             << "visible" << hidden;
+    QTest::newRow("gallery: buttons") << 1 << QVariantMap{{"showControls", true}} << "galleryNext" << "visible"
+                                      << shown;
+    QTest::newRow("gallery: album on start")
+        << 1 << QVariantMap{{"enableGridView", true}, {"albumOnStart", true}} << "galleryAlbum" << "visible" << shown;
+    QTest::newRow("gallery: no album without album mode")
+        << 1 << QVariantMap{{"enableGridView", false}, {"albumOnStart", true}} << "galleryAlbum" << "visible"
+        << hidden;
+    QTest::newRow("gallery: no album button without album mode")
+        << 1 << QVariantMap{{"enableGridView", false}} << "galleryAlbumButton" << "visible" << hidden;
+    QTest::newRow("map: search box with its placeholder")
+        << 5 << QVariantMap{{"searchBox", true}, {"searchBoxPlaceholder", QStringLiteral("Find a place")}}
+        << "mapSearchBox" << "placeholderText" << QVariant(QStringLiteral("Find a place"));
+    QTest::newRow("map: no search box") << 5 << QVariantMap{{"searchBox", false}} << "mapSearchBox" << "visible"
+                                        << hidden;
+}
+
+void WidgetViewsTest::settingsShapeTheView()
+{
+    QFETCH(int, kind);
+    QFETCH(QVariantMap, settings);
+    QFETCH(QString, target);
+    QFETCH(QString, property);
+    QFETCH(QVariant, expected);
+    for (const bool editing : {true, false}) {
+        setEditing(editing);
+        Settings set(m_blocks[kind], settings);
+        QVERIFY(set.ok());
+        QTRY_VERIFY(find(m_blocks[kind], target));
+        QTRY_COMPARE(find(m_blocks[kind], target)->property(qPrintable(property)), expected);
+    }
+}
+
+// With autoHeight a text block is drawn as tall as its text, and grows with it.
+void WidgetViewsTest::textFollowsItsHeight()
+{
+    CBlock* block = m_blocks[0];
+    QQuickItem* itemView = itemViewOf(block);
+    const qreal blockHeight = itemView->height();
+    {
+        Settings set(block, {{"autoHeight", true}});
+        QTRY_VERIFY(itemView->height() < blockHeight / 2);
+        const qreal oneLine = itemView->height();
+        QCOMPARE(oneLine, find(block, QStringLiteral("textView"))->property("fittedHeight").toReal());
+        QVERIFY(oneLine >= find(block, QStringLiteral("textContent"))->implicitHeight());
+        Settings longer(block, {{"text", QStringLiteral("one\ntwo\nthree\nfour\nfive\nsix\nseven\neight\nnine\nten\n"
+                                                         "eleven\ntwelve\nthirteen")}});
+        QTRY_VERIFY(itemView->height() > blockHeight);
+    }
+    QTRY_COMPARE(itemView->height(), blockHeight);
+}
+
+// The album shows every image; a tap on one turns the gallery to it and closes the album.
+void WidgetViewsTest::galleryAlbumTurnsToItsImage()
+{
+    CBlock* block = m_blocks[1];
+    setEditing(false);
+    Settings set(block, {{"enableGridView", true}, {"albumOnStart", true}, {"itemIndex", 0}});
+    QObject* adaptor = block->delegate()->getPluggedObject(QStringLiteral("scriptAdaptor"));
+    QSignalSpy turned(adaptor, SIGNAL(eventItemIndex()));
+    QTRY_VERIFY(find(block, QStringLiteral("galleryAlbum")) && find(block, QStringLiteral("galleryAlbum"))->isVisible());
+    QTRY_VERIFY(find(block, QStringLiteral("galleryAlbumImage_1")));
+    clickAt(find(block, QStringLiteral("galleryAlbumImage_1")));
+    QTRY_COMPARE(turned.count(), 1);
+    QCOMPARE(block->delegate()->QObject::property("itemIndex").toInt(), 1);
+    QCOMPARE(block->delegate()->QObject::property("currentImage").toString(), QStringLiteral("green.png"));
+    QVERIFY(!find(block, QStringLiteral("galleryAlbum"))->isVisible());
+    // The album button opens it again.
+    clickAt(find(block, QStringLiteral("galleryAlbumButton")));
+    QTRY_VERIFY(find(block, QStringLiteral("galleryAlbum"))->isVisible());
+}
+
+void WidgetViewsTest::galleryZoomOpensOnDoubleTap_data()
+{
+    QTest::addColumn<bool>("zoom");
+    QTest::newRow("zoom on: the image opens") << true;
+    QTest::newRow("zoom off: nothing opens") << false;
+}
+
+void WidgetViewsTest::galleryZoomOpensOnDoubleTap()
+{
+    QFETCH(bool, zoom);
+    CBlock* block = m_blocks[1];
+    setEditing(false);
+    Settings set(block, {{"galleryStyle", 0}, {"enableZoomImage", zoom}, {"enableGridView", false},
+                         {"showControls", false}});
+    QTRY_VERIFY(find(block, QStringLiteral("gallerySlider")) && find(block, QStringLiteral("gallerySlider"))->isVisible());
+    QQuickItem* slider = find(block, QStringLiteral("gallerySlider"));
+    const QPoint centre = slider->mapToScene(QPointF(slider->width() / 2, slider->height() / 3)).toPoint();
+    QTest::mouseDClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    QQuickItem* zoomView = find(block, QStringLiteral("galleryZoom"));
+    if (zoom) {
+        QTRY_VERIFY(zoomView->isVisible());
+        QCOMPARE(zoomView->property("zoom").toReal(), 2.0);
+        QVERIFY(zoomView->property("contentWidth").toReal() > slider->width());
+        QTest::mouseDClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTRY_VERIFY(!zoomView->isVisible());
+    } else {
+        QTest::qWait(100);
+        QVERIFY(!zoomView->isVisible());
+    }
+}
+
+void WidgetViewsTest::dioramaPinsFollowZoomWhenAsked_data()
+{
+    QTest::addColumn<bool>("zoomable");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("zoomable pins scale with the page") << true << 1.0;
+    QTest::newRow("other pins keep their screen size") << false << 0.5;
+}
+
+void WidgetViewsTest::dioramaPinsFollowZoomWhenAsked()
+{
+    QFETCH(bool, zoomable);
+    QFETCH(qreal, ratio);
+    CBlock* block = m_blocks[10];
+    Settings set(block, {{"zoomableIcons", zoomable}});
+    QTRY_VERIFY(find(block, QStringLiteral("dioramaPin_0")));
+    QQuickItem* pageView = TestHelpers::findItem(m_root.get(), QStringLiteral("pageView"));
+    QQuickItem* pin = find(block, QStringLiteral("dioramaPin_0"));
+    const qreal size = pin->width();
+    pageView->setProperty("viewScale", 2.0);
+    QTRY_COMPARE(pin->width(), size * ratio);
+    pageView->setProperty("viewScale", 1.0);
+    QTRY_COMPARE(pin->width(), size);
+}
+
+// A search goes to the configured geocoding service; the first place found becomes the
+// current position and its address the readouts.
+void WidgetViewsTest::mapSearchAsksTheGeocodingService()
+{
+    LoopbackHttp server;
+    server.routes.insert("/search",
+                         {200,
+                          R"([{"lat":"52.5170365","lon":"13.3888599","display_name":"Berlin, Deutschland",)"
+                          R"("boundingbox":["52.3","52.7","13.0","13.8"],"type":"city",)"
+                          R"("address":{"city":"Berlin","country":"Deutschland","country_code":"de"}}])",
+                          {}});
+    qputenv("QUILLORA_SERVICE_GEOCODING", server.url(QString()).toUtf8());
+    CBlock* block = m_blocks[5];
+    Settings set(block, {{"searchBox", true}});
+    setEditing(false);
+    QObject* adaptor = block->delegate()->getPluggedObject(QStringLiteral("scriptAdaptor"));
+    QSignalSpy address(adaptor, SIGNAL(eventMapAddress()));
+    QSignalSpy position(adaptor, SIGNAL(eventMapPosition()));
+    QTRY_VERIFY(find(block, QStringLiteral("mapSearchBox")));
+    QQuickItem* field = find(block, QStringLiteral("mapSearchBox"));
+    QTRY_VERIFY(field->isEnabled());
+    clickAt(field);
+    QTRY_VERIFY(field->hasActiveFocus());
+    for (const QChar key : QStringLiteral("Berlin"))
+        QTest::keyClick(m_window.get(), key.toLatin1());
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(address.count() == 1, 10000);
+    qunsetenv("QUILLORA_SERVICE_GEOCODING");
+    QCOMPARE(position.count(), 1);
+    QVERIFY(server.requests.first().path.startsWith("/search?"));
+    QVERIFY(server.requests.first().path.contains("q=Berlin"));
+    QCOMPARE(block->delegate()->QObject::property("mapLocationCity").toString(), QStringLiteral("Berlin"));
+    QVERIFY(qAbs(block->delegate()->QObject::property("currentLat").toDouble() - 52.5170365) < 1e-6);
+    QVERIFY(qAbs(block->delegate()->QObject::property("currentLng").toDouble() - 13.3888599) < 1e-6);
+    QVERIFY(block->delegate()->QObject::property("foundPlacesList").toString().contains("Berlin"));
+}
+
+// Without a geocoding service the search field says so and nothing is sent anywhere.
+void WidgetViewsTest::mapSearchSendsNothingWithoutService()
+{
+    CBlock* block = m_blocks[5];
+    Settings set(block, {{"searchBox", true}});
+    setEditing(false);
+    QTRY_VERIFY(find(block, QStringLiteral("mapSearchBox")));
+    QQuickItem* field = find(block, QStringLiteral("mapSearchBox"));
+    QVERIFY(!TestHelpers::findItem(m_root.get(), QStringLiteral("mapGeocoder")));
+    clickAt(field);
+    QTRY_VERIFY(field->hasActiveFocus());
+    for (const QChar key : QStringLiteral("Paris"))
+        QTest::keyClick(m_window.get(), key.toLatin1());
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QTRY_VERIFY(find(block, QStringLiteral("mapSearchNote"))->isVisible());
+    QCOMPARE(find(block, QStringLiteral("mapSearchNote"))->property("text").toString(),
+             QStringLiteral("Search unavailable: no geocoding service configured"));
+}
+
+// The connected group is drawn as every row; a selected row reaches the group's blocks. A table
+// inside its own connected group is drawn one level deep, not without end.
+void WidgetViewsTest::tableRowsDrawTheirGroup()
+{
+    const auto cellOf = [](int column) {
+        return QRectF(column / 6.0 + 0.005, 4 / 5.0 + 0.005, 1 / 6.0 - 0.01, 1 / 5.0 - 0.01);
+    };
+    auto* group = new CBlockGroup(m_page);
+    group->setGeometry(cellOf(3));
+    auto* label = new CBlock(CBlock::DelegateArticle, group);
+    label->setGeometry(QRectF(0, 0, 1, 1));
+    QVERIFY(label->delegate()->QObject::setProperty("text", QStringLiteral("In a row")));
+    auto* ownGroup = new CBlockGroup(m_page);
+    ownGroup->setGeometry(cellOf(4));
+    auto* inner = new CBlock(CBlock::DelegateTable, ownGroup);
+    inner->setGeometry(QRectF(0, 0, 1, 1));
+    inner->setDatabase(QStringLiteral("rows.sqlite"));
+    QVERIFY(inner->delegate()->QObject::setProperty("tableSelectedGroup", int(ownGroup->id())));
+
+    CBlock* table = m_blocks[13];
+    setEditing(false);
+    Settings set(table, {{"tableSelectedGroup", int(group->id())}});
+    QVERIFY(set.ok());
+    QTRY_VERIFY(find(table, QStringLiteral("tableRow_1")));
+    QQuickItem* row = find(table, QStringLiteral("tableRow_1"));
+    const QString labelName = QStringLiteral("pageItem_%1").arg(label->id());
+    QTRY_VERIFY(TestHelpers::findItem(row, labelName));
+    QVERIFY(TestHelpers::findItem(find(table, QStringLiteral("tableRow_0")), labelName));
+    clickAt(row);
+    QTRY_COMPARE(label->QObject::property("connectedTableIndex").toInt(), 1);
+    QCOMPARE(label->QObject::property("connectedTableValue").toString(), QStringLiteral("Bob"));
+    QCOMPARE(table->delegate()->QObject::property("currentIndex").toInt(), 1);
+
+    QQuickItem* innerView = itemViewOf(inner);
+    QVERIFY(innerView);
+    QTRY_VERIFY(TestHelpers::findItem(innerView, QStringLiteral("tableRowGroup")));
+    QQuickItem* rowGroup = TestHelpers::findItem(innerView, QStringLiteral("tableRowGroup"));
+    QTRY_VERIFY(TestHelpers::findItem(rowGroup, QStringLiteral("tableContent")));
+    QQuickItem* nested = TestHelpers::findItem(rowGroup, QStringLiteral("tableContent"));
+    QVERIFY(nested->property("insideRow").toBool());
+    QTRY_VERIFY(TestHelpers::findItem(nested, QStringLiteral("tableRow_0")));
+    QCOMPARE(TestHelpers::findItem(nested, QStringLiteral("tableRowGroup"))->property("item").value<QObject*>(),
+             nullptr);
+}
+
 // What the views wrote in play (a selected row's text, a selected date, a page count) is no
 // author setting: a save keeps none of it.
 void WidgetViewsTest::readoutsAreNotSaved()
@@ -609,6 +905,7 @@ void WidgetViewsTest::readoutsAreNotSaved()
     QVERIFY(!saved.contains("Bob"));
     QVERIFY(!saved.contains(today.toUtf8()));
     QVERIFY(!saved.contains("pdfPageCount"));
+    QVERIFY(!saved.contains("Deutschland"));
 }
 
 int main(int argc, char** argv)

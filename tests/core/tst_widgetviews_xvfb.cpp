@@ -38,6 +38,7 @@ private slots:
     void initTestCase();
     void playerDrawsEveryKind();
     void editingDrawsEveryKind();
+    void settingsAsSeen();
 
 private:
     // Waits until no heavy view of the page is still loading.
@@ -95,6 +96,8 @@ void WidgetViewsXvfbTest::save(const QImage& image, const QString& name) const
 
 void WidgetViewsXvfbTest::playerDrawsEveryKind()
 {
+    // The cube's faces turned away from the camera are culled: it still stands out of the page.
+    QVERIFY(m_blocks[11]->delegate()->QObject::setProperty("cullBack", true));
     QQuickView view(m_controller->qmlEngine(), nullptr);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(1200, 900);
@@ -156,6 +159,64 @@ void WidgetViewsXvfbTest::editingDrawsEveryKind()
     QTRY_COLOUR_AT(view, blockRect(&view, 3).center(), Qt::blue);
     QVERIFY(!TestHelpers::findItem(root, QStringLiteral("cameraOutput")));
     QVERIFY(!TestHelpers::findItem(root, QStringLiteral("audioRecorder")));
+}
+
+// Settings as a person sees them in the player: the gallery's album at start (its images in a
+// grid), the calendar's week numbers, a one-line text drawn as tall as its line; and the 3D
+// model's move locks. (Only the first 3D scene of the process draws under Xvfb here, so the
+// culled cube is looked at in the player's test.)
+void WidgetViewsXvfbTest::settingsAsSeen()
+{
+    const std::pair<int, QVariantMap> settings[] = {
+        {1, {{"enableGridView", true}, {"albumOnStart", true}}},
+        {15, {{"weekNumbersVisible", true}}},
+        {0, {{"autoHeight", true}}},
+    };
+    for (const auto& [kind, values] : settings) {
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            QVERIFY(m_blocks[kind]->delegate()->QObject::setProperty(qPrintable(it.key()), it.value()));
+    }
+    QQuickView view(m_controller->qmlEngine(), nullptr);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1200, 900);
+    view.setSource(QUrl(QStringLiteral("qrc:/qml/viewer.qml")));
+    QCOMPARE(view.status(), QQuickView::Ready);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QQuickItem* root = view.rootObject();
+    QTRY_VERIFY(TestHelpers::findItem(root, QStringLiteral("pageItem_%1").arg(m_blocks[1]->id())));
+    settle(&view);
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem* gallery = TestHelpers::findItem(root, QStringLiteral("pageItem_%1").arg(m_blocks[1]->id()));
+    QTRY_VERIFY(TestHelpers::findItem(gallery, QStringLiteral("galleryAlbumImage_1")));
+    QQuickItem* second = TestHelpers::findItem(gallery, QStringLiteral("galleryAlbumImage_1"));
+    const QPoint secondCentre = second->mapToScene(QPointF(second->width() / 2, second->height() / 2)).toPoint();
+    QTRY_COLOUR_AT(view, secondCentre, Qt::green);
+    QVERIFY(TestHelpers::findItem(root, QStringLiteral("calendarWeekNumbers"))->isVisible());
+    QTRY_VERIFY(blockRect(&view, 0).height() < blockRect(&view, 6).height() / 2);
+    const QImage shot = view.grabWindow();
+    save(shot, QStringLiteral("settings"));
+
+    // A right-button drag moves the model across, each axis as its move lock allows.
+    QQuickItem* model3d = TestHelpers::findItem(root, QStringLiteral("pageItem_%1").arg(m_blocks[11]->id()));
+    QQuickItem* model = TestHelpers::findItem(model3d, QStringLiteral("scene3d"))->parentItem();
+    const QPoint centre = blockRect(&view, 11).center();
+    const auto dragBy = [&](const QPoint& offset) {
+        QTest::mousePress(&view, Qt::RightButton, Qt::NoModifier, centre);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(&view, centre + offset * step / 4);
+        QTest::mouseRelease(&view, Qt::RightButton, Qt::NoModifier, centre + offset);
+    };
+    const qreal startX = model->property("px").toReal();
+    dragBy(QPoint(40, 0));
+    QTRY_VERIFY(model->property("px").toReal() > startX + 1);
+    QVERIFY(m_blocks[11]->delegate()->QObject::setProperty("xLockMove", true));
+    const qreal lockedX = model->property("px").toReal();
+    const qreal startY = model->property("py").toReal();
+    dragBy(QPoint(40, -40));
+    QTRY_VERIFY(model->property("py").toReal() > startY + 1);
+    QCOMPARE(model->property("px").toReal(), lockedX);
 }
 
 int main(int argc, char** argv)

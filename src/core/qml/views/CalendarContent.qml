@@ -7,7 +7,8 @@ import Qt.labs.calendar 1.0
 // calendarFixedInterval. The dates of activeDateList (ISO dates, one a line or comma-separated)
 // are marked as events in the calendarEventFill style. A tap selects a date; with allowInterval
 // a second tap after it selects the interval up to it. Selection writes the selected* readouts
-// and raises eventDateChanged or eventDateIntervalChanged.
+// and raises eventDateChanged or eventDateIntervalChanged. showSelectMonth gives each month a bar
+// with its name and steps to the months around it; weekNumbersVisible numbers the weeks.
 ContentBase {
     id: calendar
 
@@ -101,69 +102,116 @@ ContentBase {
             id: monthView
             readonly property date month: new Date(calendar.firstMonth.getFullYear(),
                                                     calendar.firstMonth.getMonth() + index, 1)
+            readonly property bool monthBar: calendar.content !== null && calendar.content.showSelectMonth
+            readonly property bool weekDays: calendar.content === null || calendar.content.dayOfWeek
+            readonly property bool weekNumbers: calendar.content !== null && calendar.content.weekNumbersVisible
+            readonly property real rowHeight: height / 9
+            readonly property real weekWidth: weekNumbers ? width / 8 : 0
             width: months.width
             height: months.height
 
-            Label {
+            // The month bar: the month's name between steps to the months around it.
+            Item {
+                objectName: "calendarMonthBar"
                 width: parent.width
-                height: parent.height / 9
-                text: Qt.formatDate(monthView.month, "MMMM yyyy")
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                font.pixelSize: Math.max(1, height * 0.6)
+                height: monthView.monthBar ? monthView.rowHeight : 0
+                visible: monthView.monthBar
+                Label {
+                    anchors.fill: parent
+                    text: Qt.formatDate(monthView.month, "MMMM yyyy")
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: Math.max(1, height * 0.6)
+                }
+                Repeater {
+                    model: [-1, 1]
+                    delegate: Label {
+                        objectName: modelData < 0 ? "calendarPreviousMonth" : "calendarNextMonth"
+                        width: height
+                        height: parent.height
+                        anchors.left: modelData < 0 ? parent.left : undefined
+                        anchors.right: modelData > 0 ? parent.right : undefined
+                        text: modelData < 0 ? "\u2039" : "\u203a"
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font.pixelSize: Math.max(1, height * 0.8)
+                        opacity: index + modelData >= 0 && index + modelData < calendar.monthCount ? 1 : 0.3
+                        MouseArea {
+                            anchors.fill: parent
+                            enabled: calendar.playing
+                            onClicked: months.currentIndex = Math.max(0, Math.min(calendar.monthCount - 1,
+                                                                                  index + modelData))
+                        }
+                    }
+                }
             }
             DayOfWeekRow {
-                width: parent.width
-                height: parent.height / 9
-                visible: calendar.content === null || calendar.content.dayOfWeek
+                x: monthView.weekWidth
+                width: parent.width - monthView.weekWidth
+                height: monthView.weekDays ? monthView.rowHeight : 0
+                visible: monthView.weekDays
                 font.pixelSize: Math.max(1, height * 0.5)
             }
-            MonthGrid {
-                id: grid
-                objectName: "monthGrid_" + Qt.formatDate(monthView.month, "yyyy-MM")
-                width: parent.width
-                height: parent.height * 7 / 9
-                month: monthView.month.getMonth()
-                year: monthView.month.getFullYear()
-                font.pixelSize: Math.max(1, height / 14)
-                spacing: 0
-                onClicked: {
-                    if (calendar.playing && date.getMonth() === grid.month)
-                        calendar.choose(date);
+            Row {
+                WeekNumberColumn {
+                    objectName: "calendarWeekNumbers"
+                    width: monthView.weekWidth
+                    height: grid.height
+                    visible: monthView.weekNumbers
+                    month: grid.month
+                    year: grid.year
+                    font.pixelSize: grid.font.pixelSize
+                    spacing: 0
+                    opacity: 0.6
                 }
-                delegate: Rectangle {
-                    objectName: model.month === grid.month ? "day_" + calendar.key(model.date) : ""
-                    readonly property bool selected: calendar.sameDay(model.date, calendar.start)
-                                                     || calendar.sameDay(model.date, calendar.end)
-                                                     || calendar.inInterval(model.date)
-                    readonly property bool event: calendar.events[calendar.key(model.date)] === true
-                    readonly property int fill: calendar.content ? calendar.content.calendarEventFill : 0
-                    radius: calendar.content && calendar.content.roundRect ? Math.min(width, height) / 2 : 0
-                    color: selected ? (calendar.content ? calendar.content.selectedColor : "#1e88e5")
-                           : event && fill === 0 ? (calendar.content ? calendar.content.eventColor : "#ffcc80")
-                           : "transparent"
-                    border.width: (event && fill === 1) ? 2 : (calendar.content && calendar.content.gridVisible ? 0.5 : 0)
-                    border.color: event && fill === 1 ? (calendar.content ? calendar.content.eventColor : "#ff9800")
-                                  : (calendar.content ? calendar.content.gridColor : "#e0e0e0")
-                    opacity: model.month === grid.month ? 1 : 0.35
-                    Text {
-                        anchors.centerIn: parent
-                        text: model.day
-                        font: grid.font
-                        color: parent.selected ? (calendar.content ? calendar.content.selectedFontColor : "white")
-                               : parent.event && parent.fill === 0 && calendar.content ? calendar.content.eventFontColor
-                               : model.month === grid.month ? "#212121"
-                               : (calendar.content ? calendar.content.inactiveColor : "#9e9e9e")
+                MonthGrid {
+                    id: grid
+                    objectName: "monthGrid_" + Qt.formatDate(monthView.month, "yyyy-MM")
+                    width: monthView.width - monthView.weekWidth
+                    height: monthView.height - (monthView.monthBar ? monthView.rowHeight : 0)
+                            - (monthView.weekDays ? monthView.rowHeight : 0)
+                    month: monthView.month.getMonth()
+                    year: monthView.month.getFullYear()
+                    font.pixelSize: Math.max(1, height / 14)
+                    spacing: 0
+                    onClicked: {
+                        if (calendar.playing && date.getMonth() === grid.month)
+                            calendar.choose(date);
                     }
-                    Rectangle {
-                        visible: parent.event && parent.fill === 2
-                        width: Math.max(3, parent.height / 8)
-                        height: width
-                        radius: width / 2
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: width / 2
-                        color: calendar.content ? calendar.content.eventColor : "#ff9800"
+                    delegate: Rectangle {
+                        objectName: model.month === grid.month ? "day_" + calendar.key(model.date) : ""
+                        readonly property bool selected: calendar.sameDay(model.date, calendar.start)
+                                                         || calendar.sameDay(model.date, calendar.end)
+                                                         || calendar.inInterval(model.date)
+                        readonly property bool event: calendar.events[calendar.key(model.date)] === true
+                        readonly property int fill: calendar.content ? calendar.content.calendarEventFill : 0
+                        radius: calendar.content && calendar.content.roundRect ? Math.min(width, height) / 2 : 0
+                        color: selected ? (calendar.content ? calendar.content.selectedColor : "#1e88e5")
+                               : event && fill === 0 ? (calendar.content ? calendar.content.eventColor : "#ffcc80")
+                               : "transparent"
+                        border.width: (event && fill === 1) ? 2 : (calendar.content && calendar.content.gridVisible ? 0.5 : 0)
+                        border.color: event && fill === 1 ? (calendar.content ? calendar.content.eventColor : "#ff9800")
+                                      : (calendar.content ? calendar.content.gridColor : "#e0e0e0")
+                        opacity: model.month === grid.month ? 1 : 0.35
+                        Text {
+                            anchors.centerIn: parent
+                            text: model.day
+                            font: grid.font
+                            color: parent.selected ? (calendar.content ? calendar.content.selectedFontColor : "white")
+                                   : parent.event && parent.fill === 0 && calendar.content ? calendar.content.eventFontColor
+                                   : model.month === grid.month ? "#212121"
+                                   : (calendar.content ? calendar.content.inactiveColor : "#9e9e9e")
+                        }
+                        Rectangle {
+                            visible: parent.event && parent.fill === 2
+                            width: Math.max(3, parent.height / 8)
+                            height: width
+                            radius: width / 2
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: width / 2
+                            color: calendar.content ? calendar.content.eventColor : "#ff9800"
+                        }
                     }
                 }
             }

@@ -5,13 +5,16 @@ import QtQuick 2.15
 // currentLabel, eventItemClicked) and, with showLabels, opens its text in a bubble; movable pins
 // follow a drag. The mask picture (mapMask) is framed over the background at mapWidth x
 // mapHeight of the block, mapBorderSize and mapRadius pixels. In editing the pins are drawn and
-// the editor puts its handles on them.
+// the editor puts its handles on them. With zoomableIcons the pins grow and shrink with the
+// page's zoom; without it they keep their size on screen.
 ContentBase {
     id: diorama
 
     readonly property QtObject points: info ? info.mapModel : null
+    readonly property real viewScale: itemView && itemView.view ? Math.max(0.01, itemView.view.viewScale) : 1
     readonly property real pinSize: Math.max(8, Math.min(width, height) * (content && content.iconHeight > 0
                                                                            ? content.iconHeight : 0.08))
+                                    / (content && content.zoomableIcons ? 1 : viewScale)
     property int openBubble: -1
 
     objectName: "dioramaContent"

@@ -5,6 +5,11 @@ import QtQuick 2.15
 // by a tap on either half; two images a spread with twoImagesBook, always for Magazine) or
 // Carousel (a path of images); labels from the points' texts. itemIndex names the image shown
 // (followed whenever it changes); a turn by input writes it back and raises the events.
+// Around the images: the album (a grid of every image, enableGridView; open at start with
+// albumOnStart), dots or thumbnails along the bottom (iconsMode, over a band with showIconsBg),
+// previous and next buttons (showControls), the page shadow of Book and Magazine
+// (shadowEffect), and with enableZoomImage a pinch or a double tap opening the shown image to
+// zoom and pan.
 ContentBase {
     id: gallery
 
@@ -16,6 +21,14 @@ ContentBase {
     readonly property int wantedIndex: files.length === 0 ? -1
                                        : Math.max(0, Math.min(files.length - 1, content ? content.itemIndex : 0))
     property int shownIndex: -1
+    readonly property bool albumEnabled: content !== null && content.enableGridView
+    // Follows the settings until input opens or closes the album.
+    property bool albumOpen: albumEnabled && content.albumOnStart
+    readonly property bool zoomEnabled: playing && content !== null && content.enableZoomImage
+    readonly property int iconsMode: content ? content.iconsMode : 0
+    readonly property real iconsHeight: files.length < 2 ? 0 : iconsMode === 2 ? Math.max(16, height / 6)
+                                        : iconsMode === 1 ? Math.max(8, height / 20) : 0
+    readonly property real controlSize: Math.max(12, Math.min(width, height) / 8)
 
     objectName: "galleryContent"
 
@@ -41,6 +54,13 @@ ContentBase {
 
     function imageUrl(index) {
         return index >= 0 && index < files.length ? scene.mediaUrl(files[index]) : "";
+    }
+
+    function openZoom(scale) {
+        if (!zoomEnabled || shownIndex < 0)
+            return;
+        zoomView.zoom = Math.max(1, scale);
+        zoomView.visible = zoomView.zoom > 1;
     }
 
     // Slider
@@ -71,6 +91,11 @@ ContentBase {
             asynchronous: true
             source: gallery.imageUrl(index)
             fillMode: gallery.content ? gallery.content.fillMode : Image.PreserveAspectFit
+            MouseArea {
+                anchors.fill: parent
+                enabled: gallery.zoomEnabled
+                onDoubleClicked: gallery.openZoom(2)
+            }
         }
     }
 
@@ -105,6 +130,30 @@ ContentBase {
             x: (parent.width - width) / 2
             color: "#33000000"
             visible: gallery.spreads
+        }
+        // The page shadow: along the spine of a spread, else along the bound edge.
+        Rectangle {
+            objectName: "galleryShadow"
+            visible: book.visible && gallery.content !== null && gallery.content.shadowEffect
+            width: parent.width / (gallery.spreads ? 8 : 16)
+            height: parent.height
+            x: gallery.spreads ? parent.width / 2 - width : 0
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: gallery.spreads ? "#00000000" : "#66000000" }
+                GradientStop { position: 1; color: gallery.spreads ? "#66000000" : "#00000000" }
+            }
+        }
+        Rectangle {
+            visible: book.visible && gallery.spreads && gallery.content !== null && gallery.content.shadowEffect
+            width: parent.width / 8
+            height: parent.height
+            x: parent.width / 2
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: "#66000000" }
+                GradientStop { position: 1; color: "#00000000" }
+            }
         }
         MouseArea {
             anchors.fill: parent
@@ -152,7 +201,19 @@ ContentBase {
             asynchronous: true
             source: gallery.imageUrl(index)
             fillMode: gallery.content ? gallery.content.fillMode : Image.PreserveAspectFit
+            MouseArea {
+                anchors.fill: parent
+                enabled: gallery.zoomEnabled
+                onDoubleClicked: gallery.openZoom(2)
+            }
         }
+    }
+
+    // A pinch anywhere opens the shown image to zoom (Book and Magazine turn pages on a tap).
+    PinchArea {
+        anchors.fill: parent
+        enabled: gallery.zoomEnabled && !zoomView.visible
+        onPinchFinished: gallery.openZoom(pinch.scale)
     }
 
     Rectangle {
@@ -160,6 +221,7 @@ ContentBase {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        anchors.bottomMargin: gallery.iconsHeight
         height: labelText.implicitHeight + 8
         visible: gallery.content !== null && gallery.content.showLabels && labelText.text !== ""
         color: gallery.content ? gallery.content.labelsBackgroundColor : "#80000000"
@@ -174,24 +236,199 @@ ContentBase {
         }
     }
 
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
+    // Dots or thumbnails of the images, the shown one marked; a tap on a thumbnail turns to it.
+    Rectangle {
+        objectName: "galleryIconsBackground"
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: spacing
-        spacing: Math.max(2, gallery.height / 60)
-        visible: gallery.files.length > 1 && gallery.content !== null && gallery.content.showControls
+        height: gallery.iconsHeight
+        visible: gallery.iconsMode > 0 && gallery.files.length > 1
+        color: gallery.content && gallery.content.showIconsBg ? "#99000000" : "transparent"
 
-        Repeater {
-            model: gallery.files.length
-            delegate: Rectangle {
-                width: Math.max(4, gallery.height / 40)
-                height: width
-                radius: width / 2
-                color: index === gallery.shownIndex ? "#ffffffff" : "#80ffffff"
-                border.width: 1
-                border.color: "#40000000"
+        Row {
+            objectName: "galleryDots"
+            anchors.centerIn: parent
+            spacing: height
+            height: parent.height / 2
+            visible: gallery.iconsMode === 1
+            Repeater {
+                model: parent.visible ? gallery.files.length : 0
+                delegate: Rectangle {
+                    width: parent.height
+                    height: width
+                    radius: width / 2
+                    color: index === gallery.shownIndex ? "#ffffffff" : "#80ffffff"
+                    border.width: 1
+                    border.color: "#40000000"
+                }
             }
         }
+        ListView {
+            id: thumbnails
+            objectName: "galleryThumbnails"
+            anchors.fill: parent
+            anchors.margins: 2
+            visible: gallery.iconsMode === 2
+            orientation: ListView.Horizontal
+            spacing: 2
+            clip: true
+            interactive: gallery.playing
+            model: visible ? gallery.files.length : 0
+            delegate: Image {
+                objectName: "galleryThumbnail_" + index
+                width: height * 4 / 3
+                height: thumbnails.height
+                asynchronous: true
+                source: gallery.imageUrl(index)
+                fillMode: Image.PreserveAspectCrop
+                opacity: index === gallery.shownIndex ? 1 : 0.6
+                Rectangle {
+                    anchors.fill: parent
+                    color: "transparent"
+                    border.width: index === gallery.shownIndex ? 2 : 1
+                    border.color: "white"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: gallery.playing
+                    onClicked: gallery.turnTo(index)
+                }
+            }
+        }
+    }
+
+    // Previous and next.
+    Repeater {
+        model: gallery.files.length > 1 && gallery.content !== null && gallery.content.showControls ? 2 : 0
+        delegate: Rectangle {
+            objectName: index === 0 ? "galleryPrevious" : "galleryNext"
+            width: gallery.controlSize
+            height: width
+            radius: width / 2
+            x: index === 0 ? width / 4 : gallery.width - width * 5 / 4
+            y: (gallery.height - gallery.iconsHeight - height) / 2
+            color: "#66000000"
+            Text {
+                anchors.centerIn: parent
+                text: index === 0 ? "\u2039" : "\u203a"
+                color: "white"
+                font.pixelSize: Math.max(1, parent.height * 0.8)
+            }
+            MouseArea {
+                anchors.fill: parent
+                enabled: gallery.playing
+                onClicked: index === 0 ? gallery.previous() : gallery.next()
+            }
+        }
+    }
+
+    // The album: every image in a grid; a tap turns to it and closes the album.
+    Rectangle {
+        objectName: "galleryAlbum"
+        anchors.fill: parent
+        visible: gallery.albumEnabled && gallery.albumOpen
+        color: gallery.content ? gallery.content.bookPageColor : "white"
+        GridView {
+            id: album
+            anchors.fill: parent
+            anchors.margins: 2
+            clip: true
+            interactive: gallery.playing
+            readonly property int across: Math.max(2, Math.ceil(Math.sqrt(gallery.files.length)))
+            cellWidth: width / across
+            cellHeight: cellWidth * 3 / 4
+            model: parent.visible ? gallery.files.length : 0
+            delegate: Image {
+                objectName: "galleryAlbumImage_" + index
+                width: album.cellWidth - 2
+                height: album.cellHeight - 2
+                asynchronous: true
+                sourceSize.width: width
+                source: gallery.imageUrl(index)
+                fillMode: Image.PreserveAspectCrop
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: gallery.playing
+                    // Closing the album takes this delegate away: turn first.
+                    onClicked: {
+                        gallery.turnTo(index);
+                        gallery.albumOpen = false;
+                    }
+                }
+            }
+        }
+    }
+    Rectangle {
+        objectName: "galleryAlbumButton"
+        visible: gallery.albumEnabled && gallery.files.length > 0
+        width: gallery.controlSize
+        height: width
+        radius: width / 6
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: width / 4
+        color: "#66000000"
+        Grid {
+            anchors.centerIn: parent
+            columns: 2
+            spacing: parent.width / 10
+            Repeater {
+                model: 4
+                delegate: Rectangle { width: gallery.controlSize / 4; height: width; color: "white" }
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: gallery.playing
+            onClicked: gallery.albumOpen = !gallery.albumOpen
+        }
+    }
+
+    // The shown image opened to zoom: pinch or wheel scale it, a drag pans, a double tap closes.
+    Flickable {
+        id: zoomView
+        objectName: "galleryZoom"
+        property real zoom: 1
+        anchors.fill: parent
+        visible: false
+        clip: true
+        contentWidth: width * zoom
+        contentHeight: height * zoom
+        boundsBehavior: Flickable.StopAtBounds
+        onVisibleChanged: {
+            contentX = (contentWidth - width) / 2;
+            contentY = (contentHeight - height) / 2;
+        }
+        Rectangle {
+            width: zoomView.contentWidth
+            height: zoomView.contentHeight
+            color: "black"
+            Image {
+                objectName: "galleryZoomImage"
+                anchors.fill: parent
+                asynchronous: true
+                source: zoomView.visible ? gallery.imageUrl(gallery.shownIndex) : ""
+                fillMode: Image.PreserveAspectFit
+            }
+        }
+        PinchArea {
+            width: zoomView.contentWidth
+            height: zoomView.contentHeight
+            property real startZoom: 1
+            onPinchStarted: startZoom = zoomView.zoom
+            onPinchUpdated: zoomView.zoom = Math.max(1, Math.min(8, startZoom * pinch.scale))
+            onPinchFinished: zoomView.visible = zoomView.zoom > 1
+            MouseArea {
+                anchors.fill: parent
+                onDoubleClicked: zoomView.visible = false
+                onWheel: zoomView.zoom = Math.max(1, Math.min(8, zoomView.zoom * (wheel.angleDelta.y > 0 ? 1.25 : 0.8)))
+            }
+        }
+    }
+    onPlayingChanged: {
+        if (!playing)
+            zoomView.visible = false;
     }
 
     function next() { turnTo((shownIndex + pageStep) % Math.max(1, files.length)); }

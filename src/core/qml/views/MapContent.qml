@@ -1,12 +1,17 @@
 import QtQuick 2.15
 import QtPositioning 5.15
+import QtQuick.Controls 2.15
 import QtWebEngine 1.10
 
 // The view of a map block. With useUserHtml: the author's htmlCode in a web view (base
 // "qlmedia:/"). Else with a mapUrl (the embed code of a map service): only its https src, in a
 // page of ours. Else a tile map at lat/lng/zoom from the configured tile service; without one,
 // or when the tiles fail, the centre, the marker and the user position on a plain grid with a
-// note. → currentLat, currentLng, isUserLocationFine.
+// note. → currentLat, currentLng, isUserLocationFine. With searchBox a search field over the
+// map looks addresses up through the configured geocoding service (none configured: the field
+// says so and nothing is sent); the first place found becomes the current position (→
+// foundPlacesList, foundPlaceIndex, selectedPlace, mapLocation*; eventMapAddress,
+// eventMapPosition).
 ContentBase {
     id: map
 
@@ -16,6 +21,10 @@ ContentBase {
                                 : tileAddress !== "" && !tilesFailed ? 2 : 3
     property bool tilesFailed: false
     property bool shown: false
+    readonly property bool searching: content !== null && content.searchBox
+    // The place the last search found ({lat, lng}); the tile map centres on it.
+    property var foundPlace: null
+    property string searchNote: ""
 
     objectName: "mapContent"
 
@@ -43,6 +52,48 @@ ContentBase {
     onPlayingChanged: {
         if (playing)
             raise("eventMapInit");
+        else
+            foundPlace = null;
+    }
+
+    function search(text) {
+        if (text.trim() === "")
+            return;
+        if (!geocoderLoader.item) {
+            searchNote = qsTr("Search unavailable: no geocoding service configured");
+            return;
+        }
+        searchNote = "";
+        geocoderLoader.item.search(text);
+    }
+    function placesFound(places) {
+        write("foundPlacesList", JSON.stringify(places));
+        if (places.length === 0) {
+            searchNote = qsTr("No place found");
+            return;
+        }
+        const place = places[0];
+        write("foundPlaceIndex", 0);
+        write("selectedPlace", place.address);
+        write("mapLocationAddress", place.address);
+        write("mapLocationCountry", place.country);
+        write("mapLocationCountryCode", place.countryCode);
+        write("mapLocationCity", place.city);
+        write("mapLocationCityAddress", place.street);
+        raise("eventMapAddress");
+        foundPlace = {"lat": place.lat, "lng": place.lng};
+        moved(place.lat, place.lng);
+    }
+    function searchFailed(reason) {
+        searchNote = qsTr("Search failed: %1").arg(reason);
+    }
+
+    // The geocoder exists only in play, and only when a service is configured.
+    Loader {
+        id: geocoderLoader
+        active: map.playing && map.searching && scene.serviceAddress("geocoding") !== ""
+        source: "MapGeocoder.qml"
+        onLoaded: item.owner = map
     }
 
     Loader {
@@ -106,7 +157,8 @@ ContentBase {
             anchors.top: parent.top
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.topMargin: 4
-            text: map.content ? map.content.lat.toFixed(5) + ", " + map.content.lng.toFixed(5) + "  z" + map.content.zoom : ""
+            text: map.foundPlace ? map.foundPlace.lat.toFixed(5) + ", " + map.foundPlace.lng.toFixed(5)
+                  : map.content ? map.content.lat.toFixed(5) + ", " + map.content.lng.toFixed(5) + "  z" + map.content.zoom : ""
             color: "#546e7a"
             font.pixelSize: Math.max(8, parent.height / 20)
         }
@@ -153,6 +205,34 @@ ContentBase {
         anchors.margins: 4
         visible: map.playing && map.content !== null && map.content.showUserLocation && !position.valid
         text: qsTr("Location not available")
+        color: "#b71c1c"
+        font.pixelSize: Math.max(8, map.height / 24)
+    }
+
+    // The search field, over every map mode; input only in play.
+    TextField {
+        id: searchField
+        objectName: "mapSearchBox"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 4
+        visible: map.searching
+        enabled: map.playing
+        placeholderText: map.content ? map.content.searchBoxPlaceholder : ""
+        font.pixelSize: Math.max(8, map.height / 20)
+        selectByMouse: true
+        onAccepted: map.search(text)
+    }
+    Text {
+        objectName: "mapSearchNote"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: searchField.bottom
+        anchors.margins: 4
+        visible: map.searching && map.searchNote !== ""
+        text: map.searchNote
+        wrapMode: Text.WordWrap
         color: "#b71c1c"
         font.pixelSize: Math.max(8, map.height / 24)
     }

@@ -27,8 +27,10 @@ Item {
         anchors.fill: parent
         plugin: osm
         gesture.enabled: tiles.owner !== null && tiles.owner.playing
-        center: tiles.content ? QtPositioning.coordinate(tiles.content.lat, tiles.content.lng)
-                              : QtPositioning.coordinate(0, 0)
+        center: tiles.owner && tiles.owner.foundPlace
+                ? QtPositioning.coordinate(tiles.owner.foundPlace.lat, tiles.owner.foundPlace.lng)
+                : tiles.content ? QtPositioning.coordinate(tiles.content.lat, tiles.content.lng)
+                                : QtPositioning.coordinate(0, 0)
         zoomLevel: tiles.content ? tiles.content.zoom : 3
         Component.onCompleted: {
             for (let i = 0; i < supportedMapTypes.length; ++i) {

@@ -7,8 +7,10 @@ import Qt3D.Extras 2.15
 
 // The Qt 3D scene of a 3D model block: the model (OBJ, PLY and STL as a mesh, glTF and the rest
 // through the scene loader) lit by one directional light, with a Phong material or its texture
-// maps. In play a drag rotates it and the wheel moves it closer, each axis as its locks allow;
-// the auto rotation turns it about the chosen axes.
+// maps (diffuse, normal, specular). In play a drag rotates it, a drag with the right button or
+// Shift moves it across and the wheel moves it closer, each axis as its rotation and move locks
+// allow; the auto rotation turns it about the chosen axes. cullBack leaves out the faces turned
+// away from the camera.
 Item {
     id: root
 
@@ -16,12 +18,34 @@ Item {
     readonly property QtObject content: owner ? owner.content : null
     readonly property string file: content ? content.modelFilename : ""
     readonly property bool mesh: /\.(obj|ply|stl)$/i.test(file)
-    readonly property bool textured: content !== null && content.textureDiffuseFilename !== ""
+    readonly property bool textured: content !== null && (content.textureDiffuseFilename !== ""
+                                                          || content.textureSpecularFilename !== "")
     property bool loaded: false
     property real rx: content ? content.xRotation : 0
     property real ry: content ? content.yRotation : 0
     property real rz: content ? content.zRotation : 0
     property real distance: content ? content.zPosition : 0
+    property real px: content ? content.xPosition : 0
+    property real py: content ? content.yPosition : 0
+    readonly property int cullMode: content && content.cullBack ? CullFace.Back : CullFace.NoCulling
+
+    // A drag by dx, dy pixels: turning, or with `move` moving across; locked axes stay.
+    function drag(dx, dy, move) {
+        if (!content)
+            return;
+        if (move) {
+            const step = 10 / Math.max(1, Math.min(width, height));
+            if (!content.xLockMove)
+                px += dx * step;
+            if (!content.yLockMove)
+                py -= dy * step;
+            return;
+        }
+        if (!content.yLockRotate)
+            ry += dx / 2;
+        if (!content.xLockRotate)
+            rx += dy / 2;
+    }
 
     function url(name) {
         return name !== "" ? scene.mediaUrl(name) : "";
@@ -72,10 +96,23 @@ Item {
 
             components: [
                 RenderSettings {
-                    activeFrameGraph: ForwardRenderer {
-                        camera: camera
-                        clearColor: "transparent"
-                        frustumCulling: false
+                    activeFrameGraph: RenderSurfaceSelector {
+                        Viewport {
+                            normalizedRect: Qt.rect(0, 0, 1, 1)
+                            CameraSelector {
+                                camera: camera
+                                ClearBuffers {
+                                    buffers: ClearBuffers.ColorDepthBuffer
+                                    clearColor: "transparent"
+                                    RenderStateSet {
+                                        renderStates: [
+                                            DepthTest { depthFunction: DepthTest.Less },
+                                            CullFace { objectName: "modelCulling"; mode: root.cullMode }
+                                        ]
+                                    }
+                                }
+                            }
+                        }
                     }
                 },
                 InputSettings {}
@@ -93,8 +130,8 @@ Item {
             Entity {
                 id: model
                 readonly property Transform transform: Transform {
-                    translation: Qt.vector3d(root.content ? -root.content.xCenter + root.content.xPosition : 0,
-                                             root.content ? -root.content.yCenter + root.content.yPosition : 0,
+                    translation: Qt.vector3d(root.content ? -root.content.xCenter + root.px : 0,
+                                             root.content ? -root.content.yCenter + root.py : 0,
                                              root.content ? -root.content.zCenter : 0)
                     rotationX: root.rx
                     rotationY: root.ry
@@ -108,9 +145,18 @@ Item {
                 }
                 DiffuseSpecularMaterial {
                     id: textureMaterial
-                    diffuse: TextureLoader { source: root.url(root.content ? root.content.textureDiffuseFilename : "") }
+                    diffuse: root.content && root.content.textureDiffuseFilename !== "" ? diffuseMap : "#b0b0b0"
                     normal: TextureLoader { source: root.url(root.content ? root.content.textureNormalFilename : "") }
+                    specular: root.content && root.content.textureSpecularFilename !== "" ? specularMap : "#333333"
                     alphaBlending: root.content !== null && root.content.blending
+                }
+                TextureLoader {
+                    id: diffuseMap
+                    source: root.url(root.content ? root.content.textureDiffuseFilename : "")
+                }
+                TextureLoader {
+                    id: specularMap
+                    source: root.url(root.content ? root.content.textureSpecularFilename : "")
                 }
                 Mesh {
                     id: meshSource
@@ -140,16 +186,18 @@ Item {
     MouseArea {
         anchors.fill: parent
         enabled: root.owner !== null && root.owner.playing
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
         property point last
-        onPressed: last = Qt.point(mouse.x, mouse.y)
+        property bool moving: false
+        onPressed: {
+            last = Qt.point(mouse.x, mouse.y);
+            moving = mouse.button === Qt.RightButton || (mouse.modifiers & Qt.ShiftModifier);
+        }
         onPositionChanged: {
             const dx = mouse.x - last.x;
             const dy = mouse.y - last.y;
             last = Qt.point(mouse.x, mouse.y);
-            if (!root.content.yLockRotate)
-                root.ry += dx / 2;
-            if (!root.content.xLockRotate)
-                root.rx += dy / 2;
+            root.drag(dx, dy, moving);
         }
         onWheel: {
             if (!root.content.zLockMove)

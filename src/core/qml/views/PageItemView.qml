@@ -46,7 +46,9 @@ Item {
     x: snapshotView || !pageItem ? 0 : pageItem.x * containerWidth
     y: snapshotView || !pageItem ? 0 : pageItem.y * containerHeight
     width: snapshotView ? snapshotWidth : (pageItem ? pageItem.width * containerWidth : 0)
-    height: snapshotView ? snapshotHeight : (pageItem ? pageItem.height * containerHeight : 0)
+    height: snapshotView ? snapshotHeight
+                         : contentLoader.item && contentLoader.item.fittedHeight > 0 ? contentLoader.item.fittedHeight
+                         : (pageItem ? pageItem.height * containerHeight : 0)
     z: pageItem ? pageItem.zOrder : 0
     rotation: pageItem ? pageItem.rotationZ : 0
     visible: pageItem !== null && (shown || editing || snapshotView)

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Quillora.Scene 1.0
 
 // The view of a table block: the rows of its database (CSqlModel, a role per column) in the
 // layout tableLayoutType names: Path (through the points P1-P5, or the author's path data
@@ -7,6 +8,9 @@ import QtQuick 2.15
 // separated) by position, else the columns after "_id". templateString turns a row into text
 // (%%field%% becomes the field's value). A tap on a row selects it (currentIndex, hasSelection,
 // the current* readouts, eventItemIndex, eventItemValue); scrolling raises the scroll events.
+// The connected group (tableSelectedGroup) is drawn as every row of the cell layouts, the
+// active group (tableSelectedGroupActive) as the selected row; a selection gives both groups'
+// blocks the row (connectedTableValue, connectedTableIndex, connectedTableRowId).
 ContentBase {
     id: table
 
@@ -20,6 +24,52 @@ ContentBase {
     readonly property real padding: content ? content.tableItemPadding * width : 4
     property real lastX: 0
     property real lastY: 0
+    // A table drawn inside a row of a table draws no groups of its own: a group holding its own
+    // table would otherwise be drawn inside itself without end. No groups until the item view
+    // is known.
+    readonly property bool insideRow: itemView ? rowAncestor(itemView) : true
+    readonly property QtObject rowGroup: !insideRow && rowGroupInfo.isGroup ? rowGroupInfo.target : null
+    readonly property QtObject activeGroup: !insideRow && activeGroupInfo.isGroup ? activeGroupInfo.target : null
+
+    ItemInfo {
+        id: rowGroupInfo
+        target: table.content && table.content.tableSelectedGroup > 0
+                ? scene.objectById(table.content.tableSelectedGroup) : null
+    }
+    ItemInfo {
+        id: activeGroupInfo
+        target: table.content && table.content.tableSelectedGroupActive > 0
+                ? scene.objectById(table.content.tableSelectedGroupActive) : null
+    }
+    PageItemsModel {
+        id: rowGroupItems
+        container: table.rowGroup
+    }
+    PageItemsModel {
+        id: activeGroupItems
+        container: table.activeGroup
+    }
+    function rowAncestor(item) {
+        for (let up = item; up; up = up.parent) {
+            if (up.objectName === "tableRowGroup")
+                return true;
+        }
+        return false;
+    }
+
+    // The blocks of a connected group learn the selected row.
+    function connectRow(items, index, row) {
+        if (!playing)
+            return;
+        for (let i = 0; i < items.count; ++i) {
+            const item = items.get(i);
+            if (!item || item.connectedTableIndex === undefined)
+                continue;
+            item.connectedTableValue = rowText(row);
+            item.connectedTableIndex = index;
+            item.connectedTableRowId = row && row._id !== undefined ? Number(row._id) : -1;
+        }
+    }
 
     objectName: "tableContent"
 
@@ -67,6 +117,8 @@ ContentBase {
             write("currentTableMessageUserId", field(row, 3));
             write("currentTableMessageUserPhoto", field(row, 4));
         }
+        connectRow(rowGroupItems, index, row);
+        connectRow(activeGroupItems, index, row);
         raise("eventItemIndex");
         raise("eventItemValue");
     }
@@ -93,6 +145,8 @@ ContentBase {
         property bool showPhoto: false
         property bool showText: true
         readonly property bool current: rowIndex === table.selected
+        // The row drawn by the connected group (the active one for the selected row), if any.
+        readonly property QtObject group: current && table.activeGroup ? table.activeGroup : table.rowGroup
         color: current ? (table.content ? table.content.tableItemSelectedColor : "#bbdefb")
                        : (table.content ? table.content.tableItemColor : "white")
         radius: table.content ? table.content.tableItemRadius * table.width : 0
@@ -101,7 +155,7 @@ ContentBase {
         scale: current && table.content && table.content.tableSelectedScale > 0 ? table.content.tableSelectedScale : 1
         Image {
             id: photo
-            visible: cell.showPhoto
+            visible: cell.showPhoto && cell.group === null
             anchors.left: parent.left
             anchors.top: parent.top
             anchors.bottom: parent.bottom
@@ -112,7 +166,7 @@ ContentBase {
             fillMode: table.content ? table.content.tableFillMode : Image.PreserveAspectCrop
         }
         Text {
-            visible: cell.showText
+            visible: cell.showText && cell.group === null
             anchors.left: cell.showPhoto ? photo.right : parent.left
             anchors.right: parent.right
             anchors.top: parent.top
@@ -126,9 +180,28 @@ ContentBase {
             elide: Text.ElideRight
             wrapMode: Text.WordWrap
         }
+        Loader {
+            objectName: "tableRowGroup"
+            anchors.fill: parent
+            active: cell.group !== null
+            // In editing the block takes the presses, not the group's items.
+            enabled: table.playing
+            source: "ItemsLayer.qml"
+            onLoaded: {
+                item.view = Qt.binding(function () { return table.itemView ? table.itemView.view : null; });
+                item.container = Qt.binding(function () { return cell.group; });
+            }
+        }
+        // Over a group the press selects the row and goes on to the group's own widgets.
         MouseArea {
             anchors.fill: parent
             enabled: table.playing
+            onPressed: {
+                if (cell.group === null)
+                    return;
+                mouse.accepted = false;
+                table.select(cell.rowIndex, cell.row);
+            }
             onClicked: table.select(cell.rowIndex, cell.row)
         }
     }
@@ -426,5 +499,4 @@ ContentBase {
             }
         }
     }
-    // Drawing the connected group once per row comes with the group layout work.
 }

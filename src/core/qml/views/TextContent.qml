@@ -5,13 +5,17 @@ import Quillora.Scene 1.0
 // `columns` > 1 laid out in columns of whole lines, columnMargin of the width apart. A text
 // longer than the block scrolls outside editing (→ scrollX, scrollY; eventScroll,
 // eventScrollStop); a followed link is written to `link` (eventLinkClicked); a new text raises
-// eventTextChanged.
+// eventTextChanged. With autoHeight a one-column block is drawn as tall as its text.
 ContentBase {
     id: textContent
 
     readonly property QtObject textFont: info ? info.bodyFont : null
     readonly property string shownText: content ? content.text : ""
     readonly property int columns: content ? content.columns : 1
+    readonly property bool fitted: content !== null && content.autoHeight && columns <= 1
+    // The height the block is drawn at (its item view follows it); 0 keeps the block's own.
+    readonly property real fittedHeight: fitted ? label.implicitHeight + scroller.anchors.topMargin
+                                                  + scroller.anchors.bottomMargin : 0
 
     objectName: "textView"
     onShownTextChanged: raise("eventTextChanged")
@@ -108,7 +112,9 @@ ContentBase {
             lineHeightMode: textContent.textFont && textContent.textFont.lineHeightMode === 1 ? Text.FixedHeight
                                                                                             : Text.ProportionalHeight
             lineHeight: textContent.textFont && textContent.textFont.lineHeight > 0 ? textContent.textFont.lineHeight : 1
-            fontSizeMode: textContent.textFont ? textContent.textFont.fontSizeMode : Text.FixedSize
+            // A text fitted into the block's height would chase the height that follows it.
+            fontSizeMode: textContent.textFont && !textContent.fitted ? textContent.textFont.fontSizeMode
+                                                                      : Text.FixedSize
             minimumPixelSize: textContent.textFont && textContent.textFont.minFontSize > 0
                               ? textContent.textFont.minFontSize : 1
             maximumLineCount: textContent.content && textContent.content.maxLines > 0 ? textContent.content.maxLines

@@ -1,0 +1,302 @@
+#include "CBlock.h"
+#include "CContentController.h"
+#include "CMagazine.h"
+#include "CPage.h"
+#include "CProject.h"
+#include "WidgetsFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtWebEngine>
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <unistd.h>
+
+// The first frame of a page of widgets, timed from setting the page to the first frame swapped,
+// against the floor: a page of plain rectangles with a text each at the same geometry. A page
+// cycles through all 27 kinds with the fixture's media. Also: the time until every heavy view
+// (web, video service, map, animation, 3D, charts, PDF) stands, and the memory an item of each
+// kind costs (proportional set size of the process and its helper processes, such as the web
+// engine's, less the empty page's, per item).
+namespace {
+
+constexpr int kItems = 100;
+constexpr int kKinds = 27;
+
+const char kPageScene[] = "import QtQuick 2.15\n"
+                          "import \"views\"\n"
+                          "Item {\n"
+                          "    width: 1200; height: 900\n"
+                          "    PageView { objectName: \"pageView\"; anchors.fill: parent; editing: false }\n"
+                          "}\n";
+
+// The floor: the same geometry as the page's items (ten across, ten down), drawn plainly.
+const char kFloorScene[] = "import QtQuick 2.15\n"
+                           "Item {\n"
+                           "    width: 1200; height: 900\n"
+                           "    property int count: 0\n"
+                           "    Repeater {\n"
+                           "        model: parent.count\n"
+                           "        delegate: Rectangle {\n"
+                           "            x: (index % 10) * 120 + 0.6; y: Math.floor(index / 10) * 90 + 0.45\n"
+                           "            width: 118.8; height: 89.1; color: \"#eceff1\"\n"
+                           "            Text { anchors.centerIn: parent; text: \"Block \" + index }\n"
+                           "        }\n"
+                           "    }\n"
+                           "}\n";
+
+// Kilobytes of proportional set size of a process.
+qint64 pssOf(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith("Pss:"))
+            return line.mid(4).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+// The process and every process below it.
+qint64 pssOfTree(qint64 pid)
+{
+    qint64 total = pssOf(pid);
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : entries) {
+        bool number = false;
+        const qint64 child = entry.toLongLong(&number);
+        if (!number || child == pid)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(child));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        // The parent follows the command's closing parenthesis and the state.
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.value(1).toLongLong() == pid)
+            total += pssOfTree(child);
+    }
+    return total;
+}
+
+bool anyVisible(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name && item->isVisible())
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (anyVisible(child, name))
+            return true;
+    }
+    return false;
+}
+
+// One controller, the fixture's media, and a window showing either scene.
+class Bench
+{
+public:
+    // Never destroyed: its window must not outlive the application object.
+    static Bench& instance()
+    {
+        static Bench* bench = new Bench();
+        return *bench;
+    }
+
+    // A page of `count` items: the kinds in turn from `firstKind`, or only `onlyKind`.
+    CPage* makePage(int count, int onlyKind)
+    {
+        auto* page = new CPage(QStringLiteral("Bench"));
+        m_project->magazine()->insertChild(page, -1);
+        for (int i = 0; i < count; ++i) {
+            const int kind = onlyKind >= 0 ? onlyKind : i % kKinds;
+            auto* block = new CBlock(CBlock::DelegateEnum(kind), page);
+            block->setGeometry(QRectF((i % 10) / 10.0 + 0.0005, (i / 10) / 10.0 + 0.0005, 0.099, 0.099));
+            WidgetsFixture::configure(block);
+        }
+        return page;
+    }
+
+    // Shows a scene's root in the window and waits for its first frame.
+    void show(QQuickItem* root)
+    {
+        if (m_shown)
+            m_shown->setVisible(false);
+        m_shown = root;
+        root->setVisible(true);
+        frame([] {});
+    }
+
+    // Runs `change` and returns the milliseconds until the next frame is swapped.
+    double frame(const std::function<void()>& change)
+    {
+        QEventLoop loop;
+        const auto connection = QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, &loop,
+                                                 &QEventLoop::quit, Qt::QueuedConnection);
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        QElapsedTimer timer;
+        timer.start();
+        change();
+        m_window->update();
+        loop.exec();
+        const double elapsed = timer.nsecsElapsed() / 1e6;
+        QObject::disconnect(connection);
+        return elapsed;
+    }
+
+    // Milliseconds until no busy frame is left on the page (at most 20 s: a view that never
+    // stands, such as a second 3D scene under Xvfb, must not stall the run).
+    double untilReady()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (anyVisible(m_pageRoot, QStringLiteral("busyFrame")) && timer.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return timer.nsecsElapsed() / 1e6;
+    }
+
+    void settle(int ms)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    QQuickItem* pageRoot() const { return m_pageRoot; }
+    QQuickItem* pageView() const { return m_pageView; }
+    QQuickItem* floorRoot() const { return m_floorRoot; }
+    bool ok() const { return m_ok; }
+
+private:
+    Bench()
+    {
+        m_ok = CContentController::init(CContentController::Editor, qApp, nullptr) == 0;
+        if (!m_ok)
+            return;
+        m_controller = CContentController::m_instance;
+        m_project = m_controller->project();
+        CPage* page = nullptr;
+        QHash<int, CBlock*> blocks;
+        m_ok = WidgetsFixture::build(m_project, &page, &blocks);
+        m_window = std::make_unique<QQuickWindow>();
+        m_window->resize(1200, 900);
+        m_pageRoot = create(kPageScene);
+        m_floorRoot = create(kFloorScene);
+        m_pageView = m_pageRoot ? m_pageRoot->findChild<QQuickItem*>(QStringLiteral("pageView")) : nullptr;
+        m_ok = m_ok && m_pageView && m_floorRoot;
+        m_window->show();
+    }
+
+    QQuickItem* create(const char* source)
+    {
+        QQmlComponent component(m_controller->qmlEngine());
+        component.setData(source, QUrl(QStringLiteral("qrc:/qml/bench_scene.qml")));
+        auto* root = qobject_cast<QQuickItem*>(component.create());
+        if (!root)
+            return nullptr;
+        root->setParentItem(m_window->contentItem());
+        root->setVisible(false);
+        return root;
+    }
+
+    bool m_ok = false;
+    CContentController* m_controller = nullptr;
+    CProject* m_project = nullptr;
+    std::unique_ptr<QQuickWindow> m_window;
+    QQuickItem* m_pageRoot = nullptr;
+    QQuickItem* m_pageView = nullptr;
+    QQuickItem* m_floorRoot = nullptr;
+    QQuickItem* m_shown = nullptr;
+};
+
+void BM_FirstFrame_Floor(benchmark::State& state)
+{
+    Bench& bench = Bench::instance();
+    if (!bench.ok()) {
+        state.SkipWithError("no scene");
+        return;
+    }
+    bench.show(bench.floorRoot());
+    for (auto _ : state) {
+        bench.frame([&] { bench.floorRoot()->setProperty("count", 0); });
+        state.SetIterationTime(bench.frame([&] { bench.floorRoot()->setProperty("count", kItems); }) / 1000);
+    }
+}
+BENCHMARK(BM_FirstFrame_Floor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_FirstFrame_Widgets(benchmark::State& state)
+{
+    Bench& bench = Bench::instance();
+    if (!bench.ok()) {
+        state.SkipWithError("no scene");
+        return;
+    }
+    CPage* page = bench.makePage(kItems, -1);
+    bench.show(bench.pageRoot());
+    double ready = -1;
+    for (auto _ : state) {
+        bench.frame([&] { bench.pageView()->setProperty("page", QVariant::fromValue<QObject*>(nullptr)); });
+        state.SetIterationTime(
+            bench.frame([&] { bench.pageView()->setProperty("page", QVariant::fromValue<QObject*>(page)); }) / 1000);
+        // The heavy views once: later pages reuse the warm web engine and scene graph.
+        if (ready < 0)
+            ready = bench.untilReady();
+    }
+    state.counters["heavy_ready_ms"] = ready;
+    bench.pageView()->setProperty("page", QVariant::fromValue<QObject*>(nullptr));
+}
+BENCHMARK(BM_FirstFrame_Widgets)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Memory per item of one kind: a page of 20 items (5 of the heavy kinds that start a helper
+// process or a 3D scene), after its views stand, less the empty page.
+void BM_MemoryPerItem(benchmark::State& state)
+{
+    Bench& bench = Bench::instance();
+    if (!bench.ok()) {
+        state.SkipWithError("no scene");
+        return;
+    }
+    const int kind = int(state.range(0));
+    const int count = (kind == 3 || kind == 4 || kind == 7 || kind == 11) ? 5 : 20;
+    bench.show(bench.pageRoot());
+    CPage* page = bench.makePage(count, kind);
+    qint64 perItem = 0;
+    for (auto _ : state) {
+        bench.pageView()->setProperty("page", QVariant::fromValue<QObject*>(nullptr));
+        bench.settle(500);
+        const qint64 empty = pssOfTree(getpid());
+        bench.pageView()->setProperty("page", QVariant::fromValue<QObject*>(page));
+        bench.untilReady();
+        bench.settle(500);
+        perItem = (pssOfTree(getpid()) - empty) / count;
+    }
+    bench.pageView()->setProperty("page", QVariant::fromValue<QObject*>(nullptr));
+    state.counters["kind"] = kind;
+    state.counters["pss_kb_per_item"] = double(perItem);
+}
+BENCHMARK(BM_MemoryPerItem)->DenseRange(0, kKinds - 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QtWebEngine::initialize();
+    // Offscreen the scene graph draws in software; under a display (Xvfb) it uses OpenGL.
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QUILLORA_SERVICE_VIDEOEMBED", "http://127.0.0.1:9/embed/");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
