@@ -12,6 +12,13 @@
 #include "CBooleanActions.h"
 #include "CNumberActions.h"
 #include "CStringActions.h"
+#include "CArrayActions.h"
+#include "CBlockActions.h"
+#include "CCalendarActions.h"
+#include "CControlActions.h"
+#include "CDatabaseActions.h"
+#include "CDateActions.h"
+#include "CTableActions.h"
 
 #include <QLocale>
 #include <QMetaObject>
@@ -82,6 +89,13 @@ void CScriptActions::registerAll()
     CBooleanActions::registerHandlers();
     CTimerActions::registerHandlers();
     CSnapshotActions::registerHandlers();
+    CBlockActions::registerHandlers();
+    CDatabaseActions::registerHandlers();
+    CTableActions::registerHandlers();
+    CControlActions::registerHandlers();
+    CCalendarActions::registerHandlers();
+    CDateActions::registerHandlers();
+    CArrayActions::registerHandlers();
 }
 
 void CScriptActions::add(Scope scope, int kind, const QString& name, Handler handler)
