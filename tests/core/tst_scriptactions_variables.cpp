@@ -231,6 +231,7 @@ void ScriptActionsVariablesTest::arrayActions_data()
                                       << 0;
     QTest::newRow("sort") << "[\"b\",\"10\",\"a\",\"9\"]" << "actionSort" << QVariantList{}
                           << "[\"10\",\"9\",\"a\",\"b\"]" << changed << 0;
+    QTest::newRow("move onto itself") << abc << "actionMove" << QVariantList{1, 1} << abc << QStringList() << 1;
     QTest::newRow("sort numeric") << "[\"b\",\"10\",2.5,\"9\"]" << "actionSortNumeric" << QVariantList{}
                                   << "[2.5,\"9\",\"10\",\"b\"]" << changed << 0;
     QTest::newRow("resize up") << "[\"a\"]" << "actionResize" << QVariantList{3} << "[\"a\",\"\",\"\"]" << grown << 0;

@@ -107,7 +107,7 @@ void ScriptActionsWidgetsTest::contentActions_data()
                                   << QStringList{"eventTextChanged"} << none << QString();
     QTest::newRow("text replace finds nothing") << 0 << QVariantMap{{"text", "abc"}} << false << "actionReplaceString"
                                                 << QVariantList{"z", "x"} << QVariantMap{{"text", "abc"}} << none << none
-                                                << QString();
+                                                << "the text does not contain the search text";
     QTest::newRow("text scroll to top") << 0 << QVariantMap() << true << "actionScrollTop" << QVariantList{} << QVariantMap()
                                         << none << QStringList{"scrollTop"} << QString();
     QTest::newRow("text scroll when not shown") << 0 << QVariantMap() << false << "actionScrollBottom" << QVariantList{}
@@ -120,7 +120,7 @@ void ScriptActionsWidgetsTest::contentActions_data()
     QTest::newRow("check") << 14 << QVariantMap{{"checked", false}} << false << "actionCheck" << QVariantList{}
                            << QVariantMap{{"checked", true}} << QStringList{"eventChecked", "eventToggled"} << none << QString();
     QTest::newRow("check when checked") << 14 << QVariantMap{{"checked", true}} << false << "actionCheck" << QVariantList{}
-                                        << QVariantMap{{"checked", true}} << none << none << QString();
+                                        << QVariantMap{{"checked", true}} << none << none << "already checked";
     QTest::newRow("uncheck") << 14 << QVariantMap{{"checked", true}} << false << "actionUnCheck" << QVariantList{}
                              << QVariantMap{{"checked", false}} << QStringList{"eventToggled", "eventUnChecked"} << none
                              << QString();
@@ -158,6 +158,11 @@ void ScriptActionsWidgetsTest::contentActions_data()
                            << none << QStringList{"forceActiveFocus"} << QString();
     QTest::newRow("model smaller") << 14 << list << false << "actionModelResize" << QVariantList{2}
                                    << QVariantMap{{"model", "red\ngreen"}} << none << none << QString();
+    QTest::newRow("model of the same size") << 14 << list << false << "actionModelResize" << QVariantList{3}
+                                            << QVariantMap{{"model", "red\ngreen\nblue"}} << none << none
+                                            << "the list already has that size";
+    QTest::newRow("list index already current") << 14 << list << false << "actionSetIndex" << QVariantList{0.0}
+                                                << QVariantMap() << none << none << "already the current index";
     QTest::newRow("model larger") << 14 << list << false << "actionModelResize" << QVariantList{4}
                                   << QVariantMap{{"model", "red\ngreen\nblue\n"}} << none << none << QString();
     // Calendar
@@ -189,6 +194,9 @@ void ScriptActionsWidgetsTest::contentActions_data()
                                     << "actionClearDate" << QVariantList{}
                                     << QVariantMap{{"isDateSelected", false}, {"selectedDate", ""}}
                                     << QStringList{"eventDateChanged"} << QStringList{"clearDate"} << QString();
+    QTest::newRow("clear when nothing is selected") << 15 << QVariantMap{{"isDateSelected", false}} << false
+                                                    << "actionClearDate" << QVariantList{} << QVariantMap() << none << none
+                                                    << "no date is selected";
     QTest::newRow("show a date") << 15 << QVariantMap() << true << "actionShowDate" << QVariantList{"2025-12-01"}
                                  << QVariantMap() << none << QStringList{"showDate 2025-12-01"} << QString();
     QTest::newRow("show a year") << 15 << QVariantMap() << true << "actionShowYear" << QVariantList{" 2017 "}

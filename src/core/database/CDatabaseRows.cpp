@@ -4,7 +4,6 @@
 #include "CSqlActionsProcessor.h"
 #include "CSqlUpdateInformator.h"
 
-#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -13,7 +12,8 @@ namespace {
 
 const QString kTable = QStringLiteral("data");
 
-QString tr(const char* text) { return QCoreApplication::translate("CDatabaseRows", text); }
+// Reasons for the script log; they never carry a field name or value a script gave.
+QString reason(const char* text) { return QString::fromLatin1(text); }
 
 } // namespace
 
@@ -43,7 +43,7 @@ QString CDatabaseRows::column(const QString& field) const
 qint64 CDatabaseRows::write(qint64 rowId, const QList<Field>& fields, QString* error)
 {
     if (!isOpen() || m_columns.isEmpty()) {
-        *error = tr("the block has no database table");
+        *error = reason("the block has no database table");
         return -1;
     }
     QStringList names;
@@ -51,7 +51,7 @@ qint64 CDatabaseRows::write(qint64 rowId, const QList<Field>& fields, QString* e
     for (const Field& field : fields) {
         const QString name = column(field.first);
         if (name.isEmpty() || name == CFieldNames::rowIdName()) {
-            *error = tr("the table has no such field");
+            *error = reason("the table has no such field");
             return -1;
         }
         names.append(CFieldNames::quote(name));
@@ -70,7 +70,7 @@ qint64 CDatabaseRows::write(qint64 rowId, const QList<Field>& fields, QString* e
         }
     } else {
         if (names.isEmpty()) {
-            *error = tr("no field to write");
+            *error = reason("no field to write");
             return -1;
         }
         QStringList assignments;
@@ -84,11 +84,11 @@ qint64 CDatabaseRows::write(qint64 rowId, const QList<Field>& fields, QString* e
     for (int i = 0; i < values.size(); ++i)
         query.bindValue(i, values.at(i));
     if (!query.exec()) {
-        *error = tr("the database refused the change");
+        *error = reason("the database refused the change");
         return -1;
     }
     if (rowId >= 0 && query.numRowsAffected() < 1) {
-        *error = tr("the table has no such row");
+        *error = reason("the table has no such row");
         return -1;
     }
     const qint64 written = rowId < 0 ? query.lastInsertId().toLongLong() : rowId;
@@ -100,11 +100,11 @@ qint64 CDatabaseRows::write(qint64 rowId, const QList<Field>& fields, QString* e
 bool CDatabaseRows::remove(const QVariantList& rowIds, QString* error)
 {
     if (!isOpen() || m_columns.isEmpty()) {
-        *error = tr("the block has no database table");
+        *error = reason("the block has no database table");
         return false;
     }
     if (!m_db.transaction()) {
-        *error = tr("the database refused the change");
+        *error = reason("the database refused the change");
         return false;
     }
     QSqlQuery query(m_db);
@@ -115,7 +115,7 @@ bool CDatabaseRows::remove(const QVariantList& rowIds, QString* error)
         query.bindValue(0, id);
         if (!query.exec()) {
             m_db.rollback();
-            *error = tr("the database refused the change");
+            *error = reason("the database refused the change");
             return false;
         }
         removed += qMax(0, query.numRowsAffected());
@@ -123,7 +123,7 @@ bool CDatabaseRows::remove(const QVariantList& rowIds, QString* error)
     query.finish();
     m_db.commit();
     if (removed == 0) {
-        *error = tr("the table has no such row");
+        *error = reason("the table has no such row");
         return false;
     }
     announce();
@@ -133,12 +133,12 @@ bool CDatabaseRows::remove(const QVariantList& rowIds, QString* error)
 bool CDatabaseRows::removeAll(QString* error)
 {
     if (!isOpen() || m_columns.isEmpty()) {
-        *error = tr("the block has no database table");
+        *error = reason("the block has no database table");
         return false;
     }
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("DELETE FROM %1").arg(CFieldNames::quote(kTable)))) {
-        *error = tr("the database refused the change");
+        *error = reason("the database refused the change");
         return false;
     }
     query.finish();

@@ -22,8 +22,10 @@ void store(const Context& context, const QJsonArray& items, bool silent = false)
     if (!array)
         return;
     const QJsonArray before = array->items();
-    if (before == items)
+    if (before == items) {
+        context.refuse(QStringLiteral("the array is unchanged"));
         return;
+    }
     array->setItems(items);
     if (silent)
         return;

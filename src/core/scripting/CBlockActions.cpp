@@ -70,6 +70,10 @@ void CBlockActions::registerHandlers()
             c.refuse(QStringLiteral("no script context"));
             return;
         }
+        if (a.value(0).toString().trimmed().isEmpty()) {
+            c.refuse(QStringLiteral("no code given"));
+            return;
+        }
         QQmlContext* context = CUserQmlContext::create(qmlEngine->rootContext());
         QQmlExpression expression(context, c.object, a.value(0).toString());
         expression.evaluate();

@@ -85,8 +85,12 @@ void CCalendarActions::registerHandlers()
     });
     add("actionClearDate", [](const Context& c, const QVariantList&) {
         CGeneratedClass* calendar = c.delegate;
-        if (!calendar || !calendar->property("isDateSelected").toBool())
+        if (!calendar)
             return;
+        if (!calendar->property("isDateSelected").toBool()) {
+            c.refuse(QStringLiteral("no date is selected"));
+            return;
+        }
         for (const char* name : {"selectedDate", "selectedDateStart", "selectedDateEnd", "formattedDate", "selectedYear",
                                  "selectedMonth", "selectedDay"})
             calendar->setProperty(name, QString());

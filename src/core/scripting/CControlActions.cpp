@@ -35,8 +35,12 @@ bool isList(const Context& context)
 
 void setChecked(const Context& context, bool checked)
 {
-    if (!context.delegate || context.delegate->property("checked").toBool() == checked)
+    if (!context.delegate)
         return;
+    if (context.delegate->property("checked").toBool() == checked) {
+        context.refuse(checked ? QStringLiteral("already checked") : QStringLiteral("already unchecked"));
+        return;
+    }
     context.delegate->setProperty("checked", checked);
     context.emitEvent(checked ? "eventChecked" : "eventUnChecked");
     context.emitEvent("eventToggled");
@@ -62,8 +66,10 @@ void setIndex(const Context& context, double index)
     } else {
         index = qBound(control->property("minimumValue").toDouble(), index, control->property("maximumValue").toDouble());
     }
-    if (control->property("controlCurrentIndex").toDouble() == index)
+    if (control->property("controlCurrentIndex").toDouble() == index) {
+        context.refuse(QStringLiteral("already the current index"));
         return;
+    }
     control->setProperty("controlCurrentIndex", index);
     context.emitEvent("eventIndexChanged");
 }
@@ -134,6 +140,10 @@ void CControlActions::registerHandlers()
         QStringList entries = c.delegate->property("model").toString().split(QLatin1Char('\n'));
         if (entries.size() == 1 && entries.first().isEmpty())
             entries.clear();
+        if (entries.size() == size) {
+            c.refuse(QStringLiteral("the list already has that size"));
+            return;
+        }
         while (entries.size() > size)
             entries.removeLast();
         while (entries.size() < size)

@@ -198,7 +198,12 @@ void CDatabaseActions::registerHandlers()
 {
     add("actionQueryBegin", [](const Context& c, const QVariantList& a) {
         qint64 rowId = -1;
-        if (!c.object || !rowIdArgument(a.value(0), &rowId)) {
+        CBlock* block = blockOf(c);
+        if (!block || block->database().isEmpty()) {
+            refuseQuery(c, QStringLiteral("the block has no database"));
+            return;
+        }
+        if (!rowIdArgument(a.value(0), &rowId)) {
             refuseQuery(c, QStringLiteral("the row id is not a number"));
             return;
         }
@@ -285,8 +290,11 @@ void CDatabaseActions::registerHandlers()
     add("actionUpdateDatabase", [](const Context& c, const QVariantList&) { updateFromSource(c, false); });
     add("actionUpdateDatabaseForce", [](const Context& c, const QVariantList&) { updateFromSource(c, true); });
     add("actionSetDatabaseRowId", [](const Context& c, const QVariantList& a) {
-        if (CBlock* block = blockOf(c))
-            block->setProperty("dbRowId", a.value(0).toString());
+        const QString id = a.value(0).toString().trimmed();
+        if (id.isEmpty())
+            c.refuse(QStringLiteral("no row id given"));
+        else if (CBlock* block = blockOf(c))
+            block->setProperty("dbRowId", id);
     });
     add("actionSetDatabase", [](const Context& c, const QVariantList& a) {
         CBlock* block = blockOf(c);
@@ -299,8 +307,10 @@ void CDatabaseActions::registerHandlers()
             c.refuse(QStringLiteral("no such database"));
             return;
         }
-        if (block->database() == name)
+        if (block->database() == name) {
+            c.refuse(QStringLiteral("already the block's database"));
             return;
+        }
         block->setProperty("database", name);
         c.emitEvent("eventDatabaseChanged");
     });

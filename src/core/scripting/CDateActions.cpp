@@ -186,6 +186,10 @@ void CDateActions::registerHandlers()
             c.refuse(QStringLiteral("unknown locale"));
             return;
         }
+        if (c.delegate->property("locale").toString() == name) {
+            c.refuse(QStringLiteral("already the locale"));
+            return;
+        }
         c.delegate->setProperty("locale", name);
         bool ok = false;
         const double time = c.delegate->property("time").toString().toDouble(&ok);

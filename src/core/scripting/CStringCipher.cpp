@@ -1,6 +1,5 @@
 #include "CStringCipher.h"
 
-#include <QCoreApplication>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <memory>
@@ -25,10 +24,11 @@ QByteArray randomBytes(int size)
 unsigned char* bytesOf(QByteArray& data) { return reinterpret_cast<unsigned char*>(data.data()); }
 const unsigned char* bytesOf(const QByteArray& data) { return reinterpret_cast<const unsigned char*>(data.constData()); }
 
+// Reasons for the script log, like every action's reason; never with a value in them.
 void setError(QString* error, const char* text)
 {
     if (error)
-        *error = QCoreApplication::translate("CStringCipher", text);
+        *error = QString::fromLatin1(text);
 }
 
 } // namespace
@@ -42,7 +42,7 @@ QString CStringCipher::encrypt(const QString& text, const QString& secret, QStri
 {
     static_assert(saltSize % 4 == 0 && nonceSize % 4 == 0, "random sizes are whole words");
     if (secret.isEmpty()) {
-        setError(error, QT_TRANSLATE_NOOP("CStringCipher", "the secret is empty"));
+        setError(error, "the secret is empty");
         return QString();
     }
     const QByteArray salt = randomBytes(saltSize);
@@ -61,7 +61,7 @@ QString CStringCipher::encrypt(const QString& text, const QString& secret, QStri
         && EVP_EncryptFinal_ex(context.get(), bytesOf(cipher) + length, &finalLength) == 1
         && EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, tagSize, tag.data()) == 1;
     if (!done) {
-        setError(error, QT_TRANSLATE_NOOP("CStringCipher", "the text could not be encrypted"));
+        setError(error, "the text could not be encrypted");
         return QString();
     }
     cipher.truncate(length + finalLength);
@@ -72,14 +72,14 @@ QString CStringCipher::decrypt(const QString& encrypted, const QString& secret, 
 {
     *ok = false;
     if (secret.isEmpty()) {
-        setError(error, QT_TRANSLATE_NOOP("CStringCipher", "the secret is empty"));
+        setError(error, "the secret is empty");
         return QString();
     }
     const auto decoded = QByteArray::fromBase64Encoding(encrypted.trimmed().toLatin1(),
                                                         QByteArray::AbortOnBase64DecodingErrors);
     const QByteArray data = decoded.decoded;
     if (!decoded || data.size() < saltSize + nonceSize + tagSize) {
-        setError(error, QT_TRANSLATE_NOOP("CStringCipher", "the text is not an encrypted string"));
+        setError(error, "the text is not an encrypted string");
         return QString();
     }
     const QByteArray salt = data.left(saltSize);
@@ -98,7 +98,7 @@ QString CStringCipher::decrypt(const QString& encrypted, const QString& secret, 
         && EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, tagSize, tag.data()) == 1
         && EVP_DecryptFinal_ex(context.get(), bytesOf(plain) + length, &finalLength) == 1;
     if (!done) {
-        setError(error, QT_TRANSLATE_NOOP("CStringCipher", "the text is damaged or the secret is wrong"));
+        setError(error, "the text is damaged or the secret is wrong");
         return QString();
     }
     plain.truncate(length + finalLength);

@@ -184,6 +184,7 @@ void CTableActions::registerHandlers()
             return;
         if (where.isEmpty()) {
             rows->clearFilter();
+            clearSelection(c);
             return;
         }
         rows->setFilter(where, {});

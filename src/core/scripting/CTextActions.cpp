@@ -50,7 +50,9 @@ void CTextActions::registerHandlers()
     });
     A::add(A::Content, kTextKind, QStringLiteral("actionReplaceString"), [](const Context& c, const QVariantList& a) {
         const QString search = a.value(0).toString();
-        if (!search.isEmpty())
+        if (search.isEmpty() || !textOf(c).contains(search))
+            c.refuse(QStringLiteral("the text does not contain the search text"));
+        else
             setText(c, textOf(c).replace(search, a.value(1).toString()));
     });
     A::add(A::Content, kTextKind, QStringLiteral("actionScrollTop"),
