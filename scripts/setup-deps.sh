@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qtbase5-dev qtbase5-dev-tools qtdeclarative5-dev qtwebengine5-dev qtmultimedia5-dev
   libqt5sql5-sqlite libqt5svg5-dev qttools5-dev qttools5-dev-tools
-  libqt-color-widgets-dev libquazip1-qt5-dev libsqlite3-dev
+  libqt-color-widgets-dev libquazip1-qt5-dev libsqlite3-dev libssl-dev
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
   qml-module-qtquick-layouts qml-module-qtmultimedia qml-module-qtwebengine
   qml-module-qtgraphicaleffects qml-module-qtqml-models2 qml-module-qttest qml-module-qtwebchannel

@@ -132,7 +132,7 @@ const RuntimeRange kRuntimeRows[] = {
     {"kind6", 6, 9},   // duration ... positionTime
     {"kind10", 11, 11}, // currentLabel
     {"kind13", 0, 0},  // currentRowId
-    {"kind13", 2, 5},  // currentIndex ... rowJson
+    {"kind13", 2, 6},  // currentIndex ... columnString
     {"kind13", 42, 42}, // currentTablePhoto
     {"kind13", 45, 45}, // currentTableText
     {"kind13", 66, 70}, // currentTableMessageText ... currentTableMessageUserPhoto
@@ -145,6 +145,14 @@ const RuntimeRange kRuntimeRows[] = {
     {"kind17", 3, 6},  // status ... errorMsg
     {"kind18", 6, 7},  // pdfCurrentPage, pdfPageCount
     {"kind26", 2, 9},  // purchaseDescription ... purchaseErrorString
+    // the variables' derived rows
+    {"kind20", 1, 2},  // stringLength, stringEmpty
+    {"kind20", 5, 9},  // hashMd5 ... cryptedString
+    {"kind21", 4, 8},  // integerNumber ... isNegative
+    {"kind23", 2, 30}, // date ... errorText
+    {"kind23", 33, 34}, // emptyDate, validDate
+    {"kind24", 1, 3},  // arrayModel ... arrayCurrentValue
+    {"kind24", 5, 8},  // arrayFisrtValue ... arrayLength
 };
 
 bool isRuntimeRow(const QString& key, int index)

@@ -53,7 +53,7 @@ DELEGATES = {
     24: "CVarArrayDelegate", 25: "CVarTimerDelegate", 26: "CPurchaseDelegate",
 }
 # Delegates with hand-written members of their own.
-EXTENDED_DELEGATES = {"CControlsDelegate"}
+EXTENDED_DELEGATES = {"CControlsDelegate", "CVarStringDelegate", "CVarNumberDelegate", "CVarArrayDelegate"}
 
 
 def levels():

@@ -85,6 +85,7 @@ CSqlModel::~CSqlModel() { liveModels().remove(this); }
 
 void CSqlModel::setDatabase(const QString& name)
 {
+    clearFilterState();
     m_name = name;
     m_sql.clear();
     m_mode = Mode::Table;
@@ -93,6 +94,8 @@ void CSqlModel::setDatabase(const QString& name)
 
 void CSqlModel::setBlockQuery(const QString& name, const QString& sql)
 {
+    if (name != m_name)
+        clearFilterState();
     m_name = name;
     m_sql = sql;
     m_mode = Mode::BlockQuery;
@@ -100,6 +103,32 @@ void CSqlModel::setBlockQuery(const QString& name, const QString& sql)
 }
 
 void CSqlModel::refresh() { run(); }
+
+void CSqlModel::setFilter(const QString& where, const QVariantList& values)
+{
+    m_filter = where;
+    m_filterValues = values;
+    run();
+}
+
+void CSqlModel::setOrder(const QString& orderBy)
+{
+    m_order = orderBy;
+    run();
+}
+
+void CSqlModel::clearFilter()
+{
+    clearFilterState();
+    run();
+}
+
+void CSqlModel::clearFilterState()
+{
+    m_filter.clear();
+    m_filterValues.clear();
+    m_order.clear();
+}
 
 QString CSqlModel::connectionName() const { return CSqlActionsProcessor::connectionName(m_name); }
 
@@ -129,7 +158,16 @@ void CSqlModel::run()
         clear();
         return;
     }
-    const QString sql = m_sql.trimmed().isEmpty() ? kSelectAll : m_sql;
+    QString sql = m_sql.trimmed().isEmpty() ? kSelectAll : m_sql.trimmed();
+    if (!m_filter.isEmpty() || !m_order.isEmpty()) {
+        while (sql.endsWith(QLatin1Char(';')))
+            sql.chop(1);
+        sql = QStringLiteral("SELECT * FROM (%1)").arg(sql);
+        if (!m_filter.isEmpty())
+            sql += QStringLiteral(" WHERE (%1)").arg(m_filter);
+        if (!m_order.isEmpty())
+            sql += QStringLiteral(" ORDER BY ") + m_order;
+    }
     refreshSchema(db);
     QSqlQuery query(db);
     if (!query.prepare(sql)) {
@@ -142,6 +180,8 @@ void CSqlModel::run()
         clear();
         return;
     }
+    for (int i = 0; i < m_filterValues.size(); ++i)
+        query.bindValue(i, m_filterValues.at(i));
     if (!query.exec()) {
         qWarning() << "CSqlModel: the query of" << m_name << "failed:" << query.lastError().text();
         clear();

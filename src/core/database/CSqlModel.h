@@ -31,6 +31,14 @@ public:
     QString databaseName() const { return m_name; }
     // Runs the current query again (after a change of the table).
     void refresh();
+    // Narrows and orders a block query's rows: `where` is a condition over the query's
+    // columns whose '?' marks take `values`, `orderBy` an ordering term; both are the caller's
+    // checked text (scripts give only values). They stay until cleared or another database is
+    // set, and run under the block query's read-only rule.
+    void setFilter(const QString& where, const QVariantList& values);
+    void setOrder(const QString& orderBy);
+    void clearFilter();
+    bool isFiltered() const { return !m_filter.isEmpty(); }
 
     QStringList columnNames() const { return m_columnNames; }
     // The value of the row-id column "_id" in `row`; empty without such a column or row.
@@ -59,6 +67,7 @@ public:
 private:
     enum class Mode { None, Table, BlockQuery };
     void run();
+    void clearFilterState();
     void fetchAll();
     void readColumnNames();
     QString connectionName() const;
@@ -68,4 +77,7 @@ private:
     Mode m_mode = Mode::None;
     QStringList m_columnNames;
     QHash<int, QVariant> m_headers;
+    QString m_filter;
+    QVariantList m_filterValues;
+    QString m_order;
 };

@@ -4,7 +4,6 @@
 #include "CScriptActions.h"
 
 #include <QRandomGenerator>
-#include <climits>
 #include <cmath>
 #include <functional>
 
@@ -57,13 +56,8 @@ void store(const Context& context, double value, bool silent = false)
     if (value == 0)
         value = 0; // no negative zero
     const bool changed = current(context) != value;
+    // The integer form and the number tests follow in the content itself.
     delegate->setProperty("doubleNumber", value);
-    const bool isInteger = value == std::trunc(value);
-    delegate->setProperty("integerNumber", value >= INT_MIN && value <= INT_MAX ? int(std::trunc(value)) : 0);
-    delegate->setProperty("isInteger", isInteger);
-    delegate->setProperty("isDouble", !isInteger);
-    delegate->setProperty("isPositive", value > 0);
-    delegate->setProperty("isNegative", value < 0);
     if (changed && !silent)
         context.emitEvent("eventNumberChanged");
 }

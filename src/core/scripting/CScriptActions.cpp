@@ -18,6 +18,13 @@
 #include "CPageItemActions.h"
 #include "CGroupActions.h"
 #include "CPurchaseActions.h"
+#include "CArrayActions.h"
+#include "CBlockActions.h"
+#include "CCalendarActions.h"
+#include "CControlActions.h"
+#include "CDatabaseActions.h"
+#include "CDateActions.h"
+#include "CTableActions.h"
 
 #include <QLocale>
 #include <QMetaObject>
@@ -94,6 +101,13 @@ void CScriptActions::registerAll()
     CPageItemActions::registerHandlers();
     CGroupActions::registerHandlers();
     CPurchaseActions::registerHandlers();
+    CBlockActions::registerHandlers();
+    CDatabaseActions::registerHandlers();
+    CTableActions::registerHandlers();
+    CControlActions::registerHandlers();
+    CCalendarActions::registerHandlers();
+    CDateActions::registerHandlers();
+    CArrayActions::registerHandlers();
 }
 
 void CScriptActions::add(Scope scope, int kind, const QString& name, Handler handler)

@@ -2,6 +2,7 @@
 
 #include "CGeneratedClass.h"
 #include "CScriptActions.h"
+#include "CStringCipher.h"
 
 #include <QCryptographicHash>
 #include <functional>
@@ -23,8 +24,6 @@ bool store(const Context& context, const QString& value, bool silent = false)
     if (!context.delegate || current(context) == value)
         return false;
     context.delegate->setProperty("string", value);
-    context.delegate->setProperty("stringLength", value.size());
-    context.delegate->setProperty("stringEmpty", value.isEmpty());
     if (!silent) {
         context.emitEvent("eventStringChanged");
         context.emitEvent(value.isEmpty() ? "eventStringEmpty" : "eventStringNotEmpty");
@@ -123,5 +122,29 @@ void CStringActions::registerHandlers()
         for (const auto& hash : hashes)
             c.delegate->setProperty(hash.property, QString::fromLatin1(QCryptographicHash::hash(data, hash.algorithm).toHex()));
         c.emitEvent("eventStringHashed");
+    });
+    // Both directions write cryptedString; a failure leaves it empty with a reason and no event.
+    A::add(A::Content, kStringKind, QStringLiteral("actionEncryptString"), [](const Context& c, const QVariantList& a) {
+        if (!c.delegate)
+            return;
+        QString error;
+        const QString result = CStringCipher::encrypt(current(c), a.value(0).toString(), &error);
+        c.delegate->setProperty("cryptedString", result);
+        if (result.isEmpty())
+            c.refuse(error);
+        else
+            c.emitEvent("eventStringCrypted");
+    });
+    A::add(A::Content, kStringKind, QStringLiteral("actionDecryptString"), [](const Context& c, const QVariantList& a) {
+        if (!c.delegate)
+            return;
+        QString error;
+        bool ok = false;
+        const QString result = CStringCipher::decrypt(current(c), a.value(0).toString(), &ok, &error);
+        c.delegate->setProperty("cryptedString", result);
+        if (ok)
+            c.emitEvent("eventStringCrypted");
+        else
+            c.refuse(error);
     });
 }

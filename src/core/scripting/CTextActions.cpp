@@ -1,6 +1,7 @@
 #include "CTextActions.h"
 
 #include "CGeneratedClass.h"
+#include "CContentViews.h"
 #include "CScriptActions.h"
 
 namespace {
@@ -47,4 +48,15 @@ void CTextActions::registerHandlers()
     A::add(A::Content, kControlsKind, QStringLiteral("actionPrependText"), [](const Context& c, const QVariantList& a) {
         setText(c, a.value(0).toString() + a.value(1).toString() + textOf(c));
     });
+    A::add(A::Content, kTextKind, QStringLiteral("actionReplaceString"), [](const Context& c, const QVariantList& a) {
+        const QString search = a.value(0).toString();
+        if (search.isEmpty() || !textOf(c).contains(search))
+            c.refuse(QStringLiteral("the text does not contain the search text"));
+        else
+            setText(c, textOf(c).replace(search, a.value(1).toString()));
+    });
+    A::add(A::Content, kTextKind, QStringLiteral("actionScrollTop"),
+           [](const Context& c, const QVariantList&) { CContentViews::call(c, "scrollTop"); });
+    A::add(A::Content, kTextKind, QStringLiteral("actionScrollBottom"),
+           [](const Context& c, const QVariantList&) { CContentViews::call(c, "scrollBottom"); });
 }

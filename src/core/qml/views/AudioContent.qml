@@ -77,6 +77,7 @@ ContentBase {
 
     PlaybackPanel {
         id: panel
+        visible: audio.controlsShown
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -93,4 +94,9 @@ ContentBase {
     function play() { if (playing) player.play(); }
     function pause() { player.pause(); }
     function stop() { player.stop(); }
+
+    // Scripts show and hide the playback panel (actionShowControls, actionHideControls).
+    property bool controlsShown: true
+    function showControls() { controlsShown = true; }
+    function hideControls() { controlsShown = false; }
 }

@@ -217,4 +217,24 @@ ContentBase {
             }
         }
     }
+
+    // View actions of the content: the selection a script made (its readouts and events come
+    // from the action) and the month in view.
+    function dateOf(text) {
+        const parts = String(text).split("-");
+        return new Date(Number(parts[0]), Number(parts[1]) - 1, Number(parts[2]));
+    }
+    function shownMonth() {
+        return new Date(firstMonth.getFullYear(), firstMonth.getMonth() + months.currentIndex, 1);
+    }
+    function showMonthOf(day) {
+        const index = (day.getFullYear() - firstMonth.getFullYear()) * 12 + day.getMonth() - firstMonth.getMonth();
+        months.currentIndex = Math.max(0, Math.min(monthCount - 1, index));
+    }
+    function selectDate(text) { start = dateOf(text); end = null; }
+    function selectInterval(first, last) { start = dateOf(first); end = dateOf(last); }
+    function clearDate() { start = null; end = null; }
+    function showDate(text) { showMonthOf(dateOf(text)); }
+    function showYear(year) { showMonthOf(new Date(Number(year), shownMonth().getMonth(), 1)); }
+    function showMonth(month) { showMonthOf(new Date(shownMonth().getFullYear(), Number(month) - 1, 1)); }
 }

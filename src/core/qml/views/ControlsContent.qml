@@ -65,6 +65,9 @@ ContentBase {
         raise(focus ? "eventFocusIn" : "eventFocusOut");
     }
 
+    // A script's actionForceActiveFocus focuses the view; the control takes it over.
+    onActiveFocusChanged: if (activeFocus && controlLoader.item) controlLoader.item.forceActiveFocus()
+
     Loader {
         id: controlLoader
         objectName: "controlLoader"

@@ -499,4 +499,16 @@ ContentBase {
             }
         }
     }
+    // View actions of the content.
+    function scrollToIndex(index) {
+        const view = layoutLoader.item;
+        if (view && typeof view.positionViewAtIndex === "function")
+            view.positionViewAtIndex(Number(index), ListView.Beginning);
+    }
+    // Rebuilding the layout drops its delegates and the images they hold.
+    function tableRepaint() {
+        layoutLoader.active = false;
+        layoutLoader.active = true;
+    }
+    function clearCache() { tableRepaint(); }
 }

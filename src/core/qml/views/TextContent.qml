@@ -139,4 +139,8 @@ ContentBase {
             item.itemView = textContent.itemView;
         }
     }
+
+    // View actions of the content.
+    function scrollTop() { scroller.contentY = 0; }
+    function scrollBottom() { scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height); }
 }

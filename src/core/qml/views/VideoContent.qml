@@ -87,7 +87,7 @@ ContentBase {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         lineWidth: video.lineWidth
-        visible: video.playing
+        visible: video.playing && video.controlsShown
         playing: player.playbackState === MediaPlayer.PlayingState
         position: player.position
         duration: player.duration
@@ -111,4 +111,9 @@ ContentBase {
     function play() { if (playing) player.play(); }
     function pause() { player.pause(); }
     function stop() { player.stop(); }
+
+    // Scripts show and hide the playback panel (actionShowControls, actionHideControls).
+    property bool controlsShown: true
+    function showControls() { controlsShown = true; }
+    function hideControls() { controlsShown = false; }
 }
