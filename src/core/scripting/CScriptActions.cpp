@@ -2,6 +2,8 @@
 
 #include "CBase.h"
 #include "CEnums.h"
+#include "CDownloadActions.h"
+#include "CHttpRequestActions.h"
 #include "CItemActions.h"
 #include "CNavigationActions.h"
 #include "CProject.h"
@@ -82,6 +84,8 @@ void CScriptActions::registerAll()
     CBooleanActions::registerHandlers();
     CTimerActions::registerHandlers();
     CSnapshotActions::registerHandlers();
+    CHttpRequestActions::registerHandlers();
+    CDownloadActions::registerHandlers();
 }
 
 void CScriptActions::add(Scope scope, int kind, const QString& name, Handler handler)

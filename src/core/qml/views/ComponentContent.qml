@@ -9,22 +9,13 @@ ContentBase {
     id: componentView
 
     readonly property QtObject block: itemView ? itemView.pageItem : null
-    readonly property QtObject points: info ? info.mapModel : null
     readonly property string userFile: block ? block.userQml : ""
 
     objectName: "componentContent"
 
+    // The map points, or what scripts made of them while the project plays.
     function items() {
-        const result = [];
-        for (let row = 0; points && row < points.rowCount(); ++row) {
-            const index = points.index(row, 0);
-            result.push({
-                key: points.data(index, Qt.UserRole + 3),
-                text: points.data(index, Qt.UserRole + 4),
-                image: points.data(index, Qt.UserRole + 5)
-            });
-        }
-        return result;
+        return info ? info.items : [];
     }
 
     UserQml {
@@ -62,9 +53,9 @@ ContentBase {
             textFormat: Text.PlainText
         }
         Repeater {
-            model: componentView.points
+            model: info ? info.items : []
             delegate: Text {
-                text: model.pointText !== "" ? model.pointText : model.pointKey
+                text: modelData.text !== "" ? modelData.text : modelData.key
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 width: parent.width
