@@ -1,3 +1,4 @@
+#include "CAppPaths.h"
 #include "CBlock.h"
 #include "CContentController.h"
 #include "CGeneratedClass.h"
@@ -94,6 +95,7 @@ private slots:
     void selfSignedServerNeedsItsFingerprint();
     void abortAndCookies();
     void answersComeFromTheDiskCache();
+    void downloadsStayInTheirFolder();
 
 private:
     // Runs an action of the request block's content through the script engine.
@@ -392,6 +394,77 @@ void HttpActionsTest::answersComeFromTheDiskCache()
     QCOMPARE(row("httpBody").toString(), QStringLiteral("kept"));
     QCOMPARE(row("httpFromCache").toBool(), true);
     QVERIFY(m_server.requests.isEmpty());
+}
+
+// Script downloads land in the downloads folder under a safe base name; they are found and
+// removed there by base name only.
+void HttpActionsTest::downloadsStayInTheirFolder()
+{
+    CMagazine* magazine = m_project->magazine();
+    QObject* adaptor = magazine->scriptAdaptor();
+    QSignalSpy finished(adaptor, SIGNAL(eventDownloadFinished()));
+    QSignalSpy failed(adaptor, SIGNAL(eventDownloadError()));
+    QSignalSpy refusals(m_project->scriptEngine(), &CScriptEngine::actionRefused);
+    const QDir folder(CAppPaths::downloadsPath());
+    m_server.routes.insert("/files/report.txt", LoopbackRoute{200, "contents", {}});
+    m_server.routes.insert("/files/away.txt", LoopbackRoute{302, "", "http://other.test/x.txt"});
+
+    const auto runProject = [this](const QString& action, const QStringList& arguments) {
+        CScriptEntry entry;
+        CScriptObject target(CScriptObjectSpec(CEnums::ObjectTypeProject, unsigned(-1), CEnums::SubObjectSelf),
+                             m_project->magazine()->id());
+        entry.setSource(target);
+        CScriptMethod event;
+        event.setName(QStringLiteral("eventDownloadFinished"));
+        entry.setEvent(event);
+        entry.setTarget(target);
+        CScriptMethod method;
+        method.setName(action);
+        method.setSpec(target.spec());
+        QStringList types;
+        QVector<CScriptArgument> values;
+        for (const QString& argument : arguments + QStringList{QString(), QString(), QString()}) {
+            types << QStringLiteral("QString");
+            values << CScriptArgument::createConstArg(argument);
+        }
+        method.setArgumentTypes(types);
+        entry.setAction(method);
+        entry.setArguments(values);
+        QVERIFY(m_project->scriptEngine()->runEntry(entry));
+    };
+
+    runProject(QStringLiteral("actionRemoveDownloads"), {QString()});
+    runProject(QStringLiteral("actionDownload"), {m_server.url("/files/report.txt")});
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(magazine->property("downloadStatus").toInt(), 2);
+    QCOMPARE(magazine->property("downloadedFile").toString(), folder.filePath(QStringLiteral("report.txt")));
+    QCOMPARE(magazine->property("downloadsCount").toInt(), 1);
+    QFile file(folder.filePath(QStringLiteral("report.txt")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("contents"));
+    QVERIFY(!(file.permissions() & QFileDevice::ExeUser));
+
+    // Found by index and base name; a path is no name.
+    magazine->setProperty("downloadedFile", QString());
+    runProject(QStringLiteral("actionGetDownloadedFileByIndex"), {QStringLiteral("0")});
+    QCOMPARE(magazine->property("downloadedFile").toString(), folder.filePath(QStringLiteral("report.txt")));
+    runProject(QStringLiteral("actionGetDownloadedFileByName"), {QStringLiteral("../downloads/report.txt")});
+    QCOMPARE(refusals.count(), 1);
+    runProject(QStringLiteral("actionRemoveDownloads"), {QStringLiteral("../report.txt")});
+    QCOMPARE(refusals.count(), 2);
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("report.txt"))));
+
+    // Addresses and redirects obey the network rule.
+    runProject(QStringLiteral("actionDownload"), {QStringLiteral("http://example.test/file.txt")});
+    QCOMPARE(refusals.count(), 3);
+    runProject(QStringLiteral("actionDownload"), {m_server.url("/files/away.txt")});
+    QVERIFY(failed.wait(10000));
+    QCOMPARE(magazine->property("downloadStatus").toInt(), 3);
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("away.txt"))));
+
+    runProject(QStringLiteral("actionRemoveDownloads"), {QStringLiteral("report.txt")});
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("report.txt"))));
+    QCOMPARE(magazine->property("downloadsCount").toInt(), 0);
 }
 
 QTEST_MAIN(HttpActionsTest)

@@ -120,12 +120,14 @@ const RuntimeRange kRuntimeRows[] = {
     // delegate outputs that the runtime and the views set
     {"kind0", 5, 7},   // link, scrollX, scrollY
     {"kind1", 0, 1},   // currentImage, currentLabel
+    {"kind1", 3, 4},   // base64Image, base64ImageDataUrl
     {"kind2", 3, 6},   // duration ... positionTime
+    {"kind3", 2, 2},   // javaScripResult
     {"kind3", 4, 8},   // currentUrl ... error
     {"kind5", 15, 16}, // currentLat, currentLng
-    {"kind5", 31, 32}, // userLatitude, userLongitude
-    {"kind5", 41, 41}, // isUserLocationFine
+    {"kind5", 17, 41}, // mapLocationAddress ... isUserLocationFine
     {"kind6", 0, 0},   // currentVideo
+    {"kind8", 2, 2},   // capturedUrl
     {"kind6", 6, 9},   // duration ... positionTime
     {"kind10", 11, 11}, // currentLabel
     {"kind13", 0, 0},  // currentRowId
@@ -141,6 +143,7 @@ const RuntimeRange kRuntimeRows[] = {
     {"kind16", 5, 7},
     {"kind17", 3, 6},  // status ... errorMsg
     {"kind18", 6, 7},  // pdfCurrentPage, pdfPageCount
+    {"kind19", 13, 23}, // httpProgress ... httpFromCache
 };
 
 bool isRuntimeRow(const QString& key, int index)

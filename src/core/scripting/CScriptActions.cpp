@@ -2,15 +2,19 @@
 
 #include "CBase.h"
 #include "CEnums.h"
+#include "CComponentActions.h"
 #include "CDownloadActions.h"
+#include "CGalleryActions.h"
 #include "CHttpRequestActions.h"
 #include "CItemActions.h"
+#include "CMediaActions.h"
 #include "CNavigationActions.h"
 #include "CProject.h"
 #include "CScriptEngine.h"
 #include "CSnapshotActions.h"
 #include "CTextActions.h"
 #include "CTimerActions.h"
+#include "CWebMapActions.h"
 #include "CBooleanActions.h"
 #include "CNumberActions.h"
 #include "CStringActions.h"
@@ -86,6 +90,10 @@ void CScriptActions::registerAll()
     CSnapshotActions::registerHandlers();
     CHttpRequestActions::registerHandlers();
     CDownloadActions::registerHandlers();
+    CMediaActions::registerHandlers();
+    CGalleryActions::registerHandlers();
+    CWebMapActions::registerHandlers();
+    CComponentActions::registerHandlers();
 }
 
 void CScriptActions::add(Scope scope, int kind, const QString& name, Handler handler)

@@ -32,8 +32,16 @@ bool CViewCalls::call(const CScriptActions::Context& context, const QVariantList
             for (int a = 0; a < arguments.size() && a < 3; ++a)
                 values[a] = Q_ARG(QVariant, arguments.at(a));
             QVariant result;
-            called |= method.invoke(view, Qt::DirectConnection, Q_RETURN_ARG(QVariant, result), values[0], values[1],
-                                    values[2]);
+            if (!method.invoke(view, Qt::DirectConnection, Q_RETURN_ARG(QVariant, result), values[0], values[1],
+                               values[2]))
+                break;
+            // A view that cannot carry the action out returns its reason.
+            const QString reason = result.type() == QVariant::String ? result.toString() : QString();
+            if (!reason.isEmpty()) {
+                context.refuse(reason);
+                return false;
+            }
+            called = true;
             break;
         }
     }

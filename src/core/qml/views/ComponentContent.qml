@@ -18,6 +18,18 @@ ContentBase {
         return info ? info.items : [];
     }
 
+    // Script actions passed to the component's QML when it has a function of that name.
+    function callUser(name, values) {
+        if (!user.item || typeof user.item[name] !== "function")
+            return qsTr("the component has no %1 function").arg(name);
+        user.item[name].apply(user.item, values);
+    }
+    function next() { return callUser("next", []); }
+    function prev() { return callUser("prev", []); }
+    function set(value) { return callUser("set", [value]); }
+    function setTwo(first, second) { return callUser("setTwo", [first, second]); }
+    function setThree(first, second, third) { return callUser("setThree", [first, second, third]); }
+
     UserQml {
         id: user
         objectName: "componentQml"
