@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AnimationContent</name>
+    <message>
+        <source>the animation has no frames to step through</source>
+        <translation>у анимации нет кадров для перехода</translation>
+    </message>
+</context>
+<context>
     <name>CAddRemoveItemCommand</name>
     <message>
         <source>Delete %1 block</source>
@@ -368,6 +375,13 @@
     </message>
 </context>
 <context>
+    <name>CComponentActions</name>
+    <message>
+        <source>no item has that key</source>
+        <translation>нет элемента с таким ключом</translation>
+    </message>
+</context>
+<context>
     <name>CContentController</name>
     <message>
         <source>The application folders could not be created. Check that your home folder is writable.</source>
@@ -631,6 +645,33 @@
     </message>
 </context>
 <context>
+    <name>CDatabaseModelCommand</name>
+    <message>
+        <source>Delete database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set name database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set database download on startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set database is local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create new database</source>
+        <translation type="unfinished">Создать базу данных</translation>
+    </message>
+    <message>
+        <source>Set database is translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CDatabasesModel</name>
     <message>
         <source>Folder: %1</source>
@@ -739,6 +780,21 @@
     </message>
 </context>
 <context>
+    <name>CDownloadActions</name>
+    <message>
+        <source>no downloaded file of that name</source>
+        <translation>нет загруженного файла с таким именем</translation>
+    </message>
+    <message>
+        <source>a file of that name is already downloaded</source>
+        <translation>файл с таким именем уже загружен</translation>
+    </message>
+    <message>
+        <source>no downloaded file at that index</source>
+        <translation>нет загруженного файла с таким номером</translation>
+    </message>
+</context>
+<context>
     <name>CDownloadManager</name>
     <message>
         <source>No download address was given.</source>
@@ -779,6 +835,14 @@
     <message>
         <source>Cannot save &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download was stopped.</source>
+        <translation>Загрузка остановлена.</translation>
+    </message>
+    <message>
+        <source>The download was redirected to a less safe address.</source>
+        <translation>Загрузка перенаправлена на менее безопасный адрес.</translation>
     </message>
 </context>
 <context>
@@ -1537,7 +1601,7 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Применить</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1720,6 +1784,188 @@ Restore previous session?</source>
     </message>
 </context>
 <context>
+    <name>CFormSqlSettings</name>
+    <message>
+        <source>SQL Designer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation type="unfinished">База данных</translation>
+    </message>
+    <message>
+        <source>Select an existing database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result pane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold Ctrl to select multiple fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field to edit the SQL query.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to cancel all changes to the query.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field name in the condition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Condition value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field to sort by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascending or descending sorting order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished">Запуск</translation>
+    </message>
+    <message>
+        <source>First row number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of output rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data table. To change value, double-click the field, enter new value and click Enter. If ‘Download at start’ is enabled, any changes will be overwritten next time the table is updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add empty row</source>
+        <translation type="unfinished">Добавить пустую строку</translation>
+    </message>
+    <message>
+        <source>Click to add a new row at the end of the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add row with data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to delete selected row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the database...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change query</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CGalleryActions</name>
+    <message>
+        <source>the gallery shows no image</source>
+        <translation>галерея не показывает изображение</translation>
+    </message>
+    <message>
+        <source>the image file cannot be read</source>
+        <translation>файл изображения не читается</translation>
+    </message>
+    <message>
+        <source>the image is larger than 8 MiB</source>
+        <translation>изображение больше 8 МиБ</translation>
+    </message>
+    <message>
+        <source>not a file of the project</source>
+        <translation>это не файл проекта</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>это не число</translation>
+    </message>
+    <message>
+        <source>a PDF viewer shows files of the project only</source>
+        <translation>просмотр PDF показывает только файлы проекта</translation>
+    </message>
+</context>
+<context>
     <name>CGenericMapModel</name>
     <message>
         <source>X</source>
@@ -1740,6 +1986,48 @@ Restore previous session?</source>
     <message>
         <source>File</source>
         <translation type="unfinished">Файл</translation>
+    </message>
+</context>
+<context>
+    <name>CHttpRequest</name>
+    <message>
+        <source>the attachment is not a file of the project</source>
+        <translation>вложение не является файлом проекта</translation>
+    </message>
+    <message>
+        <source>the attachment is larger than 64 MiB</source>
+        <translation>вложение больше 64 МиБ</translation>
+    </message>
+    <message>
+        <source>a user name and password are sent only over https or to this computer</source>
+        <translation>имя пользователя и пароль передаются только по https или на этот компьютер</translation>
+    </message>
+    <message>
+        <source>the answer is larger than 64 MiB</source>
+        <translation>ответ больше 64 МиБ</translation>
+    </message>
+    <message>
+        <source>redirect refused: %1</source>
+        <translation>перенаправление отклонено: %1</translation>
+    </message>
+    <message>
+        <source>the request was stopped</source>
+        <translation>запрос остановлен</translation>
+    </message>
+    <message>
+        <source>no answer within the time limit</source>
+        <translation>нет ответа за отведённое время</translation>
+    </message>
+</context>
+<context>
+    <name>CHttpRequestActions</name>
+    <message>
+        <source>a script cannot add a plain http address; use https</source>
+        <translation>скрипт не может добавить адрес http без шифрования; используйте https</translation>
+    </message>
+    <message>
+        <source>no request is running</source>
+        <translation>запрос не выполняется</translation>
     </message>
 </context>
 <context>
@@ -11351,6 +11639,60 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CMapModelCommand</name>
+    <message>
+        <source>Add key item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add text item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add image item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item key on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item text on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item image on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMediaActions</name>
+    <message>
+        <source>the list is empty</source>
+        <translation>список пуст</translation>
+    </message>
+    <message>
+        <source>no item at that index</source>
+        <translation>нет элемента с таким номером</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>нет имени файла</translation>
+    </message>
+    <message>
+        <source>the frame rate must be 1 to 360</source>
+        <translation>частота кадров должна быть от 1 до 360</translation>
+    </message>
+</context>
+<context>
     <name>CMoveItemCommand</name>
     <message>
         <source>Move item in hierarchy</source>
@@ -11359,6 +11701,21 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>Move items in hierarchy</source>
         <translation>Переместить объекты в дереве</translation>
+    </message>
+</context>
+<context>
+    <name>CNetworkRules</name>
+    <message>
+        <source>not a usable address</source>
+        <translation>адрес непригоден</translation>
+    </message>
+    <message>
+        <source>only http and https addresses can be used</source>
+        <translation>можно использовать только адреса http и https</translation>
+    </message>
+    <message>
+        <source>plain http is allowed only to this computer or to an address of the project; use https</source>
+        <translation>http без шифрования разрешён только к этому компьютеру или к адресу проекта; используйте https</translation>
     </message>
 </context>
 <context>
@@ -11630,6 +11987,17 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CSceneRecorder</name>
+    <message>
+        <source>No microphone found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Music folder cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CScriptUndoCommand</name>
     <message>
         <source>Add action to %1</source>
@@ -11686,6 +12054,47 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CViewCalls</name>
+    <message>
+        <source>not shown</source>
+        <translation>не показан</translation>
+    </message>
+    <message>
+        <source>this view cannot do that</source>
+        <translation>это представление так не умеет</translation>
+    </message>
+</context>
+<context>
+    <name>CWebMapActions</name>
+    <message>
+        <source>no location-by-address service is available</source>
+        <translation>служба определения местоположения по адресу недоступна</translation>
+    </message>
+</context>
+<context>
+    <name>CameraContent</name>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">Камера</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>default camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no camera</source>
+        <translation>нет камеры</translation>
+    </message>
+    <message>
+        <source>the camera has no front or rear position</source>
+        <translation>у камеры нет положения «фронтальная» или «тыловая»</translation>
+    </message>
+</context>
+<context>
     <name>ColorDialog</name>
     <message>
         <source>Select Color</source>
@@ -11718,6 +12127,145 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>Pick</source>
         <translation>Пипетка</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentContent</name>
+    <message>
+        <source>the component has no %1 function</source>
+        <translation>у компонента нет функции %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Ошибка</translation>
+    </message>
+    <message>
+        <source>The component&apos;s QML file cannot be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DioramaContent</name>
+    <message>
+        <source>no item at that index</source>
+        <translation>нет элемента с таким номером</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryContent</name>
+    <message>
+        <source>this gallery has no album view</source>
+        <translation>у этой галереи нет вида альбома</translation>
+    </message>
+</context>
+<context>
+    <name>LottieContent</name>
+    <message>
+        <source>The animation file is missing or larger than 64 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapContent</name>
+    <message>
+        <source>Map tiles unavailable: offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map tiles unavailable: no tile service configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Model3DContent</name>
+    <message>
+        <source>3D view needs OpenGL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model file is missing or larger than 64 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Model3DScene</name>
+    <message>
+        <source>The model file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParseQueryDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PdfViewerContent</name>
+    <message>
+        <source>no such page</source>
+        <translation>нет такой страницы</translation>
+    </message>
+    <message>
+        <source>The PDF file cannot be read</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11757,6 +12305,78 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>The project model nests its pages and groups more than %1 levels deep.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordContent</name>
+    <message>
+        <source>Recorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>default microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not recording here</source>
+        <translation>запись здесь не ведётся</translation>
+    </message>
+</context>
+<context>
+    <name>VariableChip</name>
+    <message>
+        <source>HTTP %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WebContent</name>
+    <message>
+        <source>no page is loaded</source>
+        <translation>страница не загружена</translation>
+    </message>
+    <message>
+        <source>no earlier page</source>
+        <translation>нет предыдущей страницы</translation>
+    </message>
+    <message>
+        <source>no later page</source>
+        <translation>нет следующей страницы</translation>
+    </message>
+    <message>
+        <source>the block shows its snapshot</source>
+        <translation>блок показывает снимок</translation>
+    </message>
+    <message>
+        <source>only http and https addresses open here</source>
+        <translation>здесь открываются только адреса http и https</translation>
+    </message>
+</context>
+<context>
+    <name>YouTubeContent</name>
+    <message>
+        <source>video service unreachable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not playing</source>
+        <translation>не воспроизводится</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "CAppPaths.h"
+#include "ActionEntry.h"
 #include "CBlock.h"
 #include "CContentController.h"
 #include "CGeneratedClass.h"
@@ -156,27 +157,10 @@ void HttpActionsTest::init()
 
 void HttpActionsTest::run(const QString& action, const QStringList& arguments)
 {
-    CScriptEntry entry;
-    CScriptObject target(CScriptObjectSpec(CEnums::ObjectTypeBlock, CBlock::DelegateHttpRequest, CEnums::SubObjectDelegate),
-                         m_block->id());
-    entry.setSource(target);
-    CScriptMethod event;
-    event.setName(QStringLiteral("eventHttpEnd"));
-    entry.setEvent(event);
-    entry.setTarget(target);
-    CScriptMethod method;
-    method.setName(action);
-    method.setSpec(target.spec());
-    QStringList types;
-    QVector<CScriptArgument> values;
-    for (const QString& argument : arguments + QStringList{QString(), QString(), QString()}) {
-        types << QStringLiteral("QString");
-        values << CScriptArgument::createConstArg(argument);
-    }
-    method.setArgumentTypes(types);
-    entry.setAction(method);
-    entry.setArguments(values);
-    QVERIFY2(m_project->scriptEngine()->runEntry(entry), qPrintable(action));
+    const CScriptObject target(CScriptObjectSpec(CEnums::ObjectTypeBlock, CBlock::DelegateHttpRequest,
+                                                 CEnums::SubObjectDelegate),
+                               m_block->id());
+    QVERIFY2(m_project->scriptEngine()->runEntry(actionEntry(target, action, arguments)), qPrintable(action));
 }
 
 QStringList HttpActionsTest::eventsUntilEnd()
@@ -410,27 +394,9 @@ void HttpActionsTest::downloadsStayInTheirFolder()
     m_server.routes.insert("/files/away.txt", LoopbackRoute{302, "", "http://other.test/x.txt"});
 
     const auto runProject = [this](const QString& action, const QStringList& arguments) {
-        CScriptEntry entry;
-        CScriptObject target(CScriptObjectSpec(CEnums::ObjectTypeProject, unsigned(-1), CEnums::SubObjectSelf),
-                             m_project->magazine()->id());
-        entry.setSource(target);
-        CScriptMethod event;
-        event.setName(QStringLiteral("eventDownloadFinished"));
-        entry.setEvent(event);
-        entry.setTarget(target);
-        CScriptMethod method;
-        method.setName(action);
-        method.setSpec(target.spec());
-        QStringList types;
-        QVector<CScriptArgument> values;
-        for (const QString& argument : arguments + QStringList{QString(), QString(), QString()}) {
-            types << QStringLiteral("QString");
-            values << CScriptArgument::createConstArg(argument);
-        }
-        method.setArgumentTypes(types);
-        entry.setAction(method);
-        entry.setArguments(values);
-        QVERIFY(m_project->scriptEngine()->runEntry(entry));
+        const CScriptObject target(CScriptObjectSpec(CEnums::ObjectTypeProject, unsigned(-1), CEnums::SubObjectSelf),
+                                   m_project->magazine()->id());
+        QVERIFY(m_project->scriptEngine()->runEntry(actionEntry(target, action, arguments)));
     };
 
     runProject(QStringLiteral("actionRemoveDownloads"), {QString()});

@@ -1,3 +1,4 @@
+#include "ActionEntry.h"
 #include "CAppPaths.h"
 #include "CBlock.h"
 #include "CBlockProcessor.h"
@@ -97,28 +98,10 @@ void MediaActionsTest::init()
 
 void MediaActionsTest::run(CBlock* target, const QString& action, const QStringList& arguments)
 {
-    CScriptEntry entry;
     const CScriptObject object(CScriptObjectSpec(CEnums::ObjectTypeBlock, unsigned(target->delegateType()),
                                                  CEnums::SubObjectDelegate),
                                target->id());
-    entry.setSource(object);
-    CScriptMethod event;
-    event.setName(QStringLiteral("eventPlay"));
-    entry.setEvent(event);
-    entry.setTarget(object);
-    CScriptMethod method;
-    method.setName(action);
-    method.setSpec(object.spec());
-    QStringList types;
-    QVector<CScriptArgument> values;
-    for (const QString& argument : arguments + QStringList{QString(), QString(), QString()}) {
-        types << QStringLiteral("QString");
-        values << CScriptArgument::createConstArg(argument);
-    }
-    method.setArgumentTypes(types);
-    entry.setAction(method);
-    entry.setArguments(values);
-    QVERIFY2(m_project->scriptEngine()->runEntry(entry), qPrintable(action));
+    QVERIFY2(m_project->scriptEngine()->runEntry(actionEntry(object, action, arguments)), qPrintable(action));
 }
 
 void MediaActionsTest::contentActions_data()

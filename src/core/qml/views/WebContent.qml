@@ -17,6 +17,13 @@ ContentBase {
     property string scriptUrl: ""
     property string scriptHtml: ""
 
+    onEditingChanged: {
+        if (editing) {
+            scriptUrl = "";
+            scriptHtml = "";
+        }
+    }
+
     objectName: "webContent"
     ready: showSnapshot || failed || (viewLoader.item !== null && viewLoader.item.loadProgress === 100)
 
