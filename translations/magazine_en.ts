@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AnimationContent</name>
+    <message>
+        <source>the animation has no frames to step through</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAddRemoveItemCommand</name>
     <message numerus="yes">
         <source>Insert %n items</source>
@@ -387,6 +394,13 @@
     <message>
         <source>Select color...</source>
         <translation>Select color...</translation>
+    </message>
+</context>
+<context>
+    <name>CComponentActions</name>
+    <message>
+        <source>no item has that key</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -788,6 +802,21 @@
     </message>
 </context>
 <context>
+    <name>CDownloadActions</name>
+    <message>
+        <source>no downloaded file of that name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file of that name is already downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no downloaded file at that index</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CDownloadManager</name>
     <message>
         <source>No download address was given.</source>
@@ -827,6 +856,14 @@
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download was redirected to a less safe address.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2725,6 +2762,33 @@ Restore previous session?</source>
     </message>
 </context>
 <context>
+    <name>CGalleryActions</name>
+    <message>
+        <source>the gallery shows no image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the image file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the image is larger than 8 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a file of the project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a PDF viewer shows files of the project only</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CGenericMapModel</name>
     <message>
         <source>X</source>
@@ -2745,6 +2809,48 @@ Restore previous session?</source>
     <message>
         <source>File</source>
         <translation type="unfinished">File</translation>
+    </message>
+</context>
+<context>
+    <name>CHttpRequest</name>
+    <message>
+        <source>the attachment is not a file of the project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the attachment is larger than 64 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a user name and password are sent only over https or to this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer is larger than 64 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>redirect refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the request was stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer within the time limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CHttpRequestActions</name>
+    <message>
+        <source>a script cannot add a plain http address; use https</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no request is running</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -12542,6 +12648,25 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CMediaActions</name>
+    <message>
+        <source>the list is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no item at that index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the frame rate must be 1 to 360</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CMoveItemCommand</name>
     <message>
         <source>Move item in hierarchy</source>
@@ -12549,6 +12674,21 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Move items in hierarchy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetworkRules</name>
+    <message>
+        <source>not a usable address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only http and https addresses can be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plain http is allowed only to this computer or to an address of the project; use https</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12894,6 +13034,24 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CViewCalls</name>
+    <message>
+        <source>not shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this view cannot do that</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CWebMapActions</name>
+    <message>
+        <source>no location-by-address service is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CameraContent</name>
     <message>
         <source>Camera</source>
@@ -12905,6 +13063,14 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>default camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the camera has no front or rear position</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12955,6 +13121,24 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the component has no %1 function</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DioramaContent</name>
+    <message>
+        <source>no item at that index</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GalleryContent</name>
+    <message>
+        <source>this gallery has no album view</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13110,6 +13294,10 @@ Unlockable can only be purchased once per user</source>
         <source>The PDF file cannot be read</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>no such page</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlayerRequests</name>
@@ -13179,6 +13367,10 @@ Unlockable can only be purchased once per user</source>
         <source>default microphone</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>not recording here</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VariableChip</name>
@@ -13203,9 +13395,36 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>WebContent</name>
+    <message>
+        <source>no page is loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no earlier page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no later page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the block shows its snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only http and https addresses open here</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YouTubeContent</name>
     <message>
         <source>video service unreachable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not playing</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

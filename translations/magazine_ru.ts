@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AnimationContent</name>
+    <message>
+        <source>the animation has no frames to step through</source>
+        <translation>у анимации нет кадров для перехода</translation>
+    </message>
+</context>
+<context>
     <name>CAddRemoveItemCommand</name>
     <message>
         <source>Delete %1 block</source>
@@ -388,6 +395,13 @@
     <message>
         <source>Select color...</source>
         <translation>Выбор цвета...</translation>
+    </message>
+</context>
+<context>
+    <name>CComponentActions</name>
+    <message>
+        <source>no item has that key</source>
+        <translation>нет элемента с таким ключом</translation>
     </message>
 </context>
 <context>
@@ -789,6 +803,21 @@
     </message>
 </context>
 <context>
+    <name>CDownloadActions</name>
+    <message>
+        <source>no downloaded file of that name</source>
+        <translation>нет загруженного файла с таким именем</translation>
+    </message>
+    <message>
+        <source>a file of that name is already downloaded</source>
+        <translation>файл с таким именем уже загружен</translation>
+    </message>
+    <message>
+        <source>no downloaded file at that index</source>
+        <translation>нет загруженного файла с таким номером</translation>
+    </message>
+</context>
+<context>
     <name>CDownloadManager</name>
     <message>
         <source>No download address was given.</source>
@@ -829,6 +858,14 @@
     <message>
         <source>Cannot save &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download was stopped.</source>
+        <translation>Загрузка остановлена.</translation>
+    </message>
+    <message>
+        <source>The download was redirected to a less safe address.</source>
+        <translation>Загрузка перенаправлена на менее безопасный адрес.</translation>
     </message>
 </context>
 <context>
@@ -2728,6 +2765,33 @@ Restore previous session?</source>
     </message>
 </context>
 <context>
+    <name>CGalleryActions</name>
+    <message>
+        <source>the gallery shows no image</source>
+        <translation>галерея не показывает изображение</translation>
+    </message>
+    <message>
+        <source>the image file cannot be read</source>
+        <translation>файл изображения не читается</translation>
+    </message>
+    <message>
+        <source>the image is larger than 8 MiB</source>
+        <translation>изображение больше 8 МиБ</translation>
+    </message>
+    <message>
+        <source>not a file of the project</source>
+        <translation>это не файл проекта</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>это не число</translation>
+    </message>
+    <message>
+        <source>a PDF viewer shows files of the project only</source>
+        <translation>просмотр PDF показывает только файлы проекта</translation>
+    </message>
+</context>
+<context>
     <name>CGenericMapModel</name>
     <message>
         <source>X</source>
@@ -2748,6 +2812,48 @@ Restore previous session?</source>
     <message>
         <source>File</source>
         <translation type="unfinished">Файл</translation>
+    </message>
+</context>
+<context>
+    <name>CHttpRequest</name>
+    <message>
+        <source>the attachment is not a file of the project</source>
+        <translation>вложение не является файлом проекта</translation>
+    </message>
+    <message>
+        <source>the attachment is larger than 64 MiB</source>
+        <translation>вложение больше 64 МиБ</translation>
+    </message>
+    <message>
+        <source>a user name and password are sent only over https or to this computer</source>
+        <translation>имя пользователя и пароль передаются только по https или на этот компьютер</translation>
+    </message>
+    <message>
+        <source>the answer is larger than 64 MiB</source>
+        <translation>ответ больше 64 МиБ</translation>
+    </message>
+    <message>
+        <source>redirect refused: %1</source>
+        <translation>перенаправление отклонено: %1</translation>
+    </message>
+    <message>
+        <source>the request was stopped</source>
+        <translation>запрос остановлен</translation>
+    </message>
+    <message>
+        <source>no answer within the time limit</source>
+        <translation>нет ответа за отведённое время</translation>
+    </message>
+</context>
+<context>
+    <name>CHttpRequestActions</name>
+    <message>
+        <source>a script cannot add a plain http address; use https</source>
+        <translation>скрипт не может добавить адрес http без шифрования; используйте https</translation>
+    </message>
+    <message>
+        <source>no request is running</source>
+        <translation>запрос не выполняется</translation>
     </message>
 </context>
 <context>
@@ -12546,6 +12652,25 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CMediaActions</name>
+    <message>
+        <source>the list is empty</source>
+        <translation>список пуст</translation>
+    </message>
+    <message>
+        <source>no item at that index</source>
+        <translation>нет элемента с таким номером</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>нет имени файла</translation>
+    </message>
+    <message>
+        <source>the frame rate must be 1 to 360</source>
+        <translation>частота кадров должна быть от 1 до 360</translation>
+    </message>
+</context>
+<context>
     <name>CMoveItemCommand</name>
     <message>
         <source>Move item in hierarchy</source>
@@ -12554,6 +12679,21 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>Move items in hierarchy</source>
         <translation>Переместить объекты в дереве</translation>
+    </message>
+</context>
+<context>
+    <name>CNetworkRules</name>
+    <message>
+        <source>not a usable address</source>
+        <translation>адрес непригоден</translation>
+    </message>
+    <message>
+        <source>only http and https addresses can be used</source>
+        <translation>можно использовать только адреса http и https</translation>
+    </message>
+    <message>
+        <source>plain http is allowed only to this computer or to an address of the project; use https</source>
+        <translation>http без шифрования разрешён только к этому компьютеру или к адресу проекта; используйте https</translation>
     </message>
 </context>
 <context>
@@ -12899,6 +13039,24 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CViewCalls</name>
+    <message>
+        <source>not shown</source>
+        <translation>не показан</translation>
+    </message>
+    <message>
+        <source>this view cannot do that</source>
+        <translation>это представление так не умеет</translation>
+    </message>
+</context>
+<context>
+    <name>CWebMapActions</name>
+    <message>
+        <source>no location-by-address service is available</source>
+        <translation>служба определения местоположения по адресу недоступна</translation>
+    </message>
+</context>
+<context>
     <name>CameraContent</name>
     <message>
         <source>Camera</source>
@@ -12911,6 +13069,14 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>default camera</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no camera</source>
+        <translation>нет камеры</translation>
+    </message>
+    <message>
+        <source>the camera has no front or rear position</source>
+        <translation>у камеры нет положения «фронтальная» или «тыловая»</translation>
     </message>
 </context>
 <context>
@@ -12961,6 +13127,24 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>Ready</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the component has no %1 function</source>
+        <translation>у компонента нет функции %1</translation>
+    </message>
+</context>
+<context>
+    <name>DioramaContent</name>
+    <message>
+        <source>no item at that index</source>
+        <translation>нет элемента с таким номером</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryContent</name>
+    <message>
+        <source>this gallery has no album view</source>
+        <translation>у этой галереи нет вида альбома</translation>
     </message>
 </context>
 <context>
@@ -13115,6 +13299,10 @@ Unlockable can only be purchased once per user</source>
         <source>The PDF file cannot be read</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>no such page</source>
+        <translation>нет такой страницы</translation>
+    </message>
 </context>
 <context>
     <name>PlayerRequests</name>
@@ -13184,6 +13372,10 @@ Unlockable can only be purchased once per user</source>
         <source>default microphone</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>not recording here</source>
+        <translation>запись здесь не ведётся</translation>
+    </message>
 </context>
 <context>
     <name>VariableChip</name>
@@ -13209,10 +13401,37 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>WebContent</name>
+    <message>
+        <source>no page is loaded</source>
+        <translation>страница не загружена</translation>
+    </message>
+    <message>
+        <source>no earlier page</source>
+        <translation>нет предыдущей страницы</translation>
+    </message>
+    <message>
+        <source>no later page</source>
+        <translation>нет следующей страницы</translation>
+    </message>
+    <message>
+        <source>the block shows its snapshot</source>
+        <translation>блок показывает снимок</translation>
+    </message>
+    <message>
+        <source>only http and https addresses open here</source>
+        <translation>здесь открываются только адреса http и https</translation>
+    </message>
+</context>
+<context>
     <name>YouTubeContent</name>
     <message>
         <source>video service unreachable</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not playing</source>
+        <translation>не воспроизводится</translation>
     </message>
 </context>
 <context>

@@ -121,14 +121,18 @@ const RuntimeRange kRuntimeRows[] = {
     // delegate outputs that the runtime and the views set
     {"kind0", 5, 7},   // link, scrollX, scrollY
     {"kind1", 0, 1},   // currentImage, currentLabel
+    {"kind1", 3, 4},   // base64Image, base64ImageDataUrl
     {"kind2", 3, 6},   // duration ... positionTime
+    {"kind3", 2, 2},   // javaScripResult
     {"kind3", 4, 8},   // currentUrl ... error
     {"kind5", 15, 16}, // currentLat, currentLng
     {"kind5", 17, 21}, // mapLocationAddress ... mapLocationCityAddress
     {"kind5", 28, 30}, // foundPlacesList, foundPlaceIndex, selectedPlace
     {"kind5", 31, 32}, // userLatitude, userLongitude
     {"kind5", 41, 41}, // isUserLocationFine
+    {"kind5", 17, 41}, // mapLocationAddress ... isUserLocationFine
     {"kind6", 0, 0},   // currentVideo
+    {"kind8", 2, 2},   // capturedUrl
     {"kind6", 6, 9},   // duration ... positionTime
     {"kind10", 11, 11}, // currentLabel
     {"kind13", 0, 0},  // currentRowId
@@ -153,6 +157,7 @@ const RuntimeRange kRuntimeRows[] = {
     {"kind23", 33, 34}, // emptyDate, validDate
     {"kind24", 1, 3},  // arrayModel ... arrayCurrentValue
     {"kind24", 5, 8},  // arrayFisrtValue ... arrayLength
+    {"kind19", 13, 23}, // httpProgress ... httpFromCache
 };
 
 bool isRuntimeRow(const QString& key, int index)

@@ -27,6 +27,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QtTest>
 #include <QtWebEngine>
 #include <memory>
@@ -88,6 +89,7 @@ private slots:
     void chartFollowsModel();
     void textFlowsThroughColumns();
     void webArchiveKeepsToItsMedia();
+    void webActionsRunInThePage();
     void youtubeEmbedsThroughItsService();
     void mediaSchemeStaysInMedia_data();
     void mediaSchemeStaysInMedia();
@@ -521,6 +523,40 @@ Promise.all([
     QCOMPARE(block->delegate()->QObject::property("loadProgress").toInt(), 100);
     QVERIFY(block->delegate()->QObject::setProperty("webArchive", QString()));
     QVERIFY(block->delegate()->QObject::setProperty("webUrl", QStringLiteral("http://127.0.0.1:9/")));
+}
+
+// Script actions reach the live page: HTML loaded under our media scheme, script run in the
+// page with its result and event, addresses opened and the history walked.
+void WidgetViewsTest::webActionsRunInThePage()
+{
+    LoopbackHttp server;
+    server.routes.insert("/a", LoopbackRoute{200, "<html><head><title>A</title></head></html>", {}});
+    server.routes.insert("/b", LoopbackRoute{200, "<html><head><title>B</title></head></html>", {}});
+    CBlock* block = m_blocks[3];
+    CGeneratedClass* content = block->delegate();
+    QObject* adaptor = content->getPluggedObject(QStringLiteral("scriptAdaptor"));
+    QSignalSpy ran(adaptor, SIGNAL(eventJavaScriptRunned()));
+    setEditing(false);
+
+    QVERIFY(QMetaObject::invokeMethod(adaptor, "actionLoadHtml",
+                                      Q_ARG(QString, QStringLiteral("<html><head><title>own</title></head></html>"))));
+    QTRY_COMPARE_WITH_TIMEOUT(content->QObject::property("webPageTitle").toString(), QStringLiteral("own"), 20000);
+    QVERIFY(QMetaObject::invokeMethod(adaptor, "actionRunJavaScript",
+                                      Q_ARG(QString, QStringLiteral("document.title + location.protocol"))));
+    QTRY_COMPARE_WITH_TIMEOUT(ran.count(), 1, 10000);
+    QCOMPARE(content->QObject::property("javaScripResult").toString(), QStringLiteral("ownqlmedia:"));
+
+    QVERIFY(QMetaObject::invokeMethod(adaptor, "actionSetUrl", Q_ARG(QString, server.url(QStringLiteral("/a")))));
+    QTRY_COMPARE_WITH_TIMEOUT(content->QObject::property("webPageTitle").toString(), QStringLiteral("A"), 20000);
+    QVERIFY(QMetaObject::invokeMethod(adaptor, "actionSetUrl", Q_ARG(QString, server.url(QStringLiteral("/b")))));
+    QTRY_COMPARE_WITH_TIMEOUT(content->QObject::property("webPageTitle").toString(), QStringLiteral("B"), 20000);
+    QVERIFY(QMetaObject::invokeMethod(adaptor, "actionGoBack"));
+    QTRY_COMPARE_WITH_TIMEOUT(content->QObject::property("webPageTitle").toString(), QStringLiteral("A"), 20000);
+    QVERIFY(QMetaObject::invokeMethod(adaptor, "actionGoForward"));
+    QTRY_COMPARE_WITH_TIMEOUT(content->QObject::property("webPageTitle").toString(), QStringLiteral("B"), 20000);
+    // The author's address was never touched.
+    QCOMPARE(content->QObject::property("webUrl").toString(), QStringLiteral("http://127.0.0.1:9/"));
+    setEditing(true);
 }
 
 // The YouTube view asks the configured embed service for the video, with the author's player

@@ -182,8 +182,37 @@ void CDownloadManager::doDownload(const QUrl& url)
         failLater(url, tr("The download address \"%1\" names no server.").arg(shown));
         return;
     }
+    if (m_addressRule) {
+        const QString refused = m_addressRule(url);
+        if (!refused.isEmpty()) {
+            failLater(url, refused);
+            return;
+        }
+    }
     m_pending.enqueue(url);
     startPending();
+}
+
+void CDownloadManager::setTargetFolder(const QString& folder) { m_targetFolder = folder; }
+
+QString CDownloadManager::targetFolder() const
+{
+    return m_targetFolder.isEmpty() ? CAppPaths::appDataPath() : m_targetFolder;
+}
+
+void CDownloadManager::setAddressRule(std::function<QString(const QUrl&)> rule) { m_addressRule = std::move(rule); }
+
+void CDownloadManager::abortAll()
+{
+    const QQueue<QUrl> waiting = m_pending;
+    m_pending.clear();
+    for (const QUrl& url : waiting)
+        failLater(url, tr("The download was stopped."));
+    std::vector<Task*> running;
+    for (const std::unique_ptr<Task>& task : m_running)
+        running.push_back(task.get());
+    for (Task* task : running)
+        abortWith(task, tr("The download was stopped."));
 }
 
 void CDownloadManager::startPending()
@@ -203,7 +232,9 @@ void CDownloadManager::start(const QUrl& url)
     }
 
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, m_addressRule
+                             ? QNetworkRequest::UserVerifiedRedirectPolicy
+                             : QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(m_transferTimeout);
     task->reply = m_network->get(request);
 
@@ -212,6 +243,17 @@ void CDownloadManager::start(const QUrl& url)
     connect(raw->reply, &QNetworkReply::metaDataChanged, this, [this, raw] { checkHeaders(raw); });
     connect(raw->reply, &QIODevice::readyRead, this, [this, raw] { receive(raw); });
     connect(raw->reply, &QNetworkReply::finished, this, [this, raw] { finish(raw); });
+    connect(raw->reply, &QNetworkReply::downloadProgress, this,
+            [this, raw](qint64 received, qint64 total) { emit downloadProgress(raw->url, received, total); });
+    if (m_addressRule) {
+        connect(raw->reply, &QNetworkReply::redirected, this, [this, raw](const QUrl& target) {
+            const QString refused = m_addressRule(target);
+            if (refused.isEmpty() && (raw->url.scheme() != QLatin1String("https") || target.scheme() == QLatin1String("https")))
+                emit raw->reply->redirectAllowed();
+            else
+                abortWith(raw, refused.isEmpty() ? tr("The download was redirected to a less safe address.") : refused);
+        });
+    }
 }
 
 void CDownloadManager::checkHeaders(Task* task)
@@ -330,5 +372,5 @@ void CDownloadManager::failLater(const QUrl& url, const QString& error)
 
 QString CDownloadManager::targetPath(const QString& name) const
 {
-    return CAppPaths::resolveIn(CAppPaths::appDataPath(), name);
+    return CAppPaths::resolveIn(targetFolder(), name);
 }

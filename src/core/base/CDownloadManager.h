@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,12 +54,23 @@ public:
     // The name under which the file of `url` is stored in appDataPath().
     static QString storedFileName(const QUrl& url);
 
+    // Stores into `folder` instead of appDataPath() (empty: appDataPath()).
+    void setTargetFolder(const QString& folder);
+    QString targetFolder() const;
+    // A further rule for the address and every redirect: returns why one may not be reached
+    // (empty when it may). Without a rule redirects only never lead to a less safe scheme.
+    void setAddressRule(std::function<QString(const QUrl&)> rule);
+
+    // Stops every download, running or waiting; each reports downloadFailed.
+    void abortAll();
+
 public slots:
     void doDownload(const QUrl& url);
 
 signals:
     void downloadEnd(const QString& storedFileFullPath, int size);
     void downloadFailed(const QUrl& url, const QString& error);
+    void downloadProgress(const QUrl& url, qint64 received, qint64 total);
 
 private:
     struct Task;
@@ -81,4 +93,6 @@ private:
     bool m_goingDown = false;
     qint64 m_maximumSize = DefaultMaximumSize;
     int m_transferTimeout = DefaultTransferTimeout;
+    QString m_targetFolder;
+    std::function<QString(const QUrl&)> m_addressRule;
 };

@@ -1,11 +1,11 @@
 #include "CParse.h"
 
 #include "CMagazine.h"
+#include "CNetworkRules.h"
 #include "CParseSettings.h"
 #include "CProject.h"
 #include "JsonPendingOperation.h"
 
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -13,18 +13,6 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QUrl>
-
-namespace {
-
-bool isLoopbackHost(const QString& host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
-} // namespace
 
 CParse::CParse(QObject* parent) : QObject(parent), m_network(new QNetworkAccessManager(this)) {}
 
@@ -55,7 +43,7 @@ PendingOperation* CParse::getScema()
         operation->finishWithError(tr("The Parse server address \"%1\" is not usable.").arg(address));
         return operation;
     }
-    if (scheme == QLatin1String("http") && !isLoopbackHost(url.host())) {
+    if (scheme == QLatin1String("http") && !CNetworkRules::isLoopbackHost(url.host())) {
         operation->finishWithError(
             tr("The Parse server address must use https, because the master key is sent with every request."));
         return operation;

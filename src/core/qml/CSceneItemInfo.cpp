@@ -7,6 +7,7 @@
 #include "CSqlModel.h"
 #include "CGeneratedClass.h"
 #include "CGenericMapModel.h"
+#include "CRuntimeList.h"
 #include "CPageItem.h"
 #include "CStyle.h"
 #include "CStyleFont.h"
@@ -58,6 +59,11 @@ void CSceneItemInfo::attach()
         m_connections << connect(block->processor(), &CBlockProcessor::delegateChanged, this,
                                  &CSceneItemInfo::contentChanged);
         m_mapModel = block->processor()->mapModel();
+        // Scripts change the items of a runtime list, which then stands in for the map points.
+        if (CRuntimeList* list = CRuntimeList::of(block->delegate(), m_mapModel.data())) {
+            m_runtimeList = list;
+            m_connections << connect(list, &CRuntimeList::changed, this, &CSceneItemInfo::updateFiles);
+        }
         if (m_mapModel) {
             CGenericMapModel* model = m_mapModel.data();
             m_connections << connect(model, &QAbstractItemModel::modelReset, this,
@@ -83,6 +89,7 @@ void CSceneItemInfo::detach()
         disconnect(connection);
     m_connections.clear();
     m_mapModel.clear();
+    m_runtimeList.clear();
 }
 
 void CSceneItemInfo::targetDestroyed()
@@ -105,19 +112,29 @@ void CSceneItemInfo::emitAll()
 
 void CSceneItemInfo::updateFiles()
 {
+    QVector<MapModelItem> points;
+    if (m_runtimeList) {
+        points = m_runtimeList->items();
+    } else {
+        for (int row = 0; m_mapModel && row < m_mapModel->count(); ++row)
+            points.append(m_mapModel->item(row));
+    }
     QStringList files;
     QStringList labels;
-    for (int row = 0; m_mapModel && row < m_mapModel->count(); ++row) {
-        const MapModelItem point = m_mapModel->item(row);
+    QVariantList items;
+    for (const MapModelItem& point : qAsConst(points)) {
+        items.append(QVariantMap{{QStringLiteral("key"), point.key}, {QStringLiteral("text"), point.text},
+                                 {QStringLiteral("image"), point.file}});
         if (point.file.isEmpty())
             continue;
         files.append(point.file);
         labels.append(point.text);
     }
-    if (files == m_files && labels == m_labels)
+    if (files == m_files && labels == m_labels && items == m_items)
         return;
     m_files = files;
     m_labels = labels;
+    m_items = items;
     emit filesChanged();
 }
 

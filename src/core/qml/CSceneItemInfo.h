@@ -1,14 +1,17 @@
 #pragma once
 
 #include "CoreExport.h"
+#include "CRuntimeList.h"
 
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QVariantList>
 
 class CBase;
 class CGenericMapModel;
+
 
 // What the scenes show of one document object, kept up to date: its style and body font,
 // a block's widget content, map points and their files, and the editor marks of a page item
@@ -37,6 +40,8 @@ class QUILLORA_CORE_EXPORT CSceneItemInfo : public QObject
     Q_PROPERTY(QStringList files READ files NOTIFY filesChanged)
     // The texts of the points that have a file, in the order of files (the views' labels).
     Q_PROPERTY(QStringList labels READ labels NOTIFY filesChanged)
+    // Every point as {key, text, image}, in row order (a component's items).
+    Q_PROPERTY(QVariantList items READ items NOTIFY filesChanged)
     Q_PROPERTY(bool selected READ selected NOTIFY selectedChanged)
     // 0 none, 1 highlighted, 2 outside the highlight.
     Q_PROPERTY(int highlightState READ highlightState NOTIFY highlightStateChanged)
@@ -61,6 +66,7 @@ public:
     QObject* sqlModel() const;
     QStringList files() const { return m_files; }
     QStringList labels() const { return m_labels; }
+    QVariantList items() const { return m_items; }
     bool selected() const;
     int highlightState() const;
     bool snapshot() const;
@@ -86,4 +92,6 @@ private:
     QList<QMetaObject::Connection> m_connections;
     QStringList m_files;
     QStringList m_labels;
+    QVariantList m_items;
+    QPointer<CRuntimeList> m_runtimeList;
 };

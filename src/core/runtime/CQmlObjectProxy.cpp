@@ -4,6 +4,7 @@
 #include "CBlock.h"
 #include "CBlockProcessor.h"
 #include "CGeneratedClass.h"
+#include "CHttpRequestActions.h"
 #include "CMagazine.h"
 #include "CQmlDocumentProxy.h"
 #include "CStyle.h"
@@ -152,6 +153,11 @@ QVariant CQmlObjectProxy::updateValue(const QString& key, const QVariant& input)
         return value(key);
     }
     QObject* source = found->source;
+    if (const QString reason = CHttpRequestActions::refusalOfWrite(source, QString::fromLatin1(found->name), input);
+        !reason.isEmpty()) {
+        qCWarning(lcProxy).noquote() << key << reason;
+        return value(key);
+    }
     const QString previous = m_writing;
     m_writing = key;
     if (!source->setProperty(found->name.constData(), input))

@@ -2,13 +2,19 @@
 
 #include "CBase.h"
 #include "CEnums.h"
+#include "CComponentActions.h"
+#include "CDownloadActions.h"
+#include "CGalleryActions.h"
+#include "CHttpRequestActions.h"
 #include "CItemActions.h"
+#include "CMediaActions.h"
 #include "CNavigationActions.h"
 #include "CProject.h"
 #include "CScriptEngine.h"
 #include "CSnapshotActions.h"
 #include "CTextActions.h"
 #include "CTimerActions.h"
+#include "CWebMapActions.h"
 #include "CBooleanActions.h"
 #include "CNumberActions.h"
 #include "CStringActions.h"
@@ -108,6 +114,12 @@ void CScriptActions::registerAll()
     CCalendarActions::registerHandlers();
     CDateActions::registerHandlers();
     CArrayActions::registerHandlers();
+    CHttpRequestActions::registerHandlers();
+    CDownloadActions::registerHandlers();
+    CMediaActions::registerHandlers();
+    CGalleryActions::registerHandlers();
+    CWebMapActions::registerHandlers();
+    CComponentActions::registerHandlers();
 }
 
 void CScriptActions::add(Scope scope, int kind, const QString& name, Handler handler)

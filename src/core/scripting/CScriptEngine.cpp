@@ -5,6 +5,7 @@
 #include "CBlockProcessor.h"
 #include "CContentController.h"
 #include "CGeneratedClass.h"
+#include "CHttpRequestActions.h"
 #include "CMagazine.h"
 #include "CMagazineScriptAdaptor.h"
 #include "CPage.h"
@@ -433,6 +434,11 @@ bool CScriptEngine::writeProperty(const CScriptEntry& entry)
     }
     const QMetaProperty property = part->metaObject()->property(index);
     QVariant value = argumentValue(entry.argument(1));
+    if (const QString reason = CHttpRequestActions::refusalOfWrite(part, name, value); !reason.isEmpty()) {
+        qCWarning(lcScript).noquote() << QStringLiteral("%1.%2: %3").arg(titleOf(m_project->baseById(entry.target().id())), name, reason);
+        emit actionRefused(entry.target().id(), name, reason);
+        return false;
+    }
     if (!value.isValid() || (value.userType() != property.userType() && !value.convert(property.userType()))) {
         qCWarning(lcScript) << "the value for" << name << "does not fit the property";
         return false;

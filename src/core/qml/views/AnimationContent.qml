@@ -49,6 +49,19 @@ ContentBase {
         raise("eventStop");
     }
 
+    function frameUp() {
+        if (frames.length < 2)
+            return qsTr("the animation has no frames to step through");
+        frame = (frame + 1) % frames.length;
+        raise("eventFrameUp");
+    }
+    function frameDown() {
+        if (frames.length < 2)
+            return qsTr("the animation has no frames to step through");
+        frame = (frame - 1 + frames.length) % frames.length;
+        raise("eventFrameDown");
+    }
+
     Timer {
         interval: Math.max(1, 1000 / animation.rate)
         repeat: true

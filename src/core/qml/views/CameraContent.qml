@@ -21,13 +21,41 @@ ContentBase {
         note: camera.editing ? (camera.deviceId !== "" ? camera.deviceId : qsTr("default camera")) : ""
     }
 
+    // Script actions; a text result says why nothing happened.
+    function device() {
+        return deviceLoader.item ? deviceLoader.item.device : null;
+    }
+    function capture() {
+        if (!device())
+            return qsTr("no camera");
+        device().imageCapture.capture();
+    }
+    function setPosition(position) {
+        if (!device())
+            return qsTr("no camera");
+        if (device().position === Camera.UnspecifiedPosition)
+            return qsTr("the camera has no front or rear position");
+        device().position = position;
+    }
+    function setFrontPosition() { return setPosition(Camera.FrontFace); }
+    function setRearPosition() { return setPosition(Camera.BackFace); }
+    function toggleCameraPosition() {
+        return setPosition(device() && device().position === Camera.FrontFace ? Camera.BackFace : Camera.FrontFace);
+    }
+
     Loader {
+        id: deviceLoader
         anchors.fill: parent
         active: camera.playing && camera.found
         sourceComponent: Item {
+            property alias device: device
             Camera {
                 id: device
                 deviceId: camera.deviceId
+                imageCapture.onImageSaved: {
+                    camera.write("capturedUrl", "file://" + path);
+                    camera.raise("eventCaptured");
+                }
             }
             VideoOutput {
                 objectName: "cameraOutput"

@@ -9,23 +9,26 @@ ContentBase {
     id: componentView
 
     readonly property QtObject block: itemView ? itemView.pageItem : null
-    readonly property QtObject points: info ? info.mapModel : null
     readonly property string userFile: block ? block.userQml : ""
 
     objectName: "componentContent"
 
+    // The map points, or what scripts made of them while the project plays.
     function items() {
-        const result = [];
-        for (let row = 0; points && row < points.rowCount(); ++row) {
-            const index = points.index(row, 0);
-            result.push({
-                key: points.data(index, Qt.UserRole + 3),
-                text: points.data(index, Qt.UserRole + 4),
-                image: points.data(index, Qt.UserRole + 5)
-            });
-        }
-        return result;
+        return info ? info.items : [];
     }
+
+    // Script actions passed to the component's QML when it has a function of that name.
+    function callUser(name, values) {
+        if (!user.item || typeof user.item[name] !== "function")
+            return qsTr("the component has no %1 function").arg(name);
+        user.item[name].apply(user.item, values);
+    }
+    function next() { return callUser("next", []); }
+    function prev() { return callUser("prev", []); }
+    function set(value) { return callUser("set", [value]); }
+    function setTwo(first, second) { return callUser("setTwo", [first, second]); }
+    function setThree(first, second, third) { return callUser("setThree", [first, second, third]); }
 
     UserQml {
         id: user
@@ -62,9 +65,9 @@ ContentBase {
             textFormat: Text.PlainText
         }
         Repeater {
-            model: componentView.points
+            model: info ? info.items : []
             delegate: Text {
-                text: model.pointText !== "" ? model.pointText : model.pointKey
+                text: modelData.text !== "" ? modelData.text : modelData.key
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 width: parent.width

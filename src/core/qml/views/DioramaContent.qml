@@ -17,6 +17,21 @@ ContentBase {
                                     / (content && content.zoomableIcons ? 1 : viewScale)
     property int openBubble: -1
 
+    // Script actions; a text result says why nothing happened.
+    function clickItem(index) {
+        const items = info ? info.items : [];
+        if (index < 0 || index >= items.length)
+            return qsTr("no item at that index");
+        write("currentIndex", index);
+        write("currentLabel", items[index].text);
+        raise("eventItemClicked");
+    }
+    function unselectAll() {
+        openBubble = -1;
+        write("currentIndex", -1);
+        write("currentLabel", "");
+    }
+
     objectName: "dioramaContent"
 
     Image {

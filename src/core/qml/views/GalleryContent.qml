@@ -52,6 +52,8 @@ ContentBase {
         raise("eventItemIndex");
     }
 
+    function showAlbum() { return qsTr("this gallery has no album view"); }
+
     function imageUrl(index) {
         return index >= 0 && index < files.length ? scene.mediaUrl(files[index]) : "";
     }

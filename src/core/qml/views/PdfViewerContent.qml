@@ -22,6 +22,27 @@ ContentBase {
     onFileChanged: open()
     Component.onCompleted: open()
 
+    property real zoom: 1
+
+    // Script actions; a text result says why nothing happened.
+    function gotoPage(number) {
+        if (number < 1 || number > pageCount)
+            return qsTr("no such page");
+        pages.positionViewAtIndex(number - 1, ListView.Beginning);
+        write("pdfCurrentPage", number);
+        raise("eventPdfPage");
+    }
+    function nextPage() { return gotoPage((content ? content.pdfCurrentPage : 0) + 1); }
+    function prevPage() { return gotoPage((content ? content.pdfCurrentPage : 2) - 1); }
+    function zoomIn() { zoom = Math.min(8, zoom * 1.25); }
+    function zoomOut() { zoom = Math.max(0.25, zoom / 1.25); }
+    function fitWidth() { zoom = 1; }
+    function fitHeight() {
+        const first = pages.itemAtIndex(0);
+        if (first && first.height > 0)
+            zoom = Math.min(1, zoom * pages.height / first.height);
+    }
+
     FramedNote {
         objectName: "pdfError"
         anchors.fill: parent
@@ -47,9 +68,11 @@ ContentBase {
                 viewer.raise("eventPdfPage");
             }
         }
+        contentWidth: width * viewer.zoom
+        flickableDirection: Flickable.AutoFlickIfNeeded
         delegate: Rectangle {
             objectName: "pdfViewerPage_" + index
-            width: pages.width
+            width: pages.width * viewer.zoom
             height: pageImage.status === Image.Ready && pageImage.implicitWidth > 0
                     ? width * pageImage.implicitHeight / pageImage.implicitWidth : width * 1.414
             color: "white"
@@ -60,7 +83,7 @@ ContentBase {
                 anchors.fill: parent
                 anchors.margins: parent.border.width
                 asynchronous: true
-                sourceSize.width: Math.min(4096, Math.ceil(pages.width))
+                sourceSize.width: Math.min(4096, Math.ceil(parent.width))
                 source: "image://pdfpage/" + index + "/" + viewer.file
                 fillMode: viewer.content ? viewer.content.pdfFillMode : Image.PreserveAspectFit
             }

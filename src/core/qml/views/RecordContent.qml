@@ -18,11 +18,34 @@ ContentBase {
         note: qsTr("default microphone")
     }
 
+    // Script actions; a text result says why nothing happened.
+    function recorder() {
+        return recorderLoader.item ? recorderLoader.item.recorder : null;
+    }
+    function recordStart() {
+        if (!recorder())
+            return qsTr("not recording here");
+        recorder().start();
+        if (recorder().error !== "")
+            return recorder().error;
+    }
+    function recordStop() {
+        if (!recorder())
+            return qsTr("not recording here");
+        recorder().stop();
+    }
+    function recordPause() {
+        if (!recorder())
+            return qsTr("not recording here");
+        recorder().pause();
+    }
+
     Loader {
         id: recorderLoader
         anchors.fill: parent
         active: record.playing
         sourceComponent: Rectangle {
+            property alias recorder: recorder
             color: "#263238"
             AudioRecorder {
                 id: recorder

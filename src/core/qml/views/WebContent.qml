@@ -11,8 +11,18 @@ ContentBase {
 
     readonly property string snapshotName: content ? content.snapshot : ""
     readonly property bool showSnapshot: editing && snapshotName !== "" && !(info && info.snapshot)
-    readonly property url address: content ? pageAddress() : ""
+    readonly property url address: scriptUrl !== "" ? scriptUrl : content ? pageAddress() : ""
     property bool failed: false
+    // Set by script actions for this run only; the author's webUrl stays.
+    property string scriptUrl: ""
+    property string scriptHtml: ""
+
+    onEditingChanged: {
+        if (editing) {
+            scriptUrl = "";
+            scriptHtml = "";
+        }
+    }
 
     objectName: "webContent"
     ready: showSnapshot || failed || (viewLoader.item !== null && viewLoader.item.loadProgress === 100)
@@ -32,6 +42,54 @@ ContentBase {
         return pages[0];
     }
 
+    // Script actions; a text result says why nothing happened.
+    function page() {
+        return viewLoader.item;
+    }
+    function runJavaScript(script) {
+        if (!page())
+            return qsTr("no page is loaded");
+        page().runJavaScript(script, function (result) {
+            web.write("javaScripResult", result === undefined || result === null ? ""
+                      : typeof result === "object" ? JSON.stringify(result) : String(result));
+            web.raise("eventJavaScriptRunned");
+        });
+    }
+    function goBack() {
+        if (!page() || !page().canGoBack)
+            return qsTr("no earlier page");
+        page().goBack();
+    }
+    function goForward() {
+        if (!page() || !page().canGoForward)
+            return qsTr("no later page");
+        page().goForward();
+    }
+    function stop() {
+        if (!page())
+            return qsTr("no page is loaded");
+        page().stop();
+    }
+    function reload() {
+        if (!page())
+            return qsTr("no page is loaded");
+        page().reload();
+    }
+    // Author HTML runs under our media scheme, never with file: access.
+    function loadHtml(html) {
+        if (showSnapshot)
+            return qsTr("the block shows its snapshot");
+        scriptHtml = html;
+        if (page())
+            page().loadHtml(html, "qlmedia:/");
+    }
+    function setUrl(url) {
+        if (!/^https?:\/\//i.test(url))
+            return qsTr("only http and https addresses open here");
+        scriptHtml = "";
+        scriptUrl = url;
+    }
+
     Image {
         objectName: "webSnapshot"
         anchors.fill: parent
@@ -44,10 +102,14 @@ ContentBase {
     Loader {
         id: viewLoader
         anchors.fill: parent
-        active: !web.showSnapshot && web.address.toString() !== ""
+        active: !web.showSnapshot && (web.address.toString() !== "" || web.scriptHtml !== "")
         sourceComponent: WebView {
             objectName: "webView"
-            url: web.address
+            url: web.scriptHtml === "" ? web.address : ""
+            Component.onCompleted: {
+                if (web.scriptHtml !== "")
+                    loadHtml(web.scriptHtml, "qlmedia:/");
+            }
             popupsInView: web.content !== null && web.content.popupBehavior !== 0
             enabled: web.playing || (web.info && web.info.snapshot)
             onLoadingChanged: {

@@ -98,6 +98,23 @@ ContentBase {
             raise("eventVideoChanged");
     }
 
+    // Script actions, sent to the player by postMessage; a text result says why nothing happened.
+    function command(func, args) {
+        if (unreachable)
+            return qsTr("video service unreachable");
+        if (!playerLoader.item)
+            return qsTr("not playing");
+        const message = JSON.stringify({event: "command", func: func, args: args});
+        playerLoader.item.runJavaScript("document.getElementById('player').contentWindow.postMessage("
+                                        + JSON.stringify(message) + ", '*')");
+    }
+    function play() { return command("playVideo", []); }
+    function pause() { return command("pauseVideo", []); }
+    function stop() { return command("stopVideo", []); }
+    function next() { return command("nextVideo", []); }
+    function prev() { return command("previousVideo", []); }
+    function playAt(index) { return command("playVideoAt", [index]); }
+
     FramedNote {
         objectName: "youtubeCard"
         anchors.fill: parent
@@ -109,6 +126,7 @@ ContentBase {
     }
 
     Loader {
+        id: playerLoader
         anchors.fill: parent
         active: youtube.playing && youtube.videoId !== "" && !youtube.unreachable
         sourceComponent: WebView {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "CScriptActions.h"
+
+#include <QCoreApplication>
+
+// Actions that a content's views carry out: each view attached to the content's adaptor that
+// has a QML function named after the action without "action" (actionPlay calls play()) is
+// called with the action's own arguments.
+class CViewCalls
+{
+    Q_DECLARE_TR_FUNCTIONS(CViewCalls)
+
+public:
+    struct Row
+    {
+        int kind;
+        const char* action;
+        // Refused in the editor's edit mode (camera capture, recording).
+        bool playOnly;
+    };
+
+    // Calls the views; refuses with "not shown" when no view shows the content, or with a
+    // reason when none of its views can do it. True when a view was called.
+    static bool call(const CScriptActions::Context& context, const QVariantList& arguments);
+
+    // Registers `rows` as view calls.
+    template <int N> static void add(const Row (&rows)[N])
+    {
+        for (const Row& row : rows)
+            addOne(row);
+    }
+
+    // The view function of an action: "actionGoBack" gives "goBack".
+    static QByteArray functionOf(const QString& action);
+
+private:
+    static void addOne(const Row& row);
+};
