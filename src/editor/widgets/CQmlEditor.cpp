@@ -106,7 +106,11 @@ void CQmlEditor::hideEvent(QHideEvent* event)
     CCodeEditor::hideEvent(event);
 }
 
-void CQmlEditor::clearLog() { m_log->clear(); }
+void CQmlEditor::clearLog()
+{
+    m_pendingLog.clear();
+    m_log->clear();
+}
 
 void CQmlEditor::onLoggerMessage(const QString& msg, const QString& file)
 {
@@ -114,7 +118,18 @@ void CQmlEditor::onLoggerMessage(const QString& msg, const QString& file)
     if (!file.contains(cacheUrl) || !file.contains(QLatin1String(".qml")))
         return;
     QString shown = msg;
-    m_log->appendPlainText(shown.remove(cacheUrl));
+    m_pendingLog << shown.remove(cacheUrl);
+    // User QML can log in a loop: the lines of one event-loop turn are appended together.
+    if (m_pendingLog.size() == 1)
+        QMetaObject::invokeMethod(this, &CQmlEditor::flushLog, Qt::QueuedConnection);
+}
+
+void CQmlEditor::flushLog()
+{
+    if (m_pendingLog.isEmpty())
+        return;
+    m_log->appendPlainText(m_pendingLog.join(QLatin1Char('\n')));
+    m_pendingLog.clear();
 }
 
 void CQmlEditor::hideOrShowOnPlaymode(bool playmode)

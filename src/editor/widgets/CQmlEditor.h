@@ -2,6 +2,8 @@
 
 #include "CCodeEditor.h"
 
+#include <QStringList>
+
 class QHBoxLayout;
 class QPlainTextEdit;
 class QSpacerItem;
@@ -42,10 +44,13 @@ protected:
 private:
     // The cache path of `name`, or empty (with a warning naming the object) when refused.
     QString cacheFileOf(const QString& name) const;
+    void flushLog();
 
     QString m_fileName;
     QString m_objectPath;
     QPlainTextEdit* m_log = nullptr;
+    // Shown logger lines not yet appended to the pane.
+    QStringList m_pendingLog;
     QHBoxLayout* m_layout = nullptr;
     QSpacerItem* m_spacer = nullptr;
     bool m_blankToggle = false;

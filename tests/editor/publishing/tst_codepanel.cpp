@@ -98,6 +98,8 @@ CBlock* CodePanelTest::addBlock(CBlock::DelegateEnum kind, const QString& userQm
         block->setUserQml(userQml);
     f.editor->contentModel()->updateIds();
     f.editor->contentModel()->reset();
+    // The reset schedules a selection of its own; let it pass before the test selects.
+    QTest::qWait(50);
     return block;
 }
 

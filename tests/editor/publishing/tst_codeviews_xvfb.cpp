@@ -6,6 +6,7 @@
 #include "TestHelpers.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>

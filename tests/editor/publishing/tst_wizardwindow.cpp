@@ -101,6 +101,7 @@ void WizardWindowTest::actionTemplatesShowsIt()
 
 void WizardWindowTest::templateChoiceOpensItsCopy()
 {
+    ModalAnswerer answerer;
     f.editor->showTemplatesWizard();
     QPushButton* basic = nullptr;
     for (QPushButton* button : f.editor->templatesWizard()->findChildren<QPushButton*>()) {
@@ -115,6 +116,8 @@ void WizardWindowTest::templateChoiceOpensItsCopy()
     QTRY_COMPARE(f.editor->projectFileName(), copy);
     QVERIFY(f.waitIdle());
     QCOMPARE(f.editor->magazine()->childAt(1)->title(), QStringLiteral("Page 1"));
+    // A template is written by this version: opening it asks nothing.
+    QCOMPARE(answerer.seen.size(), 0);
 }
 
 void WizardWindowTest::closingWithoutChoiceKeepsTheProject()

@@ -271,6 +271,7 @@ void CodeEditorsTest::loggerRows()
     QFETCH(QString, shown);
     m_editor->clearLog();
     emit CLogger::instance()->messageAdded(message, file);
+    QCoreApplication::processEvents();
     QCOMPARE(m_editor->logPane()->toPlainText(), shown);
 }
 
