@@ -80,6 +80,8 @@ private slots:
         block->setUserQml(QStringLiteral("hello.qml"));
         f.editor->contentModel()->updateIds();
         f.editor->contentModel()->reset();
+        // The reset schedules a selection of its own; let it pass before selecting the block.
+        QTest::qWait(100);
         QVERIFY(f.editor->setCurrentPath(block->path()));
         f.editor->findChild<QAction*>(QStringLiteral("actionCode"))->setChecked(true);
         CQmlEditor* code = f.editor->qmlEditor();
@@ -87,6 +89,8 @@ private slots:
         QQuickItem* root = code->codeView()->quickView()->rootObject();
         QTRY_VERIFY_WITH_TIMEOUT(root->property("pageReady").toBool(), 20000);
         QCOMPARE(code->codeView()->text(), script);
+        QVERIFY(code->isEnabledForCode());
+        QVERIFY(code->codeView()->isVisible());
         QTest::qWait(1000);
         save(f.editor.get(), QStringLiteral("code-panel.png"));
         QCOMPARE(code->codeView()->text(), script);
