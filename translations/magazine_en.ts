@@ -9,6 +9,21 @@
     </message>
 </context>
 <context>
+    <name>CAceCodeEditor</name>
+    <message>
+        <source>Search...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAddRemoveItemCommand</name>
     <message numerus="yes">
         <source>Insert %n items</source>
@@ -366,6 +381,13 @@
     </message>
     <message>
         <source>Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCodeEditor</name>
+    <message>
+        <source>The file name is not allowed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1735,6 +1757,10 @@ Restore previous session?</source>
         <comment>new project name</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Code is not allowed for this type</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CEditorContentModel</name>
@@ -2758,6 +2784,25 @@ Restore previous session?</source>
     </message>
     <message>
         <source>Change query</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFormTemplates</name>
+    <message>
+        <source>Create new project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12945,6 +12990,29 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CQmlEditor</name>
+    <message>
+        <source>User Script Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Save the changes in Code Editor?&lt;/h3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CResourceManager</name>
     <message>
         <source>No package is set.</source>
@@ -13048,6 +13116,21 @@ Unlockable can only be purchased once per user</source>
     <name>CWebMapActions</name>
     <message>
         <source>no location-by-address service is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CXmlEditor</name>
+    <message>
+        <source>Project XML Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -9,6 +9,21 @@
     </message>
 </context>
 <context>
+    <name>CAceCodeEditor</name>
+    <message>
+        <source>Search...</source>
+        <translation>Поиск...</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>Найти предыдущее</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Найти следующее</translation>
+    </message>
+</context>
+<context>
     <name>CAddRemoveItemCommand</name>
     <message>
         <source>Delete %1 block</source>
@@ -368,6 +383,13 @@
     <message>
         <source>Series</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCodeEditor</name>
+    <message>
+        <source>The file name is not allowed</source>
+        <translation>Недопустимое имя файла</translation>
     </message>
 </context>
 <context>
@@ -1738,6 +1760,10 @@ Restore previous session?</source>
         <comment>new project name</comment>
         <translation>Безымянный проект</translation>
     </message>
+    <message>
+        <source>Code is not allowed for this type</source>
+        <translation>Для этого типа код недоступен</translation>
+    </message>
 </context>
 <context>
     <name>CEditorContentModel</name>
@@ -2762,6 +2788,25 @@ Restore previous session?</source>
     <message>
         <source>Change query</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFormTemplates</name>
+    <message>
+        <source>Create new project</source>
+        <translation>Создать новый проект</translation>
+    </message>
+    <message>
+        <source>Recents</source>
+        <translation>Недавние</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation type="unfinished">Шаблоны</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Примеры</translation>
     </message>
 </context>
 <context>
@@ -12949,6 +12994,29 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CQmlEditor</name>
+    <message>
+        <source>User Script Editor</source>
+        <translation>Редактор пользовательского скрипта</translation>
+    </message>
+    <message>
+        <source>Unable to save %1: %2</source>
+        <translation>Не удалось сохранить %1: %2</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Save the changes in Code Editor?&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Сохранить изменения в редакторе кода?&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">Нет</translation>
+    </message>
+</context>
+<context>
     <name>CResourceManager</name>
     <message>
         <source>No package is set.</source>
@@ -13054,6 +13122,21 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>no location-by-address service is available</source>
         <translation>служба определения местоположения по адресу недоступна</translation>
+    </message>
+</context>
+<context>
+    <name>CXmlEditor</name>
+    <message>
+        <source>Project XML Editor</source>
+        <translation>XML-редактор проекта</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished">Применить</translation>
+    </message>
+    <message>
+        <source>Unable to save %1: %2</source>
+        <translation>Не удалось сохранить %1: %2</translation>
     </message>
 </context>
 <context>

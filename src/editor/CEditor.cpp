@@ -20,6 +20,7 @@
 #include "CEditorEventsFilter.h"
 #include "CEditorShortcuts.h"
 #include "CEditorUtils.h"
+#include "CQmlEditor.h"
 #include "CFormExport.h"
 #include "CVariables.h"
 #include "CIntrospection.h"
@@ -325,7 +326,7 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     QSettings settings;
     if (!settings.value(QStringLiteral("firstRun"), false).toBool()) {
         settings.setValue(QStringLiteral("firstRun"), true);
-        // 500 ms single shot to "showTemplatesWizard()": added with the new-project wizard
+        QTimer::singleShot(500, this, SLOT(showTemplatesWizard()));
     }
 
     connect(m_properties, &CEditorProperties::scaleChanged, this, &CEditor::applyScale);
@@ -464,7 +465,7 @@ void CEditor::installEvents()
     connect(ui->actionOpen, &QAction::triggered, this, &CEditor::saveMessageBox);
     connect(ui->actionSave, &QAction::triggered, this, &CEditor::saveMagazine);
     connect(ui->actionSaveAs, &QAction::triggered, this, &CEditor::saveAsMagazine);
-    // actionTemplates to showTemplatesWizard: added with the new-project wizard
+    connect(ui->actionTemplates, &QAction::triggered, this, &CEditor::showTemplatesWizard);
     // actionRun to the preview: added with the preview work
     connect(ui->actionAddDevice, &QAction::triggered, this, &CEditor::on_addDevice_clicked);
     connect(ui->actionExport_to_mobile, &QAction::triggered, this, &CEditor::exportMagazineToMobile);
@@ -1397,7 +1398,8 @@ bool CEditor::setCurrentPath(QString newCurrentPath)
 
 void CEditor::updateCurrentBase()
 {
-    // the item code editor's question about unsaved code: added with the item QML code editing work
+    if (m_qmlEditor && m_qmlEditor->isCodeModified())
+        m_qmlEditor->askForSave();
     CBase* base = m_contentModel->baseByPath(m_currentPath);
     if (base == m_currentBase)
         return;
@@ -1430,7 +1432,8 @@ void CEditor::updateCurrentBase()
 
     ui->buttonOpenQml->setText(m_currentBase && !m_currentBase->userQml().isEmpty() ? QStringLiteral("1")
                                                                                      : QStringLiteral(" "));
-    // the item code editor's file name while its button shows (setQmlFileName): added with the item QML code editing work
+    if (ui->buttonOpenQml->isVisible())
+        setQmlFileName();
 
     if (item) {
         // Every enclosing group, outermost first, shows the child that leads to the item.
@@ -1966,7 +1969,9 @@ void CEditor::addBlock(CBlock::DelegateEnum type) { addBlock(type, QString()); }
 void CEditor::addBlock(CBlock::DelegateEnum type, QString subType)
 {
     CAnalytics::sendEvent(QStringLiteral("Widget"), QString::number(int(type)), QString(), 0);
-    // the new-project wizard when the magazine holds no page: added with the new-project wizard
+    // The road goes on: without a page there is no container, so nothing is added.
+    if (m_magazine->pagesCount() == 0)
+        showTemplatesWizard();
 
     const CBase* container = nullptr;
     int row = 0;
@@ -2025,7 +2030,7 @@ void CEditor::addBlock(CBlock::DelegateEnum type, QString subType)
 void CEditor::addPage()
 {
     if (m_magazine->pagesCount() == 0) {
-        // the new-project wizard: added with the new-project wizard
+        showTemplatesWizard();
         return;
     }
     if (CUndoCommand* command = CCreateItemCommand::addPage(m_magazine, nullptr))
@@ -2997,7 +3002,8 @@ bool CEditor::abortRunningOperation()
     if (state == CCacheController::Idle)
         return false;
     m_cacheController->doAbort();
-    // the new-project wizard after an abort that was not a save: added with the new-project wizard work
+    if (state != CCacheController::Saving)
+        showTemplatesWizard();
     return true;
 }
 
@@ -3092,16 +3098,20 @@ void CEditor::toggleBottomPanel()
     const bool code = ui->buttonOpenQml->isChecked();
     if (scripts || code) {
         sizes = CPanelSizes::bottomOpened(sizes);
-        // scripts: the code editor hidden and marked not shown, then showScriptEditor(): added with the
-        // visual scripting work; code: the scripts editor hidden, then showQmlEditor(): added with the
-        // item QML code editing work
+        if (scripts) {
+            hideQmlEditor();
+            // showScriptEditor(): added with the visual scripting work
+        } else {
+            // the scripts editor hidden: added with the visual scripting work
+            showQmlEditor();
+        }
         ui->splitterActions->setHandleWidth(4);
         ui->splitterActions->setStyleSheet(
             QStringLiteral("QSplitter#splitterActions::handle {background-color: #222;}"));
     } else {
         sizes = CPanelSizes::bottomClosed(sizes);
         // hideScriptEditor(): added with the visual scripting work
-        // the code editor hidden and marked not shown: added with the item QML code editing work
+        hideQmlEditor();
         ui->splitterActions->setHandleWidth(0);
         ui->splitterActions->setStyleSheet(QString());
     }

@@ -33,6 +33,8 @@ class CNetworkExporter;
 class CContentTreeMenu;
 class CEditorContentModel;
 class CObjectImporterModule;
+class CFormTemplates;
+class CQmlEditor;
 class CSaveWorker;
 class PendingOperation;
 class CMagazine;
@@ -103,6 +105,10 @@ public:
 
     // The main window, through IEditor::instance; null before it is built and after it is gone.
     static CEditor* instance();
+
+    // Made on first use; null before.
+    CQmlEditor* qmlEditor() const { return m_qmlEditor; }
+    CFormTemplates* templatesWizard() const { return m_templatesWizard; }
 
     // Registers the editor's types once per process; a second call does nothing.
     static void initTypes();
@@ -339,6 +345,20 @@ public slots:
     void expandBottomPanel();
     void toggleBottomPanel();
 
+    // The code panel: the current object's own QML in the user script editor.
+    void showQmlEditor();
+    void hideQmlEditor();
+    void setQmlFileName();
+    void on_buttonQmlNew_clicked();
+    void on_buttonQmlRun_clicked();
+    void on_buttonQmlDelete_clicked();
+    void whenQmlEditorSaved(QString fileName);
+
+    // The new-project wizard.
+    void newMagazine();
+    void showTemplatesWizard();
+    void whenTemplatesClosed();
+
     // The still picture over the live view while a colour is picked, and small services.
     void setScreenForMac(bool pick);
     void whenCustomCaptionRequired(QString newCaption);
@@ -495,7 +515,7 @@ public slots:
 
     // Quick actions, components, copy buffer, styles, align and arrange, project files, preview,
     // view state, panels, code editing and progress slots (among them those that the form
-    // connects by name, "load()"/"fitToPage()"/"startInspector()"/"showTemplatesWizard()" and the
+    // connects by name, "load()"/"fitToPage()"/"startInspector()" and the
     // splitter slots): added with the issues that build those behaviours.
 
 public:
@@ -573,6 +593,8 @@ private:
         // The recent entry's path, taken when the question was asked.
         QString path;
     };
+    // Makes the wizard once (application-modal, its closing handled here) without showing it.
+    CFormTemplates* ensureTemplatesWizard();
     Dispatch dispatchOfSender() const;
     void dispatchNewOrOpen(const Dispatch& dispatch);
     // Shows the cache progress dialog with its label and lets it paint.
@@ -731,6 +753,9 @@ private:
     bool m_disableQmlContent = false;
     // The scroll values of the view area when play mode began.
     QPoint m_playModeScroll;
+
+    CQmlEditor* m_qmlEditor = nullptr;
+    CFormTemplates* m_templatesWizard = nullptr;
 
     // Project files.
     CObjectImporterModule* m_objectImporter = nullptr;

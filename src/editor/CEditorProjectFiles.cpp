@@ -499,7 +499,7 @@ void CEditor::dispatchNewOrOpen(const Dispatch& dispatch)
     const QString previous = m_projectFileName;
     switch (dispatch.kind) {
     case DispatchKind::New:
-        // the new-project wizard (showTemplatesWizard): added with the new-project wizard
+        showTemplatesWizard();
         break;
     case DispatchKind::Open:
         openMagazineDialog();
@@ -583,7 +583,7 @@ bool CEditor::tryToRestoreSession()
         QTimer::singleShot(0, this, &CEditor::askForRestore);
         return true;
     }
-    // the new-project wizard (showTemplatesWizard): added with the new-project wizard
+    showTemplatesWizard();
     return false;
 }
 
@@ -606,7 +606,7 @@ void CEditor::askForRestore()
         }
         m_versionCheckPending = false;
     }
-    // the new-project wizard (showTemplatesWizard): added with the new-project wizard
+    showTemplatesWizard();
 }
 
 void CEditor::whenInitFinished() { m_initFinished = true; }

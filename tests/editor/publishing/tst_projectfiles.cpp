@@ -558,9 +558,9 @@ private slots:
         QFETCH(bool, kept);
         const QString copy = CEditorUtils::getTemplateLocalCopy(QStringLiteral("Basic.vxa"));
         QVERIFY(!copy.isEmpty());
-        // The built-in template carries no version: opening it offers a copy, declined here.
-        const auto opened = f.open(copy, {QStringLiteral("OK")});
-        QCOMPARE(opened.size(), 1);
+        // The built-in template is written by this version: opening it asks nothing.
+        const auto opened = f.open(copy);
+        QCOMPARE(opened.size(), 0);
         QCOMPARE(f.editor->projectFileName(), copy);
         CRecentFiles::add(m_shop);
         CRecentFiles::add(copy);

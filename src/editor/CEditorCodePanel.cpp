@@ -1,0 +1,147 @@
+// The main window's code panel (the current object's own QML in the user script editor) and
+// the new-project wizard. Kept apart from CEditor.cpp, which holds the editing roads.
+
+#include "CEditor.h"
+
+#include "ui_CEditor.h"
+
+#include "CAppPaths.h"
+#include "CFormTemplates.h"
+#include "CQmlEditor.h"
+
+#include <QFileInfo>
+#include <QLayout>
+#include <QtDebug>
+
+namespace {
+
+// Kinds from the PDF viewer on may not carry code of their own.
+constexpr int kFirstKindWithoutCode = CBlock::DelegatePdfViewer;
+
+} // namespace
+
+void CEditor::showQmlEditor()
+{
+    if (!m_qmlEditor) {
+        m_qmlEditor = new CQmlEditor(this);
+        ui->frameActionsEditor->layout()->addWidget(m_qmlEditor);
+        connect(m_qmlEditor, &CCodeEditor::saved, this, &CEditor::whenQmlEditorSaved);
+        connect(ui->buttonQmlClearLog, &QAbstractButton::clicked, m_qmlEditor, &CQmlEditor::clearLog);
+    }
+    m_qmlEditor->show();
+    m_qmlEditor->setIsShow(true);
+    setQmlFileName();
+}
+
+void CEditor::hideQmlEditor()
+{
+    if (!m_qmlEditor)
+        return;
+    m_qmlEditor->hide();
+    m_qmlEditor->setIsShow(false);
+}
+
+void CEditor::setQmlFileName()
+{
+    if (!m_qmlEditor)
+        return;
+    QString name = m_currentBase ? m_currentBase->userQml() : QString();
+    const QString path = m_currentBase ? m_currentBase->path() : QString();
+    // A name from the document that leads out of the cache counts as no code at all.
+    if (!name.isEmpty() && CAppPaths::resolveInCache(name).isEmpty()) {
+        qWarning() << Q_FUNC_INFO << "the code file name of" << path << "is refused:" << name;
+        name.clear();
+    }
+    const bool hasCode = !name.isEmpty();
+    m_qmlEditor->setIsEnabled(hasCode);
+    m_qmlEditor->setQmlFileName(name, hasCode ? path : QString());
+    ui->buttonQmlNew->setEnabled(!hasCode);
+    ui->buttonQmlRun->setEnabled(hasCode);
+    ui->buttonQmlDelete->setEnabled(hasCode);
+    ui->buttonQmlClearLog->setEnabled(hasCode);
+    ui->buttonQmlNew->setToolTip(tr("Add new code"));
+    if (m_currentBlock && int(m_currentBlock->delegateType()) >= kFirstKindWithoutCode) {
+        ui->buttonQmlNew->setToolTip(tr("Code is not allowed for this type"));
+        ui->buttonQmlNew->setEnabled(false);
+    }
+}
+
+void CEditor::on_buttonQmlNew_clicked()
+{
+    if (!m_qmlEditor)
+        return;
+    m_qmlEditor->setIsEnabled(true);
+    ui->buttonQmlNew->setEnabled(false);
+    ui->buttonQmlRun->setEnabled(true);
+    ui->buttonQmlDelete->setEnabled(true);
+    ui->buttonQmlClearLog->setEnabled(true);
+    // New code always starts from no file, whatever name the object holds.
+    m_qmlEditor->setQmlFileName(QString(), m_currentBase ? m_currentBase->path() : QString());
+}
+
+void CEditor::on_buttonQmlRun_clicked()
+{
+    if (m_qmlEditor)
+        m_qmlEditor->saveFile();
+}
+
+void CEditor::on_buttonQmlDelete_clicked()
+{
+    if (!m_currentBase)
+        return;
+    m_currentBase->setUserQml(QString());
+    setQmlFileName();
+}
+
+void CEditor::whenQmlEditorSaved(QString fileName)
+{
+    if (!qobject_cast<CQmlEditor*>(sender()))
+        return;
+    const QFileInfo saved(fileName);
+    if (!saved.isFile() || !CAppPaths::isInside(CAppPaths::cachePath(), saved.canonicalFilePath())) {
+        qWarning() << Q_FUNC_INFO << "ignored a file outside the cache:" << fileName;
+        return;
+    }
+    if (saved.size() > 1) {
+        // the saved file to the data processor as the object's user QML (cacheFiles with QueriedUserQml and
+        // the editor's object path): added with the file-requests work
+        return;
+    }
+    // A script of at most one blank is no script; the change makes no undo step.
+    if (m_currentBase)
+        m_currentBase->setUserQml(QString());
+}
+
+// ---- the new-project wizard ----
+
+CFormTemplates* CEditor::ensureTemplatesWizard()
+{
+    if (!m_templatesWizard) {
+        m_templatesWizard = new CFormTemplates(this);
+        m_templatesWizard->setWindowModality(Qt::ApplicationModal);
+        // Queued: the choice is acted on once the close has finished, so that showing the wizard
+        // again is not undone by the hide that ends the close.
+        connect(m_templatesWizard, &CFormTemplates::closed, this, &CEditor::whenTemplatesClosed,
+                Qt::QueuedConnection);
+    }
+    return m_templatesWizard;
+}
+
+void CEditor::newMagazine() { showTemplatesWizard(); }
+
+void CEditor::showTemplatesWizard()
+{
+    CFormTemplates* wizard = ensureTemplatesWizard();
+    wizard->showNormal();
+    wizard->raise();
+    wizard->activateWindow();
+}
+
+void CEditor::whenTemplatesClosed()
+{
+    const QString chosen = m_templatesWizard ? m_templatesWizard->projectFile() : QString();
+    if (chosen == QLatin1String("_blank.vxa"))
+        showTemplatesWizard();
+    else if (!chosen.isEmpty())
+        openMagazine(chosen);
+}
