@@ -70,6 +70,7 @@ public:
     QWidget* viewContainer() const override { return nullptr; }
     QWidget* editorWidget() override { return nullptr; }
     CCacheController* cacheController() const override { return nullptr; }
+    CEditorDataProcessor* dataProcessor() const override { return nullptr; }
     CEditorProperties* properties() const override { return nullptr; }
     const QList<CBlock*>* defaultBlocks() const override { return nullptr; }
     void showHelpUrl(const QString&) override {}
