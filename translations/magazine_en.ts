@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>Databases</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Databases</translation>
     </message>
     <message>
         <source>Icon files</source>
@@ -626,6 +626,33 @@
     </message>
     <message>
         <source>The database &quot;%1&quot; has no source address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDatabaseModelCommand</name>
+    <message>
+        <source>Delete database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set name database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set database download on startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set database is local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create new database</source>
+        <translation type="unfinished">Create new database</translation>
+    </message>
+    <message>
+        <source>Set database is translation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1648,12 +1675,69 @@ Restore previous session?</source>
         <comment>new project name</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;Convert video for better compatibility?&lt;/h3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;If you want your videos to have highest compatibility with target devices&lt;/nobr&gt; (Mac OS X, older iOS versions or all Android devices)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Group items into a single widget? &lt;/h3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nested pages are not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CEditorContentModel</name>
     <message>
         <source>The </source>
         <comment>Prefix to blocks title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEditorDataProcessor</name>
+    <message>
+        <source>Lottie animations (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Process new data (%n files remaining)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tool &quot;%1&quot; could not be started; it comes with the Debian package &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some files could not be converted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n images</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files addition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag&apos;n&apos;drop</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1713,6 +1797,161 @@ Restore previous session?</source>
     </message>
     <message>
         <source>Building the application failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFormSqlSettings</name>
+    <message>
+        <source>SQL Designer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an existing database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result pane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold Ctrl to select multiple fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field to edit the SQL query.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to cancel all changes to the query.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field name in the condition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Condition value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field to sort by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascending or descending sorting order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First row number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of output rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data table. To change value, double-click the field, enter new value and click Enter. If ‘Download at start’ is enabled, any changes will be overwritten next time the table is updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add empty row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to add a new row at the end of the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add row with data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to delete selected row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Save</translation>
+    </message>
+    <message>
+        <source>Select the database...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change query</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2358,15 +2597,15 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</translation>
     <name>CInspectorWidget</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Reset</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">TextLabel</translation>
     </message>
     <message>
         <source>CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">CheckBox</translation>
     </message>
     <message>
         <source>Add URL</source>
@@ -2374,7 +2613,7 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Style</translation>
     </message>
     <message>
         <source>Slider</source>
@@ -2394,15 +2633,15 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Horizontal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vertical</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Settings</translation>
     </message>
     <message>
         <source>None</source>
@@ -2474,11 +2713,11 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rotation</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Position</translation>
     </message>
     <message>
         <source>View center</source>
@@ -2506,7 +2745,7 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Colors</translation>
     </message>
     <message>
         <source>selected color</source>
@@ -2590,7 +2829,7 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mask</translation>
     </message>
     <message>
         <source>Group</source>
@@ -2666,7 +2905,7 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</translation>
     </message>
     <message>
         <source>opacity</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">opacity</translation>
     </message>
     <message>
         <source>scale</source>
@@ -2710,7 +2949,7 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Font</translation>
     </message>
     <message>
         <source>F</source>
@@ -2726,7 +2965,7 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Size</translation>
     </message>
     <message>
         <source>Color</source>
@@ -3223,7 +3462,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Style</translation>
     </message>
     <message>
         <source>Sets gallery style to Slider, Book, Carousel or Magazine</source>
@@ -3299,7 +3538,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Settings</translation>
     </message>
     <message>
         <source>Sets image fill mode</source>
@@ -3307,7 +3546,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>radius</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">radius</translation>
     </message>
     <message>
         <source>Sets image radius</source>
@@ -3415,7 +3654,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Position</translation>
     </message>
     <message>
         <source>Duration time</source>
@@ -3963,11 +4202,11 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">image</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mask</translation>
     </message>
     <message>
         <source>Mask image</source>
@@ -4403,7 +4642,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Layout</translation>
     </message>
     <message>
         <source>Determines which layout type to use. Possible values are: List or Path</source>
@@ -4647,7 +4886,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Field names enclosed in %%field_name1%% will be replaced with the corresponding table value</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Field names enclosed in %%field_name1%% will be replaced with the corresponding table value</translation>
     </message>
     <message>
         <source>user id</source>
@@ -5363,7 +5602,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Colors</translation>
     </message>
     <message>
         <source>Color of grid lines</source>
@@ -5371,7 +5610,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">color</translation>
     </message>
     <message>
         <source>Color of day</source>
@@ -6123,7 +6362,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>opacity</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">opacity</translation>
     </message>
     <message>
         <source>Sets widget opacity</source>
@@ -6131,7 +6370,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Border</translation>
     </message>
     <message>
         <source>Sets widget border color</source>
@@ -6187,7 +6426,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Background</translation>
     </message>
     <message>
         <source>Sets widget background color</source>
@@ -6283,7 +6522,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Overlay</translation>
     </message>
     <message>
         <source>Sets widget overlay color</source>
@@ -6327,7 +6566,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Blur</translation>
     </message>
     <message>
         <source>Sets widget blur mask image</source>
@@ -6351,7 +6590,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>translucent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">translucent</translation>
     </message>
     <message>
         <source>Sets translucent background, for Navigation layer only</source>
@@ -6363,7 +6602,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Margins</translation>
     </message>
     <message>
         <source>Sets widget margin left</source>
@@ -6399,7 +6638,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Playback</translation>
     </message>
     <message>
         <source>Determines when to display playback bar</source>
@@ -6603,7 +6842,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Page</translation>
     </message>
     <message>
         <source>Sets page background color</source>
@@ -6771,7 +7010,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Scale</translation>
     </message>
     <message>
         <source>Editor width</source>
@@ -7211,7 +7450,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">volume</translation>
     </message>
     <message>
         <source>Holds the audio volume from 0 (silence) to 100 (full volume)</source>
@@ -7263,7 +7502,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Mouse trail</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mouse trail</translation>
     </message>
     <message>
         <source>Display trails from touches or gestures (only for Desktop apps)</source>
@@ -7295,7 +7534,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Publish</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Publish</translation>
     </message>
     <message>
         <source>Defines what happens when the device screen resolution has a different size.</source>
@@ -7351,7 +7590,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>force project size</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">force project size</translation>
     </message>
     <message>
         <source>Enable fullscreen on multiple monitors</source>
@@ -7375,7 +7614,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>google analytics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">google analytics</translation>
     </message>
     <message>
         <source>Sets Google Analytics Id (GA_TRACKING_ID)</source>
@@ -7391,7 +7630,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>video renderer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">video renderer</translation>
     </message>
     <message>
         <source>Sets video renderer (for Windows only)</source>
@@ -7455,7 +7694,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sensors</translation>
     </message>
     <message>
         <source>Accelerometer</source>
@@ -7575,7 +7814,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Light</translation>
     </message>
     <message>
         <source>Gets light level</source>
@@ -7675,7 +7914,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rotation</translation>
     </message>
     <message>
         <source>Gets rotation around the x axis</source>
@@ -7727,7 +7966,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">GPS</translation>
     </message>
     <message>
         <source>Enable GPS sensor</source>
@@ -7791,7 +8030,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Interaction</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Interaction</translation>
     </message>
     <message>
         <source>Gets property page loaded</source>
@@ -7799,7 +8038,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>static</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">static</translation>
     </message>
     <message>
         <source>Sets static page. Widgets of that page are not deallocated when that page exits</source>
@@ -7807,7 +8046,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>soft static</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">soft static</translation>
     </message>
     <message>
         <source>Sets soft static page. Only widget content is deallocated when that page exits.</source>
@@ -7827,7 +8066,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Icon</translation>
     </message>
     <message>
         <source>x</source>
@@ -7835,7 +8074,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Geometry</translation>
     </message>
     <message>
         <source>Sets x position relative to the page</source>
@@ -7867,7 +8106,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Fixed height</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fixed height</translation>
     </message>
     <message>
         <source>Enable to fix height</source>
@@ -8143,7 +8382,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>min scale</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">min scale</translation>
     </message>
     <message>
         <source>Minimum scale</source>
@@ -8151,7 +8390,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>max scale</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">max scale</translation>
     </message>
     <message>
         <source>Maximum scale</source>
@@ -8279,7 +8518,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Pressed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pressed</translation>
     </message>
     <message>
         <source>Dragged</source>
@@ -8335,7 +8574,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Scroll</translation>
     </message>
     <message>
         <source>Determines whether widgets are retained outside the visible area of the view</source>
@@ -8371,7 +8610,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>content x</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">content x</translation>
     </message>
     <message>
         <source>Gets content x position from 0 to 1</source>
@@ -8379,7 +8618,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>content y</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">content y</translation>
     </message>
     <message>
         <source>Gets content y position from 0 to 1</source>
@@ -8559,7 +8798,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Font</translation>
     </message>
     <message>
         <source>Font family name</source>
@@ -8851,7 +9090,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Status bar</translation>
     </message>
     <message>
         <source>Display status bar</source>
@@ -8879,7 +9118,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Navigation bar</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Navigation bar</translation>
     </message>
     <message>
         <source>Display navigation bar</source>
@@ -8899,7 +9138,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Typography</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Typography</translation>
     </message>
     <message>
         <source>Font name android</source>
@@ -9575,7 +9814,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Update</translation>
     </message>
     <message>
         <source>Load</source>
@@ -9891,7 +10130,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Clear cache</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Clear cache</translation>
     </message>
     <message>
         <source>Sensors start</source>
@@ -11251,7 +11490,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Remove</translation>
     </message>
     <message>
         <source>Sort</source>
@@ -11347,6 +11586,41 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CMapModelCommand</name>
+    <message>
+        <source>Add key item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add text item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add image item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item key on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item text on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item image on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CMoveItemCommand</name>
     <message>
         <source>Move item in hierarchy</source>
@@ -11358,9 +11632,24 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CObjectImportForm</name>
+    <message>
+        <source>Import project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add item</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CObjectImporterModule</name>
     <message>
         <source>&lt;h3&gt;This file was created by a newer version of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import a project...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11603,6 +11892,33 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CPsdImporter</name>
+    <message>
+        <source>PSD Convertation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converting failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image tool &quot;convert&quot; (ImageMagick) could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CResourceManager</name>
     <message>
         <source>No package is set.</source>
@@ -11622,6 +11938,17 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSceneRecorder</name>
+    <message>
+        <source>No microphone found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Music folder cannot be written</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11681,6 +12008,21 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CameraContent</name>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">Camera</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>default camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ColorDialog</name>
     <message>
         <source>Select Color</source>
@@ -11713,6 +12055,123 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>Pick</source>
         <translation>Pick</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentContent</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>The component&apos;s QML file cannot be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LottieContent</name>
+    <message>
+        <source>The animation file is missing or larger than 64 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapContent</name>
+    <message>
+        <source>Map tiles unavailable: offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map tiles unavailable: no tile service configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Model3DContent</name>
+    <message>
+        <source>3D view needs OpenGL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model file is missing or larger than 64 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Model3DScene</name>
+    <message>
+        <source>The model file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParseQueryDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished">TextLabel</translation>
+    </message>
+    <message>
+        <source>Ok!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PdfViewerContent</name>
+    <message>
+        <source>The PDF file cannot be read</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11751,6 +12210,46 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>The project model nests its pages and groups more than %1 levels deep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordContent</name>
+    <message>
+        <source>Recorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>default microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VariableChip</name>
+    <message>
+        <source>HTTP %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YouTubeContent</name>
+    <message>
+        <source>video service unreachable</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -631,6 +631,33 @@
     </message>
 </context>
 <context>
+    <name>CDatabaseModelCommand</name>
+    <message>
+        <source>Delete database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set name database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set database download on startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set database is local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create new database</source>
+        <translation type="unfinished">Создать базу данных</translation>
+    </message>
+    <message>
+        <source>Set database is translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CDatabasesModel</name>
     <message>
         <source>Folder: %1</source>
@@ -1537,7 +1564,7 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Применить</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1651,6 +1678,26 @@ Restore previous session?</source>
         <comment>new project name</comment>
         <translation>Безымянный проект</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;Convert video for better compatibility?&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Преобразовать видео для лучшей совместимости?&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;If you want your videos to have highest compatibility with target devices&lt;/nobr&gt; (Mac OS X, older iOS versions or all Android devices)</source>
+        <translation>&lt;nobr&gt;Если нужна наибольшая совместимость видео с целевыми устройствами&lt;/nobr&gt; (Mac OS X, старые версии iOS или все устройства Android)</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>Запомнить мой выбор</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Group items into a single widget? &lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Объединить элементы в один виджет? &lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>Nested pages are not supported</source>
+        <translation>Вложенные страницы не поддерживаются</translation>
+    </message>
 </context>
 <context>
     <name>CEditorContentModel</name>
@@ -1658,6 +1705,45 @@ Restore previous session?</source>
         <source>The </source>
         <comment>Prefix to blocks title</comment>
         <translation>Блок </translation>
+    </message>
+</context>
+<context>
+    <name>CEditorDataProcessor</name>
+    <message>
+        <source>Lottie animations (*.json)</source>
+        <translation>Анимации Lottie (*.json)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Process new data (%n files remaining)</source>
+        <translation>
+            <numerusform>Обработка новых данных (остался %n файл)</numerusform>
+            <numerusform>Обработка новых данных (осталось %n файла)</numerusform>
+            <numerusform>Обработка новых данных (осталось %n файлов)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tool &quot;%1&quot; could not be started; it comes with the Debian package &quot;%2&quot;.</source>
+        <translation>Не удалось запустить программу «%1»; она входит в пакет Debian «%2».</translation>
+    </message>
+    <message>
+        <source>Some files could not be converted</source>
+        <translation>Некоторые файлы не удалось преобразовать</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n images</source>
+        <translation>
+            <numerusform>Добавлено %n изображение</numerusform>
+            <numerusform>Добавлено %n изображения</numerusform>
+            <numerusform>Добавлено %n изображений</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files addition</source>
+        <translation>Добавление файлов</translation>
+    </message>
+    <message>
+        <source>Drag&apos;n&apos;drop</source>
+        <translation>Перетаскивание</translation>
     </message>
 </context>
 <context>
@@ -1716,6 +1802,161 @@ Restore previous session?</source>
     </message>
     <message>
         <source>Building the application failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFormSqlSettings</name>
+    <message>
+        <source>SQL Designer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation type="unfinished">База данных</translation>
+    </message>
+    <message>
+        <source>Select an existing database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result pane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold Ctrl to select multiple fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field to edit the SQL query.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to cancel all changes to the query.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field name in the condition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Condition value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field to sort by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascending or descending sorting order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished">Запуск</translation>
+    </message>
+    <message>
+        <source>First row number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of output rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data table. To change value, double-click the field, enter new value and click Enter. If ‘Download at start’ is enabled, any changes will be overwritten next time the table is updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add empty row</source>
+        <translation type="unfinished">Добавить пустую строку</translation>
+    </message>
+    <message>
+        <source>Click to add a new row at the end of the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add row with data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to delete selected row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the database...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change query</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11351,6 +11592,41 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CMapModelCommand</name>
+    <message>
+        <source>Add key item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add text item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add image item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item key on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item text on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item image on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CMoveItemCommand</name>
     <message>
         <source>Move item in hierarchy</source>
@@ -11362,10 +11638,25 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CObjectImportForm</name>
+    <message>
+        <source>Import project</source>
+        <translation>Импорт проекта</translation>
+    </message>
+    <message>
+        <source>Add item</source>
+        <translation>Добавить элемент</translation>
+    </message>
+</context>
+<context>
     <name>CObjectImporterModule</name>
     <message>
         <source>&lt;h3&gt;This file was created by a newer version of </source>
         <translation>&lt;h3&gt;Этот файл создан более новой версией </translation>
+    </message>
+    <message>
+        <source>Import a project...</source>
+        <translation>Импортировать проект...</translation>
     </message>
 </context>
 <context>
@@ -11607,6 +11898,33 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CPsdImporter</name>
+    <message>
+        <source>PSD Convertation</source>
+        <translation>Преобразование PSD</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Converting failed</source>
+        <translation>Преобразование не удалось</translation>
+    </message>
+    <message>
+        <source>The image tool &quot;convert&quot; (ImageMagick) could not be started.</source>
+        <translation>Не удалось запустить программу обработки изображений «convert» (ImageMagick).</translation>
+    </message>
+</context>
+<context>
     <name>CResourceManager</name>
     <message>
         <source>No package is set.</source>
@@ -11626,6 +11944,17 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSceneRecorder</name>
+    <message>
+        <source>No microphone found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Music folder cannot be written</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11686,6 +12015,21 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CameraContent</name>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">Камера</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>default camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ColorDialog</name>
     <message>
         <source>Select Color</source>
@@ -11718,6 +12062,123 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>Pick</source>
         <translation>Пипетка</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentContent</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Ошибка</translation>
+    </message>
+    <message>
+        <source>The component&apos;s QML file cannot be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LottieContent</name>
+    <message>
+        <source>The animation file is missing or larger than 64 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapContent</name>
+    <message>
+        <source>Map tiles unavailable: offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map tiles unavailable: no tile service configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Model3DContent</name>
+    <message>
+        <source>3D view needs OpenGL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model file is missing or larger than 64 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Model3DScene</name>
+    <message>
+        <source>The model file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParseQueryDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PdfViewerContent</name>
+    <message>
+        <source>The PDF file cannot be read</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11756,6 +12217,47 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>The project model nests its pages and groups more than %1 levels deep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordContent</name>
+    <message>
+        <source>Recorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>default microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VariableChip</name>
+    <message>
+        <source>HTTP %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YouTubeContent</name>
+    <message>
+        <source>video service unreachable</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -55,14 +55,6 @@ QString hashName(const QString& path)
     return QString::fromLatin1(md5sum(path)) + QLatin1Char('.') + QFileInfo(path).suffix().toLower();
 }
 
-QStringList titlesOf(const CBase* base)
-{
-    QStringList titles;
-    for (const CBase* child : base->children())
-        titles << child->title();
-    return titles;
-}
-
 } // namespace
 
 class TestEditorDataProcessor : public QObject
@@ -417,7 +409,7 @@ private slots:
     {
         QFETCH(bool, drop);
         QFETCH(QString, text);
-        const QStringList before = titlesOf(at("1"));
+        const QStringList before = childTitles(at("1"));
         const QStringList files{path("folder"), path("a.png"), path("b.png")};
         QStringList boxes;
         answerNextBox(QMessageBox::No, &boxes);
@@ -433,7 +425,7 @@ private slots:
         QCOMPARE(at("1")->pageChildCount(), 1);
         QCOMPARE(at("1")->childCount(), before.size() + 3);
         stack()->undo();
-        QCOMPARE(titlesOf(at("1")), before);
+        QCOMPARE(childTitles(at("1")), before);
     }
 
     // Grouping is asked once for three images; No gives three galleries, Yes one of three.

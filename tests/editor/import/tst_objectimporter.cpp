@@ -6,12 +6,15 @@
 #include "CObjectImporterModule.h"
 #include "CVariables.h"
 #include "HostileModels.h"
+#include "ImportTestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
+
+using namespace ImportTest;
 
 namespace {
 
@@ -36,14 +39,6 @@ QByteArray sourceModel(const QString& database, bool component = false)
         second->setDatabase(database);
     }
     return CXmlData::generateFileContentFromXmlContent(source.generateXmlContent(), false, true);
-}
-
-QStringList titlesOf(const CBase* base)
-{
-    QStringList titles;
-    for (const CBase* child : base->children())
-        titles << child->title();
-    return titles;
 }
 
 } // namespace
@@ -102,12 +97,12 @@ private slots:
         const QString file = package("other.vxa");
         QVERIFY(!file.isEmpty());
         QVERIFY(m_module->importer()->openProject(file));
-        const QStringList before = titlesOf(at("1"));
+        const QStringList before = childTitles(at("1"));
         QVERIFY(m_module->importBases(file, QStringList{"1 0", "1 2"}));
         QVERIFY(waitForSteps(1));
-        QCOMPARE(titlesOf(at("1")), before + QStringList({"first", "third"}));
+        QCOMPARE(childTitles(at("1")), before + QStringList({"first", "third"}));
         stack()->undo();
-        QCOMPARE(titlesOf(at("1")), before);
+        QCOMPARE(childTitles(at("1")), before);
     }
 
     // Nothing comes of another file's name, a path that names nothing, or objects of two pages.
@@ -129,17 +124,17 @@ private slots:
         QVERIFY(m_module->importer()->openProject(file));
         QVERIFY(m_module->importBases(file, QStringList{"1 1"}, QStringLiteral("1 1"), 1));
         QVERIFY(waitForSteps(1));
-        QCOMPARE(titlesOf(at("1 1")), QStringList({"G2", "second"}));
+        QCOMPARE(childTitles(at("1 1")), QStringList({"G2", "second"}));
     }
 
     // A component's first item comes in at once, without the import window.
     void componentComesStraightIn()
     {
         const QString file = package("part.vxc");
-        const QStringList before = titlesOf(at("1"));
+        const QStringList before = childTitles(at("1"));
         m_module->importProject(file);
         QVERIFY(waitForSteps(1));
-        QCOMPARE(titlesOf(at("1")), before + QStringList{"first"});
+        QCOMPARE(childTitles(at("1")), before + QStringList{"first"});
         QVERIFY(!m_module->importForm() || !m_module->importForm()->isVisible());
     }
 
