@@ -1761,12 +1761,69 @@ Restore previous session?</source>
         <source>Code is not allowed for this type</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;Convert video for better compatibility?&lt;/h3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;If you want your videos to have highest compatibility with target devices&lt;/nobr&gt; (Mac OS X, older iOS versions or all Android devices)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Group items into a single widget? &lt;/h3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nested pages are not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CEditorContentModel</name>
     <message>
         <source>The </source>
         <comment>Prefix to blocks title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEditorDataProcessor</name>
+    <message>
+        <source>Lottie animations (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Process new data (%n files remaining)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tool &quot;%1&quot; could not be started; it comes with the Debian package &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some files could not be converted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n images</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files addition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag&apos;n&apos;drop</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12738,9 +12795,24 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CObjectImportForm</name>
+    <message>
+        <source>Import project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add item</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CObjectImporterModule</name>
     <message>
         <source>&lt;h3&gt;This file was created by a newer version of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import a project...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12979,6 +13051,33 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>The file %1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPsdImporter</name>
+    <message>
+        <source>PSD Convertation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converting failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image tool &quot;convert&quot; (ImageMagick) could not be started.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

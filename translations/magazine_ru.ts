@@ -1764,6 +1764,26 @@ Restore previous session?</source>
         <source>Code is not allowed for this type</source>
         <translation>Для этого типа код недоступен</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;Convert video for better compatibility?&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Преобразовать видео для лучшей совместимости?&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;If you want your videos to have highest compatibility with target devices&lt;/nobr&gt; (Mac OS X, older iOS versions or all Android devices)</source>
+        <translation>&lt;nobr&gt;Если нужна наибольшая совместимость видео с целевыми устройствами&lt;/nobr&gt; (Mac OS X, старые версии iOS или все устройства Android)</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>Запомнить мой выбор</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Group items into a single widget? &lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Объединить элементы в один виджет? &lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>Nested pages are not supported</source>
+        <translation>Вложенные страницы не поддерживаются</translation>
+    </message>
 </context>
 <context>
     <name>CEditorContentModel</name>
@@ -1771,6 +1791,45 @@ Restore previous session?</source>
         <source>The </source>
         <comment>Prefix to blocks title</comment>
         <translation>Блок </translation>
+    </message>
+</context>
+<context>
+    <name>CEditorDataProcessor</name>
+    <message>
+        <source>Lottie animations (*.json)</source>
+        <translation>Анимации Lottie (*.json)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Process new data (%n files remaining)</source>
+        <translation>
+            <numerusform>Обработка новых данных (остался %n файл)</numerusform>
+            <numerusform>Обработка новых данных (осталось %n файла)</numerusform>
+            <numerusform>Обработка новых данных (осталось %n файлов)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tool &quot;%1&quot; could not be started; it comes with the Debian package &quot;%2&quot;.</source>
+        <translation>Не удалось запустить программу «%1»; она входит в пакет Debian «%2».</translation>
+    </message>
+    <message>
+        <source>Some files could not be converted</source>
+        <translation>Некоторые файлы не удалось преобразовать</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n images</source>
+        <translation>
+            <numerusform>Добавлено %n изображение</numerusform>
+            <numerusform>Добавлено %n изображения</numerusform>
+            <numerusform>Добавлено %n изображений</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files addition</source>
+        <translation>Добавление файлов</translation>
+    </message>
+    <message>
+        <source>Drag&apos;n&apos;drop</source>
+        <translation>Перетаскивание</translation>
     </message>
 </context>
 <context>
@@ -12742,10 +12801,25 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CObjectImportForm</name>
+    <message>
+        <source>Import project</source>
+        <translation>Импорт проекта</translation>
+    </message>
+    <message>
+        <source>Add item</source>
+        <translation>Добавить элемент</translation>
+    </message>
+</context>
+<context>
     <name>CObjectImporterModule</name>
     <message>
         <source>&lt;h3&gt;This file was created by a newer version of </source>
         <translation>&lt;h3&gt;Этот файл создан более новой версией </translation>
+    </message>
+    <message>
+        <source>Import a project...</source>
+        <translation>Импортировать проект...</translation>
     </message>
 </context>
 <context>
@@ -12984,6 +13058,33 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>The file %1 cannot be written: %2</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPsdImporter</name>
+    <message>
+        <source>PSD Convertation</source>
+        <translation>Преобразование PSD</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Converting failed</source>
+        <translation>Преобразование не удалось</translation>
+    </message>
+    <message>
+        <source>The image tool &quot;convert&quot; (ImageMagick) could not be started.</source>
+        <translation>Не удалось запустить программу обработки изображений «convert» (ImageMagick).</translation>
     </message>
 </context>
 <context>

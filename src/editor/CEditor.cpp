@@ -87,6 +87,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QProgressDialog>
 #include <QQuickView>
 #include <QSettings>
@@ -160,7 +161,7 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     };
     m_undoStack = new QUndoStack(this);
     m_bindingProcessor = new CBindingProcessor(this);
-    // editor data processor (CEditorDataProcessor, parent and widget the window): added with the import work
+    m_dataProcessor = new CEditorDataProcessor(this, this);
     m_contentModel = new CEditorContentModel(this, true);
     m_contentTreeMenu = new CContentTreeMenu(this);
     CContentController* controller = CContentController::m_instance;
@@ -233,8 +234,8 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     m_importProgressDialog = new QProgressDialog(this, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     m_importProgressDialog->cancel();
     m_importProgressDialog->setWindowModality(Qt::ApplicationModal);
-    // connection of the import progress dialog's canceled to the data processor's stop: added with the import work
-    // import progress dialog handed to the data processor: added with the import work
+    connect(m_importProgressDialog, &QProgressDialog::canceled, m_dataProcessor, &CEditorDataProcessor::stop);
+    m_dataProcessor->setProgressDialog(m_importProgressDialog);
 
     m_cacheProgressDialog = new QProgressDialog(this, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     m_cacheProgressDialog->cancel();
@@ -245,17 +246,20 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
         new CCacheAbortFilter([this] { return abortRunningOperation(); }, m_cacheProgressDialog));
     m_backupClock = [] { return QDateTime::currentSecsSinceEpoch(); };
 
-    // connection of the data processor's execCommand to execCommand: added with the import work
-    // connection of the data processor's projectFileFound to the object importer: added with the import work
-    // connection of the data processor's videoFound to whenDndVideoFinded: added with the import work
-    // connection of the data processor's groupDialog to groupDialogActive: added with the import work
-    // connection of the data processor's busyChanged to onDataProcessorBusyChanged: added with the import work
+    connect(m_dataProcessor, &CEditorDataProcessor::execCommand, this, &CEditor::execCommand);
+    connect(m_dataProcessor, &CEditorDataProcessor::projectFileFound, m_objectImporter,
+            &CObjectImporterModule::importProject);
+    connect(m_dataProcessor, &CEditorDataProcessor::videoFound, this, &CEditor::whenDndVideoFinded);
+    connect(m_dataProcessor, &CEditorDataProcessor::groupDialog, this, &CEditor::groupDialogActive);
+    connect(m_dataProcessor, &CEditorDataProcessor::busyChanged, this, &CEditor::onDataProcessorBusyChanged);
     connect(m_cacheController, &CCacheController::totalPosChanged, this, &CEditor::setProgressDialogValue);
     connect(m_cacheController, &CCacheController::totalSizeChanged, this, &CEditor::setTotalCacheSize);
-    // connection of dndWidget's addFiles to the data processor's processAddFiles: added with the import work
-    // connection of dndWidget's addDragNDropData to processDragNDropData (direct): added with the import work
-    // connection of addDragAndDropFiles to the data processor's processAddFiles: added with the import work
-    // connection of addDragAndDropFilesBlock to the data processor's addFiles: added with the import work
+    connect(ui->dndWidget, &CDnDWidget::addFiles, m_dataProcessor, &CEditorDataProcessor::processAddFiles);
+    // The drop's data lives only as long as the drop event.
+    connect(ui->dndWidget, &CDnDWidget::addDragNDropData, m_dataProcessor, &CEditorDataProcessor::processDragNDropData,
+            Qt::DirectConnection);
+    connect(this, &CEditor::addDragAndDropFiles, m_dataProcessor, &CEditorDataProcessor::processAddFiles);
+    connect(this, &CEditor::addDragAndDropFilesBlock, m_dataProcessor, &CEditorDataProcessor::addFiles);
 
     m_contentModel->setDefaultFont(ui->contentsTree->font());
     ui->contentsTree->setModel(m_contentModel);
@@ -444,7 +448,7 @@ void CEditor::setViewer(QQuickView* view)
     connect(m_eventsFilter, &CEditorEventsFilter::paste, this, &CEditor::pasteItemIntoOrAfter);
     connect(m_eventsFilter, &CEditorEventsFilter::group, this, &CEditor::createBlockGroupFromSelection);
     connect(m_eventsFilter, &CEditorEventsFilter::alignKey, this, QOverload<int>::of(&CEditor::align));
-    // dropFiles to addDragFiles: added with the import work
+    connect(m_eventsFilter, &CEditorEventsFilter::dropFiles, this, &CEditor::addDragFiles);
     connect(m_eventsFilter, &CEditorEventsFilter::undo, m_undoStack, &QUndoStack::undo);
     connect(m_eventsFilter, &CEditorEventsFilter::redo, m_undoStack, &QUndoStack::redo);
     connect(m_eventsFilter, &CEditorEventsFilter::moveEvent, this, &CEditor::setScreenForMac);
@@ -471,7 +475,7 @@ void CEditor::installEvents()
     connect(ui->actionExport_to_mobile, &QAction::triggered, this, &CEditor::exportMagazineToMobile);
     connect(ui->actionExport_to_windows, &QAction::triggered, this, &CEditor::exportMagazineWindows);
     connect(ui->actionExport_to_mac, &QAction::triggered, this, &CEditor::exportMagazineMac);
-    // actionImport to the object importer's showImportDialog: added with the object importer
+    connect(ui->actionImport, &QAction::triggered, m_objectImporter, &CObjectImporterModule::showImportDialog);
     connect(ui->actionPrint, &QAction::triggered, ui->actionPrint, [] { CEditorUtils::print(); },
             Qt::DirectConnection);
     connect(ui->actionQuit, &QAction::triggered, this, &QWidget::close);
@@ -503,7 +507,7 @@ void CEditor::installEvents()
         ui->actionFix_fast_render->setChecked(settings.value(QStringLiteral("basicRenderLoop")).toBool());
     connect(ui->actionFix_fast_render, &QAction::triggered, this, &CEditor::setBasicRenderLoop);
     ui->actionFix_fast_render->setVisible(false);
-    // actionSelect to the drop zone's showOpenFilesDialog: added with the import work
+    connect(ui->actionSelect, &QAction::triggered, ui->dndWidget, &CDnDWidget::showOpenFilesDialog);
 
     if (QStyle* style = QStyleFactory::create(QStringLiteral("macintosh"))) {
         style->setParent(ui->menuWidgets);
@@ -729,7 +733,7 @@ void CEditor::setupVideoSettings(QSettings& settings)
     connect(ui->actionConvert, &QAction::triggered, this, &CEditor::setVideoCompatibility);
     const bool mp4 = settings.value(QStringLiteral("mp4")).toBool();
     ui->actionConvert->setChecked(mp4);
-    // the data processor's setVideoCompatibility(mp4): added with the import work
+    m_dataProcessor->setVideoCompatibility(mp4);
 
     for (QAction* action : {ui->actionVideoWmf, ui->actionVideoDirectshow, ui->actionVideoDXVA, ui->actionVideoD3D11})
         connect(action, &QAction::triggered, this, &CEditor::setWindowsVideoBackend);
@@ -1763,7 +1767,7 @@ void CEditor::whenModelResetEnd()
 
 void CEditor::whenCurrentPageChanged()
 {
-    // the data processor's setOriginalPage(current page): added with the import work
+    m_dataProcessor->setOriginalPage(m_currentPage);
     ui->dndWidget->setEnabled(m_currentPage != nullptr);
 }
 
@@ -2799,7 +2803,8 @@ void CEditor::updateCustomMenu()
     for (const CComponentList::Entry& entry : entries) {
         QAction* action = ui->menuCustom->addAction(entry.name);
         action->setData(entry.path);
-        // importing the entry's file into the current page: added with the object importer
+        const QString file = entry.path;
+        connect(action, &QAction::triggered, this, [this, file] { m_objectImporter->importProject(file); });
     }
 }
 
@@ -3012,7 +3017,8 @@ void CEditor::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape && !abortRunningOperation()) {
         if (m_playMode)
             leavePlayMode();
-        // else the data processor's stop(): added with the import work
+        else
+            m_dataProcessor->stop();
     }
     QWidget::keyPressEvent(event);
 }

@@ -5,6 +5,7 @@
 #include "CBlockGroup.h"
 #include "CCacheController.h"
 #include "CPage.h"
+#include "CEditorDataProcessor.h"
 #include "CEditorProperties.h"
 #include "CPageItemEditor.h"
 #include "IEditor.h"
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStringList>
+#include <QUrl>
 #include <QVector>
 
 #include <functional>
@@ -143,6 +145,7 @@ public:
     QWidget* editorWidget() override { return this; }
     CBindingProcessor* bindingProcessor() const override { return m_bindingProcessor; }
     CCacheController* cacheController() const override { return m_cacheController; }
+    CEditorDataProcessor* dataProcessor() const override { return m_dataProcessor; }
     CEditorProperties* properties() const override { return m_properties; }
     const QList<CBlock*>* defaultBlocks() const override { return &m_defaultBlocks; }
     void addError(const QString& text) override;
@@ -226,6 +229,9 @@ public:
     int actionOnSaved() const { return m_actionOnSaved; }
     // A New, Open or recent-file open waiting for the save that the question started.
     bool hasPendingDispatch() const { return m_pendingDispatch.kind != DispatchKind::None; }
+    // Replaces the open project by a project in XML form, after the save question when there are
+    // unsaved changes; the result is untitled with a clean undo stack.
+    void importProjectXml(const QString& fileName);
     QProgressDialog* cacheProgressDialog() const { return m_cacheProgressDialog; }
     CSaveWorker* saveWorker() const { return m_saveWorker; }
     CAuthorizationWeb* authorizationWeb() const { return m_authorizationWeb; }
@@ -282,6 +288,14 @@ public:
     int getAffectedScriptsCount(const CBase* base) const;
 
 public slots:
+    // Files dropped on the live view: on the page they become new items, on a block its media
+    // (or more text). Only local files are taken.
+    QStringList filesType(int blockType);
+    void addDragFiles(const QList<QUrl>& urls);
+    void addDragFilesBlock(const QList<QUrl>& urls, int type, const QStringList& blockPath);
+    // Warns once when a page of the open project holds another page.
+    void checkForNestedPages();
+
     // Devices on the local network (the Run menu).
     void addNewDeviceAction(QString device);
     void deleteDeviceAction(QAction* action);
@@ -513,6 +527,11 @@ public slots:
     void setTotalCacheSize(int total);
     void setProgressDialogValue(int progress);
 
+    // The file-request processor's questions and busy state.
+    void onDataProcessorBusyChanged();
+    void whenDndVideoFinded();
+    void groupDialogActive();
+
     // Quick actions, components, copy buffer, styles, align and arrange, project files, preview,
     // view state, panels, code editing and progress slots (among them those that the form
     // connects by name, "load()"/"fitToPage()"/"startInspector()" and the
@@ -542,7 +561,7 @@ signals:
     void stopTest();
     void applyTableDelegatePath(uint id);
     void addDragAndDropFiles(QStringList path);
-    // addDragAndDropFilesBlock(type, path, items): added with the import work.
+    void addDragAndDropFilesBlock(CEditorDataProcessor::QueriedFileType type, QStringList path, QStringList items);
     void addedDeviceAction(QAction* action);
     // A save ended: true once the project file is complete on disk, false when it was declined or failed.
     void saveFinished(bool ok);
@@ -586,7 +605,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum class DispatchKind { None, New, Open, Recent };
+    // Text files dropped on a text block extend its text as one undo step.
+    void appendTextFiles(const QStringList& files, const QStringList& blockPath);
+
+    enum class DispatchKind { None, New, Open, Recent, ImportXml };
     struct Dispatch
     {
         DispatchKind kind = DispatchKind::None;
@@ -596,6 +618,7 @@ private:
     // Makes the wizard once (application-modal, its closing handled here) without showing it.
     CFormTemplates* ensureTemplatesWizard();
     Dispatch dispatchOfSender() const;
+    void askAndDispatch(const Dispatch& dispatch);
     void dispatchNewOrOpen(const Dispatch& dispatch);
     // Shows the cache progress dialog with its label and lets it paint.
     void showCacheProgress(const QString& label);
@@ -759,6 +782,7 @@ private:
 
     // Project files.
     CObjectImporterModule* m_objectImporter = nullptr;
+    CEditorDataProcessor* m_dataProcessor = nullptr;
     CSaveWorker* m_saveWorker = nullptr;
     QString m_projectFileName;
     QString m_customCaption;

@@ -232,13 +232,10 @@ bool CEditorEventsFilter::dropOnContentTree(QEvent* event)
 {
     event->accept();
     if (event->type() == QEvent::Drop) {
-        QString files;
-        if (const QMimeData* data = static_cast<QDropEvent*>(event)->mimeData()) {
-            const QList<QUrl> urls = data->urls();
-            for (const QUrl& url : urls)
-                files += url.toString() + QLatin1Char(',');
-        }
-        emit dropFiles(files);
+        QList<QUrl> urls;
+        if (const QMimeData* data = static_cast<QDropEvent*>(event)->mimeData())
+            urls = data->urls();
+        emit dropFiles(urls);
     }
     return true;
 }

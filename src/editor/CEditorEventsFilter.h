@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QUrl>
 
 class CPointersModel;
 class QKeyEvent;
@@ -36,7 +37,7 @@ signals:
     void itemUp();
     void itemDown();
     void alignKey(int key);
-    void dropFiles(const QString& files);
+    void dropFiles(const QList<QUrl>& urls);
     void copy();
     void paste();
     void group();

@@ -195,7 +195,7 @@ void CEditor::onImportFinished(PendingOperation* operation)
         }
     }
     importUnpackedModel();
-    // checkForNestedPages(): added with the import work
+    checkForNestedPages();
 }
 
 void CEditor::importUnpackedModel()
@@ -467,7 +467,13 @@ CEditor::Dispatch CEditor::dispatchOfSender() const
 void CEditor::saveMessageBox()
 {
     // Taken now: a Save As puts its file at the head of the recent list.
-    const Dispatch dispatch = dispatchOfSender();
+    askAndDispatch(dispatchOfSender());
+}
+
+void CEditor::importProjectXml(const QString& fileName) { askAndDispatch({DispatchKind::ImportXml, fileName}); }
+
+void CEditor::askAndDispatch(const Dispatch& dispatch)
+{
     if (needsSaveQuestion()) {
         switch (askToSave()) {
         case QMessageBox::Save:
@@ -506,6 +512,14 @@ void CEditor::dispatchNewOrOpen(const Dispatch& dispatch)
         break;
     case DispatchKind::Recent:
         openMagazine(dispatch.path);
+        break;
+    case DispatchKind::ImportXml:
+        // Nothing of the old project may be undone into the new one, nor saved over its file.
+        if (m_objectImporter->importXmlForm(dispatch.path)) {
+            m_undoStack->clear();
+            m_projectFileName.clear();
+            updateCaption();
+        }
         break;
     case DispatchKind::None:
         break;
@@ -680,7 +694,7 @@ void CEditor::resetSettings()
 void CEditor::setVideoCompatibility()
 {
     QSettings().setValue(QStringLiteral("mp4"), ui->actionConvert->isChecked());
-    // the data processor's setVideoCompatibility(checked): added with the import work
+    m_dataProcessor->setVideoCompatibility(ui->actionConvert->isChecked());
 }
 
 void CEditor::setWindowsVideoBackend()

@@ -11,6 +11,7 @@ class CBlock;
 class CBlockGroup;
 class CCacheController;
 class CEditorContentModel;
+class CEditorDataProcessor;
 class CEditorProperties;
 class CMagazine;
 class CPage;
@@ -51,7 +52,7 @@ public:
     virtual QWidget* editorWidget() = 0;
     virtual CBindingProcessor* bindingProcessor() const = 0;
     virtual CCacheController* cacheController() const = 0;
-    // dataProcessor(): added with the file-request processor.
+    virtual CEditorDataProcessor* dataProcessor() const = 0;
     virtual CEditorProperties* properties() const = 0;
     virtual const QList<CBlock*>* defaultBlocks() const = 0;
     virtual void showHelpUrl(const QString& url) = 0;

@@ -82,6 +82,7 @@ public:
     QWidget* editorWidget() override { return nullptr; }
     CBindingProcessor* bindingProcessor() const override { return processor; }
     CCacheController* cacheController() const override { return nullptr; }
+    CEditorDataProcessor* dataProcessor() const override { return nullptr; }
     CEditorProperties* properties() const override { return nullptr; }
     const QList<CBlock*>* defaultBlocks() const override { return nullptr; }
     void showHelpUrl(const QString&) override {}

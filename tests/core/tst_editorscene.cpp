@@ -28,6 +28,7 @@
 #include <QSet>
 #include "TestHelpers.h"
 
+#include <QMimeData>
 #include <QtTest>
 #include <memory>
 
@@ -382,10 +383,10 @@ public slots:
         emit groupYChanged(m_groupY = y);
     }
     // Dropped files.
-    void addDragFiles(QString path) { record("addDragFiles", {path}); }
-    void addDragFilesBlock(QString itemspaths, int type, QStringList blockPath)
+    void addDragFiles(const QList<QUrl>& urls) { record("addDragFiles", {QVariant::fromValue(urls)}); }
+    void addDragFilesBlock(const QList<QUrl>& urls, int type, const QStringList& blockPath)
     {
-        record("addDragFilesBlock", {itemspaths, type, blockPath});
+        record("addDragFilesBlock", {QVariant::fromValue(urls), type, blockPath});
     }
     QStringList filesType(int blockType)
     {
@@ -543,6 +544,7 @@ private slots:
     void pageViewRunsWithoutEditor();
     void mediaContentFollowsDocument();
     void pinHandleDragMovesPointOnce();
+    void twoUrlDropOnGallery();
 
 private:
     CBlock* addBlock(CBase* container, CBlock::DelegateEnum kind, const QString& title,
@@ -1312,6 +1314,32 @@ void EditorSceneTest::pinHandleDragMovesPointOnce()
     QVERIFY(itemEditorCalls(QStringLiteral("relativeMove")).isEmpty());
     diorama->setIsSelected(false);
     delete diorama;
+}
+
+// Files dropped on a gallery reach the editor as the dropped URLs themselves, in order.
+void EditorSceneTest::twoUrlDropOnGallery()
+{
+    QQuickItem* gallery = itemViewOf(m_inner);
+    QVERIFY(gallery);
+    const QPoint point = centreOf(gallery).toPoint();
+    const QList<QUrl> urls{QUrl::fromLocalFile(QStringLiteral("/tmp/a,b.png")),
+                           QUrl::fromLocalFile(QString::fromUtf8("/tmp/caf\xC3\xA9 1.jpg"))};
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_view.get(), &enter);
+    QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_view.get(), &move);
+    QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_view.get(), &drop);
+    QList<Call> drops;
+    for (const Call& call : qAsConst(m_editor->calls))
+        if (call.name == QLatin1String("addDragFilesBlock"))
+            drops << call;
+    QCOMPARE(drops.size(), 1);
+    QCOMPARE(drops.first().args.at(0).value<QList<QUrl>>(), urls);
+    QCOMPARE(drops.first().args.at(1).toInt(), int(CBlock::DelegateGallery));
+    QCOMPARE(drops.first().args.at(2).toStringList(), QStringList{m_inner->path()});
 }
 
 int main(int argc, char** argv)

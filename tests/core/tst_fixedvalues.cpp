@@ -46,7 +46,7 @@ void FixedValuesTest::dataTypeBySuffix_data()
         {32, {"txt", "html", "htm", "md", "rtf"}},
         {64, {"qml"}},
         {128, {"obj", "dae", "fbx", "3ds", "stl", "gltf", "glb"}},
-        {256, {"csv"}},
+        {256, {"csv", "json"}},
         {512, {"sqlite"}},
         {1024, {"icns"}},
     };

@@ -20,7 +20,7 @@ const QStringList CDataType::m_qmlFileExtensions = {QStringLiteral("qml")};
 const QStringList CDataType::m_model3DFileExtensions = {
     QStringLiteral("obj"), QStringLiteral("dae"), QStringLiteral("fbx"), QStringLiteral("3ds"),
     QStringLiteral("stl"), QStringLiteral("gltf"), QStringLiteral("glb")};
-const QStringList CDataType::m_chartsFileExtensions = {QStringLiteral("csv")};
+const QStringList CDataType::m_chartsFileExtensions = {QStringLiteral("csv"), QStringLiteral("json")};
 const QStringList CDataType::m_tableFileExtensions = {QStringLiteral("sqlite")};
 const QStringList CDataType::m_iconFileExtensions = {QStringLiteral("icns")};
 

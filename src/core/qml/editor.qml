@@ -187,7 +187,7 @@ Item {
                 }
             }
             onBackgroundDoubleClicked: editor.selectQmlPage()
-            onFilesDropped: editor.addDragFilesBlock(urls.join(","), widgetKind, [scene.pathOf(pageItem)])
+            onFilesDropped: editor.addDragFilesBlock(urls, widgetKind, [scene.pathOf(pageItem)])
         }
 
         // The status bar of a phone, over the page.

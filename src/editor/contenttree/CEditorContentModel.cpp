@@ -6,6 +6,7 @@
 #include "CPage.h"
 #include "CPageItem.h"
 #include "CPagesContainer.h"
+#include "CObjectImporterModule.h"
 #include "CProject.h"
 #include "ContentTreeDrag.h"
 #include "IEditor.h"
@@ -368,8 +369,13 @@ bool CEditorContentModel::dropMimeData(const QMimeData* data, Qt::DropAction, in
             qDebug() << "Move operation is not valid";
         return false;
     }
-    // Copying the dragged objects of another project file: added with the object importer.
-    return false;
+    CObjectImporterModule* importer = CObjectImporterModule::instance();
+    if (!importer
+        || !importer->importBases(payload.value(QStringLiteral("projectPath")).toString(), paths, targetPath, targetRow)) {
+        qDebug() << "CEditorContentModel::dropMimeData(): Unable to import bases from project";
+        return false;
+    }
+    return true;
 }
 
 Qt::DropActions CEditorContentModel::supportedDropActions() const { return Qt::CopyAction | Qt::MoveAction; }

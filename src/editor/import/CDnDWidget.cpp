@@ -2,6 +2,8 @@
 
 #include "ui_CDnDWidget.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 
 CDnDWidget::CDnDWidget(QWidget* parent) : QWidget(parent), ui(new Ui::CDnDWidget)
@@ -15,6 +17,15 @@ CDnDWidget::CDnDWidget(QWidget* parent) : QWidget(parent), ui(new Ui::CDnDWidget
 CDnDWidget::~CDnDWidget() { delete ui; }
 
 void CDnDWidget::setText(const QString& text) { ui->addButton->setText(text); }
+
+void CDnDWidget::dragEnterEvent(QDragEnterEvent* event) { event->acceptProposedAction(); }
+
+// The data belongs to the drop event: the receiver reads it before the signal returns.
+void CDnDWidget::dropEvent(QDropEvent* event)
+{
+    event->acceptProposedAction();
+    emit addDragNDropData(event->mimeData());
+}
 
 void CDnDWidget::showOpenFilesDialog()
 {

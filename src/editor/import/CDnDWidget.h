@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QDragEnterEvent;
+class QDropEvent;
 class QMimeData;
 
 namespace Ui {
@@ -22,7 +24,10 @@ public:
     // The caption of the add button.
     void setText(const QString& text);
 
-    // Accepting drags and handing drops on through addDragNDropData: added with the import work.
+protected:
+    // Every drag is welcome: what the drop holds is judged by the receiver of addDragNDropData.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 public slots:
     void showOpenFilesDialog();

@@ -1,15 +1,86 @@
 #include "CObjectImporterModule.h"
 
+#include "CAddRemoveItemCommand.h"
+#include "CAppPaths.h"
+#include "CBlock.h"
+#include "CCacheController.h"
+#include "CContentController.h"
+#include "CCreateItemCommand.h"
+#include "CDatabaseModelCommand.h"
+#include "CDatabasesModel.h"
+#include "CEditor.h"
 #include "CEditorContentModel.h"
 #include "CEditorUtils.h"
+#include "CMagazine.h"
+#include "CObjectImportForm.h"
+#include "CObjectImporter.h"
+#include "CPage.h"
+#include "CPageItem.h"
+#include "CParseQueriesModel.h"
+#include "CParseQueriesModelCommand.h"
 #include "CProject.h"
+#include "CScriptAdaptor.h"
+#include "CSqlActionsProcessor.h"
+#include "CStyle.h"
+#include "CVariables.h"
+#include "CXmlData.h"
+#include "PendingOperation.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 QPointer<CObjectImporterModule> CObjectImporterModule::s_instance;
 
-CObjectImporterModule::CObjectImporterModule(IEditor* editor, QObject* parent) : IModuleObject(editor, parent)
+namespace {
+
+// A copy with new ids whose style is the source's, as the object showed it in its own file.
+CBase* copyWithStyle(const CBase* source, QMap<unsigned, unsigned>* idMap)
+{
+    CBase* copy = source->copy(idMap);
+    if (copy && copy->style() && source->style())
+        copy->style()->copy(source->style(), false);
+    return copy;
+}
+
+// The page the imported page items land on, for a target of this kind; null with `failed`
+// when the target cannot take page items.
+CBase* landingPage(CBase* target, IModule* module, bool* failed)
+{
+    switch (target->objectType()) {
+    case CEnums::ObjectTypeGroup:
+    case CEnums::ObjectTypeBlock: {
+        auto* item = qobject_cast<CPageItem*>(target);
+        CPage* page = item ? item->page() : nullptr;
+        *failed = page == nullptr;
+        return page;
+    }
+    case CEnums::ObjectTypeProject: {
+        CBase* page = module->currentPage();
+        if (!page)
+            page = CContentController::m_currentPage;
+        *failed = page == nullptr;
+        return page;
+    }
+    case CEnums::ObjectTypePage:
+        return target;
+    default:
+        return nullptr;
+    }
+}
+
+const char* const kBarComponents[2][2] = {{"nobars.vxc", "bottombar.vxc"}, {"topbar.vxc", "bars.vxc"}};
+
+} // namespace
+
+CObjectImporterModule::CObjectImporterModule(IEditor* editor, QObject* parent)
+    : IModuleObject(editor, parent),
+      m_lastPath(CAppPaths::resourcesPath() + QStringLiteral("components/")),
+      m_importer(new CObjectImporter(this))
 {
     s_instance = this;
 }
@@ -21,6 +92,191 @@ CObjectImporterModule::~CObjectImporterModule()
 }
 
 CObjectImporterModule* CObjectImporterModule::instance() { return s_instance; }
+
+void CObjectImporterModule::showImportDialog()
+{
+    const QString fileName = QFileDialog::getOpenFileName(m_editor->editorWidget(), tr("Import a project..."), m_lastPath,
+                                                          CVariables::vxcAndVxaFileExtension());
+    if (fileName.isEmpty())
+        return;
+    if (fileName.endsWith(QLatin1String("quillorax"))) {
+        if (CEditor* editor = CEditor::instance())
+            editor->importProjectXml(fileName);
+        return;
+    }
+    importProject(fileName);
+}
+
+void CObjectImporterModule::importProject(const QString& fileName)
+{
+    m_lastPath = fileName;
+    m_importer->openProject(fileName);
+    if (fileName.endsWith(CVariables::componentFileExtension())) {
+        importBases(fileName, QStringList{QStringLiteral("0 0")});
+        return;
+    }
+    if (!m_importForm) {
+        m_importForm = new CObjectImportForm(m_editor->editorWidget());
+        connect(m_importForm, SIGNAL(importRequested(QString,QStringList)), this,
+                SLOT(importBases(QString,QStringList)));
+    }
+    m_importForm->setModel(m_importer->contentModel());
+    m_importForm->show();
+}
+
+bool CObjectImporterModule::importBases(QString fileName, QStringList paths)
+{
+    CBase* target = currentPage();
+    if (!target && magazine())
+        target = magazine()->pageAt(0);
+    return importBasesImplementation(fileName, m_importer->getBases(fileName, paths), target, -1);
+}
+
+bool CObjectImporterModule::importBases(const QString& fileName, const QStringList& paths, const QString& targetPath,
+                                        int row)
+{
+    CBase* target = project() ? project()->baseByPath(targetPath) : nullptr;
+    return importBasesImplementation(fileName, m_importer->getBases(fileName, paths), target, row);
+}
+
+bool CObjectImporterModule::importBasesImplementation(const QString& fileName, const QVector<CBase*>& bases,
+                                                      CBase* target, int row)
+{
+    CUndoCommand* command = importBasesImplementationPrepareCommand(bases, target, row);
+    if (!command)
+        return false;
+    PendingOperation* operation = importFiles(fileName, bases);
+    if (!operation) {
+        delete command;
+        return false;
+    }
+    QPointer<CObjectImporterModule> module(this);
+    connect(operation, &PendingOperation::finished, this, [module, command, bases](PendingOperation* done) {
+        if (!module || done->isError()) {
+            if (done->isError())
+                qWarning() << "CEditor: Unabled to cache files:" << done->errorMessage();
+            delete command;
+            return;
+        }
+        module->importDatabaseInfo(bases, command);
+        emit module->execCommand(command);
+    });
+    return true;
+}
+
+CUndoCommand* CObjectImporterModule::importBasesImplementationPrepareCommand(const QVector<CBase*>& bases,
+                                                                            CBase* target, int row)
+{
+    if (!target || bases.isEmpty())
+        return nullptr;
+    QMap<unsigned, unsigned> idMap;
+    QVector<CBase*> copies;
+    const CPage* sourcePage = nullptr;
+    bool onlyPageItems = true;
+    bool failed = false;
+    for (const CBase* base : bases) {
+        const CEnums::ObjectType type = base->objectType();
+        if (type == CEnums::ObjectTypeGroup || type == CEnums::ObjectTypeBlock) {
+            auto* item = qobject_cast<const CPageItem*>(base);
+            const CPage* page = item ? item->page() : nullptr;
+            if (!item || (sourcePage && page != sourcePage)) {
+                failed = true;
+                break;
+            }
+            if (!sourcePage)
+                sourcePage = page;
+        } else if (type == CEnums::ObjectTypePage) {
+            onlyPageItems = false;
+        } else {
+            failed = true;
+            break;
+        }
+        copies.append(copyWithStyle(base, &idMap));
+    }
+    // Scripts of the copies that named their old page name the page they land on.
+    if (!failed && sourcePage && onlyPageItems) {
+        CBase* page = landingPage(target, this, &failed);
+        if (page) {
+            idMap.insert(sourcePage->id(), page->id());
+            if (target->objectType() == CEnums::ObjectTypeProject)
+                target = page;
+        }
+    }
+    CUndoCommand* command = nullptr;
+    if (!failed) {
+        for (CBase* copy : qAsConst(copies))
+            CScriptAdaptor::recursiveApplyScriptMapping(copy, idMap);
+        const QVector<const CBase*> constCopies = CBase::baseVectorToConst(copies);
+        command = row < 0 ? CAddRemoveItemCommand::add(constCopies, target, nullptr)
+                          : CAddRemoveItemCommand::addToRow(constCopies, target, row, nullptr);
+    }
+    qDeleteAll(copies);
+    return command;
+}
+
+PendingOperation* CObjectImporterModule::importFiles(const QString& fileName, const QVector<CBase*>& bases)
+{
+    QStringList files;
+    for (const CBase* base : bases)
+        files += base->filesRecursive();
+    CCacheController* cache = m_editor->cacheController();
+    return cache ? cache->importFiles(fileName, files) : nullptr;
+}
+
+PendingOperation* CObjectImporterModule::importFiles(const QString& fileName, const CBase* base)
+{
+    CCacheController* cache = m_editor->cacheController();
+    return cache && base ? cache->importFiles(fileName, base->filesRecursive()) : nullptr;
+}
+
+void CObjectImporterModule::importDatabaseInfo(const QVector<CBase*>& bases, CUndoCommand* command)
+{
+    CMagazine* source = m_importer->project() ? m_importer->project()->magazine() : nullptr;
+    if (!source)
+        return;
+    for (CBase* base : bases) {
+        if (base->childCount() > 0)
+            importDatabaseInfo(base->children().toVector(), command);
+        auto* block = qobject_cast<CBlock*>(base);
+        if (!block)
+            continue;
+        const CParseQuery query = source->parseQueriesModel()->query(block->parseQueryId().toLatin1());
+        if (!query.className.isEmpty())
+            (new CParseQueriesModelCommand(command))->addItem(query);
+        CDatabaseInfo info = source->databasesModel()->getDatabaseInfo(block->database());
+        if (info.cachedFile.isEmpty())
+            continue;
+        info.tables.clear();
+        if (magazine() && magazine()->databasesModel()->databaseInfoIndex(info.cachedFile) < 0) {
+            CDatabaseModelCommand::createNew(info.cachedFile, command);
+            if (CSqlActionsProcessor::m_instance)
+                CSqlActionsProcessor::m_instance->registerDatabase(info, nullptr);
+        }
+    }
+}
+
+bool CObjectImporterModule::importXmlForm(const QString& fileName)
+{
+    qDebug() << "void CObjectImporterModule::showImportDialog()"
+             << "Import from: " << fileName;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // Only plain files of the side folder, each under its own name, and nothing the cache holds.
+    const QDir side(fileName.left(fileName.lastIndexOf(QLatin1Char('.'))) + QLatin1Char('/'));
+    for (const QFileInfo& entry : side.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        const QString target = CAppPaths::resolveInCache(entry.fileName());
+        if (target.isEmpty()) {
+            qWarning() << "CObjectImporterModule: skipped" << entry.fileName();
+            continue;
+        }
+        if (!QFileInfo::exists(target))
+            QFile::copy(entry.absoluteFilePath(), target);
+    }
+    const QByteArray converted = CXmlData::generateFileContentFromXmlContent(file.readAll(), false, true);
+    file.close();
+    return project() && project()->loadFromData(converted, true);
+}
 
 bool CObjectImporterModule::importXml(const QString& fileName)
 {
@@ -35,6 +291,55 @@ bool CObjectImporterModule::importXml(const QString& fileName)
     }
     if (CEditorContentModel::m_editableInstance)
         CEditorContentModel::m_editableInstance->updateIds();
-    // the bar components of models of format 16 and older (steps 4-12): added with the object importer
+    if (CProject::instance()->formatNumber() <= 16)
+        importBarComponent();
     return true;
+}
+
+// Projects of format 16 and older drew their bars themselves: their master page gets the
+// component that draws the bars they asked for.
+void CObjectImporterModule::importBarComponent()
+{
+    const QString component = CAppPaths::resourcesPath() + QStringLiteral("compatibility/")
+                              + QLatin1String(kBarComponents[CXmlData::needImportTopBar][CXmlData::needImportBottomBar]);
+    m_importer->openProject(component);
+    CMagazine* source = m_importer->project() ? m_importer->project()->magazine() : nullptr;
+    const CPage* componentPage = source ? source->pageAt(0) : nullptr;
+    if (!componentPage) {
+        qWarning() << "CEditor: Invalid master page component";
+        return;
+    }
+    CPage* master = CProject::instance()->magazine() ? CProject::instance()->magazine()->pageAt(0) : nullptr;
+    if (!master) {
+        qWarning() << "CEditor: There is no master page placeholder";
+        return;
+    }
+    QMap<unsigned, unsigned> idMap;
+    CBase* copy = copyWithStyle(componentPage, &idMap);
+    CScriptAdaptor::recursiveApplyScriptMapping(copy, idMap);
+    idMap.clear();
+    idMap.insert(componentPage->id(), master->id());
+    CScriptAdaptor::recursiveApplyScriptMapping(copy, idMap);
+    copy->setId(master->id());
+    PendingOperation* operation = importFiles(component, copy);
+    if (!operation) {
+        delete copy;
+        CProject::instance()->reloadScripts();
+        return;
+    }
+    QPointer<CPage> masterPage(master);
+    connect(operation, &PendingOperation::finished, this, [copy, masterPage](PendingOperation* done) {
+        if (done->isError()) {
+            qWarning() << "CEditor::importXml(): Unable to cache files:" << done->errorMessage();
+        } else if (masterPage) {
+            // Part of the opened project, not an edit: it never reaches the undo stack.
+            CCreateItemCommand* replace = CCreateItemCommand::replacePage(masterPage, static_cast<CPage*>(copy), nullptr);
+            if (replace) {
+                replace->redo();
+                delete replace;
+            }
+        }
+        delete copy;
+        CProject::instance()->reloadScripts();
+    });
 }

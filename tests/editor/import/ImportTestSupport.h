@@ -66,6 +66,15 @@ inline CDataBlockTreeItem* fileBlock(CDataBlockTreeItem* parent, const QString& 
     return block;
 }
 
+// The titles of an object's children, in order.
+inline QStringList childTitles(const CBase* base)
+{
+    QStringList titles;
+    for (const CBase* child : base->children())
+        titles << child->title();
+    return titles;
+}
+
 inline QByteArray md5Of(const QByteArray& data) { return QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex(); }
 
 // The hex digest md5sum prints for a file.

@@ -155,7 +155,12 @@ private:
         QObject::connect(&filter, &F::alignKey,
                          [this](int key) { note(QStringLiteral("alignKey(%1)").arg(key)); });
         QObject::connect(&filter, &F::dropFiles,
-                         [this](const QString& files) { note(QStringLiteral("dropFiles(%1)").arg(files)); });
+                         [this](const QList<QUrl>& urls) {
+                             QStringList texts;
+                             for (const QUrl& url : urls)
+                                 texts << QStringLiteral("<%1>").arg(url.toString());
+                             note(QStringLiteral("dropFiles(%1)").arg(texts.join(QString())));
+                         });
         plain(&F::copy, "copy");
         plain(&F::paste, "paste");
         plain(&F::group, "group");
@@ -295,7 +300,7 @@ void tst_EditorEventsFilter::signalsInMetaObjectOrder()
                                "itemUp()",
                                "itemDown()",
                                "alignKey(int)",
-                               "dropFiles(QString)",
+                               "dropFiles(QList<QUrl>)",
                                "copy()",
                                "paste()",
                                "group()",
@@ -642,12 +647,13 @@ void tst_EditorEventsFilter::drops_data()
     QTest::addColumn<QList<QUrl>>("urls");
     QTest::addColumn<QString>("files");
 
-    QTest::newRow("two") << QList<QUrl>{QUrl("u1"), QUrl("u2")} << "u1,u2,";
+    // Every URL travels whole, in order: nothing is joined or split on the way.
+    QTest::newRow("two") << QList<QUrl>{QUrl("u1"), QUrl("u2")} << "<u1><u2>";
     QTest::newRow("none") << QList<QUrl>() << "";
     QTest::newRow("local file with a blank")
-        << QList<QUrl>{QUrl::fromLocalFile("/tmp/a b.png")} << "file:///tmp/a b.png,";
-    QTest::newRow("comma inside") << QList<QUrl>{QUrl("https://example.com/x?a=1,2")}
-                                  << "https://example.com/x?a=1,2,";
+        << QList<QUrl>{QUrl::fromLocalFile("/tmp/a b.png")} << "<file:///tmp/a b.png>";
+    QTest::newRow("comma inside") << QList<QUrl>{QUrl("https://example.com/x?a=1,2"), QUrl::fromLocalFile("/tmp/c,d.png")}
+                                  << "<https://example.com/x?a=1,2><file:///tmp/c,d.png>";
 }
 
 void tst_EditorEventsFilter::drops()

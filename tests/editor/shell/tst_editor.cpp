@@ -185,6 +185,7 @@ private slots:
             {"stopTest()", ""},
             {"applyTableDelegatePath(uint)", "id"},
             {"addDragAndDropFiles(QStringList)", "path"},
+            {"addDragAndDropFilesBlock(CEditorDataProcessor::QueriedFileType,QStringList,QStringList)", "type,path,items"},
             {"addedDeviceAction(QAction*)", "action"},
             {"busyChanged(bool)", "state"},
             {"resetInProgressChanged(bool)", "inProgress"},

@@ -1,0 +1,620 @@
+#include "CEditorDataProcessor.h"
+
+#include "CAnimationDelegate.h"
+#include "CAppPaths.h"
+#include "CArticleDelegate.h"
+#include "CAudioDelegate.h"
+#include "CBasePropertyCommand.h"
+#include "CBlockProcessor.h"
+#include "CCommandFactory.h"
+#include "CCreateItemCommand.h"
+#include "CDataAnalizerRules.h"
+#include "CDataBlockTreeItem.h"
+#include "CDataProcessor.h"
+#include "CDataType.h"
+#include "CDatabaseModelCommand.h"
+#include "CDelegatePropertyCommand.h"
+#include "CGenericMapModel.h"
+#include "CGoogleMapsDelegate.h"
+#include "CMapModelCommand.h"
+#include "CModel3DDelegate.h"
+#include "CPage.h"
+#include "CPdfDelegate.h"
+#include "CPsdImporter.h"
+#include "CStylePropertyCommand.h"
+#include "CVariables.h"
+#include "CWebDelegate.h"
+#include "CYouTubeDelegate.h"
+#include "DataFileKinds.h"
+#include "IEditor.h"
+#include "RequestTypeTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QSettings>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+Q_LOGGING_CATEGORY(s_category, "editor.data.processor")
+
+using Row = RequestTypeTable::Row;
+
+QString multiline(const QStringList& parts) { return parts.join(QLatin1Char('\n')); }
+
+// A video keeps its cached name even when a snapshot was made of it.
+QString resultValue(const CDataBlockTreeItem* item)
+{
+    if (isVideoFile(item->valueCached()))
+        return item->valueCached();
+    return item->valueConverted().isEmpty() ? item->valueCached() : item->valueConverted();
+}
+
+void collectBlocks(const CDataBlockTreeItem* item, QList<const CDataBlockTreeItem*>& blocks)
+{
+    if (item->type() == CDataBlockTreeItem::Block) {
+        blocks.append(item);
+        return;
+    }
+    for (const CDataBlockTreeItem* child : item->children())
+        collectBlocks(child, blocks);
+}
+
+CDataAnalizerRules rulesOf(RequestTypeTable::Rules tag)
+{
+    using Key = CDataAnalizerRules::Key;
+    CDataAnalizerRules rules;
+    switch (tag) {
+    case RequestTypeTable::GalleryRun:
+        rules.insert(Key(CDataType::Image, true), CBlock::DelegateGallery);
+        rules.insert(Key(CDataType::Pdf, true), CBlock::DelegateGallery);
+        return rules;
+    case RequestTypeTable::AnimationRun:
+        rules.insert(Key(CDataType::Image, false), CBlock::DelegateAnimation);
+        rules.insert(Key(CDataType::Image, true), CBlock::DelegateAnimation);
+        rules.insert(Key(CDataType::Video, false), CBlock::DelegateAnimation);
+        return rules;
+    default:
+        break;
+    }
+    rules = CDataAnalizerRules::DefaultRules;
+    rules.disablePdfConversion = tag == RequestTypeTable::NoPdfConversion;
+    // The viewer shows the document itself: it is cached, never turned into page images.
+    if (tag == RequestTypeTable::PdfViewer)
+        rules.insert(Key(CDataType::Pdf, false), CBlock::DelegatePdfViewer);
+    return rules;
+}
+
+QString packageOf(const QString& tool)
+{
+    static const struct {
+        const char* tool;
+        const char* package;
+    } kPackages[] = {{"mutool", "mupdf-tools"}, {"mudraw", "mupdf-tools"}, {"ffmpeg", "ffmpeg"}, {"convert", "imagemagick"}};
+    for (const auto& row : kPackages)
+        if (tool == QLatin1String(row.tool))
+            return QLatin1String(row.package);
+    return tool;
+}
+
+template <typename T> T* content(const CBlock* block) { return qobject_cast<T*>(block->delegate()); }
+
+void addMapModelFile(CGenericMapModel* model, const QString& file)
+{
+    if (model)
+        model->addData(0.5, 0.5, QString(), QString(), file);
+}
+
+// Web and web-video blocks carry their address in the link the analyser made; nothing is
+// cached for them.
+void fillBlock(CBlock* block, const CDataBlockTreeItem* item)
+{
+    const QString media = item->valueConverted().isEmpty() ? item->valueCached() : item->valueConverted();
+    switch (block->delegateType()) {
+    case CBlock::DelegateArticle:
+        if (auto* article = content<CArticleDelegate>(block))
+            article->setText(item->value());
+        break;
+    case CBlock::DelegateGallery:
+    case CBlock::DelegateVideo:
+        for (const QString& part : media.split(QLatin1Char('\n')))
+            addMapModelFile(block->processor() ? block->processor()->mapModel() : nullptr, part);
+        break;
+    case CBlock::DelegateAudio:
+        if (auto* audio = content<CAudioDelegate>(block))
+            audio->setAudioFile(media);
+        break;
+    case CBlock::DelegateWeb:
+        if (auto* web = content<CWebDelegate>(block))
+            web->setWebUrl(item->link());
+        break;
+    case CBlock::DelegateYouTube:
+        if (auto* video = content<CYouTubeDelegate>(block))
+            video->setWebVideoUrl(item->link());
+        break;
+    case CBlock::DelegateGoogleMap:
+        if (auto* map = content<CGoogleMapsDelegate>(block))
+            map->setMapUrl(media);
+        break;
+    case CBlock::DelegateAnimation:
+        if (auto* animation = content<CAnimationDelegate>(block))
+            animation->setImagesList(media);
+        break;
+    case CBlock::DelegatePdf:
+        if (auto* pdf = content<CPdfDelegate>(block))
+            pdf->setImagesList(media);
+        break;
+    case CBlock::DelegateModel3D:
+        if (auto* model = content<CModel3DDelegate>(block))
+            model->setModelFilename(media);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+CEditorDataProcessor::CEditorDataProcessor(QWidget* dialogParent, QObject* parent)
+    : QObject(parent), m_processor(new CDataProcessor(this)), m_dialogParent(dialogParent)
+{
+    qRegisterMetaType<CEditorDataProcessor::QueriedFileType>("CEditorDataProcessor::QueriedFileType");
+    connect(m_processor, SIGNAL(finished(CDataBlockTreeItem*)), this, SLOT(whenDataProcessingFinished(CDataBlockTreeItem*)));
+    connect(m_processor, SIGNAL(canceled()), this, SLOT(whenDataProcessingCanceled()));
+    connect(m_processor, &CDataProcessor::toolsMissing, this, &CEditorDataProcessor::noteMissingTools);
+    connect(this, SIGNAL(blocksProcessingFinished(int)), this, SLOT(onDndProcessingFinished(int)));
+    const_cast<QLoggingCategory&>(s_category()).setEnabled(QtDebugMsg, false);
+}
+
+CEditorDataProcessor::~CEditorDataProcessor()
+{
+    delete m_editedPage;
+    delete m_currentItem;
+    qDeleteAll(m_queue);
+}
+
+void CEditorDataProcessor::setOriginalPage(CPage* page) { m_originalPage = page; }
+
+void CEditorDataProcessor::setProgressDialog(QProgressDialog* dialog)
+{
+    m_progressDialog = dialog;
+    m_processor->setProgressDialog(dialog);
+}
+
+void CEditorDataProcessor::setVideoCompatibility(bool on) { m_processor->setVideoCompatibility(on); }
+
+void CEditorDataProcessor::setGroupItems(bool group) { m_groupItems = group; }
+
+void CEditorDataProcessor::setProcessingState(State state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit busyChanged(m_state == Busy);
+}
+
+void CEditorDataProcessor::setProcessingState(State state, StateChangeReason reason)
+{
+    m_reason = reason;
+    setProcessingState(state);
+}
+
+bool CEditorDataProcessor::checkFiles(const QStringList& files)
+{
+    if (files.size() == 1 && files.constFirst().endsWith(CVariables::cacheFileExtension())) {
+        emit projectFileFound(files.constFirst());
+        return false;
+    }
+    for (const QString& file : files) {
+        if (isVideoFile(file)) {
+            emit videoFound();
+            break;
+        }
+    }
+    return true;
+}
+
+void CEditorDataProcessor::checkSameTypeFiles(const QStringList& files)
+{
+    int videos = 0;
+    int images = 0;
+    for (const QString& file : files) {
+        if (isVideoFile(file))
+            ++videos;
+        else if (isImageFile(file))
+            ++images;
+        if (videos > 1 || images > 1) {
+            emit groupDialog();
+            return;
+        }
+    }
+}
+
+void CEditorDataProcessor::stop() { m_processor->cancel(); }
+
+void CEditorDataProcessor::cacheFiles(QueriedFileType askType, QStringList paths, QStringList files)
+{
+    qCDebug(s_category) << "CacheFiles: " << askType << paths << files;
+    if (!checkFiles(files))
+        return;
+    setProcessingState(Busy, FileRequest);
+    m_queue.append(new QueueItem{askType, paths, files});
+    if (m_currentItem) {
+        qCDebug(s_category) << "CacheFiles: "
+                            << "There is current item => processing in progress. Return.";
+        return;
+    }
+    doProgressInQueue();
+}
+
+bool CEditorDataProcessor::browseForFile(QueriedFileType askType, QStringList paths)
+{
+    if (paths.isEmpty())
+        return false;
+    if (askType == QueriedPageAttachment || askType == QueriedDelegatePdfFile)
+        QSettings().setValue(QStringLiteral("pdf_convert"), true);
+    else if (askType == QueriedDelegatePdfViewerFile)
+        QSettings().setValue(QStringLiteral("pdf_convert"), false);
+    const Row& row = RequestTypeTable::row(askType);
+    QFileDialog dialog(m_dialogParent, QString(), QString(), QString());
+    QStringList filters = CDataType::dataTypeFilter(row.mask);
+    if (askType == QueriedDelegateAnimationFile)
+        filters.insert(qMax(0, filters.size() - 1), tr("Lottie animations (*.json)"));
+    dialog.setNameFilters(filters);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(row.several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    const QStringList selected = dialog.selectedFiles();
+    if (selected.isEmpty() || !accepted)
+        return false;
+    return addFiles(askType, paths, selected);
+}
+
+bool CEditorDataProcessor::addFiles(QueriedFileType askType, QStringList paths, QStringList items)
+{
+    if (items.isEmpty())
+        return false;
+    CPsdImporter::removeWorkFolders();
+    items = splitPhotoshopFiles(items);
+    if (items.isEmpty())
+        return false;
+    if (RequestTypeTable::row(askType).rules == RequestTypeTable::TempCopy) {
+        const QString copy = CAppPaths::tempPath() + QFileInfo(items.constFirst()).fileName();
+        if (!QFileInfo::exists(copy))
+            QFile::copy(items.constFirst(), copy);
+        cacheFiles(askType, paths, {copy});
+    } else {
+        cacheFiles(askType, paths, items);
+    }
+    return true;
+}
+
+// Each Photoshop file gives way to the layers the author picks from it.
+QStringList CEditorDataProcessor::splitPhotoshopFiles(QStringList files)
+{
+    QStringList kept;
+    QStringList layers;
+    for (const QString& file : qAsConst(files)) {
+        if (!CPsdImporter::isPsdFile(file)) {
+            kept << file;
+            continue;
+        }
+        CPsdImporter importer(file, m_dialogParent);
+        importer.exec();
+        layers += importer.selectedFiles;
+    }
+    return kept + layers;
+}
+
+void CEditorDataProcessor::processAddFiles(QStringList files) { startDrop(FilesAddition, files, {}); }
+
+void CEditorDataProcessor::processDragNDropData(const QMimeData* data)
+{
+    setProcessingState(Busy, DragAndDrop);
+    if (!data || !data->hasUrls()) {
+        if (data)
+            m_processor->start(data, CDataAnalizerRules::DefaultRules, true, true);
+        else
+            setProcessingState(Idle);
+        return;
+    }
+    QStringList files;
+    QList<QUrl> webLinks;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            files.append(url.toLocalFile());
+        else if (url.isValid() && !url.isRelative())
+            webLinks.append(url);
+    }
+    startDrop(DragAndDrop, files, webLinks);
+}
+
+void CEditorDataProcessor::startDrop(StateChangeReason reason, QStringList files, const QList<QUrl>& webLinks)
+{
+    setProcessingState(Busy, reason);
+    if (webLinks.isEmpty() && !checkFiles(files)) {
+        setProcessingState(Idle);
+        return;
+    }
+    files = splitPhotoshopFiles(files);
+    if (files.isEmpty() && webLinks.isEmpty()) {
+        setProcessingState(Idle);
+        return;
+    }
+    checkSameTypeFiles(files);
+    CDataAnalizerRules rules = CDataAnalizerRules::DefaultRules;
+    if (!m_groupItems) {
+        rules.remove(CDataAnalizerRules::Key(CDataType::Video, true));
+        rules.remove(CDataAnalizerRules::Key(CDataType::Image, true));
+    }
+    if (webLinks.isEmpty()) {
+        m_processor->start(files, rules, true);
+        return;
+    }
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& file : files)
+        urls.append(QUrl::fromLocalFile(file));
+    data.setUrls(urls + webLinks);
+    m_processor->start(&data, rules, true, true);
+}
+
+void CEditorDataProcessor::doProgressInQueue()
+{
+    delete m_currentItem;
+    m_currentItem = nullptr;
+    reportMissingTools();
+    if (m_queue.isEmpty()) {
+        setProcessingState(Idle);
+        return;
+    }
+    setProcessingState(Busy);
+    m_currentItem = m_queue.takeFirst();
+    qCDebug(s_category) << "doProgressInQueqe: "
+                        << "Dequeued item" << m_currentItem->type << m_currentItem->paths << m_currentItem->files;
+    doProgressInQueryFiles();
+}
+
+void CEditorDataProcessor::doProgressInQueryFiles()
+{
+    if (!m_currentItem) {
+        qCDebug(s_category) << "doProgressInQueryFiles: "
+                            << "Have no current item. Return.";
+        return;
+    }
+    QStringList& files = m_currentItem->files;
+    const bool keep = files.size() > 1;
+    if (m_progressDialog)
+        m_progressDialog->setProperty("keepTitle", keep);
+    const RequestTypeTable::Rules tag = RequestTypeTable::row(m_currentItem->type).rules;
+    if (tag == RequestTypeTable::GalleryRun || tag == RequestTypeTable::AnimationRun) {
+        const QStringList all = files;
+        files.clear();
+        if (m_progressDialog)
+            m_progressDialog->setProperty("keepOpens", false);
+        qCDebug(s_category) << "doProgressInQueryFiles: " << all
+                            << (tag == RequestTypeTable::GalleryRun ? ", QueriedMapModelAddOrSetImage rules"
+                                                                    : ", QueriedDelegateAnimationFile rules");
+        m_processor->start(all, rulesOf(tag), false);
+        return;
+    }
+    if (m_progressDialog) {
+        m_progressDialog->setProperty("keepOpens", keep);
+        if (keep)
+            m_progressDialog->setWindowTitle(tr("Process new data (%n files remaining)", nullptr, files.size()));
+    }
+    const QString file = files.takeLast();
+    qCDebug(s_category) << "doProgressInQueryFiles: " << file << " (took last), default rules rules";
+    m_processor->start(QStringList{file}, rulesOf(tag), false);
+}
+
+void CEditorDataProcessor::noteMissingTools(const QStringList& tools)
+{
+    for (const QString& tool : tools)
+        if (!m_missingTools.contains(tool))
+            m_missingTools.append(tool);
+}
+
+// One box per request or drop, after it: the author learns why some media stayed unconverted.
+void CEditorDataProcessor::reportMissingTools()
+{
+    if (m_missingTools.isEmpty())
+        return;
+    QStringList lines;
+    for (const QString& tool : qAsConst(m_missingTools))
+        lines << tr("The tool \"%1\" could not be started; it comes with the Debian package \"%2\".")
+                     .arg(tool, packageOf(tool));
+    m_missingTools.clear();
+    const QString further = lines.join(QLatin1Char('\n'));
+    QTimer::singleShot(0, this, [further] {
+        if (IEditor::instance)
+            IEditor::instance->viewWarning(tr("Some files could not be converted"), further);
+    });
+}
+
+CUndoCommand* CEditorDataProcessor::resultCommand(const QueueItem& request, const QString& relativePath)
+{
+    const Row& row = RequestTypeTable::row(request.type);
+    const QVariant value(relativePath);
+    auto property = [&row, &value](CAbstractGeneratedClassCommand* command) -> CUndoCommand* {
+        if (command)
+            command->setProperty(row.property, value);
+        return command;
+    };
+    switch (row.result) {
+    case RequestTypeTable::NoResult:
+        return nullptr;
+    case RequestTypeTable::Style:
+        return property(new CStylePropertyCommand(request.paths));
+    case RequestTypeTable::MagazineStyle:
+        return property(CCommandFactory::createCommand(StyleMagazinePropertyCommandType, nullptr));
+    case RequestTypeTable::Base:
+        return property(new CBasePropertyCommand(request.paths));
+    case RequestTypeTable::Delegate:
+        return property(new CDelegatePropertyCommand(request.paths, row.widgetKind));
+    case RequestTypeTable::DioramaBackground: {
+        const QSize size = QImageReader(CAppPaths::cachePath() + relativePath).size();
+        const int sizeIndex[] = {13, 14};
+        const int sizeValue[] = {size.width(), size.height()};
+        for (int i = 0; i < 2; ++i) {
+            auto* command = new CDelegatePropertyCommand(request.paths, row.widgetKind);
+            command->setProperty(sizeIndex[i], sizeValue[i]);
+            emit execCommand(command);
+        }
+        return property(new CDelegatePropertyCommand(request.paths, row.widgetKind));
+    }
+    case RequestTypeTable::MapModel:
+    case RequestTypeTable::MapModelCustom: {
+        if (request.paths.isEmpty())
+            return nullptr;
+        QStringList parts = relativePath.split(QLatin1Char('\n'));
+        if (row.result == RequestTypeTable::MapModelCustom)
+            parts = parts.mid(0, 1);
+        if (parts.size() == 1) {
+            auto* command = new CMapModelCommand(request.paths.constFirst());
+            command->setOrAddFile(parts.constFirst(), 0.5, 0.5);
+            return command;
+        }
+        auto* parent = new CUndoCommand(tr("Added %n images", nullptr, parts.size()));
+        for (const QString& part : qAsConst(parts))
+            (new CMapModelCommand(request.paths.constFirst(), parent))->setOrAddFile(part, 0.5, 0.5);
+        return parent;
+    }
+    case RequestTypeTable::Database: {
+        CUndoCommand* parent = CDatabaseModelCommand::createNew(relativePath);
+        (new CBasePropertyCommand(request.paths, parent))->setProperty(81, value);
+        (new CBasePropertyCommand(request.paths, parent))->setProperty(72, 1);
+        return parent;
+    }
+    }
+    return nullptr;
+}
+
+void CEditorDataProcessor::whenFileHashed(QString fileName, QString fileHash, QString relativePath)
+{
+    qCDebug(s_category) << "WhenFileHashed: " << fileName << fileHash << relativePath;
+    if (!m_currentItem)
+        return;
+    // Kept apart: moving on frees the request before its listeners hear of it.
+    const QueueItem served = *m_currentItem;
+    if (CUndoCommand* command = resultCommand(served, relativePath))
+        emit execCommand(command);
+    const bool empty = m_currentItem->files.isEmpty();
+    qCDebug(s_category) << "WhenFileHashed: "
+                        << "current item files is empty: " << (empty ? "true" : "false");
+    if (empty)
+        doProgressInQueue();
+    else
+        doProgressInQueryFiles();
+    emit fileHashed(fileName, relativePath);
+    emit fileHashedForRequest(served.type, served.paths, fileName, relativePath);
+}
+
+void CEditorDataProcessor::whenDataProcessingFinished(CDataBlockTreeItem* blocksTree)
+{
+    if (m_processor->createBlocks()) {
+        delete m_editedPage;
+        m_editedPage = m_originalPage ? static_cast<CPage*>(m_originalPage->clone(1)) : nullptr;
+        if (m_editedPage && blocksTree)
+            processNewBlocks(blocksTree, m_editedPage, false);
+        reportMissingTools();
+        if (m_editedPage)
+            emit blocksProcessingFinished(m_reason);
+        emit cacheSizeChanged();
+        setProcessingState(Idle);
+        return;
+    }
+    QList<const CDataBlockTreeItem*> blocks;
+    if (blocksTree)
+        collectBlocks(blocksTree, blocks);
+    if (!m_currentItem || blocks.isEmpty()) {
+        // A run that outlived its request, or found nothing: nothing to apply, the rest goes on.
+        emit cacheSizeChanged();
+        if (m_currentItem) {
+            if (m_currentItem->files.isEmpty())
+                doProgressInQueue();
+            else
+                doProgressInQueryFiles();
+        }
+        return;
+    }
+    const CDataBlockTreeItem* first = blocks.constFirst();
+    QString value = resultValue(first);
+    // A one-run request gives each kind of file its own block: every one of them is the result.
+    const RequestTypeTable::Rules tag = RequestTypeTable::row(m_currentItem->type).rules;
+    if (tag == RequestTypeTable::GalleryRun || tag == RequestTypeTable::AnimationRun) {
+        QStringList values;
+        for (const CDataBlockTreeItem* block : qAsConst(blocks))
+            if (!resultValue(block).isEmpty())
+                values << resultValue(block);
+        value = multiline(values);
+    }
+    const QByteArray hash = first->pathHash();
+    const int zero = hash.indexOf('\0');
+    whenFileHashed(first->path(), QString::fromLatin1(zero < 0 ? hash : hash.left(zero)), value);
+    emit cacheSizeChanged();
+}
+
+void CEditorDataProcessor::whenDataProcessingCanceled()
+{
+    qCDebug(s_category) << "whenDataProcessingCanceled";
+    emit cacheSizeChanged();
+    delete m_currentItem;
+    m_currentItem = nullptr;
+    reportMissingTools();
+    setProcessingState(Idle, Canceled);
+}
+
+void CEditorDataProcessor::onDndProcessingFinished(int reason)
+{
+    CUndoCommand* command = CCreateItemCommand::replacePage(m_originalPage, m_editedPage, nullptr);
+    if (!command)
+        return;
+    if (reason == FilesAddition)
+        command->setText(tr("Files addition"));
+    else if (reason == DragAndDrop)
+        command->setText(tr("Drag'n'drop"));
+    emit execCommand(command);
+}
+
+void CEditorDataProcessor::processNewBlocks(CDataBlockTreeItem* item, CPage* page, bool unused)
+{
+    Q_UNUSED(unused)
+    if (!item || !page)
+        return;
+    switch (item->type()) {
+    case CDataBlockTreeItem::Root:
+        for (CDataBlockTreeItem* child : item->children())
+            processNewBlocks(child, page, false);
+        return;
+    case CDataBlockTreeItem::Page: {
+        CPage* newPage = page->createPage();
+        if (!newPage)
+            return;
+        newPage->setTitle(item->title());
+        for (CDataBlockTreeItem* child : item->children())
+            processNewBlocks(child, newPage, false);
+        return;
+    }
+    case CDataBlockTreeItem::Block: {
+        // A lone image becomes a gallery; a text file, which has a value, stays a text block.
+        if (item->delegate() == CBlock::DelegateArticle && item->value().isEmpty())
+            item->setDelegate(CBlock::DelegateGallery);
+        auto* block = new CBlock(item->delegate(), nullptr, nullptr);
+        page->insertChild(block, -1);
+        CCreateItemCommand::setBlockDefaults(block);
+        block->setTitle(item->title());
+        fillBlock(block, item);
+        return;
+    }
+    }
+}

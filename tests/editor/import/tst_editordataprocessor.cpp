@@ -1,0 +1,654 @@
+#include "../selection/SelectionFixture.h"
+#include "CAbstractGeneratedClassCommand.h"
+#include "CAppPaths.h"
+#include "CArticleDelegate.h"
+#include "CDnDWidget.h"
+#include "CEditorEventsFilter.h"
+#include "CBlockProcessor.h"
+#include "CDataAnalizer.h"
+#include "CDataCollection.h"
+#include "CDataProcessor.h"
+#include "CEditorDataProcessor.h"
+#include "CGenericMapModel.h"
+#include "CStyle.h"
+#include "CWebDelegate.h"
+#include "ImportTestSupport.h"
+#include "ToolTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QtTest>
+
+using namespace ImportTest;
+
+namespace {
+
+// Answers the next modal message box with `button`, ticking its check box first when asked;
+// records the box's text in `seen`.
+QTimer* answerNextBox(QMessageBox::StandardButton button, QStringList* seen = nullptr, bool tick = false)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, button, seen, tick] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (seen)
+            seen->append(box->text().isEmpty() ? box->windowTitle() : box->text());
+        if (tick && box->checkBox())
+            box->checkBox()->setChecked(true);
+        box->button(button)->click();
+    });
+    timer->start(20);
+    return timer;
+}
+
+QString hashName(const QString& path)
+{
+    return QString::fromLatin1(md5sum(path)) + QLatin1Char('.') + QFileInfo(path).suffix().toLower();
+}
+
+} // namespace
+
+class TestEditorDataProcessor : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_settingsDir;
+    QTemporaryDir m_dir;
+    std::unique_ptr<CEditor> m_editor;
+    CEditorDataProcessor* m_processor = nullptr;
+
+    QString path(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
+    CBase* at(const QString& itemPath) const { return m_editor->project()->baseByPath(itemPath); }
+    QUndoStack* stack() const { return m_editor->undoStack(); }
+    bool waitIdle() const
+    {
+        return QTest::qWaitFor([this] { return !m_processor->isBusy() && !m_processor->pipeline()->isRunning(); },
+                               120000);
+    }
+    std::unique_ptr<QQuickView> m_view;
+
+    // What the window hands the processor for a drop, the processor itself kept out.
+    struct Handed
+    {
+        QList<QVariantList> files;
+        QList<QVariantList> blockFiles;
+    };
+    std::unique_ptr<Handed> catchHandOvers()
+    {
+        auto handed = std::make_unique<Handed>();
+        disconnect(m_editor.get(), &CEditor::addDragAndDropFiles, m_processor, nullptr);
+        disconnect(m_editor.get(), &CEditor::addDragAndDropFilesBlock, m_processor, nullptr);
+        Handed* into = handed.get();
+        connect(m_editor.get(), &CEditor::addDragAndDropFiles, this,
+                [into](const QStringList& files) { into->files.append({files}); });
+        connect(m_editor.get(), &CEditor::addDragAndDropFilesBlock, this,
+                [into](CEditorDataProcessor::QueriedFileType type, const QStringList& paths, const QStringList& files) {
+                    into->blockFiles.append({int(type), paths, files});
+                });
+        return handed;
+    }
+    void restoreHandOvers()
+    {
+        disconnect(m_editor.get(), &CEditor::addDragAndDropFiles, this, nullptr);
+        disconnect(m_editor.get(), &CEditor::addDragAndDropFilesBlock, this, nullptr);
+        connect(m_editor.get(), &CEditor::addDragAndDropFiles, m_processor, &CEditorDataProcessor::processAddFiles);
+        connect(m_editor.get(), &CEditor::addDragAndDropFilesBlock, m_processor, &CEditorDataProcessor::addFiles);
+    }
+
+    CGenericMapModel* pointsOf(const QString& itemPath) const
+    {
+        auto* block = qobject_cast<CBlock*>(at(itemPath));
+        return block && block->processor() ? block->processor()->mapModel() : nullptr;
+    }
+
+    // The objects that typed requests target, on pages 3 and 4: diorama "3 0", PDF viewer
+    // "3 1", video "3 2", animation "3 3", 3D model "3 4", controls "3 5", table "3 6",
+    // audio "3 7", gallery "4 0".
+    void buildTargets()
+    {
+        SelectionFixture::build(m_editor.get());
+        CBase* three = m_editor->magazine()->childAt(3);
+        for (CBlock::DelegateEnum kind :
+             {CBlock::DelegateDiorama, CBlock::DelegatePdfViewer, CBlock::DelegateVideo, CBlock::DelegateAnimation,
+              CBlock::DelegateModel3D, CBlock::DelegateControls, CBlock::DelegateTable, CBlock::DelegateAudio})
+            SelectionFixture::addBlock(three, kind, "target");
+        SelectionFixture::addBlock(m_editor->magazine()->childAt(4), CBlock::DelegateGallery, "gallery");
+        m_editor->contentModel()->updateIds();
+        m_editor->contentModel()->reset();
+        QVERIFY(QTest::qWaitFor([this] { return m_editor->selectedPaths() == QStringList{"0"}; }));
+        SelectionFixture::display(1);
+        QVERIFY(QTest::qWaitFor([this] { return m_editor->currentPage() == at("1"); }));
+        stack()->clear();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_settingsDir.isValid() && m_dir.isValid());
+        m_editor = SelectionFixture::startEditor(m_settingsDir);
+        m_processor = m_editor->dataProcessor();
+        QVERIFY(m_processor);
+        QDir().mkpath(CAppPaths::cachePath());
+        for (const char* name : {"a.png", "b.png", "c.png", "folder/d.png", "folder/e.png", "x.png"})
+            QVERIFY(!writePicture(m_dir.path(), name, 40 + int(qstrlen(name)), 30, "png").isEmpty());
+        QVERIFY(!writeFile(m_dir.path(), "song.mp3", randomBytes(2000)).isEmpty());
+        QVERIFY(!writeFile(m_dir.path(), "user.qml", "import QtQuick 2.15\nItem {}\n").isEmpty());
+        QVERIFY(!writeFile(m_dir.path(), "cube.obj", "v 0 0 0\n").isEmpty());
+        QVERIFY(!writeFile(m_dir.path(), "data.sqlite", randomBytes(512)).isEmpty());
+        QVERIFY(!writeFile(m_dir.path(), "notes.txt", "some notes").isEmpty());
+        QVERIFY(!writeFile(m_dir.path(), "anim.json", "{\"w\": 10, \"h\": 20, \"fr\": 30}").isEmpty());
+        QVERIFY(!writeFile(m_dir.path(), "old.vxa", "?").isEmpty());
+        QVERIFY(writePdf(path("doc.pdf"), 1));
+    }
+
+    void cleanupTestCase()
+    {
+        m_processor = nullptr;
+        CContentController::setView(nullptr);
+        m_view.reset();
+        SelectionFixture::stopEditor(m_editor);
+    }
+
+    void init() { buildTargets(); }
+
+    // One file per request type: the command it pushes, the property it sets on its targets and
+    // what fileHashed reports.
+    void typedRequest_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("commandId"); // -1: nothing pushed
+        QTest::addColumn<int>("property");
+        QTest::addColumn<QString>("owner"); // where the property lives: base, style or delegate
+
+        const struct
+        {
+            int type;
+            const char* file;
+            const char* target;
+            int commandId;
+            int property;
+            const char* owner;
+        } rows[] = {
+            {0, "a.png", "1 0", -1, -1, ""},
+            {1, "a.png", "1 0", 20, 9, "style"},
+            {2, "a.png", "1 0", 20, 19, "style"},
+            {3, "a.png", "1 0", 20, 22, "style"},
+            {4, "a.png", "1 0", 20, 26, "style"},
+            {5, "a.png", "1", 20, 65, "style"},
+            {6, "a.png", "1", 20, 67, "style"},
+            {7, "a.png", "1", 19, 0, "magazine"},
+            {8, "a.png", "1", 19, 1, "magazine"},
+            {9, "a.png", "1", 18, 9, "base"},
+            {10, "doc.pdf", "1", -1, -1, ""},
+            {11, "a.png", "1", -1, -1, ""},
+            {12, "a.png", "1", -1, -1, ""},
+            {15, "user.qml", "1 0", 18, 2, "base"},
+            {16, "cube.obj", "3 4", 16, 0, "delegate"},
+            {17, "a.png", "3 4", -1, -1, ""},
+            {19, "anim.json", "3 3", 16, 5, "delegate"},
+            {20, "song.mp3", "3 7", 16, 0, "delegate"},
+            {22, "doc.pdf", "3 1", 16, 0, "delegate"},
+            {24, "a.png", "3 0", 16, 6, "delegate"},
+            {27, "a.png", "3 6", -1, -1, ""},
+            {28, "a.png", "3 4", 16, 1, "delegate"},
+            {29, "a.png", "3 4", 16, 2, "delegate"},
+            {30, "a.png", "3 4", 16, 3, "delegate"},
+            {31, "a.png", "3 5", 16, 11, "delegate"},
+            {32, "a.png", "3 5", 16, 12, "delegate"},
+        };
+        for (const auto& row : rows)
+            QTest::addRow("%d %s", row.type, row.file) << row.type << QString::fromLatin1(row.file)
+                                                       << QString::fromLatin1(row.target) << row.commandId
+                                                       << row.property << QString::fromLatin1(row.owner);
+    }
+
+    void typedRequest()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, file);
+        QFETCH(QString, target);
+        QFETCH(int, commandId);
+        QFETCH(int, property);
+        QFETCH(QString, owner);
+        QSignalSpy hashed(m_processor, &CEditorDataProcessor::fileHashed);
+        QSignalSpy busy(m_processor, &CEditorDataProcessor::busyChanged);
+        QSignalSpy forRequest(m_processor, &CEditorDataProcessor::fileHashedForRequest);
+        // Another object is current when the result arrives: the request's own targets get it.
+        m_editor->setSelectedPath(QStringLiteral("2 0"));
+        m_processor->cacheFiles(CEditorDataProcessor::QueriedFileType(type), {target}, {path(file)});
+        QVERIFY(waitIdle());
+        QCOMPARE(hashed.count(), 1);
+        QCOMPARE(forRequest.count(), 1);
+        QCOMPARE(int(forRequest.first().at(0).value<CEditorDataProcessor::QueriedFileType>()), type);
+        QCOMPARE(forRequest.first().at(1).toStringList(), QStringList{target});
+        const QString expected = hashName(path(file));
+        QCOMPARE(hashed.first().at(0).toString(), path(file));
+        QCOMPARE(hashed.first().at(1).toString(), expected);
+        QCOMPARE(busy.count(), 2); // busy once, idle once
+        if (commandId < 0) {
+            QCOMPARE(stack()->count(), 0);
+            return;
+        }
+        QCOMPARE(stack()->count(), 1);
+        const auto* command = dynamic_cast<const CAbstractGeneratedClassCommand*>(stack()->command(0));
+        QVERIFY(command);
+        QCOMPARE(command->id(), commandId);
+        QCOMPARE(command->propertyIndex(), property);
+        if (owner == QLatin1String("magazine"))
+            return; // the project style, whatever the targets
+        CBase* base = at(target);
+        const CAbstractGeneratedClass* holder = base;
+        if (owner == QLatin1String("style"))
+            holder = base->style();
+        else if (owner == QLatin1String("delegate"))
+            holder = static_cast<CBlock*>(base)->delegate();
+        QCOMPARE(holder->getProperty(property), expected);
+        stack()->undo();
+        QVERIFY(holder->getProperty(property) != expected);
+    }
+
+    // The animation's dialog also offers Lottie files, just before every file.
+    void animationDialogOffersLottie()
+    {
+        QStringList filters;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                watch.stop();
+                filters = dialog->nameFilters();
+                dialog->reject();
+            }
+        });
+        watch.start(20);
+        QVERIFY(!m_processor->browseForFile(CEditorDataProcessor::QueriedDelegateAnimationFile, {"3 3"}));
+        QVERIFY(filters.size() >= 3);
+        QCOMPARE(filters.mid(filters.size() - 2),
+                 QStringList({"Lottie animations (*.json)", "All files (*)"}));
+        QVERIFY(!m_processor->browseForFile(CEditorDataProcessor::QueriedDelegateAnimationFile, {}));
+        QCOMPARE(stack()->count(), 0);
+    }
+
+    // Several files of a gallery request are one run and one step; a target ending in ":2"
+    // replaces that point's image instead of adding one.
+    void galleryRequests()
+    {
+        CGenericMapModel* points = pointsOf("4 0");
+        QVERIFY(points);
+        const int before = points->rowCount();
+        m_processor->cacheFiles(CEditorDataProcessor::QueriedMapModelAddOrSetImage, {"4 0"},
+                                {path("a.png"), path("b.png"), path("c.png")});
+        QVERIFY(waitIdle());
+        QCOMPARE(stack()->count(), 1);
+        QCOMPARE(stack()->text(0), QStringLiteral("Added 3 images"));
+        QCOMPARE(points->rowCount(), before + 3);
+        QStringList files;
+        for (int row = before; row < points->rowCount(); ++row)
+            files << points->getData(row, CGenericMapModel::ColumnFile).toString();
+        QCOMPARE(files, QStringList({hashName(path("a.png")), hashName(path("b.png")), hashName(path("c.png"))}));
+
+        m_processor->cacheFiles(CEditorDataProcessor::QueriedMapModelAddOrSetImage, {"4 0:" + QString::number(before + 1)},
+                                {path("x.png")});
+        QVERIFY(waitIdle());
+        QCOMPARE(points->rowCount(), before + 3);
+        QCOMPARE(points->getData(before + 1, CGenericMapModel::ColumnFile).toString(), hashName(path("x.png")));
+    }
+
+    // A diorama background is three steps: width, height, then the file.
+    void dioramaBackground()
+    {
+        m_processor->cacheFiles(CEditorDataProcessor::QueriedDelegateDioramaBackground, {"3 0"}, {path("a.png")});
+        QVERIFY(waitIdle());
+        QCOMPARE(stack()->count(), 3);
+        const auto* delegate = static_cast<CBlock*>(at("3 0"))->delegate();
+        QCOMPARE(delegate->getProperty(13), QStringLiteral("45"));
+        QCOMPARE(delegate->getProperty(14), QStringLiteral("30"));
+        QCOMPARE(delegate->getProperty(0), hashName(path("a.png")));
+    }
+
+    // A database file becomes a new database of the project and the block's database, in one
+    // step; with no target the step still registers the database.
+    void databaseFile_data()
+    {
+        QTest::addColumn<QStringList>("targets");
+        QTest::newRow("on a table block") << QStringList{"3 6"};
+        QTest::newRow("without a target") << QStringList();
+    }
+
+    void databaseFile()
+    {
+        QFETCH(QStringList, targets);
+        QSignalSpy hashed(m_processor, &CEditorDataProcessor::fileHashed);
+        m_processor->cacheFiles(CEditorDataProcessor::QueriedDelegateTableSqliteFile, targets, {path("data.sqlite")});
+        QVERIFY(waitIdle());
+        QCOMPARE(stack()->count(), 1);
+        QCOMPARE(stack()->text(0), QStringLiteral("Create new database"));
+        QCOMPARE(stack()->command(0)->childCount(), 2);
+        // A database is edited in place: its cached name is its own, never shared by content.
+        QCOMPARE(hashed.count(), 1);
+        QVERIFY(hashed.first().at(1).toString().endsWith(".sqlite"));
+        if (!targets.isEmpty())
+            QCOMPARE(at("3 6")->getProperty(81), hashed.first().at(1).toString());
+    }
+
+    // Files of one request are served last first, with the remaining count in the title; a
+    // second request waits for the first; fileHashedForRequest names the served request.
+    void queueOrder()
+    {
+        QProgressDialog* dialog = m_editor->findChild<QProgressDialog*>();
+        QVERIFY(dialog);
+        QStringList titles;
+        QStringList order;
+        QList<int> types;
+        connect(m_processor, &CEditorDataProcessor::fileHashed, this, [&](const QString& name, const QString&) {
+            order << QFileInfo(name).fileName();
+        });
+        connect(m_processor, &CEditorDataProcessor::fileHashedForRequest, this,
+                [&](CEditorDataProcessor::QueriedFileType type, const QStringList&, const QString&, const QString&) {
+                    types << type;
+                });
+        // The title a run starts under: the processor has set it just before.
+        QMetaObject::Connection watch = connect(m_processor->pipeline()->analizer(), &CDataAnalizer::started, this, [&] {
+            titles << dialog->windowTitle();
+        });
+        m_processor->cacheFiles(CEditorDataProcessor::QueriedStyleBlockBackgroundMedia, {"1 0"},
+                                {path("a.png"), path("b.png"), path("c.png")});
+        m_processor->cacheFiles(CEditorDataProcessor::QueriedPageIcon, {"1"}, {path("x.png")});
+        QVERIFY(waitIdle());
+        disconnect(watch);
+        disconnect(m_processor, &CEditorDataProcessor::fileHashed, this, nullptr);
+        disconnect(m_processor, &CEditorDataProcessor::fileHashedForRequest, this, nullptr);
+        QCOMPARE(order, QStringList({"c.png", "b.png", "a.png", "x.png"}));
+        QCOMPARE(types, QList<int>({1, 1, 1, 9}));
+        QVERIFY2(titles.mid(0, 2)
+                     == QStringList({"Process new data (3 files remaining)", "Process new data (2 files remaining)"}),
+                 qPrintable(titles.join('|')));
+        QVERIFY(!titles.at(2).contains("remaining"));
+    }
+
+    // A cancel drops the request being served and pushes nothing; a queued one is kept and
+    // served by the next request.
+    void cancelKeepsTheQueue()
+    {
+        connect(m_processor->pipeline(), &CDataProcessor::finished, this, [this] {}, Qt::UniqueConnection);
+        m_processor->cacheFiles(CEditorDataProcessor::QueriedStyleBlockBackgroundMedia, {"1 0"},
+                                {path("a.png"), path("b.png")});
+        m_processor->cacheFiles(CEditorDataProcessor::QueriedPageIcon, {"1"}, {path("x.png")});
+        m_processor->stop();
+        QVERIFY(waitIdle());
+        QCOMPARE(stack()->count(), 0);
+        QSignalSpy hashed(m_processor, &CEditorDataProcessor::fileHashed);
+        m_processor->cacheFiles(CEditorDataProcessor::QueriedPageIcon, {"2"}, {path("c.png")});
+        QVERIFY(waitIdle());
+        QCOMPARE(hashed.count(), 2);
+        QCOMPARE(hashed.at(0).at(0).toString(), path("x.png"));
+        QCOMPARE(hashed.at(1).at(0).toString(), path("c.png"));
+    }
+
+    // Drops and additions: one step that replaces the current page and undoes exactly.
+    void dropsBecomeOneStep_data()
+    {
+        QTest::addColumn<bool>("drop");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("drop zone") << true << "Drag'n'drop";
+        QTest::newRow("add button") << false << "Files addition";
+    }
+
+    void dropsBecomeOneStep()
+    {
+        QFETCH(bool, drop);
+        QFETCH(QString, text);
+        const QStringList before = childTitles(at("1"));
+        const QStringList files{path("folder"), path("a.png"), path("b.png")};
+        QStringList boxes;
+        answerNextBox(QMessageBox::No, &boxes);
+        if (drop) {
+            std::unique_ptr<QMimeData> data(mimeOf(files));
+            m_processor->processDragNDropData(data.get());
+        } else {
+            m_processor->processAddFiles(files);
+        }
+        QVERIFY(waitIdle());
+        QCOMPARE(stack()->count(), 1);
+        QCOMPARE(stack()->text(0), text);
+        QCOMPARE(at("1")->pageChildCount(), 1);
+        QCOMPARE(at("1")->childCount(), before.size() + 3);
+        stack()->undo();
+        QCOMPARE(childTitles(at("1")), before);
+    }
+
+    // Grouping is asked once for three images; No gives three galleries, Yes one of three.
+    void groupingQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("galleries");
+        QTest::addColumn<int>("points");
+        QTest::newRow("no") << int(QMessageBox::No) << 3 << 1;
+        QTest::newRow("yes") << int(QMessageBox::Yes) << 1 << 3;
+    }
+
+    void groupingQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, galleries);
+        QFETCH(int, points);
+        QStringList boxes;
+        answerNextBox(QMessageBox::StandardButton(answer), &boxes);
+        m_processor->processAddFiles({path("a.png"), path("b.png"), path("c.png")});
+        QVERIFY(waitIdle());
+        QCOMPARE(boxes, QStringList{"<h3>Group items into a single widget? </h3>"});
+        CBase* page = at("1");
+        int found = 0;
+        for (CBase* child : page->children()) {
+            auto* block = qobject_cast<CBlock*>(child);
+            if (!block || block->delegateType() != CBlock::DelegateGallery || block->title() == QLatin1String("B"))
+                continue;
+            ++found;
+            QCOMPARE(block->processor()->mapModel()->rowCount(), points);
+        }
+        QCOMPARE(found, galleries);
+        m_processor->setGroupItems(false);
+    }
+
+    // A lone project file goes to the object importer and starts nothing; with an image beside
+    // it, both are processed as files.
+    void loneProjectFile()
+    {
+        QSignalSpy found(m_processor, &CEditorDataProcessor::projectFileFound);
+        QSignalSpy busy(m_processor, &CEditorDataProcessor::busyChanged);
+        m_processor->processAddFiles({path("old.vxa")});
+        QCOMPARE(found.count(), 1);
+        QVERIFY(!m_processor->isBusy());
+        QVERIFY(!m_processor->pipeline()->isRunning());
+        QCOMPARE(stack()->count(), 0);
+        m_processor->processAddFiles({path("old.vxa"), path("a.png")});
+        QVERIFY(waitIdle());
+        QCOMPARE(found.count(), 1);
+        QCOMPARE(stack()->count(), 1);
+    }
+
+    // Plain text becomes a text block; web links become web blocks with their own addresses.
+    void textAndLinks()
+    {
+        const int before = at("1")->childCount();
+        QMimeData text;
+        text.setText(QStringLiteral("dropped words"));
+        m_processor->processDragNDropData(&text);
+        QVERIFY(waitIdle());
+        QCOMPARE(at("1")->childCount(), before + 1);
+        auto* block = qobject_cast<CBlock*>(at("1")->childAt(before));
+        QVERIFY(block);
+        QCOMPARE(block->delegateType(), CBlock::DelegateArticle);
+        QCOMPARE(qobject_cast<CArticleDelegate*>(block->delegate())->text(), QStringLiteral("dropped words"));
+
+        QMimeData links;
+        links.setUrls({QUrl("https://example.com/one"), QUrl("https://example.org/two")});
+        m_processor->processDragNDropData(&links);
+        QVERIFY(waitIdle());
+        // The drop lands on the current page.
+        QStringList addresses;
+        for (CBase* child : m_editor->currentPage()->children()) {
+            auto* web = qobject_cast<CBlock*>(child);
+            if (web && web->delegateType() == CBlock::DelegateWeb)
+                addresses << qobject_cast<CWebDelegate*>(web->delegate())->webUrl();
+        }
+        QCOMPARE(addresses, QStringList({"https://example.com/one", "https://example.org/two"}));
+    }
+
+    // The drop zone accepts any drag and hands each drop on once, with the drop's own data.
+    void dropZoneHandsDropsOn()
+    {
+        CDnDWidget zone;
+        QList<const QMimeData*> handed;
+        connect(&zone, &CDnDWidget::addDragNDropData, this, [&handed](const QMimeData* data) { handed << data; });
+        QMimeData data;
+        data.setText(QStringLiteral("anything"));
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.ignore();
+        QCoreApplication::sendEvent(&zone, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&zone, &drop);
+        QCOMPARE(handed, QList<const QMimeData*>{&data});
+    }
+
+    // Dropped URLs reach the processor as exactly the local paths, whatever their names hold.
+    void pageDropPaths()
+    {
+        // The window's own filter, as the live view gets it, handing on to the window.
+        CEditorEventsFilter filter(m_editor.get());
+        connect(&filter, &CEditorEventsFilter::dropFiles, m_editor.get(), &CEditor::addDragFiles);
+        const QStringList names{"a,b.png", "with blank.png", "per%20cent.png", QString::fromUtf8("caf\xC3\xA9.png")};
+        QList<QUrl> urls;
+        QStringList expected;
+        for (const QString& name : names) {
+            urls << QUrl::fromLocalFile(path(name));
+            expected << path(name);
+        }
+        urls.insert(1, QUrl("https://example.com/etc/x.png"));
+        auto handed = catchHandOvers();
+        QMimeData data;
+        data.setUrls(urls);
+        QWidget* tree = m_editor->findChild<QWidget*>(QStringLiteral("contentsTree"));
+        QDropEvent drop(QPointF(3, 3), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        filter.eventFilter(tree, &drop);
+        restoreHandOvers();
+        QCOMPARE(handed->files.size(), 1);
+        QCOMPARE(handed->files.first().first().toStringList(), expected);
+    }
+
+    // Files dropped on a block: what its kind accepts, as the request its kind names.
+    void blockDrops_data()
+    {
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<int>("request"); // -1: nothing handed on
+
+        QTest::newRow("a PDF on a gallery") << "4 0" << QStringList{"a.pdf"} << 21;
+        QTest::newRow("a PDF named in capitals on a gallery goes as images") << "4 0" << QStringList{"a.PDF"} << 13;
+        QTest::newRow("an image in capitals") << "4 0" << QStringList{"X.PNG"} << 13;
+        QTest::newRow("an image on a video block") << "3 2" << QStringList{"a.png"} << -1;
+        QTest::newRow("a video on an animation") << "3 3" << QStringList{"clip.mp4"} << 19;
+        QTest::newRow("a PDF on the viewer") << "3 1" << QStringList{"a.pdf"} << 22;
+        QTest::newRow("an image on a diorama") << "3 0" << QStringList{"a.png"} << 23;
+        QTest::newRow("a song on an audio block") << "3 7" << QStringList{"song.mp3"} << 20;
+        QTest::newRow("anything on a table") << "3 6" << QStringList{"a.png"} << -1;
+    }
+
+    void blockDrops()
+    {
+        QFETCH(QString, block);
+        QFETCH(QStringList, files);
+        QFETCH(int, request);
+        QList<QUrl> urls;
+        QStringList paths;
+        for (const QString& name : files) {
+            urls << QUrl::fromLocalFile(path(name));
+            paths << path(name);
+        }
+        auto handed = catchHandOvers();
+        m_editor->addDragFilesBlock(urls, static_cast<CBlock*>(at(block))->delegateType(), {block});
+        restoreHandOvers();
+        if (request < 0) {
+            QVERIFY(handed->blockFiles.isEmpty());
+            return;
+        }
+        QCOMPARE(handed->blockFiles.size(), 1);
+        QCOMPARE(handed->blockFiles.first(), QVariantList({request, QStringList{block}, paths}));
+    }
+
+    // Text files extend a text block's text in drop order, as one undo step; a file that cannot
+    // be read changes nothing.
+    void textFilesOnATextBlock()
+    {
+        QVERIFY(!writeFile(m_dir.path(), "one.txt", " one").isEmpty());
+        QVERIFY(!writeFile(m_dir.path(), "two.txt", " two").isEmpty());
+        auto* article = qobject_cast<CArticleDelegate*>(static_cast<CBlock*>(at("1 0"))->delegate());
+        article->setText(QStringLiteral("start"));
+        const auto urls = [this](const QStringList& names) {
+            QList<QUrl> list;
+            for (const QString& name : names)
+                list << QUrl::fromLocalFile(path(name));
+            return list;
+        };
+        m_editor->addDragFilesBlock(urls({"one.txt", "gone.txt"}), CBlock::DelegateArticle, {"1 0"});
+        QCOMPARE(article->text(), QStringLiteral("start"));
+        QCOMPARE(stack()->count(), 0);
+        m_editor->addDragFilesBlock(urls({"one.txt", "two.txt"}), CBlock::DelegateArticle, {"1 0"});
+        QCOMPARE(article->text(), QStringLiteral("start one two"));
+        QCOMPARE(stack()->count(), 1);
+        QVERIFY(!stack()->isClean());
+        stack()->undo();
+        QCOMPARE(article->text(), QStringLiteral("start"));
+    }
+
+    // "Remember my choice" with No: stored, the menu entry unchecked, never asked again.
+    void videoQuestionRemembered()
+    {
+        QSettings().remove(QStringLiteral("dontAskMp4"));
+        QStringList seen;
+        answerNextBox(QMessageBox::No, &seen, true);
+        QVERIFY(m_processor->checkFiles({path("a.png"), path("clip.mp4")}));
+        QCOMPARE(seen, QStringList{"<h3>Convert video for better compatibility?</h3>"});
+        QSettings settings;
+        QCOMPARE(settings.value("dontAskMp4").toBool(), true);
+        QCOMPARE(settings.value("mp4").toBool(), false);
+        QVERIFY(!m_editor->findChild<QAction*>(QStringLiteral("actionConvert"))->isChecked());
+        QTimer* late = answerNextBox(QMessageBox::No, &seen);
+        QVERIFY(m_processor->checkFiles({path("clip.mp4")}));
+        QTest::qWait(100);
+        QCOMPARE(seen.size(), 1);
+        delete late;
+        QSettings().remove(QStringLiteral("dontAskMp4"));
+    }
+
+    // A page holding a page is reported once.
+    void nestedPagesWarnOnce()
+    {
+        QStringList seen;
+        QTimer* none = answerNextBox(QMessageBox::Ok, &seen);
+        m_editor->checkForNestedPages();
+        QTest::qWait(100);
+        QVERIFY(seen.isEmpty());
+        delete none;
+        QVERIFY(m_editor->magazine()->childAt(2)->insertChild(new CPage(QStringLiteral("inner")), -1));
+        QVERIFY(m_editor->magazine()->childAt(3)->insertChild(new CPage(QStringLiteral("inner")), -1));
+        answerNextBox(QMessageBox::Ok, &seen);
+        m_editor->checkForNestedPages();
+        QCOMPARE(seen, QStringList{"Nested pages are not supported"});
+    }
+};
+
+QTEST_MAIN(TestEditorDataProcessor)
+#include "tst_editordataprocessor.moc"

@@ -1,0 +1,284 @@
+#include "../selection/SelectionFixture.h"
+#include "CAppPaths.h"
+#include "CDatabasesModel.h"
+#include "CObjectImportForm.h"
+#include "CObjectImporter.h"
+#include "CObjectImporterModule.h"
+#include "CVariables.h"
+#include "HostileModels.h"
+#include "ImportTestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+using namespace ImportTest;
+
+namespace {
+
+// The other file: a master page and page "1" holding the text "first", the gallery "second"
+// (on the database "shared.sqlite" or "fresh.sqlite") and the text "third".
+QByteArray sourceModel(const QString& database, bool component = false)
+{
+    CProject source(nullptr, false);
+    CMagazine* magazine = source.magazine();
+    if (!component)
+        magazine->insertChild(new CPage(QStringLiteral("Master")), -1);
+    auto* page = new CPage(QStringLiteral("Source page"));
+    magazine->insertChild(page, -1);
+    SelectionFixture::addBlock(page, CBlock::DelegateArticle, "first");
+    CBlock* second = SelectionFixture::addBlock(page, CBlock::DelegateGallery, "second");
+    SelectionFixture::addBlock(page, CBlock::DelegateArticle, "third");
+    if (!database.isEmpty()) {
+        CDatabaseInfo info;
+        info.name = QStringLiteral("data");
+        info.cachedFile = database;
+        magazine->databasesModel()->registerDatabase(info);
+        second->setDatabase(database);
+    }
+    return CXmlData::generateFileContentFromXmlContent(source.generateXmlContent(), false, true);
+}
+
+} // namespace
+
+class TestObjectImporter : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_settingsDir;
+    QTemporaryDir m_dir;
+    std::unique_ptr<CEditor> m_editor;
+    CObjectImporterModule* m_module = nullptr;
+
+    QString path(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
+    CBase* at(const QString& itemPath) const { return m_editor->project()->baseByPath(itemPath); }
+    QUndoStack* stack() const { return m_editor->undoStack(); }
+    // A component holds its object as the first item of its first page.
+    QString package(const QString& name, const QString& database = QString())
+    {
+        const QString file = path(name);
+        QFile::remove(file);
+        const QByteArray model = sourceModel(database, name.endsWith(QLatin1String(".vxc")));
+        return HostileModels::writePackage(file, {{CVariables::magazineFilename(), model}}) ? file : QString();
+    }
+    bool waitForSteps(int count) const
+    {
+        return QTest::qWaitFor([this, count] { return stack()->count() >= count; }, 20000) && stack()->count() == count;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_settingsDir.isValid() && m_dir.isValid());
+        m_editor = SelectionFixture::startEditor(m_settingsDir);
+        m_module = CObjectImporterModule::instance();
+        QVERIFY(m_module);
+    }
+
+    void cleanupTestCase()
+    {
+        m_module = nullptr;
+        SelectionFixture::stopEditor(m_editor);
+    }
+
+    void init()
+    {
+        QVERIFY(SelectionFixture::buildShowingPage1(m_editor.get()));
+        stack()->clear();
+    }
+
+    // Objects of one page of another project land at the end of the current page, one step;
+    // undo takes them away again.
+    void twoBlocksIntoTheCurrentPage()
+    {
+        const QString file = package("other.vxa");
+        QVERIFY(!file.isEmpty());
+        QVERIFY(m_module->importer()->openProject(file));
+        const QStringList before = childTitles(at("1"));
+        QVERIFY(m_module->importBases(file, QStringList{"1 0", "1 2"}));
+        QVERIFY(waitForSteps(1));
+        QCOMPARE(childTitles(at("1")), before + QStringList({"first", "third"}));
+        stack()->undo();
+        QCOMPARE(childTitles(at("1")), before);
+    }
+
+    // Nothing comes of another file's name, a path that names nothing, or objects of two pages.
+    void refusals()
+    {
+        const QString file = package("other.vxa");
+        QVERIFY(m_module->importer()->openProject(file));
+        QVERIFY(m_module->importer()->getBases(path("else.vxa"), {"1 0"}).isEmpty());
+        QVERIFY(m_module->importer()->getBases(file, {"1 0", "1 9"}).isEmpty());
+        QVERIFY(!m_module->importBases(file, QStringList{"1 0", "1 9"}));
+        QTest::qWait(50);
+        QCOMPARE(stack()->count(), 0);
+    }
+
+    // Items dropped on a group at a row go into that group there.
+    void dropOnAGroupAtARow()
+    {
+        const QString file = package("other.vxa");
+        QVERIFY(m_module->importer()->openProject(file));
+        QVERIFY(m_module->importBases(file, QStringList{"1 1"}, QStringLiteral("1 1"), 1));
+        QVERIFY(waitForSteps(1));
+        QCOMPARE(childTitles(at("1 1")), QStringList({"G2", "second"}));
+    }
+
+    // A component's first item comes in at once, without the import window.
+    void componentComesStraightIn()
+    {
+        const QString file = package("part.vxc");
+        const QStringList before = childTitles(at("1"));
+        m_module->importProject(file);
+        QVERIFY(waitForSteps(1));
+        QCOMPARE(childTitles(at("1")), before + QStringList{"first"});
+        QVERIFY(!m_module->importForm() || !m_module->importForm()->isVisible());
+    }
+
+    // A project file opens the import window; "Add item" with nothing selected imports nothing.
+    void projectOpensTheWindow()
+    {
+        const QString file = package("other.vxa");
+        m_module->importProject(file);
+        QVERIFY(m_module->importForm());
+        QVERIFY(m_module->importForm()->isVisible());
+        QCOMPARE(m_module->importForm()->windowTitle(), QStringLiteral("Import project"));
+        QSignalSpy requested(m_module->importForm(), &CObjectImportForm::importRequested);
+        m_module->importForm()->addSelectedItems();
+        QCOMPARE(requested.count(), 1);
+        QCOMPARE(requested.first().at(1).toStringList(), QStringList());
+        m_module->importForm()->hide();
+    }
+
+    // A database the open project does not list comes in as a child step and is registered at
+    // once; one it lists adds nothing.
+    void databases_data()
+    {
+        QTest::addColumn<bool>("known");
+        QTest::newRow("unknown") << false;
+        QTest::newRow("known") << true;
+    }
+
+    void databases()
+    {
+        QFETCH(bool, known);
+        const QString name = known ? QStringLiteral("shared.sqlite") : QStringLiteral("fresh.sqlite");
+        CDatabasesModel* databases = m_editor->magazine()->databasesModel();
+        if (known) {
+            CDatabaseInfo info;
+            info.cachedFile = name;
+            QVERIFY(databases->registerDatabase(info));
+        }
+        const int rows = databases->rowCount();
+        const QString file = package("data.vxa", name);
+        QVERIFY(m_module->importer()->openProject(file));
+        QVERIFY(m_module->importBases(file, QStringList{"1 1"}));
+        QVERIFY(waitForSteps(1));
+        const QUndoCommand* step = stack()->command(0);
+        int created = 0;
+        for (int i = 0; i < step->childCount(); ++i)
+            created += step->child(i)->text() == QLatin1String("Create new database");
+        QCOMPARE(created, known ? 0 : 1);
+        QCOMPARE(databases->rowCount(), known ? rows : rows + 1);
+        QVERIFY(databases->databaseInfoIndex(name) >= 0);
+        stack()->undo();
+        QCOMPARE(databases->databaseInfoIndex(name) >= 0, known);
+        stack()->redo();
+        QVERIFY(databases->databaseInfoIndex(name) >= 0);
+    }
+
+    // A model the core cannot load is reported as one from a newer version.
+    void newerVersionBox()
+    {
+        QFile broken(path("broken.mgp"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a model");
+        broken.close();
+        QString text;
+        QTimer::singleShot(50, this, [&text] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text = box->text();
+                box->accept();
+            }
+        });
+        QVERIFY(!m_module->importXml(path("broken.mgp")));
+        QCOMPARE(text, QStringLiteral("<h3>This file was created by a newer version of %1</h3>")
+                           .arg(QCoreApplication::applicationName()));
+    }
+
+    // An old project without bar flags gets the bar-less component in its master page, outside
+    // the undo stack.
+    void oldProjectGetsItsBars()
+    {
+        const QString model = QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quillora format=\"16\" version=\"2.1\">\n"
+            "<object kind=\"magazine\" id=\"1\"><p n=\"title\">old</p>\n"
+            "<object kind=\"page\" id=\"2\"><p n=\"title\">Old master</p></object>\n"
+            "<object kind=\"page\" id=\"3\"><p n=\"title\">Old page</p></object>\n"
+            "</object></quillora>\n");
+        QFile file(path("old.mgp"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(model.toUtf8());
+        file.close();
+        QVERIFY(QFileInfo::exists(CAppPaths::resourcesPath() + "compatibility/nobars.vxc"));
+        stack()->clear();
+        QVERIFY(m_module->importXml(path("old.mgp")));
+        CPage* master = m_editor->magazine()->pageAt(0);
+        QVERIFY(master);
+        QTRY_COMPARE(master->title(), QStringLiteral("Master page"));
+        QCOMPARE(stack()->count(), 0);
+    }
+
+    // A project in XML form replaces the open one after the save question; its side folder's
+    // plain files reach the cache, never over a cached file and never through a link.
+    void xmlFormImport()
+    {
+        CProject source(nullptr, false);
+        source.magazine()->insertChild(new CPage(QStringLiteral("Master")), -1);
+        source.magazine()->insertChild(new CPage(QStringLiteral("From XML")), -1);
+        QFile xml(path("proj.quillorax"));
+        QVERIFY(xml.open(QIODevice::WriteOnly));
+        xml.write(source.generateXmlContent());
+        xml.close();
+        QVERIFY(QDir().mkpath(path("proj/folder")));
+        const auto write = [](const QString& file, const QByteArray& bytes) {
+            QFile out(file);
+            return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+        };
+        QVERIFY(write(path("proj/m.png"), "media"));
+        QVERIFY(write(path("proj/kept.png"), "new"));
+        QVERIFY(QFile::link(QStringLiteral("/etc/hostname"), path("proj/link.png")));
+        const QString cache = CAppPaths::cachePath();
+        QVERIFY(write(cache + "kept.png", "old"));
+        QFile::remove(cache + "m.png");
+        QFile::remove(cache + "link.png");
+
+        stack()->push(new QUndoCommand(QStringLiteral("unsaved")));
+        QString question;
+        QTimer::singleShot(50, this, [&question] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                question = box->text();
+                box->button(QMessageBox::Discard)->click();
+            }
+        });
+        m_editor->importProjectXml(path("proj.quillorax"));
+        QCOMPARE(question, QStringLiteral("<h3>Do you want to save the changes?</h3>"));
+        QCOMPARE(stack()->count(), 0);
+        QVERIFY(m_editor->projectFileName().isEmpty());
+        QCOMPARE(m_editor->magazine()->pageAt(1)->title(), QStringLiteral("From XML"));
+        QFile media(cache + "m.png");
+        QVERIFY(media.open(QIODevice::ReadOnly));
+        QCOMPARE(media.readAll(), QByteArray("media"));
+        QFile kept(cache + "kept.png");
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("old"));
+        QVERIFY(!QFileInfo::exists(cache + "link.png"));
+        QVERIFY(!QFileInfo::exists(cache + "folder"));
+    }
+};
+
+QTEST_MAIN(TestObjectImporter)
+#include "tst_objectimporter.moc"
