@@ -18,4 +18,6 @@ CBlockGroup* IModule::currentGroup() const { return m_editor->currentGroup(); }
 CPageItem* IModule::currentPageItem() const { return qobject_cast<CPageItem*>(m_editor->currentBase()); }
 QStringList IModule::selectedPaths() const { return m_editor->selectedPaths(); }
 CBindingProcessor* IModule::bindingProcessor() const { return m_editor->bindingProcessor(); }
+
+CEditorDataProcessor* IModule::dataProcessor() const { return m_editor->dataProcessor(); }
 void IModule::execCommand(CUndoCommand* command) { m_editor->execCommand(command); }

@@ -2,6 +2,7 @@
 
 class CBase;
 class CBindingProcessor;
+class CEditorDataProcessor;
 class CBlock;
 class CBlockGroup;
 class CMagazine;
@@ -30,7 +31,7 @@ public:
     CPageItem* currentPageItem() const;
     QStringList selectedPaths() const;
     CBindingProcessor* bindingProcessor() const;
-    // dataProcessor(): added with its class.
+    CEditorDataProcessor* dataProcessor() const;
     void execCommand(CUndoCommand* command);
 
 protected:

@@ -5,7 +5,9 @@
 #include "CDatabaseConverter.h"
 #include "CDatabaseRows.h"
 #include "CDatabasesModel.h"
+#include "CHttpRequestActions.h"
 #include "CMagazine.h"
+#include "CNetworkRules.h"
 #include "CProject.h"
 #include "CScriptActions.h"
 #include "CSqlModel.h"
@@ -324,7 +326,11 @@ void CDatabaseActions::registerHandlers()
             c.refuse(QStringLiteral("not an http or https address"));
             return;
         }
-        // network rule check: added with the HTTP request actions
+        const QString refused = CNetworkRules::refusal(url, CHttpRequestActions::authorOrigins(block->project()));
+        if (!refused.isEmpty()) {
+            c.refuse(refused);
+            return;
+        }
         scriptSources().insert(block->id(), url.toString());
         updateFromSource(c, true);
     });
