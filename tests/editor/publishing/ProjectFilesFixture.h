@@ -34,8 +34,9 @@ struct ProjectFilesFixture
     {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
-        QSettings().setValue(QStringLiteral("firstRun"), true);
         CContentController::prepare(QCoreApplication::instance(), CContentController::Editor);
+        // After prepare, which names the application and with it the settings file: no first-run wizard.
+        QSettings().setValue(QStringLiteral("firstRun"), true);
         CContentController::init(CContentController::Editor, QCoreApplication::instance(), nullptr);
         editor = std::make_unique<CEditor>(nullptr);
         editor->resize(1000, 700);
