@@ -30,6 +30,7 @@
 #include "CProject.h"
 #include "CScriptEngine.h"
 #include "CServiceAddress.h"
+#include "CSnapshotActions.h"
 #include "CStartupTimer.h"
 #include "CStyleMagazine.h"
 #include "CUndoCommand.h"
@@ -2893,7 +2894,10 @@ void CEditor::setHidePlaceHolder(bool newHidePlaceHolder)
 
 void CEditor::setSnapshot()
 {
-    QMetaObject::invokeMethod(m_magazine->scriptAdaptor(), "actionSaveAsImage", Q_ARG(QString, QString()));
+    // The author's own snapshot, not a script's: it is taken while editing too.
+    QString reason;
+    if (CSnapshotActions::saveLiveView(QString(), &reason).isEmpty())
+        qWarning() << "no snapshot:" << reason;
 }
 
 void CEditor::setShowDevice(bool newShowDevice)

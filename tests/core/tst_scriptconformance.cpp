@@ -81,8 +81,10 @@ QList<Row> readRows(const char* file, bool actions)
     return rows;
 }
 
-// Built on other branches at the same time (block databases, the widget kinds, variables, HTTP,
-// downloads): these rows join the checks when the branches merge.
+// Sections whose rows are run with meaningful arguments by their own group tests (block data,
+// the widget kinds, variables, HTTP, downloads): here only their handlers are checked. Running
+// them with empty defaults says too little (setting an empty text on an empty text changes
+// nothing and needs no reason).
 const QSet<int> kOtherActionSections = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
                                         26, 27, 28, 30};
 const QSet<QString> kOtherActions = {"actionDownload", "actionRemoveDownloads", "actionAbortDownloads",
@@ -330,8 +332,6 @@ void ScriptConformanceTest::everyActionHasHandler()
     const QList<Row> rows = readRows("actions.tsv", true);
     QVERIFY(rows.size() > 300);
     for (const Row& row : rows) {
-        if (kOtherActionSections.contains(row.section) || kOtherActions.contains(row.name))
-            continue;
         CScriptActions::Scope scope = CScriptActions::Item;
         if (row.subObject == 4)
             scope = CScriptActions::Content;

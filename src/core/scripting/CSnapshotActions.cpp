@@ -22,23 +22,30 @@ void saveView(const Context& context, const QVariantList& arguments)
 {
     if (context.refusedInEditMode())
         return;
+    QString reason;
+    if (CSnapshotActions::saveLiveView(arguments.value(0).toString(), &reason).isEmpty() && !reason.isEmpty())
+        context.refuse(reason);
+}
+
+} // namespace
+
+QString CSnapshotActions::saveLiveView(const QString& requestedName, QString* reason)
+{
     QQuickView* view = CContentController::view();
     if (!view) {
-        context.refuse(QStringLiteral("not shown"));
-        return;
+        *reason = QStringLiteral("not shown");
+        return QString();
     }
     QImage image = view->grabWindow();
     // Some platforms (offscreen with the software scene graph) grab only through the screen.
     if (image.isNull() && view->screen())
         image = view->screen()->grabWindow(view->winId()).toImage();
     if (image.isNull()) {
-        context.refuse(QStringLiteral("the live view cannot be grabbed"));
-        return;
+        *reason = QStringLiteral("the live view cannot be grabbed");
+        return QString();
     }
-    CSnapshotActions::saveImage(image, arguments.value(0).toString());
+    return saveImage(image, requestedName);
 }
-
-} // namespace
 
 QString CSnapshotActions::targetPath(const QString& requestedName)
 {

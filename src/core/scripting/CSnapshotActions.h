@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CoreExport.h"
+
 #include <QString>
 
 class QImage;
@@ -8,11 +10,14 @@ class QImage;
 // Documents folder. Only the base name of the requested file name is used; an empty name
 // gives "snapshot-<yyyyMMdd-HHmmss>.png", and a name without a known image suffix gets ".png".
 // The file is written atomically.
-class CSnapshotActions
+class QUILLORA_CORE_EXPORT CSnapshotActions
 {
 public:
     static void registerHandlers();
 
+    // Saves the live view (the editor's snapshot button, and the action outside edit mode); the
+    // path written, or empty with `reason` set when there is no view to grab.
+    static QString saveLiveView(const QString& requestedName, QString* reason);
     // The file the image for a requested name is saved into.
     static QString targetPath(const QString& requestedName);
     // Saves the image under the requested name; the path written, or empty on failure.

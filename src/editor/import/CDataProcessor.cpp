@@ -184,6 +184,12 @@ void CDataProcessor::keepPending(const QMimeData* data, const CDataAnalizerRules
 
 void CDataProcessor::cancel()
 {
+    // Between two stages nothing runs that could hear the cancel, and the next stage would
+    // start from the finished one's queued signal: the run ends here instead.
+    if (m_state == RunState::Running && !stageRunning()) {
+        cancelRun();
+        return;
+    }
     if (m_analizer->watcher().isRunning())
         m_analizer->cancel();
     if (m_hasher->watcher().isRunning())
