@@ -13320,7 +13320,7 @@ Unlockable can only be purchased once per user</source>
 <context>
     <name>GalleryContent</name>
     <message>
-        <source>this gallery has no album view</source>
+        <source>this gallery&apos;s album is off</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -13327,8 +13327,8 @@ Unlockable can only be purchased once per user</source>
 <context>
     <name>GalleryContent</name>
     <message>
-        <source>this gallery has no album view</source>
-        <translation>у этой галереи нет вида альбома</translation>
+        <source>this gallery&apos;s album is off</source>
+        <translation>альбом этой галереи выключен</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "ui_CEditor.h"
 
 #include "CAppPaths.h"
+#include "CEditorDataProcessor.h"
 #include "CFormTemplates.h"
 #include "CQmlEditor.h"
 
@@ -103,8 +104,10 @@ void CEditor::whenQmlEditorSaved(QString fileName)
         return;
     }
     if (saved.size() > 1) {
-        // the saved file to the data processor as the object's user QML (cacheFiles with QueriedUserQml and
-        // the editor's object path): added with the file-requests work
+        // The saved text becomes the object's code through a file request: cached under its hash,
+        // set by one undo step.
+        if (m_currentBase && m_dataProcessor)
+            m_dataProcessor->cacheFiles(CEditorDataProcessor::QueriedUserQml, {m_currentBase->path()}, {fileName});
         return;
     }
     // A script of at most one blank is no script; the change makes no undo step.

@@ -766,8 +766,12 @@ void WidgetViewsTest::galleryAlbumTurnsToItsImage()
     QCOMPARE(block->delegate()->QObject::property("itemIndex").toInt(), 1);
     QCOMPARE(block->delegate()->QObject::property("currentImage").toString(), QStringLiteral("green.png"));
     QVERIFY(!find(block, QStringLiteral("galleryAlbum"))->isVisible());
-    // The album button opens it again.
+    // The album button opens it again, and so does the script action after a tap closed it.
     clickAt(find(block, QStringLiteral("galleryAlbumButton")));
+    QTRY_VERIFY(find(block, QStringLiteral("galleryAlbum"))->isVisible());
+    clickAt(find(block, QStringLiteral("galleryAlbumImage_0")));
+    QTRY_VERIFY(!find(block, QStringLiteral("galleryAlbum"))->isVisible());
+    QVERIFY(QMetaObject::invokeMethod(adaptor, "actionShowAlbum"));
     QTRY_VERIFY(find(block, QStringLiteral("galleryAlbum"))->isVisible());
 }
 

@@ -1,6 +1,7 @@
 #include "CAceCodeEditor.h"
 #include "CAppPaths.h"
 #include "CBlock.h"
+#include "CEditorDataProcessor.h"
 #include "CQmlEditor.h"
 #include "ModalAnswerer.h"
 #include "ProjectFilesFixture.h"
@@ -138,9 +139,14 @@ void CodePanelTest::runWritesBesideTheScript()
     const int commands = f.editor->undoStack()->count();
     button("buttonQmlRun")->click();
     QVERIFY(QFileInfo(CAppPaths::cachePath() + QStringLiteral("a.qml-new.qml")).isFile());
-    // The file goes on to the file-request processor; until then the object keeps its code.
-    QCOMPARE(block->userQml(), QStringLiteral("a.qml"));
-    QCOMPARE(f.editor->undoStack()->count(), commands);
+    // The file goes on to the file-request processor, which gives the object the cached copy in
+    // one undo step.
+    QTRY_VERIFY(block->userQml() != QStringLiteral("a.qml"));
+    QTRY_VERIFY(!f.editor->dataProcessor()->isBusy());
+    QCOMPARE(f.editor->undoStack()->count(), commands + 1);
+    QFile cached(CAppPaths::cachePath() + block->userQml());
+    QVERIFY(cached.open(QIODevice::ReadOnly));
+    QCOMPARE(cached.readAll(), QByteArray("Item { objectName: \"a\" }"));
 }
 
 void CodePanelTest::blankSaveClearsTheCode()

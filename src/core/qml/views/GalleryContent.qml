@@ -52,7 +52,12 @@ ContentBase {
         raise("eventItemIndex");
     }
 
-    function showAlbum() { return qsTr("this gallery has no album view"); }
+    function showAlbum() {
+        if (!albumEnabled)
+            return qsTr("this gallery's album is off");
+        albumOpen = true;
+        return "";
+    }
 
     function imageUrl(index) {
         return index >= 0 && index < files.length ? scene.mediaUrl(files[index]) : "";
