@@ -1,5 +1,7 @@
 #include "CContentController.h"
 
+#include "CUserQmlContext.h"
+
 #include "CAppPaths.h"
 #include "CBase.h"
 #include "CCacheController.h"
@@ -226,6 +228,11 @@ void CContentController::onApplicationStateChanged(Qt::ApplicationState state)
 }
 
 QQmlEngine* CContentController::qmlEngine() const { return m_engine; }
+
+QQmlContext* CContentController::createUserContext() const
+{
+    return m_engine ? CUserQmlContext::create(m_engine->rootContext()) : nullptr;
+}
 CProject* CContentController::project() const { return m_project; }
 CMagazine* CContentController::magazine() const { return m_project ? m_project->magazine() : nullptr; }
 CCacheController* CContentController::cacheController() const { return m_cacheController; }

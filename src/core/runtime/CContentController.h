@@ -9,6 +9,7 @@
 #include <functional>
 
 class QCoreApplication;
+class QQmlContext;
 class QQmlEngine;
 class QQuickView;
 class CBase;
@@ -61,6 +62,9 @@ public:
     // Font-cache threads register themselves so that shutdown can stop and join them.
 
     QQmlEngine* qmlEngine() const;
+    // A new context for the author's code on the scenes' engine: the document, no editor and no
+    // controller. The caller owns it; null before the engine exists.
+    QQmlContext* createUserContext() const;
     CProject* project() const;
     CMagazine* magazine() const;
     CCacheController* cacheController() const;

@@ -4,17 +4,14 @@
 #include "CBlock.h"
 #include "CContentViews.h"
 #include "CMagazine.h"
+#include "CProjectActions.h"
 #include "CScriptAdaptor.h"
 #include "CProject.h"
 #include "CScriptActions.h"
 #include "CScriptEngine.h"
-#include "CUserQmlContext.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QQmlContext>
-#include <QQmlEngine>
-#include <QQmlExpression>
 #include <QUrl>
 
 namespace {
@@ -64,22 +61,7 @@ void CBlockActions::registerHandlers()
            [](const Context& c, const QVariantList&) { setControls(c, "hideControls"); });
     // The author's code runs in the user context (no editor, no controller), the block in scope.
     A::add(A::Item, -1, QStringLiteral("actionExecute"), [](const Context& c, const QVariantList& a) {
-        CScriptEngine* engine = c.engine();
-        auto* qmlEngine = engine ? qobject_cast<QQmlEngine*>(engine->jsEngine()) : nullptr;
-        if (!qmlEngine || !c.object) {
-            c.refuse(QStringLiteral("no script context"));
-            return;
-        }
-        if (a.value(0).toString().trimmed().isEmpty()) {
-            c.refuse(QStringLiteral("no code given"));
-            return;
-        }
-        QQmlContext* context = CUserQmlContext::create(qmlEngine->rootContext());
-        QQmlExpression expression(context, c.object, a.value(0).toString());
-        expression.evaluate();
-        if (expression.hasError())
-            c.refuse(QStringLiteral("the code failed at line %1").arg(expression.error().line()));
-        delete context;
+        CProjectActions::execute(c, a.value(0).toString(), c.object);
     });
     A::add(A::Item, -1, QStringLiteral("actionShareFile"), [](const Context& c, const QVariantList&) {
         CBlock* block = blockOf(c);

@@ -1,6 +1,5 @@
 #include "CPageActions.h"
 
-#include "CContentController.h"
 #include "CPage.h"
 #include "CPageItemActions.h"
 #include "CProjectActions.h"
@@ -8,8 +7,6 @@
 #include "CStyle.h"
 
 #include <QAbstractAnimation>
-#include <QPixmapCache>
-#include <QQmlEngine>
 
 namespace {
 
@@ -51,12 +48,9 @@ void unloadPage(const Context& context, const QVariantList&)
 {
     // The scene keeps views only for the shown page; a page not shown has only cached images
     // and components left, which go. The shown page's views stay while it shows.
-    CScriptEngine* engine = context.engine();
-    CContentController* controller = engine ? engine->controller() : nullptr;
-    if (controller && controller->qmlEngine())
-        controller->qmlEngine()->trimComponentCache();
-    QPixmapCache::clear();
-    if (context.object && CContentController::m_currentPage == context.object)
+    if (CScriptEngine* engine = context.engine())
+        engine->dropCaches(false);
+    if (CScriptEngine::isShownPage(context.object))
         context.refuse(QStringLiteral("the page is shown; its views stay until it is left"));
 }
 

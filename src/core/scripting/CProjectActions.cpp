@@ -2,28 +2,18 @@
 
 #include "CAppPaths.h"
 #include "CBlock.h"
-#include "CContentController.h"
 #include "CMagazine.h"
 #include "CPageItemActions.h"
 #include "CProject.h"
 #include "CScriptEngine.h"
 #include "CScriptViews.h"
-#include "CUserQmlContext.h"
+#include "CSnapshotActions.h"
 
-#include <QAbstractNetworkCache>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QPixmapCache>
-#include <QQmlContext>
-#include <QQmlEngine>
-#include <QQmlExpression>
-#include <QQuickItem>
-#include <QQuickView>
+#include <QImage>
 #include <QSaveFile>
-#include <QScopedPointer>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -96,23 +86,12 @@ void shareFile(const Context& c, const QVariantList& a)
     c.emitEvent("eventShareFileFinished");
 }
 
-QImage grabLiveView()
-{
-    QQuickView* view = CContentController::view();
-    if (!view)
-        return QImage();
-    QImage image = view->grabWindow();
-    if (image.isNull() && view->screen())
-        image = view->screen()->grabWindow(view->winId()).toImage();
-    return image;
-}
-
 void print(const Context& c, const QVariantList&)
 {
     if (c.refusedInEditMode())
         return;
     CScriptEngine* engine = c.engine();
-    const QImage page = grabLiveView();
+    const QImage page = CSnapshotActions::grabLiveView();
     if (page.isNull()) {
         c.refuse(QStringLiteral("no page is shown"));
         return;
@@ -156,14 +135,8 @@ void pickerMissing(const Context& c, const QString& what)
 
 void rotate(const Context& c, const QVariantList&)
 {
-    QQuickView* view = CContentController::view();
-    QQuickItem* root = view ? view->rootObject() : nullptr;
-    if (!root) {
+    if (!CScriptEngine::turnLiveView())
         c.refuse(QStringLiteral("not shown"));
-        return;
-    }
-    root->setTransformOrigin(QQuickItem::Center);
-    root->setRotation(qFuzzyIsNull(root->rotation()) ? 180 : 0);
 }
 
 void stopAll(const Context& c, const QVariantList&)
@@ -188,26 +161,15 @@ void unloadUnusedPages(const Context& c, const QVariantList&)
 {
     // The scene builds views for the shown page only; what other pages leave behind are cached
     // components and images, which go here.
-    CScriptEngine* engine = c.engine();
-    CContentController* controller = engine ? engine->controller() : nullptr;
-    if (controller && controller->qmlEngine())
-        controller->qmlEngine()->trimComponentCache();
-    QPixmapCache::clear();
+    if (CScriptEngine* engine = c.engine())
+        engine->dropCaches(false);
     c.refuse(QStringLiteral("only the shown page has views; cached images were dropped"));
 }
 
 void clearCache(const Context& c, const QVariantList&)
 {
-    CScriptEngine* engine = c.engine();
-    CContentController* controller = engine ? engine->controller() : nullptr;
-    QQmlEngine* qml = controller ? controller->qmlEngine() : nullptr;
-    if (qml) {
-        QNetworkAccessManager* network = qml->networkAccessManager();
-        if (network && network->cache())
-            network->cache()->clear();
-        qml->trimComponentCache();
-    }
-    QPixmapCache::clear();
+    if (CScriptEngine* engine = c.engine())
+        engine->dropCaches(true);
 }
 
 void firebase(const Context& c, const char* errorProperty, const char* errorEvent)
@@ -290,27 +252,16 @@ QString CProjectActions::shareRefusal(const QString& path, const CProject* proje
     return QString();
 }
 
-bool CProjectActions::execute(const Context& c, const QString& code)
+bool CProjectActions::execute(const Context& c, const QString& code, QObject* scope)
 {
     if (code.trimmed().isEmpty()) {
         c.refuse(QStringLiteral("no code"));
         return false;
     }
     CScriptEngine* engine = c.engine();
-    CContentController* controller = engine ? engine->controller() : nullptr;
-    QQmlEngine* qml = controller ? controller->qmlEngine() : nullptr;
-    if (!qml) {
-        c.refuse(QStringLiteral("not shown"));
-        return false;
-    }
-    // The user's context: the document, no editor and no controller.
-    QScopedPointer<QQmlContext> context(CUserQmlContext::create(qml->rootContext()));
-    QQmlExpression expression(context.data(), nullptr,
-                              QStringLiteral("(function () {\n%1\n})()").arg(code));
-    expression.evaluate();
-    if (expression.hasError()) {
-        // The error text quotes the code, which may hold secrets.
-        c.refuse(QStringLiteral("the code failed at line %1").arg(expression.error().line() - 1));
+    QString failure = QStringLiteral("not shown");
+    if (!engine || !engine->runUserCode(code, scope, &failure)) {
+        c.refuse(failure);
         return false;
     }
     return true;

@@ -27,5 +27,5 @@ public:
     // a desktop entry.
     static QString shareRefusal(const QString& path, const CProject* project);
     // Runs script code in a user QML context (or the engine's own); false when it fails.
-    static bool execute(const CScriptActions::Context& context, const QString& code);
+    static bool execute(const CScriptActions::Context& context, const QString& code, QObject* scope = nullptr);
 };

@@ -22,12 +22,20 @@
 #include "CAppPaths.h"
 #include "CPurchaseActions.h"
 
+#include <QAbstractNetworkCache>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJSEngine>
 #include <QMetaMethod>
+#include <QNetworkAccessManager>
+#include <QPixmapCache>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QScopedPointer>
 #include <QSet>
 
 namespace {
@@ -107,6 +115,50 @@ CContentController* CScriptEngine::controller() const
         return m_controller;
     CContentController* running = CContentController::m_instance;
     return running && running->project() == m_project ? running : nullptr;
+}
+
+QQuickView* CScriptEngine::liveView() { return CContentController::view(); }
+
+bool CScriptEngine::turnLiveView()
+{
+    QQuickView* view = liveView();
+    QQuickItem* root = view ? view->rootObject() : nullptr;
+    if (!root)
+        return false;
+    root->setTransformOrigin(QQuickItem::Center);
+    root->setRotation(qFuzzyIsNull(root->rotation()) ? 180 : 0);
+    return true;
+}
+
+bool CScriptEngine::isShownPage(const CBase* page) { return page && CContentController::m_currentPage == page; }
+
+void CScriptEngine::dropCaches(bool httpCache)
+{
+    CContentController* live = controller();
+    if (QQmlEngine* qml = live ? live->qmlEngine() : nullptr) {
+        QNetworkAccessManager* network = httpCache ? qml->networkAccessManager() : nullptr;
+        if (network && network->cache())
+            network->cache()->clear();
+        qml->trimComponentCache();
+    }
+    QPixmapCache::clear();
+}
+
+bool CScriptEngine::runUserCode(const QString& code, QObject* scope, QString* failure)
+{
+    CContentController* live = controller();
+    QScopedPointer<QQmlContext> context(live ? live->createUserContext() : nullptr);
+    if (!context) {
+        *failure = QStringLiteral("not shown");
+        return false;
+    }
+    QQmlExpression expression(context.data(), scope, QStringLiteral("(function () {\n%1\n})()").arg(code));
+    expression.evaluate();
+    if (expression.hasError()) {
+        *failure = QStringLiteral("the code failed at line %1").arg(expression.error().line() - 1);
+        return false;
+    }
+    return true;
 }
 
 bool CScriptEngine::inEditMode() const

@@ -17,7 +17,9 @@
 
 class CContentController;
 class CPage;
+class CBase;
 class CProject;
+class QQuickView;
 class CScriptAdaptor;
 class CScriptBinding;
 class QJSEngine;
@@ -49,6 +51,20 @@ public:
 
     // True unless scripting is disabled (project) or suspended (controller).
     bool isRunning() const;
+    // The window of the live view (the editor's or the player's), null when none shows.
+    static QQuickView* liveView();
+    // The live view's root item turned around its centre, or back; false when none shows.
+    static bool turnLiveView();
+    // Whether the live view shows `page` now.
+    static bool isShownPage(const CBase* page);
+    // Drops cached QML components and images of the live view, and with `httpCache` the
+    // engine's HTTP disk cache; never project media.
+    void dropCaches(bool httpCache);
+    // Runs the author's code as a function body in the user context (the document, no editor,
+    // no controller) with `scope` as its scope object. False with `failure` set (never quoting
+    // the code, which may hold secrets) when nothing shows or the code fails.
+    bool runUserCode(const QString& code, QObject* scope, QString* failure);
+
     // True while the editor's live view shows this project for editing (neither play mode nor
     // the player).
     bool inEditMode() const;

@@ -1,10 +1,10 @@
 #include "CScriptViews.h"
 
 #include "CBlock.h"
-#include "CContentController.h"
 #include "CDelegateScriptAdaptor.h"
 #include "CGeneratedClass.h"
 #include "CPageItem.h"
+#include "CScriptEngine.h"
 
 #include <QMetaMethod>
 #include <QQuickItem>
@@ -34,7 +34,7 @@ bool callOne(QObject* view, const char* function, const QVariantList& arguments)
 
 QQuickItem* CScriptViews::itemView(const CPageItem* item)
 {
-    QQuickView* view = CContentController::view();
+    QQuickView* view = CScriptEngine::liveView();
     if (!item || !view || !view->rootObject())
         return nullptr;
     return view->rootObject()->findChild<QQuickItem*>(QStringLiteral("pageItem_%1").arg(item->id()));

@@ -1,6 +1,6 @@
 #include "CSnapshotActions.h"
 
-#include "CContentController.h"
+#include "CScriptEngine.h"
 #include "CMagazineScriptAdaptor.h"
 #include "CScriptActions.h"
 #include "CProjectActions.h"
@@ -29,17 +29,25 @@ void saveView(const Context& context, const QVariantList& arguments)
 
 } // namespace
 
-QString CSnapshotActions::saveLiveView(const QString& requestedName, QString* reason)
+QImage CSnapshotActions::grabLiveView()
 {
-    QQuickView* view = CContentController::view();
-    if (!view) {
-        *reason = QStringLiteral("not shown");
-        return QString();
-    }
+    QQuickView* view = CScriptEngine::liveView();
+    if (!view)
+        return QImage();
     QImage image = view->grabWindow();
     // Some platforms (offscreen with the software scene graph) grab only through the screen.
     if (image.isNull() && view->screen())
         image = view->screen()->grabWindow(view->winId()).toImage();
+    return image;
+}
+
+QString CSnapshotActions::saveLiveView(const QString& requestedName, QString* reason)
+{
+    if (!CScriptEngine::liveView()) {
+        *reason = QStringLiteral("not shown");
+        return QString();
+    }
+    const QImage image = grabLiveView();
     if (image.isNull()) {
         *reason = QStringLiteral("the live view cannot be grabbed");
         return QString();

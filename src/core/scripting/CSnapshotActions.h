@@ -15,6 +15,8 @@ class QUILLORA_CORE_EXPORT CSnapshotActions
 public:
     static void registerHandlers();
 
+    // The live view's picture; null when none shows or it cannot be grabbed.
+    static QImage grabLiveView();
     // Saves the live view (the editor's snapshot button, and the action outside edit mode); the
     // path written, or empty with `reason` set when there is no view to grab.
     static QString saveLiveView(const QString& requestedName, QString* reason);
