@@ -269,8 +269,10 @@ int main(int argc, char** argv)
     Bench bench;
     g_bench = &bench;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, bench.work.filePath(QStringLiteral("settings")));
-    QSettings().setValue(QStringLiteral("firstRun"), true);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, bench.work.filePath(QStringLiteral("settings")));
     CContentController::prepare(QCoreApplication::instance(), CContentController::Editor);
+    // After prepare, which names the settings file: no first-run wizard over the window.
+    QSettings().setValue(QStringLiteral("firstRun"), true);
     CContentController::init(CContentController::Editor, QCoreApplication::instance(), nullptr);
     bench.editor = std::make_unique<CEditor>(nullptr);
     bench.editor->resize(1000, 700);

@@ -21,7 +21,9 @@ PlayerRequests::PlayerRequests(CScriptEngine* engine, QObject* parent) : QObject
 
 void PlayerRequests::print(const QImage& page)
 {
-    const quint32 projectId = m_engine && m_engine->project()->magazine() ? m_engine->project()->magazine()->id() : 0;
+    if (!m_engine)
+        return;
+    const quint32 projectId = m_engine->project()->magazine() ? m_engine->project()->magazine()->id() : 0;
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
     if (printer.isNull()) {
         emit m_engine->actionRefused(projectId, QStringLiteral("actionPrint"), QStringLiteral("no default printer"));

@@ -93,6 +93,7 @@ private slots:
     void requests();
     void scriptsCannotAddPlainAddresses_data();
     void scriptsCannotAddPlainAddresses();
+    void redirectKeepsCredentialsOffPlainChannels();
     void selfSignedServerNeedsItsFingerprint();
     void abortAndCookies();
     void answersComeFromTheDiskCache();
@@ -137,6 +138,7 @@ void HttpActionsTest::initTestCase()
     m_server.routes.insert("/missing", LoopbackRoute{404, "no such page", {}});
     m_server.routes.insert("/away", LoopbackRoute{302, "", "http://other.test/"});
     m_server.routes.insert("/secure-away", LoopbackRoute{302, "", "/hello"});
+    m_server.routes.insert("/to-author", LoopbackRoute{302, "", "http://author.test:8080/login"});
 }
 
 void HttpActionsTest::init()
@@ -296,6 +298,17 @@ void HttpActionsTest::scriptsCannotAddPlainAddresses()
     QCOMPARE(content->property("httpUrl").toString(), written ? address : start);
     QCOMPARE(refusals.count(), written ? 0 : 2);
     content->setProperty("httpUrl", QString());
+}
+
+// The author's plain origin may be reached, but not with the user's password on the way.
+void HttpActionsTest::redirectKeepsCredentialsOffPlainChannels()
+{
+    m_block->delegate()->setProperty("httpRequestUserName", QStringLiteral("ann"));
+    m_block->delegate()->setProperty("httpRequestUserPassword", QStringLiteral("pass-word-7"));
+    run(QStringLiteral("actionHttpGet"), {m_server.url("/to-author")});
+    QCOMPARE(eventsUntilEnd(), QStringList({"eventHttpRequest", "eventHttpError", "eventHttpEnd"}));
+    QVERIFY2(row("httpError").toString().contains(QLatin1String("user name and password")),
+             qPrintable(row("httpError").toString()));
 }
 
 void HttpActionsTest::selfSignedServerNeedsItsFingerprint()

@@ -19,7 +19,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 QPointer<CProject> CProject::s_instance;
@@ -260,17 +259,7 @@ bool CProject::saveToFile(const QString& path, bool exportFlag)
         m_lastError = tr("The project could not be written without losing text.");
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_lastError = tr("The file %1 cannot be written: %2").arg(path, file.errorString());
-        return false;
-    }
-    file.write(CXmlData::generateFileContentFromXmlContent(xml, false, true));
-    if (!file.commit()) {
-        m_lastError = tr("The file %1 cannot be written: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return CXmlData::writeModelFile(path, xml, &m_lastError);
 }
 
 CParseQueriesModel* CProject::parseQueriesModel() const { return m_magazine->parseQueriesModel(); }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QIODevice>
+#include <QSaveFile>
 #include <QtEndian>
 #include <zlib.h>
 
@@ -169,4 +170,15 @@ QByteArray CXmlData::readXmlContent(QIODevice* device, QString* error, const std
     device->read(head.size());
     auto input = [device]() { return device->read(kPiece); };
     return inflated(declaredLength(head.constData() + magic().size()), input, aborted, error);
+}
+
+bool CXmlData::writeModelFile(const QString& path, const QByteArray& xml, QString* error)
+{
+    const QByteArray data = generateFileContentFromXmlContent(xml, false, true);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        *error = QCoreApplication::translate("CProject", "The file %1 cannot be written: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
 }

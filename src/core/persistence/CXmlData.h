@@ -16,6 +16,9 @@ public:
     // (encrypt, compress): encryption is not supported and gives an empty result.
     static QByteArray generateFileContentFromXmlContent(const QByteArray& xml, bool encrypt, bool compress);
     // The XML of a file form or plain XML; empty with `error` set for anything else.
+    // Writes `xml` as a compressed model file, atomically: the file is the old one or the new
+    // one, never a mixture. False with `error` set when it cannot be written.
+    static bool writeModelFile(const QString& path, const QByteArray& xml, QString* error);
     static QByteArray generateXmlContentFromFileContent(const QByteArray& bytes, QString* error = nullptr);
     // The same, read from a device piece by piece: the file form's bytes are never held whole
     // beside its XML. `aborted` is polled between pieces; when it turns true the result is

@@ -1,5 +1,6 @@
 #include "CArrayActions.h"
 
+#include "CBlock.h"
 #include "CScriptActions.h"
 #include "CVarArrayDelegate.h"
 
@@ -12,7 +13,6 @@ namespace {
 using Context = CScriptActions::Context;
 using A = CScriptActions;
 
-constexpr int kArrayKind = 24;
 
 CVarArrayDelegate* arrayOf(const Context& context) { return qobject_cast<CVarArrayDelegate*>(context.delegate); }
 
@@ -50,7 +50,7 @@ using Edit = std::function<bool(const Context& context, QJsonArray& items, const
 
 void addEdit(const char* name, Edit edit, const char* event = nullptr)
 {
-    A::add(A::Content, kArrayKind, QLatin1String(name), [edit, event](const Context& c, const QVariantList& a) {
+    A::add(A::Content, CBlock::DelegateVarArray, QLatin1String(name), [edit, event](const Context& c, const QVariantList& a) {
         CVarArrayDelegate* array = arrayOf(c);
         if (!array)
             return;
@@ -75,7 +75,7 @@ bool inRange(const Context& context, int position, int size)
 
 void CArrayActions::registerHandlers()
 {
-    A::add(A::Content, kArrayKind, QStringLiteral("actionSetArray"), [](const Context& c, const QVariantList& a) {
+    A::add(A::Content, CBlock::DelegateVarArray, QStringLiteral("actionSetArray"), [](const Context& c, const QVariantList& a) {
         const QString text = a.value(0).toString().trimmed();
         const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
         if (!text.isEmpty() && !document.isArray()) {
@@ -84,10 +84,10 @@ void CArrayActions::registerHandlers()
         }
         store(c, document.array());
     });
-    A::add(A::Content, kArrayKind, QStringLiteral("actionSetArraySep"), [](const Context& c, const QVariantList& a) {
+    A::add(A::Content, CBlock::DelegateVarArray, QStringLiteral("actionSetArraySep"), [](const Context& c, const QVariantList& a) {
         store(c, split(a.value(0).toString(), a.value(1).toString()));
     });
-    A::add(A::Content, kArrayKind, QStringLiteral("actionSetArraySilent"), [](const Context& c, const QVariantList& a) {
+    A::add(A::Content, CBlock::DelegateVarArray, QStringLiteral("actionSetArraySilent"), [](const Context& c, const QVariantList& a) {
         store(c, split(a.value(0).toString(), a.value(1).toString()), true);
     });
     addEdit("actionAppend", [](const Context&, QJsonArray& items, const QVariantList& a) {
@@ -156,7 +156,7 @@ void CArrayActions::registerHandlers()
             items.append(QString());
         return true;
     });
-    A::add(A::Content, kArrayKind, QStringLiteral("actionSetIndex"), [](const Context& c, const QVariantList& a) {
+    A::add(A::Content, CBlock::DelegateVarArray, QStringLiteral("actionSetIndex"), [](const Context& c, const QVariantList& a) {
         CVarArrayDelegate* array = arrayOf(c);
         const int index = a.value(0).toInt();
         if (!array || !inRange(c, index, array->items().size()))

@@ -1,5 +1,6 @@
 #include "CCalendarActions.h"
 
+#include "CBlock.h"
 #include "CContentViews.h"
 #include "CDelegateScriptAdaptor.h"
 #include "CGeneratedClass.h"
@@ -13,9 +14,8 @@ namespace {
 using Context = CScriptActions::Context;
 using A = CScriptActions;
 
-constexpr int kCalendarKind = 15;
 
-void add(const char* name, A::Handler handler) { A::add(A::Content, kCalendarKind, QLatin1String(name), std::move(handler)); }
+void add(const char* name, A::Handler handler) { A::add(A::Content, CBlock::DelegateCalendar, QLatin1String(name), std::move(handler)); }
 
 // A date in the form YYYY-MM-DD; invalid (with a reason) otherwise.
 QDate isoDate(const Context& context, const QVariant& value)

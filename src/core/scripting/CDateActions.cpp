@@ -1,5 +1,6 @@
 #include "CDateActions.h"
 
+#include "CBlock.h"
 #include "CGeneratedClass.h"
 #include "CScriptActions.h"
 #include "CScriptEngine.h"
@@ -17,7 +18,6 @@ namespace {
 using Context = CScriptActions::Context;
 using A = CScriptActions;
 
-constexpr int kDateKind = 23;
 
 // The Date methods whose results are the derived rows.
 const struct
@@ -129,7 +129,7 @@ bool numberArgument(const Context& context, const QVariant& value, double* numbe
 // A setter row: the Date method called with the argument.
 void addSetter(const char* name, const char* method)
 {
-    A::add(A::Content, kDateKind, QLatin1String(name), [method](const Context& c, const QVariantList& a) {
+    A::add(A::Content, CBlock::DelegateVarDate, QLatin1String(name), [method](const Context& c, const QVariantList& a) {
         double value = 0;
         if (!c.delegate || !numberArgument(c, a.value(0), &value))
             return;
@@ -142,7 +142,7 @@ void addSetter(const char* name, const char* method)
 // An addition row: the getter's value plus the argument (times `scale`) given to the setter.
 void addAddition(const char* name, const char* getter, const char* setter, double scale)
 {
-    A::add(A::Content, kDateKind, QLatin1String(name), [getter, setter, scale](const Context& c, const QVariantList& a) {
+    A::add(A::Content, CBlock::DelegateVarDate, QLatin1String(name), [getter, setter, scale](const Context& c, const QVariantList& a) {
         double value = 0;
         if (!c.delegate || !numberArgument(c, a.value(0), &value))
             return;
@@ -174,11 +174,11 @@ QJSValue dateFromText(const Context& context, const QString& text)
 
 void CDateActions::registerHandlers()
 {
-    A::add(A::Content, kDateKind, QStringLiteral("actionDate"), [](const Context& c, const QVariantList& a) {
+    A::add(A::Content, CBlock::DelegateVarDate, QStringLiteral("actionDate"), [](const Context& c, const QVariantList& a) {
         if (c.delegate)
             store(c, dateFromText(c, a.value(0).toString()));
     });
-    A::add(A::Content, kDateKind, QStringLiteral("actionSetLocale"), [](const Context& c, const QVariantList& a) {
+    A::add(A::Content, CBlock::DelegateVarDate, QStringLiteral("actionSetLocale"), [](const Context& c, const QVariantList& a) {
         if (!c.delegate)
             return;
         const QString name = a.value(0).toString().trimmed();
@@ -211,7 +211,7 @@ void CDateActions::registerHandlers()
     addSetter("actionSetMinutesUTC", "setUTCMinutes");
     addSetter("actionSetMonthUTC", "setUTCMonth");
     addSetter("actionSetSecondsUTC", "setUTCSeconds");
-    A::add(A::Content, kDateKind, QStringLiteral("actionSetTimestamp"), [](const Context& c, const QVariantList& a) {
+    A::add(A::Content, CBlock::DelegateVarDate, QStringLiteral("actionSetTimestamp"), [](const Context& c, const QVariantList& a) {
         double seconds = 0;
         if (!c.delegate || !numberArgument(c, a.value(0), &seconds))
             return;

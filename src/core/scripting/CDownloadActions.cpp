@@ -29,8 +29,7 @@ QFileInfoList downloadedFiles()
 
 void raise(CMagazine* magazine, const char* event)
 {
-    if (magazine && magazine->scriptAdaptor())
-        QMetaObject::invokeMethod(magazine->scriptAdaptor(), event, Qt::DirectConnection);
+    CScriptActions::raise(magazine ? magazine->scriptAdaptor() : nullptr, event);
 }
 
 void countFiles(CMagazine* magazine)

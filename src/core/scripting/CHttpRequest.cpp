@@ -4,6 +4,7 @@
 #include "CEnums.h"
 #include "CGeneratedClass.h"
 #include "CNetworkRules.h"
+#include "CScriptActions.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -124,8 +125,7 @@ void CHttpRequest::write(const char* name, const QVariant& value)
 
 void CHttpRequest::raise(const char* name)
 {
-    if (parent())
-        QMetaObject::invokeMethod(parent(), name, Qt::DirectConnection);
+    CScriptActions::raise(parent(), name);
 }
 
 QNetworkRequest CHttpRequest::makeRequest(const QUrl& url) const
@@ -219,11 +219,8 @@ QString CHttpRequest::start(const QByteArray& method, const QUrl& url, const QSe
     write("httpStatusType", 0);
     write("httpFromCache", false);
 
-    QString reason = CNetworkRules::refusal(url, authorOrigins);
-    const bool safeChannel = url.scheme() == QLatin1String("https") || CNetworkRules::isLoopbackHost(url.host());
-    if (reason.isEmpty() && !safeChannel && !m_content->property("httpRequestUserName").toString().isEmpty())
-        reason = tr("a user name and password are sent only over https or to this computer");
     m_authorOrigins = authorOrigins;
+    QString reason = refusal(url);
 
     const QNetworkRequest request = reason.isEmpty() ? makeRequest(url) : QNetworkRequest();
     const QByteArray data = m_content->property("httpRequestData").toString().toUtf8();
@@ -270,7 +267,8 @@ QString CHttpRequest::start(const QByteArray& method, const QUrl& url, const QSe
         }
     });
     connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl& target) {
-        const QString refused = CNetworkRules::refusal(target, m_authorOrigins);
+        // A redirect may not leave the rule, nor carry the credentials into clear text.
+        const QString refused = refusal(target);
         if (refused.isEmpty()) {
             emit reply->redirectAllowed();
             return;
@@ -288,6 +286,17 @@ QString CHttpRequest::start(const QByteArray& method, const QUrl& url, const QSe
     if (timeout > 0)
         m_timeout.start(timeout);
     raise("eventHttpRequest");
+    return QString();
+}
+
+QString CHttpRequest::refusal(const QUrl& url) const
+{
+    const QString reason = CNetworkRules::refusal(url, m_authorOrigins);
+    if (!reason.isEmpty())
+        return reason;
+    const bool safeChannel = url.scheme() == QLatin1String("https") || CNetworkRules::isLoopbackHost(url.host());
+    if (!safeChannel && !m_content->property("httpRequestUserName").toString().isEmpty())
+        return tr("a user name and password are sent only over https or to this computer");
     return QString();
 }
 

@@ -45,6 +45,9 @@ public:
     bool isRunning() const { return m_reply; }
 
 private:
+    // Why `url` may not be reached (the network rule, or credentials over a plain channel); empty
+    // when it may. Checked for the address and for every redirect.
+    QString refusal(const QUrl& url) const;
     CHttpRequest(QObject* adaptor, CGeneratedClass* content);
 
     QNetworkRequest makeRequest(const QUrl& url) const;

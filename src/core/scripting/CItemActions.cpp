@@ -19,14 +19,6 @@ const char* const kGeometry[] = {"x", "y", "width", "height"};
 
 CPageItem* itemOf(const Context& context) { return qobject_cast<CPageItem*>(context.object); }
 
-bool number(const Context& context, const QVariant& value, double* result)
-{
-    if (CScriptActions::toNumber(value, result))
-        return true;
-    context.refuse(QStringLiteral("not a number"));
-    return false;
-}
-
 QRectF geometryOf(const CPageItem* item)
 {
     return QRectF(item->property("x").toDouble(), item->property("y").toDouble(), item->property("width").toDouble(),
@@ -57,7 +49,7 @@ void addGeometry(const QString& name, int first, int count)
     CScriptActions::add(CScriptActions::Item, -1, name, [first, count](const Context& c, const QVariantList& a) {
         double values[4] = {qQNaN(), qQNaN(), qQNaN(), qQNaN()};
         for (int i = 0; i < count; ++i) {
-            if (!number(c, a.value(i), &values[first + i]))
+            if (!c.number(a.value(i), &values[first + i]))
                 return;
         }
         setGeometry(c, values);
@@ -135,7 +127,7 @@ void CItemActions::registerHandlers()
     A::add(A::Item, -1, QStringLiteral("actionSetOpacity"), [](const Context& c, const QVariantList& a) {
         double opacity = 0;
         CPageItem* item = itemOf(c);
-        if (!item || !number(c, a.value(0), &opacity))
+        if (!item || !c.number(a.value(0), &opacity))
             return;
         animate(c, item->style(), "pageItemOpacity", qBound(0.0, opacity, 1.0));
     });
@@ -150,7 +142,7 @@ void CItemActions::registerHandlers()
         // lt: from the parent's top-left to the item's; rb: from the item's bottom-right to the parent's.
         double lt = 0;
         double rb = 0;
-        if (!number(c, a.value(0), &lt) || !number(c, a.value(1), &rb))
+        if (!c.number(a.value(0), &lt) || !c.number(a.value(1), &rb))
             return;
         const double values[4] = {lt, lt, 1 - lt - rb, 1 - lt - rb};
         setGeometry(c, values);

@@ -32,12 +32,6 @@ QHash<quint32, QRectF>& expandedGeometry()
     return geometry;
 }
 
-void raise(QObject* adaptor, const char* event)
-{
-    if (adaptor)
-        QMetaObject::invokeMethod(adaptor, event, Qt::DirectConnection);
-}
-
 // The project's and the page's maximise events; the project's "...End" once the animation is over.
 void announceExpansion(const Context& context, CPageItem* item, bool expanded)
 {
@@ -47,17 +41,17 @@ void announceExpansion(const Context& context, CPageItem* item, bool expanded)
         magazine->setProperty("maximizedTitle", expanded ? item->title() : QString());
     }
     QObject* projectAdaptor = magazine ? static_cast<QObject*>(magazine->scriptAdaptor()) : nullptr;
-    raise(projectAdaptor, expanded ? "eventExpandItem" : "eventShrinkItem");
+    CScriptActions::raise(projectAdaptor, expanded ? "eventExpandItem" : "eventShrinkItem");
     if (CPage* page = item->page())
-        raise(page->scriptAdaptor(), expanded ? "eventExpandItem" : "eventShrinkItem");
+        CScriptActions::raise(page->scriptAdaptor(), expanded ? "eventExpandItem" : "eventShrinkItem");
     const char* end = expanded ? "eventExpandItemEnd" : "eventShrinkItemEnd";
     const int duration = context.animated && context.animationType >= -1 ? qMax(0, context.animationDuration) : 0;
     if (duration == 0) {
-        raise(projectAdaptor, end);
+        CScriptActions::raise(projectAdaptor, end);
         return;
     }
     QPointer<QObject> target = projectAdaptor;
-    QTimer::singleShot(duration, [target, end] { raise(target, end); });
+    QTimer::singleShot(duration, [target, end] { CScriptActions::raise(target, end); });
 }
 
 void setGeometryTo(const Context& context, CPageItem* item, const QRectF& rect)
@@ -68,21 +62,13 @@ void setGeometryTo(const Context& context, CPageItem* item, const QRectF& rect)
     CItemActions::animate(context, item, "height", rect.height());
 }
 
-bool number(const Context& context, const QVariant& value, double* result)
-{
-    if (CScriptActions::toNumber(value, result))
-        return true;
-    context.refuse(QStringLiteral("not a number"));
-    return false;
-}
-
 void addNumber(const char* name, const char* property, double minimum, double maximum, bool onStyle = false)
 {
     CScriptActions::add(CScriptActions::Item, -1, QLatin1String(name),
                         [=](const Context& c, const QVariantList& a) {
                             CPageItem* item = itemOf(c);
                             double value = 0;
-                            if (!item || !number(c, a.value(0), &value))
+                            if (!item || !c.number(a.value(0), &value))
                                 return;
                             QObject* target = onStyle ? static_cast<QObject*>(item->style()) : item;
                             CItemActions::animate(c, target, property, qBound(minimum, value, maximum));
@@ -149,7 +135,7 @@ void setCurrent(const Context& context, const QVariantList& arguments)
             if (sibling == item || !sibling->property("current").toBool())
                 continue;
             sibling->setProperty("current", false);
-            raise(sibling->scriptAdaptor(), "eventNotCurrent");
+            CScriptActions::raise(sibling->scriptAdaptor(), "eventNotCurrent");
         }
     }
     item->setProperty("current", true);
@@ -247,7 +233,7 @@ void CPageItemActions::expand(const Context& context, CPageItem* item)
                           item->property("width").toDouble(), item->property("height").toDouble());
     expandedGeometry().insert(item->id(), original);
     setGeometryTo(context, item, QRectF(0, 0, 1, 1));
-    raise(item->scriptAdaptor(), "eventExpand");
+    CScriptActions::raise(item->scriptAdaptor(), "eventExpand");
     announceExpansion(context, item, true);
 }
 
@@ -261,7 +247,7 @@ void CPageItemActions::shrink(const Context& context, CPageItem* item)
     }
     const QRectF original = expandedGeometry().take(item->id());
     setGeometryTo(context, item, original);
-    raise(item->scriptAdaptor(), "eventShrink");
+    CScriptActions::raise(item->scriptAdaptor(), "eventShrink");
     announceExpansion(context, item, false);
 }
 

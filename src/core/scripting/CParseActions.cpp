@@ -1,10 +1,10 @@
 #include "CParseActions.h"
 
 #include "CMagazine.h"
+#include "CNetworkRules.h"
 #include "CParseSettings.h"
 #include "CProject.h"
 
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -26,18 +26,13 @@ CParseSettings* settingsOf(const Context& context)
     return project && project->magazine() ? project->magazine()->parseSettings() : nullptr;
 }
 
-bool isLoopbackHost(const QString& host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
 // The session of a logged-in user, kept in memory only.
 QByteArray& sessionToken(CParseSettings* settings)
 {
     static QHash<CParseSettings*, QByteArray> tokens;
+    // A token never outlives its settings: a later object at the same address starts logged out.
+    if (!tokens.contains(settings))
+        QObject::connect(settings, &QObject::destroyed, [settings] { tokens.remove(settings); });
     return tokens[settings];
 }
 
@@ -155,7 +150,7 @@ QUrl CParseActions::endpoint(const QString& appUrl, const QString& path, QString
         *reason = QStringLiteral("the Parse server address is not usable");
         return QUrl();
     }
-    if (scheme == QLatin1String("http") && !isLoopbackHost(url.host())) {
+    if (scheme == QLatin1String("http") && !CNetworkRules::isLoopbackHost(url.host())) {
         *reason = QStringLiteral("the Parse server must use https");
         return QUrl();
     }

@@ -54,6 +54,20 @@ void CScriptActions::Context::emitEvent(const char* eventName) const
         qCWarning(lcScript) << "the adaptor has no event" << eventName;
 }
 
+bool CScriptActions::Context::number(const QVariant& value, double* result) const
+{
+    if (toNumber(value, result))
+        return true;
+    refuse(QStringLiteral("not a number"));
+    return false;
+}
+
+void CScriptActions::raise(QObject* adaptor, const char* eventName)
+{
+    if (adaptor)
+        QMetaObject::invokeMethod(adaptor, eventName, Qt::DirectConnection);
+}
+
 void CScriptActions::Context::refuse(const QString& reason) const
 {
     const QString title = object ? object->title() : QString();

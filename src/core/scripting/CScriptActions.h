@@ -42,6 +42,8 @@ public:
         CScriptEngine* engine() const;
         // Raises a catalogue event (a signal without arguments) on the adaptor.
         void emitEvent(const char* eventName) const;
+        // A number argument (texts are converted); false, refusing with "not a number", otherwise.
+        bool number(const QVariant& value, double* result) const;
         // Says why the action did nothing: one warning "<object title>.<action>: <reason>" and the
         // engine's actionRefused. Never pass argument values in the reason (they may be secrets).
         void refuse(const QString& reason) const;
@@ -74,6 +76,8 @@ public:
     // Argument helpers: the numbers that arrive as text are converted here.
     static bool toNumber(const QVariant& value, double* number);
     static bool toBool(const QVariant& value);
+    // Raises a catalogue event on another object's adaptor; nothing for a null adaptor.
+    static void raise(QObject* adaptor, const char* eventName);
 
 private:
     static QHash<QString, Handler>& table();

@@ -18,9 +18,8 @@ namespace {
 using Context = CScriptActions::Context;
 using A = CScriptActions;
 
-constexpr int kTableKind = 13;
 
-void add(const char* name, A::Handler handler) { A::add(A::Content, kTableKind, QLatin1String(name), std::move(handler)); }
+void add(const char* name, A::Handler handler) { A::add(A::Content, CBlock::DelegateTable, QLatin1String(name), std::move(handler)); }
 
 CSqlModel* rowsOf(const Context& context)
 {

@@ -283,7 +283,9 @@ bool CEditorDataProcessor::addFiles(QueriedFileType askType, QStringList paths, 
 {
     if (items.isEmpty())
         return false;
-    CPsdImporter::removeWorkFolders();
+    // Earlier splits' layers go only once no request still points at them.
+    if (!m_currentItem && m_queue.isEmpty())
+        CPsdImporter::removeWorkFolders();
     items = splitPhotoshopFiles(items);
     if (items.isEmpty())
         return false;

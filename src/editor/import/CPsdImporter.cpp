@@ -5,7 +5,6 @@
 #include "CAppPaths.h"
 #include "CToolRunner.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QIcon>
@@ -27,12 +26,6 @@ bool isWorkFolderName(const QString& name)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
     return true;
-}
-
-QString toolFolder()
-{
-    const QString folder = CToolRunner::toolFolder();
-    return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
 }
 
 } // namespace
@@ -62,10 +55,7 @@ CPsdImporter::CPsdImporter(QString file, QWidget* parent)
 
 CPsdImporter::~CPsdImporter()
 {
-    if (m_process->state() != QProcess::NotRunning) {
-        m_process->kill();
-        m_process->waitForFinished(CToolRunner::KillGraceMs);
-    }
+    CToolRunner::stop(*m_process);
     delete ui;
 }
 
@@ -86,7 +76,7 @@ void CPsdImporter::convert()
                  << "wrong filepath:" << m_file;
         return;
     }
-    m_process->setWorkingDirectory(toolFolder());
+    m_process->setWorkingDirectory(CToolRunner::toolFolder());
     // The coder is named: ImageMagick must not pick another one from the name or the content.
     m_process->start(QStringLiteral("./convert"),
                      {QStringLiteral("psd:") + QFileInfo(m_file).absoluteFilePath(),

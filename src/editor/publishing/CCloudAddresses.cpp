@@ -1,5 +1,6 @@
 #include "CCloudAddresses.h"
 
+#include "CNetworkRules.h"
 #include "CServiceAddress.h"
 
 #include <QUrlQuery>
@@ -39,9 +40,8 @@ CCloudAddresses::CCloudAddresses(const QUrl& account, const QUrl& cloud)
 
 bool CCloudAddresses::sameOrigin(const QUrl& a, const QUrl& b)
 {
-    return !b.isEmpty() && a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
-           && a.port(a.scheme() == QLatin1String("https") ? 443 : 80)
-                  == b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
+    const QString origin = CNetworkRules::origin(b);
+    return !origin.isEmpty() && CNetworkRules::origin(a) == origin;
 }
 
 bool CCloudAddresses::isProfilePage(const QUrl& url) const

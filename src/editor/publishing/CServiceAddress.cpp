@@ -1,8 +1,8 @@
 #include "CServiceAddress.h"
 
 #include "CAppPaths.h"
+#include "CNetworkRules.h"
 
-#include <QHostAddress>
 
 QUrl CServiceAddress::address(const QString& key)
 {
@@ -18,6 +18,5 @@ bool CServiceAddress::isAcceptable(const QUrl& url)
         return true;
     if (url.scheme() != QLatin1String("http"))
         return false;
-    const QString host = url.host();
-    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
+    return CNetworkRules::isLoopbackHost(url.host());
 }

@@ -5,6 +5,8 @@
 #include "CContentController.h"
 #include "CDownloadManager.h"
 #include "CEditorUtils.h"
+#include "CNetworkRules.h"
+#include "CRecentFiles.h"
 #include "CVariables.h"
 #include "ui_CFormTemplates.h"
 
@@ -13,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QHostAddress>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -37,11 +38,6 @@ QString configuredSamples()
 {
     return CContentController::m_instance ? CContentController::m_instance->serviceAddress(QStringLiteral("samples"))
                                           : CAppPaths::serviceAddress(QStringLiteral("samples"));
-}
-
-bool isLoopbackHost(const QString& host)
-{
-    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
 }
 
 // The button takes the size the picture actually has for 180 x 180 (a missing one: 180 x 180).
@@ -140,12 +136,11 @@ void CFormTemplates::showTemplatesForm()
 
 void CFormTemplates::showRecentForm()
 {
-    qDebug() << Q_FUNC_INFO;
     m_recentsGrid = new QGridLayout();
     m_recentsGrid->setVerticalSpacing(15);
     m_recentsCount = 0;
     ui->recentsViewWidgetContents->setLayout(m_recentsGrid);
-    const QStringList recents = QSettings().value(QStringLiteral("recentFileList")).toStringList();
+    const QStringList recents = CRecentFiles::list();
     for (const QString& path : recents.mid(0, kMaxRecents)) {
         if (QFileInfo(path).isFile())
             addRecentEntry(path);
@@ -155,6 +150,8 @@ void CFormTemplates::showRecentForm()
 
 void CFormTemplates::addRecentEntry(const QString& path)
 {
+    // The recent list's own naming: every occurrence of the extension goes from the title and
+    // becomes ".png" in the thumbnail's name.
     const QString extension = CVariables::cacheFileExtension();
     const QString fileName = QFileInfo(path).fileName();
     const QString title = QString(fileName).remove(extension);
@@ -170,10 +167,10 @@ void CFormTemplates::addRecentEntry(const QString& path)
 
 void CFormTemplates::addRecentFile(QString path)
 {
+    addRecentEntry(path);
     const QString fileName = QFileInfo(path).fileName();
     const QString thumbnail = CAppPaths::recentFilesPath()
                               + QString(fileName).replace(CVariables::cacheFileExtension(), QStringLiteral(".png"));
-    addRecentEntry(path);
     qDebug() << Q_FUNC_INFO << QString(fileName).remove(CVariables::cacheFileExtension()) << thumbnail << path
              << QFileInfo(thumbnail).isFile();
 }
@@ -188,7 +185,7 @@ QUrl CFormTemplates::samplesListUrl()
         base.chop(1);
     const QUrl url(base + QStringLiteral("/assets/samples.txt"), QUrl::StrictMode);
     const bool https = url.scheme() == QLatin1String("https");
-    const bool loopbackHttp = url.scheme() == QLatin1String("http") && isLoopbackHost(url.host());
+    const bool loopbackHttp = url.scheme() == QLatin1String("http") && CNetworkRules::isLoopbackHost(url.host());
     if (!url.isValid() || url.host().isEmpty() || (!https && !loopbackHttp))
         return QUrl();
     return url;

@@ -21,7 +21,7 @@ CQmlEditor::CQmlEditor(QWidget* parent)
 }
 
 CQmlEditor::CQmlEditor(const QUrl& scene, QWidget* parent)
-    : CCodeEditor(scene, parent)
+    : CCodeEditor(scene, parent), m_cacheUrl(CAppPaths::cacheUrl())
 {
     setWindowTitle(tr("User Script Editor"));
     auto* saveAndRun = new QAction(QStringLiteral("Save and Run"), this);
@@ -114,11 +114,10 @@ void CQmlEditor::clearLog()
 
 void CQmlEditor::onLoggerMessage(const QString& msg, const QString& file)
 {
-    const QString cacheUrl = CAppPaths::cacheUrl();
-    if (!file.contains(cacheUrl) || !file.contains(QLatin1String(".qml")))
+    if (!file.contains(m_cacheUrl) || !file.contains(QLatin1String(".qml")))
         return;
     QString shown = msg;
-    m_pendingLog << shown.remove(cacheUrl);
+    m_pendingLog << shown.remove(m_cacheUrl);
     // User QML can log in a loop: the lines of one event-loop turn are appended together.
     if (m_pendingLog.size() == 1)
         QMetaObject::invokeMethod(this, &CQmlEditor::flushLog, Qt::QueuedConnection);

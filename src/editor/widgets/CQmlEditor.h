@@ -51,6 +51,8 @@ private:
     QPlainTextEdit* m_log = nullptr;
     // Shown logger lines not yet appended to the pane.
     QStringList m_pendingLog;
+    // Asked once: the logger calls in for every message of the program.
+    const QString m_cacheUrl;
     QHBoxLayout* m_layout = nullptr;
     QSpacerItem* m_spacer = nullptr;
     bool m_blankToggle = false;

@@ -1,4 +1,5 @@
 #include "../selection/SelectionFixture.h"
+#include "TestHelpers.h"
 
 #include "CEditorProperties.h"
 
@@ -38,10 +39,7 @@ private:
 
     static void screenshot(const QString& name)
     {
-        const QString folder =
-            qEnvironmentVariable("QUILLORA_ARTEFACTS", QDir::tempPath() + QStringLiteral("/artefacts"));
-        QDir().mkpath(folder);
-        QGuiApplication::primaryScreen()->grabWindow(0).save(folder + QLatin1Char('/') + name);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(TestHelpers::artefacts() + QLatin1Char('/') + name);
     }
 
 private slots:

@@ -1,4 +1,5 @@
 #include "../selection/SelectionFixture.h"
+#include "TestHelpers.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -35,11 +36,8 @@ private:
 
     static QImage screenshot(const QString& name)
     {
-        const QString folder =
-            qEnvironmentVariable("QUILLORA_ARTEFACTS", QDir::tempPath() + QStringLiteral("/artefacts"));
-        QDir().mkpath(folder);
         const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
-        shot.save(folder + QLatin1Char('/') + name);
+        shot.save(TestHelpers::artefacts() + QLatin1Char('/') + name);
         return shot.toImage();
     }
 
