@@ -39,6 +39,7 @@
 #include "CAnalytics.h"
 #include "CControlsDelegate.h"
 #include "CCreateItemCommand.h"
+#include "CDatabaseConverter.h"
 #include "CPagesContainer.h"
 #include "CTransformBlockCommand.h"
 #include "CTableDelegate.h"
@@ -1967,6 +1968,23 @@ bool isItemsContainer(const CBase* base)
 
 int itemsCountOf(const CBase* container) { return container->childCount() - container->pageChildCount(); }
 
+// The file a new media block asks for at once; other kinds ask for none.
+struct NewBlockRequest
+{
+    CBlock::DelegateEnum type;
+    CEditorDataProcessor::QueriedFileType request;
+};
+
+const NewBlockRequest kNewBlockRequests[] = {
+    {CBlock::DelegateGallery, CEditorDataProcessor::QueriedMapModelAddOrSetImage},
+    {CBlock::DelegateAudio, CEditorDataProcessor::QueriedDelegateAudioFile},
+    {CBlock::DelegateVideo, CEditorDataProcessor::QueriedDelegateVideoFile},
+    {CBlock::DelegateAnimation, CEditorDataProcessor::QueriedDelegateAnimationFile},
+    {CBlock::DelegatePdf, CEditorDataProcessor::QueriedDelegatePdfFile},
+    {CBlock::DelegateDiorama, CEditorDataProcessor::QueriedDelegateDioramaBackground},
+    {CBlock::DelegatePdfViewer, CEditorDataProcessor::QueriedDelegatePdfViewerFile},
+};
+
 } // namespace
 
 void CEditor::addBlock(CBlock::DelegateEnum type) { addBlock(type, QString()); }
@@ -1996,11 +2014,25 @@ void CEditor::addBlock(CBlock::DelegateEnum type, QString subType)
     }
 
     const CBlock::DelegateEnum kind = type == CBlock::DelegatePdf ? CBlock::DelegateGallery : type;
-    CUndoCommand* command = CCreateItemCommand::addBlock(container, row, kind, nullptr);
+    CCreateItemCommand* command = CCreateItemCommand::addBlock(container, row, kind, nullptr);
     if (!command)
         return;
+    const QStringList blockPath{command->path()};
     execCommand(command);
-    // the file request of a media block and the chart's sample database: added with the import work
+    for (const NewBlockRequest& entry : kNewBlockRequests) {
+        if (entry.type == type) {
+            m_dataProcessor->browseForFile(entry.request, blockPath);
+            break;
+        }
+    }
+    if (kind == CBlock::DelegateCharts) {
+        // A new chart shows sample rows until the author gives it data of their own.
+        CDatabaseConverter converter;
+        converter.chartsDatabase();
+        if (converter.fillDatabase())
+            m_dataProcessor->cacheFiles(CEditorDataProcessor::QueriedDelegateTableSqliteFile, blockPath,
+                                        {CAppPaths::resolveIn(CAppPaths::tempPath(), converter.m_outputFileName)});
+    }
 
     if (kind != CBlock::DelegateControls || !m_currentBlock)
         return;

@@ -10,12 +10,12 @@
 #include "CProject.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QSettings>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -66,8 +66,11 @@ void CEditor::addDragFiles(const QList<QUrl>& urls)
 {
     if (isPathSelected(m_magazine->path()) && CContentController::m_currentPage)
         setSelectedPaths({CContentController::m_currentPage->path()});
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-    emit addDragAndDropFiles(localPaths(urls));
+    // The files go on after the events already queued (the new selection's drawing among them),
+    // as a step of their own: an event loop run inside this slot would let a later drop, or the
+    // window's closing, overtake this one.
+    const QStringList paths = localPaths(urls);
+    QTimer::singleShot(0, this, [this, paths] { emit addDragAndDropFiles(paths); });
 }
 
 void CEditor::addDragFilesBlock(const QList<QUrl>& urls, int type, const QStringList& blockPath)

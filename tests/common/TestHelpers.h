@@ -7,9 +7,17 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMap>
+#include <QPixmap>
+#include <QProcess>
 #include <QQuickItem>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QString>
+#include <QStringList>
+#include <QTest>
 
 namespace TestHelpers {
 
@@ -51,5 +59,79 @@ inline QString artefacts()
     QDir().mkpath(folder);
     return folder;
 }
+
+// Keeps the warnings the program writes while it lives; every message still goes on to the
+// handler before it. The last ones stay readable after it has gone.
+class WarningCollector
+{
+public:
+    WarningCollector()
+    {
+        warnings().clear();
+        previous() = qInstallMessageHandler(&WarningCollector::handle);
+    }
+    ~WarningCollector() { qInstallMessageHandler(previous()); }
+    WarningCollector(const WarningCollector&) = delete;
+    WarningCollector& operator=(const WarningCollector&) = delete;
+
+    static QStringList& warnings()
+    {
+        static QStringList list;
+        return list;
+    }
+
+private:
+    static QtMessageHandler& previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtWarningMsg)
+            warnings() << message;
+        if (previous())
+            previous()(type, context, message);
+    }
+};
+
+// The whole display saved as `name` among the artefacts; also returned.
+inline QImage screenshot(const QString& name)
+{
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    shot.save(artefacts() + QLatin1Char('/') + name);
+    return shot.toImage();
+}
+
+// A window manager on the test's display for as long as it lives: bare Xvfb neither maximises
+// windows nor shows them full screen.
+class WindowManager
+{
+public:
+    // Empty when it runs; otherwise what is wrong.
+    QString start()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+            return QStringLiteral("openbox is missing: run scripts/setup-deps.sh");
+        m_process.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        if (!m_process.waitForStarted())
+            return QStringLiteral("openbox did not start: ") + m_process.errorString();
+        QTest::qWait(1000);
+        return QString();
+    }
+
+    ~WindowManager()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(3000))
+            m_process.kill();
+        m_process.waitForFinished(1000);
+    }
+
+private:
+    QProcess m_process;
+};
 
 } // namespace TestHelpers

@@ -464,15 +464,17 @@ CUndoCommand* CEditorDataProcessor::resultCommand(const QueueItem& request, cons
     case RequestTypeTable::Delegate:
         return property(new CDelegatePropertyCommand(request.paths, row.widgetKind));
     case RequestTypeTable::DioramaBackground: {
+        // The image and its size are one step: an undo never leaves the size of another image.
         const QSize size = QImageReader(CAppPaths::cachePath() + relativePath).size();
         const int sizeIndex[] = {13, 14};
         const int sizeValue[] = {size.width(), size.height()};
-        for (int i = 0; i < 2; ++i) {
-            auto* command = new CDelegatePropertyCommand(request.paths, row.widgetKind);
-            command->setProperty(sizeIndex[i], sizeValue[i]);
-            emit execCommand(command);
-        }
-        return property(new CDelegatePropertyCommand(request.paths, row.widgetKind));
+        auto* parent = new CUndoCommand;
+        for (int i = 0; i < 2; ++i)
+            (new CDelegatePropertyCommand(request.paths, row.widgetKind, parent))
+                ->setProperty(sizeIndex[i], sizeValue[i]);
+        CUndoCommand* file = property(new CDelegatePropertyCommand(request.paths, row.widgetKind, parent));
+        parent->setText(file->text());
+        return parent;
     }
     case RequestTypeTable::MapModel:
     case RequestTypeTable::MapModelCustom: {

@@ -1,3 +1,4 @@
+#include "../publishing/ModalAnswerer.h"
 #include "../selection/SelectionFixture.h"
 #include "CAbstractGeneratedClassCommand.h"
 #include "CAppPaths.h"
@@ -8,6 +9,7 @@
 #include "CDataAnalizer.h"
 #include "CDataCollection.h"
 #include "CDataProcessor.h"
+#include "CDataType.h"
 #include "CEditorDataProcessor.h"
 #include "CGenericMapModel.h"
 #include "CStyle.h"
@@ -22,6 +24,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QtTest>
 
@@ -48,6 +52,23 @@ QTimer* answerNextBox(QMessageBox::StandardButton button, QStringList* seen = nu
     });
     timer->start(20);
     return timer;
+}
+
+// Rows of the table "data" of a database file; -1 when it cannot be read.
+int readTable(const QString& file)
+{
+    int rows = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("readTable"));
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery query(QStringLiteral("SELECT COUNT(*) FROM data"), db);
+            if (query.next())
+                rows = query.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("readTable"));
+    return rows;
 }
 
 QString hashName(const QString& path)
@@ -149,6 +170,7 @@ private slots:
         QVERIFY(!writeFile(m_dir.path(), "anim.json", "{\"w\": 10, \"h\": 20, \"fr\": 30}").isEmpty());
         QVERIFY(!writeFile(m_dir.path(), "old.vxa", "?").isEmpty());
         QVERIFY(writePdf(path("doc.pdf"), 1));
+        QVERIFY(writePdf(path("TWO.PDF"), 2));
     }
 
     void cleanupTestCase()
@@ -305,16 +327,87 @@ private slots:
         QCOMPARE(points->getData(before + 1, CGenericMapModel::ColumnFile).toString(), hashName(path("x.png")));
     }
 
-    // A diorama background is three steps: width, height, then the file.
+    // A new gallery asks for its images at once; the picked one becomes its first image, one
+    // step after the block's own.
+    void newGalleryTakesThePickedImage()
+    {
+        ModalAnswerer answerer({path("b.png")});
+        QStringList filters;
+        answerer.onShown = [&filters](QWidget* dialog) { filters = static_cast<QFileDialog*>(dialog)->nameFilters(); };
+        m_editor->addBlock(CBlock::DelegateGallery);
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(filters, CDataType::dataTypeFilter(int(CDataType::Image) | int(CDataType::Pdf)));
+        CBlock* block = m_editor->currentBlock();
+        QVERIFY(block && block->delegateType() == CBlock::DelegateGallery);
+        QVERIFY(waitIdle());
+        QCOMPARE(stack()->count(), 2);
+        CGenericMapModel* points = pointsOf(block->path());
+        QVERIFY(points && points->rowCount() > 0);
+        QCOMPARE(points->getData(points->rowCount() - 1, CGenericMapModel::ColumnFile).toString(),
+                 hashName(path("b.png")));
+    }
+
+    // A new chart gets a database of sample rows, set in the step after the block's creation;
+    // undoing that step leaves the chart without it.
+    void newChartGetsSampleRows()
+    {
+        m_editor->addBlock(CBlock::DelegateCharts);
+        CBlock* block = m_editor->currentBlock();
+        QVERIFY(block && block->delegateType() == CBlock::DelegateCharts);
+        QVERIFY(waitIdle());
+        QCOMPARE(stack()->count(), 2);
+        QCOMPARE(stack()->text(1), QStringLiteral("Create new database"));
+        const QString database = block->database();
+        QVERIFY2(database.endsWith(QLatin1String(".sqlite")), qPrintable(database));
+        QVERIFY(QFileInfo(CAppPaths::cachePath() + database).size() > 0);
+        QVERIFY(readTable(CAppPaths::cachePath() + database) > 0);
+        stack()->undo();
+        QVERIFY(block->database() != database);
+    }
+
+    // A gallery turns a PDF into its page images whichever request a drop chose for it, so the
+    // name's case decides nothing the author sees.
+    void pdfOnAGallery_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("as a PDF request") << int(CEditorDataProcessor::QueriedDelegatePdfFile) << "TWO.PDF";
+        QTest::newRow("as an image request") << int(CEditorDataProcessor::QueriedMapModelAddOrSetImage) << "TWO.PDF";
+    }
+
+    void pdfOnAGallery()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, file);
+        ToolFolder tools;
+        tools.add("mutool");
+        CGenericMapModel* points = pointsOf("4 0");
+        QVERIFY(points);
+        const int before = points->rowCount();
+        m_processor->cacheFiles(CEditorDataProcessor::QueriedFileType(type), {"4 0"}, {path(file)});
+        QVERIFY(waitIdle());
+        QCOMPARE(stack()->count(), 1);
+        QCOMPARE(points->rowCount(), before + 2);
+        for (int row = before; row < points->rowCount(); ++row) {
+            const QString image = points->getData(row, CGenericMapModel::ColumnFile).toString();
+            QVERIFY2(CDataType::type(image).testFlag(CDataType::Image), qPrintable(image));
+        }
+    }
+
+    // A diorama background and its size are one step: one undo takes back all three values.
     void dioramaBackground()
     {
+        const auto* delegate = static_cast<CBlock*>(at("3 0"))->delegate();
+        const QStringList before{delegate->getProperty(13), delegate->getProperty(14), delegate->getProperty(0)};
         m_processor->cacheFiles(CEditorDataProcessor::QueriedDelegateDioramaBackground, {"3 0"}, {path("a.png")});
         QVERIFY(waitIdle());
-        QCOMPARE(stack()->count(), 3);
-        const auto* delegate = static_cast<CBlock*>(at("3 0"))->delegate();
+        QCOMPARE(stack()->count(), 1);
+        QCOMPARE(stack()->command(0)->childCount(), 3);
         QCOMPARE(delegate->getProperty(13), QStringLiteral("45"));
         QCOMPARE(delegate->getProperty(14), QStringLiteral("30"));
         QCOMPARE(delegate->getProperty(0), hashName(path("a.png")));
+        stack()->undo();
+        QCOMPARE(QStringList({delegate->getProperty(13), delegate->getProperty(14), delegate->getProperty(0)}), before);
     }
 
     // A database file becomes a new database of the project and the block's database, in one
@@ -543,8 +636,10 @@ private slots:
         QWidget* tree = m_editor->findChild<QWidget*>(QStringLiteral("contentsTree"));
         QDropEvent drop(QPointF(3, 3), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         filter.eventFilter(tree, &drop);
+        // Handed on as a step of its own, after the events already queued.
+        QCOMPARE(handed->files.size(), 0);
+        QTRY_COMPARE(handed->files.size(), 1);
         restoreHandOvers();
-        QCOMPARE(handed->files.size(), 1);
         QCOMPARE(handed->files.first().first().toStringList(), expected);
     }
 
@@ -556,7 +651,8 @@ private slots:
         QTest::addColumn<int>("request"); // -1: nothing handed on
 
         QTest::newRow("a PDF on a gallery") << "4 0" << QStringList{"a.pdf"} << 21;
-        QTest::newRow("a PDF named in capitals on a gallery goes as images") << "4 0" << QStringList{"a.PDF"} << 13;
+        // The request test is case-exact; a gallery makes page images of the PDF either way.
+        QTest::newRow("a PDF named in capitals on a gallery") << "4 0" << QStringList{"a.PDF"} << 13;
         QTest::newRow("an image in capitals") << "4 0" << QStringList{"X.PNG"} << 13;
         QTest::newRow("an image on a video block") << "3 2" << QStringList{"a.png"} << -1;
         QTest::newRow("a video on an animation") << "3 3" << QStringList{"clip.mp4"} << 19;

@@ -4,6 +4,9 @@
 #include "CObjectImportForm.h"
 #include "CObjectImporter.h"
 #include "CObjectImporterModule.h"
+#include "CScriptAdaptor.h"
+#include "CScriptArgument.h"
+#include "CScriptEntry.h"
 #include "CVariables.h"
 #include "HostileModels.h"
 #include "ImportTestSupport.h"
@@ -18,9 +21,25 @@ using namespace ImportTest;
 
 namespace {
 
+// "first" shows "third" and takes its page's title as the text; "third" hides "first".
+void addScripts(CBase* page, CBase* first, CBase* third)
+{
+    const CScriptObjectSpec block(CEnums::ObjectTypeBlock, CEnums::SubObjectSelf);
+    CScriptEntry shows;
+    shows.setSource(CScriptObject(block, first->id()));
+    shows.setTarget(CScriptObject(block, third->id()));
+    shows.setArguments({CScriptArgument::createPropertyArg(page->id(), QStringLiteral("title"))});
+    first->scriptAdaptor()->addEntry(shows);
+    CScriptEntry hides;
+    hides.setSource(CScriptObject(block, third->id()));
+    hides.setTarget(CScriptObject(block, first->id()));
+    third->scriptAdaptor()->addEntry(hides);
+}
+
 // The other file: a master page and page "1" holding the text "first", the gallery "second"
-// (on the database "shared.sqlite" or "fresh.sqlite") and the text "third".
-QByteArray sourceModel(const QString& database, bool component = false)
+// (on the database "shared.sqlite" or "fresh.sqlite") and the text "third", with the scripts
+// of addScripts when asked.
+QByteArray sourceModel(const QString& database, bool component = false, bool scripts = false)
 {
     CProject source(nullptr, false);
     CMagazine* magazine = source.magazine();
@@ -28,9 +47,11 @@ QByteArray sourceModel(const QString& database, bool component = false)
         magazine->insertChild(new CPage(QStringLiteral("Master")), -1);
     auto* page = new CPage(QStringLiteral("Source page"));
     magazine->insertChild(page, -1);
-    SelectionFixture::addBlock(page, CBlock::DelegateArticle, "first");
+    CBlock* first = SelectionFixture::addBlock(page, CBlock::DelegateArticle, "first");
     CBlock* second = SelectionFixture::addBlock(page, CBlock::DelegateGallery, "second");
-    SelectionFixture::addBlock(page, CBlock::DelegateArticle, "third");
+    CBlock* third = SelectionFixture::addBlock(page, CBlock::DelegateArticle, "third");
+    if (scripts)
+        addScripts(page, first, third);
     if (!database.isEmpty()) {
         CDatabaseInfo info;
         info.name = QStringLiteral("data");
@@ -57,11 +78,11 @@ private:
     CBase* at(const QString& itemPath) const { return m_editor->project()->baseByPath(itemPath); }
     QUndoStack* stack() const { return m_editor->undoStack(); }
     // A component holds its object as the first item of its first page.
-    QString package(const QString& name, const QString& database = QString())
+    QString package(const QString& name, const QString& database = QString(), bool scripts = false)
     {
         const QString file = path(name);
         QFile::remove(file);
-        const QByteArray model = sourceModel(database, name.endsWith(QLatin1String(".vxc")));
+        const QByteArray model = sourceModel(database, name.endsWith(QLatin1String(".vxc")), scripts);
         return HostileModels::writePackage(file, {{CVariables::magazineFilename(), model}}) ? file : QString();
     }
     bool waitForSteps(int count) const
@@ -103,6 +124,42 @@ private slots:
         QCOMPARE(childTitles(at("1")), before + QStringList({"first", "third"}));
         stack()->undo();
         QCOMPARE(childTitles(at("1")), before);
+    }
+
+    // The scripts of imported objects name the copies and the page they land on, never the
+    // objects they were copied from; undo and redo keep it so.
+    void scriptsPointAtTheCopies()
+    {
+        const QString file = package("scripted.vxa", QString(), true);
+        QVERIFY(m_module->importer()->openProject(file));
+        CProject* source = m_module->importer()->project();
+        QVERIFY(source);
+        const QList<unsigned> originals{source->baseByPath("1")->id(), source->baseByPath("1 0")->id(),
+                                        source->baseByPath("1 2")->id()};
+        CBase* page = at("1");
+        const int count = page->childCount();
+        QVERIFY(m_module->importBases(file, QStringList{"1 0", "1 2"}));
+        QVERIFY(waitForSteps(1));
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(page->childCount(), count + 2);
+            CBase* first = page->childAt(count);
+            CBase* third = page->childAt(count + 1);
+            QCOMPARE(first->title(), QStringLiteral("first"));
+            QCOMPARE(third->title(), QStringLiteral("third"));
+            QVERIFY(!originals.contains(first->id()) && !originals.contains(third->id()));
+            const QList<CScriptEntry> shows = first->scriptAdaptor()->entries();
+            const QList<CScriptEntry> hides = third->scriptAdaptor()->entries();
+            QCOMPARE(shows.size(), 1);
+            QCOMPARE(hides.size(), 1);
+            QCOMPARE(shows.first().source().id(), first->id());
+            QCOMPARE(shows.first().target().id(), third->id());
+            QCOMPARE(shows.first().argument(0).propertyObjId(), page->id());
+            QCOMPARE(hides.first().source().id(), third->id());
+            QCOMPARE(hides.first().target().id(), first->id());
+            stack()->undo();
+            QCOMPARE(page->childCount(), count);
+            stack()->redo();
+        }
     }
 
     // Nothing comes of another file's name, a path that names nothing, or objects of two pages.

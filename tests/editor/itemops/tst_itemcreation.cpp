@@ -1,7 +1,9 @@
+#include "../publishing/ModalAnswerer.h"
 #include "../selection/SelectionFixture.h"
 
 #include "CContentTreeMenu.h"
 #include "CControlsDelegate.h"
+#include "CEditorDataProcessor.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -123,6 +125,8 @@ private slots:
     }
 
     // Each slot makes one block of its kind at the end of the current page, as one undo step.
+    // A media block asks for its file at once (cancelled here: the block stays without media);
+    // a chart's sample database follows as a step of its own.
     void widgetSlots()
     {
         QFETCH(QString, source);
@@ -131,8 +135,12 @@ private slots:
         QFETCH(int, controlType);
 
         const int steps = editor()->undoStack()->count();
+        ModalAnswerer answerer;
         trigger(source);
-        QCOMPARE(editor()->undoStack()->count(), steps + 1);
+        const bool asks = QList<int>({1, 2, 6, 7, 10, 18}).contains(kind);
+        QCOMPARE(answerer.seen.size(), asks ? 1 : 0);
+        QVERIFY(QTest::qWaitFor([this] { return !editor()->dataProcessor()->isBusy(); }, 60000));
+        QCOMPARE(editor()->undoStack()->count(), steps + (kind == CBlock::DelegateCharts ? 2 : 1));
         CBlock* block = editor()->currentBlock();
         QVERIFY(block);
         QCOMPARE(editor()->currentPath(), QStringLiteral("3 0"));

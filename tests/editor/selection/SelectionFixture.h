@@ -125,6 +125,30 @@ struct SelectionFixture
         return view;
     }
 
+    // A started editor on the display with its live view, showing page 1 of the built project.
+    // Empty when every step went well, otherwise what failed.
+    static QString startShown(QTemporaryDir& settingsDir, std::unique_ptr<CEditor>* editor, QQuickView** view)
+    {
+        *editor = startEditor(settingsDir);
+        QString error;
+        *view = showWithLiveView(editor->get(), &error);
+        if (!*view)
+            return error;
+        if (!QTest::qWaitForWindowExposed(editor->get()))
+            return QStringLiteral("the window was not shown");
+        if (!buildShowingPage1(editor->get()))
+            return QStringLiteral("page 1 was not selected");
+        return QString();
+    }
+
+    // Takes back what showWithLiveView handed to the core, before the editor goes.
+    static void dropLiveView()
+    {
+        CContentController::setView(nullptr);
+        CContentController::m_instance->qmlEngine()->rootContext()->setContextProperty(QStringLiteral("editor"),
+                                                                                      QVariant());
+    }
+
     // Shows the page with this absolute number in the (headless) live view.
     static void display(int number) { CContentController::m_instance->setCurrentPageNumber(number, false); }
 };
