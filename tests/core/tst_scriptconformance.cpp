@@ -23,6 +23,8 @@
 #include "LoopbackHttp.h"
 #include "WidgetsFixture.h"
 
+#include "ScriptCatalogue.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -39,47 +41,7 @@
 
 namespace {
 
-QStringList g_messages;
-QtMessageHandler g_previous = nullptr;
-
-void recordingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    g_messages.append(message);
-    if (g_previous && type != QtDebugMsg)
-        g_previous(type, context, message);
-}
-
-struct Row
-{
-    int section = 0;
-    int keyType = 0;
-    int subType = 0;
-    int subObject = 0;
-    QString name;
-    QStringList types; // without the three condition arguments
-};
-
-QList<Row> readRows(const char* file, bool actions)
-{
-    QList<Row> rows;
-    QFile tsv(QFINDTESTDATA(QStringLiteral("../../src/core/catalogue/") + QLatin1String(file)));
-    if (!tsv.open(QIODevice::ReadOnly | QIODevice::Text))
-        return rows;
-    while (!tsv.atEnd()) {
-        const QString line = QString::fromUtf8(tsv.readLine()).remove(QLatin1Char('\n'));
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList cells = line.split(QLatin1Char('\t'));
-        Row row{cells.value(0).toInt(), cells.value(1).toInt(), cells.value(2).toInt(), cells.value(3).toInt(),
-                cells.value(4), {}};
-        if (actions) {
-            row.types = cells.value(8).split(QLatin1Char('|'));
-            row.types = row.types.mid(0, row.types.size() - 3);
-        }
-        rows.append(row);
-    }
-    return rows;
-}
+using Row = CatalogueRow;
 
 // Sections whose rows are run with meaningful arguments by their own group tests (block data,
 // the widget kinds, variables, HTTP, downloads): here only their handlers are checked. Running
@@ -226,7 +188,7 @@ public slots:
 void ScriptConformanceTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    g_previous = qInstallMessageHandler(recordingHandler);
+    MessageRecorder::install(false);
     QCOMPARE(CContentController::init(CContentController::Player, qApp, nullptr), 0);
     m_controller = CContentController::m_instance;
     m_project = m_controller->project();
@@ -280,7 +242,7 @@ void ScriptConformanceTest::cleanupTestCase()
 void ScriptConformanceTest::init()
 {
     m_controller->setAppMode(CContentController::Player);
-    g_messages.clear();
+    MessageRecorder::messages().clear();
 }
 
 void ScriptConformanceTest::watchEvents(QObject* adaptor)
@@ -329,7 +291,7 @@ QObject* ScriptConformanceTest::adaptorFor(const Row& row) const
 
 void ScriptConformanceTest::everyActionHasHandler()
 {
-    const QList<Row> rows = readRows("actions.tsv", true);
+    const QList<Row> rows = readCatalogueRows("actions.tsv", true);
     QVERIFY(rows.size() > 300);
     for (const Row& row : rows) {
         CScriptActions::Scope scope = CScriptActions::Item;
@@ -347,7 +309,7 @@ void ScriptConformanceTest::everyActionHasHandler()
 void ScriptConformanceTest::everyActionRunsWithDefaults_data()
 {
     QTest::addColumn<int>("index");
-    const QList<Row> rows = readRows("actions.tsv", true);
+    const QList<Row> rows = readCatalogueRows("actions.tsv", true);
     for (int i = 0; i < rows.size(); ++i) {
         const Row& row = rows.at(i);
         if (kOtherActionSections.contains(row.section) || kOtherActions.contains(row.name)
@@ -360,7 +322,7 @@ void ScriptConformanceTest::everyActionRunsWithDefaults_data()
 void ScriptConformanceTest::everyActionRunsWithDefaults()
 {
     QFETCH(int, index);
-    const Row row = readRows("actions.tsv", true).at(index);
+    const Row row = readCatalogueRows("actions.tsv", true).at(index);
     QObject* adaptor = adaptorFor(row);
     QVERIFY(adaptor);
     // Values the default arguments change: turned, moved, scaled items with a texture offset.
@@ -387,11 +349,11 @@ void ScriptConformanceTest::everyActionRunsWithDefaults()
     const int pageBefore = m_controller->currentPageNumber();
 
     QVariantList arguments;
-    for (const QString& type : row.types)
+    for (const QString& type : row.ownTypes())
         arguments << defaultValue(type);
     QVERIFY2(invoke(adaptor, row.name, arguments), qPrintable(row.name));
 
-    for (const QString& message : qAsConst(g_messages))
+    for (const QString& message : qAsConst(MessageRecorder::messages()))
         QVERIFY2(!message.contains(QLatin1String("not implemented")), qPrintable(message));
     QVariantList after;
     for (const QObject* object : qAsConst(watched))
@@ -414,7 +376,7 @@ void ScriptConformanceTest::everyEventIsRaisedOrListed()
             raised.insert(m_eventNames.value(spy.get()));
     }
     QStringList missing;
-    for (const Row& row : readRows("events.tsv", false)) {
+    for (const Row& row : readCatalogueRows("events.tsv", false)) {
         if (kOtherEventSections.contains(row.section) || kOtherEvents.contains(row.name))
             continue;
         if (!raised.contains(row.name) && !kNeverOnDesktop.contains(row.name) && !kRaisedByInput.contains(row.name))
@@ -571,7 +533,7 @@ void ScriptConformanceTest::saveToFileStaysInDocuments()
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), QByteArray("other"));
     QVERIFY(!QFile::exists(QFileInfo(documents).absolutePath() + QStringLiteral("/x")));
-    for (const QString& message : qAsConst(g_messages))
+    for (const QString& message : qAsConst(MessageRecorder::messages()))
         QVERIFY(!message.contains(secret));
     QFile::remove(target);
 }
@@ -837,7 +799,7 @@ void ScriptConformanceTest::parseAccount()
     QCOMPARE(refused.count(), 2);
     QCOMPARE(refused.at(1).at(2).toString(), QStringLiteral("the Parse server must use https"));
     QCOMPARE(server.requests.size(), sent);
-    for (const QString& message : qAsConst(g_messages))
+    for (const QString& message : qAsConst(MessageRecorder::messages()))
         QVERIFY(!message.contains(password));
     settings->setProperty("appUrl", QString());
 }

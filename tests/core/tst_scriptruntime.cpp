@@ -17,6 +17,8 @@
 #include "CUserQmlContext.h"
 #include "ScriptUtils.h"
 
+#include "ScriptCatalogue.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -34,58 +36,7 @@
 
 namespace {
 
-QStringList g_messages;
-QtMessageHandler g_previous = nullptr;
-
-void recordingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    g_messages.append(message);
-    if (g_previous)
-        g_previous(type, context, message);
-}
-
-// One catalogue row: section key, name, argument types.
-struct Row
-{
-    int section = 0;
-    int keyType = 0;
-    int subType = 0;
-    int subObject = 0;
-    QString name;
-    QStringList types;
-    bool animated = false;
-};
-
-QList<Row> readCatalogue(const QString& path, bool actions)
-{
-    QList<Row> rows;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return rows;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).remove(QLatin1Char('\n'));
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList cells = line.split(QLatin1Char('\t'));
-        Row row;
-        row.section = cells.value(0).toInt();
-        row.keyType = cells.value(1).toInt();
-        row.subType = cells.value(2).toInt();
-        row.subObject = cells.value(3).toInt();
-        row.name = cells.value(4);
-        if (actions) {
-            row.animated = cells.value(7).split(QLatin1Char(',')).contains(QStringLiteral("withAnimation"));
-            row.types = cells.value(8).split(QLatin1Char('|'));
-        }
-        rows.append(row);
-    }
-    return rows;
-}
-
-QString cataloguePath(const char* file)
-{
-    return QFINDTESTDATA(QStringLiteral("../../src/core/catalogue/") + QLatin1String(file));
-}
+using Row = CatalogueRow;
 
 const char* metaTypeOf(const QString& catalogueType)
 {
@@ -236,7 +187,7 @@ private:
 
 void ScriptRuntimeTest::initTestCase()
 {
-    g_previous = qInstallMessageHandler(recordingHandler);
+    MessageRecorder::install(true);
     QCOMPARE(CContentController::init(CContentController::Player, qApp, nullptr), 0);
     m_controller = CContentController::m_instance;
     m_project = m_controller->project();
@@ -307,7 +258,7 @@ void ScriptRuntimeTest::adaptorsMatchActionCatalogue_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("types");
     QTest::addColumn<bool>("animated");
-    const QList<Row> rows = readCatalogue(cataloguePath("actions.tsv"), true);
+    const QList<Row> rows = readCatalogueRows("actions.tsv", true);
     QCOMPARE(rows.size(), 368);
     for (const Row& row : rows) {
         QStringList paths;
@@ -353,7 +304,7 @@ void ScriptRuntimeTest::adaptorsMatchActionCatalogue()
 
 void ScriptRuntimeTest::adaptorsMatchEventCatalogue()
 {
-    const QList<Row> rows = readCatalogue(cataloguePath("events.tsv"), false);
+    const QList<Row> rows = readCatalogueRows("events.tsv", false);
     QCOMPARE(rows.size(), 228);
     QSet<QString> names;
     for (const Row& row : rows) {
@@ -410,9 +361,9 @@ void ScriptRuntimeTest::scriptPathsEvaluate_data()
     QTest::addColumn<int>("subObject");
     QTest::addColumn<QString>("property"); // empty for object texts
 
-    const QList<Row> events = readCatalogue(cataloguePath("events.tsv"), false);
-    const QList<Row> actions = readCatalogue(cataloguePath("actions.tsv"), true);
-    const QList<Row> properties = readCatalogue(cataloguePath("properties.tsv"), false);
+    const QList<Row> events = readCatalogueRows("events.tsv", false);
+    const QList<Row> actions = readCatalogueRows("actions.tsv", true);
+    const QList<Row> properties = readCatalogueRows("properties.tsv", false);
 
     auto hasScriptRows = [&](int kind, int subObject) {
         for (const QList<Row>* rows : {&events, &actions}) {
@@ -545,7 +496,7 @@ void ScriptRuntimeTest::generatedTextTurnsPage()
     QList<QQmlError> warnings;
     auto connection = connect(engine, &QQmlEngine::warnings, this,
                               [&warnings](const QList<QQmlError>& list) { warnings += list; });
-    g_messages.clear();
+    MessageRecorder::messages().clear();
     QQmlComponent component(engine);
     component.setData(("import QtQuick 2.15\nItem {\n" + text + "}\n").toUtf8(), QUrl(QStringLiteral("file:///generated.qml")));
     QQmlContext* context = CUserQmlContext::create(engine->rootContext());
@@ -556,7 +507,7 @@ void ScriptRuntimeTest::generatedTextTurnsPage()
     disconnect(connection);
     item.reset();
     delete context;
-    QString all = g_messages.join(QLatin1Char('\n'));
+    QString all = MessageRecorder::messages().join(QLatin1Char('\n'));
     for (const QQmlError& error : qAsConst(warnings))
         all += QLatin1Char('\n') + error.toString();
     QVERIFY2(!all.contains(QStringLiteral("Implicitly defined onFoo")), qPrintable(all));

@@ -6,12 +6,12 @@
 #include "CLogger.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtDebug>
 
@@ -148,6 +148,8 @@ void CQmlEditor::setIsEnabled(bool enabled)
         m_spacer->changeSize(1, 1, QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_layout->invalidate();
     codeView()->setVisible(enabled);
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-    codeView()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The view takes its room once the layout has run with the new spacer. A queued step, not an
+    // event loop inside this setter: the main window calls it while the current object changes,
+    // and a selection arriving meanwhile would get the previous object's script file.
+    QTimer::singleShot(0, this, [this] { codeView()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding); });
 }

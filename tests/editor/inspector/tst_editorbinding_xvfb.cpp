@@ -4,15 +4,9 @@
 #include "CEditorProperties.h"
 
 #include <QAction>
-#include <QDir>
 #include <QLineEdit>
-#include <QProcess>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickView>
-#include <QScreen>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -27,7 +21,7 @@ class TestEditorBindingXvfb : public QObject
 
 private:
     QTemporaryDir m_settingsDir;
-    QProcess m_windowManager;
+    TestHelpers::WindowManager m_windowManager;
     std::unique_ptr<CEditor> m_editor;
     QQuickView* m_view = nullptr;
 
@@ -37,38 +31,21 @@ private:
         return m_editor->findChild<T*>(QLatin1String(name));
     }
 
-    static void screenshot(const QString& name)
-    {
-        QGuiApplication::primaryScreen()->grabWindow(0).save(TestHelpers::artefacts() + QLatin1Char('/') + name);
-    }
-
 private slots:
     void initTestCase()
     {
         QVERIFY(m_settingsDir.isValid());
-        if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
-            QFAIL("openbox is missing: run scripts/setup-deps.sh");
-        m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        QVERIFY(m_windowManager.waitForStarted());
-        QTest::qWait(1000);
-        m_editor = SelectionFixture::startEditor(m_settingsDir);
-        QString error;
-        m_view = SelectionFixture::showWithLiveView(m_editor.get(), &error);
-        QVERIFY2(m_view, qPrintable(error));
-        QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
-        QVERIFY(SelectionFixture::buildShowingPage1(m_editor.get()));
+        const QString noWindowManager = m_windowManager.start();
+        QVERIFY2(noWindowManager.isEmpty(), qPrintable(noWindowManager));
+        const QString failure = SelectionFixture::startShown(m_settingsDir, &m_editor, &m_view);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         m_editor->undoStack()->clear();
     }
 
     void cleanupTestCase()
     {
-        CContentController::setView(nullptr);
-        CContentController::m_instance->qmlEngine()->rootContext()->setContextProperty(QStringLiteral("editor"),
-                                                                                      QVariant());
+        SelectionFixture::dropLiveView();
         SelectionFixture::stopEditor(m_editor);
-        m_windowManager.terminate();
-        if (!m_windowManager.waitForFinished(3000))
-            m_windowManager.kill();
     }
 
     void typedZoomReachesTheSettingsAndTheView()
@@ -82,7 +59,7 @@ private slots:
         QCOMPARE(int(m_editor->properties()->scale()), 150);
         QTRY_COMPARE(m_editor->scale(), 1.5);
         QTest::qWait(200);
-        screenshot(QStringLiteral("editorbinding-zoom-150.png"));
+        TestHelpers::screenshot(QStringLiteral("editorbinding-zoom-150.png"));
         QCOMPARE(m_editor->undoStack()->count(), 0);
     }
 
@@ -107,7 +84,7 @@ private slots:
         m_editor->properties()->setMobileOSCompatibilityMode(true);
         QVERIFY(mobile->isChecked());
         QTest::qWait(200);
-        screenshot(QStringLiteral("editorbinding-zoom-75.png"));
+        TestHelpers::screenshot(QStringLiteral("editorbinding-zoom-75.png"));
         QCOMPARE(m_editor->undoStack()->count(), 0);
     }
 };

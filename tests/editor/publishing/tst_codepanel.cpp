@@ -28,17 +28,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-QStringList g_warnings;
-QtMessageHandler g_previousHandler = nullptr;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg)
-        g_warnings << message;
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
-
 } // namespace
 
 class CodePanelTest : public QObject
@@ -186,14 +175,14 @@ void CodePanelTest::nameOutsideCacheIsNoCode()
     writeFile(outside, "Item { id: secret }");
     const QString parent = QFileInfo(outside).absolutePath();
     CBlock* block = addBlock(CBlock::DelegateArticle, QStringLiteral("../outside.qml"));
-    g_warnings.clear();
-    g_previousHandler = qInstallMessageHandler(collectWarnings);
-    select(block);
-    qInstallMessageHandler(g_previousHandler);
+    {
+        TestHelpers::WarningCollector collector;
+        select(block);
+    }
     QVERIFY(!codeEditor()->isEnabledForCode());
     QCOMPARE(codeEditor()->codeView()->text(), QString());
     QVERIFY(button("buttonQmlNew")->isEnabled());
-    QVERIFY(!g_warnings.filter(block->path()).isEmpty());
+    QVERIFY(!TestHelpers::WarningCollector::warnings().filter(block->path()).isEmpty());
 
     QFile::remove(CAppPaths::cachePath() + QStringLiteral("-new.qml"));
     const auto outsideBefore = TestHelpers::folderListing(parent);

@@ -1,3 +1,5 @@
+#include "TestHelpers.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -111,7 +113,7 @@ class TestEditorWindow : public QObject
     Q_OBJECT
 
 private:
-    QProcess m_windowManager;
+    TestHelpers::WindowManager m_windowManager;
 
 private slots:
     void initTestCase()
@@ -121,17 +123,8 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("%1 is missing: run scripts/setup-deps.sh").arg(tool)));
         }
         QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "this test runs under Xvfb");
-        // Bare Xvfb does not maximise windows; a window manager does.
-        m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        QVERIFY(m_windowManager.waitForStarted());
-        QTest::qWait(1000);
-    }
-
-    void cleanupTestCase()
-    {
-        m_windowManager.terminate();
-        if (!m_windowManager.waitForFinished(3000))
-            m_windowManager.kill();
+        const QString noWindowManager = m_windowManager.start();
+        QVERIFY2(noWindowManager.isEmpty(), qPrintable(noWindowManager));
     }
 
     void maximisedWindow()

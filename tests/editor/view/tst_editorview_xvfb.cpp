@@ -4,13 +4,8 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QMenuBar>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickView>
-#include <QScreen>
-#include <QProcess>
 #include <QScrollArea>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -24,7 +19,7 @@ class TestEditorViewXvfb : public QObject
 
 private:
     QTemporaryDir m_settingsDir;
-    QProcess m_windowManager;
+    TestHelpers::WindowManager m_windowManager;
     std::unique_ptr<CEditor> m_editor;
     QQuickView* m_view = nullptr;
 
@@ -32,13 +27,6 @@ private:
     T* child(const char* name) const
     {
         return m_editor->findChild<T*>(QLatin1String(name));
-    }
-
-    static QImage screenshot(const QString& name)
-    {
-        const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
-        shot.save(TestHelpers::artefacts() + QLatin1Char('/') + name);
-        return shot.toImage();
     }
 
     // The view draws something other than one flat colour.
@@ -61,29 +49,16 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_settingsDir.isValid());
-        if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
-            QFAIL("openbox is missing: run scripts/setup-deps.sh");
-        // Bare Xvfb neither maximises nor shows full screen; a window manager does.
-        m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        QVERIFY(m_windowManager.waitForStarted());
-        QTest::qWait(1000);
-        m_editor = SelectionFixture::startEditor(m_settingsDir);
-        QString error;
-        m_view = SelectionFixture::showWithLiveView(m_editor.get(), &error);
-        QVERIFY2(m_view, qPrintable(error));
-        QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
-        QVERIFY(SelectionFixture::buildShowingPage1(m_editor.get()));
+        const QString noWindowManager = m_windowManager.start();
+        QVERIFY2(noWindowManager.isEmpty(), qPrintable(noWindowManager));
+        const QString failure = SelectionFixture::startShown(m_settingsDir, &m_editor, &m_view);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     void cleanupTestCase()
     {
-        CContentController::setView(nullptr);
-        CContentController::m_instance->qmlEngine()->rootContext()->setContextProperty(QStringLiteral("editor"),
-                                                                                      QVariant());
+        SelectionFixture::dropLiveView();
         SelectionFixture::stopEditor(m_editor);
-        m_windowManager.terminate();
-        if (!m_windowManager.waitForFinished(3000))
-            m_windowManager.kill();
     }
 
     void playModeShowsThePageAlone()
@@ -91,7 +66,7 @@ private slots:
         const QList<QWidget*> panels = {child<QWidget>("frame"),          child<QWidget>("frameStatus"),
                                         child<QWidget>("frameNavigation"), child<QWidget>("frameInspector"),
                                         child<QWidget>("frameActionsEditor"), m_editor->menuBar()};
-        screenshot(QStringLiteral("editorview-before-play.png"));
+        TestHelpers::screenshot(QStringLiteral("editorview-before-play.png"));
         m_editor->setPlayMode(true);
         QTRY_VERIFY(m_editor->isFullScreen());
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -104,7 +79,7 @@ private slots:
         QTRY_COMPARE(m_editor->scale(), m_editor->scaleToFit());
         QTRY_VERIFY(viewRenders());
         QTest::qWait(200);
-        screenshot(QStringLiteral("editorview-play.png"));
+        TestHelpers::screenshot(QStringLiteral("editorview-play.png"));
 
         QTest::keyClick(m_view, Qt::Key_Escape);
         QTRY_VERIFY(!m_editor->playMode());
@@ -115,7 +90,7 @@ private slots:
         }
         QTRY_VERIFY(viewRenders());
         QTest::qWait(200);
-        screenshot(QStringLiteral("editorview-after-play.png"));
+        TestHelpers::screenshot(QStringLiteral("editorview-after-play.png"));
     }
 
     // With the tree off the view is wider; the code button opens the bottom panel with its tool row.
@@ -138,7 +113,7 @@ private slots:
         QVERIFY(child<QWidget>("frameActionsEditor")->mapTo(m_editor.get(), QPoint(0, 0)).y() >
                 area->mapTo(m_editor.get(), QPoint(0, 0)).y());
         QTest::qWait(200);
-        screenshot(QStringLiteral("editorview-panels.png"));
+        TestHelpers::screenshot(QStringLiteral("editorview-panels.png"));
         child<QAbstractButton>("buttonOpenQml")->click();
         child<QAbstractButton>("buttonShowHideTree")->click();
     }

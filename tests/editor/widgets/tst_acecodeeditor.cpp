@@ -1,4 +1,5 @@
 #include "CAceCodeEditor.h"
+#include "TestHelpers.h"
 
 #include <QJSValue>
 #include <QLineEdit>
@@ -37,17 +38,6 @@ Item {
 )";
 
 const char* const kBrokenScene = "import QtQuick 2.15\nItem { this is not QML\n";
-
-QStringList g_warnings;
-QtMessageHandler g_previousHandler = nullptr;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg)
-        g_warnings << message;
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
 
 class ScriptResult : public QObject
 {
@@ -207,12 +197,11 @@ void AceCodeEditorTest::searchBarReachesScene()
 void AceCodeEditorTest::brokenSceneWarns()
 {
     const QUrl scene = QUrl::fromLocalFile(writeScene("broken.qml", kBrokenScene));
-    g_warnings.clear();
-    g_previousHandler = qInstallMessageHandler(collectWarnings);
     {
+        TestHelpers::WarningCollector collector;
         CAceCodeEditor editor(scene, nullptr);
         QVERIFY(!editor.quickView()->rootObject());
-        g_warnings.clear();
+        collector.warnings().clear();
         editor.setSearchTerm(QStringLiteral("x"));
         editor.find();
         editor.findNext();
@@ -221,8 +210,7 @@ void AceCodeEditorTest::brokenSceneWarns()
         editor.clearText();
         QCOMPARE(editor.text(), QString());
     }
-    qInstallMessageHandler(g_previousHandler);
-    QCOMPARE(g_warnings,
+    QCOMPARE(TestHelpers::WarningCollector::warnings(),
              (QStringList{
                  QStringLiteral("void CAceCodeEditor::setSearchTerm(const QString&) Can't set searchTerm property!"),
                  QStringLiteral("void CAceCodeEditor::find() Can't invoke method find!"),

@@ -43,17 +43,6 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-QStringList g_warnings;
-QtMessageHandler g_previousHandler = nullptr;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg)
-        g_warnings << message;
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
-
 // Every value the scene's content takes.
 class ContentRecorder : public QObject
 {
@@ -165,19 +154,22 @@ void CodeEditorsTest::nameOutsideCacheIsRefused()
     const QString parent = QFileInfo(outside).absolutePath();
     const auto before = TestHelpers::folderListing(parent);
 
-    g_warnings.clear();
-    g_previousHandler = qInstallMessageHandler(collectWarnings);
-    m_editor->setQmlFileName(QStringLiteral("../outside.qml"), QStringLiteral("4 2"));
-    QCOMPARE(m_editor->codeView()->text(), QString());
-    m_editor->setText(QStringLiteral("Item { id: replaced }"));
-    QSignalSpy saved(m_editor.get(), &CCodeEditor::saved);
-    QVERIFY(!m_editor->saveFile());
-    qInstallMessageHandler(g_previousHandler);
+    int saves = -1;
+    {
+        TestHelpers::WarningCollector collector;
+        m_editor->setQmlFileName(QStringLiteral("../outside.qml"), QStringLiteral("4 2"));
+        QCOMPARE(m_editor->codeView()->text(), QString());
+        m_editor->setText(QStringLiteral("Item { id: replaced }"));
+        QSignalSpy saved(m_editor.get(), &CCodeEditor::saved);
+        QVERIFY(!m_editor->saveFile());
+        saves = saved.count();
+    }
+    const QStringList warnings = TestHelpers::WarningCollector::warnings();
 
-    QCOMPARE(saved.count(), 0);
+    QCOMPARE(saves, 0);
     QCOMPARE(TestHelpers::folderListing(parent), before);
-    QVERIFY(!g_warnings.isEmpty());
-    for (const QString& warning : qAsConst(g_warnings))
+    QVERIFY(!warnings.isEmpty());
+    for (const QString& warning : warnings)
         QVERIFY2(warning.contains(QStringLiteral("4 2")), qPrintable(warning));
 }
 
