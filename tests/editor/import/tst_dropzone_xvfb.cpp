@@ -4,15 +4,21 @@
 #include "CDnDWidget.h"
 #include "CEditorDataProcessor.h"
 #include "CGenericMapModel.h"
+#include "CPsdImporter.h"
 #include "ImportTestSupport.h"
+#include "ToolTestSupport.h"
 #include "TestHelpers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
 #include <QQuickView>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
@@ -24,7 +30,8 @@ using namespace ImportTest;
 // A person adds pictures through the drop zone of the real window on a display: the plus
 // button's file dialog, three pictures picked at once, Yes to the grouping question; one gallery
 // of the three comes onto the shown page, in the live view and in the content tree, as one
-// undo step (build/artefacts/dropzone-before.png, dropzone-gallery.png).
+// undo step (build/artefacts/dropzone-before.png, dropzone-gallery.png). A Photoshop file through
+// the same button shows its layers with thumbnails to pick from (dropzone-psd-layers.png).
 class TestDropZoneXvfb : public QObject
 {
     Q_OBJECT
@@ -35,6 +42,16 @@ private:
     TestHelpers::WindowManager m_windowManager;
     std::unique_ptr<CEditor> m_editor;
     QQuickView* m_view = nullptr;
+
+    // The files of the drop zone go to the current page: page 1, shown in the live view.
+    bool showPage1()
+    {
+        SelectionFixture::display(1);
+        m_editor->setSelectedPath(QStringLiteral("1"));
+        return QTest::qWaitFor([this] {
+            return m_editor->currentPage() && m_editor->currentPage()->path() == QLatin1String("1");
+        });
+    }
 
 private slots:
     void initTestCase()
@@ -53,6 +70,75 @@ private slots:
         SelectionFixture::stopEditor(m_editor);
     }
 
+    void plusButtonSplitsAPhotoshopFile()
+    {
+        // The program's own wrapper form: ImageMagick 6 by its full name.
+        ToolFolder tools;
+        QFile wrapper(tools.path() + QStringLiteral("/convert"));
+        QVERIFY(wrapper.open(QIODevice::WriteOnly));
+        wrapper.write("#!/bin/sh\nexec /usr/bin/convert-im6.q16 \"$@\"\n");
+        wrapper.close();
+        wrapper.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // Gradients: flat colours give an indexed file that ImageMagick 6 cannot read back.
+        const QString psd = m_dir.filePath(QStringLiteral("poster.psd"));
+        QProcess make;
+        make.start(QStringLiteral("/usr/bin/convert-im6.q16"),
+                   {"-size", "160x120", "gradient:red-blue", "(", "-size", "160x120", "gradient:green-yellow", ")",
+                    "(", "-size", "160x120", "gradient:white-black", ")", psd});
+        QVERIFY(make.waitForFinished(60000));
+        QVERIFY2(QFileInfo(psd).size() > 0, make.readAllStandardError().constData());
+
+        QVERIFY(showPage1());
+        CBase* page = m_editor->project()->baseByPath(QStringLiteral("1"));
+        const int items = page->childCount();
+        const int steps = m_editor->undoStack()->count();
+        auto* plus = m_editor->findChild<CDnDWidget*>(QStringLiteral("dndWidget"))
+                         ->findChild<QAbstractButton*>(QStringLiteral("addButton"));
+        QStringList titles;
+        int layers = 0;
+        bool thumbnails = true;
+        bool picked = false;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                if (titles.contains(QStringLiteral("files")))
+                    return;
+                titles << QStringLiteral("files");
+                dialog->setDirectory(m_dir.path());
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(psd).fileName());
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            } else if (auto* importer = qobject_cast<CPsdImporter*>(modal)) {
+                if (!titles.contains(importer->windowTitle()))
+                    titles << importer->windowTitle();
+                if (picked || importer->findChild<QStackedWidget*>()->currentIndex() != 1)
+                    return;
+                picked = true;
+                auto* list = importer->findChild<QListWidget*>(QStringLiteral("folderView"));
+                layers = list->count();
+                for (int row = 0; row < list->count(); ++row)
+                    thumbnails = thumbnails && !list->item(row)->icon().isNull();
+                TestHelpers::screenshot(QStringLiteral("dropzone-psd-layers.png"));
+                list->item(0)->setSelected(true);
+                importer->findChild<QPushButton*>(QStringLiteral("openButton"))->click();
+            }
+        });
+        answer.start(50);
+        QTest::mouseClick(plus, Qt::LeftButton);
+        CEditorDataProcessor* processor = m_editor->dataProcessor();
+        QVERIFY(QTest::qWaitFor(
+            [processor] { return !processor->isBusy() && !processor->pipeline()->isRunning(); }, 120000));
+        answer.stop();
+        QVERIFY2(titles.contains(QStringLiteral("PSD Convertation")), qPrintable(titles.join(QLatin1String(", "))));
+        QVERIFY(layers >= 3);
+        QVERIFY(thumbnails);
+        // The picked layer comes in as one new item, one step.
+        QCOMPARE(m_editor->undoStack()->count(), steps + 1);
+        QCOMPARE(m_editor->project()->baseByPath(QStringLiteral("1"))->childCount(), items + 1);
+        m_editor->undoStack()->undo();
+        CPsdImporter::removeWorkFolders();
+    }
+
     void plusButtonMakesOneGalleryOfThreePictures()
     {
         const QStringList names{"red.png", "green.png", "blue.png"};
@@ -62,6 +148,7 @@ private slots:
         QVERIFY(zone);
         auto* plus = zone->findChild<QAbstractButton*>(QStringLiteral("addButton"));
         QVERIFY(plus && plus->isVisible() && plus->isEnabled());
+        QVERIFY(showPage1());
         CBase* page = m_editor->project()->baseByPath(QStringLiteral("1"));
         const int items = page->childCount();
         QTest::qWait(300);
@@ -99,7 +186,7 @@ private slots:
         QCOMPARE(seen, QStringList({"files", "<h3>Group items into a single widget? </h3>"}));
 
         // One step, one gallery holding the three pictures.
-        QCOMPARE(m_editor->undoStack()->count(), 1);
+        QCOMPARE(m_editor->undoStack()->index(), 1);
         QCOMPARE(m_editor->undoStack()->text(0), QStringLiteral("Files addition"));
         page = m_editor->project()->baseByPath(QStringLiteral("1"));
         QCOMPARE(page->childCount(), items + 1);
