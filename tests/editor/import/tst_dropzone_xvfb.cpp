@@ -23,6 +23,7 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace ImportTest;
@@ -51,6 +52,39 @@ private:
         return QTest::qWaitFor([this] {
             return m_editor->currentPage() && m_editor->currentPage()->path() == QLatin1String("1");
         });
+    }
+
+    // Clicks the drop zone's plus button and picks `files` of the test folder in its file dialog;
+    // any other modal window that shows meanwhile goes to `answer`. True once the files were
+    // picked and the processor is idle again.
+    bool addThroughPlus(const QStringList& files, const std::function<void(QWidget*)>& answer)
+    {
+        auto* plus = m_editor->findChild<CDnDWidget*>(QStringLiteral("dndWidget"))
+                         ->findChild<QAbstractButton*>(QStringLiteral("addButton"));
+        if (!plus || !plus->isVisible() || !plus->isEnabled())
+            return false;
+        bool picked = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                if (picked)
+                    return;
+                picked = true;
+                dialog->setDirectory(m_dir.path());
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                    ->setText(QLatin1Char('"') + files.join(QStringLiteral("\" \"")) + QLatin1Char('"'));
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            } else if (modal) {
+                answer(modal);
+            }
+        });
+        poll.start(50);
+        QTest::mouseClick(plus, Qt::LeftButton);
+        CEditorDataProcessor* processor = m_editor->dataProcessor();
+        const bool idle = QTest::qWaitFor(
+            [processor] { return !processor->isBusy() && !processor->pipeline()->isRunning(); }, 120000);
+        return picked && idle;
     }
 
 private slots:
@@ -92,43 +126,27 @@ private slots:
         CBase* page = m_editor->project()->baseByPath(QStringLiteral("1"));
         const int items = page->childCount();
         const int steps = m_editor->undoStack()->count();
-        auto* plus = m_editor->findChild<CDnDWidget*>(QStringLiteral("dndWidget"))
-                         ->findChild<QAbstractButton*>(QStringLiteral("addButton"));
         QStringList titles;
         int layers = 0;
         bool thumbnails = true;
         bool picked = false;
-        QTimer answer;
-        connect(&answer, &QTimer::timeout, this, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-                if (titles.contains(QStringLiteral("files")))
-                    return;
-                titles << QStringLiteral("files");
-                dialog->setDirectory(m_dir.path());
-                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(psd).fileName());
-                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-            } else if (auto* importer = qobject_cast<CPsdImporter*>(modal)) {
-                if (!titles.contains(importer->windowTitle()))
-                    titles << importer->windowTitle();
-                if (picked || importer->findChild<QStackedWidget*>()->currentIndex() != 1)
-                    return;
-                picked = true;
-                auto* list = importer->findChild<QListWidget*>(QStringLiteral("folderView"));
-                layers = list->count();
-                for (int row = 0; row < list->count(); ++row)
-                    thumbnails = thumbnails && !list->item(row)->icon().isNull();
-                TestHelpers::screenshot(QStringLiteral("dropzone-psd-layers.png"));
-                list->item(0)->setSelected(true);
-                importer->findChild<QPushButton*>(QStringLiteral("openButton"))->click();
-            }
-        });
-        answer.start(50);
-        QTest::mouseClick(plus, Qt::LeftButton);
-        CEditorDataProcessor* processor = m_editor->dataProcessor();
-        QVERIFY(QTest::qWaitFor(
-            [processor] { return !processor->isBusy() && !processor->pipeline()->isRunning(); }, 120000));
-        answer.stop();
+        QVERIFY(addThroughPlus({QFileInfo(psd).fileName()}, [&](QWidget* modal) {
+            auto* importer = qobject_cast<CPsdImporter*>(modal);
+            if (!importer)
+                return;
+            if (!titles.contains(importer->windowTitle()))
+                titles << importer->windowTitle();
+            if (picked || importer->findChild<QStackedWidget*>()->currentIndex() != 1)
+                return;
+            picked = true;
+            auto* list = importer->findChild<QListWidget*>(QStringLiteral("folderView"));
+            layers = list->count();
+            for (int row = 0; row < list->count(); ++row)
+                thumbnails = thumbnails && !list->item(row)->icon().isNull();
+            TestHelpers::screenshot(QStringLiteral("dropzone-psd-layers.png"));
+            list->item(0)->setSelected(true);
+            importer->findChild<QPushButton*>(QStringLiteral("openButton"))->click();
+        }));
         QVERIFY2(titles.contains(QStringLiteral("PSD Convertation")), qPrintable(titles.join(QLatin1String(", "))));
         QVERIFY(layers >= 3);
         QVERIFY(thumbnails);
@@ -144,10 +162,6 @@ private slots:
         const QStringList names{"red.png", "green.png", "blue.png"};
         for (int i = 0; i < names.size(); ++i)
             QVERIFY(!writePicture(m_dir.path(), names.at(i), 320 + 40 * i, 240, "png").isEmpty());
-        auto* zone = m_editor->findChild<CDnDWidget*>(QStringLiteral("dndWidget"));
-        QVERIFY(zone);
-        auto* plus = zone->findChild<QAbstractButton*>(QStringLiteral("addButton"));
-        QVERIFY(plus && plus->isVisible() && plus->isEnabled());
         QVERIFY(showPage1());
         CBase* page = m_editor->project()->baseByPath(QStringLiteral("1"));
         const int items = page->childCount();
@@ -155,35 +169,17 @@ private slots:
         const QImage before = m_view->grabWindow();
         TestHelpers::screenshot(QStringLiteral("dropzone-before.png"));
 
-        // What the person sees and answers: the file dialog, then the grouping question.
+        // What the person answers after the file dialog: the grouping question.
         QStringList seen;
-        QTimer answer;
-        connect(&answer, &QTimer::timeout, this, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-                if (seen.contains(QStringLiteral("files")))
-                    return;
-                seen << QStringLiteral("files");
-                dialog->setDirectory(m_dir.path());
-                auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                QVERIFY(edit);
-                edit->setText(QLatin1Char('"') + names.join(QStringLiteral("\" \"")) + QLatin1Char('"'));
-                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                if (seen.contains(box->text()))
-                    return;
-                seen << box->text();
-                TestHelpers::screenshot(QStringLiteral("dropzone-question.png"));
-                box->button(QMessageBox::Yes)->click();
-            }
-        });
-        answer.start(50);
-        QTest::mouseClick(plus, Qt::LeftButton);
-        CEditorDataProcessor* processor = m_editor->dataProcessor();
-        QVERIFY(QTest::qWaitFor(
-            [processor] { return !processor->isBusy() && !processor->pipeline()->isRunning(); }, 120000));
-        answer.stop();
-        QCOMPARE(seen, QStringList({"files", "<h3>Group items into a single widget? </h3>"}));
+        QVERIFY(addThroughPlus(names, [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box || seen.contains(box->text()))
+                return;
+            seen << box->text();
+            TestHelpers::screenshot(QStringLiteral("dropzone-question.png"));
+            box->button(QMessageBox::Yes)->click();
+        }));
+        QCOMPARE(seen, QStringList({"<h3>Group items into a single widget? </h3>"}));
 
         // One step, one gallery holding the three pictures.
         QCOMPARE(m_editor->undoStack()->index(), 1);
