@@ -56,6 +56,10 @@ const bool g_videoSinks = [] {
         if (!qEnvironmentVariableIsSet(name))
             qputenv(name, "xvimagesink");
     }
+    // Choosing an audio output tries the JACK sink too, whose client would start a JACK server
+    // and wait for it: a player plays through a running sound server or not at all.
+    if (!qEnvironmentVariableIsSet("JACK_NO_START_SERVER"))
+        qputenv("JACK_NO_START_SERVER", "1");
     return true;
 }();
 
