@@ -36,6 +36,7 @@ private slots:
     void prepareSetsApplicationNames_data();
     void prepareSetsApplicationNames();
     void sharedContextsSetBeforeApplication();
+    void mediaOutputsChosenWithoutTrials();
     void forcedFailureAndErrorText();
     void initCreatesRuntime();
     void fileOpenEventIsReportedOnce();
@@ -76,6 +77,15 @@ void ControllerTest::sharedContextsSetBeforeApplication()
 {
     // The test sets no attribute itself: loading the core library did.
     QVERIFY(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
+}
+
+void ControllerTest::mediaOutputsChosenWithoutTrials()
+{
+    // Loading the core library named the players' unused video sinks and kept JACK from
+    // starting a server; each trial cost seconds per audio or video block.
+    QCOMPARE(qgetenv("QT_GSTREAMER_WINDOW_VIDEOSINK"), QByteArray("xvimagesink"));
+    QCOMPARE(qgetenv("QT_GSTREAMER_WIDGET_VIDEOSINK"), QByteArray("xvimagesink"));
+    QCOMPARE(qgetenv("JACK_NO_START_SERVER"), QByteArray("1"));
 }
 
 void ControllerTest::forcedFailureAndErrorText()

@@ -85,6 +85,7 @@ private slots:
     void pageCopyKeepsItsIdentity();
     void pageDestroyedBeforeChildrenGo();
     void idsStayUniqueInAProject();
+    void cloneKeepsEveryValue();
     void scriptMappingRewritesIds();
     void scriptChangesReachTouchedPages();
     void containersCountPagesAndItems();
@@ -328,6 +329,26 @@ void DocumentModelTest::idsStayUniqueInAProject()
     CBase::reserveId(next - 1);
     QVERIFY(CBase::getNewId() > next);
     QVERIFY(next < 0x80000000u);
+}
+
+void DocumentModelTest::cloneKeepsEveryValue()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    CBlock* block = static_cast<CBlock*>(f.blocks[0]);
+    block->setTitle(QStringLiteral("Copied title"));
+    block->setGeometry(QRectF(0.1, 0.2, 0.3, 0.4));
+    QVERIFY(block->delegate()->QObject::setProperty("text", QStringLiteral("Copied text")));
+    QScopedPointer<CBase> clone(block->clone(1));
+    auto* copy = static_cast<CBlock*>(clone.data());
+    // Every row of the item and of its widget content, as stored.
+    for (int i = 0; i < block->propertiesCount(); ++i)
+        QCOMPARE(copy->getProperty(i), block->getProperty(i));
+    QCOMPARE(copy->delegate()->propertiesCount(), block->delegate()->propertiesCount());
+    for (int i = 0; i < block->delegate()->propertiesCount(); ++i)
+        QCOMPARE(copy->delegate()->getProperty(i), block->delegate()->getProperty(i));
+    QCOMPARE(copy->title(), QStringLiteral("Copied title"));
+    QCOMPARE(copy->delegate()->QObject::property("text").toString(), QStringLiteral("Copied text"));
 }
 
 void DocumentModelTest::scriptMappingRewritesIds()

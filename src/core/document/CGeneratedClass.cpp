@@ -235,7 +235,15 @@ void CGeneratedClass::copyValuesFrom(const CGeneratedClass* source)
 {
     if (!source)
         return;
+    // Between objects of one class the rows name the same Qt properties, found once per class:
+    // a look-up by name per row was most of the cost of cloning items (undo copies of deletes).
+    const bool sameClass = source->metaObject() == metaObject();
     for (int i = 0; i < source->propertiesCount(); ++i) {
+        const QMetaProperty property = sameClass ? metaProperty(i) : QMetaProperty();
+        if (property.isValid() && property.isWritable()) {
+            property.write(this, property.read(source));
+            continue;
+        }
         const QByteArray name = source->propertyName(i).toLatin1();
         QObject::setProperty(name.constData(), source->QObject::property(name.constData()));
     }

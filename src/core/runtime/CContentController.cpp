@@ -46,6 +46,23 @@ const bool g_sharedContexts = [] {
     return true;
 }();
 
+// GStreamer's media service makes a window and a widget video control for every player, and
+// without a named sink each of them tries every overlay sink in turn (kmssink opening DRM
+// devices, with retries) on the thread that creates the player: seconds per audio or video
+// block. The views draw video through VideoOutput only, so those controls just get Qt's own
+// first choice on X11, made without the trial; an author's setting in the environment stays.
+const bool g_videoSinks = [] {
+    for (const char* name : {"QT_GSTREAMER_WINDOW_VIDEOSINK", "QT_GSTREAMER_WIDGET_VIDEOSINK"}) {
+        if (!qEnvironmentVariableIsSet(name))
+            qputenv(name, "xvimagesink");
+    }
+    // Choosing an audio output tries the JACK sink too, whose client would start a JACK server
+    // and wait for it: a player plays through a running sound server or not at all.
+    if (!qEnvironmentVariableIsSet("JACK_NO_START_SERVER"))
+        qputenv("JACK_NO_START_SERVER", "1");
+    return true;
+}();
+
 const char* const kVersion = "2.2.0124.21";
 
 } // namespace
@@ -61,6 +78,7 @@ CContentController::~CContentController() = default;
 void CContentController::prepare(QCoreApplication* app, CContentController::AppMode mode)
 {
     Q_UNUSED(g_sharedContexts)
+    Q_UNUSED(g_videoSinks)
     if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts))
         qCWarning(lcController) << "Qt::AA_ShareOpenGLContexts is not set; web views in QML will fail";
     if (!m_instance)
