@@ -8,10 +8,6 @@ namespace {
 const char* const capabilitiesProperty = "capabilities";
 const char* const editListRoleProperty = "edit-list-role";
 
-QString groupKey(const CScriptEntry& entry)
-{
-    return entry.source().toString() + QLatin1Char('\n') + entry.event().toString();
-}
 } // namespace
 
 bool testItemOrParent(const CBase* item, const CBase* parent)
@@ -27,9 +23,19 @@ CScriptsFilterModel::CScriptsFilterModel(QObject* parent) : QSortFilterProxyMode
 
 void CScriptsFilterModel::setSourceModel(CScriptsModel* model)
 {
-    if (m_model)
+    if (m_model) {
         disconnect(m_model, &CScriptsModel::currentBaseChanged, this, &CScriptsFilterModel::whenCurrentBaseChanged);
+        disconnect(m_model, nullptr, this, nullptr);
+    }
+    forgetSortTexts();
     if (model) {
+        // Connected before the proxy's own handlers, which sort again at once.
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &CScriptsFilterModel::forgetSortTexts);
+        connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, &CScriptsFilterModel::forgetSortTexts);
+        connect(model, &QAbstractItemModel::dataChanged, this, &CScriptsFilterModel::forgetSortTexts);
+        connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, &CScriptsFilterModel::forgetSortTexts);
+        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CScriptsFilterModel::forgetSortTexts);
+        connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this, &CScriptsFilterModel::forgetSortTexts);
         setProperty(capabilitiesProperty, model->property(capabilitiesProperty));
         setProperty(editListRoleProperty, model->property(editListRoleProperty));
         connect(model, &CScriptsModel::currentBaseChanged, this, &CScriptsFilterModel::whenCurrentBaseChanged);
@@ -41,8 +47,44 @@ void CScriptsFilterModel::setSourceModel(CScriptsModel* model)
     QSortFilterProxyModel::setSourceModel(model);
 }
 
+void CScriptsFilterModel::forgetSortTexts()
+{
+    m_sortTexts.clear();
+    m_sortGroups.clear();
+}
+
+// The (source, event) group of a row: equal texts for equal source objects and events of equal
+// signature, as the blank cells of a group compare them.
+QString CScriptsFilterModel::sortGroup(int sourceRow) const
+{
+    auto found = m_sortGroups.constFind(sourceRow);
+    if (found == m_sortGroups.constEnd()) {
+        const CScriptEntry* entry = entryAt(sourceRow);
+        found = m_sortGroups.insert(sourceRow, entry ? entry->source().toString() + QLatin1Char('\n') +
+                                                           entry->event().signature()
+                                                     : QString());
+    }
+    return found.value();
+}
+
+void CScriptsFilterModel::sort(int column, Qt::SortOrder order)
+{
+    forgetSortTexts();
+    QSortFilterProxyModel::sort(column, order);
+}
+
+QString CScriptsFilterModel::sortText(const QModelIndex& sourceIndex) const
+{
+    const quint64 key = (quint64(quint32(sourceIndex.row())) << 32) | quint32(sourceIndex.column());
+    auto found = m_sortTexts.constFind(key);
+    if (found == m_sortTexts.constEnd())
+        found = m_sortTexts.insert(key, sourceIndex.data(Qt::DisplayRole).toString().toLower());
+    return found.value();
+}
+
 void CScriptsFilterModel::whenCurrentBaseChanged()
 {
+    forgetSortTexts();
     invalidateFilter();
     sort(2, Qt::AscendingOrder);
 }
@@ -85,16 +127,16 @@ bool CScriptsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sou
 // together by delay whenever the sorted column's text brings them side by side.
 bool CScriptsFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    const QString leftText = left.data(Qt::DisplayRole).toString().toLower();
-    const QString rightText = right.data(Qt::DisplayRole).toString().toLower();
+    const QString leftText = sortText(left);
+    const QString rightText = sortText(right);
     if (leftText != rightText)
         return leftText < rightText;
     const CScriptEntry* a = entryAt(left.row());
     const CScriptEntry* b = entryAt(right.row());
     if (!a || !b)
         return false;
-    const QString leftGroup = groupKey(*a);
-    const QString rightGroup = groupKey(*b);
+    const QString leftGroup = sortGroup(left.row());
+    const QString rightGroup = sortGroup(right.row());
     if (leftGroup != rightGroup)
         return leftGroup < rightGroup;
     if (a->delay() == b->delay())
@@ -110,7 +152,8 @@ QVariant CScriptsFilterModel::data(const QModelIndex& index, int role) const
         const QModelIndex here = mapToSource(index);
         const CScriptEntry* a = entryAt(above.row());
         const CScriptEntry* b = entryAt(here.row());
-        if (a && b && a->source() == b->source() && a->event().signature() == b->event().signature())
+        if (a && b && a->source() == b->source() && a->event().name() == b->event().name() &&
+            a->event().signature() == b->event().signature())
             return {};
     }
     return QSortFilterProxyModel::data(index, role);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSortFilterProxyModel>
 
 class CBase;
@@ -25,6 +26,7 @@ public:
     bool isFilterEnabled() const { return m_filterEnabled; }
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 public slots:
     void whenCurrentBaseChanged();
@@ -35,9 +37,16 @@ protected:
 
 private:
     const CScriptEntry* entryAt(int sourceRow) const;
+    QString sortText(const QModelIndex& sourceIndex) const;
+    QString sortGroup(int sourceRow) const;
+    void forgetSortTexts();
 
     CScriptsModel* m_model = nullptr;
     bool m_filterEnabled = true;
+    // The lower-cased texts a sort compares, per source cell; forgotten with every change of the
+    // source, before the proxy sorts again, and before every explicit sort.
+    mutable QHash<quint64, QString> m_sortTexts;
+    mutable QHash<int, QString> m_sortGroups;
 };
 
 // True when `parent` is `item` or one of its ancestors; false for a null item.

@@ -12,8 +12,10 @@
 #include "CScriptUndoCommand.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QDebug>
 #include <QLoggingCategory>
+#include <QSet>
 
 namespace {
 struct TableText
@@ -91,6 +93,15 @@ CScriptsModel::CScriptsModel(QObject* parent) : QAbstractTableModel(parent)
     }
     for (const char* name : databaseActionNames)
         m_databaseActionNames.append(QString::fromLatin1(name));
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool CScriptsModel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance())
+        m_displayCache.clear();
+    return QAbstractTableModel::eventFilter(watched, event);
 }
 
 CBase* CScriptsModel::currentBase() const { return m_currentBase; }
@@ -245,23 +256,21 @@ QVector<CScriptEntry> CScriptsModel::collectRows() const
     CMagazine* root = m_projectRoot;
     if (!root)
         return rows;
-    QVector<const CBase*> pageObjects;
+    // The ids of the page and of everything on it: an entry touches the page when one of its
+    // ids is among them, whichever object the walk would have met first.
+    QSet<quint32> pageIds;
     if (m_currentPage) {
         CBase::Container<const CBase*>::iterator it(m_currentPage.data(), 0);
         const CBase::Container<const CBase*>::iterator end(m_currentPage.data(), -1);
-        for (++it; it != end; ++it)
-            pageObjects.append(*it);
+        for (; it != end; ++it)
+            pageIds.insert((*it)->id());
     }
     const bool projectCurrent = m_currentBase && m_currentBase.data() == static_cast<CBase*>(root);
-    auto take = [&](const CScriptEntry& entry) {
-        if (projectCurrent && touches(entry, root))
+    auto touchesPage = [&pageIds](const CScriptEntry& entry) {
+        if (pageIds.contains(entry.source().id()) || pageIds.contains(entry.target().id()))
             return true;
-        if (!m_currentPage)
-            return false;
-        if (touches(entry, m_currentPage))
-            return true;
-        for (const CBase* object : pageObjects) {
-            if (touches(entry, object))
+        for (const CScriptArgument& argument : entry.arguments()) {
+            if (isArgumentProperty(argument) && pageIds.contains(argument.propertyObjId()))
                 return true;
         }
         return false;
@@ -272,8 +281,9 @@ QVector<CScriptEntry> CScriptsModel::collectRows() const
         const CScriptAdaptor* adaptor = (*it)->scriptAdaptor();
         if (!adaptor || adaptor->count() == 0)
             continue;
-        for (const CScriptEntry& entry : adaptor->entries()) {
-            if (take(entry))
+        const QList<CScriptEntry> entries = adaptor->entries();
+        for (const CScriptEntry& entry : entries) {
+            if ((projectCurrent && touches(entry, root)) || touchesPage(entry))
                 rows.append(entry);
         }
     }
@@ -283,6 +293,7 @@ QVector<CScriptEntry> CScriptsModel::collectRows() const
 void CScriptsModel::reload()
 {
     qCDebug(logCategory()) << "reload()";
+    m_displayCache.clear();
     m_rows = collectRows();
     qCDebug(logCategory()) << "reload finished (" << m_rows.size() << ")";
 }
@@ -342,6 +353,7 @@ void CScriptsModel::whenContentModelDataChanged(const QModelIndex& topLeft, cons
     const CBase* base = CContentModel::m_instance->baseByIndex(topLeft);
     if (!base)
         return;
+    m_displayCache.clear();
     const uint id = base->id();
     const int position = m_objectIds.indexOf(id);
     if (position > 0)
@@ -380,6 +392,7 @@ void CScriptsModel::whenContentModelDataChanged(const QModelIndex& topLeft, cons
 
 void CScriptsModel::updatePagesDataList()
 {
+    m_displayCache.clear();
     const QVector<int> roles = {Qt::DisplayRole, Qt::EditRole, ItemModelExtensions::EditTextListRole,
                                 ItemModelExtensions::EditDataListRole};
     for (int row = 0; row < m_rows.size(); ++row) {
@@ -433,22 +446,16 @@ CScriptObject CScriptsModel::pathToScriptObject(const QString& path)
     return baseToScriptObject(project ? project->baseByPath(path) : nullptr);
 }
 
+// The catalogue answers name lookups from its index; walking its lists for every painted cell
+// and every sort comparison would copy them each time.
 CScriptMethod CScriptsModel::getEventDescriptor(const CScriptObjectSpec& spec, const QString& name) const
 {
-    for (const CScriptMethod& event : CIntrospection::getEventsInfo(spec)) {
-        if (event.name() == name)
-            return event;
-    }
-    return CScriptMethod();
+    return CIntrospection::getEventInfo(spec, name);
 }
 
 CScriptMethod CScriptsModel::getActionDescriptor(const CScriptObjectSpec& spec, const QString& name) const
 {
-    for (const CScriptMethod& action : getActionsInfo(spec)) {
-        if (action.name() == name)
-            return action;
-    }
-    return CScriptMethod();
+    return CIntrospection::getActionInfo(spec, name);
 }
 
 bool CScriptsModel::testHighlightNeeded(int row) const

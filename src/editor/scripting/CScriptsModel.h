@@ -10,6 +10,7 @@
 
 #include <QAbstractTableModel>
 #include <QBrush>
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <QVector>
@@ -162,6 +163,7 @@ public slots:
 private:
     // Every entry the current object/page/project selects, in collection order.
     QVector<CScriptEntry> collectRows() const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool touches(const CScriptEntry& entry, const CBase* base) const;
     CBase* context() const;
     int findEntryFromEnd(const CScriptEntry& entry) const;
@@ -187,4 +189,7 @@ private:
     QPointer<CBase> m_highlightedBase;
     QBrush m_highlightingBrush;
     QStringList m_databaseActionNames;
+    // Display texts of painted cells by (row, column); dropped with every change of the rows, a
+    // rename, a page count change and a language change (the catalogue's titles).
+    mutable QHash<quint64, QVariant> m_displayCache;
 };

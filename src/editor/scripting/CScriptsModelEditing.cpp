@@ -289,6 +289,7 @@ bool CScriptsModel::setEntry(int row, const CScriptEntry& entry)
     CScriptUndoCommand* command = CScriptUndoCommand::updateEntry(&old, &entry, owner->path());
     if (!command)
         return false;
+    m_displayCache.clear();
     m_rows[row] = entry;
     m_resetGuard = true;
     emit execCommand(command);
@@ -315,18 +316,21 @@ bool CScriptsModel::setEntry(int row, const CScriptEntry& entry)
         // Other rows changed too: only a reset tells the views the truth.
         beginResetModel();
         m_rows = fresh;
+        m_displayCache.clear();
         endResetModel();
     } else if (found >= 0) {
         const int destination = found < row ? found : found + 1;
         qCDebug(logCategory()) << "setEntry: move row from" << row << "to" << destination;
         beginMoveRows(QModelIndex(), row, row, QModelIndex(), destination);
         m_rows = fresh;
+        m_displayCache.clear();
         endMoveRows();
         emitRowChanged(found);
     } else {
         qCDebug(logCategory()) << "setEntry: can't find the new entry after reload.";
         beginRemoveRows(QModelIndex(), row, row);
         m_rows = fresh;
+        m_displayCache.clear();
         endRemoveRows();
     }
     m_resetGuard = false;
@@ -357,6 +361,7 @@ bool CScriptsModel::removeEntries(const QVector<int>& rows)
         }
     }
     m_resetGuard = true;
+    m_displayCache.clear();
     emit execCommand(parent);
     QVector<int> sorted = rows;
     std::sort(sorted.begin(), sorted.end());
@@ -368,6 +373,7 @@ bool CScriptsModel::removeEntries(const QVector<int>& rows)
             --first;
         beginRemoveRows(QModelIndex(), sorted.at(first), sorted.at(last));
         m_rows.remove(sorted.at(first), sorted.at(last) - sorted.at(first) + 1);
+        m_displayCache.clear();
         endRemoveRows();
         last = first - 1;
     }

@@ -13,6 +13,8 @@
 #include <QPixmap>
 
 namespace {
+// The display text itself, computed; Qt::DisplayRole answers it from the cache.
+constexpr int DisplayTextRole = -1;
 const QString leftArrow = QStringLiteral(" \u2190 ");
 const QString rightArrow = QStringLiteral("\u2192");
 
@@ -69,11 +71,10 @@ QString CScriptsModel::argumentPart(const CScriptEntry& entry, int index, const 
     case CScriptArgument::Const: {
         const QString quoted = QStringLiteral("'%1'").arg(argument.getConstValue().toString());
         if (index == 0 && isSetProperty(entry)) {
-            const QString name = argument.getConstValue().toString();
-            for (const CIntrospectionProperty& property : getPropertiesInfo(entry.target().spec())) {
-                if (property.name == name)
-                    return property.title + quoted;
-            }
+            const CIntrospectionProperty property =
+                CIntrospection::getPropertyInfo(entry.target().spec(), argument.getConstValue().toString());
+            if (!property.name.isEmpty())
+                return property.title + quoted;
         }
         return quoted;
     }
@@ -83,10 +84,10 @@ QString CScriptsModel::argumentPart(const CScriptEntry& entry, int index, const 
             qDebug() << caller << "Could not resolve a base for the property. Base id:" << argument.propertyObjId();
             return QString();
         }
-        for (const CIntrospectionProperty& property : CIntrospection::getBasePropertiesInfo(base)) {
-            if (property.name == argument.propertyName())
-                return baseIdToTextShort(argument.propertyObjId()) + rightArrow + property.title;
-        }
+        const CIntrospectionProperty property =
+            CIntrospection::getPropertyInfo(CIntrospection::getSpecForBase(base), argument.propertyName());
+        if (!property.name.isEmpty())
+            return baseIdToTextShort(argument.propertyObjId()) + rightArrow + property.title;
         qDebug() << caller << "Could not find the property name in base properties list (base:"
                  << baseIdToText(argument.propertyObjId(), false) << "prop:" << argument.propertyName();
         return QString();
@@ -170,10 +171,10 @@ QVariant CScriptsModel::getArgumentDisplayValue(const CScriptEntry& entry, int i
                      << "Could not resolve a base for the property. Base id:" << argument.propertyObjId();
             return {};
         }
-        for (const CIntrospectionProperty& property : CIntrospection::getBasePropertiesInfo(base)) {
-            if (property.name == argument.propertyName())
-                return tr("%1 of %2").arg(property.title, baseIdToText(argument.propertyObjId(), true));
-        }
+        const CIntrospectionProperty property =
+            CIntrospection::getPropertyInfo(CIntrospection::getSpecForBase(base), argument.propertyName());
+        if (!property.name.isEmpty())
+            return tr("%1 of %2").arg(property.title, baseIdToText(argument.propertyObjId(), true));
         return {};
     }
     default:
@@ -202,6 +203,18 @@ QVariant CScriptsModel::getData(int row, int column, int role) const
 {
     if (role == Qt::BackgroundRole)
         return m_highlightedRows.contains(row) ? QVariant(m_highlightingBrush) : QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::DecorationRole:
+    case Qt::EditRole:
+    case Qt::ToolTipRole:
+    case DisplayTextRole:
+        break;
+    default:
+        // Roles the table never answers (font, alignment, colours, check state) cost nothing.
+        if (role < EditDataRole || role > ArgumentSourcesRole)
+            return {};
+    }
     // Rows outside the list answer nothing, whatever a stale view asks.
     const CScriptEntry* found = entryAt(row);
     if (!found)
@@ -238,11 +251,20 @@ QVariant CScriptsModel::getData(int row, int column, int role) const
             return {};
         }
     }
+    const quint64 cacheKey = (quint64(quint32(row)) << 32) | quint32(column);
+    if (role == Qt::DisplayRole) {
+        const auto cached = m_displayCache.constFind(cacheKey);
+        if (cached != m_displayCache.constEnd())
+            return cached.value();
+        const QVariant text = getData(row, column, DisplayTextRole);
+        m_displayCache.insert(cacheKey, text);
+        return text;
+    }
     const CBase* source = getBase(entry.source().id());
     const CBase* target = getBase(entry.target().id());
     const int argumentIndex = getArgumentIndex(column);
     switch (role) {
-    case Qt::DisplayRole: {
+    case DisplayTextRole: {
         auto objectText = [this](const CBase* base) {
             QString text = CIntrospection::baseToText(base, CIntrospection::TitleOnly);
             if (const auto* item = qobject_cast<const CPageItem*>(base)) {
