@@ -6,6 +6,7 @@
 #include <QDataStream>
 #include <QJsonArray>
 #include <QMimeData>
+#include <QTranslator>
 #include <QtTest>
 
 // The script table model on the fixture project: which entries become rows, what the cells
@@ -201,6 +202,26 @@ private slots:
         f.makeModel(f.home);
         QCOMPARE(f.model->rowCount(), 1);
         QCOMPARE(f.model->index(0, column).data().toString(), expected);
+    }
+
+    // Painted texts are cached, and the cache follows the rows and the UI language.
+    void displayCacheFollowsChanges()
+    {
+        ScriptsFixture f;
+        CScriptEntry fresh;
+        fresh.setSource(f.object("box"));
+        fresh.setTarget(f.object("box"));
+        f.store(fresh);
+        f.makeModel(f.home);
+        QCOMPARE(f.model->index(0, 2).data().toString(), QStringLiteral("<Select event>"));
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral("magazine_ru"), qEnvironmentVariable("QUILLORA_BIN")));
+        QCoreApplication::installTranslator(&translator);
+        QCOMPARE(f.model->index(0, 2).data().toString(), QStringLiteral("<Выберите событие>"));
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(f.model->index(0, 2).data().toString(), QStringLiteral("<Select event>"));
+        QVERIFY(f.model->setData(f.model->index(0, 5), 700, Qt::EditRole));
+        QCOMPARE(f.model->index(0, 5).data().toString(), QStringLiteral("700"));
     }
 
     // A block's action list starts with the four set-property choices.
