@@ -1,5 +1,6 @@
 #include "CQmlDocumentProxy.h"
 #include "CScriptsGenerator.h"
+#include "CGeneratedClass.h"
 #include "CStyle.h"
 #include "ScriptsFixture.h"
 
@@ -202,6 +203,33 @@ private slots:
         QMetaObject::invokeMethod(f.start->scriptAdaptor(), "eventItemClicked");
         QTRY_COMPARE(f.box->style()->property("pageItemOpacity").toDouble(), opacity);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.value(0).toString()));
+    }
+
+    // N adds 1 to its own value (a property argument) three times through the generated Timer.
+    void repeatsThroughTheTimer()
+    {
+        ScriptsFixture f;
+        CScriptEntry entry = f.entry("start", "n", "actionArithmetic",
+                                     {CScriptArgument::createPropertyArg(f.n->id(), CEnums::SubObjectDelegate,
+                                                                         QStringLiteral("doubleNumber")),
+                                      CScriptArgument::createConstArg(0), CScriptArgument::createConstArg(1)});
+        entry.setRepeats(3);
+        entry.setRepeatInterval(100);
+        const QString text = generate(f, entry);
+        QVERIFY(text.contains(QStringLiteral("property int count: 3")));
+        f.start->scriptAdaptor()->setEntries({});
+        QQmlEngine engine;
+        CQmlDocumentProxy::install(&engine, f.magazine);
+        QQmlComponent component(&engine);
+        component.setData(("import QtQuick 2.15\nItem {\n" + text + "}\n").toUtf8(), QUrl("file:///generated.qml"));
+        QScopedPointer<QObject> item(component.create());
+        QVERIFY2(item, qPrintable(component.errorString()));
+        QMetaObject::invokeMethod(f.start->scriptAdaptor(), "eventItemClicked");
+        QObject* number = f.n->delegate();
+        QVERIFY2(number, qPrintable(text));
+        QTRY_COMPARE(number->property("doubleNumber").toDouble(), 3.0);
+        QTest::qWait(300);
+        QCOMPARE(number->property("doubleNumber").toDouble(), 3.0);
     }
 };
 
