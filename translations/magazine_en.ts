@@ -13146,6 +13146,117 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CScriptArgumentEditor</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>Object:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished">%</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>equal to (==)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not equal (!=)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>greater than (&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>less than (&lt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>greater than or equal to (&gt;=)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>less than or equal to (&lt;=)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contains (includes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not contains (!includes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>starts with (startsWith)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not starts with (!startsWith)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ends with (endsWith)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not ends with (!endsWith)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Argument:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CScriptUndoCommand</name>
     <message>
         <source>Add action to %1</source>
@@ -13165,6 +13276,392 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>invalid object</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CScriptsEditor</name>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to add a new action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to delete the selected action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished">Remove</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation type="unfinished">Duplicate</translation>
+    </message>
+    <message>
+        <source>Condition:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to show events and actions for the selected object only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IF (condition)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conditional statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation type="unfinished">Animation</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specifies the easing curve used for the animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration of the animation, in milliseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infinity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generated script</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CScriptsEditorArgumentMenu</name>
+    <message>
+        <source>Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Const argument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CScriptsModel</name>
+    <message>
+        <source>Type</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <comment>Script table</comment>
+        <translation type="unfinished">Action</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat interval</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IF (condition)</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third argument</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4Third argument</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5Third argument</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6Third argument</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation type</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation duration</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item whose event triggers an action. To change the cell value, double-click the cell</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event that triggers an action. To change the cell value, double-click the cell</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item for which the action is triggered. To change the cell value, double-click the cell</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To change the cell value, double-click the cell.</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To delay an action, use the Delay field. Enter the time in milliseconds. When the event occurs, the action will be executed only after the set time.</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set project property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set project style option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set project font option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set page property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set page style option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set page font option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set group property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set group style option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set group font option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set style option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set font option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set content property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions/Common</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions/Animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions/Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions/Firebase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions/Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add triggers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove triggers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Select event&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Select action&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infinity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

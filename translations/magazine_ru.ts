@@ -13152,6 +13152,117 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CScriptArgumentEditor</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Object:</source>
+        <translation>Объект:</translation>
+    </message>
+    <message>
+        <source>Property:</source>
+        <translation>Свойство:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Значение:</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>Код:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Comparison Operator</source>
+        <translation>Оператор сравнения</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>equal to (==)</source>
+        <translation>равно (==)</translation>
+    </message>
+    <message>
+        <source>not equal (!=)</source>
+        <translation>не равно (!=)</translation>
+    </message>
+    <message>
+        <source>greater than (&gt;)</source>
+        <translation>больше (&gt;)</translation>
+    </message>
+    <message>
+        <source>less than (&lt;)</source>
+        <translation>меньше (&lt;)</translation>
+    </message>
+    <message>
+        <source>greater than or equal to (&gt;=)</source>
+        <translation>больше или равно (&gt;=)</translation>
+    </message>
+    <message>
+        <source>less than or equal to (&lt;=)</source>
+        <translation>меньше или равно (&lt;=)</translation>
+    </message>
+    <message>
+        <source>contains (includes)</source>
+        <translation>содержит (includes)</translation>
+    </message>
+    <message>
+        <source>not contains (!includes)</source>
+        <translation>не содержит (!includes)</translation>
+    </message>
+    <message>
+        <source>starts with (startsWith)</source>
+        <translation>начинается с (startsWith)</translation>
+    </message>
+    <message>
+        <source>not starts with (!startsWith)</source>
+        <translation>не начинается с (!startsWith)</translation>
+    </message>
+    <message>
+        <source>ends with (endsWith)</source>
+        <translation>заканчивается на (endsWith)</translation>
+    </message>
+    <message>
+        <source>not ends with (!endsWith)</source>
+        <translation>не заканчивается на (!endsWith)</translation>
+    </message>
+    <message>
+        <source>Argument:</source>
+        <translation>Аргумент:</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>Имя свойства</translation>
+    </message>
+</context>
+<context>
     <name>CScriptUndoCommand</name>
     <message>
         <source>Add action to %1</source>
@@ -13172,6 +13283,392 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>invalid object</source>
         <translation>недопустимый объект</translation>
+    </message>
+</context>
+<context>
+    <name>CScriptsEditor</name>
+    <message>
+        <source>Actions</source>
+        <translation>Действия</translation>
+    </message>
+    <message>
+        <source>Click to add a new action</source>
+        <translation>Нажмите, чтобы добавить новое действие</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Click to delete the selected action</source>
+        <translation>Нажмите, чтобы удалить выбранное действие</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Дублировать</translation>
+    </message>
+    <message>
+        <source>Condition:</source>
+        <translation>Условие:</translation>
+    </message>
+    <message>
+        <source>Disable to show events and actions for the selected object only</source>
+        <translation>Снимите, чтобы показывать события и действия только выбранного объекта</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Показать все</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Документация</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Аргументы</translation>
+    </message>
+    <message>
+        <source>Action:</source>
+        <translation>Действие:</translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Выберите действие</translation>
+    </message>
+    <message>
+        <source>IF (condition)</source>
+        <translation>ЕСЛИ (условие)</translation>
+    </message>
+    <message>
+        <source>Conditional statement</source>
+        <translation>Условный оператор</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Анимация</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Specifies the easing curve used for the animation</source>
+        <translation>Кривая сглаживания анимации</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Длительность:</translation>
+    </message>
+    <message>
+        <source>Duration of the animation, in milliseconds</source>
+        <translation>Длительность анимации в миллисекундах</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> мс</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Повторы</translation>
+    </message>
+    <message>
+        <source>Count:</source>
+        <translation>Количество:</translation>
+    </message>
+    <message>
+        <source>Infinity</source>
+        <translation>Бесконечно</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>Интервал:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Generated script</source>
+        <translation>Созданный скрипт</translation>
+    </message>
+</context>
+<context>
+    <name>CScriptsEditorArgumentMenu</name>
+    <message>
+        <source>Property</source>
+        <translation>Свойство</translation>
+    </message>
+    <message>
+        <source>Const argument</source>
+        <translation>Константа</translation>
+    </message>
+    <message>
+        <source>Event 1</source>
+        <translation>Событие 1</translation>
+    </message>
+    <message>
+        <source>Event 2</source>
+        <translation>Событие 2</translation>
+    </message>
+</context>
+<context>
+    <name>CScriptsModel</name>
+    <message>
+        <source>Type</source>
+        <comment>Script table</comment>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <comment>Script table</comment>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <comment>Script table</comment>
+        <translation>Событие</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <comment>Script table</comment>
+        <translation>Цель</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <comment>Script table</comment>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <comment>Script table</comment>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <comment>Script table</comment>
+        <translation>Повторы</translation>
+    </message>
+    <message>
+        <source>Repeat interval</source>
+        <comment>Script table</comment>
+        <translation>Интервал повтора</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <comment>Script table</comment>
+        <translation>Аргументы</translation>
+    </message>
+    <message>
+        <source>IF (condition)</source>
+        <comment>Script table</comment>
+        <translation>ЕСЛИ (условие)</translation>
+    </message>
+    <message>
+        <source>Third argument</source>
+        <comment>Script table</comment>
+        <translation>Третий аргумент</translation>
+    </message>
+    <message>
+        <source>4Third argument</source>
+        <comment>Script table</comment>
+        <translation>4-й аргумент</translation>
+    </message>
+    <message>
+        <source>5Third argument</source>
+        <comment>Script table</comment>
+        <translation>5-й аргумент</translation>
+    </message>
+    <message>
+        <source>6Third argument</source>
+        <comment>Script table</comment>
+        <translation>6-й аргумент</translation>
+    </message>
+    <message>
+        <source>Animation type</source>
+        <comment>Script table</comment>
+        <translation>Тип анимации</translation>
+    </message>
+    <message>
+        <source>Animation duration</source>
+        <comment>Script table</comment>
+        <translation>Длительность анимации</translation>
+    </message>
+    <message>
+        <source>Item whose event triggers an action. To change the cell value, double-click the cell</source>
+        <comment>Script table</comment>
+        <translation>Элемент, событие которого запускает действие. Чтобы изменить значение, дважды щёлкните ячейку</translation>
+    </message>
+    <message>
+        <source>Event that triggers an action. To change the cell value, double-click the cell</source>
+        <comment>Script table</comment>
+        <translation>Событие, которое запускает действие. Чтобы изменить значение, дважды щёлкните ячейку</translation>
+    </message>
+    <message>
+        <source>Item for which the action is triggered. To change the cell value, double-click the cell</source>
+        <comment>Script table</comment>
+        <translation>Элемент, для которого выполняется действие. Чтобы изменить значение, дважды щёлкните ячейку</translation>
+    </message>
+    <message>
+        <source>To change the cell value, double-click the cell.</source>
+        <comment>Script table</comment>
+        <translation>Чтобы изменить значение, дважды щёлкните ячейку.</translation>
+    </message>
+    <message>
+        <source>To delay an action, use the Delay field. Enter the time in milliseconds. When the event occurs, the action will be executed only after the set time.</source>
+        <comment>Script table</comment>
+        <translation>Чтобы отложить действие, укажите задержку в миллисекундах. Когда произойдёт событие, действие выполнится только по истечении этого времени.</translation>
+    </message>
+    <message>
+        <source>Set project property</source>
+        <translation>Задать свойство проекта</translation>
+    </message>
+    <message>
+        <source>Set project style option</source>
+        <translation>Задать параметр стиля проекта</translation>
+    </message>
+    <message>
+        <source>Set project font option</source>
+        <translation>Задать параметр шрифта проекта</translation>
+    </message>
+    <message>
+        <source>Set page property</source>
+        <translation>Задать свойство страницы</translation>
+    </message>
+    <message>
+        <source>Set page style option</source>
+        <translation>Задать параметр стиля страницы</translation>
+    </message>
+    <message>
+        <source>Set page font option</source>
+        <translation>Задать параметр шрифта страницы</translation>
+    </message>
+    <message>
+        <source>Set group property</source>
+        <translation>Задать свойство группы</translation>
+    </message>
+    <message>
+        <source>Set group style option</source>
+        <translation>Задать параметр стиля группы</translation>
+    </message>
+    <message>
+        <source>Set group font option</source>
+        <translation>Задать параметр шрифта группы</translation>
+    </message>
+    <message>
+        <source>Set property</source>
+        <translation>Задать свойство</translation>
+    </message>
+    <message>
+        <source>Set style option</source>
+        <translation>Задать параметр стиля</translation>
+    </message>
+    <message>
+        <source>Set font option</source>
+        <translation>Задать параметр шрифта</translation>
+    </message>
+    <message>
+        <source>Set content property</source>
+        <translation>Задать свойство содержимого</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Действия</translation>
+    </message>
+    <message>
+        <source>Actions/Common</source>
+        <translation>Действия/Общие</translation>
+    </message>
+    <message>
+        <source>Actions/Animation</source>
+        <translation>Действия/Анимация</translation>
+    </message>
+    <message>
+        <source>Actions/Database</source>
+        <translation>Действия/База данных</translation>
+    </message>
+    <message>
+        <source>Actions/Firebase</source>
+        <translation>Действия/Firebase</translation>
+    </message>
+    <message>
+        <source>Actions/Content</source>
+        <translation>Действия/Содержимое</translation>
+    </message>
+    <message>
+        <source>Parse</source>
+        <translation>Parse</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Недопустимо</translation>
+    </message>
+    <message>
+        <source>Add trigger</source>
+        <translation>Добавить триггер</translation>
+    </message>
+    <message>
+        <source>Add triggers</source>
+        <translation>Добавить триггеры</translation>
+    </message>
+    <message>
+        <source>Remove trigger</source>
+        <translation>Удалить триггер</translation>
+    </message>
+    <message>
+        <source>Remove triggers</source>
+        <translation>Удалить триггеры</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Связь</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 у %2</translation>
+    </message>
+    <message>
+        <source>&lt;Select event&gt;</source>
+        <translation>&lt;Выберите событие&gt;</translation>
+    </message>
+    <message>
+        <source>Unknown event</source>
+        <translation>Неизвестное событие</translation>
+    </message>
+    <message>
+        <source>&lt;Select action&gt;</source>
+        <translation>&lt;Выберите действие&gt;</translation>
+    </message>
+    <message>
+        <source>Unknown action</source>
+        <translation>Неизвестное действие</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Infinity</source>
+        <translation>Бесконечно</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 мс</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>

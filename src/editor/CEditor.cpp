@@ -55,6 +55,7 @@
 #include "CMagazineScriptAdaptor.h"
 #include "CPageItem.h"
 #include "CPageScriptAdaptor.h"
+#include "CScriptsEditor.h"
 #include "CSelectionMarks.h"
 #include "CPanelSizes.h"
 #include "CViewFit.h"
@@ -2844,7 +2845,8 @@ void CEditor::updateCustomMenu()
 void CEditor::insertAction()
 {
     ui->buttonOpenActions->setChecked(true);
-    // the 10 ms single shot of the scripts editor's addScript(): added with the visual scripting work
+    if (m_scriptsEditor)
+        QTimer::singleShot(10, m_scriptsEditor.data(), SLOT(addScript()));
 }
 
 QList<CBlock*> CEditor::quickActionBlocks() const
@@ -2861,11 +2863,11 @@ QList<CBlock*> CEditor::quickActionBlocks() const
 
 void CEditor::insertCustomAction()
 {
-    // The scripts editor does not exist before the panels work builds it: show its button and wait.
+    // Opening the panel makes the scripts editor; it settles before the entries are added.
     ui->buttonOpenActions->setChecked(true);
     QCoreApplication::processEvents(QEventLoop::AllEvents, 500);
     ui->buttonOpenActions->setChecked(true);
-    // the press entries (removeFastAction, addAction) on quickActionBlocks(): added with the visual scripting work
+    addQuickActions(qobject_cast<QAction*>(sender()));
 }
 
 double CEditor::scaleToFit() const
@@ -3142,9 +3144,9 @@ void CEditor::toggleBottomPanel()
         sizes = CPanelSizes::bottomOpened(sizes);
         if (scripts) {
             hideQmlEditor();
-            // showScriptEditor(): added with the visual scripting work
+            showScriptEditor();
         } else {
-            // the scripts editor hidden: added with the visual scripting work
+            hideScriptEditor();
             showQmlEditor();
         }
         ui->splitterActions->setHandleWidth(4);
@@ -3152,7 +3154,7 @@ void CEditor::toggleBottomPanel()
             QStringLiteral("QSplitter#splitterActions::handle {background-color: #222;}"));
     } else {
         sizes = CPanelSizes::bottomClosed(sizes);
-        // hideScriptEditor(): added with the visual scripting work
+        hideScriptEditor();
         hideQmlEditor();
         ui->splitterActions->setHandleWidth(0);
         ui->splitterActions->setStyleSheet(QString());

@@ -37,6 +37,7 @@ class CEditorContentModel;
 class CObjectImporterModule;
 class CFormTemplates;
 class CQmlEditor;
+class CScriptsEditor;
 class CSaveWorker;
 class PendingOperation;
 class CMagazine;
@@ -110,6 +111,8 @@ public:
 
     // Made on first use; null before.
     CQmlEditor* qmlEditor() const { return m_qmlEditor; }
+    // The "Actions" panel; null until it is first shown.
+    CScriptsEditor* scriptsEditor() const;
     CFormTemplates* templatesWizard() const { return m_templatesWizard; }
 
     // Registers the editor's types once per process; a second call does nothing.
@@ -362,6 +365,11 @@ public slots:
     // The code panel: the current object's own QML in the user script editor.
     void showQmlEditor();
     void hideQmlEditor();
+    // The "Actions" panel: made on its first showing, then shown and hidden.
+    void showScriptEditor();
+    void hideScriptEditor();
+    // The "On Press" entry's script entry on every selected block, replacing an equal one.
+    void addQuickActions(const QAction* entry);
     void setQmlFileName();
     void on_buttonQmlNew_clicked();
     void on_buttonQmlRun_clicked();
@@ -778,6 +786,7 @@ private:
     QPoint m_playModeScroll;
 
     CQmlEditor* m_qmlEditor = nullptr;
+    QPointer<CScriptsEditor> m_scriptsEditor;
     CFormTemplates* m_templatesWizard = nullptr;
 
     // Project files.

@@ -88,6 +88,7 @@ private slots:
     void cloneKeepsEveryValue();
     void scriptMappingRewritesIds();
     void scriptChangesReachTouchedPages();
+    void projectAnnouncesScriptChanges();
     void containersCountPagesAndItems();
     void blocksListTheirMedia();
     void displayedPageFollowsTheModel();
@@ -411,6 +412,33 @@ void DocumentModelTest::scriptChangesReachTouchedPages()
     QCOMPARE(project.scriptOwners(), Owners({taken}));
     delete f.pages[3];
     QCOMPARE(project.scriptOwners(), Owners());
+}
+
+// Every change of an entry is announced once by the project, after the pages; a load is not.
+void DocumentModelTest::projectAnnouncesScriptChanges()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    QSignalSpy announced(&project, qOverload<>(&CProject::scriptEntriesChanged));
+    QSignalSpy page(f.pages[2], &CPage::aggregatedScriptContentChanged);
+    int pageCountAtAnnouncement = -1;
+    connect(&project, qOverload<>(&CProject::scriptEntriesChanged), this,
+            [&] { pageCountAtAnnouncement = page.count(); });
+    CScriptEntry entry;
+    entry.setSource(CScriptObject(CScriptObjectSpec(CEnums::ObjectTypeBlock, CEnums::SubObjectSelf), f.blocks[3]->id()));
+    entry.setTarget(CScriptObject(CScriptObjectSpec(CEnums::ObjectTypeBlock, CEnums::SubObjectSelf), f.blocks[3]->id()));
+    f.blocks[3]->scriptAdaptor()->addEntry(entry);
+    QCOMPARE(announced.count(), 1);
+    QCOMPARE(pageCountAtAnnouncement, 1);
+    f.blocks[3]->scriptAdaptor()->removeEntry(entry);
+    QCOMPARE(announced.count(), 2);
+
+    f.blocks[3]->scriptAdaptor()->addEntry(entry);
+    const QByteArray xml = project.generateXmlContent();
+    CProject loaded(nullptr, false);
+    QSignalSpy loadAnnounced(&loaded, qOverload<>(&CProject::scriptEntriesChanged));
+    QVERIFY(loaded.loadFromData(xml, false));
+    QCOMPARE(loadAnnounced.count(), 0);
 }
 
 void DocumentModelTest::containersCountPagesAndItems()

@@ -98,6 +98,9 @@ signals:
     // A shared project finished loading a file as the open one (its databases are registered): the
     // runtime loads the fonts the project brought into the cache.
     void activated();
+    // Some object's script entries changed (outside a model reset), after the pages that the
+    // change touches announced it: who lists entries of several pages listens here.
+    void scriptEntriesChanged();
 
 private:
     friend class CBase;

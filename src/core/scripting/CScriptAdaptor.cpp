@@ -128,6 +128,10 @@ void CScriptAdaptor::announce(const QList<CScriptEntry>& changed)
     }
     for (CPage* page : pages)
         emit page->aggregatedScriptContentChanged();
+    if (CProject* project = m_owner->project()) {
+        if (!project->isResetInProgress())
+            emit project->scriptEntriesChanged();
+    }
 }
 
 void CScriptAdaptor::recursiveApplyScriptMapping(CBase* base, const QMap<unsigned, unsigned>& mapping)

@@ -1,0 +1,423 @@
+#include "CScriptsEditor.h"
+#include "ui_CScriptsEditor.h"
+
+#include "CBase.h"
+#include "CComboBoxDelegate.h"
+#include "CContentController.h"
+#include "CEditorUtilsChangeHelper.h"
+#include "CIntrospection.h"
+#include "CMenuDelegate.h"
+#include "CProject.h"
+#include "CReadOnlyCellDelegate.h"
+#include "CScriptArgumentEditor.h"
+#include "CScriptsEditorArgumentMenu.h"
+#include "CScriptsFilterModel.h"
+#include "CScriptsGenerator.h"
+#include "CScriptsModel.h"
+#include "CSmartDelegate.h"
+#include "ScriptUtils.h"
+
+#include <QClipboard>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QTabBar>
+#include <QTimer>
+
+namespace {
+QLoggingCategory& logCategory()
+{
+    static QLoggingCategory category("editor.scripting.editor");
+    return category;
+}
+
+struct ColumnLook
+{
+    int column;
+    int width;
+};
+const ColumnLook shownColumns[] = {{1, 115}, {2, 115}, {3, 115}, {4, 115}, {5, 50}, {8, 190}, {9, 300}};
+const int hiddenColumns[] = {0, 6, 7, 10, 11, 12, 13, 14, 15, 16};
+
+const char* const generatedScriptStyle = "QLabel {background-color: #222; padding: 5px;min-width: 600px;};";
+} // namespace
+
+CScriptsEditor::CScriptsEditor(QWidget* parent)
+    : QDialog(parent), ui(new Ui::CScriptsEditor), m_model(new CScriptsModel(this)),
+      m_filterModel(new CScriptsFilterModel(this))
+{
+    logCategory().setEnabled(QtDebugMsg, true);
+    if (CProject* project = CProject::instance())
+        m_model->setMagazine(project->magazine());
+    connect(m_model, &CScriptsModel::execCommand, this, &CScriptsEditor::execCommand);
+    connect(m_model, &CScriptsModel::dataChanged, this, &CScriptsEditor::whenModelDataChanged);
+    m_filterModel->setSourceModel(m_model);
+    m_filterModel->setSortCaseSensitivity(Qt::CaseInsensitive);
+    connect(m_filterModel, &QAbstractItemModel::modelReset, this, &CScriptsEditor::whenModelResetted);
+    connect(m_filterModel, &QAbstractItemModel::layoutChanged, this, &CScriptsEditor::whenModelLayoutChanged);
+
+    ui->setupUi(this);
+
+    ui->scriptTable->setDeleteEnabled(true);
+    ui->scriptTable->setModel(m_filterModel);
+    for (int column : hiddenColumns)
+        ui->scriptTable->setColumnHidden(column, true);
+    ui->scriptTable->setSortingEnabled(true);
+    m_filterModel->sort(2, Qt::AscendingOrder);
+    ui->dataConditionLabel->setText(QString());
+    ui->dataCondition->hide();
+
+    ui->scriptTable->setItemDelegateForColumn(1, new CMenuDelegate(this));
+    ui->scriptTable->setItemDelegateForColumn(2, new CComboBoxDelegate(this));
+    ui->scriptTable->setItemDelegateForColumn(3, new CMenuDelegate(this));
+    ui->scriptTable->setItemDelegateForColumn(4, new CMenuDelegate(this));
+    ui->scriptTable->setItemDelegateForColumn(5, new CSmartDelegate(this));
+    ui->scriptTable->setItemDelegateForColumn(8, new CReadOnlyCellDelegate(this));
+    ui->scriptTable->setItemDelegateForColumn(9, new CReadOnlyCellDelegate(this));
+    for (const ColumnLook& look : shownColumns)
+        ui->scriptTable->setColumnWidth(look.column, look.width);
+
+    connect(ui->addScript, &QPushButton::clicked, this, &CScriptsEditor::addRow);
+    connect(ui->removeScript, &QPushButton::clicked, ui->scriptTable, &CTableView::deleteSelectedRows);
+    connect(ui->duplicateScript, &QPushButton::clicked, this, &CScriptsEditor::duplicateScript);
+    m_model->setHighlightingBrush(QBrush(QColor(64, 64, 64, 255)));
+    ui->showAll->setChecked(false);
+    connect(ui->scriptTable, &QWidget::customContextMenuRequested, this, &CScriptsEditor::whenContextMenuRequested);
+    connect(ui->scriptTable, &QAbstractItemView::activated, this, &CScriptsEditor::setActiveIndex);
+    connect(ui->scriptTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { whenSelectionRowChanged(current); });
+
+    for (int i = 0; i < 3; ++i) {
+        auto* editor = new CScriptArgumentEditor(ui->dataArguments);
+        editor->setModel(m_model);
+        editor->m_conditionMode = false;
+        ui->gridLayout->addWidget(editor, 0, i);
+        m_argumentEditors.append(editor);
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto* editor = new CScriptArgumentEditor(ui->dataArguments_2);
+        editor->setModel(m_model);
+        editor->m_conditionMode = true;
+        ui->gridLayout_3->addWidget(editor, 0, i);
+        m_conditionEditors.append(editor);
+    }
+
+    QStringList texts = {tr("None"), tr("Default")};
+    texts += CIntrospection::easingTypeTextList();
+    QList<QVariant> values = {-2, -1};
+    values += CIntrospection::easingTypeDataList();
+    for (int i = 0; i < texts.size(); ++i)
+        ui->dataAnimationType->insertItem(ui->dataAnimationType->count(), QIcon(), texts.at(i), values.value(i));
+
+    ui->dataWidget->setCurrentWidget(ui->dataArgumentsTab);
+    m_currentRow = -1;
+    updateRowDetails();
+    ui->frameBottomBar->hide();
+}
+
+CScriptsEditor::~CScriptsEditor()
+{
+    delete ui;
+}
+
+CBase* CScriptsEditor::base() const
+{
+    return m_base;
+}
+
+void CScriptsEditor::setBase(CBase* newBase)
+{
+    if (newBase == m_base)
+        return;
+    m_base = newBase;
+    emit baseChanged(newBase);
+    if (!isHidden())
+        m_model->setBase(newBase);
+}
+
+QModelIndex CScriptsEditor::getModelIndex(int row, int column) const
+{
+    return m_filterModel->mapFromSource(m_model->index(row, column));
+}
+
+void CScriptsEditor::selectViewRow(int viewRow)
+{
+    if (viewRow >= 0)
+        ui->scriptTable->selectRow(viewRow);
+}
+
+void CScriptsEditor::setActiveIndex(QModelIndex index)
+{
+    if (QModelIndex(m_activeIndex) == index)
+        return;
+    m_activeIndex = index;
+    qCDebug(logCategory()) << "void CScriptsEditor::setActiveIndex(const QModelIndex &)" << index << "of"
+                           << index.model();
+    const int row = index.isValid() ? m_filterModel->mapToSource(index).row() : -1;
+    qCDebug(logCategory()) << "void CScriptsEditor::setActiveIndex(const QModelIndex &)" << "Final current row:" << row;
+    setCurrentRow(row);
+}
+
+void CScriptsEditor::setCurrentRow(int row)
+{
+    if (row != m_currentRow)
+        ui->dataWidget->setCurrentWidget(ui->dataArgumentsTab);
+    m_currentRow = row;
+    updateRowDetails();
+    if (row >= 0)
+        ui->scriptTable->scrollTo(getModelIndex(row, 1), QAbstractItemView::EnsureVisible);
+}
+
+void CScriptsEditor::whenSelectionRowChanged(QModelIndex index)
+{
+    if (QModelIndex(m_activeIndex) == index)
+        return;
+    setActiveIndex(index);
+    if (index.isValid())
+        ui->scriptTable->selectRow(index.row());
+}
+
+void CScriptsEditor::whenModelLayoutChanged()
+{
+    if (!m_activeIndex.isValid())
+        return;
+    const QModelIndex current = ui->scriptTable->selectionModel()->currentIndex();
+    setActiveIndex(m_filterModel->index(current.row(), m_activeIndex.column()));
+}
+
+void CScriptsEditor::whenModelResetted()
+{
+    setActiveIndex(QModelIndex());
+}
+
+void CScriptsEditor::whenModelDataChanged(QModelIndex topLeft, QModelIndex bottomRight, QVector<int> roles)
+{
+    if (!roles.contains(Qt::DisplayRole) && !roles.contains(ItemModelExtensions::EditTextListRole))
+        return;
+    if (topLeft.row() <= m_currentRow && m_currentRow <= bottomRight.row())
+        updateRowDetails();
+}
+
+void CScriptsEditor::setTabColor(int tab, bool green)
+{
+    const QColor normal = ui->dataWidget->tabBar()->tabTextColor(0);
+    ui->dataWidget->tabBar()->setTabTextColor(tab, green ? QColor(Qt::green) : normal);
+}
+
+void CScriptsEditor::updateRowDetails()
+{
+    qCDebug(logCategory()) << "updateRowDetails(row:" << m_currentRow << ")";
+    ui->dataArguments->setVisible(m_currentRow >= 0);
+    ui->dataArguments_2->setVisible(m_currentRow >= 0);
+    if (m_currentRow < 0) {
+        for (int tab = 1; tab <= 3; ++tab) {
+            setTabColor(tab, false);
+            ui->dataWidget->setTabEnabled(tab, false);
+        }
+        return;
+    }
+    ui->dataActionName->setText(m_model->index(m_currentRow, 4).data().toString());
+    ui->pushButtonActionInfo->setToolTip(
+        m_model->index(m_currentRow, 16).data(CScriptsModel::ActionDescriptionRole).toString());
+    for (int i = 0; i < m_argumentEditors.size(); ++i)
+        m_argumentEditors.at(i)->setIndex(m_model->index(m_currentRow, CScriptsModel::FirstArgumentColumn + i));
+    const CScriptEntry* entry = m_model->entryAt(m_currentRow);
+    if (!entry)
+        return;
+    const int count = entry->argumentsCount();
+    if (count > 3) {
+        const int width = ui->frame_2->width() / 3 / (count - 3) - 15;
+        for (CScriptArgumentEditor* editor : qAsConst(m_argumentEditors))
+            editor->setMinimumWidth(qMax(0, width));
+    }
+    // Without a condition the editors hide, rather than keep editing the row shown before.
+    for (int i = 0; i < m_conditionEditors.size(); ++i)
+        m_conditionEditors.at(i)->setIndex(count >= 3 ? m_model->index(m_currentRow, count + 5 + i) : QModelIndex());
+    const bool setProperty = entry->type() == CScriptEntry::SetProperty;
+    const bool named = !entry->action().name().isEmpty();
+    const bool animated = entry->action().withAnimation;
+    ui->dataWidget->setTabEnabled(1, !setProperty && named);
+    ui->dataWidget->setTabEnabled(2, animated && named);
+    ui->dataWidget->setTabEnabled(3, named);
+    setTabColor(2, animated && entry->animationType() != -1);
+    setTabColor(3, entry->repeats() != 1);
+    ui->dataArguments_2->setVisible(named);
+    setTabColor(1, !setProperty && named && count >= 3 &&
+                       !entry->argument(count - 2).getConstValue().toString().isEmpty());
+    CEditorUtils::ChangeHelper::setProgrammatically(ui->dataAnimationType,
+                                                    ui->dataAnimationType->findData(entry->animationType()));
+    const bool eased = animated && entry->animationType() >= 0;
+    ui->dataAnimationDuration->setEnabled(eased);
+    CEditorUtils::ChangeHelper::setProgrammatically(ui->dataAnimationDuration,
+                                                    eased ? entry->animationDuration() : 0);
+    setupSpinBoxEditor(ui->dataRepeats, m_model->index(m_currentRow, 6));
+    setupSpinBoxEditor(ui->dataRepeatInterval, m_model->index(m_currentRow, 7));
+    CEditorUtils::ChangeHelper::setProgrammatically(ui->dataRepeats, int(entry->repeats()));
+    CEditorUtils::ChangeHelper::setProgrammatically(ui->dataRepeatInterval, int(entry->repeatInterval()));
+}
+
+void CScriptsEditor::setupSpinBoxEditor(QSpinBox* spinBox, const QModelIndex& index)
+{
+    CEditorUtils::ChangeHelper guard(spinBox, CEditorUtils::ChangeHelper::ProgrammaticalChange);
+    CSmartDelegate::setupSpinBox(spinBox, index);
+}
+
+bool CScriptsEditor::setModelData(int column, const QVariant& value, int role)
+{
+    return m_model->setData(m_model->index(m_currentRow, column), value, role);
+}
+
+int CScriptsEditor::addRow()
+{
+    const int row = m_model->addRow();
+    qCDebug(logCategory()) << "addRow():" << "Added row" << row;
+    if (row < 0)
+        return row;
+    const int viewRow = getModelIndex(row, 0).row();
+    qCDebug(logCategory()) << "addRow():" << "Select (mapped) row:" << viewRow;
+    selectViewRow(viewRow);
+    return row;
+}
+
+void CScriptsEditor::addScript()
+{
+    addRow();
+}
+
+void CScriptsEditor::duplicateScript()
+{
+    if (m_currentRow < 0)
+        return;
+    const int row = m_model->duplicateRow(m_currentRow);
+    qCDebug(logCategory()) << "duplicateScript():" << "duplicate row" << row;
+    if (row < 0)
+        return;
+    const int viewRow = getModelIndex(row, 0).row();
+    qCDebug(logCategory()) << "duplicateScript():" << "Select (mapped) row:" << viewRow;
+    selectViewRow(viewRow);
+}
+
+void CScriptsEditor::removeScript()
+{
+    ui->scriptTable->deleteSelectedRows();
+}
+
+void CScriptsEditor::on_showAll_toggled(bool checked)
+{
+    m_filterModel->enableFilter(!checked);
+    const QModelIndex index = getModelIndex(m_currentRow, 1);
+    if (index.isValid())
+        ui->scriptTable->selectRow(index.row());
+}
+
+void CScriptsEditor::runCurrentScript()
+{
+    if (!m_activeIndex.isValid() || m_currentRow < 0)
+        return;
+    const CScriptEntry* entry = m_model->entryAt(m_currentRow);
+    if (!entry) {
+        qDebug() << "void CScriptsEditor::runCurrentScript()" << "There is no entry at index" << m_currentRow;
+        return;
+    }
+    ScriptUtils::runScriptEntry(*entry);
+}
+
+void CScriptsEditor::copyScriptToClipboard()
+{
+    const QString text = CScriptsGenerator::generateConnection(m_filterModel->mapToSource(m_activeIndex));
+    if (text.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+    QMessageBox box(QMessageBox::NoIcon, tr("Generated script"), text, QMessageBox::Ok, this,
+                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box.setObjectName(QStringLiteral("generatedScriptBox"));
+    // The text is code: shown as it is, never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setStyleSheet(QString::fromLatin1(generatedScriptStyle));
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
+}
+
+void CScriptsEditor::on_pushButtonInfo_clicked()
+{
+    const QString domain = CContentController::m_instance ? CContentController::m_instance->docsDomain() : QString();
+    emit showHelp(domain + QStringLiteral("/reference/actions_editor.html"));
+}
+
+void CScriptsEditor::showArgumentTab()
+{
+    ui->dataWidget->setCurrentWidget(ui->dataArgumentsTab);
+}
+
+void CScriptsEditor::whenContextMenuRequested(QPoint pos)
+{
+    qCDebug(logCategory()) << "void CScriptsEditor::whenContextMenuRequested(const QPoint &)";
+    const QModelIndex index = ui->scriptTable->indexAt(pos);
+    if (index.column() < 8 || index.column() > 12)
+        return;
+    if (!m_argumentMenu)
+        m_argumentMenu = new CScriptsEditorArgumentMenu(m_model, this, false);
+    if (m_argumentMenu->setup(m_filterModel->mapToSource(index)))
+        m_argumentMenu->popup(ui->scriptTable->viewport()->mapToGlobal(pos));
+}
+
+void CScriptsEditor::updateTableSize()
+{
+    emit tableSize(ui->scriptTable->size());
+    const int width = ui->frame_2->width() - 20;
+    ui->frame->setMinimumWidth(qMax(0, int(width * 0.55)));
+    ui->dataWidget->setMinimumWidth(qMax(0, int(width * 0.35)));
+}
+
+void CScriptsEditor::on_dataAnimationType_currentIndexChanged(int)
+{
+    const QVariant value = ui->dataAnimationType->currentData(Qt::UserRole);
+    if (value.toInt() < 0) {
+        CEditorUtils::ChangeHelper::setProgrammatically(ui->dataAnimationDuration, 0);
+        ui->dataAnimationDuration->setEnabled(false);
+    }
+    if (CEditorUtils::ChangeHelper::getReason(ui->dataAnimationType) == CEditorUtils::ChangeHelper::ProgrammaticalChange)
+        return;
+    setModelData(14, value, CScriptsModel::EditDataRole);
+}
+
+void CScriptsEditor::on_dataAnimationDuration_valueChanged(int newDuration)
+{
+    if (CEditorUtils::ChangeHelper::getReason(ui->dataAnimationDuration) == CEditorUtils::ChangeHelper::ProgrammaticalChange)
+        return;
+    setModelData(15, newDuration, CScriptsModel::EditDataRole);
+}
+
+void CScriptsEditor::on_dataRepeats_valueChanged(int newRepeats)
+{
+    if (CEditorUtils::ChangeHelper::getReason(ui->dataRepeats) == CEditorUtils::ChangeHelper::ProgrammaticalChange)
+        return;
+    setModelData(6, newRepeats, CScriptsModel::EditDataRole);
+}
+
+void CScriptsEditor::on_dataRepeatInterval_valueChanged(int newRepeatInterval)
+{
+    if (CEditorUtils::ChangeHelper::getReason(ui->dataRepeatInterval) == CEditorUtils::ChangeHelper::ProgrammaticalChange)
+        return;
+    setModelData(7, newRepeatInterval, CScriptsModel::EditDataRole);
+}
+
+void CScriptsEditor::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    emit showed();
+    if (m_base && m_base.data() != m_model->currentBase())
+        m_model->setBase(m_base);
+}
+
+void CScriptsEditor::closeEvent(QCloseEvent* event)
+{
+    QDialog::closeEvent(event);
+    emit closed();
+}
+
+void CScriptsEditor::resizeEvent(QResizeEvent*)
+{
+    QTimer::singleShot(5, this, SLOT(updateTableSize()));
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QModelIndex>
+#include <QPointer>
+#include <QVector>
+
+class CBase;
+class CScriptArgumentEditor;
+class CScriptsEditorArgumentMenu;
+class CScriptsFilterModel;
+class CScriptsModel;
+#include "CUndoCommand.h"
+class QSpinBox;
+
+namespace Ui {
+class CScriptsEditor;
+}
+
+// The "Actions" panel: the script table of the object the author works on, and tabs for the
+// current entry's arguments, condition, animation and repeats. The main window embeds it and
+// drives its commands from its own buttons; every document change leaves as one execCommand.
+class CScriptsEditor : public QDialog
+{
+    Q_OBJECT
+    Q_PROPERTY(CBase* base READ base WRITE setBase NOTIFY baseChanged)
+
+public:
+    explicit CScriptsEditor(QWidget* parent = nullptr);
+    ~CScriptsEditor() override;
+
+    CBase* base() const;
+    CScriptsModel* model() const { return m_model; }
+    CScriptsFilterModel* filterModel() const { return m_filterModel; }
+    int currentRow() const { return m_currentRow; }
+    QModelIndex activeIndex() const { return m_activeIndex; }
+    Ui::CScriptsEditor* form() const { return ui; }
+    QList<CScriptArgumentEditor*> argumentEditors() const { return m_argumentEditors; }
+    QList<CScriptArgumentEditor*> conditionEditors() const { return m_conditionEditors; }
+    CScriptsEditorArgumentMenu* argumentMenu() const { return m_argumentMenu; }
+
+    void setCurrentRow(int row);
+    void updateRowDetails();
+    QModelIndex getModelIndex(int row, int column) const;
+    void setupSpinBoxEditor(QSpinBox* spinBox, const QModelIndex& index);
+    bool setModelData(int column, const QVariant& value, int role);
+
+signals:
+    void execCommand(CUndoCommand* command);
+    void baseChanged(CBase* newBase);
+    void showed();
+    void closed();
+    void showHelp(QString url);
+    void tableSize(QSize size);
+
+public slots:
+    void setBase(CBase* newBase);
+    void duplicateScript();
+    void on_showAll_toggled(bool checked);
+    void addScript();
+    void removeScript();
+    void showArgumentTab();
+    void runCurrentScript();
+    void copyScriptToClipboard();
+    void on_pushButtonInfo_clicked();
+    void whenModelLayoutChanged();
+    void whenModelResetted();
+    void whenSelectionRowChanged(QModelIndex index);
+    void setActiveIndex(QModelIndex index);
+    void whenContextMenuRequested(QPoint pos);
+    void whenModelDataChanged(QModelIndex topLeft, QModelIndex bottomRight, QVector<int> roles);
+    void updateTableSize();
+    void on_dataAnimationType_currentIndexChanged(int index);
+    void on_dataAnimationDuration_valueChanged(int newDuration);
+    void on_dataRepeats_valueChanged(int newRepeats);
+    void on_dataRepeatInterval_valueChanged(int newRepeatInterval);
+    int addRow();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void setTabColor(int tab, bool green);
+    void selectViewRow(int viewRow);
+
+    Ui::CScriptsEditor* ui;
+    CScriptsModel* m_model;
+    CScriptsFilterModel* m_filterModel;
+    QPointer<CBase> m_base;
+    QPersistentModelIndex m_activeIndex;
+    CScriptsEditorArgumentMenu* m_argumentMenu = nullptr;
+    QList<CScriptArgumentEditor*> m_argumentEditors;
+    QList<CScriptArgumentEditor*> m_conditionEditors;
+    int m_currentRow = -1;
+};
