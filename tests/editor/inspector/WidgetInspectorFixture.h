@@ -6,7 +6,7 @@
 
 #include "BindingFixture.h"
 #include "CInspectorWidget.h"
-#include "ui_CInspectorWidget.h"
+#include "WidgetInspectorForm.h"
 
 #include <QList>
 

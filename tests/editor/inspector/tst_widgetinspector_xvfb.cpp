@@ -4,7 +4,7 @@
 #include "CBlockProcessor.h"
 #include "CChartModel.h"
 #include "CInspectorWidget.h"
-#include "ui_CInspectorWidget.h"
+#include "WidgetInspectorForm.h"
 
 #include <QProcess>
 #include <QQmlContext>
