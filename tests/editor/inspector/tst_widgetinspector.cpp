@@ -11,6 +11,7 @@
 #include "WidgetInspectorFixture.h"
 
 #include "CCharacterMap.h"
+#include "CEditorDataProcessor.h"
 #include "CGenericMapModel.h"
 #include "CTableView.h"
 
@@ -169,6 +170,7 @@ private slots:
     void lottieHeader_data();
     void lottieHeader();
     void lottieLabelFollowsOnlyItsTarget();
+    void addSendsOnlyTheCurrentBlock();
     void urlItem_data();
     void urlItem();
     void dioramaPinsTakeFreeKeys();
@@ -532,6 +534,39 @@ void tst_WidgetInspector::lottieLabelFollowsOnlyItsTarget()
     w.panel->whenFileHashed(CEditorDataProcessor::QueriedDelegateAnimationFile, {animation->path()},
                             QStringLiteral("/nowhere/clip.mp4"), QStringLiteral("1.png\n2.png\n3.png"));
     QCOMPARE(w.ui()->labelCurrenAnimationSource->text(), QStringLiteral("Converted frames: 3"));
+}
+
+void tst_WidgetInspector::addSendsOnlyTheCurrentBlock()
+{
+    WidgetInspectorFixture& w = *m_fixture;
+    CEditorDataProcessor processor(nullptr, nullptr);
+    QObject::connect(&processor, &CEditorDataProcessor::execCommand, &processor,
+                     [&w](CUndoCommand* command) { w.f.editor.execCommand(command); });
+    w.f.editor.data = &processor;
+    QTemporaryDir dir;
+    for (const char* name : {"a.png", "b.png"}) {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QVERIFY(image.save(dir.filePath(QLatin1String(name))));
+    }
+    CBlock* other = w.add(CBlock::DelegateGallery);
+    CBlock* gallery = w.add(CBlock::DelegateGallery);
+    // The other gallery was selected first: it leads the selection.
+    w.select({other, gallery}, gallery);
+    answerNextModal([&dir](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFiles);
+        dialog->setDirectory(dir.path());
+        dialog->selectFile(QStringLiteral("\"a.png\" \"b.png\""));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    w.ui()->delegateGalleryAddItem->click();
+    QTRY_COMPARE_WITH_TIMEOUT(gallery->processor()->mapModel()->count(), 2, 30000);
+    QCOMPARE(other->processor()->mapModel()->count(), 0);
+    QCOMPARE(w.f.editor.stack.count(), 1);
+    QCOMPARE(gallery->processor()->mapModel()->item(1).x, 0.5);
+    w.f.editor.data = nullptr;
 }
 
 void tst_WidgetInspector::urlItem_data()
