@@ -4,7 +4,7 @@
 // the current-object signal through the binding processor's scope slot and the panel's refresh
 // until the posted events are processed. The floor writes the same controls plainly
 // (setValue, setChecked, setCurrentIndex, setPlainText, setText) and processes the same events.
-// Counters: ms_per_switch, and the ratio of the two printed by the floor's partner run.
+// Counter per_switch: the time of one switch; the ratio is SelectionSwitch over Floor.
 // Run: bench/bench_editor_widgetinspector
 
 #include "../tests/common/FakeEditor.h"
@@ -148,7 +148,7 @@ void BM_Floor(benchmark::State& state)
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
-    state.counters["ms_per_switch"] = benchmark::Counter(double(state.iterations()) * 2 * 1e-3,
+    state.counters["per_switch"] = benchmark::Counter(double(state.iterations()) * 2,
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
@@ -164,7 +164,7 @@ void BM_SelectionSwitch(benchmark::State& state)
     }
     if (!f.editor.stack.isClean() || f.editor.stack.count() != 0)
         state.SkipWithError("a refresh pushed a command");
-    state.counters["ms_per_switch"] = benchmark::Counter(double(state.iterations()) * 2 * 1e-3,
+    state.counters["per_switch"] = benchmark::Counter(double(state.iterations()) * 2,
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SelectionSwitch)->Unit(benchmark::kMillisecond);
