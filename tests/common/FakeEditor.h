@@ -69,7 +69,9 @@ public:
     bool currentPageHaveSelectedItem() const override { return false; }
     QStringList selectedDelegatePaths(int type) const override { return selectedDelegates.value(type); }
     CProject* project() const override { return CProject::instance(); }
-    CMagazine* magazine() const override { return nullptr; }
+    // The open project's magazine when a test hands it over; null by default.
+    CMagazine* openMagazine = nullptr;
+    CMagazine* magazine() const override { return openMagazine; }
     CBase* currentBase() const override { return nullptr; }
     CPagesContainer* currentPagesContainer() const override { return nullptr; }
     CPage* currentPage() const override { return nullptr; }

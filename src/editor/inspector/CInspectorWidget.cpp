@@ -623,11 +623,8 @@ void CInspectorWidget::bindUiToSelectedStyle() {}
 
 void CInspectorWidget::whenCurrentBaseChanged()
 {
-    // The previous block's own signals must not reach this block's controls.
-    for (const QMetaObject::Connection& connection : qAsConst(m_recorderConnections))
-        disconnect(connection);
-    m_recorderConnections.clear();
-
+    // The previous recorder's own signals must not reach the next block's controls.
+    stopFollowingRecorder();
     const QSignalBlocker blockGroup(ui->delegateTableSelectedGroup);
     const QSignalBlocker blockGroupActive(ui->delegateTableSelectedGroupActive);
     updateBlockTab();
@@ -1457,8 +1454,16 @@ void CInspectorWidget::showRecorderValue(QComboBox* box, const QVariant& value)
     box->setCurrentIndex(position);
 }
 
+void CInspectorWidget::stopFollowingRecorder()
+{
+    for (const QMetaObject::Connection& connection : qAsConst(m_recorderConnections))
+        disconnect(connection);
+    m_recorderConnections.clear();
+}
+
 void CInspectorWidget::followRecorder()
 {
+    stopFollowingRecorder();
     auto* recorder = delegateOf<CRecordDelegate>(currentBlock(), CBlock::DelegateRecord);
     if (!recorder)
         return;

@@ -166,6 +166,7 @@ private:
     void selectGroupHeader(QComboBox* box, int index);
     void selectStoredValue(QComboBox* box, int value);
     void followRecorder();
+    void stopFollowingRecorder();
     void showRecorderValue(QComboBox* box, const QVariant& value);
     void writeRecorder(QComboBox* box, int index);
     void applyFixedSize();

@@ -17,6 +17,7 @@
 
 #include "CAppPaths.h"
 #include "CContentController.h"
+#include "CStyleMagazine.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>
@@ -202,6 +203,8 @@ private slots:
     void archives();
     void archiveNameStaysInCache();
     void clearSnapshotAndUndo();
+    void snapshotSurvivesTheBlockGoing_data();
+    void snapshotSurvivesTheBlockGoing();
 
 private:
     std::unique_ptr<WidgetInspectorFixture> m_fixture;
@@ -1215,6 +1218,39 @@ void tst_WidgetInspector::clearSnapshotAndUndo()
     w.f.editor.stack.undo();
     QVERIFY(!w.ui()->delegateWebClearSnapshot->isHidden());
     QFile::remove(picture);
+}
+
+void tst_WidgetInspector::snapshotSurvivesTheBlockGoing_data()
+{
+    QTest::addColumn<bool>("deleteBlock");
+    QTest::newRow("block deleted during the wait") << true;
+    QTest::newRow("no live view to grab") << false;
+}
+
+void tst_WidgetInspector::snapshotSurvivesTheBlockGoing()
+{
+    QFETCH(bool, deleteBlock);
+    WidgetInspectorFixture& w = *m_fixture;
+    w.f.editor.openMagazine = w.f.project->magazine();
+    CStyleMagazine* style = w.f.project->magazine()->styleMagazine();
+    style->setBlockResizeDuration(250);
+    CBlock* web = w.add(CBlock::DelegateWeb);
+    w.show(web);
+    QPointer<CBlock> watched(web);
+    if (deleteBlock)
+        QTimer::singleShot(200, web, [web] { delete web; });
+    int durationDuringWait = -1;
+    QTimer::singleShot(400, style, [&durationDuringWait, style] { durationDuringWait = style->blockResizeDuration(); });
+    w.ui()->delegateWebCreateSnapshot->click();
+    QCOMPARE(bool(watched), !deleteBlock);
+    QCOMPARE(durationDuringWait, 0);
+    QCOMPARE(style->blockResizeDuration(), 250);
+    QCOMPARE(w.f.editor.busyCalls, (QList<bool>{true, false}));
+    if (watched)
+        QVERIFY(!watched->snapshotMode());
+    QCOMPARE(w.f.editor.stack.count(), 0);
+    w.f.editor.current = nullptr;
+    w.f.editor.openMagazine = nullptr;
 }
 
 QTEST_MAIN(tst_WidgetInspector)
