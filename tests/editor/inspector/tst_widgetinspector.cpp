@@ -171,6 +171,8 @@ private slots:
     void lottieHeader_data();
     void lottieHeader();
     void lottieLabelFollowsOnlyItsTarget();
+    void chooseButtons_data();
+    void chooseButtons();
     void addSendsOnlyTheCurrentBlock();
     void urlItem_data();
     void urlItem();
@@ -537,6 +539,51 @@ void tst_WidgetInspector::lottieLabelFollowsOnlyItsTarget()
     w.panel->whenFileHashed(CEditorDataProcessor::QueriedDelegateAnimationFile, {animation->path()},
                             QStringLiteral("/nowhere/clip.mp4"), QStringLiteral("1.png\n2.png\n3.png"));
     QCOMPARE(w.ui()->labelCurrenAnimationSource->text(), QStringLiteral("Converted frames: 3"));
+}
+
+void tst_WidgetInspector::chooseButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("type");
+    QTest::newRow("diorama background") << "delegateDioramaSelectBackgroundButton" << 10 << 23;
+    QTest::newRow("diorama mask") << "delegateDioramaSelectMaskButton" << 10 << 24;
+    QTest::newRow("diffuse texture") << "delegateModel3DSelectTextureDiffuse" << 11 << 28;
+    QTest::newRow("normal texture") << "delegateModel3DSelectTextureNormal" << 11 << 29;
+    QTest::newRow("specular texture") << "delegateModel3DSelectTextureSpecular" << 11 << 30;
+}
+
+void tst_WidgetInspector::chooseButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(int, kind);
+    QFETCH(int, type);
+    WidgetInspectorFixture& w = *m_fixture;
+    CEditorDataProcessor processor(nullptr, nullptr);
+    QObject::connect(&processor, &CEditorDataProcessor::execCommand, &processor,
+                     [&w](CUndoCommand* command) { w.f.editor.execCommand(command); });
+    QSignalSpy served(&processor, &CEditorDataProcessor::fileHashedForRequest);
+    w.f.editor.data = &processor;
+    QTemporaryDir dir;
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    QVERIFY(image.save(dir.filePath(QStringLiteral("pick.png"))));
+    CBlock* first = w.add(kind);
+    CBlock* second = w.add(kind);
+    w.select({first, second}, second);
+    answerNextModal([&dir](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+        dialog->setDirectory(dir.path());
+        dialog->selectFile(QStringLiteral("pick.png"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QMetaObject::invokeMethod(w.panel.get(), qPrintable(QStringLiteral("on_%1_clicked").arg(button)));
+    QTRY_COMPARE_WITH_TIMEOUT(served.count(), 1, 30000);
+    QCOMPARE(int(served.first().at(0).value<CEditorDataProcessor::QueriedFileType>()), type);
+    QCOMPARE(served.first().at(1).toStringList(), (QStringList{first->path(), second->path()}));
+    w.f.editor.data = nullptr;
 }
 
 void tst_WidgetInspector::addSendsOnlyTheCurrentBlock()
