@@ -4289,6 +4289,121 @@ Unlockable can only be purchased once per user</source>
         <source>The identifier must match the identifier of the product in the Google Play and App Store</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Horizontal</source>
+        <comment>ListView orientations</comment>
+        <translation type="unfinished">Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <comment>ListView orientations</comment>
+        <translation type="unfinished">Vertical</translation>
+    </message>
+    <message>
+        <source>Roadmap</source>
+        <comment>Map type</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <comment>Map type</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <comment>Map type</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terrain</source>
+        <comment>Map type</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>Legend alignment</comment>
+        <translation type="unfinished">Bottom</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>Legend alignment</comment>
+        <translation type="unfinished">Left</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>Legend alignment</comment>
+        <translation type="unfinished">Top</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>Legend alignment</comment>
+        <translation type="unfinished">Right</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <comment>CalendarEventFill</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <comment>CalendarEventFill</comment>
+        <translation type="unfinished">Border</translation>
+    </message>
+    <message>
+        <source>Dot</source>
+        <comment>CalendarEventFill</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation type="unfinished">Icon</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished">Image</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key is not unique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply table template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No group selected</source>
+        <comment>tableSelectedGroup</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No group selected</source>
+        <comment>tableSelectedGroupActive</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The snapshot could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Output Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This folder holds the project cache and cannot be archived.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CIntrospection</name>

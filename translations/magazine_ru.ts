@@ -4295,6 +4295,121 @@ Unlockable can only be purchased once per user</source>
         <source>The identifier must match the identifier of the product in the Google Play and App Store</source>
         <translation>Идентификатор должен совпадать с идентификатором продукта в Google Play и App Store</translation>
     </message>
+    <message>
+        <source>Horizontal</source>
+        <comment>ListView orientations</comment>
+        <translation>Горизонтально</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <comment>ListView orientations</comment>
+        <translation>Вертикально</translation>
+    </message>
+    <message>
+        <source>Roadmap</source>
+        <comment>Map type</comment>
+        <translation>Схема</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <comment>Map type</comment>
+        <translation>Спутник</translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <comment>Map type</comment>
+        <translation>Гибрид</translation>
+    </message>
+    <message>
+        <source>Terrain</source>
+        <comment>Map type</comment>
+        <translation>Рельеф</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>Legend alignment</comment>
+        <translation>Снизу</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>Legend alignment</comment>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>Legend alignment</comment>
+        <translation>Сверху</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>Legend alignment</comment>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <comment>CalendarEventFill</comment>
+        <translation>Сплошная</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <comment>CalendarEventFill</comment>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>Dot</source>
+        <comment>CalendarEventFill</comment>
+        <translation>Точка</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Значок</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>File URL</source>
+        <translation>Адрес файла</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>Адрес:</translation>
+    </message>
+    <message>
+        <source>Key is not unique</source>
+        <translation>Ключ не уникален</translation>
+    </message>
+    <message>
+        <source>Apply table template</source>
+        <translation>Применить шаблон таблицы</translation>
+    </message>
+    <message>
+        <source>No group selected</source>
+        <comment>tableSelectedGroup</comment>
+        <translation>Группа не выбрана</translation>
+    </message>
+    <message>
+        <source>No group selected</source>
+        <comment>tableSelectedGroupActive</comment>
+        <translation>Группа не выбрана</translation>
+    </message>
+    <message>
+        <source>The snapshot could not be saved.</source>
+        <translation>Не удалось сохранить снимок.</translation>
+    </message>
+    <message>
+        <source>Select Output Folder</source>
+        <translation>Выберите папку</translation>
+    </message>
+    <message>
+        <source>This folder holds the project cache and cannot be archived.</source>
+        <translation>Эта папка содержит кэш проекта, её нельзя архивировать.</translation>
+    </message>
 </context>
 <context>
     <name>CIntrospection</name>

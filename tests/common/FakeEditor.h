@@ -69,24 +69,33 @@ public:
     bool currentPageHaveSelectedItem() const override { return false; }
     QStringList selectedDelegatePaths(int type) const override { return selectedDelegates.value(type); }
     CProject* project() const override { return CProject::instance(); }
-    CMagazine* magazine() const override { return nullptr; }
+    // The open project's magazine when a test hands it over; null by default.
+    CMagazine* openMagazine = nullptr;
+    CMagazine* magazine() const override { return openMagazine; }
     CBase* currentBase() const override { return nullptr; }
     CPagesContainer* currentPagesContainer() const override { return nullptr; }
     CPage* currentPage() const override { return nullptr; }
-    CBlock* currentBlock() const override { return nullptr; }
+    // The current block as a test sets it; currentBase() stays null.
+    CBlock* current = nullptr;
+    CBlock* currentBlock() const override { return current; }
     CBlockGroup* currentGroup() const override { return nullptr; }
     CEditorContentModel* contentModel() const override { return model; }
     double scale() const override { return 1.0; }
     void setScale(double const&) override {}
-    QWidget* viewContainer() const override { return nullptr; }
+    QWidget* container = nullptr;
+    QWidget* viewContainer() const override { return container; }
     QWidget* editorWidget() override { return nullptr; }
     CBindingProcessor* bindingProcessor() const override { return processor; }
     CCacheController* cacheController() const override { return nullptr; }
-    CEditorDataProcessor* dataProcessor() const override { return nullptr; }
+    CEditorDataProcessor* data = nullptr;
+    CEditorDataProcessor* dataProcessor() const override { return data; }
     CEditorProperties* properties() const override { return nullptr; }
     const QList<CBlock*>* defaultBlocks() const override { return nullptr; }
-    void showHelpUrl(const QString&) override {}
-    void viewWarning(const QString&, const QString&) override {}
+    // Every address given to showHelpUrl and every warning text, in order.
+    QStringList helpUrls;
+    QStringList warnings;
+    void showHelpUrl(const QString& url) override { helpUrls << url; }
+    void viewWarning(const QString& text, const QString&) override { warnings << text; }
     bool moveItems(QStringList paths, QString newParent, int firstDestRow) override
     {
         moveRequests.append({paths, newParent, firstDestRow});
@@ -100,8 +109,11 @@ public:
     void addError(const QString&) override {}
     void removeError() override { ++removeErrorCalls; }
     int removeErrorCalls = 0;
-    void applyTablePath(unsigned int) override {}
-    void setEditorBusy(bool) override {}
+    QList<unsigned int> appliedTablePaths;
+    void applyTablePath(unsigned int id) override { appliedTablePaths << id; }
+    // Every busy state set, in order.
+    QList<bool> busyCalls;
+    void setEditorBusy(bool busy) override { busyCalls << busy; }
     QStringList getSystemColors() const override { return systemColors; }
     QStringList getSystemColorsNames() const override { return systemColorsNames; }
 };

@@ -1,6 +1,7 @@
 #include "CAbstractGeneratedClassCommand.h"
 
 #include "CAbstractGeneratedClass.h"
+#include "CGeneratedClass.h"
 #include "CIntrospection.h"
 
 #include <QMetaType>
@@ -119,6 +120,10 @@ CAbstractGeneratedClass* CAbstractGeneratedClassCommand::firstObject() const
 
 QString CAbstractGeneratedClassCommand::titledValueText(const CScriptObjectSpec& spec, const QString& name) const
 {
-    return CIntrospection::getPropertyInfo(spec, name).title + QLatin1String(": ")
-           + CIntrospection::formatPropertyValue(m_newValue);
+    const QString title = CIntrospection::getPropertyInfo(spec, name).title;
+    // The undo text shows in the Edit menu and the undo view: a secret stays hidden there.
+    const auto* generated = dynamic_cast<const CGeneratedClass*>(firstObject());
+    if (generated && generated->propertyHasFlag(m_propertyIndex, PropertyRow::Secret))
+        return title + QLatin1String(": ******");
+    return title + QLatin1String(": ") + CIntrospection::formatPropertyValue(m_newValue);
 }

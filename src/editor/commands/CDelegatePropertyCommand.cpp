@@ -75,16 +75,28 @@ bool CDelegatePropertyCommand::hasSameTarget(const CAbstractGeneratedClassComman
     return newer && newer->m_delegateType == m_delegateType && newer->m_pluggedObjectPath == m_pluggedObjectPath;
 }
 
-void CDelegatePropertyCommand::reloadChartData(const QString& path) const
+CChartModel* CDelegatePropertyCommand::typeChangedChart(const QString& path) const
 {
     if (m_delegateType != CBlock::DelegateCharts || propertyIndex() != kChartTypeIndex)
-        return;
+        return nullptr;
     const CBlock* block = getBlockByPath(path);
-    CChartModel* model = block && block->processor() ? block->processor()->chartModel() : nullptr;
-    if (model)
-        model->loadDefaultData();
+    return block && block->processor() ? block->processor()->chartModel() : nullptr;
 }
 
-void CDelegatePropertyCommand::undoEvent(const QString& path, CAbstractGeneratedClass*) { reloadChartData(path); }
+void CDelegatePropertyCommand::undoEvent(const QString& path, CAbstractGeneratedClass*)
+{
+    CChartModel* model = typeChangedChart(path);
+    if (model && m_savedCharts.contains(path))
+        model->fromText(m_savedCharts.value(path));
+}
 
-void CDelegatePropertyCommand::redoEvent(const QString& path, CAbstractGeneratedClass*) { reloadChartData(path); }
+void CDelegatePropertyCommand::redoEvent(const QString& path, CAbstractGeneratedClass*)
+{
+    // A new chart type starts from the sample series; undo gives the author's back.
+    CChartModel* model = typeChangedChart(path);
+    if (!model)
+        return;
+    if (!m_savedCharts.contains(path))
+        m_savedCharts.insert(path, model->toText());
+    model->loadDefaultData();
+}

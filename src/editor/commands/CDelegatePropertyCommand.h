@@ -3,8 +3,10 @@
 #include "CAbstractGeneratedClassCommand.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 class CBlock;
+class CChartModel;
 
 // Sets a content setting of blocks of one widget kind: a property of the block's delegate, or
 // of an object plugged into the delegate under a name. Blocks of another kind are left alone.
@@ -32,8 +34,10 @@ protected:
 
 private:
     CScriptObjectSpec delegateSpec() const;
-    void reloadChartData(const QString& path) const;
+    CChartModel* typeChangedChart(const QString& path) const;
 
     int m_delegateType = -1;
     QString m_pluggedObjectPath;
+    // The author's series of each chart, as before the first type change replaced them.
+    QHash<QString, QString> m_savedCharts;
 };

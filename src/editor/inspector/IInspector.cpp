@@ -1,6 +1,7 @@
 #include "IInspector.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 
 #include <iterator>
 
@@ -26,4 +27,16 @@ void IInspector::closeEvent(QCloseEvent* event)
     Q_UNUSED(event)
     // The event keeps its own state: the close goes on as for any widget.
     emit closed(m_type);
+}
+
+QLabel* IInspector::getUiLabel(const QObject* control) const
+{
+    if (!control)
+        return nullptr;
+    if (m_labels.isEmpty()) {
+        const QList<QLabel*> labels = findChildren<QLabel*>();
+        for (QLabel* label : labels)
+            m_labels.insert(label->objectName(), label);
+    }
+    return m_labels.value(control->objectName() + QLatin1String("Label"));
 }

@@ -2,7 +2,10 @@
 
 #include "IModuleWidget.h"
 
+#include <QHash>
 #include <QString>
+
+class QLabel;
 
 class QCloseEvent;
 
@@ -22,6 +25,9 @@ public:
     // The translated display name of a kind; "Invalid" for any other value.
     static QString inspectorName(IInspector::Type type);
     IInspector::Type inspectorType() const { return m_type; }
+    // The label of a control: the panel's QLabel named after the control and "Label"; null when
+    // there is none. The names are read once, on first use, since a form never renames them.
+    QLabel* getUiLabel(const QObject* control) const;
 
 signals:
     void closed(IInspector::Type inspectorId);
@@ -31,4 +37,5 @@ protected:
 
 private:
     const Type m_type;
+    mutable QHash<QString, QLabel*> m_labels;
 };

@@ -44,6 +44,7 @@ void CMapModelEditor::setMapModel(CGenericMapModel* model)
     beginResetModel();
     if (m_mapModel)
         connectModel(false);
+    m_headerTexts.clear();
     m_mapModel = model;
     if (m_mapModel)
         connectModel(true);
@@ -140,7 +141,20 @@ bool CMapModelEditor::setData(const QModelIndex& index, const QVariant& value, i
 
 QVariant CMapModelEditor::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::EditRole)
+        && m_headerTexts.contains(section))
+        return m_headerTexts.value(section);
     return m_mapModel ? m_mapModel->headerData(section, orientation, role) : QVariant();
+}
+
+bool CMapModelEditor::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
+{
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::EditRole) || section < 0
+        || section >= columnCount())
+        return false;
+    m_headerTexts.insert(section, value);
+    emit headerDataChanged(orientation, section, section);
+    return true;
 }
 
 QStringList CMapModelEditor::mimeTypes() const

@@ -3,6 +3,7 @@
 #include "CGenericMapModel.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QSize>
@@ -37,6 +38,9 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // A page's own name for a column (the diorama's "scale"), kept until another model is shown.
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
+                       int role = Qt::EditRole) override;
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
@@ -81,6 +85,7 @@ private slots:
     void whenRowsRemoved();
 
 private:
+    QHash<int, QVariant> m_headerTexts;
     QModelIndex sourceIndex(const QModelIndex& index) const;
     void connectModel(bool connecting);
     void emitMove(int first, int count, int destination);

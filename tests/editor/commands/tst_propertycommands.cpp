@@ -453,16 +453,21 @@ void tst_PropertyCommands::chartTypeReloadsChartData()
     const QString sample = model->toText();
     QUndoStack stack;
     model->setData(0, 1, QStringLiteral("99"));
+    const QString authored = model->toText();
     auto* command = new CDelegatePropertyCommand(QStringList{QStringLiteral("0 3")}, CBlock::DelegateCharts);
     command->setProperty(0, int(CChartModel::PieChart));
     stack.push(command);
     QCOMPARE(m_fixture->block(3)->delegate()->getProperty(0), QString::number(CChartModel::PieChart));
     QCOMPARE(model->toText(), sample);
 
-    model->setData(0, 1, QStringLiteral("99"));
+    // Undo gives the author's series back; redo starts from the sample again.
     stack.undo();
     QCOMPARE(m_fixture->block(3)->delegate()->getProperty(0), QString::number(CChartModel::LineChart));
+    QCOMPARE(model->toText(), authored);
+    stack.redo();
     QCOMPARE(model->toText(), sample);
+    stack.undo();
+    QCOMPARE(model->toText(), authored);
 
     // Another chart setting leaves the data alone.
     model->setData(0, 1, QStringLiteral("99"));

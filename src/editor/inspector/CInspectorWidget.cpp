@@ -1,0 +1,1588 @@
+#include "CInspectorWidget.h"
+
+#include "CAnimationDelegate.h"
+#include "CAppPaths.h"
+#include "CBindingProcessor.h"
+#include "CBlock.h"
+#include "CBlockProcessor.h"
+#include "CCameraDelegate.h"
+#include "CCharacterMap.h"
+#include "CChartModel.h"
+#include "CColorWidget.h"
+#include "CComponentDelegate.h"
+#include "CContentController.h"
+#include "CDelegatePropertyCommand.h"
+#include "CDioramaDelegate.h"
+#include "CEditorUtils.h"
+#include "CGalleryDelegate.h"
+#include "CGeneratedClass.h"
+#include "CGenericMapModel.h"
+#include "CIconedButton.h"
+#include "CMagazine.h"
+#include "CMapModelCommand.h"
+#include "CMapModelEditor.h"
+#include "CPage.h"
+#include "CProject.h"
+#include "CRecordDelegate.h"
+#include "CStyleMagazine.h"
+#include "CTableDelegate.h"
+#include "CTableView.h"
+#include "CUndoCommand.h"
+#include "CWebDelegate.h"
+#include "CWidgetBindingTable.h"
+#include "CWidgetPageTable.h"
+#include "CWidgetTableLayouts.h"
+#include "IEditor.h"
+#include "ui_CInspectorWidget.h"
+
+#include <QAudioRecorder>
+#include <QCameraInfo>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QTemporaryFile>
+#include <QUrl>
+
+#include <iterator>
+#include <memory>
+
+namespace {
+
+// Marks the page headers of the two group lists, so that a group titled like a page is never
+// mistaken for one.
+constexpr int kGroupHeaderRole = Qt::UserRole + 7;
+
+void checkConnection(const QMetaObject::Connection& connection)
+{
+    Q_ASSERT(connection);
+    Q_UNUSED(connection)
+}
+
+const int frameRates[] = {-1, 1, 10, 24, 25, 30, 50, 60};
+
+const CEditorUtils::ChoiceItem orientationItems[] = {
+    {QT_TRANSLATE_NOOP3("CInspectorWidget", "Horizontal", "ListView orientations"), 1, nullptr},
+    {QT_TRANSLATE_NOOP3("CInspectorWidget", "Vertical", "ListView orientations"), 2, nullptr},
+};
+
+const CEditorUtils::ChoiceItem mapTypeItems[] = {
+    {QT_TRANSLATE_NOOP3("CInspectorWidget", "Roadmap", "Map type"), 0, "roadmap"},
+    {QT_TRANSLATE_NOOP3("CInspectorWidget", "Satellite", "Map type"), 0, "satellite"},
+    {QT_TRANSLATE_NOOP3("CInspectorWidget", "Hybrid", "Map type"), 0, "hybrid"},
+    {QT_TRANSLATE_NOOP3("CInspectorWidget", "Terrain", "Map type"), 0, "terrain"},
+};
+
+const CEditorUtils::ChoiceItem legendAlignmentItems[] = {
+    {QT_TRANSLATE_NOOP3("CInspectorWidget", "Bottom", "Legend alignment"), 64, nullptr},
+    {QT_TRANSLATE_NOOP3("CInspectorWidget", "Left", "Legend alignment"), 1, nullptr},
+    {QT_TRANSLATE_NOOP3("CInspectorWidget", "Top", "Legend alignment"), 32, nullptr},
+    {QT_TRANSLATE_NOOP3("CInspectorWidget", "Right", "Legend alignment"), 2, nullptr},
+};
+
+const CEditorUtils::ChoiceItem calendarEventFillItems[] = {
+    {QT_TRANSLATE_NOOP3("CInspectorWidget", "Solid", "CalendarEventFill"), 0, nullptr},
+    {QT_TRANSLATE_NOOP3("CInspectorWidget", "Border", "CalendarEventFill"), 1, nullptr},
+    {QT_TRANSLATE_NOOP3("CInspectorWidget", "Dot", "CalendarEventFill"), 2, nullptr},
+};
+
+// The form-control fields and the control kinds (combo positions, bit n for position n) that show them.
+struct Shown
+{
+    const char* control;
+    unsigned positions;
+};
+
+constexpr unsigned at(int position) { return 1u << position; }
+
+const Shown controlFields[] = {
+    {"delegateControlsCheckable", at(0) | at(5)},
+    {"delegateControlsChecked", at(0) | at(5) | at(6)},
+    {"delegateControlsExclusive", at(0) | at(5) | at(6)},
+    {"delegateControlsValue", at(2) | at(3)},
+    {"delegateControlsValueLabel", at(2) | at(3)},
+    {"delegateControlsPlaceholderText", at(2) | at(3)},
+    {"delegateControlsPlaceholderTextLabel", at(2) | at(3)},
+    {"delegateControlsInputMask", at(2) | at(3)},
+    {"delegateControlsInputMaskLabel", at(2) | at(3)},
+    {"delegateControlsReadOnly", at(2) | at(3)},
+    {"delegateControlsSelectByMouse", at(2) | at(3)},
+    {"delegateControlsInputValidator", at(3)},
+    {"delegateControlsInputValidatorLabel", at(3)},
+    {"delegateControlsMaxTextLength", at(3)},
+    {"delegateControlsMaxTextLengthLabel", at(3)},
+    {"delegateControlsCurrentIndex", at(1) | at(4) | at(7) | at(8)},
+    {"delegateControlsLabelCurrentIndex", at(1) | at(4) | at(7) | at(8)},
+    {"delegateControlsLabel", at(0) | at(5) | at(9)},
+    {"delegateControlsLabelLabel", at(0) | at(5) | at(9)},
+    {"sliderRangeFrame", at(1) | at(7)},
+    {"delegateControlsMinimumValueLabel", at(1) | at(7)},
+    {"delegateControlsStepSize", at(1) | at(7)},
+    {"delegateControlsStepSizeLabel", at(1) | at(7)},
+    {"delegateControlsModel", at(4) | at(8)},
+    {"delegateControlsModelLabel", at(4) | at(8)},
+    {"delegateControlsModelData", at(4) | at(8)},
+    {"delegateControlsModelDataLabel", at(4) | at(8)},
+    {"delegateControlsOrientation", at(8)},
+    {"delegateControlsOrientationLabel", at(8)},
+    {"delegateControlsAnimateHighlight", at(8)},
+    {"delegateControlsListAlignment", at(8)},
+    {"delegateControlsListAlignmentLabel", at(8)},
+    {"controlImageFrame", at(5)},
+    {"delegateControlsButtonImageLabel", at(5)},
+    {"controlSelectedImageFrame", at(5)},
+    {"delegateControlsButtonSelectedImageLabel", at(5)},
+    {"delegateControlsOkButton", at(9)},
+    {"delegateControlsCancelButton", at(9)},
+    {"delegateControlsMsgBoxInfo", at(9)},
+};
+
+constexpr unsigned kAllChartTypes = 0x3ffu;
+
+const Shown chartFields[] = {
+    {"delegateChartsHoleSize", at(3)},
+    {"HoleSizeLabel", at(3)},
+    {"delegateChartsAngle", at(3)},
+    {"AngleLabel", at(3)},
+    {"delegateChartsXAxis", kAllChartTypes & ~at(3)},
+    {"delegateChartsYAxis", kAllChartTypes & ~at(3)},
+    {"delegateChartsXGrid", kAllChartTypes & ~at(3)},
+    {"delegateChartsYGrid", kAllChartTypes & ~at(3)},
+    {"delegateChartsXLabels", kAllChartTypes & ~at(3)},
+    {"delegateChartsYLabels", kAllChartTypes & ~at(3)},
+    {"delegateChartsLabelsSize", kAllChartTypes & ~at(3)},
+    {"delegateChartsLabelsSizeLabel", kAllChartTypes & ~at(3)},
+    {"delegateChartsLineWidth", at(0) | at(1)},
+    {"delegateChartsLineWidthLabel", at(0) | at(1)},
+};
+
+struct HelpPage
+{
+    const char* name;
+    const char* path;
+};
+
+const HelpPage helpButtons[] = {
+    {"pushButtonInfoImageStyle", "widget/image.html#style"},
+    {"pushButtonInfoImageSettings", "widget/image.html#settings"},
+    {"pushButtonInfoImageLabels", "widget/image.html#labels"},
+    {"pushButtonInfoMapCustomAPI", "widget/map.html"},
+    {"pushButtonInfoMapIframe", "widget/map.html"},
+    {"pushButtonInfoAudioEq", "widget/audio.html#equalizer"},
+    {"pushButtonInfoDioramaMask", "widget/diorama.html#mask"},
+    {"pushButtonInfoTableItem", "widget/table.html#item"},
+    {"pushButtonInfoTableTemplates", "widget/table.html"},
+    {"pushButtonInfoCalendarColors", "widget/calendar.html#colors"},
+};
+
+// The header's help button names the page of the widget kind shown.
+const HelpPage helpPages[] = {
+    {"articleDelegate", "widget/text.html"},       {"galleryDelegate", "widget/image.html"},
+    {"webDelegate", "widget/web.html"},            {"googleMapDelegate", "widget/map.html"},
+    {"youTubeDelegate", "widget/youtube.html"},    {"videoDelegate", "widget/video.html"},
+    {"animationDelegate", "widget/animation.html"}, {"model3dDelegate", "widget/3d-model.html"},
+    {"chartsDelegate", "widget/chart.html"},       {"cameraDelegate", "widget/camera.html"},
+    {"audioDelegate", "widget/audio.html"},        {"dioramaDelegate", "widget/diorama.html"},
+    {"tableDelegate", "widget/table.html"},        {"controlsDelegate", "widget/form.html"},
+    {"calendarDelegate", "widget/calendar.html"},  {"recordDelegate", "widget/record.html"},
+};
+
+QString pathFor(const HelpPage* begin, const HelpPage* end, const QString& name)
+{
+    for (const HelpPage* page = begin; page != end; ++page) {
+        if (name == QLatin1String(page->name))
+            return QString::fromLatin1(page->path);
+    }
+    return {};
+}
+
+template <class Delegate>
+Delegate* delegateOf(const CBlock* block, int kind)
+{
+    if (!block || int(block->delegateType()) != kind)
+        return nullptr;
+    return qobject_cast<Delegate*>(block->delegate());
+}
+
+void setLocked(QWidget* widget, CWidgetPageTable::Lock lock, bool locked)
+{
+    if (!widget)
+        return;
+    switch (lock) {
+    case CWidgetPageTable::Disabled:
+        widget->setEnabled(!locked);
+        break;
+    case CWidgetPageTable::ReadOnlyDark:
+        widget->setStyleSheet(locked ? QStringLiteral("background-color:#555;") : QString());
+        Q_FALLTHROUGH();
+    case CWidgetPageTable::ReadOnly:
+        widget->setProperty("readOnly", locked);
+        break;
+    }
+}
+
+} // namespace
+
+CInspectorWidget::CInspectorWidget(IEditor* editor, IInspector::Type type, QWidget* parent)
+    : IInspector(editor, type, parent)
+{
+    ui = new Ui::CInspectorWidget;
+    ui->setupUi(this);
+
+    m_iconAction = new QAction(tr("Icon"), this);
+    m_imageAction = new QAction(tr("Image"), this);
+    checkConnection(connect(m_iconAction, &QAction::triggered, m_iconAction, [this]() { whenIconActionTriggered(); },
+                            Qt::DirectConnection));
+    checkConnection(connect(m_imageAction, &QAction::triggered, m_imageAction,
+                            [this]() { whenImageActionTriggered(); }, Qt::DirectConnection));
+
+    {
+        // The lists' first items become current: the program's doing, not an edit.
+        const QList<QComboBox*> boxes = findChildren<QComboBox*>();
+        QList<std::shared_ptr<CEditorUtils::ChangeHelper>> marks;
+        for (QComboBox* box : boxes)
+            marks << std::make_shared<CEditorUtils::ChangeHelper>(box, CEditorUtils::ChangeHelper::ProgrammaticalChange);
+        CEditorUtils::setupControlsType(ui->delegateControlsControlsType);
+        CEditorUtils::setupAudioRecordFormat(ui->delegateRecordAudioFormat);
+        for (QComboBox* box : {ui->delegateCameraFillMode, ui->delegateAnimationFillMode, ui->delegateGalleryFillMode,
+                               ui->tableFillMode, ui->pdfFillMode})
+            CEditorUtils::setupFillModeComboBox(box);
+        CEditorUtils::setupVideoFillModeComboBox(ui->delegateVideoFillMode);
+        CEditorUtils::setupChartsTypeComboBox(ui->delegateChartsType);
+        CEditorUtils::setupControlsInputMask(ui->delegateControlsInputMask);
+        CEditorUtils::setupControlButtonImageAlign(ui->delegateControlsListAlignment);
+        CEditorUtils::setupVarDateType(ui->delegateInitDateType);
+        CEditorUtils::setupHttpContentType(ui->httpContentType);
+        CEditorUtils::setupHttpCacheLoad(ui->httpCacheLoad);
+        CEditorUtils::setupTableLayout(ui->delegateTableLayoutType);
+        CEditorUtils::setupPlacementsBox(ui->tableTextAlignment);
+        CEditorUtils::setupMessageDateAlignComboBox(ui->tableMessageDateAlign);
+        CEditorUtils::setupMessageNameAlignComboBox(ui->tableMessageNameAlign);
+        CEditorUtils::setupMessageBubbleComboBox(ui->tableMessageBubble);
+        CEditorUtils::setupTableItemPressedComboBox(ui->tableItemPressed);
+        setupDragVideoFpsComboBox(ui->delegateAnimationFrameRate);
+        for (QComboBox* box : {ui->delegateGalleryOrientation, ui->delegateTableDelegateOrientation,
+                               ui->delegateControlsOrientation, ui->delegateCalendarOrientation})
+            setupListViewOrientations(box);
+        setupMapTypeComboBox(ui->delegateGoogleMapsMapType);
+        setupChartsAlignmentComboBox(ui->delegateChartsLegendAlignment);
+        setupCalendarEventFillComboBox(ui->delegateCalendarEventFill);
+        CEditorUtils::setupPurchaseProductTypeComboBox(ui->purchaseProductType);
+        CEditorUtils::setupAlignTextVerticalComboBox(ui->delegateGalleryVerticalAlignment);
+        CEditorUtils::setupWebPopupBehaviorComboBox(ui->delegateWebPopupBehavior);
+        setupCameraDevice();
+    }
+
+    checkConnection(connect(ui->delegateWebSnapshot, &CIconedButton::haveImageChanged, ui->delegateWebClearSnapshot,
+                            &QWidget::setVisible));
+    ui->delegateWebClearSnapshot->hide();
+    ui->frameGalleryBookSettings->hide();
+    ui->frameGalleryCarouselSettings->hide();
+
+    whenDelegateControlTypeChanged(0);
+
+    checkConnection(connect(ui->delegateGalleryRemoveItem, &QAbstractButton::clicked, ui->delegateGalleryMapView,
+                            &CTableView::deleteSelectedRows));
+    checkConnection(connect(ui->delegateDioramaRemoveItem, &QAbstractButton::clicked, ui->delegateDioramaMapView,
+                            &CTableView::deleteSelectedRows));
+    checkConnection(connect(ui->delegateVideoRemoveItem, &QAbstractButton::clicked, ui->delegateVideoMapView,
+                            &CTableView::deleteSelectedRows));
+    checkConnection(connect(ui->delegateCustomRemoveItem, &QAbstractButton::clicked, ui->delegateCustomMapView,
+                            &CTableView::deleteSelectedRows));
+
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(ui->delegateGalleryAddItem),
+                                    static_cast<QAbstractButton*>(ui->delegateDioramaAddItem),
+                                    static_cast<QAbstractButton*>(ui->delegateVideoAddItem)})
+        checkConnection(connect(button, &QAbstractButton::clicked, this, &CInspectorWidget::addMapModelItem));
+    checkConnection(connect(ui->delegateGalleryAddUrl, &QAbstractButton::clicked, this, &CInspectorWidget::addMapModelUrl));
+    checkConnection(connect(ui->delegateVideoAddUrl, &QAbstractButton::clicked, this, &CInspectorWidget::addMapModelUrl));
+    checkConnection(
+        connect(ui->delegateCustomAddItem, &QAbstractButton::clicked, this, &CInspectorWidget::addMapModelCustomItem));
+
+    checkConnection(connect(ui->delegateGalleryMapView, &QAbstractItemView::doubleClicked, this,
+                            &CInspectorWidget::whenMapViewDoubleClicked));
+    checkConnection(
+        connect(ui->delegateGalleryMapView, &QAbstractItemView::clicked, this, &CInspectorWidget::whenMapViewClicked));
+    checkConnection(
+        connect(ui->delegateDioramaMapView, &QAbstractItemView::clicked, this, &CInspectorWidget::whenMapViewClicked));
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(ui->delegateDioramaMapView),
+                                    static_cast<QAbstractItemView*>(ui->delegateVideoMapView),
+                                    static_cast<QAbstractItemView*>(ui->delegateCustomMapView)})
+        checkConnection(
+            connect(view, &QAbstractItemView::doubleClicked, this, &CInspectorWidget::whenMapViewDoubleClicked));
+
+    checkConnection(connect(ui->delegateChartsLineColor, &CColorWidget::colorChanged, this,
+                            &CInspectorWidget::onDelegateChartsLineColorChanged));
+    checkConnection(connect(ui->delegateChartsLineName, &QTableWidget::cellChanged, this, &CInspectorWidget::updateData));
+    // The current index's own write joins after the bindings: connected first, it would write the
+    // property before the binder's command records the old value, and undo would restore nothing.
+
+    for (CTableView* view : {ui->delegateDioramaMapView, ui->delegateGalleryMapView, ui->delegateVideoMapView,
+                             ui->delegateCustomMapView})
+        view->setDeleteEnabled(true);
+    ui->delegateGalleryMapView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ui->delegateGalleryMapView->verticalHeader()->setDefaultSectionSize(40);
+
+    checkConnection(connect(ui->delegateControlsControlsType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                            &CInspectorWidget::whenDelegateControlTypeChanged));
+    checkConnection(connect(ui->delegateChartsType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                            &CInspectorWidget::whenDelegateChartsTypeChanged));
+    checkConnection(connect(ui->delegateInitDateType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                            &CInspectorWidget::whenSelectedDateTypeChanged));
+
+    bindUiToSelectedBlocks();
+    updateBlockTab();
+    updateBaseToUiBindings();
+    updateBlockToUiBindings();
+
+    checkConnection(connect(ui->delegateControlsCurrentIndex, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+                            &CInspectorWidget::setControlsText));
+
+    ui->delegateComponentEditable->hide();
+    ui->delegateComponentName->setReadOnly(true);
+    ui->delegateComponentTitle->setReadOnly(true);
+
+    for (const HelpPage& help : helpButtons) {
+        auto* button = findChild<QAbstractButton*>(QString::fromLatin1(help.name));
+        if (button)
+            checkConnection(connect(button, &QAbstractButton::clicked, this, &CInspectorWidget::on_pushButtonInfo_clicked));
+    }
+    checkConnection(connect(ui->delegateTablePathActivate, &QAbstractButton::clicked, this,
+                            &CInspectorWidget::tableDelegateApplyPath));
+
+    {
+        // The recorder answers the capability queries only; it is not kept.
+        auto* recorder = new QAudioRecorder;
+        const QSignalBlocker blockContainer(ui->delegateRecordFileContainer);
+        const QSignalBlocker blockRate(ui->delegateRecordSampleRate);
+        const QSignalBlocker blockChannels(ui->delegateRecordChannels);
+        ui->delegateRecordFileContainer->clear();
+        ui->delegateRecordFileContainer->addItem(tr("Default"), QString());
+        for (const QString& container : recorder->supportedContainers())
+            ui->delegateRecordFileContainer->addItem(container, container);
+        ui->delegateRecordSampleRate->clear();
+        ui->delegateRecordSampleRate->addItem(tr("Default"), 0);
+        for (int rate : recorder->supportedAudioSampleRates())
+            ui->delegateRecordSampleRate->addItem(QString::number(rate), rate);
+        ui->delegateRecordChannels->clear();
+        ui->delegateRecordChannels->addItem(tr("Default"), -1);
+        for (int channels : {1, 2, 4})
+            ui->delegateRecordChannels->addItem(QString::number(channels), channels);
+        recorder->deleteLater();
+    }
+
+    checkConnection(connect(ui->delegateRecordAudioFormat, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                            &CInspectorWidget::whenDelegateRecordAudioFormatChanged));
+    checkConnection(connect(ui->delegateRecordFileContainer, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                            &CInspectorWidget::whenDelegateRecordFileContainerChanged));
+    checkConnection(connect(ui->delegateRecordSampleRate, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                            &CInspectorWidget::whenDelegateRecordSampleRateChanged));
+    checkConnection(connect(ui->delegateRecordChannels, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                            &CInspectorWidget::whenDelegateRecordChannelsChanged));
+    // A recorder block current at construction shows its values in the lists just filled.
+    followRecorder();
+
+    ui->delegateInitialDate->hide();
+    ui->delegateInitialDateLabel->hide();
+    for (QPlainTextEdit* edit : {ui->httpUrl, ui->httpRequestHeader, ui->httpSslFingerprint, ui->httpCookies})
+        edit->setWordWrapMode(QTextOption::WrapAnywhere);
+
+    if (CEditorDataProcessor* processor = dataProcessor())
+        checkConnection(connect(processor, &CEditorDataProcessor::fileHashedForRequest, this,
+                                &CInspectorWidget::whenFileHashed));
+}
+
+CInspectorWidget::~CInspectorWidget()
+{
+    delete ui;
+}
+
+CChartModel* CInspectorWidget::chartModel() const
+{
+    return m_chartModel.data();
+}
+
+void CInspectorWidget::closeEvent(QCloseEvent* event)
+{
+    IInspector::closeEvent(event);
+}
+
+void CInspectorWidget::markDocumentModified()
+{
+    // IEditor::markDocumentModified() is called here once the inspector panel work adds it.
+}
+
+// ---------------------------------------------------------------------------------------------
+// Choice lists
+
+void CInspectorWidget::setupDragVideoFpsComboBox(QComboBox* box)
+{
+    // Frame rates read the same in every language, and so does this list's "Default".
+    QStringList texts;
+    QVariantList values;
+    for (int rate : frameRates) {
+        texts << (rate < 0 ? QStringLiteral("Default") : QString::number(rate));
+        values << rate;
+    }
+    box->clear();
+    box->addItems(texts);
+    box->setProperty(CEditorUtils::uiValuesListProperty(), values);
+}
+
+void CInspectorWidget::setupListViewOrientations(QComboBox* box)
+{
+    CEditorUtils::fillChoiceBox(box, "CInspectorWidget", orientationItems);
+}
+
+void CInspectorWidget::setupMapTypeComboBox(QComboBox* box)
+{
+    CEditorUtils::fillChoiceBox(box, "CInspectorWidget", mapTypeItems);
+}
+
+void CInspectorWidget::setupChartsAlignmentComboBox(QComboBox* box)
+{
+    CEditorUtils::fillChoiceBox(box, "CInspectorWidget", legendAlignmentItems);
+}
+
+void CInspectorWidget::setupCalendarEventFillComboBox(QComboBox* box)
+{
+    CEditorUtils::fillChoiceBox(box, "CInspectorWidget", calendarEventFillItems);
+}
+
+void CInspectorWidget::setupCameraDevice()
+{
+    if (ui->delegateCameraDevice->count() > 0)
+        return;
+    const QSignalBlocker blocker(ui->delegateCameraDevice);
+    for (const QCameraInfo& camera : QCameraInfo::availableCameras())
+        ui->delegateCameraDevice->addItem(camera.description(), camera.deviceName());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page choice, binding and refresh
+
+void CInspectorWidget::updateBlockTab()
+{
+    CBlock* block = currentBlock();
+    if (!block)
+        return;
+    setMaximumHeight(QWIDGETSIZE_MAX);
+    setEnabled(true);
+    QString kindText = block->typeStrHuman();
+    if (!kindText.isEmpty())
+        kindText[0] = kindText.at(0).toUpper();
+    ui->labelWidget->setText(kindText);
+
+    const CWidgetPageTable::Row& row = CWidgetPageTable::row(int(block->delegateType()));
+    if (QWidget* page = ui->delegatesStackWidget->findChild<QWidget*>(QString::fromLatin1(row.page)))
+        ui->delegatesStackWidget->setCurrentWidget(page);
+    for (int i = 0; i < row.lockCount; ++i) {
+        const CWidgetPageTable::LockRow& lock = row.locks[i];
+        setLocked(findChild<QWidget*>(QString::fromLatin1(lock.control)), lock.lock, !block->database().isEmpty());
+    }
+    if (row.heightCap > 0)
+        setMaximumHeight(row.heightCap);
+
+    switch (block->delegateType()) {
+    case CBlock::DelegateAnimation:
+        if (auto* animation = delegateOf<CAnimationDelegate>(block, CBlock::DelegateAnimation)) {
+            const QString source = animation->imagesList();
+            if (source.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
+                ui->labelCurrenAnimationSource->setText(QStringLiteral("Lottie Animation"));
+            else if (source.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive))
+                ui->labelCurrenAnimationSource->setText(QStringLiteral("Animated Gif"));
+            else
+                ui->labelCurrenAnimationSource->setText(QStringLiteral("Converted frames: %1")
+                                                            .arg(source.split(QLatin1Char('\n')).size()));
+        }
+        break;
+    case CBlock::DelegateTable:
+        if (auto* table = delegateOf<CTableDelegate>(block, CBlock::DelegateTable))
+            setupTableDelegateFields(table->tableLayoutType());
+        break;
+    case CBlock::DelegateWeb: {
+        auto* web = delegateOf<CWebDelegate>(block, CBlock::DelegateWeb);
+        // The archive name is document data: only a folder inside the cache is ever listed.
+        const QString folder = web ? CAppPaths::resolveInCache(web->webArchive()) : QString();
+        if (!folder.isEmpty()) {
+            m_fileSystemModel.setRootPath(folder);
+            if (ui->delegateWebBlockTree->model() != &m_fileSystemModel)
+                ui->delegateWebBlockTree->setModel(&m_fileSystemModel);
+            ui->delegateWebBlockTree->setRootIndex(m_fileSystemModel.index(QDir::cleanPath(folder), 0));
+            for (int column = 1; column <= 3; ++column)
+                ui->delegateWebBlockTree->hideColumn(column);
+            ui->delegateWebBlockValue->hide();
+            ui->delegateWebBlockTree->show();
+        } else {
+            ui->delegateWebBlockTree->hide();
+            ui->delegateWebBlockValue->show();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CInspectorWidget::bindUiToSelectedBlocks()
+{
+    for (const CWidgetBindingTable::Row* row = CWidgetBindingTable::begin(); row != CWidgetBindingTable::end(); ++row) {
+        CBindingProcessor* processor = bindingProcessor();
+        QObject* control = uiControl(QString::fromLatin1(row->control));
+        if (processor && control)
+            processor->bindUiToSelectedDelegates(control, row->kind, row->index);
+    }
+}
+
+void CInspectorWidget::updateBlockToUiBindings()
+{
+    CBlock* block = currentBlock();
+    if (!block)
+        return;
+    const int kind = int(block->delegateType());
+    for (const CWidgetBindingTable::Row* row = CWidgetBindingTable::begin(); row != CWidgetBindingTable::end(); ++row) {
+        if (row->kind != kind)
+            continue;
+        CBindingProcessor* processor = bindingProcessor();
+        QObject* control = uiControl(QString::fromLatin1(row->control));
+        if (processor && control)
+            processor->bindGeneratedClassToUiComponent(block->delegate(), row->index, control,
+                                                       CBindingProcessor::CurrentBaseBinding, getUiLabel(control));
+    }
+
+    switch (kind) {
+    case CBlock::DelegateGallery:
+        setupMapView(ui->delegateGalleryMapView);
+        ui->delegateGalleryMapView->setColumnWidth(4, 120);
+        break;
+    case CBlock::DelegateVideo:
+        setupMapView(ui->delegateVideoMapView);
+        break;
+    case CBlock::DelegateCamera:
+        if (auto* camera = delegateOf<CCameraDelegate>(block, CBlock::DelegateCamera))
+            selectCameraDevice(camera->deviceId());
+        break;
+    case CBlock::DelegateDiorama:
+        setupMapView(ui->delegateDioramaMapView);
+        ui->delegateDioramaMapView->showColumn(2);
+        mapModelEditor()->setHeaderData(2, Qt::Horizontal, QStringLiteral("scale"), Qt::EditRole);
+        mapModelEditor()->setEnableKeyChange(true);
+        break;
+    case CBlock::DelegateCharts: {
+        CChartModel* model = block->processor() ? block->processor()->chartModel() : nullptr;
+        setModel(model);
+        whenDelegateChartsTypeChanged(ui->delegateChartsType->currentIndex());
+        break;
+    }
+    case CBlock::DelegateTable:
+        whenTableSelected();
+        applyFixedSize();
+        break;
+    case CBlock::DelegateRecord:
+        followRecorder();
+        break;
+    case CBlock::DelegateCustom: {
+        setupMapView(ui->delegateCustomMapView);
+        ui->delegateCustomMapView->showColumn(2);
+        auto* component = delegateOf<CComponentDelegate>(block, CBlock::DelegateCustom);
+        const bool editable = component && component->isComponentEditable();
+        ui->delegateCustomAddItem->setEnabled(editable);
+        ui->delegateCustomRemoveAll->setEnabled(editable);
+        ui->delegateCustomRemoveItem->setEnabled(editable);
+        mapModelEditor()->setEnableKeyChange(editable);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CInspectorWidget::updateBaseToUiBindings()
+{
+    if (m_mapModelEditor)
+        m_mapModelEditor->setMapModel(nullptr);
+}
+
+void CInspectorWidget::bindUiToSelectedStyle() {}
+
+void CInspectorWidget::whenCurrentBaseChanged()
+{
+    // The previous recorder's own signals must not reach the next block's controls.
+    stopFollowingRecorder();
+    const QSignalBlocker blockGroup(ui->delegateTableSelectedGroup);
+    const QSignalBlocker blockGroupActive(ui->delegateTableSelectedGroupActive);
+    updateBlockTab();
+    updateBlockToUiBindings();
+}
+
+QObject* CInspectorWidget::uiControl(const QString& name) const
+{
+    if (m_controls.isEmpty()) {
+        const QList<QWidget*> widgets = findChildren<QWidget*>();
+        for (QWidget* widget : widgets)
+            m_controls.insert(widget->objectName(), widget);
+    }
+    return m_controls.value(name);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Media
+
+void CInspectorWidget::browse(CEditorDataProcessor::QueriedFileType type, const QStringList& paths)
+{
+    if (CEditorDataProcessor* processor = dataProcessor())
+        processor->browseForFile(type, paths);
+}
+
+void CInspectorWidget::clearDelegateProperty(int kind, int index)
+{
+    auto* command = new CDelegatePropertyCommand(selectedPaths(), kind, nullptr);
+    command->setProperty(index, QVariant(QString()));
+    emit execCommand(command);
+}
+
+void CInspectorWidget::removeAllRows(QTableView* view)
+{
+    view->selectAll();
+    if (auto* table = qobject_cast<CTableView*>(view))
+        table->deleteSelectedRows();
+}
+
+void CInspectorWidget::on_delegateModel3DSelectFile_clicked()
+{
+    browse(CEditorDataProcessor::QueriedDelegateModel3DModel, selectedPaths());
+}
+
+void CInspectorWidget::on_delegateAnimationSelectButton_clicked()
+{
+    browse(CEditorDataProcessor::QueriedDelegateAnimationFile, selectedPaths());
+}
+
+void CInspectorWidget::on_delegateAudioSelectFileButton_clicked()
+{
+    browse(CEditorDataProcessor::QueriedDelegateAudioFile, selectedPaths());
+}
+
+void CInspectorWidget::on_delegatePdfSelectPdfButton_clicked()
+{
+    browse(CEditorDataProcessor::QueriedDelegatePdfFile, selectedPaths());
+}
+
+void CInspectorWidget::on_pdfViewerDelegateSelectFile_clicked()
+{
+    browse(CEditorDataProcessor::QueriedDelegatePdfViewerFile, selectedPaths());
+}
+
+void CInspectorWidget::on_delegateDioramaSelectBackgroundButton_clicked()
+{
+    browse(CEditorDataProcessor::QueriedDelegateDioramaBackground, selectedPaths());
+}
+
+void CInspectorWidget::on_delegateDioramaSelectMaskButton_clicked()
+{
+    browse(CEditorDataProcessor::QueriedDelegateDioramaMask, selectedPaths());
+}
+
+void CInspectorWidget::on_delegateModel3DSelectTextureDiffuse_clicked()
+{
+    browse(CEditorDataProcessor::QueriedDelegateModel3DTextureDiffuse, selectedPaths());
+}
+
+void CInspectorWidget::on_delegateModel3DSelectTextureNormal_clicked()
+{
+    browse(CEditorDataProcessor::QueriedDelegateModel3DTextureNormal, selectedPaths());
+}
+
+void CInspectorWidget::on_delegateModel3DSelectTextureSpecular_clicked()
+{
+    browse(CEditorDataProcessor::QueriedDelegateModel3DTextureSpecular, selectedPaths());
+}
+
+void CInspectorWidget::on_delegateModel3DRemoveTextureDiffuse_clicked() { clearDelegateProperty(CBlock::DelegateModel3D, 1); }
+
+void CInspectorWidget::on_delegateModel3DRemoveTextureNormal_clicked() { clearDelegateProperty(CBlock::DelegateModel3D, 2); }
+
+void CInspectorWidget::on_delegateModel3DRemoveTextureSpecular_clicked() { clearDelegateProperty(CBlock::DelegateModel3D, 3); }
+
+void CInspectorWidget::on_delegateControlsRemoveButtonImage_clicked() { clearDelegateProperty(CBlock::DelegateControls, 11); }
+
+void CInspectorWidget::on_delegateControlsRemoveSelectedImage_clicked() { clearDelegateProperty(CBlock::DelegateControls, 12); }
+
+void CInspectorWidget::on_mapMaskRemove_clicked() { clearDelegateProperty(CBlock::DelegateDiorama, 6); }
+
+void CInspectorWidget::on_delegateWebClearSnapshot_clicked() { clearDelegateProperty(CBlock::DelegateWeb, 3); }
+
+void CInspectorWidget::on_delegateGalleryRemoveAll_clicked() { removeAllRows(ui->delegateGalleryMapView); }
+
+void CInspectorWidget::on_delegateVideoRemoveAll_clicked() { removeAllRows(ui->delegateVideoMapView); }
+
+void CInspectorWidget::on_delegateCustomRemoveAll_clicked() { removeAllRows(ui->delegateCustomMapView); }
+
+void CInspectorWidget::on_delegateControlsButtonImage_clicked()
+{
+    m_iconMenuTarget = CEditorDataProcessor::QueriedDelegateControlsButtonImageFile;
+    showIconMenu();
+}
+
+void CInspectorWidget::on_delegateControlsButtonSelectedImage_clicked()
+{
+    m_iconMenuTarget = CEditorDataProcessor::QueriedDelegateControlsButtonSelectedImageFile;
+    showIconMenu();
+}
+
+void CInspectorWidget::showIconMenu()
+{
+    QMenu menu(this);
+    menu.addAction(m_iconAction);
+    menu.addAction(m_imageAction);
+    menu.exec(QCursor::pos());
+}
+
+void CInspectorWidget::whenIconActionTriggered()
+{
+    CCharacterMap picker(this);
+    const QPoint topLeft = mapToGlobal(QPoint(0, 0));
+    picker.move(topLeft.x() - picker.width(), topLeft.y() + picker.height() / 2);
+    picker.exec();
+    if (picker.selectedGlyph.isEmpty())
+        return;
+    auto* command = new CDelegatePropertyCommand(selectedPaths(), CBlock::DelegateControls, nullptr);
+    command->setProperty(m_iconMenuTarget == CEditorDataProcessor::QueriedDelegateControlsButtonImageFile ? 11 : 12,
+                         QStringLiteral("icon:") + picker.selectedGlyph);
+    emit execCommand(command);
+}
+
+void CInspectorWidget::whenImageActionTriggered()
+{
+    browse(CEditorDataProcessor::QueriedFileType(m_iconMenuTarget), selectedPaths());
+}
+
+void CInspectorWidget::whenFileHashed(CEditorDataProcessor::QueriedFileType type, QStringList paths, QString fileName,
+                                      QString relativePath)
+{
+    // Only an animation request speaks of animations; its targets, not whatever block is
+    // current by the time the files are cached, take the values.
+    if (type != CEditorDataProcessor::QueriedDelegateAnimationFile)
+        return;
+    const bool lottie = fileName.endsWith(QLatin1String(".json"), Qt::CaseInsensitive);
+    CBlock* current = currentBlock();
+    if (current && current->delegateType() == CBlock::DelegateAnimation && paths.contains(current->path())) {
+        if (lottie)
+            ui->labelCurrenAnimationSource->setText(QStringLiteral("Lottie Animation"));
+        else if (fileName.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive))
+            ui->labelCurrenAnimationSource->setText(QStringLiteral("Animated Gif"));
+        else
+            ui->labelCurrenAnimationSource->setText(
+                QStringLiteral("Converted frames: %1").arg(relativePath.split(QLatin1Char('\n')).size()));
+    }
+    if (!lottie)
+        return;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << Q_FUNC_INFO << "can't open file" << fileName;
+        return;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    if (!document.isObject())
+        return;
+    const QJsonObject header = document.object();
+    const int width = header.value(QLatin1String("w")).toInt();
+    const int height = header.value(QLatin1String("h")).toInt();
+    const double frameRate = header.value(QLatin1String("fr")).toDouble();
+    const CProject* project = CProject::instance();
+    for (const QString& path : qAsConst(paths)) {
+        CBlock* block = project ? project->blockByPath(path) : nullptr;
+        if (auto* animation = delegateOf<CAnimationDelegate>(block, CBlock::DelegateAnimation)) {
+            animation->setLottieWidth(width);
+            animation->setLottieHeight(height);
+            animation->setLottieFps(frameRate);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Map points
+
+CMapModelEditor* CInspectorWidget::mapModelEditor()
+{
+    if (!m_mapModelEditor) {
+        m_mapModelEditor = new CMapModelEditor(this);
+        checkConnection(connect(m_mapModelEditor, &CMapModelEditor::execCommand, this, &CInspectorWidget::execCommand));
+        checkConnection(connect(m_mapModelEditor, &CMapModelEditor::errorDialog, this, &CInspectorWidget::errorDialog));
+    }
+    return m_mapModelEditor;
+}
+
+void CInspectorWidget::setupMapView(QTableView* view)
+{
+    CBlock* block = currentBlock();
+    CMapModelEditor* model = mapModelEditor();
+    CGenericMapModel* points = block && block->processor() ? block->processor()->mapModel() : nullptr;
+    model->setPath(block ? block->path() : QString());
+    model->setMapModel(points);
+    if (view->model() != model)
+        view->setModel(model);
+    const int side = view->verticalHeader()->defaultSectionSize();
+    model->setPixmapSize(QSize(side, side));
+    for (int column = 0; column <= 2; ++column)
+        view->hideColumn(column);
+    if (points)
+        connect(points, &QAbstractItemModel::rowsMoved, this, &CInspectorWidget::updateColumnsVisibility,
+                Qt::UniqueConnection);
+}
+
+void CInspectorWidget::updateColumnsVisibility()
+{
+    CBlock* block = currentBlock();
+    if (!block)
+        return;
+    switch (block->delegateType()) {
+    case CBlock::DelegateGallery:
+        for (int column = 0; column <= 2; ++column)
+            ui->delegateGalleryMapView->hideColumn(column);
+        ui->delegateGalleryMapView->setColumnWidth(4, 120);
+        break;
+    case CBlock::DelegateVideo:
+        for (int column = 0; column <= 2; ++column)
+            ui->delegateVideoMapView->hideColumn(column);
+        break;
+    case CBlock::DelegateDiorama:
+        ui->delegateDioramaMapView->hideColumn(0);
+        ui->delegateDioramaMapView->hideColumn(1);
+        break;
+    case CBlock::DelegateCustom:
+        ui->delegateCustomMapView->hideColumn(0);
+        ui->delegateCustomMapView->hideColumn(1);
+        break;
+    default:
+        break;
+    }
+}
+
+void CInspectorWidget::addMapModelItem()
+{
+    CBlock* block = currentBlock();
+    if (!block)
+        return;
+    // The processor adds every picked file to its first target: only the block shown here.
+    const QStringList target{block->path()};
+    if (sender() == ui->delegateGalleryAddItem)
+        browse(CEditorDataProcessor::QueriedMapModelAddOrSetImage, target);
+    else if (sender() == ui->delegateVideoAddItem)
+        browse(CEditorDataProcessor::QueriedDelegateVideoFile, target);
+    else
+        addMapModelText();
+}
+
+void CInspectorWidget::addMapModelUrl()
+{
+    CBlock* block = currentBlock();
+    if (!block)
+        return;
+    bool accepted = false;
+    const QString url =
+        QInputDialog::getText(this, tr("File URL"), tr("URL:"), QLineEdit::Normal, QString(), &accepted);
+    if (!accepted || url.isEmpty())
+        return;
+    auto* command = new CMapModelCommand(block->path(), nullptr);
+    command->addFile(0.5, 0.5, url);
+    emit execCommand(command);
+}
+
+void CInspectorWidget::addMapModelCustomItem()
+{
+    CBlock* block = currentBlock();
+    if (!block)
+        return;
+    auto* command = new CMapModelCommand(block->path(), nullptr);
+    command->addKey(0.5, 0.5, QString());
+    emit execCommand(command);
+}
+
+void CInspectorWidget::addMapModelText()
+{
+    CBlock* block = currentBlock();
+    auto* diorama = delegateOf<CDioramaDelegate>(block, CBlock::DelegateDiorama);
+    if (!diorama || diorama->backgroundImage().isEmpty())
+        return;
+    // Pins are told apart by their keys: the smallest positive number not yet taken.
+    QSet<QString> keys;
+    if (const CGenericMapModel* points = block->processor() ? block->processor()->mapModel() : nullptr) {
+        for (int row = 0; row < points->count(); ++row)
+            keys.insert(points->getData(row, CGenericMapModel::ColumnKey).toString());
+    }
+    int key = 1;
+    while (keys.contains(QString::number(key)))
+        ++key;
+    auto* command = new CMapModelCommand(block->path(), nullptr);
+    command->addKey(0.5, 0.5, QString::number(key));
+    emit execCommand(command);
+}
+
+void CInspectorWidget::whenMapViewDoubleClicked(QModelIndex index)
+{
+    CBlock* block = currentBlock();
+    if (!block || index.column() != CGenericMapModel::ColumnFile)
+        return;
+    const QStringList target{QStringLiteral("%1:%2").arg(block->path()).arg(index.row())};
+    if (sender() == ui->delegateGalleryMapView || sender() == ui->delegateDioramaMapView)
+        browse(CEditorDataProcessor::QueriedMapModelAddOrSetImage, target);
+    else if (sender() == ui->delegateCustomMapView)
+        browse(CEditorDataProcessor::QueriedMapModelCustomFile, target);
+    else if (sender() == ui->delegateVideoMapView)
+        browse(CEditorDataProcessor::QueriedDelegateVideoFile, target);
+    else
+        qDebug() << Q_FUNC_INFO << "Unexpected call";
+}
+
+void CInspectorWidget::whenMapViewClicked(QModelIndex index)
+{
+    CBlock* block = currentBlock();
+    if (!block)
+        return;
+    // Previewing an item is no edit: the live view follows without an undo step.
+    if (sender() == ui->delegateGalleryMapView) {
+        if (auto* gallery = delegateOf<CGalleryDelegate>(block, CBlock::DelegateGallery))
+            gallery->setItemIndex(index.row());
+    } else if (sender() == ui->delegateDioramaMapView) {
+        if (auto* diorama = delegateOf<CDioramaDelegate>(block, CBlock::DelegateDiorama))
+            diorama->setCurrentIndex(index.row());
+    }
+}
+
+void CInspectorWidget::errorDialog()
+{
+    QMessageBox::warning(this, QString(), tr("Key is not unique"), QMessageBox::Ok);
+}
+
+void CInspectorWidget::setComponentDelegateKeyChanged(bool enable)
+{
+    mapModelEditor()->setEnableKeyChange(enable);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Table page
+
+void CInspectorWidget::on_delegateTableLayoutType_currentIndexChanged(int index)
+{
+    for (const auto* row = CWidgetTableLayouts::visibilityBegin(); row != CWidgetTableLayouts::visibilityEnd(); ++row) {
+        if (auto* widget = qobject_cast<QWidget*>(uiControl(QString::fromLatin1(row->control))))
+            widget->setVisible(index >= 0 && (row->layouts & (1u << index)));
+    }
+    setupTableDelegateFields(index);
+}
+
+void CInspectorWidget::setupTableDelegateFields(int layoutType)
+{
+    CBlock* block = currentBlock();
+    if (!block)
+        return;
+    QTableWidget* table = ui->tableItemFields;
+    table->clearContents();
+    const QStringList bound = block->dbFieldName().split(QLatin1Char(','));
+    bool known = false;
+    QStringList names = CWidgetTableLayouts::fieldNames(layoutType, &known);
+    if (layoutType == 2) {
+        names.clear();
+        for (int i = 0; i < bound.size(); ++i)
+            names << QStringLiteral("item %1").arg(i + 1);
+        known = true;
+    }
+    if (known)
+        table->setRowCount(names.size());
+    if (table->columnCount() < 3)
+        table->setColumnCount(3);
+    table->setColumnWidth(0, 30);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        table->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
+        if (row < names.size())
+            table->setItem(row, 1, new QTableWidgetItem(names.at(row)));
+        auto* field = new QTableWidgetItem;
+        if (row < bound.size()) {
+            field->setText(bound.at(row));
+        } else {
+            field->setText(QStringLiteral("<SELECT FIELD>"));
+            field->setBackground(QColor(Qt::red));
+        }
+        table->setItem(row, 2, field);
+    }
+}
+
+void CInspectorWidget::on_pushButtonTemplate_1_clicked() { whenSqlTemplateSelected(1); }
+void CInspectorWidget::on_pushButtonTemplate_2_clicked() { whenSqlTemplateSelected(2); }
+void CInspectorWidget::on_pushButtonTemplate_3_clicked() { whenSqlTemplateSelected(3); }
+void CInspectorWidget::on_pushButtonTemplate_4_clicked() { whenSqlTemplateSelected(4); }
+void CInspectorWidget::on_pushButtonTemplate_5_clicked() { whenSqlTemplateSelected(5); }
+void CInspectorWidget::on_pushButtonTemplate_6_clicked() { whenSqlTemplateSelected(6); }
+void CInspectorWidget::on_pushButtonTemplate_7_clicked() { whenSqlTemplateSelected(7); }
+void CInspectorWidget::on_pushButtonTemplate_8_clicked() { whenSqlTemplateSelected(8); }
+
+void CInspectorWidget::whenSqlTemplateSelected(int newTemplate)
+{
+    // The controls are written as the program; the changes go out as one undo step, so that
+    // one undo takes the whole template back.
+    const QStringList targets = m_editor ? m_editor->selectedDelegatePaths(CBlock::DelegateTable) : QStringList();
+    auto* parent = new CUndoCommand(nullptr);
+    parent->setText(tr("Apply table template"));
+    int changed = 0;
+    const QList<CWidgetTableLayouts::Value> values = CWidgetTableLayouts::templateValues(newTemplate);
+    // A later value of the same control wins, as when the controls were written one by one.
+    QHash<QString, double> last;
+    QStringList order;
+    for (const CWidgetTableLayouts::Value& value : values) {
+        const QString name = QString::fromLatin1(value.control);
+        if (!last.contains(name))
+            order << name;
+        last.insert(name, value.value);
+    }
+    for (const QString& name : qAsConst(order)) {
+        QObject* control = uiControl(name);
+        if (!control)
+            continue;
+        const double number = last.value(name);
+        const char* valueProperty = CEditorUtils::getObjectUserProperty(control);
+        const QVariant before = control->property(valueProperty);
+        auto* box = qobject_cast<QComboBox*>(control);
+        if (box)
+            CEditorUtils::ChangeHelper::setProgrammatically(control, int(number));
+        else if (qobject_cast<QAbstractButton*>(control))
+            CEditorUtils::ChangeHelper::setProgrammatically(control, number != 0);
+        else
+            CEditorUtils::ChangeHelper::setProgrammatically(control, number);
+        // What the control now holds is what an edit of it would store.
+        const QVariant after = control->property(valueProperty);
+        if (after == before)
+            continue;
+        const QVariant stored = box ? QVariant(CEditorUtils::uiValueToValue(box, box->currentIndex())) : after;
+        const int index = tableBindingIndex(name);
+        if (index < 0 || targets.isEmpty())
+            continue;
+        auto* command = new CDelegatePropertyCommand(targets, CBlock::DelegateTable, parent);
+        command->setProperty(index, stored);
+        ++changed;
+    }
+    if (changed > 0)
+        emit execCommand(parent);
+    else
+        delete parent;
+    applyFixedSize();
+}
+
+void CInspectorWidget::on_delegateTableDelegateSize_clicked(bool checked)
+{
+    ui->delegateTableDelegateRows->setEnabled(!checked);
+    ui->delegateTableDelegateCols->setEnabled(!checked);
+    ui->delegateTableDelegateWidth->setEnabled(checked);
+    ui->delegateTableDelegateHeight->setEnabled(checked);
+}
+
+void CInspectorWidget::applyFixedSize()
+{
+    on_delegateTableDelegateSize_clicked(ui->delegateTableDelegateSize->isChecked());
+}
+
+void CInspectorWidget::setupTableComboBox()
+{
+    static const struct
+    {
+        const char* source;
+        const char* comment;
+    } noGroup[] = {
+        QT_TRANSLATE_NOOP3("CInspectorWidget", "No group selected", "tableSelectedGroup"),
+        QT_TRANSLATE_NOOP3("CInspectorWidget", "No group selected", "tableSelectedGroupActive"),
+    };
+    QComboBox* boxes[] = {ui->delegateTableSelectedGroup, ui->delegateTableSelectedGroupActive};
+    const CProject* project = CProject::instance();
+    const CMagazine* magazine = project ? project->magazine() : nullptr;
+    for (int b = 0; b < 2; ++b) {
+        QComboBox* box = boxes[b];
+        const CEditorUtils::ChangeHelper mark(box, CEditorUtils::ChangeHelper::ProgrammaticalChange);
+        const char* comment = noGroup[b].comment;
+        box->clear();
+        QVariantList values;
+        box->addItem(QCoreApplication::translate("CInspectorWidget", noGroup[b].source, comment));
+        values << 0;
+        const int pages = magazine ? magazine->pageCountAbs() : 0;
+        for (int p = 0; p < pages; ++p) {
+            const CPage* page = magazine->pageAtAbs(p);
+            if (!page)
+                continue;
+            bool header = false;
+            for (const CBase* child : page->children()) {
+                if (child->objectType() != CEnums::ObjectTypeGroup)
+                    continue;
+                if (!header) {
+                    const QByteArray title = page->title().toUtf8();
+                    box->addItem(QCoreApplication::translate("CInspectorWidget", title.constData(), comment));
+                    box->setItemData(box->count() - 1, true, kGroupHeaderRole);
+                    values << page->id();
+                    header = true;
+                }
+                const QByteArray title = child->title().toUtf8();
+                box->addItem(QStringLiteral("    ")
+                             + QCoreApplication::translate("CInspectorWidget", title.constData(), comment));
+                values << child->id();
+            }
+        }
+        box->setProperty(CEditorUtils::uiValuesListProperty(), values);
+    }
+}
+
+void CInspectorWidget::selectStoredValue(QComboBox* box, int value)
+{
+    const QVariantList values = box->property(CEditorUtils::uiValuesListProperty()).toList();
+    int position = 0;
+    for (int i = 0; i < values.size(); ++i) {
+        if (values.at(i).toLongLong() == value) {
+            position = i;
+            break;
+        }
+    }
+    const CEditorUtils::ChangeHelper mark(box, CEditorUtils::ChangeHelper::ProgrammaticalChange);
+    box->setCurrentIndex(position);
+}
+
+void CInspectorWidget::whenTableSelected()
+{
+    auto* table = delegateOf<CTableDelegate>(currentBlock(), CBlock::DelegateTable);
+    if (!table)
+        return;
+    setupTableComboBox();
+    selectStoredValue(ui->delegateTableSelectedGroup, table->tableSelectedGroup());
+    selectStoredValue(ui->delegateTableSelectedGroupActive, table->tableSelectedGroupActive());
+}
+
+void CInspectorWidget::selectGroupHeader(QComboBox* box, int index)
+{
+    // A page header is no group: the page's first group, the next item, is meant.
+    if (index <= 0 || index >= box->count() - 1 || !box->itemData(index, kGroupHeaderRole).toBool())
+        return;
+    box->setCurrentIndex(index + 1);
+}
+
+void CInspectorWidget::on_delegateTableSelectedGroup_currentIndexChanged(const QString& text)
+{
+    Q_UNUSED(text)
+    selectGroupHeader(ui->delegateTableSelectedGroup, ui->delegateTableSelectedGroup->currentIndex());
+}
+
+void CInspectorWidget::on_delegateTableSelectedGroupActive_currentIndexChanged(const QString& text)
+{
+    Q_UNUSED(text)
+    selectGroupHeader(ui->delegateTableSelectedGroupActive, ui->delegateTableSelectedGroupActive->currentIndex());
+}
+
+void CInspectorWidget::tableDelegateApplyPath()
+{
+    CBlock* block = currentBlock();
+    if (m_editor && block)
+        m_editor->applyTablePath(block->id());
+}
+
+void CInspectorWidget::on_pushButtonTableFields_clicked() { emit openDatabaseConnection(); }
+
+void CInspectorWidget::on_tableItemFields_doubleClicked(QModelIndex index)
+{
+    Q_UNUSED(index)
+    emit openDatabaseConnection();
+}
+
+void CInspectorWidget::whenDatabaseSelected() { updateBlockTab(); }
+
+int CInspectorWidget::tableBindingIndex(const QString& control)
+{
+    for (const auto* row = CWidgetBindingTable::begin(); row != CWidgetBindingTable::end(); ++row) {
+        if (row->kind == CBlock::DelegateTable && control == QLatin1String(row->control))
+            return row->index;
+    }
+    return -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Web snapshots and archives
+
+QRect CInspectorWidget::snapshotCrop(const QSize& container, double scale, const QSize& page, const QSizeF& block,
+                                     double pixelRatio)
+{
+    const double pw = page.width();
+    const double ph = page.height();
+    const int left = int((container.width() - scale * pw) * 0.5 + (1 - block.width()) * pw * 0.5 * scale);
+    const int top = int((container.height() - scale * ph) * 0.5 + (1 - block.height()) * ph * 0.5 * scale);
+    const int width = int(block.width() * pw * scale);
+    const int height = int(block.height() * ph * scale);
+    // The grabbed picture counts device pixels.
+    return QRect(int(left * pixelRatio), int(top * pixelRatio), int(width * pixelRatio), int(height * pixelRatio));
+}
+
+void CInspectorWidget::on_delegateWebCreateSnapshot_clicked()
+{
+    CBlock* current = currentBlock();
+    if (!current || current->delegateType() != CBlock::DelegateWeb || !m_editor)
+        return;
+    // The wait below runs the event loop: the block may go, the selection may move on.
+    const QPointer<CBlock> block(current);
+    const QString path = current->path();
+    CMagazine* magazine = this->magazine();
+    QPointer<CStyleMagazine> style(magazine ? magazine->styleMagazine() : nullptr);
+    const int duration = style ? style->blockResizeDuration() : 0;
+    QPixmap grabbed;
+    {
+        m_editor->setEditorBusy(true);
+        const auto restore = qScopeGuard([this, style, duration, block]() {
+            if (block)
+                block->takeSnapshot(false);
+            if (style)
+                style->setBlockResizeDuration(duration);
+            m_editor->setEditorBusy(false);
+        });
+        if (style)
+            style->setBlockResizeDuration(0);
+        block->takeSnapshot(true);
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 25);
+        if (!block)
+            return;
+        grabbed = CEditorUtils::grabView();
+    }
+    if (!block || grabbed.isNull())
+        return;
+    const QWidget* container = m_editor->viewContainer();
+    const QSize containerSize = container ? container->size() : QSize();
+    const QSize pageSize = magazine ? QSize(magazine->width(), magazine->height()) : QSize();
+    const QRect crop = snapshotCrop(containerSize, m_editor->scale(), pageSize, QSizeF(block->width(), block->height()),
+                                    grabbed.devicePixelRatio())
+                           .intersected(QRect(QPoint(0, 0), grabbed.size()));
+    if (crop.isEmpty())
+        return;
+    const QPixmap picture = grabbed.copy(crop);
+    QTemporaryFile file(CAppPaths::tempPath() + QStringLiteral("snapshot_XXXXXX.jpg"));
+    file.setAutoRemove(false);
+    if (!file.open() || !picture.save(&file, "JPG")) {
+        file.remove();
+        m_editor->viewWarning(tr("The snapshot could not be saved."), file.errorString());
+        return;
+    }
+    file.close();
+    if (CEditorDataProcessor* processor = dataProcessor())
+        processor->cacheFiles(CEditorDataProcessor::QueriedDelegateWebSnapshotFile, QStringList{path},
+                              QStringList{file.fileName()});
+}
+
+void CInspectorWidget::on_delegateWebArchive_clicked()
+{
+    const QString source = QFileDialog::getExistingDirectory(nullptr, tr("Select Output Folder"), QDir::currentPath(),
+                                                             QFileDialog::ShowDirsOnly);
+    if (source.isEmpty())
+        return;
+    auto* web = delegateOf<CWebDelegate>(currentBlock(), CBlock::DelegateWeb);
+    if (!web)
+        return;
+    if (CAppPaths::isInside(source, CAppPaths::cachePath())) {
+        // The copy would land inside its own source and copy itself again, without end.
+        if (m_editor)
+            m_editor->viewWarning(tr("This folder holds the project cache and cannot be archived."), source);
+        return;
+    }
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString name;
+    do {
+        name.clear();
+        for (int i = 0; i < 32; ++i)
+            name += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(62)]);
+    } while (QFileInfo::exists(CAppPaths::resolveInCache(name)));
+    const QString target = CAppPaths::resolveInCache(name);
+    QDir().mkpath(target);
+    CEditorUtils::copyFolder(source, target);
+    web->setWebArchive(name);
+    markDocumentModified();
+    updateBlockTab();
+}
+
+void CInspectorWidget::on_delegateWebBlockTree_doubleClicked(QModelIndex index)
+{
+    auto* web = delegateOf<CWebDelegate>(currentBlock(), CBlock::DelegateWeb);
+    const QString folder = web ? CAppPaths::resolveInCache(web->webArchive()) : QString();
+    const QString file = m_fileSystemModel.filePath(index);
+    // A link inside the archive may point anywhere; only what stays inside is opened.
+    if (folder.isEmpty() || file.isEmpty() || !CAppPaths::isInside(folder, file))
+        return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Form controls, charts, recorder, camera and switches
+
+void CInspectorWidget::whenDelegateControlTypeChanged(int index)
+{
+    for (const Shown& field : controlFields) {
+        if (auto* widget = qobject_cast<QWidget*>(uiControl(QString::fromLatin1(field.control))))
+            widget->setVisible(index >= 0 && (field.positions & at(index)));
+    }
+    emit controlType(ui->delegateControlsControlsType->currentText());
+}
+
+void CInspectorWidget::setControlsText(double newIndex)
+{
+    CBlock* block = currentBlock();
+    if (block && block->delegateType() == CBlock::DelegateControls)
+        block->setControlsText(newIndex);
+}
+
+void CInspectorWidget::whenDelegateChartsTypeChanged(int index)
+{
+    for (const Shown& field : chartFields) {
+        if (auto* widget = qobject_cast<QWidget*>(uiControl(QString::fromLatin1(field.control))))
+            widget->setVisible(index >= 0 && (field.positions & at(index)));
+    }
+}
+
+void CInspectorWidget::setModel(CChartModel* model)
+{
+    for (const QMetaObject::Connection& connection : qAsConst(m_chartConnections))
+        disconnect(connection);
+    m_chartConnections.clear();
+    m_chartModel = model;
+    setEnabled(model != nullptr);
+    if (!model)
+        return;
+    // Undo of a type change and scripts replace the series: the table follows.
+    m_chartConnections << connect(model, &QAbstractItemModel::modelReset, this, &CInspectorWidget::loadData)
+                       << connect(model, &CChartModel::colorsChanged, this, &CInspectorWidget::loadData);
+    loadData();
+}
+
+void CInspectorWidget::loadData()
+{
+    QTableWidget* table = ui->delegateChartsLineName;
+    const QSignalBlocker blocker(table);
+    table->clear();
+    if (!m_chartModel) {
+        table->setRowCount(0);
+        return;
+    }
+    const int rows = m_chartModel->rowCount();
+    table->setRowCount(rows);
+    table->setColumnCount(1);
+    const QStringList colors = m_chartModel->colors();
+    for (int row = 0; row < rows; ++row) {
+        auto* item = new QTableWidgetItem(m_chartModel->data(row, 0));
+        const QColor color = row < colors.size() ? CEditorUtils::stringToColor(colors.at(row)) : QColor();
+        if (color.isValid())
+            item->setBackground(color);
+        table->setItem(row, 0, item);
+    }
+}
+
+void CInspectorWidget::updateData(int row, int column)
+{
+    if (!m_chartModel)
+        return;
+    QTableWidgetItem* item = ui->delegateChartsLineName->item(row, column);
+    if (!item)
+        return;
+    const QString text = item->text();
+    const QColor color = item->background().style() == Qt::NoBrush ? QColor() : item->background().color();
+    {
+        // The model's own change signals would reload the table under this edit.
+        const QSignalBlocker blocker(ui->delegateChartsLineName);
+        QStringList colors = m_chartModel->colors();
+        if (color.isValid()) {
+            while (colors.size() <= row)
+                colors << QString();
+            colors[row] = CEditorUtils::colorToString(color);
+            if (colors != m_chartModel->colors()) {
+                const QSignalBlocker modelBlocker(m_chartModel.data());
+                m_chartModel->setColors(colors);
+            }
+        }
+        m_chartModel->setData(row, column, text);
+        const QString stored = m_chartModel->data(row, column);
+        if (item->text() != stored)
+            item->setText(stored);
+    }
+    markDocumentModified();
+}
+
+void CInspectorWidget::on_delegateChartsLineName_currentItemChanged(QTableWidgetItem* current,
+                                                                    QTableWidgetItem* previous)
+{
+    Q_UNUSED(previous)
+    if (!current)
+        return;
+    const QColor color = current->background().style() == Qt::NoBrush ? QColor() : current->background().color();
+    const CEditorUtils::ChangeHelper mark(ui->delegateChartsLineColor, CEditorUtils::ChangeHelper::ProgrammaticalChange);
+    ui->delegateChartsLineColor->setColor(color.isValid() ? CEditorUtils::colorToString(color) : QString());
+}
+
+void CInspectorWidget::onDelegateChartsLineColorChanged(QString newColor)
+{
+    if (CEditorUtils::ChangeHelper::getReason(ui->delegateChartsLineColor)
+        == CEditorUtils::ChangeHelper::ProgrammaticalChange)
+        return;
+    QTableWidgetItem* item = ui->delegateChartsLineName->currentItem();
+    const QColor color = CEditorUtils::stringToColor(newColor);
+    if (item && color.isValid())
+        item->setBackground(color);
+}
+
+void CInspectorWidget::showRecorderValue(QComboBox* box, const QVariant& value)
+{
+    const QSignalBlocker blocker(box);
+    int position = box->findData(value);
+    if (position < 0) {
+        box->addItem(value.toString(), value);
+        position = box->count() - 1;
+    }
+    box->setCurrentIndex(position);
+}
+
+void CInspectorWidget::stopFollowingRecorder()
+{
+    for (const QMetaObject::Connection& connection : qAsConst(m_recorderConnections))
+        disconnect(connection);
+    m_recorderConnections.clear();
+}
+
+void CInspectorWidget::followRecorder()
+{
+    stopFollowingRecorder();
+    auto* recorder = delegateOf<CRecordDelegate>(currentBlock(), CBlock::DelegateRecord);
+    if (!recorder)
+        return;
+    const auto show = [this, recorder]() {
+        showRecorderValue(ui->delegateRecordFileContainer, recorder->fileContainer());
+        showRecorderValue(ui->delegateRecordSampleRate, recorder->sampleRate());
+        showRecorderValue(ui->delegateRecordChannels, recorder->channels());
+    };
+    show();
+    m_recorderConnections << connect(recorder, &CRecordDelegate::fileContainerChanged, this, show)
+                          << connect(recorder, &CRecordDelegate::sampleRateChanged, this, show)
+                          << connect(recorder, &CRecordDelegate::channelsChanged, this, show);
+}
+
+void CInspectorWidget::writeRecorder(QComboBox* box, int index)
+{
+    auto* recorder = delegateOf<CRecordDelegate>(currentBlock(), CBlock::DelegateRecord);
+    if (!recorder || index < 0)
+        return;
+    const QVariant value = box->itemData(index);
+    if (box == ui->delegateRecordFileContainer)
+        recorder->setFileContainer(value.toString());
+    else if (box == ui->delegateRecordSampleRate)
+        recorder->setSampleRate(value.toInt());
+    else
+        recorder->setChannels(value.toInt());
+    markDocumentModified();
+}
+
+void CInspectorWidget::whenDelegateRecordAudioFormatChanged(int index) { Q_UNUSED(index) }
+
+void CInspectorWidget::whenDelegateRecordFileContainerChanged(int index)
+{
+    writeRecorder(ui->delegateRecordFileContainer, index);
+}
+
+void CInspectorWidget::whenDelegateRecordSampleRateChanged(int index)
+{
+    writeRecorder(ui->delegateRecordSampleRate, index);
+}
+
+void CInspectorWidget::whenDelegateRecordChannelsChanged(int index) { writeRecorder(ui->delegateRecordChannels, index); }
+
+void CInspectorWidget::setDefaultRecordDelegate()
+{
+    // The reset writes the values; the lists only show them.
+    for (QComboBox* box : {ui->delegateRecordFileContainer, ui->delegateRecordSampleRate, ui->delegateRecordChannels}) {
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(0);
+    }
+}
+
+void CInspectorWidget::selectCameraDevice(const QString& deviceId)
+{
+    // Showing the block's camera is no choice of the author's.
+    const QSignalBlocker blocker(ui->delegateCameraDevice);
+    ui->delegateCameraDevice->setCurrentIndex(ui->delegateCameraDevice->findData(deviceId));
+}
+
+void CInspectorWidget::on_delegateCameraDevice_currentIndexChanged(int index)
+{
+    if (!currentBlock() || index < 0)
+        return;
+    auto* command = new CDelegatePropertyCommand(selectedPaths(), CBlock::DelegateCamera, nullptr);
+    command->setProperty(1, ui->delegateCameraDevice->itemData(index).toString());
+    emit execCommand(command);
+}
+
+void CInspectorWidget::on_delegateComponentEditable_toggled(bool checked)
+{
+    ui->delegateCustomAddItem->setEnabled(checked);
+    ui->delegateCustomRemoveItem->setEnabled(checked);
+    ui->delegateCustomRemoveAll->setEnabled(checked);
+}
+
+void CInspectorWidget::on_calendarFixedInterval_toggled(bool checked)
+{
+    ui->delegateCalendarStartedDate->setEnabled(checked);
+    ui->delegateCalendarEndedDate->setEnabled(checked);
+    ui->frameCalendarInterval->setEnabled(!checked);
+}
+
+void CInspectorWidget::whenSelectedDateTypeChanged(int index)
+{
+    ui->delegateInitialDate->setVisible(index == 2);
+    ui->delegateInitialDateLabel->setVisible(index == 2);
+}
+
+void CInspectorWidget::on_delegateGalleryStyle_currentIndexChanged(int index)
+{
+    ui->frameGallerySliderSettings->hide();
+    ui->frameGalleryBookSettings->hide();
+    ui->frameGalleryCarouselSettings->hide();
+    if (index == 1 || index == 3)
+        ui->frameGalleryBookSettings->show();
+    else if (index == 2)
+        ui->frameGalleryCarouselSettings->show();
+    else
+        ui->frameGallerySliderSettings->show();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Help, reset and font
+
+void CInspectorWidget::on_pushButtonInfo_clicked()
+{
+    const QObject* button = sender();
+    QString path;
+    if (button == ui->pushButtonInfo) {
+        const QWidget* page = ui->delegatesStackWidget->currentWidget();
+        path = page ? pathFor(std::begin(helpPages), std::end(helpPages), page->objectName()) : QString();
+    } else if (button) {
+        path = pathFor(std::begin(helpButtons), std::end(helpButtons), button->objectName());
+    }
+    const QString domain = CContentController::m_instance ? CContentController::m_instance->docsDomain() : QString();
+    if (m_editor)
+        m_editor->showHelpUrl(domain + QStringLiteral("/api/") + path);
+}
+
+void CInspectorWidget::on_pushButtonResetWidgetWidget_clicked() { emit resetWidget(); }
+
+void CInspectorWidget::on_toolButtonGotoFont_clicked() { emit openFontTab(); }
