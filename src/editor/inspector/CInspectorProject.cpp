@@ -262,7 +262,10 @@ void CInspector::on_editor_languageCode_currentTextChanged(const QString& text)
 {
     Q_UNUSED(text)
     const QString language = m_ui->editor_languageCode->currentText();
-    QSettings().setValue(languageKey, language);
+    QSettings settings;
+    // The same value again would still rewrite the settings file.
+    if (settings.value(languageKey).toString() != language)
+        settings.setValue(languageKey, language);
     if (CMagazine* projectMagazine = magazine())
         projectMagazine->setEditorLanguageCode(language);
 }
