@@ -15,8 +15,10 @@
 #include "CMagazine.h"
 #include "CPage.h"
 #include "CProject.h"
+#include "CStyle.h"
 #include "FakeEditor.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QMetaProperty>
 #include <benchmark/benchmark.h>
