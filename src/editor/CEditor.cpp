@@ -3066,8 +3066,10 @@ IInspector* CEditor::getInspector(IInspector::Type type)
 void CEditor::showInspector(IInspector::Type type)
 {
     Q_UNUSED(type)
-    if (QLayout* layout = ui->frameInspector->layout())
-        layout->addWidget(getInspector(IInspector::AllInOne));
+    QLayout* layout = ui->frameInspector->layout();
+    IInspector* panel = getInspector(IInspector::AllInOne);
+    if (layout && layout->indexOf(panel) < 0)
+        layout->addWidget(panel);
 }
 
 void CEditor::toggleInspector(IInspector::Type type)
