@@ -1,4 +1,5 @@
 #include "CAppPaths.h"
+#include "CArticleDelegate.h"
 #include "CDatabaseInfo.h"
 #include "CDatabasesModel.h"
 #include "CDeviceList.h"
@@ -9,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -341,6 +343,21 @@ private slots:
         editor.setText(QStringLiteral("Renamed"));
         f.panel->onDatabaseNameEdited(&editor);
         QCOMPARE(f.model->index(1, 0).data().toString(), QStringLiteral("Renamed"));
+    }
+
+    void connectingOffersTheTextAsPattern()
+    {
+        DatabaseFixture f;
+        f.text->setDatabase(QString());
+        qobject_cast<CArticleDelegate*>(f.text->delegate())->setText(QStringLiteral("Hello {name}"));
+        f.select(f.text);
+        f.field<QPushButton>("interactionOpenDatabase")->click();
+        QCOMPARE(f.prompts.size(), 1);
+        QCOMPARE(f.text->dbReplacementPattern(), QStringLiteral("Hello {name}"));
+        QCOMPARE(f.editor.stack.count(), 1);
+        f.editor.stack.undo();
+        QCOMPARE(f.text->dbReplacementPattern(), QString());
+        f.panel->findChild<QDialog*>()->close();
     }
 
     void flagsWaitForASelectedDatabase()
