@@ -3721,6 +3721,84 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</translation>
         <comment>Video backend</comment>
         <translation type="unfinished">Hardware D3D11 (beta)</translation>
     </message>
+    <message>
+        <source>Copy file name</source>
+        <translation type="unfinished">Copy file name</translation>
+    </message>
+    <message>
+        <source>Connect to database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use widget content as a replacement template?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete database </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reopen your project to apply changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All existing table data and structure will be replaced from
+%1
+Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database was updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database could not be updated from %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear local databases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 is not the player&apos;s local databases folder; nothing was removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove every local database of the player in %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be removed completely.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your current system language: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset %1 settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select color...</source>
+        <translation type="unfinished">Select color...</translation>
+    </message>
 </context>
 <context>
     <name>CInspectorWidget</name>

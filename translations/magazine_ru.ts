@@ -3726,6 +3726,86 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</source>
         <comment>Video backend</comment>
         <translation>Аппаратный D3D11 (бета)</translation>
     </message>
+    <message>
+        <source>Copy file name</source>
+        <translation>Копировать имя файла</translation>
+    </message>
+    <message>
+        <source>Connect to database</source>
+        <translation>Подключение к базе данных</translation>
+    </message>
+    <message>
+        <source>Use widget content as a replacement template?</source>
+        <translation>Использовать содержимое виджета как шаблон замены?</translation>
+    </message>
+    <message>
+        <source>Delete database </source>
+        <translation>Удалить базу данных </translation>
+    </message>
+    <message>
+        <source>Reopen your project to apply changes.</source>
+        <translation>Откройте проект заново, чтобы применить изменения.</translation>
+    </message>
+    <message>
+        <source>Update database</source>
+        <translation>Обновление базы данных</translation>
+    </message>
+    <message>
+        <source>All existing table data and structure will be replaced from
+%1
+Continue?</source>
+        <translation>Все данные и структура таблиц будут заменены из
+%1
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>The database was updated.</source>
+        <translation>База данных обновлена.</translation>
+    </message>
+    <message>
+        <source>The database could not be updated from %1.</source>
+        <translation>Не удалось обновить базу данных из %1.</translation>
+    </message>
+    <message>
+        <source>Clear local databases</source>
+        <translation>Очистка локальных баз данных</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not the player&apos;s local databases folder; nothing was removed.</source>
+        <translation>Папка %1 не является папкой локальных баз данных плеера; ничего не удалено.</translation>
+    </message>
+    <message>
+        <source>Remove every local database of the player in %1?</source>
+        <translation>Удалить все локальные базы данных плеера в %1?</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be removed completely.</source>
+        <translation>Не удалось полностью удалить папку %1.</translation>
+    </message>
+    <message>
+        <source>Page icon</source>
+        <translation>Иконка страницы</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved.</source>
+        <translation>Не удалось сохранить снимок экрана.</translation>
+    </message>
+    <message>
+        <source>Your current system language: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Язык вашей системы: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Reset %1 settings</source>
+        <translation>Сброс настроек: %1</translation>
+    </message>
+    <message>
+        <source>Select color...</source>
+        <translation>Выбор цвета...</translation>
+    </message>
 </context>
 <context>
     <name>CInspectorWidget</name>

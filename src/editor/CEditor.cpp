@@ -9,6 +9,7 @@
 #include "CContentTreeMenu.h"
 #include "CEditorContentModel.h"
 #include "CIconProvider.h"
+#include "CInspectorFactory.h"
 #include "CMoveItemCommand.h"
 #include "CNetworkExporter.h"
 #include "CContentController.h"
@@ -434,7 +435,7 @@ void CEditor::setViewer(QQuickView* view)
     view->installEventFilter(m_eventsFilter);
     installEventFilter(m_eventsFilter);
     ui->contentsTree->installEventFilter(m_eventsFilter);
-    // the docked inspector panel (getInspector(7)) created and given the filter: added with the inspector work
+    getInspector(IInspector::AllInOne)->installEventFilter(m_eventsFilter);
 
     connect(m_eventsFilter, &CEditorEventsFilter::escapePressed, this, &CEditor::leavePlayMode);
     connect(m_eventsFilter, &CEditorEventsFilter::escapePressed, this, &CEditor::selectOpenedPage);
@@ -3084,8 +3085,53 @@ void CEditor::closeAllPanels()
 
 void CEditor::startInspector()
 {
-    // the docked inspector (getInspector(7)) added to frameInspector's layout: added with the inspector work
+    showInspector(IInspector::AllInOne);
     ui->splitter->setSizes(CPanelSizes::startSizes(width()));
+}
+
+IInspector* CEditor::getInspector(IInspector::Type type)
+{
+    QPointer<QWidget>& panel = m_inspectors[int(type)];
+    if (!panel)
+        panel = CInspectorFactory::createInspector(this, type);
+    return static_cast<IInspector*>(panel.data());
+}
+
+void CEditor::showInspector(IInspector::Type type)
+{
+    Q_UNUSED(type)
+    QLayout* layout = ui->frameInspector->layout();
+    IInspector* panel = getInspector(IInspector::AllInOne);
+    if (layout && layout->indexOf(panel) < 0)
+        layout->addWidget(panel);
+}
+
+void CEditor::toggleInspector(IInspector::Type type)
+{
+    const int kind = int(type);
+    if (kind >= 0 && kind < 8 && m_inspectorShown[kind]) {
+        getInspector(type)->close();
+        m_inspectorShown[kind] = false;
+        return;
+    }
+    showInspector(type);
+}
+
+void CEditor::hideInspector(IInspector::Type type)
+{
+    const int kind = int(type);
+    if (kind < 0 || kind >= 8 || !m_inspectorShown[kind])
+        return;
+    if (QWidget* panel = m_inspectors.value(kind))
+        panel->close();
+    m_inspectorShown[kind] = false;
+}
+
+void CEditor::markDocumentModified()
+{
+    // The caption follows through cleanChanged.
+    m_undoStack->resetClean();
+    doAutosave();
 }
 
 void CEditor::on_buttonShowHideTree_clicked()

@@ -124,6 +124,9 @@ public:
     // Wires the form's actions, buttons and menus to the editor.
     void installEvents();
 
+    // The inspector panel of the kind, made through the factory on first request.
+    IInspector* getInspector(IInspector::Type type);
+
     // IEditor
     QString currentPath() const override { return m_currentPath; }
     QStringList selectedPaths() const override { return m_selectedPaths; }
@@ -157,6 +160,7 @@ public:
     void setEditorBusy(bool busy) override;
     QStringList getSystemColors() const override;
     QStringList getSystemColorsNames() const override;
+    void markDocumentModified() override;
 
     QStringList highlightedPaths() const { return m_highlightedPaths; }
     bool showBlocks() const { return m_showBlocks; }
@@ -353,6 +357,10 @@ public slots:
 
     // Panels: the side panels follow their buttons and the splitter, the bottom panel holds one editor.
     void startInspector();
+    // The docked inspector comes into its frame whatever the kind asked for.
+    void showInspector(IInspector::Type type);
+    void toggleInspector(IInspector::Type type);
+    void hideInspector(IInspector::Type type);
     void splitterMoved(int pos, int index);
     void splitterActionsMoved(int pos, int index);
     void on_buttonShowHideTree_clicked();
@@ -726,6 +734,8 @@ private:
 
     // The inspector panels by inspector type, made on demand.
     QHash<int, QPointer<QWidget>> m_inspectors;
+    // Whether each kind of panel is shown on its own; only ever cleared.
+    bool m_inspectorShown[8] = {};
 
     // Set by setViewer.
     QQuickView* m_view = nullptr;

@@ -68,6 +68,9 @@ public:
     virtual void setEditorBusy(bool busy) = 0;
     virtual QStringList getSystemColors() const = 0;
     virtual QStringList getSystemColorsNames() const = 0;
+    // A change written around the undo stack still makes the document unsaved: closing asks to
+    // save and the autosave runs.
+    virtual void markDocumentModified() = 0;
 
     static IEditor* instance;
 };

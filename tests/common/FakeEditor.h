@@ -3,6 +3,11 @@
 // The editor services as tests see them: commands go onto an undo stack, the selection is what
 // a test sets (nothing by default) and the open project is the core's.
 
+#include "CBlock.h"
+#include "CBlockGroup.h"
+#include "CPage.h"
+#include "CPageItem.h"
+#include "CPagesContainer.h"
 #include "CProject.h"
 #include "CUndoCommand.h"
 #include "IEditor.h"
@@ -69,16 +74,25 @@ public:
     bool currentPageHaveSelectedItem() const override { return false; }
     QStringList selectedDelegatePaths(int type) const override { return selectedDelegates.value(type); }
     CProject* project() const override { return CProject::instance(); }
-    // The open project's magazine when a test hands it over; null by default.
-    CMagazine* openMagazine = nullptr;
-    CMagazine* magazine() const override { return openMagazine; }
-    CBase* currentBase() const override { return nullptr; }
-    CPagesContainer* currentPagesContainer() const override { return nullptr; }
-    CPage* currentPage() const override { return nullptr; }
-    // The current block as a test sets it; currentBase() stays null.
-    CBlock* current = nullptr;
-    CBlock* currentBlock() const override { return current; }
-    CBlockGroup* currentGroup() const override { return nullptr; }
+    // The open magazine and the current object as a test sets them (none by default); the
+    // current page, block and group follow from the current object.
+    CMagazine* magazineObject = nullptr;
+    CBase* current = nullptr;
+    CMagazine* magazine() const override { return magazineObject; }
+    CBase* currentBase() const override { return current; }
+    CPagesContainer* currentPagesContainer() const override
+    {
+        return currentPage() ? dynamic_cast<CPagesContainer*>(currentPage()->parentBase()) : nullptr;
+    }
+    CPage* currentPage() const override
+    {
+        if (auto* page = qobject_cast<CPage*>(current))
+            return page;
+        auto* item = qobject_cast<CPageItem*>(current);
+        return item ? item->page() : nullptr;
+    }
+    CBlock* currentBlock() const override { return qobject_cast<CBlock*>(current); }
+    CBlockGroup* currentGroup() const override { return qobject_cast<CBlockGroup*>(current); }
     CEditorContentModel* contentModel() const override { return model; }
     double scale() const override { return 1.0; }
     void setScale(double const&) override {}
@@ -89,8 +103,11 @@ public:
     CCacheController* cacheController() const override { return nullptr; }
     CEditorDataProcessor* data = nullptr;
     CEditorDataProcessor* dataProcessor() const override { return data; }
-    CEditorProperties* properties() const override { return nullptr; }
-    const QList<CBlock*>* defaultBlocks() const override { return nullptr; }
+    CEditorProperties* settings = nullptr;
+    CEditorProperties* properties() const override { return settings; }
+    // The prototype blocks, when a test gives them.
+    const QList<CBlock*>* prototypes = nullptr;
+    const QList<CBlock*>* defaultBlocks() const override { return prototypes; }
     // Every address given to showHelpUrl and every warning text, in order.
     QStringList helpUrls;
     QStringList warnings;
@@ -116,4 +133,6 @@ public:
     void setEditorBusy(bool busy) override { busyCalls << busy; }
     QStringList getSystemColors() const override { return systemColors; }
     QStringList getSystemColorsNames() const override { return systemColorsNames; }
+    int modifiedMarks = 0;
+    void markDocumentModified() override { ++modifiedMarks; }
 };

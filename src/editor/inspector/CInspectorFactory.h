@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CEditor.h"
+#include "CInspector.h"
 
 #include <QObject>
 
@@ -10,7 +11,13 @@
 class CInspectorFactory
 {
 public:
-    // createInspector: added with the inspector panel.
+    // A new panel of the kind, a child of the editor's window, already joined to the editor.
+    static CInspector* createInspector(CEditor* editor, IInspector::Type type)
+    {
+        auto* panel = new CInspector(editor, type, editor);
+        connectPanel(editor, panel);
+        return panel;
+    }
 
     // Connects the editor's current object, pages container and page and the group position to
     // the panel's slots, in that order.

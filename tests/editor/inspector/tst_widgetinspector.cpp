@@ -1278,7 +1278,7 @@ void tst_WidgetInspector::snapshotSurvivesTheBlockGoing()
 {
     QFETCH(bool, deleteBlock);
     WidgetInspectorFixture& w = *m_fixture;
-    w.f.editor.openMagazine = w.f.project->magazine();
+    w.f.editor.magazineObject = w.f.project->magazine();
     CStyleMagazine* style = w.f.project->magazine()->styleMagazine();
     style->setBlockResizeDuration(250);
     CBlock* web = w.add(CBlock::DelegateWeb);
@@ -1297,7 +1297,7 @@ void tst_WidgetInspector::snapshotSurvivesTheBlockGoing()
         QVERIFY(!watched->snapshotMode());
     QCOMPARE(w.f.editor.stack.count(), 0);
     w.f.editor.current = nullptr;
-    w.f.editor.openMagazine = nullptr;
+    w.f.editor.magazineObject = nullptr;
 }
 
 QTEST_MAIN(tst_WidgetInspector)

@@ -66,6 +66,9 @@ void WizardWindowTest::initTestCase()
     CContentController::init(CContentController::Editor, QCoreApplication::instance(), nullptr);
     QVERIFY(!QSettings().contains(QStringLiteral("firstRun")));
     f.editor = std::make_unique<CEditor>(nullptr);
+    // As the program does when it hands over the view: the docked inspector exists before the
+    // event loop runs, so the deferred steps stay short.
+    f.editor->getInspector(IInspector::AllInOne);
     f.editor->resize(1000, 700);
     f.editor->show();
     QVERIFY(QSettings().value(QStringLiteral("firstRun")).toBool());

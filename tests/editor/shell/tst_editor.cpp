@@ -238,7 +238,9 @@ private slots:
 
     void firstRun()
     {
-        // The editor made by initTestCase was the first run of this settings scope.
+        // The editor made by initTestCase was the first run of this settings scope. Its deferred
+        // start-up steps run first: the docked inspector stores its test-user defaults then.
+        QTest::qWait(100);
         QSettings settings;
         QCOMPARE(settings.value(QStringLiteral("firstRun")).toBool(), true);
         settings.sync();

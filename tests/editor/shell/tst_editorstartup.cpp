@@ -259,9 +259,13 @@ private slots:
         process.waitForFinished();
         output += process.readAll();
 
-        const QStringList expected = {"App constructed",       "App translated",  "Content Controller initialized",
-                                      "Editor form constructed", "Editor constructed", "QuickView constructed",
-                                      "Editor showed",          "Startup finalized"};
+        // The docked inspector is made while the view is handed over, before the window counts as shown.
+        const QStringList expected = {"App constructed",         "App translated",
+                                      "Content Controller initialized", "Editor form constructed",
+                                      "Editor constructed",      "QuickView constructed",
+                                      "Inspector constructor called", "Inspector form constructed",
+                                      "Inspector constructor finished", "Editor showed",
+                                      "Startup finalized"};
         QStringList seen;
         const QRegularExpression checkpoint(QStringLiteral("^Startup \\d+ ms: (.*)$"));
         for (const QString& line : QString::fromUtf8(output).split(QLatin1Char('\n'))) {
