@@ -8,6 +8,7 @@
 #include "CEditorProperties.h"
 #include "CEditorUtils.h"
 #include "CInspectorChoiceLists.h"
+#include "CInspectorWidget.h"
 #include "CMagazine.h"
 #include "CPage.h"
 #include "CPageItem.h"
@@ -129,14 +130,19 @@ constexpr int selectAllDelay = 5;
 CInspector::CInspector(IEditor* editor, IInspector::Type type, QWidget* parent)
     : IInspector(editor, type, parent), m_ui(new Ui::CInspector)
 {
-    // the widget inspector (m_inspectorWidget) made with this editor and kind: added with the widget inspector
+    m_inspectorWidget = new CInspectorWidget(editor, type, this);
     checkpoint("Inspector constructor called");
     m_ui->setupUi(this);
     checkpoint("Inspector form constructed");
-    // the widget inspector's controlType, resetWidget, openFontTab and openDatabaseConnection joined here: added with the widget inspector
+    connect(m_inspectorWidget, &CInspectorWidget::controlType, this, &CInspector::whenControlTypeChanged);
+    connect(m_inspectorWidget, &CInspectorWidget::resetWidget, this, &CInspector::resetSettings);
+    connect(m_inspectorWidget, &CInspectorWidget::openFontTab, this, &CInspector::on_tbFont_clicked);
+    connect(m_inspectorWidget, &CInspectorWidget::openDatabaseConnection, m_ui->interactionOpenDatabase,
+            &QAbstractButton::click);
+    connect(m_inspectorWidget, &CInspectorWidget::openDatabase, m_ui->tbDatabases, &QAbstractButton::click);
     connect(m_ui->pushButtonDatabaseConnection, &QAbstractButton::clicked, m_ui->tbDatabases,
             &QAbstractButton::click);
-    // the widget inspector put into the layout of tabWidgetFrame: added with the widget inspector
+    m_ui->verticalLayout_11->addWidget(m_inspectorWidget);
     setWindowFlags(Qt::Tool);
     resolveFields();
     fillChoiceLists();
@@ -414,7 +420,7 @@ void CInspector::updateTabsEnablement()
 
 void CInspector::whenCurrentBaseChanged()
 {
-    // the widget inspector rebinds its own controls first: added with the widget inspector
+    m_inspectorWidget->whenCurrentBaseChanged();
     updateTabsEnablement();
     updateBaseToUiBindings();
     updatePageItemToUiBindings();

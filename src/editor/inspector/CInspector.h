@@ -15,6 +15,7 @@ class CAbstractGeneratedClass;
 class CDatabasesModel;
 class CDeviceList;
 class CFormSqlSettings;
+class CInspectorWidget;
 class CPageItem;
 class CStyle;
 class QAbstractButton;
@@ -70,9 +71,6 @@ public:
 
     // Replaces the message boxes; a null function brings them back.
     void setPrompt(PromptFunction prompt);
-
-    // The field's caption label (its object name followed by "Label"), or null.
-    QObject* getUiLabel(QWidget* widget) const;
 
     void setupPageListComboBox(QComboBox* box) const;
     void setupTargetDevice(QComboBox* box);
@@ -249,7 +247,7 @@ private:
     void updateStylesSystemColors();
 
     Ui::CInspector* m_ui = nullptr;
-    // the widget inspector (m_inspectorWidget): added with the widget inspector
+    CInspectorWidget* m_inspectorWidget = nullptr;
     QPointer<QWidget> m_tableImportForm;
     QPointer<CFormSqlSettings> m_sqlSettingsForm;
     QMap<QString, QStringList> m_targetDevices;

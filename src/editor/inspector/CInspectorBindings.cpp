@@ -73,13 +73,6 @@ void CInspector::resolveFields()
     }
 }
 
-QObject* CInspector::getUiLabel(QWidget* widget) const
-{
-    if (!widget)
-        return nullptr;
-    return findChild<QLabel*>(widget->objectName() + QStringLiteral("Label"));
-}
-
 void CInspector::bindShowRows(const Fields& fields, CAbstractGeneratedClass* object, int scope, int first, int last,
                               int flagsMask, int flagsWanted)
 {

@@ -9,6 +9,7 @@
 #include "CDatabasesModel.h"
 #include "CEditorUtilsChangeHelper.h"
 #include "CFormSqlSettings.h"
+#include "CInspectorWidget.h"
 #include "CMagazine.h"
 #include "CProject.h"
 #include "CSqlModel.h"
@@ -217,7 +218,7 @@ void CInspector::whenDatabaseCahnged()
             break;
         }
     }
-    // the widget inspector rebuilds the block's page (whenDatabaseSelected): added with the widget inspector
+    m_inspectorWidget->whenDatabaseSelected();
 }
 
 void CInspector::refreshDatabaseDetails()

@@ -3,6 +3,7 @@
 #include "CBasePropertyCommand.h"
 #include "CBlock.h"
 #include "CDelegatePropertyCommand.h"
+#include "CInspectorWidget.h"
 #include "CMagazine.h"
 #include "CPageItem.h"
 #include "CProject.h"
@@ -119,7 +120,6 @@ void addDelegateReset(CUndoCommand* parent, const CBlock* block, const QList<CBl
         if (std::find(skips->skipped.begin(), skips->skipped.end(), index) == skips->skipped.end())
             addChange(parent, target, index, source->getProperty(index), make);
     }
-    // the recording choices set back to their first item (setDefaultRecordDelegate): added with the widget inspector
 }
 
 // Pushes a parent that holds changes, else drops it: a reset that changes nothing is no step.
@@ -200,6 +200,8 @@ void CInspector::resetDelegateButton(const QString& path)
         return;
     auto* parent = new CUndoCommand(tr("Reset %1 settings").arg(QStringLiteral("content")));
     addDelegateReset(parent, block, *prototypes);
+    if (block->delegateType() == CBlock::DelegateRecord)
+        m_inspectorWidget->setDefaultRecordDelegate();
     addCopies(parent, magazine()->style(), block->style(), playbackFirst, playbackLast, stylesOf(path));
     pushIfChanged(parent, m_editor);
 }

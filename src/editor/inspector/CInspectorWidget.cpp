@@ -425,7 +425,8 @@ void CInspectorWidget::closeEvent(QCloseEvent* event)
 
 void CInspectorWidget::markDocumentModified()
 {
-    // IEditor::markDocumentModified() is called here once the inspector panel work adds it.
+    if (m_editor)
+        m_editor->markDocumentModified();
 }
 
 // ---------------------------------------------------------------------------------------------
