@@ -70,7 +70,9 @@ public:
     QStringList selectedDelegatePaths(int type) const override { return selectedDelegates.value(type); }
     CProject* project() const override { return CProject::instance(); }
     CMagazine* magazine() const override { return nullptr; }
-    CBase* currentBase() const override { return nullptr; }
+    // What currentBase answers.
+    CBase* current = nullptr;
+    CBase* currentBase() const override { return current; }
     CPagesContainer* currentPagesContainer() const override { return nullptr; }
     CPage* currentPage() const override { return nullptr; }
     CBlock* currentBlock() const override { return nullptr; }
@@ -82,11 +84,14 @@ public:
     QWidget* editorWidget() override { return nullptr; }
     CBindingProcessor* bindingProcessor() const override { return processor; }
     CCacheController* cacheController() const override { return nullptr; }
-    CEditorDataProcessor* dataProcessor() const override { return nullptr; }
+    CEditorDataProcessor* dataProcessor() const override { return files; }
+    CEditorDataProcessor* files = nullptr;
     CEditorProperties* properties() const override { return nullptr; }
     const QList<CBlock*>* defaultBlocks() const override { return nullptr; }
     void showHelpUrl(const QString&) override {}
-    void viewWarning(const QString&, const QString&) override {}
+    // Every warning shown, as its text and its further text.
+    QList<QStringList> warnings;
+    void viewWarning(const QString& text, const QString& further) override { warnings.append({text, further}); }
     bool moveItems(QStringList paths, QString newParent, int firstDestRow) override
     {
         moveRequests.append({paths, newParent, firstDestRow});
