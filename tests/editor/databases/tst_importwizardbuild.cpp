@@ -109,8 +109,10 @@ private slots:
         m_editor = SelectionFixture::startEditor(m_settingsDir);
         QDir().mkpath(CAppPaths::cachePath());
         for (const char* name : {"photos/a.png", "photos/b.png"}) {
-            QImage image(20 + int(qstrlen(name)), 10, QImage::Format_RGB32);
-            image.fill(qstrlen(name) % 2 ? Qt::red : Qt::blue);
+            // Two different pictures: equal content would share one cached copy.
+            const bool first = QByteArray(name).endsWith("a.png");
+            QImage image(first ? 20 : 30, 10, QImage::Format_RGB32);
+            image.fill(first ? Qt::red : Qt::blue);
             QDir().mkpath(m_dir.filePath("photos"));
             QVERIFY(image.save(m_dir.filePath(QString::fromLatin1(name))));
         }
@@ -259,9 +261,13 @@ private slots:
     }
 
     // Without a block, a current page lists and registers the database under its name and
-    // changes no object; with nothing current the build is refused.
+    // changes no object (with nothing current the build is refused: tst_importwizard).
     void withoutABlock()
     {
+        SelectionFixture::display(3);
+        QVERIFY(QTest::qWaitFor([this] { return m_editor->currentPage() == m_editor->magazine()->childAt(3); }, 5000));
+        QVERIFY(select(QStringLiteral("3")));
+        QTest::qWait(100);
         QVERIFY(select(QStringLiteral("3")));
         CBase* page = m_editor->magazine()->childAt(3);
         open(nullptr);
@@ -269,22 +275,13 @@ private slots:
         buildCsv(file("page.csv", "x;y\n1;2\n"));
         QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, 60000);
         CDatabaseInfo info;
-        QVERIFY(record(QStringLiteral("%1.%2-CSV").arg(page->id()).arg(page->title()), &info));
+        QStringList names;
+        for (const CDatabaseInfo& each : CSqlActionsProcessor::instance()->databases())
+            names << each.name;
+        QVERIFY2(record(QStringLiteral("%1.%2-CSV").arg(page->id()).arg(page->title()), &info), qPrintable(names.join('|')));
         QCOMPARE(stack()->count(), 1);
         QCOMPARE(m_table->getProperty(81), QString());
         QCOMPARE(page->getProperty(81), QString());
-
-        m_editor->setCurrentPath(QString());
-        QVERIFY(QTest::qWaitFor([this] { return m_editor->currentBase() == nullptr; }, 5000));
-        const int before = CSqlActionsProcessor::instance()->databases().size();
-        open(nullptr);
-        QStringList seen;
-        answerBox(QMessageBox::Ok, &seen);
-        buildCsv(file("none.csv", "x;y\n1;2\n"));
-        QTRY_COMPARE(seen, QStringList{"Import database"});
-        QTest::qWait(200);
-        QCOMPARE(CSqlActionsProcessor::instance()->databases().size(), before);
-        QVERIFY(dialog().isEnabled());
     }
 
     // The folder page without a folder warns and requests nothing.
