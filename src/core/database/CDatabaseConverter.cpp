@@ -397,12 +397,14 @@ const QVector<QStringList>& CDatabaseConverter::csvRows(int records)
 {
     if (m_converted)
         return m_rows;
-    const bool sameSource = m_rowsValid && m_rowsSource == m_rawData && m_rowsDelimiter == m_delimiter
-                            && m_rowsQualifier == m_qualifier;
+    // The source is usually the very text parsed before: checking that costs nothing, comparing it all
+    // would cost as much as a preview of a large file.
+    const bool sameSource = m_rowsValid && (m_rowsSource.isSharedWith(m_rawData) || m_rowsSource == m_rawData)
+                            && m_rowsDelimiter == m_delimiter && m_rowsQualifier == m_qualifier;
     if (sameSource && (m_rowsComplete || (records >= 0 && m_rows.size() >= records)))
         return m_rows;
     // A preview asks row by row: read a little ahead so that its rows come from one parse.
-    const int limit = records < 0 ? -1 : qMax(records, qMax(24, m_rows.size() * 2));
+    const int limit = records < 0 ? -1 : qMax(records, qMax(24, sameSource ? m_rows.size() * 2 : 0));
     m_rows = CCsvParser::parse(m_rawData, m_delimiter, m_qualifier, limit);
     m_rowsComplete = limit < 0 || m_rows.size() < limit;
     m_rowsSource = m_rawData;
