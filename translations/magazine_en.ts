@@ -2690,6 +2690,304 @@ Restore previous session?</source>
     </message>
 </context>
 <context>
+    <name>CFormImportDatabase</name>
+    <message>
+        <source>Import database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel (exported to html)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder (list files)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase Realtime Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select HTML file exported from Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to select a local file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields names:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>field1
+field2
+field3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets the files in a directory and its sub directories.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recursive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Url</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the source url</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to download file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished">File</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished">Text</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select XML element tag name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished">Preview</translation>
+    </message>
+    <message>
+        <source>Table preview of the input parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select field separator for an CSV file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text qualifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the first line of the file, includes a header with a list of the column names in the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields on first line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add or remove columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 234 567.89 or 1,234,567.89</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 234 567,89 or 1.234.567,89</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group of key identifiers and a set of associated values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key-value pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Root element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview file content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to continue import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a table block first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some images could not be cached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Firebase database is detected&lt;/h3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Update Firebase database automatically with local changes?&lt;/nobr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <comment>Delimiter name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <comment>Delimiter name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <comment>Delimiter name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <comment>Delimiter name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>Delimiter name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit fields: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Fields list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the url.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This url is wrong.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CFormSqlSettings</name>
     <message>
         <source>SQL Designer</source>

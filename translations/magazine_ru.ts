@@ -2695,6 +2695,306 @@ Restore previous session?</source>
     </message>
 </context>
 <context>
+    <name>CFormImportDatabase</name>
+    <message>
+        <source>Import database</source>
+        <translation>Импорт базы данных</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Документация</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Пустая</translation>
+    </message>
+    <message>
+        <source>Excel (exported to html)</source>
+        <translation>Excel (экспорт в html)</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation type="unfinished">JSON</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <translation>XML</translation>
+    </message>
+    <message>
+        <source>Folder (list files)</source>
+        <translation>Папка (список файлов)</translation>
+    </message>
+    <message>
+        <source>Google Sheets</source>
+        <translation>Google Таблицы</translation>
+    </message>
+    <message>
+        <source>Firebase Realtime Database</source>
+        <translation>Firebase Realtime Database</translation>
+    </message>
+    <message>
+        <source>Select HTML file exported from Excel</source>
+        <translation>Выберите HTML-файл, экспортированный из Excel</translation>
+    </message>
+    <message>
+        <source>Click to select a local file</source>
+        <translation>Нажмите, чтобы выбрать локальный файл</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished">Открыть</translation>
+    </message>
+    <message>
+        <source>Fields names:</source>
+        <translation>Имена полей:</translation>
+    </message>
+    <message>
+        <source>field1
+field2
+field3</source>
+        <translation>field1
+field2
+field3</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Строки</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Столбцы</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Gets the files in a directory and its sub directories.</source>
+        <translation>Берёт файлы папки и её подпапок.</translation>
+    </message>
+    <message>
+        <source>Recursive</source>
+        <translation>Рекурсивно</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>Локальный файл</translation>
+    </message>
+    <message>
+        <source>Remote URL</source>
+        <translation>Удалённый адрес</translation>
+    </message>
+    <message>
+        <source>Raw source</source>
+        <translation>Исходный текст</translation>
+    </message>
+    <message>
+        <source>Url</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Enter the source url</source>
+        <translation>Введите адрес источника</translation>
+    </message>
+    <message>
+        <source>Click to download file</source>
+        <translation>Нажмите, чтобы загрузить файл</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished">Загрузка</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished">Файл</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished">Текст</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Тег</translation>
+    </message>
+    <message>
+        <source>Select XML element tag name</source>
+        <translation>Выберите тег элемента XML</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished">Просмотр</translation>
+    </message>
+    <message>
+        <source>Table preview of the input parameters</source>
+        <translation>Табличный просмотр входных данных</translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <translation>Разделитель</translation>
+    </message>
+    <message>
+        <source>Select field separator for an CSV file</source>
+        <translation>Выберите разделитель полей файла CSV</translation>
+    </message>
+    <message>
+        <source>Text qualifier</source>
+        <translation>Ограничитель текста</translation>
+    </message>
+    <message>
+        <source>In the first line of the file, includes a header with a list of the column names in the file.</source>
+        <translation>Первая строка файла содержит заголовок со списком имён столбцов.</translation>
+    </message>
+    <message>
+        <source>Fields on first line</source>
+        <translation>Поля в первой строке</translation>
+    </message>
+    <message>
+        <source>Add or remove columns</source>
+        <translation>Добавить или удалить столбцы</translation>
+    </message>
+    <message>
+        <source>Edit fields</source>
+        <translation>Изменить поля</translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation>Десятичный разделитель</translation>
+    </message>
+    <message>
+        <source>Do not convert</source>
+        <translation>Не преобразовывать</translation>
+    </message>
+    <message>
+        <source>to number</source>
+        <translation>в число</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Точка</translation>
+    </message>
+    <message>
+        <source>1 234 567.89 or 1,234,567.89</source>
+        <translation>1 234 567.89 или 1,234,567.89</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Запятая</translation>
+    </message>
+    <message>
+        <source>1 234 567,89 or 1.234.567,89</source>
+        <translation>1 234 567,89 или 1.234.567,89</translation>
+    </message>
+    <message>
+        <source>Group of key identifiers and a set of associated values.</source>
+        <translation>Группа ключей и связанных с ними значений.</translation>
+    </message>
+    <message>
+        <source>Key-value pair</source>
+        <translation>Пары ключ-значение</translation>
+    </message>
+    <message>
+        <source>Root element</source>
+        <translation>Корневой элемент</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished">Применить</translation>
+    </message>
+    <message>
+        <source>Raw preview</source>
+        <translation>Исходный текст</translation>
+    </message>
+    <message>
+        <source>Preview file content</source>
+        <translation>Просмотр содержимого файла</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Click to continue import</source>
+        <translation>Нажмите, чтобы продолжить импорт</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished">Следующий</translation>
+    </message>
+    <message>
+        <source>Select a table block first.</source>
+        <translation>Сначала выберите блок таблицы.</translation>
+    </message>
+    <message>
+        <source>Some images could not be cached.</source>
+        <translation>Некоторые изображения не удалось сохранить в кэш.</translation>
+    </message>
+    <message>
+        <source>The database could not be written.</source>
+        <translation>Не удалось записать базу данных.</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Firebase database is detected&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Обнаружена база данных Firebase&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Update Firebase database automatically with local changes?&lt;/nobr&gt;</source>
+        <translation>&lt;nobr&gt;Обновлять базу данных Firebase локальными изменениями автоматически?&lt;/nobr&gt;</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <comment>Delimiter name</comment>
+        <translation>Точка с запятой</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <comment>Delimiter name</comment>
+        <translation>Запятая</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <comment>Delimiter name</comment>
+        <translation>Табуляция</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <comment>Delimiter name</comment>
+        <translation>Пробел</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>Delimiter name</comment>
+        <translation>Другой</translation>
+    </message>
+    <message>
+        <source>Edit fields: </source>
+        <translation>Изменить поля: </translation>
+    </message>
+    <message>
+        <source>Edit Fields list</source>
+        <translation>Список полей</translation>
+    </message>
+    <message>
+        <source>Download error</source>
+        <translation type="unfinished">Ошибка загрузки</translation>
+    </message>
+    <message>
+        <source>Please enter the url.</source>
+        <translation>Введите адрес.</translation>
+    </message>
+    <message>
+        <source>This url is wrong.</source>
+        <translation>Неверный адрес.</translation>
+    </message>
+</context>
+<context>
     <name>CFormSqlSettings</name>
     <message>
         <source>SQL Designer</source>

@@ -108,11 +108,11 @@ public:
     // The prototype blocks, when a test gives them.
     const QList<CBlock*>* prototypes = nullptr;
     const QList<CBlock*>* defaultBlocks() const override { return prototypes; }
-    // Every address given to showHelpUrl and every warning text, in order.
+    // Every address given to showHelpUrl, and every warning shown as its text and its further text, in order.
     QStringList helpUrls;
-    QStringList warnings;
+    QList<QStringList> warnings;
     void showHelpUrl(const QString& url) override { helpUrls << url; }
-    void viewWarning(const QString& text, const QString&) override { warnings << text; }
+    void viewWarning(const QString& text, const QString& further) override { warnings.append({text, further}); }
     bool moveItems(QStringList paths, QString newParent, int firstDestRow) override
     {
         moveRequests.append({paths, newParent, firstDestRow});

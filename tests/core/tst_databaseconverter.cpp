@@ -1,4 +1,5 @@
 #include "CAppPaths.h"
+#include "CCsvParser.h"
 #include "CDataFetcher.h"
 #include "CDatabaseConverter.h"
 #include "CDatabaseInfo.h"
@@ -95,7 +96,14 @@ private slots:
     void readers();
     void numbers_data();
     void numbers();
+    void numericFieldsFollowTheSeparator_data();
     void numericFieldsFollowTheSeparator();
+    void eachBuildWritesItsOwnFile();
+    void headerWidthFromTheFirstRecord_data();
+    void headerWidthFromTheFirstRecord();
+    void previewParsesOnlyItsRows();
+    void editedNames_data();
+    void editedNames();
     void downloads_data();
     void downloads();
 
@@ -317,22 +325,132 @@ void DatabaseConverterTest::numbers()
     }
 }
 
+void DatabaseConverterTest::numericFieldsFollowTheSeparator_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("values");
+
+    // With a separator numbers are stored as numbers; "Do not convert" keeps the text as written,
+    // in a TEXT column whose affinity leaves "007" and "1e3" alone.
+    QTest::newRow("comma converts") << "," << "NUMERIC" << QStringList{"1234.5", "", "7", "1000"};
+    QTest::newRow("do not convert keeps text") << "" << "TEXT" << QStringList{"1.234,5", "", "007", "1e3"};
+}
+
 void DatabaseConverterTest::numericFieldsFollowTheSeparator()
 {
-    // With a separator numbers are stored as numbers; without one the text is kept.
-    for (const QString& separator : {QStringLiteral(","), QString()}) {
-        CDatabaseConverter converter;
-        converter.setDataFromString(QStringLiteral("v;t\n\"1.234,5\";x\n;y\n"));
-        converter.setCsvDelimiter(QStringLiteral(";"));
-        converter.m_numericFields = QStringList{QStringLiteral("v")};
-        converter.m_decimalSeparator = separator;
-        QVERIFY(converter.fillDatabase());
-        const QString path = CAppPaths::tempPath() + converter.m_outputFileName;
-        const TableContent table = readTable(path);
-        QCOMPARE(table.types, (QStringList{"INTEGER", "NUMERIC", "TEXT"}));
-        QCOMPARE(table.rows.first().first(), separator.isEmpty() ? QStringLiteral("1.234,5") : QStringLiteral("1234.5"));
-        QCOMPARE(table.rows.at(1).first(), QString()); // a missing number is NULL
-    }
+    QFETCH(QString, separator);
+    QFETCH(QString, type);
+    QFETCH(QStringList, values);
+
+    CDatabaseConverter converter;
+    converter.setDataFromString(QStringLiteral("v;t\n\"1.234,5\";x\n;y\n007;z\n1e3;w\n"));
+    converter.setCsvDelimiter(QStringLiteral(";"));
+    converter.m_numericFields = QStringList{QStringLiteral("v")};
+    converter.m_decimalSeparator = separator;
+    QVERIFY(converter.fillDatabase());
+    const TableContent table = readTable(CAppPaths::tempPath() + converter.m_outputFileName);
+    QCOMPARE(table.types, (QStringList{"INTEGER", type, "TEXT"}));
+    QStringList column;
+    for (const QStringList& row : table.rows)
+        column.append(row.first());
+    QCOMPARE(column, values); // a missing number is NULL
+}
+
+void DatabaseConverterTest::eachBuildWritesItsOwnFile()
+{
+    CDatabaseConverter converter;
+    converter.setDataFromString(QStringLiteral("a;b\n1;2\n"));
+    converter.setCsvDelimiter(QStringLiteral(";"));
+    QVERIFY(converter.fillDatabase());
+    const QString first = converter.m_outputFileName;
+    converter.setDataFromString(QStringLiteral("a;b\n3;4\n5;6\n"));
+    QVERIFY(converter.fillDatabase());
+    QVERIFY(converter.m_outputFileName.endsWith(QLatin1String(".sqlite")));
+    QVERIFY(converter.m_outputFileName != first);
+    QCOMPARE(readTable(CAppPaths::tempPath() + first).rows, (QList<QStringList>{{"1", "2"}}));
+    QCOMPARE(readTable(CAppPaths::tempPath() + converter.m_outputFileName).rows.size(), 2);
+}
+
+void DatabaseConverterTest::headerWidthFromTheFirstRecord_data()
+{
+    QTest::addColumn<bool>("firstLine");
+    QTest::addColumn<QStringList>("headers");
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("names on the first line")
+        << true << QStringList{"a", "b", "c"} << QList<QStringList>{{"1", "2", "3"}, {"5", "6", ""}}
+        << "CDatabaseConverter: 1 values beyond the 3 fields were dropped";
+    QTest::newRow("numbered names")
+        << false << QStringList{"field1", "field2", "field3"}
+        << QList<QStringList>{{"a", "b", "c"}, {"1", "2", "3"}, {"5", "6", ""}}
+        << "CDatabaseConverter: 1 values beyond the 3 fields were dropped";
+}
+
+void DatabaseConverterTest::headerWidthFromTheFirstRecord()
+{
+    QFETCH(bool, firstLine);
+    QFETCH(QStringList, headers);
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QString, warning);
+
+    CDatabaseConverter converter;
+    converter.setDataFromString(QStringLiteral("a,b,c\n1,2,3,4\n5,6\n"));
+    converter.setCsvDelimiter(QStringLiteral(","));
+    converter.setFieldNames(firstLine);
+    QCOMPARE(converter.csvHeaders(), headers);
+    QCOMPARE(converter.getCsvRow(1), (QStringList{"1", "2", "3", "4"}));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    QVERIFY(converter.fillDatabase());
+    const TableContent table = readTable(CAppPaths::tempPath() + converter.m_outputFileName);
+    QCOMPARE(table.fields, QStringList{QStringLiteral("_id")} + headers);
+    QCOMPARE(table.rows, rows);
+}
+
+void DatabaseConverterTest::previewParsesOnlyItsRows()
+{
+    // An unclosed quote far down would swallow the rest of the text: the first rows never reach it.
+    QString text = QStringLiteral("a;b\n");
+    for (int i = 0; i < 5000; ++i)
+        text += QStringLiteral("%1;x\n").arg(i);
+    text += QStringLiteral("\"open;1;2;3\n");
+    CDatabaseConverter converter;
+    converter.setDataFromString(text);
+    converter.setCsvDelimiter(QStringLiteral(";"));
+    QCOMPARE(CCsvParser::parse(text, QStringLiteral(";"), QStringLiteral("\""), 3).size(), 3);
+    QCOMPARE(converter.csvHeaders(), (QStringList{"a", "b"}));
+    QCOMPARE(converter.getCsvRow(20), (QStringList{"19", "x"}));
+    QCOMPARE(converter.getCsvRow(4000), (QStringList{"3999", "x"}));
+}
+
+void DatabaseConverterTest::editedNames_data()
+{
+    QTest::addColumn<QStringList>("edited");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("firstRow");
+
+    QTest::newRow("renaming keeps the column's values") << QStringList{"a", "c"} << QStringList{"a", "c"}
+                                                        << QStringList{"1", "2"};
+    QTest::newRow("removing drops the column") << QStringList{"b"} << QStringList{"b"} << QStringList{"2"};
+    QTest::newRow("a name past the source is empty") << QStringList{"a", "b", "extra"}
+                                                     << QStringList{"a", "b", "extra"} << QStringList{"1", "2", ""};
+}
+
+void DatabaseConverterTest::editedNames()
+{
+    QFETCH(QStringList, edited);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, firstRow);
+
+    CDatabaseConverter converter;
+    converter.setDataFromString(QStringLiteral("a;b\n1;2\n"));
+    converter.setCsvDelimiter(QStringLiteral(";"));
+    converter.m_fieldNames = edited;
+    QVERIFY(converter.fillDatabase());
+    const TableContent table = readTable(CAppPaths::tempPath() + converter.m_outputFileName);
+    QCOMPARE(table.fields, QStringList{QStringLiteral("_id")} + fields);
+    QCOMPARE(table.rows, QList<QStringList>{firstRow});
 }
 
 void DatabaseConverterTest::downloads_data()

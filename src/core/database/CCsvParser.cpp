@@ -1,7 +1,10 @@
 #include "CCsvParser.h"
 
-QVector<QStringList> CCsvParser::parse(const QString& text, const QString& delimiter, const QString& qualifier)
+QVector<QStringList> CCsvParser::parse(const QString& text, const QString& delimiter, const QString& qualifier,
+                                       int maximumRecords)
 {
+    if (maximumRecords == 0)
+        return {};
     QVector<QStringList> rows;
     const QChar quote = qualifier.isEmpty() ? QChar() : qualifier.at(0);
     const bool quoting = !qualifier.isEmpty();
@@ -52,6 +55,8 @@ QVector<QStringList> CCsvParser::parse(const QString& text, const QString& delim
         }
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
             endRow();
+            if (maximumRecords > 0 && rows.size() >= maximumRecords)
+                return rows;
             if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
                 ++i;
             ++i;

@@ -13,7 +13,10 @@
 class QUILLORA_CORE_EXPORT CCsvParser
 {
 public:
-    static QVector<QStringList> parse(const QString& text, const QString& delimiter, const QString& qualifier);
+    // With `maximumRecords` >= 0 parsing stops after that many records, so that a preview of
+    // the first rows does not read the whole text.
+    static QVector<QStringList> parse(const QString& text, const QString& delimiter, const QString& qualifier,
+                                      int maximumRecords = -1);
     // One line of values, qualified where needed.
     static QString formatRow(const QStringList& values, const QString& delimiter, const QString& qualifier);
     // The delimiter a single line most likely uses: tab, ';' or ',' (the most frequent

@@ -3,9 +3,13 @@
 #include "CFieldNames.h"
 
 #include <QFile>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlResult>
 #include <QUuid>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -15,6 +19,57 @@ bool fail(QSqlDatabase& db, const QString& message, QString* error)
     if (error)
         *error = message;
     return false;
+}
+
+// SQLite's own statement behind a prepared query of Qt's SQLite driver; null for another driver.
+sqlite3_stmt* sqliteStatement(const QSqlQuery& query)
+{
+    const QVariant handle = query.result() ? query.result()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3_stmt* const*>(handle.constData());
+}
+
+int bindValue(sqlite3_stmt* statement, int index, const QVariant& value)
+{
+    if (value.isNull())
+        return sqlite3_bind_null(statement, index);
+    switch (value.userType()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Bool:
+        return sqlite3_bind_int64(statement, index, value.toLongLong());
+    case QMetaType::Double:
+        return sqlite3_bind_double(statement, index, value.toDouble());
+    default: {
+        const QString text = value.toString();
+        return sqlite3_bind_text16(statement, index, text.utf16(), text.size() * int(sizeof(ushort)), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+// Binds and runs the insert row by row on SQLite's statement: a large import spends its time
+// here, and the driver's per-row binding costs several times the insert itself.
+bool insertRows(sqlite3_stmt* statement, int fields, const QList<QVariantList>& rows, QString* message)
+{
+    for (const QVariantList& row : rows) {
+        for (int i = 0; i < fields; ++i) {
+            if (bindValue(statement, i + 1, i < row.size() ? row.at(i) : QVariant()) != SQLITE_OK) {
+                *message = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement)));
+                sqlite3_reset(statement);
+                return false;
+            }
+        }
+        const int result = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        if (result != SQLITE_DONE) {
+            *message = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement)));
+            return false;
+        }
+    }
+    sqlite3_clear_bindings(statement);
+    return true;
 }
 
 } // namespace
@@ -58,6 +113,16 @@ bool CDataTableWriter::write(QSqlDatabase& db, const QStringList& fields, const 
     }
     if (!query.prepare(insert))
         return fail(db, query.lastError().text(), error);
+    if (sqlite3_stmt* statement = fields.isEmpty() ? nullptr : sqliteStatement(query)) {
+        QString message;
+        const bool inserted = insertRows(statement, fields.size(), rows, &message);
+        query.finish();
+        if (!inserted)
+            return fail(db, message, error);
+        if (!db.commit())
+            return fail(db, db.lastError().text(), error);
+        return true;
+    }
     for (const QVariantList& row : rows) {
         for (int i = 0; i < fields.size(); ++i)
             query.bindValue(i, i < row.size() ? row.at(i) : QVariant());

@@ -172,6 +172,7 @@ void CDatabaseConverter::resetSource()
     m_folderFiles.clear();
     m_rows.clear();
     m_rowsValid = false;
+    m_rowsComplete = false;
     m_converted = false;
     m_convertedKeyValue = false;
     m_convertedHeaders.clear();
@@ -392,37 +393,60 @@ void CDatabaseConverter::setCsvDelimiter(const QString& delimiter) { m_delimiter
 
 void CDatabaseConverter::setCsvTextQualifer(const QString& qualifier) { m_qualifier = qualifier; }
 
-const QVector<QStringList>& CDatabaseConverter::csvRows()
+const QVector<QStringList>& CDatabaseConverter::csvRows(int records)
 {
     if (m_converted)
         return m_rows;
-    if (!m_rowsValid || m_rowsSource != m_rawData || m_rowsDelimiter != m_delimiter || m_rowsQualifier != m_qualifier) {
-        m_rows = CCsvParser::parse(m_rawData, m_delimiter, m_qualifier);
-        m_rowsSource = m_rawData;
-        m_rowsDelimiter = m_delimiter;
-        m_rowsQualifier = m_qualifier;
-        m_rowsValid = true;
-    }
+    // The source is usually the very text parsed before: checking that costs nothing, comparing it all
+    // would cost as much as a preview of a large file.
+    const bool sameSource = m_rowsValid && (m_rowsSource.isSharedWith(m_rawData) || m_rowsSource == m_rawData)
+                            && m_rowsDelimiter == m_delimiter && m_rowsQualifier == m_qualifier;
+    if (sameSource && (m_rowsComplete || (records >= 0 && m_rows.size() >= records)))
+        return m_rows;
+    // A preview asks row by row: read a little ahead so that its rows come from one parse.
+    const int limit = records < 0 ? -1 : qMax(records, qMax(24, sameSource ? m_rows.size() * 2 : 0));
+    m_rows = CCsvParser::parse(m_rawData, m_delimiter, m_qualifier, limit);
+    m_rowsComplete = limit < 0 || m_rows.size() < limit;
+    m_rowsSource = m_rawData;
+    m_rowsDelimiter = m_delimiter;
+    m_rowsQualifier = m_qualifier;
+    m_rowsValid = true;
     return m_rows;
 }
 
 QStringList CDatabaseConverter::csvHeaders()
 {
-    const QVector<QStringList>& rows = csvRows();
-    int width = m_convertedKeyValue && m_converted ? m_convertedHeaders.size() : 0;
-    for (const QStringList& row : rows)
-        width = qMax(width, row.size());
     QStringList names;
-    if (m_converted && m_convertedKeyValue)
+    if (m_converted && m_convertedKeyValue) {
+        const QVector<QStringList>& rows = csvRows();
+        int width = m_convertedHeaders.size();
+        for (const QStringList& row : rows)
+            width = qMax(width, row.size());
         names = m_convertedHeaders;
-    else if (m_firstLineFieldNames && !rows.isEmpty())
-        names = rows.first();
-    while (names.size() < width)
+        while (names.size() < width)
+            names.append(QString());
+        return CFieldNames::unique(names);
+    }
+    const QStringList first = csvRows(1).value(0);
+    if (m_firstLineFieldNames)
+        names = first;
+    while (names.size() < first.size())
         names.append(QString());
     return CFieldNames::unique(names);
 }
 
-QStringList CDatabaseConverter::getCsvRow(int row) { return csvRows().value(row); }
+QStringList CDatabaseConverter::getCsvRow(int row) { return row < 0 ? QStringList() : csvRows(row + 1).value(row); }
+
+QVector<int> CDatabaseConverter::columnPositions(const QStringList& shown, const QStringList& sourceNames)
+{
+    QVector<int> positions;
+    positions.reserve(shown.size());
+    for (int i = 0; i < shown.size(); ++i) {
+        const int found = nameIndex(sourceNames, shown.at(i));
+        positions.append(found >= 0 ? found : (i < sourceNames.size() ? i : -1));
+    }
+    return positions;
+}
 
 bool CDatabaseConverter::toNumber(const QString& value, const QString& decimalSeparator, double* number)
 {
@@ -551,26 +575,33 @@ void CDatabaseConverter::csvTable(Table* table)
     const QStringList sourceNames = csvHeaders();
     const QVector<QStringList>& rows = csvRows();
     const QStringList shown = m_fieldNames.isEmpty() ? sourceNames : m_fieldNames;
-    QVector<int> positions;
-    for (const QString& name : shown)
-        positions.append(m_fieldNames.isEmpty() ? positions.size() : nameIndex(sourceNames, name));
+    const QVector<int> positions = columnPositions(shown, sourceNames);
     table->fields = CFieldNames::unique(shown);
+    // Without a decimal separator values stay as written: a NUMERIC column would turn "007" into 7.
+    const bool numbers = !m_decimalSeparator.isEmpty();
     QVector<bool> numeric;
     for (int i = 0; i < shown.size(); ++i) {
-        numeric.append(m_numericFields.contains(shown.at(i)) || m_numericFields.contains(table->fields.at(i)));
+        numeric.append(numbers
+                       && (m_numericFields.contains(shown.at(i)) || m_numericFields.contains(table->fields.at(i))));
         if (numeric.last())
             table->numeric.append(table->fields.at(i));
     }
     const int first = m_firstLineFieldNames && !(m_converted && m_convertedKeyValue) ? 1 : 0;
+    qint64 dropped = 0;
     for (int r = first; r < rows.size(); ++r) {
         const QStringList& row = rows.at(r);
         if (blankRow(row))
             continue;
+        dropped += qMax(0, row.size() - sourceNames.size());
         QVariantList values;
         for (int i = 0; i < shown.size(); ++i)
             values.append(cellValue(positions.at(i) >= 0 ? row.value(positions.at(i)) : QString(), numeric.at(i)));
         table->rows.append(values);
     }
+    if (dropped > 0)
+        qWarning().noquote() << QStringLiteral("CDatabaseConverter: %1 values beyond the %2 fields were dropped")
+                                    .arg(dropped)
+                                    .arg(sourceNames.size());
 }
 
 void CDatabaseConverter::xmlTable(Table* table)
@@ -579,7 +610,7 @@ void CDatabaseConverter::xmlTable(Table* table)
     table->fields = m_xmlNames;
     QVector<bool> numeric;
     for (int i = 0; i < m_xmlNames.size(); ++i) {
-        numeric.append(m_numericFields.contains(m_xmlNames.at(i)));
+        numeric.append(!m_decimalSeparator.isEmpty() && m_numericFields.contains(m_xmlNames.at(i)));
         if (numeric.last())
             table->numeric.append(m_xmlNames.at(i));
     }
@@ -666,6 +697,7 @@ bool CDatabaseConverter::buildTable(Table* table, QString* error)
 
 bool CDatabaseConverter::fillDatabase()
 {
+    m_outputFileName = QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".sqlite");
     const QString path = CAppPaths::resolveIn(CAppPaths::tempPath(), m_outputFileName);
     if (path.isEmpty()) {
         m_text = tr("\"%1\" cannot be written in the temporary folder.").arg(m_outputFileName);

@@ -41,7 +41,7 @@ public:
     QString m_decimalSeparator;   // ".", "," or "" (numbers are then kept as written)
     QStringList m_fieldNames;     // edited field names; when set they stand for csvHeaders()
     QString m_rawData;            // the source text
-    QString m_outputFileName;     // file written by fillDatabase() inside CAppPaths::tempPath()
+    QString m_outputFileName;     // file written by the last fillDatabase() inside CAppPaths::tempPath()
     bool m_firstLineFieldNames = true;
     bool m_keyValue = false;
     bool m_isFolder = false;
@@ -75,8 +75,13 @@ public:
     // CSV.
     void setCsvDelimiter(const QString& delimiter);
     void setCsvTextQualifer(const QString& qualifier);
+    // The field names by record 0: its values with the first line holding names, else
+    // "field1".."fieldN" for its N values. Both parse only as far as the record asked for.
     QStringList csvHeaders();
     QStringList getCsvRow(int row);
+    // For each shown field name, the source column it reads: the source name it matches, else
+    // (a renamed field) the column at its own position; -1 when the source has none.
+    static QVector<int> columnPositions(const QStringList& shown, const QStringList& sourceNames);
     bool isNumericType(const QString& value);
 
     // XML.
@@ -92,6 +97,8 @@ public:
     QStringList getImages();
     // Each listed image with the name of its cached copy.
     void setImages(const QMap<QString, QString>& images);
+    // Writes a new file each time (m_outputFileName names it afterwards), so a file handed on
+    // earlier is never replaced.
     bool fillDatabase();
     // The cached image names the last written database refers to.
     QStringList getSavedImages();
@@ -131,7 +138,8 @@ private:
 
     bool readData(const QByteArray& bytes, const QString& fileName, bool spreadsheet, QString* error);
     void resetSource();
-    const QVector<QStringList>& csvRows();
+    // The parsed rows, at least the first `records` of them (all with -1).
+    const QVector<QStringList>& csvRows(int records = -1);
     void prepareXml();
     bool buildTable(Table* table, QString* error);
     void csvTable(Table* table);
@@ -150,6 +158,7 @@ private:
     QString m_rowsDelimiter;
     QString m_rowsQualifier;
     bool m_rowsValid = false;
+    bool m_rowsComplete = false;
     bool m_converted = false;
     bool m_convertedKeyValue = false;
     QStringList m_convertedHeaders;

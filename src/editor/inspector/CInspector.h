@@ -14,6 +14,7 @@
 class CAbstractGeneratedClass;
 class CDatabasesModel;
 class CDeviceList;
+class CFormImportDatabase;
 class CFormSqlSettings;
 class CInspectorWidget;
 class CPageItem;
@@ -248,7 +249,7 @@ private:
 
     Ui::CInspector* m_ui = nullptr;
     CInspectorWidget* m_inspectorWidget = nullptr;
-    QPointer<QWidget> m_tableImportForm;
+    QPointer<CFormImportDatabase> m_tableImportForm;
     QPointer<CFormSqlSettings> m_sqlSettingsForm;
     QMap<QString, QStringList> m_targetDevices;
     QPointer<CDatabasesModel> m_databasesModel;

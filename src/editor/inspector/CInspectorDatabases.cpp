@@ -8,6 +8,7 @@
 #include "CDatabaseModelCommand.h"
 #include "CDatabasesModel.h"
 #include "CEditorUtilsChangeHelper.h"
+#include "CFormImportDatabase.h"
 #include "CFormSqlSettings.h"
 #include "CInspectorWidget.h"
 #include "CMagazine.h"
@@ -246,7 +247,18 @@ void CInspector::databaseViewMenu(const QPoint& pos)
 
 void CInspector::showTableImportForm()
 {
-    // the database import wizard (CFormImportDatabase): added with the database import wizard
+    if (!m_tableImportForm) {
+        auto* form = new CFormImportDatabase(this);
+        form->setModal(true);
+        form->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+        connect(form, &QDialog::accepted, this, &CInspector::whenDatabaseCahnged);
+        m_tableImportForm = form;
+    }
+    m_tableImportForm->setBlock(currentBlock());
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    m_tableImportForm->move(origin.x() - m_tableImportForm->width(),
+                            origin.y() + (height() - m_tableImportForm->height()) / 2);
+    m_tableImportForm->show();
 }
 
 void CInspector::showSqlSettingsForm()

@@ -1,0 +1,347 @@
+// The wizard's settings step: the CSV and XML pages with their previews, the JSON options,
+// the field-name editor, the numeric fields and the decimal separator.
+
+#include "CFormImportDatabase.h"
+
+#include "ui_CFormImportDatabase.h"
+
+#include "CDatabaseConverter.h"
+#include "CEditorUtils.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QInputDialog>
+
+namespace {
+
+struct Choice
+{
+    struct
+    {
+        const char* source;
+        const char* comment;
+    } text;
+    const char* value;
+};
+
+// The "Other" row's value is the wizard's own empty text; its delimiter is typed in.
+const Choice delimiterChoices[] = {
+    {QT_TRANSLATE_NOOP3("CFormImportDatabase", "Semicolon", "Delimiter name"), ";"},
+    {QT_TRANSLATE_NOOP3("CFormImportDatabase", "Comma", "Delimiter name"), ","},
+    {QT_TRANSLATE_NOOP3("CFormImportDatabase", "Tab", "Delimiter name"), "\t"},
+    {QT_TRANSLATE_NOOP3("CFormImportDatabase", "Space", "Delimiter name"), " "},
+    {QT_TRANSLATE_NOOP3("CFormImportDatabase", "Other", "Delimiter name"), nullptr},
+};
+
+const char* const qualifierChoices[] = {"\"", "'"};
+
+const QLatin1String numberText("number");
+
+QString typesText(const QList<bool>& numeric)
+{
+    QStringList types;
+    for (bool number : numeric)
+        types << (number ? QStringLiteral("numeric") : QStringLiteral("text"));
+    return types.join(QLatin1Char(','));
+}
+
+void clearTable(QTableWidget* table)
+{
+    table->clear();
+    table->setColumnCount(0);
+    table->setRowCount(0);
+}
+
+} // namespace
+
+void CFormImportDatabase::setupCsvDelimiters(QComboBox* box)
+{
+    box->clear();
+    for (const Choice& choice : delimiterChoices) {
+        const QString value = choice.value ? QString::fromLatin1(choice.value) : QLatin1String("");
+        box->addItem(QCoreApplication::translate("CFormImportDatabase", choice.text.source, choice.text.comment), value);
+    }
+}
+
+void CFormImportDatabase::setupCsvTextQualifer(QComboBox* box)
+{
+    box->clear();
+    QVariantList values;
+    for (const char* qualifier : qualifierChoices) {
+        box->addItem(QString::fromLatin1(qualifier), QString::fromLatin1(qualifier));
+        values << QString::fromLatin1(qualifier);
+    }
+    box->setProperty(CEditorUtils::uiValuesListProperty(), values);
+}
+
+void CFormImportDatabase::on_buttonGoToSettings_clicked()
+{
+    m_rawSource = m_converter->m_rawData;
+    if (m_converter->m_sourceType == CDatabaseConverter::SourceJson || m_jsonConverted) {
+        m_converter->setKeyValuePair(m_ui->keyValuePairCheckbox->isChecked());
+        m_converter->setFieldNames(m_ui->fieldNamesCheckbox->isChecked());
+        m_jsonConverted = true;
+        m_databaseInfo.jsonRootElement = m_ui->jsonElementBox->text();
+        m_converter->setJsonElement(m_databaseInfo.jsonRootElement);
+        m_converter->updateJson();
+        m_converter->convertToCsv();
+        if (!m_ui->keyValuePairCheckbox->isChecked() && !m_ui->fieldNamesCheckbox->isChecked())
+            m_converter->removeFirstLine();
+    }
+    switch (m_converter->m_sourceType) {
+    case CDatabaseConverter::SourceTable:
+        finish();
+        return;
+    case CDatabaseConverter::SourceCsv:
+        selectCsv();
+        break;
+    case CDatabaseConverter::SourceXml:
+        selectXml();
+        break;
+    default:
+        return;
+    }
+    m_ui->frameRawPreview->show();
+    m_ui->frameDecimalSeparator->show();
+}
+
+void CFormImportDatabase::selectCsv()
+{
+    m_ui->stackedWidget->setCurrentWidget(m_ui->pageCsvSettings);
+    if (m_databaseInfo.csvDelimiter.isEmpty())
+        m_databaseInfo.csvDelimiter = m_ui->csvDelimitersComboBox->currentData().toString();
+    if (m_databaseInfo.csvTextQualifier.isEmpty())
+        m_databaseInfo.csvTextQualifier = m_ui->csvTextQualifer->currentData().toString();
+    m_databaseInfo.fieldNamesOnFirstLine = m_ui->fieldNamesCheckbox->isChecked();
+    m_databaseInfo.keyValuePair = m_ui->keyValuePairCheckbox->isChecked();
+    m_converter->setCsvDelimiter(m_databaseInfo.csvDelimiter);
+    m_converter->setCsvTextQualifer(m_databaseInfo.csvTextQualifier);
+    m_converter->setFieldNames(m_databaseInfo.fieldNamesOnFirstLine);
+    m_converter->setKeyValuePair(m_databaseInfo.keyValuePair);
+    whenCsvSettingsChanged();
+}
+
+void CFormImportDatabase::whenCsvDelimiterChanged()
+{
+    const QString value = m_ui->csvDelimitersComboBox->currentData().toString();
+    if (value == m_otherDelimiter) {
+        m_ui->csvDelimiterOther->setEnabled(true);
+        m_databaseInfo.csvDelimiter = m_ui->csvDelimiterOther->text();
+    } else {
+        m_ui->csvDelimiterOther->setEnabled(false);
+        m_databaseInfo.csvDelimiter = value;
+    }
+    m_converter->setCsvDelimiter(m_databaseInfo.csvDelimiter);
+    whenCsvSettingsChanged();
+}
+
+void CFormImportDatabase::whenCsvQualifierChanged()
+{
+    m_databaseInfo.csvTextQualifier = m_ui->csvTextQualifer->currentData().toString();
+    m_converter->setCsvTextQualifer(m_databaseInfo.csvTextQualifier);
+    whenCsvSettingsChanged();
+}
+
+void CFormImportDatabase::on_fieldNamesCheckbox_toggled(bool checked)
+{
+    m_databaseInfo.fieldNamesOnFirstLine = checked;
+    m_converter->setFieldNames(checked);
+    whenCsvSettingsChanged();
+}
+
+void CFormImportDatabase::whenCsvSettingsChanged()
+{
+    QTableWidget* table = m_ui->csvParsePreview;
+    clearTable(table);
+    const QStringList sourceNames = m_converter->csvHeaders();
+    const QStringList shown = m_converter->m_fieldNames.isEmpty() ? sourceNames : m_converter->m_fieldNames;
+    const QVector<int> positions = CDatabaseConverter::columnPositions(shown, sourceNames);
+    QList<bool> numeric;
+    for (int i = 0; i < shown.size(); ++i) {
+        table->insertColumn(i);
+        table->setHorizontalHeaderItem(i, new QTableWidgetItem(shown.at(i)));
+        numeric << true;
+    }
+    table->insertRow(0);
+    int next = 1;
+    const bool firstLineNames = m_converter->m_firstLineFieldNames && !m_converter->m_keyValue;
+    for (int i = 0; i < m_previewRowCount; ++i) {
+        const QStringList row = m_converter->getCsvRow(i);
+        if ((i == 0 && firstLineNames) || row.size() != sourceNames.size() || shown.isEmpty()
+            || (shown.size() == 1 && row.value(0).isEmpty()))
+            continue;
+        table->insertRow(next);
+        for (int c = 0; c < shown.size(); ++c) {
+            const QString value = positions.at(c) >= 0 ? row.value(positions.at(c)) : QString();
+            table->setItem(next, c, new QTableWidgetItem(value));
+            if (!m_converter->isNumericType(value))
+                numeric[c] = false;
+        }
+        ++next;
+    }
+    fillNumericRow(table, numeric);
+    qDebug() << "void CFormImportDatabase::whenCsvSettingsChanged()" << typesText(numeric);
+    m_ui->pushButtonEditFields->setText(tr("Edit fields: ") + QString::number(shown.size()));
+}
+
+void CFormImportDatabase::fillNumericRow(QTableWidget* table, const QList<bool>& numeric)
+{
+    for (int c = 0; c < numeric.size(); ++c) {
+        auto* item = new QTableWidgetItem(numberText);
+        item->setCheckState(numeric.at(c) ? Qt::Checked : Qt::Unchecked);
+        item->setBackground(numeric.at(c) ? Qt::darkGray : Qt::black);
+        table->setItem(0, c, item);
+    }
+}
+
+void CFormImportDatabase::selectXml()
+{
+    m_ui->stackedWidget->setCurrentWidget(m_ui->pageXmlSettings);
+    const QStringList tags = m_converter->getXmlTags();
+    m_ui->xmlTagComboBox->clear();
+    m_ui->xmlTagComboBox->addItems(tags);
+    m_ui->xmlTagComboBox->setProperty(CEditorUtils::uiValuesListProperty(), QVariant(tags));
+    if (m_databaseInfo.xmlTag.isEmpty() && m_ui->xmlTagComboBox->count() > 0)
+        m_databaseInfo.xmlTag = m_ui->xmlTagComboBox->currentText();
+    if (!m_databaseInfo.xmlTag.isEmpty() && m_ui->xmlTagComboBox->count() > 0) {
+        m_ui->xmlTagComboBox->setCurrentText(m_databaseInfo.xmlTag);
+        if (m_ui->xmlTagComboBox->currentText() != m_databaseInfo.xmlTag)
+            m_databaseInfo.xmlTag = m_ui->xmlTagComboBox->currentText();
+    }
+    whenXmlTagChanged(m_databaseInfo.xmlTag);
+    if (!m_xmlTagConnected) {
+        connect(m_ui->xmlTagComboBox, &QComboBox::currentTextChanged, this, &CFormImportDatabase::whenXmlTagChanged);
+        m_xmlTagConnected = true;
+    }
+}
+
+void CFormImportDatabase::whenXmlTagChanged(QString tagName)
+{
+    m_databaseInfo.xmlTag = tagName;
+    m_converter->setXmlTag(tagName);
+    const QStringList names = m_converter->xmlHeaders();
+    QTableWidget* table = m_ui->xmlParsePreview;
+    table->setColumnCount(0);
+    table->setRowCount(0);
+    QList<bool> numeric;
+    for (int i = 0; i < names.size(); ++i) {
+        table->insertColumn(i);
+        table->setHorizontalHeaderItem(i, new QTableWidgetItem(names.at(i)));
+        numeric << true;
+    }
+    table->insertRow(0);
+    for (int n = 0; n < m_previewRowCount; ++n) {
+        const QMap<QString, QString> row = m_converter->getDataFromXmlRow(n);
+        if (row.isEmpty())
+            continue;
+        const int tableRow = table->rowCount();
+        table->insertRow(tableRow);
+        for (auto it = row.cbegin(); it != row.cend(); ++it) {
+            const int column = names.indexOf(it.key());
+            if (column < 0)
+                continue;
+            table->setItem(tableRow, column, new QTableWidgetItem(it.value()));
+            if (!m_converter->isNumericType(it.value()))
+                numeric[column] = false;
+        }
+    }
+    fillNumericRow(table, numeric);
+    m_ui->pushButtonEditFields->setText(tr("Edit fields: ") + QString::number(names.size()));
+}
+
+void CFormImportDatabase::on_keyValuePairCheckbox_toggled(bool checked)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setEnabled(false);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    m_converter->setDataFromString(m_rawSource);
+    {
+        const QSignalBlocker blocker(m_ui->keyValuePairCheckbox);
+        m_ui->keyValuePairCheckbox->setChecked(checked);
+    }
+    on_buttonGoToSettings_clicked();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    setEnabled(true);
+    QApplication::restoreOverrideCursor();
+}
+
+void CFormImportDatabase::on_pushButtonApplyElement_clicked()
+{
+    const bool keyValue = m_ui->keyValuePairCheckbox->isChecked();
+    m_converter->setDataFromString(m_rawSource);
+    {
+        const QSignalBlocker blocker(m_ui->keyValuePairCheckbox);
+        m_ui->keyValuePairCheckbox->setChecked(keyValue);
+    }
+    on_buttonGoToSettings_clicked();
+}
+
+void CFormImportDatabase::on_pushButtonEditFields_clicked()
+{
+    const QStringList names = m_converter->csvHeaders();
+    bool ok = false;
+    const QString text = QInputDialog::getMultiLineText(nullptr, tr("Edit Fields list"), QString(),
+                                                        names.join(QLatin1Char('\n')), &ok);
+    if (!ok || text.isEmpty())
+        return;
+    QStringList edited = text.trimmed().split(QLatin1Char('\n'));
+    edited.removeAll(QString());
+    m_converter->m_fieldNames = edited;
+    on_buttonGoToSettings_clicked();
+}
+
+void CFormImportDatabase::acceptNumericFields()
+{
+    QTableWidget* table;
+    QStringList names;
+    if (m_ui->stackedWidget->currentWidget() == m_ui->pageCsvSettings) {
+        table = m_ui->csvParsePreview;
+        names = m_converter->m_fieldNames.isEmpty() ? m_converter->csvHeaders() : m_converter->m_fieldNames;
+    } else {
+        table = m_ui->xmlParsePreview;
+        names = m_converter->xmlHeaders();
+    }
+    m_converter->m_numericFields.clear();
+    for (int i = 0; i < names.size() && i < table->columnCount(); ++i) {
+        const QTableWidgetItem* item = table->item(0, i);
+        if (item && item->checkState() != Qt::Unchecked)
+            m_converter->m_numericFields.append(names.at(i));
+    }
+    m_databaseInfo.numericFields = m_converter->m_numericFields.join(QLatin1Char(','));
+    QString separator;
+    if (m_ui->rbDecimalComma->isChecked())
+        separator = QStringLiteral(",");
+    else if (m_ui->rbDecimalDot->isChecked())
+        separator = QStringLiteral(".");
+    m_converter->m_decimalSeparator = separator;
+    m_databaseInfo.decimalSeparator = separator;
+    qDebug() << "void CFormImportDatabase::on_buttonNext_clicked()" << m_converter->m_numericFields << separator;
+}
+
+void CFormImportDatabase::whenBlockCsvDelimiterChanged()
+{
+    const int row = m_ui->csvDelimitersComboBox->findData(m_databaseInfo.csvDelimiter, Qt::UserRole, Qt::MatchFixedString);
+    if (row >= 0 && !m_databaseInfo.csvDelimiter.isEmpty()) {
+        m_ui->csvDelimitersComboBox->setCurrentIndex(row);
+        m_ui->csvDelimiterOther->setEnabled(false);
+        return;
+    }
+    m_ui->csvDelimitersComboBox->setCurrentIndex(m_ui->csvDelimitersComboBox->count() - 1);
+    m_ui->csvDelimiterOther->setEnabled(true);
+    m_ui->csvDelimiterOther->setText(m_databaseInfo.csvDelimiter);
+}
+
+void CFormImportDatabase::on_blockXmlTagChanged(QString fieldName)
+{
+    if (m_ui->xmlTagComboBox->currentText() != fieldName)
+        m_ui->xmlTagComboBox->setCurrentText(fieldName);
+    if (m_ui->xmlTagComboBox->currentText() != fieldName)
+        m_databaseInfo.xmlTag = m_ui->xmlTagComboBox->currentText();
+}
+
+void CFormImportDatabase::on_keyValuePairCheckBox_stateChanged(int)
+{
+    const bool checked = m_ui->keyValuePairCheckbox->isChecked();
+    qDebug() << "void CFormImportDatabase::on_keyValuePairCheckBox_stateChanged(int)" << (checked ? "true" : "false");
+    m_databaseInfo.keyValuePair = checked;
+}

@@ -1,0 +1,309 @@
+// The wizard's source choice and navigation: the source list, the file page's modes, local
+// files, typed text, downloads, folders, Next and Back.
+
+#include "CFormImportDatabase.h"
+
+#include "ui_CFormImportDatabase.h"
+
+#include "CAppPaths.h"
+#include "CDataServiceUrls.h"
+#include "CDatabaseConverter.h"
+#include "IEditor.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryFile>
+
+namespace {
+
+enum SourceRow { RowEmpty, RowExcel, RowJson, RowCsv, RowXml, RowFolder, RowSheets, RowFirebase };
+enum ModeRow { ModeLocal, ModeUrl, ModeRaw };
+
+// File dialog filters and typed-text suffixes by the heading's source name.
+struct SourceFiles
+{
+    const char* heading;
+    const char* filter;
+    const char* suffix;
+};
+const SourceFiles sourceFiles[] = {
+    {"Excel", "*.htm", ".csv"},
+    {"XML", "*.xml *.rss", ".xml"},
+    {"JSON", "*.json *.txt", ".json"},
+};
+const SourceFiles otherFiles = {"", "*.csv *.txt", ".csv"};
+
+const SourceFiles& filesFor(const QString& heading)
+{
+    for (const SourceFiles& files : sourceFiles) {
+        if (heading == QLatin1String(files.heading))
+            return files;
+    }
+    return otherFiles;
+}
+
+} // namespace
+
+void CFormImportDatabase::on_listWidgetDataSource_itemDoubleClicked(QListWidgetItem*) { on_buttonNext_clicked(); }
+
+void CFormImportDatabase::on_buttonNext_clicked()
+{
+    QWidget* page = m_ui->stackedWidget->currentWidget();
+    if (page == m_ui->pageDataSource) {
+        chooseSource();
+    } else if (page == m_ui->pageEmpty) {
+        on_createEmptyDatabase_clicked();
+    } else if (page == m_ui->pageFolder) {
+        m_converter->setIsFolder(true);
+        finish();
+    } else if (page == m_ui->pageExcel) {
+        on_buttonGoToSettings_clicked();
+    } else if (page == m_ui->pageSelectFile) {
+        if (m_ui->framePlainSource->isVisible())
+            on_pushButtonPlainSource_clicked();
+        on_buttonGoToSettings_clicked();
+    } else if (page == m_ui->pageCsvSettings || page == m_ui->pageXmlSettings) {
+        acceptNumericFields();
+        finish();
+    }
+}
+
+void CFormImportDatabase::chooseSource()
+{
+    m_ui->jsonElementBox->clear();
+    m_ui->filePath->clear();
+    m_ui->excelPath->clear();
+    m_ui->plainSource->clear();
+    m_ui->downloadUrl->clear();
+
+    m_ui->frameCsvControls->show();
+    m_ui->jsonElement->show();
+    m_ui->fieldNamesCheckbox->hide();
+
+    {
+        const QSignalBlocker blocker(m_ui->keyValuePairCheckbox);
+        m_ui->keyValuePairCheckbox->setChecked(false);
+    }
+    m_ui->fieldNamesCheckbox->setChecked(true);
+    m_ui->csvDelimitersComboBox->setCurrentIndex(0);
+    m_ui->listWidgetRemote->setEnabled(true);
+
+    const int row = m_ui->listWidgetDataSource->currentRow();
+    switch (row) {
+    case RowEmpty:
+        m_ui->stackedWidget->setCurrentWidget(m_ui->pageEmpty);
+        m_sourceName = QStringLiteral("Empty");
+        m_ui->buttonNext->setEnabled(true);
+        break;
+    case RowExcel:
+        m_ui->stackedWidget->setCurrentWidget(m_ui->pageExcel);
+        m_sourceName = QStringLiteral("Excel");
+        m_ui->buttonNext->setEnabled(false);
+        break;
+    case RowFolder:
+        m_ui->stackedWidget->setCurrentWidget(m_ui->pageFolder);
+        m_sourceName = QStringLiteral("Folder");
+        // Emptying the typed text above disabled Next; the folder page keeps it enabled.
+        m_ui->buttonNext->setEnabled(true);
+        break;
+    default:
+        m_ui->stackedWidget->setCurrentWidget(m_ui->pageSelectFile);
+        if (row == RowJson || row == RowFirebase) {
+            m_sourceName = QStringLiteral("JSON");
+            m_ui->frameCsvControls->hide();
+        } else if (row == RowCsv || row == RowSheets) {
+            m_sourceName = QStringLiteral("CSV");
+            m_ui->jsonElement->hide();
+            m_ui->fieldNamesCheckbox->show();
+        } else if (row == RowXml) {
+            m_sourceName = QStringLiteral("XML");
+            m_ui->jsonElement->hide();
+        }
+        m_ui->frameFileLocal->show();
+        m_ui->buttonNext->setEnabled(false);
+        m_ui->listWidgetRemote->setCurrentRow(ModeLocal);
+        on_listWidgetRemote_currentRowChanged(ModeLocal);
+        break;
+    }
+    m_ui->labelDataSource->setText(m_sourceName);
+    if (row == RowSheets) {
+        m_ui->labelDataSource->setText(tr("Google Sheets"));
+        m_ui->listWidgetRemote->setCurrentRow(ModeUrl);
+        m_ui->listWidgetRemote->setEnabled(false);
+        m_ui->fieldNamesCheckbox->hide();
+        m_ui->fieldNamesCheckbox->setChecked(true);
+        m_ui->csvDelimitersComboBox->setCurrentIndex(1);
+    } else if (row == RowFirebase) {
+        m_ui->labelDataSource->setText(tr("Firebase Realtime Database"));
+        m_ui->listWidgetRemote->setCurrentRow(ModeUrl);
+        m_ui->listWidgetRemote->setEnabled(false);
+    }
+    m_converter->m_text.clear();
+}
+
+void CFormImportDatabase::on_pushButtonBack_clicked()
+{
+    QWidget* page = m_ui->stackedWidget->currentWidget();
+    if (page == m_ui->pageSelectFile || page == m_ui->pageEmpty || page == m_ui->pageFolder || page == m_ui->pageExcel) {
+        m_ui->labelDataSource->setText(QStringLiteral("Select data source:"));
+        m_ui->buttonNext->setEnabled(true);
+        m_ui->stackedWidget->setCurrentWidget(m_ui->pageDataSource);
+    } else if (page == m_ui->pageCsvSettings || page == m_ui->pageXmlSettings) {
+        if (page == m_ui->pageCsvSettings && m_jsonConverted)
+            m_converter->returnDefaultJson();
+        m_ui->stackedWidget->setCurrentWidget(m_ui->pageSelectFile);
+    }
+    m_ui->frameRawPreview->hide();
+    m_ui->frameDecimalSeparator->hide();
+}
+
+void CFormImportDatabase::on_listWidgetRemote_currentRowChanged(int currentRow)
+{
+    m_ui->frameFileLocal->setVisible(currentRow == ModeLocal);
+    m_ui->frameFileUrl->setVisible(currentRow == ModeUrl);
+    m_ui->framePlainSource->setVisible(currentRow != ModeLocal && currentRow != ModeUrl);
+}
+
+void CFormImportDatabase::whenFileSelected()
+{
+    if (m_notExcel)
+        return;
+    m_ui->rawPreview->setPlainText(m_converter->m_rawData);
+    m_jsonConverted = false;
+    switch (m_converter->m_sourceType) {
+    case CDatabaseConverter::SourceXml:
+    case CDatabaseConverter::SourceCsv:
+    case CDatabaseConverter::SourceTable:
+        m_ui->buttonNext->setEnabled(true);
+        break;
+    case CDatabaseConverter::SourceJson: {
+        {
+            const QSignalBlocker blocker(m_ui->keyValuePairCheckbox);
+            m_ui->keyValuePairCheckbox->setChecked(m_converter->convertJsonKeyValue(true));
+        }
+        m_ui->fieldNamesCheckbox->setChecked(true);
+        m_ui->buttonNext->setEnabled(true);
+        break;
+    }
+    default:
+        m_ui->buttonNext->setEnabled(false);
+        break;
+    }
+}
+
+void CFormImportDatabase::on_openFile_clicked()
+{
+    const QString filter = QLatin1String(filesFor(m_ui->labelDataSource->text()).filter);
+    openLocalFile(QFileDialog::getOpenFileName(this, QString(), QString(), filter));
+}
+
+void CFormImportDatabase::openLocalFile(const QString& path)
+{
+    m_notExcel = false;
+    if (!m_converter->openFile(path))
+        return;
+    m_databaseInfo.sourceChoiceFlag = false;
+    m_databaseInfo.sourcePath = path;
+    m_databaseInfo.sourceUrl = QString();
+    m_ui->folderPath->clear();
+    m_ui->filePath->setText(path);
+    m_ui->downloadUrl->clear();
+    whenFileSelected();
+    on_buttonNext_clicked();
+}
+
+void CFormImportDatabase::on_plainSource_textChanged()
+{
+    m_ui->buttonNext->setEnabled(!m_ui->plainSource->toPlainText().isEmpty());
+}
+
+void CFormImportDatabase::on_pushButtonPlainSource_clicked()
+{
+    // A file of its own for every text: two texts typed within a second must not share one.
+    QTemporaryFile file(CAppPaths::tempPath() + QStringLiteral("source-XXXXXX")
+                        + QLatin1String(filesFor(m_ui->labelDataSource->text()).suffix));
+    file.setAutoRemove(false);
+    const QByteArray text = m_ui->plainSource->toPlainText().toUtf8();
+    if (!file.open() || text.isEmpty())
+        return;
+    const QString name = QDir::cleanPath(file.fileName());
+    qDebug() << "void CFormImportDatabase::on_pushButtonPlainSource_clicked()" << name;
+    file.write(text);
+    file.close();
+    if (!m_converter->openFile(name))
+        return;
+    m_databaseInfo.sourceChoiceFlag = false;
+    m_databaseInfo.sourcePath = name;
+    m_databaseInfo.sourceUrl = QString();
+    m_ui->folderPath->clear();
+    m_ui->downloadUrl->clear();
+    whenFileSelected();
+}
+
+void CFormImportDatabase::on_downloadFile_clicked()
+{
+    QString text = m_ui->downloadUrl->text();
+    if (text.isEmpty()) {
+        IEditor::instance->viewWarning(tr("Download error"), tr("Please enter the url."));
+        return;
+    }
+    text = CDataServiceUrls::sheetsExport(CDataServiceUrls::firebaseJson(text));
+    if (text != m_ui->downloadUrl->text())
+        m_ui->downloadUrl->setText(text);
+    if (!m_converter->downloadFile(text)) {
+        IEditor::instance->viewWarning(tr("Download error"), tr("This url is wrong."));
+        return;
+    }
+    setEnabled(false);
+    m_databaseInfo.sourcePath = QString();
+    m_ui->filePath->clear();
+    m_ui->folderPath->clear();
+    m_ui->rawPreview->clear();
+}
+
+void CFormImportDatabase::whenFileDownloaded()
+{
+    setEnabled(true);
+    m_databaseInfo.sourceChoiceFlag = false;
+    whenFileSelected();
+    on_buttonNext_clicked();
+}
+
+void CFormImportDatabase::whenFileDownloadError(QString error)
+{
+    setEnabled(true);
+    IEditor::instance->viewWarning(tr("Download error"), error);
+}
+
+void CFormImportDatabase::whenFileTypeNotExcel(QString name, QString error)
+{
+    IEditor::instance->viewWarning(name, error);
+    m_notExcel = true;
+}
+
+void CFormImportDatabase::on_folderButton_clicked()
+{
+    selectFolder(QFileDialog::getExistingDirectory(this, QString(), QString(), QFileDialog::ShowDirsOnly));
+}
+
+void CFormImportDatabase::selectFolder(QString path)
+{
+    if (path.isEmpty())
+        return;
+    m_ui->downloadUrl->clear();
+    m_ui->filePath->clear();
+    m_ui->folderPath->setText(path);
+    m_databaseInfo.sourceUrl = QString();
+    m_databaseInfo.sourcePath = path;
+    m_databaseInfo.sourceChoiceFlag = false;
+    m_databaseInfo.recursive = m_ui->isRecursiveCheckbox->isChecked();
+    if (m_converter->openFolder(m_databaseInfo))
+        whenFileSelected();
+}
+
+void CFormImportDatabase::on_isRecursiveCheckbox_stateChanged(int)
+{
+    m_databaseInfo.recursive = m_ui->isRecursiveCheckbox->isChecked();
+    selectFolder(m_ui->folderPath->text());
+}

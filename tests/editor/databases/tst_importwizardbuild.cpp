@@ -1,0 +1,338 @@
+#include "../../core/LoopbackHttp.h"
+#include "../selection/SelectionFixture.h"
+#include "CAppPaths.h"
+#include "CDataProcessor.h"
+#include "CDatabaseConverter.h"
+#include "CEditorDataProcessor.h"
+#include "CSqlActionsProcessor.h"
+#include "ImportWizardFixture.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace ImportWizard;
+
+// The import wizard end to end on the real editor: its file-request processor caches the built
+// file and the source's images, one undo step gives the block its database, and the record is
+// registered under the block it was built for.
+class ImportWizardBuildTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_settingsDir;
+    QTemporaryDir m_dir;
+    std::unique_ptr<CEditor> m_editor;
+    std::unique_ptr<CFormImportDatabase> m_dialog;
+    LoopbackHttp m_server;
+    CBlock* m_table = nullptr;
+    CBlock* m_other = nullptr;
+
+    CFormImportDatabase& dialog() { return *m_dialog; }
+    CEditorDataProcessor* processor() { return m_editor->dataProcessor(); }
+    QUndoStack* stack() { return m_editor->undoStack(); }
+    QString pageName() { return child<QStackedWidget>(dialog(), "stackedWidget")->currentWidget()->objectName(); }
+    QString file(const char* name, const QByteArray& content)
+    {
+        return writeFile(m_dir.filePath(QString::fromLatin1(name)), content);
+    }
+    bool waitIdle()
+    {
+        return QTest::qWaitFor([this] { return !processor()->isBusy() && !processor()->pipeline()->isRunning(); }, 60000);
+    }
+    // The registered record of that name, if any.
+    static const CDatabaseInfo* record(const QString& name, CDatabaseInfo* into)
+    {
+        for (const CDatabaseInfo& info : CSqlActionsProcessor::instance()->databases()) {
+            if (info.name == name) {
+                *into = info;
+                return into;
+            }
+        }
+        return nullptr;
+    }
+    // The rows of the registered database's table "data", without the row id.
+    static QList<QStringList> rowsOf(const QString& cachedFile, QStringList* fields = nullptr)
+    {
+        QList<QStringList> rows;
+        QSqlQuery query(CSqlActionsProcessor::instance()->getDatabase(cachedFile));
+        if (!query.exec(QStringLiteral("SELECT * FROM \"data\" ORDER BY \"_id\"")))
+            return rows;
+        if (fields) {
+            fields->clear();
+            for (int i = 1; i < query.record().count(); ++i)
+                *fields << query.record().fieldName(i);
+        }
+        while (query.next()) {
+            QStringList row;
+            for (int i = 1; i < query.record().count(); ++i)
+                row << query.value(i).toString();
+            rows << row;
+        }
+        return rows;
+    }
+    // Opens the wizard as the inspector does: for `block`, freshly shown.
+    void open(CBlock* block)
+    {
+        dialog().setBlock(block);
+        dialog().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog()));
+    }
+    bool select(const QString& path)
+    {
+        m_editor->setSelectedPath(path);
+        return QTest::qWaitFor([this, path] { return m_editor->currentPath() == path; }, 5000);
+    }
+    // Opens a CSV on the CSV page and presses Next there.
+    void buildCsv(const QString& path)
+    {
+        openLocal(dialog(), Csv, path);
+        QTRY_COMPARE(pageName(), QStringLiteral("pageCsvSettings"));
+        child<QPushButton>(dialog(), "buttonNext")->click();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_settingsDir.isValid() && m_dir.isValid());
+        qputenv("QUILLORA_SERVICE_FIREBASE", "127.0.0.1");
+        qputenv("QUILLORA_SERVICE_SHEETS", "127.0.0.1");
+        m_editor = SelectionFixture::startEditor(m_settingsDir);
+        QDir().mkpath(CAppPaths::cachePath());
+        for (const char* name : {"photos/a.png", "photos/b.png"}) {
+            // Two different pictures: equal content would share one cached copy.
+            const bool first = QByteArray(name).endsWith("a.png");
+            QImage image(first ? 20 : 30, 10, QImage::Format_RGB32);
+            image.fill(first ? Qt::red : Qt::blue);
+            QDir().mkpath(m_dir.filePath("photos"));
+            QVERIFY(image.save(m_dir.filePath(QString::fromLatin1(name))));
+        }
+        file("photos/notes.txt", "text");
+        m_server.routes.insert("/db.json", LoopbackRoute{200, "[{\"n\":1},{\"n\":2}]", {}});
+    }
+
+    void cleanupTestCase()
+    {
+        m_dialog.reset();
+        SelectionFixture::stopEditor(m_editor);
+    }
+
+    // Page "3" with the table block 12 "Table" ("3 0") and a second table "Other" ("3 1"), the
+    // first block current.
+    void init()
+    {
+        // Every other object gets an id above the fixture's 12.
+        CBase::reserveId(1000);
+        SelectionFixture::build(m_editor.get());
+        CBase* page = m_editor->magazine()->childAt(3);
+        m_table = new CBlock(CBlock::DelegateTable);
+        m_table->setId(12);
+        m_table->setTitle(QStringLiteral("Table"));
+        m_table->setGeometry(0.1, 0.1, 0.3, 0.3);
+        page->insertChild(m_table, -1);
+        m_other = SelectionFixture::addBlock(page, CBlock::DelegateTable, "Other");
+        m_editor->contentModel()->updateIds();
+        m_editor->contentModel()->reset();
+        QVERIFY(select(QStringLiteral("3 0")));
+        stack()->clear();
+        m_dialog = std::make_unique<CFormImportDatabase>(m_editor.get());
+    }
+
+    void cleanup()
+    {
+        QVERIFY(waitIdle());
+        m_dialog.reset();
+    }
+
+    // A local CSV: one undo step sets the block's database, "12.Table-CSV" is registered, the
+    // dialog is accepted and closed; undo takes the database off the block; reopening starts over.
+    void csvFile()
+    {
+        open(m_table);
+        QSignalSpy accepted(&dialog(), &QDialog::accepted);
+        buildCsv(file("people.csv", "name;age\n\"Smith; John\";42\n\"two\nlines\";7\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, 60000);
+        QVERIFY(!dialog().isVisible());
+        QCOMPARE(stack()->count(), 1);
+        QCOMPARE(stack()->text(0), QStringLiteral("Create new database"));
+        CDatabaseInfo info;
+        QVERIFY(record(QStringLiteral("12.Table-CSV"), &info));
+        QCOMPARE(m_table->getProperty(81), info.cachedFile);
+        QCOMPARE(m_other->getProperty(81), QString());
+        QStringList fields;
+        QCOMPARE(rowsOf(info.cachedFile, &fields), (QList<QStringList>{{"Smith; John", "42"}, {"two\nlines", "7"}}));
+        QCOMPARE(fields, (QStringList{"name", "age"}));
+
+        stack()->undo();
+        QCOMPARE(m_table->getProperty(81), QString());
+
+        open(m_table);
+        QCOMPARE(pageName(), QStringLiteral("pageDataSource"));
+        QCOMPARE(child<QListWidget>(dialog(), "listWidgetDataSource")->currentRow(), int(Csv));
+    }
+
+    // An empty table of 5 rows named a, b, c.
+    void emptyTable()
+    {
+        open(m_table);
+        choose(dialog(), Empty);
+        child<QSpinBox>(dialog(), "emptyDatabaseRows")->setValue(5);
+        child<QPlainTextEdit>(dialog(), "emptyDatabaseColumnsNames")->setPlainText(QStringLiteral("a\nb\nc"));
+        QSignalSpy accepted(&dialog(), &QDialog::accepted);
+        child<QPushButton>(dialog(), "buttonNext")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, 60000);
+        CDatabaseInfo info;
+        QVERIFY(record(QStringLiteral("12.Table-Empty"), &info));
+        QStringList fields;
+        QCOMPARE(rowsOf(info.cachedFile, &fields).size(), 5);
+        QCOMPARE(fields, (QStringList{"a", "b", "c"}));
+    }
+
+    // A folder's images are cached before the database, which names their cached copies.
+    void folderWithImages()
+    {
+        QList<int> types;
+        connect(processor(), &CEditorDataProcessor::fileHashedForRequest, this,
+                [&types](CEditorDataProcessor::QueriedFileType type) { types << type; });
+        open(m_table);
+        choose(dialog(), Folder);
+        dialog().selectFolder(m_dir.filePath("photos"));
+        QSignalSpy accepted(&dialog(), &QDialog::accepted);
+        child<QPushButton>(dialog(), "buttonNext")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, 60000);
+        disconnect(processor(), &CEditorDataProcessor::fileHashedForRequest, this, nullptr);
+        QCOMPARE(types, (QList<int>{27, 27, 26}));
+        CDatabaseInfo info;
+        QVERIFY(record(QStringLiteral("12.Table-Folder"), &info));
+        QStringList fields;
+        const QList<QStringList> rows = rowsOf(info.cachedFile, &fields);
+        QCOMPARE(rows.size(), 3);
+        const int image = fields.indexOf(QStringLiteral("image"));
+        QVERIFY(image >= 0);
+        QVERIFY(!rows.at(0).at(image).isEmpty());
+        QVERIFY(!rows.at(1).at(image).isEmpty());
+        QVERIFY(rows.at(2).at(image).isEmpty());
+        QCOMPARE(info.savedImages.split('\n').size(), 2);
+    }
+
+    // A cancelled image request ends the wait with a warning; nothing is written or registered.
+    void cancelledImages()
+    {
+        const int before = CSqlActionsProcessor::instance()->databases().size();
+        open(m_table);
+        choose(dialog(), Folder);
+        dialog().selectFolder(m_dir.filePath("photos"));
+        QMetaObject::Connection cancel = connect(processor(), &CEditorDataProcessor::busyChanged, this, [this](bool busy) {
+            if (busy)
+                QTimer::singleShot(0, processor(), &CEditorDataProcessor::stop);
+        });
+        QStringList seen;
+        answerBox(QMessageBox::Ok, &seen);
+        child<QPushButton>(dialog(), "buttonNext")->click();
+        disconnect(cancel);
+        QTRY_COMPARE_WITH_TIMEOUT(seen, QStringList{"Import database"}, 30000);
+        QVERIFY(dialog().isVisible());
+        QVERIFY(dialog().isEnabled());
+        QCOMPARE(stack()->count(), 0);
+        QCOMPARE(CSqlActionsProcessor::instance()->databases().size(), before);
+    }
+
+    // Selecting another block between Next and the hash still binds and names the first one.
+    void selectionChangesBeforeTheHash()
+    {
+        open(m_table);
+        QSignalSpy accepted(&dialog(), &QDialog::accepted);
+        buildCsv(file("late.csv", "x;y\n1;2\n"));
+        QVERIFY(select(QStringLiteral("3 1")));
+        QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, 60000);
+        CDatabaseInfo info;
+        QVERIFY(record(QStringLiteral("12.Table-CSV"), &info));
+        QCOMPARE(m_table->getProperty(81), info.cachedFile);
+        QCOMPARE(m_other->getProperty(81), QString());
+    }
+
+    // Without a block, a current page lists and registers the database under its name and
+    // changes no object (with nothing current the build is refused: tst_importwizard).
+    void withoutABlock()
+    {
+        SelectionFixture::display(3);
+        QVERIFY(QTest::qWaitFor([this] { return m_editor->currentPage() == m_editor->magazine()->childAt(3); }, 5000));
+        QVERIFY(select(QStringLiteral("3")));
+        QTest::qWait(100);
+        QVERIFY(select(QStringLiteral("3")));
+        CBase* page = m_editor->magazine()->childAt(3);
+        open(nullptr);
+        QSignalSpy accepted(&dialog(), &QDialog::accepted);
+        buildCsv(file("page.csv", "x;y\n1;2\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, 60000);
+        CDatabaseInfo info;
+        QStringList names;
+        for (const CDatabaseInfo& each : CSqlActionsProcessor::instance()->databases())
+            names << each.name;
+        QVERIFY2(record(QStringLiteral("%1.%2-CSV").arg(page->id()).arg(page->title()), &info), qPrintable(names.join('|')));
+        QCOMPARE(stack()->count(), 1);
+        QCOMPARE(m_table->getProperty(81), QString());
+        QCOMPARE(page->getProperty(81), QString());
+    }
+
+    // The folder page without a folder warns and requests nothing.
+    void folderPageWithoutAFolder()
+    {
+        open(m_table);
+        choose(dialog(), Folder);
+        QStringList seen;
+        answerBox(QMessageBox::Ok, &seen);
+        child<QPushButton>(dialog(), "buttonNext")->click();
+        QTRY_COMPARE(seen, QStringList{"Import database"});
+        QVERIFY(!processor()->isBusy());
+        QCOMPARE(stack()->count(), 0);
+        QVERIFY(dialog().isEnabled());
+    }
+
+    // A realtime-database JSON download asks about writing back once; a local JSON never.
+    void writeBackQuestion_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::newRow("downloaded from the configured host") << true;
+        QTest::newRow("local file") << false;
+    }
+
+    void writeBackQuestion()
+    {
+        QFETCH(bool, download);
+        open(m_table);
+        QSignalSpy accepted(&dialog(), &QDialog::accepted);
+        QStringList seen;
+        answerBox(QMessageBox::Yes, &seen);
+        if (download) {
+            choose(dialog(), Firebase);
+            child<QLineEdit>(dialog(), "downloadUrl")->setText(m_server.url("/db"));
+            child<QPushButton>(dialog(), "downloadFile")->click();
+            QCOMPARE(child<QLineEdit>(dialog(), "downloadUrl")->text(), m_server.url("/db.json"));
+        } else {
+            openLocal(dialog(), Json, file("db.json", "[{\"n\":1},{\"n\":2}]"));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(pageName(), QStringLiteral("pageCsvSettings"), 20000);
+        QVERIFY(dialog().isEnabled());
+        child<QPushButton>(dialog(), "buttonNext")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, 60000);
+        QTest::qWait(100);
+        QCOMPARE(seen.size(), download ? 1 : 0);
+        CDatabaseInfo info;
+        QVERIFY(record(QStringLiteral("12.Table-%1").arg(QLatin1String(download ? "FirebaseRealtimeDatabase" : "JSON")), &info));
+        QCOMPARE(info.writeBack, download);
+        QCOMPARE(info.sourceUrl, download ? m_server.url("/db.json") : QString());
+    }
+};
+
+QTEST_MAIN(ImportWizardBuildTest)
+#include "tst_importwizardbuild.moc"
