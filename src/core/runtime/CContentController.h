@@ -73,7 +73,7 @@ public:
     QString appTitle() const;
     QString docsDomain() const;
     // Addresses of online services ("update", "samples", "components", "cloud", "download", "account",
-    // "android", "ios"): settings group "services" or QUILLORA_SERVICE_<KEY>; empty when not configured.
+    // "android", "ios", "site"): settings group "services" or QUILLORA_SERVICE_<KEY>; empty when not configured.
     QString serviceAddress(const QString& key) const;
 
     int appMode() const { return m_appMode; }
