@@ -25,9 +25,8 @@ void CEditor::aboutForm()
     else
         style = QApplication::style();
     about->setStyle(style);
-    // The dark sheet of the form goes first: while it applies, it would override the palette.
-    about->setStyleSheet(QStringLiteral("QWidget { font: 14px;color:black;}"));
     about->setPalette(QPalette(QColor(QStringLiteral("#eee"))));
+    about->setStyleSheet(QStringLiteral("QWidget { font: 14px;color:black;}"));
     about->show();
 }
 

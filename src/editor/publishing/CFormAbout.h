@@ -6,7 +6,9 @@ namespace Ui {
 class CFormAbout;
 }
 
-// The About box: the application's picture, name, version and the makers' site.
+// The About box: the application's picture, name, version and the makers' site. The form sets no
+// colours of its own: a colour that a style sheet once gave survives the sheet's replacement, and
+// the editor gives the box its light look when it shows it.
 class CFormAbout : public QDialog
 {
     Q_OBJECT

@@ -123,6 +123,9 @@ private slots:
         QCOMPARE(about->styleSheet(), QStringLiteral("QWidget { font: 14px;color:black;}"));
         QCOMPARE(about->findChild<QLabel*>(QStringLiteral("labelAppName"))->text(), QStringLiteral("<h3>Quillora</h3>"));
         QCOMPARE(about->findChild<QLabel*>(QStringLiteral("labelAppVer"))->text(), QStringLiteral("Version 2.2.0124.21"));
+        // Black text on the light box.
+        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("labelAppVer"))->palette().color(QPalette::WindowText),
+                 QColor(Qt::black));
         const QPixmap picture = about->findChild<QLabel*>(QStringLiteral("label"))->pixmap(Qt::ReturnByValue);
         QCOMPARE(picture.size(), QSize(256, 256));
         QCOMPARE(analyticsLines, (QStringList{"event Form About  0", "appview about  "}));

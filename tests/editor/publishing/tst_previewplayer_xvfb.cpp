@@ -1,6 +1,7 @@
 #include "ProjectFilesFixture.h"
 #include "TestHelpers.h"
 
+#include "CFormAbout.h"
 #include "CVariables.h"
 
 #include <QAction>
@@ -8,6 +9,11 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QProcess>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QSGRendererInterface>
+#include <QToolButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QtTest>
@@ -52,6 +58,11 @@ private:
                                                  QStringLiteral("--name"), QRegularExpression::escape(title)});
         return search.waitForFinished(10000) && search.exitCode() == 0 && !search.readAllStandardOutput().isEmpty();
     }
+    static bool saveScreen(QWidget* window, const QString& name)
+    {
+        const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(window ? window->winId() : 0);
+        return !shot.isNull() && shot.save(TestHelpers::artefacts() + QLatin1Char('/') + name);
+    }
     // Waits for the player to be running, then for its command line to be readable.
     QStringList runningCommandLine()
     {
@@ -67,9 +78,46 @@ private slots:
             QFAIL("xdotool is missing: run scripts/setup-deps.sh");
         QVERIFY2(QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/magazine")),
                  "the test build links the player beside the test programs");
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         f.start();
+        CContentController::m_instance->qmlEngine()->rootContext()->setContextProperty(QStringLiteral("editor"),
+                                                                                      f.editor.get());
+        auto* view = new QQuickView(CContentController::m_instance->qmlEngine(), nullptr);
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
+        QCOMPARE(view->status(), QQuickView::Ready);
+        f.editor->resize(1400, 900);
+        f.editor->setViewer(view);
+        QVERIFY(QTest::qWaitForWindowExposed(f.editor.get()));
     }
     void cleanupTestCase() { f.stop(); }
+
+    // The live view as on a phone: its system, its shape and its mockup.
+    void phoneInPortraitWithMockup()
+    {
+        f.build(2);
+        deviceAction(QStringLiteral("iPhone 15"))->trigger();
+        action("actionPortraitOrientation")->trigger();
+        auto* mockup = f.editor->findChild<QAbstractButton*>(QStringLiteral("checkBoxDeviceMokcup"));
+        if (!mockup->isChecked())
+            mockup->click();
+        QVERIFY(f.editor->properties()->deviceImage());
+        QCOMPARE(f.editor->findChild<QToolButton*>(QStringLiteral("buttonDeviceOs"))->toolTip(),
+                 QStringLiteral("Previewed OS: iOS"));
+        QVERIFY(f.editor->previewWidth() < f.editor->previewHeight());
+        QTest::qWait(800);
+        QVERIFY(saveScreen(f.editor.get(), QStringLiteral("device_iphone15_portrait.png")));
+    }
+
+    void aboutBoxScreenshot()
+    {
+        action("actionAbout")->trigger();
+        CFormAbout* about = f.editor->findChildren<CFormAbout*>().constLast();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QTest::qWait(300);
+        QVERIFY(saveScreen(about, QStringLiteral("about_box.png")));
+        about->close();
+    }
 
     void previewOfADevice()
     {
