@@ -41,7 +41,10 @@ void CEditor::enableCheckForUpdates(bool enable)
         const QSignalBlocker blocker(ui->actionUpdates);
         ui->actionUpdates->setChecked(enable);
     }
-    QSettings().setValue(checkUpdateKey, enable);
+    // Written only when it differs: a start-up leaves the settings file as it was.
+    QSettings settings;
+    if (!settings.contains(checkUpdateKey) || settings.value(checkUpdateKey).toBool() != enable)
+        settings.setValue(checkUpdateKey, enable);
     if (!enable) {
         if (m_updater) {
             disconnect(m_updater, &CUpdater::updateInfoReceived, this, &CEditor::whenUpdateInfoReceived);
