@@ -1781,6 +1781,70 @@ Restore previous session?</source>
         <source>Nested pages are not supported</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The preview player could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previewed OS: iOS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previewed OS: Android</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previewed OS: Mac OS X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previewed OS: Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview Device: Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview Device: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;No address is configured for this page.&lt;/h3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the address (https) as &quot;services/%1&quot; in the settings or in the environment variable %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;No update address is configured.&lt;/h3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;A newer version is available. Do you want to download update?&lt;/h3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What&apos;s new?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CEditorContentModel</name>
@@ -2627,6 +2691,17 @@ Restore previous session?</source>
     <message>
         <source>Pad</source>
         <comment>Fill mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFormAbout</name>
+    <message>
+        <source>About Quillora</source>
+        <translation type="unfinished">About Quillora</translation>
+    </message>
+    <message>
+        <source>Version</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

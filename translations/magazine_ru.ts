@@ -1784,6 +1784,70 @@ Restore previous session?</source>
         <source>Nested pages are not supported</source>
         <translation>Вложенные страницы не поддерживаются</translation>
     </message>
+    <message>
+        <source>The preview player could not be started.</source>
+        <translation>Не удалось запустить проигрыватель для просмотра.</translation>
+    </message>
+    <message>
+        <source>Previewed OS: iOS</source>
+        <translation>ОС просмотра: iOS</translation>
+    </message>
+    <message>
+        <source>Previewed OS: Android</source>
+        <translation>ОС просмотра: Android</translation>
+    </message>
+    <message>
+        <source>Previewed OS: Mac OS X</source>
+        <translation>ОС просмотра: Mac OS X</translation>
+    </message>
+    <message>
+        <source>Previewed OS: Windows</source>
+        <translation>ОС просмотра: Windows</translation>
+    </message>
+    <message>
+        <source>Preview Device: Default</source>
+        <translation>Устройство просмотра: по умолчанию</translation>
+    </message>
+    <message>
+        <source>Preview Device: %1</source>
+        <translation>Устройство просмотра: %1</translation>
+    </message>
+    <message>
+        <source> (default)</source>
+        <translation> (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;No address is configured for this page.&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Адрес этой страницы не задан.&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>Set the address (https) as &quot;services/%1&quot; in the settings or in the environment variable %2.</source>
+        <translation>Задайте адрес (https) как «services/%1» в настройках или в переменной окружения %2.</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;No update address is configured.&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Адрес проверки обновлений не задан.&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;A newer version is available. Do you want to download update?&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Доступна новая версия. Загрузить обновление?&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Проверять обновления автоматически</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Skip version</source>
+        <translation>Пропустить версию</translation>
+    </message>
+    <message>
+        <source>What&apos;s new?</source>
+        <translation>Что нового?</translation>
+    </message>
 </context>
 <context>
     <name>CEditorContentModel</name>
@@ -2633,6 +2697,17 @@ Restore previous session?</source>
         <source>Pad</source>
         <comment>Fill mode</comment>
         <translation>Без масштабирования</translation>
+    </message>
+</context>
+<context>
+    <name>CFormAbout</name>
+    <message>
+        <source>About Quillora</source>
+        <translation>О программе Quillora</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,7 @@
 #include "CStartupTimer.h"
 #include "CStyleMagazine.h"
 #include "CUndoCommand.h"
+#include "CActionGroup.h"
 #include "CAffectedScripts.h"
 #include "CAddRemoveItemCommand.h"
 #include "CAnalytics.h"
@@ -209,12 +210,12 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     m_undoStack->setUndoLimit(100);
     CEditorBinder::editor = this;
 
-    // orientation group (setupOrientationUi): added with the device preview and orientation work
+    setupOrientationUi();
     ui->buttonOpenWidgets->setMenu(ui->menuWidgets);
     ui->buttonOpenWidgets->setDefaultAction(ui->menuWidgets->actions().constFirst());
     ui->buttonOpenWidgets->setText(tr("Widgets"));
 
-    // connection of the orientation group to whenOrientationChanged: added with the device preview and orientation work
+    connect(m_orientationGroup, &CActionGroup::checkedActionIdChanged, this, &CEditor::whenOrientationChanged);
     connect(m_pageItemEditor, &CPageItemEditor::execCommand, this, &CEditor::execCommand);
     connect(m_contentModel, &CEditorContentModel::execCommand, this, &CEditor::execCommand);
     connect(m_contentModel, &CEditorContentModel::emitItemAdded, this, &CEditor::whenCopiedItemAdded);
@@ -288,9 +289,9 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     connect(m_delayedSelectionTimer, &QTimer::timeout, this, &CEditor::whenDelayedSelectionTriggered);
     connect(m_cacheController, &CCacheController::currentOperationChanged, this,
             &CEditor::whenCacheControllerOperationChanged);
-    // connection of the magazine's widthChanged to whenMagazineGeometryChanged: added with the orientation work
-    // connection of the magazine's heightChanged to whenMagazineGeometryChanged: added with the orientation work
-    // connection of the magazine's allowOrientationChanged to whenAllowOrientationChanged: added with the orientation work
+    connect(m_magazine, &CMagazine::widthChanged, this, &CEditor::whenMagazineGeometryChanged);
+    connect(m_magazine, &CMagazine::heightChanged, this, &CEditor::whenMagazineGeometryChanged);
+    connect(m_magazine, &CMagazine::allowOrientationChanged, this, &CEditor::whenAllowOrientationChanged);
     connect(this, &CEditor::scaleChanged, m_magazine, &CMagazine::setScale);
     connect(m_contentModel, &QAbstractItemModel::modelReset, this, &CEditor::whenModelResetEnd);
     connect(ui->contentsTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -366,7 +367,7 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
         viewWarning(tr("The project could not be sent to the device."), reason);
     });
     connect(this, &CEditor::saveFinished, this, &CEditor::whenSavedForDevice);
-    // connection of the magazine's targetDeviceChanged to setDeviceProperties: added with the device choice work
+    connect(m_magazine, &CMagazine::targetDeviceChanged, this, &CEditor::setDeviceProperties);
 
     m_magazine->setMagazineLoaded(true);
 
@@ -474,7 +475,12 @@ void CEditor::installEvents()
     connect(ui->actionSave, &QAction::triggered, this, &CEditor::saveMagazine);
     connect(ui->actionSaveAs, &QAction::triggered, this, &CEditor::saveAsMagazine);
     connect(ui->actionTemplates, &QAction::triggered, this, &CEditor::showTemplatesWizard);
-    // actionRun to the preview: added with the preview work
+    connect(ui->actionRun, &QAction::triggered, this, &CEditor::on_commandLinkButtonPlay_clicked);
+    connect(&m_previewProcess, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            viewWarning(tr("The preview player could not be started."),
+                        m_previewProcess.program() + QLatin1Char('\n') + m_previewProcess.errorString());
+    });
     connect(ui->actionAddDevice, &QAction::triggered, this, &CEditor::on_addDevice_clicked);
     connect(ui->actionExport_to_mobile, &QAction::triggered, this, &CEditor::exportMagazineToMobile);
     connect(ui->actionExport_to_windows, &QAction::triggered, this, &CEditor::exportMagazineWindows);
@@ -505,7 +511,8 @@ void CEditor::installEvents()
 
     QSettings settings;
     setupVideoSettings(settings);
-    // update check (checkForUpdatesEnabled, actionUpdates to enableCheckForUpdates): added with the update check work
+    enableCheckForUpdates(checkForUpdatesEnabled());
+    connect(ui->actionUpdates, &QAction::toggled, this, &CEditor::enableCheckForUpdates);
     connect(ui->actionReset_settings, &QAction::triggered, this, &CEditor::resetSettings);
     if (settings.contains(QStringLiteral("basicRenderLoop")))
         ui->actionFix_fast_render->setChecked(settings.value(QStringLiteral("basicRenderLoop")).toBool());
@@ -595,7 +602,10 @@ void CEditor::installEvents()
 
     bindBothWays(ui->actionPortraitOrientation, "checked", ui->buttonDevicePortrait, "checked");
     bindBothWays(ui->actionLandscapeOrientation, "checked", ui->buttonDeviceLandscape, "checked");
-    // help actions to aboutForm, showHelp, serviceSupport and showTutorials: added with the help work
+    connect(ui->actionAbout, &QAction::triggered, this, &CEditor::aboutForm);
+    connect(ui->actionTollivane_Help, &QAction::triggered, this, &CEditor::showHelp);
+    connect(ui->actionService_and_Support, &QAction::triggered, this, &CEditor::serviceSupport);
+    connect(ui->actionTutorials, &QAction::triggered, this, &CEditor::showTutorials);
 }
 
 void CEditor::connectItemCommands()
@@ -830,12 +840,12 @@ void CEditor::setupDeviceMenu()
     m_deviceMenus = list.addMenus(ui->menuDevice);
 
     ui->actionDefault_ratio->setCheckable(true);
-    // connection of actionDefault_ratio's triggered to setDeviceProperties: added with the device choice work
+    connect(ui->actionDefault_ratio, &QAction::triggered, this, &CEditor::setDeviceProperties);
     for (QMenu* menu : qAsConst(m_deviceMenus)) {
         const QList<QAction*> actions = menu->actions();
         for (QAction* action : actions) {
             action->setCheckable(true);
-            // connection of the device action's triggered to setDeviceProperties: added with the device choice work
+            connect(action, &QAction::triggered, this, &CEditor::setDeviceProperties);
         }
     }
 
@@ -1761,7 +1771,7 @@ void CEditor::whenModelResetEnd()
     emit previewWidthChanged(m_previewWidth);
     emit previewHeightChanged(m_previewHeight);
     QTimer::singleShot(10, this, &CEditor::fitToPage);
-    // setDeviceProperties(): added with the device choice work
+    setDeviceProperties();
     // Only a model just loaded by the open or restore road carries a version of its own.
     if (m_versionCheckPending) {
         m_versionCheckPending = false;

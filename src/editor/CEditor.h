@@ -28,6 +28,9 @@
 #include <memory>
 
 class CAbstractGeneratedClass;
+class CActionGroup;
+class CDownloadManager;
+class CUpdater;
 class CAuthorizationItem;
 class CAuthorizationWeb;
 class CBindingProcessor;
@@ -188,6 +191,16 @@ public:
 
     // The preview devices by name, and their group submenus in list order.
     const QMap<QString, QStringList>& deviceList() const { return m_deviceList; }
+    void setDeviceList(const QMap<QString, QStringList>& list) { m_deviceList = list; }
+    // Applies a device by its menu text (or bare name); a name without a usable line of the
+    // list, and the empty text, apply "Default ratio".
+    void applyDevice(const QString& text);
+    QString previewDeviceName() const { return m_previewDeviceName; }
+    CActionGroup* orientationGroup() const { return m_orientationGroup; }
+    const QProcess& previewProcess() const { return m_previewProcess; }
+    // Null while the update check is off.
+    CUpdater* updater() const { return m_updater; }
+    CDownloadManager* componentsDownloader() const { return m_componentsDownloader; }
     const QList<QMenu*>& deviceMenus() const { return m_deviceMenus; }
     // The prototype blocks, one per widget kind 0 to 26.
     QUndoStack* undoStack() const { return m_undoStack; }
@@ -308,6 +321,30 @@ public slots:
     void deleteDeviceAction(QAction* action);
     void previewDevice();
     void on_addDevice_clicked();
+
+    // Preview in the player, and the emulated device and orientation of the live view.
+    void on_commandLinkButtonPlay_clicked();
+    // Store and emit on every call, changed or not.
+    void setPreviewWidth(int newPreviewWidth);
+    void setPreviewHeight(int newPreviewHeight);
+    void setDeviceProperties();
+    void setupPreviewSize();
+    void setupOrientationUi();
+    void whenOrientationChanged(int orientation);
+    void whenMagazineGeometryChanged();
+    void whenAllowOrientationChanged(int allowOrientation);
+
+    // The update check against the configured makers' site.
+    void enableCheckForUpdates(bool enable);
+    virtual bool checkForUpdatesEnabled();
+    void whenUpdateInfoReceived(QString version);
+    void downloadFromCustomFile(QString filename, int size);
+
+    // The Help menu.
+    void aboutForm();
+    void showHelp();
+    void serviceSupport();
+    void showTutorials();
 
     // Standalone export: each command saves first, then packages for its target.
     void exportMagazineToMobile();
@@ -673,6 +710,10 @@ private:
     void connectItemCommands();
     void connectWidgetActions();
     void bindBothWays(QObject* first, const char* firstProperty, QObject* second, const char* secondProperty);
+    // Tells that no usable address is configured for the service `key`, and where to set one.
+    void showNoAddress(const QString& text, const QString& key);
+    // Opens the page at `base` + `path`, or tells that `key` has no usable address.
+    void openServicePage(const QString& base, const QString& path, const QString& key);
     // Asks once per device before the project first goes to it.
     bool confirmDevicePreview(QAction* action);
     void whenSavedForDevice(bool ok);
@@ -744,6 +785,11 @@ private:
 
     QMap<QString, QStringList> m_deviceList;
     QList<QMenu*> m_deviceMenus;
+    CActionGroup* m_orientationGroup = nullptr;
+    CUpdater* m_updater = nullptr;
+    CDownloadManager* m_componentsDownloader = nullptr;
+    // The answer field of the component list being fetched, stored once the list arrived.
+    QString m_pendingCustomVersion;
     // The network device waiting for the save before the project goes to it.
     QPointer<QAction> m_deviceAwaitingSave;
 

@@ -179,7 +179,13 @@ void CEditor::onImportFinished(PendingOperation* operation)
     auto* controller = qobject_cast<CCacheController*>(operation->parent());
     if (!controller)
         qWarning() << "The sender is not a CacheController instance!";
-    // 10 ms single shot to whenMagazineGeometryChanged(): added with the orientation work
+    // The view follows the opened project's geometry; a device the project targets is emulated
+    // after that, as the model reset chose it, instead of being dropped for the project's size.
+    QTimer::singleShot(10, this, [this] {
+        whenMagazineGeometryChanged();
+        if (!m_magazine->targetDevice().isEmpty())
+            applyDevice(m_magazine->targetDevice());
+    });
     const QStringList errors = controller ? controller->errors() : QStringList();
     if (!errors.isEmpty()) {
         QMessageBox box(QMessageBox::Warning, tr("Reading errors"),
@@ -632,7 +638,7 @@ void CEditor::closeEvent(QCloseEvent* event)
     if (m_undoView)
         m_undoView->close();
     if (needsSaveQuestion()) {
-        // leaving play mode (setPlayMode(false)): added with the play mode work
+        setPlayMode(false);
         switch (askToSave()) {
         case QMessageBox::Save:
             m_actionOnSaved = 1;

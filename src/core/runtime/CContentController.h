@@ -73,7 +73,8 @@ public:
     QString appTitle() const;
     QString docsDomain() const;
     // Addresses of online services ("update", "samples", "components", "cloud", "download", "account", "android",
-    // "ios", "sheets", "firebase"): settings group "services" or QUILLORA_SERVICE_<KEY>; empty when not configured.
+    // "ios", "site", "sheets", "firebase"): settings group "services" or QUILLORA_SERVICE_<KEY>; empty when not
+    // configured.
     QString serviceAddress(const QString& key) const;
 
     int appMode() const { return m_appMode; }

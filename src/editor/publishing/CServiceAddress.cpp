@@ -1,7 +1,11 @@
 #include "CServiceAddress.h"
 
 #include "CAppPaths.h"
+#include "CContentController.h"
 #include "CNetworkRules.h"
+
+#include <QDebug>
+#include <QSet>
 
 
 QUrl CServiceAddress::address(const QString& key)
@@ -19,4 +23,40 @@ bool CServiceAddress::isAcceptable(const QUrl& url)
     if (url.scheme() != QLatin1String("http"))
         return false;
     return CNetworkRules::isLoopbackHost(url.host());
+}
+
+QString CServiceAddress::base(const QString& key) { return usable(CAppPaths::serviceAddress(key), key); }
+
+QString CServiceAddress::docsBase()
+{
+    const CContentController* controller = CContentController::m_instance;
+    return controller ? usable(controller->docsDomain(), QStringLiteral("docs")) : QString();
+}
+
+bool CServiceAddress::isSameOrigin(const QUrl& first, const QUrl& second)
+{
+    return first.scheme().compare(second.scheme(), Qt::CaseInsensitive) == 0
+           && first.host().compare(second.host(), Qt::CaseInsensitive) == 0
+           && first.port(first.scheme() == QLatin1String("https") ? 443 : 80)
+                  == second.port(second.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
+QString CServiceAddress::usable(const QString& configured, const QString& key)
+{
+    QString text = configured.trimmed();
+    if (text.isEmpty())
+        return QString();
+    if (!isAcceptable(QUrl(text, QUrl::StrictMode))) {
+        static QSet<QString> warned;
+        const QString mark = key + QLatin1Char('=') + text;
+        if (!warned.contains(mark)) {
+            warned.insert(mark);
+            qWarning().noquote() << "The address configured for" << key
+                                 << "is not used: only https, or http to this computer, is accepted:" << text;
+        }
+        return QString();
+    }
+    while (text.endsWith(QLatin1Char('/')))
+        text.chop(1);
+    return text;
 }

@@ -10,4 +10,14 @@ class CServiceAddress
 public:
     static QUrl address(const QString& key);
     static bool isAcceptable(const QUrl& url);
+    // The configured address without a trailing "/", ready for a path to be appended; empty when
+    // none is configured, or (with one warning per address) when it is not acceptable.
+    static QString base(const QString& key);
+    // The same for the documentation site (CContentController::docsDomain).
+    static QString docsBase();
+    // Whether two addresses are on the same scheme, host and port.
+    static bool isSameOrigin(const QUrl& first, const QUrl& second);
+
+private:
+    static QString usable(const QString& configured, const QString& key);
 };

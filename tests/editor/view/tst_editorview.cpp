@@ -217,10 +217,17 @@ private slots:
         CMagazine* magazine = editor()->magazine();
         const CMagazine::ProjectOrientation before = magazine->allowOrientation();
         magazine->setAllowOrientation(CMagazine::ProjectOrientation(orientation));
+        // A project that turns is shown turned when the other orientation is chosen: portrait here.
+        auto* portrait = editor()->findChild<QAction*>(QStringLiteral("actionPortraitOrientation"));
+        auto* landscape = editor()->findChild<QAction*>(QStringLiteral("actionLandscapeOrientation"));
+        if (orientation != 0)
+            portrait->trigger();
         spinBox()->setValue(start);
         QVERIFY(QMetaObject::invokeMethod(editor(), qPrintable(slot)));
         QCOMPARE(spinBox()->value(), expected);
         magazine->setAllowOrientation(before);
+        if (orientation != 0)
+            landscape->trigger();
     }
 
     // The spin box reaches the scale through the device-preview settings; a reset keeps it.

@@ -1,0 +1,291 @@
+// The main window's preview in the player and its device emulation: the emulated device, the
+// preview size and orientation of the live view, and the player started on the saved package.
+
+#include "CEditor.h"
+
+#include "ui_CEditor.h"
+
+#include "CActionGroup.h"
+#include "CAnalytics.h"
+#include "CAppPaths.h"
+#include "CContentController.h"
+#include "CDeviceList.h"
+#include "CEditorUtils.h"
+#include "CMagazine.h"
+#include "CProject.h"
+#include "CVariables.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <iterator>
+#include <QIcon>
+#include <QMenu>
+#include <QPixmap>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// The name under which the project's own size is previewed; the player shows it as its title.
+const QLatin1String defaultRatioName("Default ratio");
+
+// The previewed systems by code; the last row serves every other code.
+struct OsRow
+{
+    int code;
+    const char* icon;
+    const char* os;
+    const char* tooltip;
+    // Null: the Apple system font the machine has, else Helvetica.
+    const char* font;
+    const char* serifFont;
+};
+const OsRow osRows[] = {
+    {1, ":/resources/designer/device_ios.svg", "ios", QT_TRANSLATE_NOOP("CEditor", "Previewed OS: iOS"), nullptr,
+     "Times New Roman"},
+    {2, ":/resources/designer/device_android.svg", "android", QT_TRANSLATE_NOOP("CEditor", "Previewed OS: Android"),
+     "Roboto", "Noto Serif"},
+    {3, ":/resources/designer/device_mac.svg", "mac", QT_TRANSLATE_NOOP("CEditor", "Previewed OS: Mac OS X"), nullptr,
+     "Times New Roman"},
+    {0, ":/resources/designer/device_win.svg", "windows", QT_TRANSLATE_NOOP("CEditor", "Previewed OS: Windows"),
+     "Segoe UI", "Times New Roman"},
+};
+
+const OsRow& osRow(int code)
+{
+    for (const OsRow& row : osRows) {
+        if (row.code == code)
+            return row;
+    }
+    return osRows[std::size(osRows) - 1];
+}
+
+QString appleDisplayFont()
+{
+    const QStringList families = QFontDatabase().families();
+    for (const char* name : {".SF NC Display", ".AppleSystemUIFont"}) {
+        if (families.contains(QLatin1String(name)))
+            return QLatin1String(name);
+    }
+    return QStringLiteral("Helvetica");
+}
+
+// A menu entry reads "Name (W x H dp)": the device's name is the text before the first "(".
+QString deviceName(const QString& text) { return text.section(QLatin1Char('('), 0, 0).trimmed(); }
+
+const char* const menuIndicatorStyle = "QToolButton::menu-indicator { image: none; }";
+const char* const deviceChosenStyle =
+    "QToolButton::menu-indicator { image: none; } QToolButton {background-color: '#0381ef'}";
+
+} // namespace
+
+// ---- preview in the player ----
+
+void CEditor::on_commandLinkButtonPlay_clicked()
+{
+    // The player opens the model file that the save writes into the cache folder.
+    if (m_undoStack->isClean() && !m_projectFileName.isEmpty())
+        saveCachePackage(m_projectFileName);
+    else if (!saveMagazine())
+        return;
+
+    const QStringList testUser = {m_magazine->isFirebaseAuthSigned() ? QStringLiteral("1") : QStringLiteral("0"),
+                                  m_magazine->firebaseUserId(),
+                                  m_magazine->firebaseUserName(),
+                                  m_magazine->firebaseUserEmail(),
+                                  m_magazine->firebaseUserPhone(),
+                                  m_magazine->firebaseUserProvider(),
+                                  m_magazine->firebaseDeviceToken()};
+    const QStringList arguments = {
+        CAppPaths::cachePath() + CVariables::magazineFilename(),
+        QString::number(m_previewWidth),
+        QString::number(m_previewHeight),
+        m_previewDeviceName,
+        ui->actionDefault_ratio->isChecked() ? QString::number(m_magazine->window()) : QStringLiteral("2"),
+        m_magazine->isForceProjectSize() ? QStringLiteral("1") : QStringLiteral("0"),
+        QString::number(m_properties->deviceOs()),
+        testUser.join(QLatin1Char(';')),
+    };
+
+    if (m_previewProcess.processId() > 0) {
+        m_previewProcess.close();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 250);
+    }
+    const QString folder = QCoreApplication::applicationDirPath();
+    m_previewProcess.setProgram(folder + QStringLiteral("/magazine"));
+    m_previewProcess.setWorkingDirectory(folder);
+    m_previewProcess.setArguments(arguments);
+    m_previewProcess.start(QIODevice::ReadWrite);
+}
+
+void CEditor::setPreviewWidth(int newPreviewWidth)
+{
+    m_previewWidth = newPreviewWidth;
+    emit previewWidthChanged(newPreviewWidth);
+}
+
+void CEditor::setPreviewHeight(int newPreviewHeight)
+{
+    m_previewHeight = newPreviewHeight;
+    emit previewHeightChanged(newPreviewHeight);
+}
+
+// ---- device emulation ----
+
+void CEditor::setDeviceProperties()
+{
+    // A plain call (no signal) and a project being reset leave the choice alone.
+    QObject* from = sender();
+    if (m_resetInProgress || !from)
+        return;
+    QString text = m_magazine->targetDevice();
+    if (auto* action = qobject_cast<QAction*>(from)) {
+        if (action != ui->actionDefault_ratio)
+            text = action->text();
+    }
+    applyDevice(text);
+}
+
+void CEditor::applyDevice(const QString& text)
+{
+    QString name = deviceName(text);
+    const QStringList fields = m_deviceList.value(name);
+    // Only a device line with the fields up to the system can be emulated.
+    const bool emulated = !name.isEmpty() && fields.size() >= 7 && !CDeviceList::isGroupLine(fields);
+    if (!emulated)
+        name = defaultRatioName;
+
+    // Exactly the entries of this device: another device's name may begin with this one.
+    ui->actionDefault_ratio->setChecked(false);
+    for (QMenu* menu : qAsConst(m_deviceMenus)) {
+        const QList<QAction*> actions = menu->actions();
+        for (QAction* action : actions)
+            action->setChecked(emulated && deviceName(action->text()) == name);
+    }
+
+    int width = 0;
+    int height = 0;
+    int os = 2;
+    if (!emulated) {
+        ui->actionDefault_ratio->setChecked(true);
+        ui->buttonDevicePreview->setStyleSheet(QLatin1String(menuIndicatorStyle));
+        ui->buttonDevicePreview->setToolTip(tr("Preview Device: Default"));
+        m_properties->setDeviceMockup(QString());
+        width = qMax(m_magazine->width(), m_magazine->height());
+        height = qMin(m_magazine->width(), m_magazine->height());
+    } else {
+        ui->buttonDevicePreview->setStyleSheet(QLatin1String(deviceChosenStyle));
+        ui->buttonDevicePreview->setToolTip(tr("Preview Device: %1").arg(fields.at(0)));
+        m_properties->setDeviceWidth(fields.at(3).toInt());
+        m_properties->setDeviceHeight(fields.at(4).toInt());
+        m_properties->setDeviceDensity(fields.at(5).toDouble());
+        os = fields.at(6).toInt();
+        m_properties->setDeviceOs(os);
+        m_properties->setDeviceMockup(fields.value(9));
+        const QString statusBar = fields.value(8);
+        m_properties->setDeviceStatusBar(statusBar.isEmpty() ? 20 : statusBar.toInt());
+        width = fields.at(1).toInt();
+        height = fields.at(2).toInt();
+    }
+    setShowDevice(ui->checkBoxDeviceMokcup->isChecked());
+    m_project->initSystemProperties();
+
+    const OsRow& row = osRow(os);
+    m_magazine->setOs(QLatin1String(row.os));
+    ui->buttonDeviceOs->setToolTip(tr(row.tooltip));
+    if (CContentController* controller = CContentController::m_instance) {
+        controller->setDisplayFont(row.font ? QString(QLatin1String(row.font)) : appleDisplayFont());
+        controller->setDisplayFontSerif(QLatin1String(row.serifFont));
+    }
+    ui->buttonDeviceOs->setIcon(QIcon(QPixmap(QLatin1String(row.icon))));
+
+    m_previewDeviceName = name;
+    m_previewWidth = width;
+    m_previewHeight = height;
+    setupPreviewSize();
+    m_magazine->updateFontSettings();
+}
+
+// ---- orientation ----
+
+void CEditor::setupPreviewSize()
+{
+    const int longSide = qMax(m_previewWidth, m_previewHeight);
+    const int shortSide = qMin(m_previewWidth, m_previewHeight);
+    const int width = m_magazine->width();
+    const int height = m_magazine->height();
+    const int position = m_orientationGroup ? m_orientationGroup->checkedActionId() : 0;
+    bool rotate = false;
+    bool landscapePreview = false;
+    if (m_magazine->allowOrientation() != 0) {
+        // The project turns with the device: the preview keeps the project's shape and the scene rotates.
+        landscapePreview = width > height;
+        rotate = position == 1 ? width <= height : height <= width;
+    } else {
+        landscapePreview = position != 0;
+    }
+    m_previewWidth = landscapePreview ? longSide : shortSide;
+    m_previewHeight = landscapePreview ? shortSide : longSide;
+    emit previewWidthChanged(m_previewWidth);
+    emit previewHeightChanged(m_previewHeight);
+    setRotateMagazine(rotate);
+    QTimer::singleShot(10, this, &CEditor::fitToPage);
+}
+
+void CEditor::setupOrientationUi()
+{
+    if (m_orientationGroup)
+        return;
+    m_orientationGroup = new CActionGroup(this);
+    m_orientationGroup->addAction(ui->actionPortraitOrientation);
+    m_orientationGroup->addAction(ui->actionLandscapeOrientation);
+    m_orientationGroup->setProperty(CEditorUtils::uiValuesListProperty(), QVariantList{1, 2});
+    QAction* checked = m_magazine->width() < m_magazine->height() ? ui->actionPortraitOrientation
+                                                                   : ui->actionLandscapeOrientation;
+    checked->setChecked(true);
+}
+
+void CEditor::whenOrientationChanged(int orientation)
+{
+    Q_UNUSED(orientation)
+    CAnalytics::sendEvent(QStringLiteral("Menu"), QStringLiteral("Orientation"), QString(), 0);
+    if (CEditorUtils::ChangeHelper::getReason(m_orientationGroup) == CEditorUtils::ChangeHelper::ProgrammaticalChange)
+        return;
+    setupPreviewSize();
+}
+
+void CEditor::whenMagazineGeometryChanged()
+{
+    if (CEditorUtils::ChangeHelper::getReason(m_orientationGroup) == CEditorUtils::ChangeHelper::ProgrammaticalChange)
+        return;
+    const bool portraitProject = m_magazine->width() < m_magazine->height();
+    const QString defaultMark = tr(" (default)");
+    ui->buttonDeviceLandscape->setIcon(QIcon(portraitProject ? QStringLiteral(":/resources/designer/device_landscape.svg")
+                                                             : QStringLiteral(":/resources/designer/device_landscape_default.svg")));
+    ui->buttonDeviceLandscape->setToolTip(ui->actionLandscapeOrientation->text()
+                                          + (portraitProject ? QString() : defaultMark));
+    ui->buttonDevicePortrait->setIcon(QIcon(portraitProject ? QStringLiteral(":/resources/designer/device_portrait_default.svg")
+                                                            : QStringLiteral(":/resources/designer/device_portrait.svg")));
+    ui->buttonDevicePortrait->setToolTip(ui->actionPortraitOrientation->text()
+                                         + (portraitProject ? defaultMark : QString()));
+    const int value = portraitProject ? 1 : 2;
+    if (m_orientationGroup) {
+        CEditorUtils::ChangeHelper::setProgrammatically(m_orientationGroup, "checkedActionId",
+                                                        CEditorUtils::valueToUiValue(m_orientationGroup, value));
+    }
+    for (QMenu* menu : qAsConst(m_deviceMenus)) {
+        const QList<QAction*> actions = menu->actions();
+        for (QAction* action : actions)
+            action->setChecked(false);
+    }
+    m_previewWidth = m_magazine->width();
+    m_previewHeight = m_magazine->height();
+    setupPreviewSize();
+}
+
+void CEditor::whenAllowOrientationChanged(int allowOrientation)
+{
+    Q_UNUSED(allowOrientation)
+    setupPreviewSize();
+}

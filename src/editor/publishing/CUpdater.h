@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Asks the configured makers' site which editor, sample list and component list are current.
+// Nothing is sent while no usable "update" address is configured.
+class CUpdater : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The build's own version as the makers' site knows it.
+    static const char* const buildVersion;
+    // The longest answer read.
+    static constexpr int maximumAnswerSize = 128;
+
+    explicit CUpdater(QObject* parent = nullptr);
+
+    // The request's address; empty without a usable "update" address.
+    static QUrl requestUrl();
+    QNetworkAccessManager* networkManager() const { return m_networkManager; }
+
+public slots:
+    void checkVersion();
+    void updatesResponse(QNetworkReply* reply);
+
+signals:
+    void updateInfoReceived(QString version);
+
+private:
+    QNetworkAccessManager* m_networkManager = nullptr;
+};
