@@ -83,13 +83,16 @@ QList<Row> readRows(const char* file, bool actions)
     return rows;
 }
 
-// Sections whose rows are run with meaningful arguments by their own group tests (block data,
-// the widget kinds, variables, HTTP, downloads): here only their handlers are checked. Running
-// them with empty defaults says too little (setting an empty text on an empty text changes
-// nothing and needs no reason).
-const QSet<int> kOtherActionSections = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-                                        26, 27, 28, 30};
-const QSet<QString> kOtherActions = {"actionDownload", "actionRemoveDownloads", "actionAbortDownloads",
+// Sections whose rows are run with meaningful arguments by their own group tests: here only
+// their handlers are checked. Running them with empty defaults says too little (an empty text
+// appended, a 3D angle of 0 set on 0 change nothing and need no reason) or reaches outside the
+// fixture (database files, the network). The other widget kinds' sections run here too: with
+// no view shown each acts on the document or says why.
+const QSet<int> kOtherActionSections = {5, 6, 16, 17, 18, 22, 23, 24, 25, 26, 27, 28};
+// Downloads reach the network; the runtime lists' changes (cleared images and videos, a
+// component's rows) are not properties and are checked by the media and component tests.
+const QSet<QString> kOtherActions = {"actionClearImages",      "actionClearVideo",     "actionAddRow",
+                                     "actionDownload",         "actionRemoveDownloads", "actionAbortDownloads",
                                      "actionGetDownloadedFileByIndex", "actionGetDownloadedFileByName"};
 const QSet<int> kOtherEventSections = {5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
                                        27, 28, 30};

@@ -45,12 +45,17 @@ void CComponentActions::registerHandlers()
             c.refuse(tr("no item has that key"));
     });
     A::add(A::Content, kKind, QStringLiteral("actionAddRow"), [](const Context& c, const QVariantList& a) {
-        if (CRuntimeList* list = CMediaActions::listOf(c.delegate))
+        CRuntimeList* list = CMediaActions::listOf(c.delegate);
+        if (!list)
+            c.refuse(CMediaActions::tr("the block keeps no list"));
+        else
             list->addRow(a.value(0).toString(), a.value(1).toString());
     });
     A::add(A::Content, kKind, QStringLiteral("actionRemoveRow"), [](const Context& c, const QVariantList& a) {
         CRuntimeList* list = CMediaActions::listOf(c.delegate);
-        if (list && !list->removeRow(a.value(0).toString()))
+        if (!list)
+            c.refuse(CMediaActions::tr("the block keeps no list"));
+        else if (!list->removeRow(a.value(0).toString()))
             c.refuse(tr("no item has that key"));
     });
 }
