@@ -21,13 +21,17 @@ CDelegateScriptAdaptor* contentAdaptor(const CBlock* block)
                    : nullptr;
 }
 
-// The view's method of that name taking `count` values; QML functions take QVariant only.
+// The view's function of that name taking `count` values: a QML function (QVariant in and
+// out) or an item's invokable, never a slot such as QQuickItem::update() that a view without
+// its own function would answer by accident.
 QMetaMethod methodOf(const QObject* view, const QByteArray& function, int count)
 {
     const QMetaObject* meta = view->metaObject();
     for (int i = meta->methodCount() - 1; i >= 0; --i) {
         const QMetaMethod method = meta->method(i);
         if (method.name() != function || method.parameterCount() != count)
+            continue;
+        if (method.returnType() != QMetaType::QVariant && method.methodType() != QMetaMethod::Method)
             continue;
         bool values = true;
         for (int a = 0; a < count; ++a)

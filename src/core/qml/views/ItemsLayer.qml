@@ -48,14 +48,6 @@ Item {
                                        : (pageItem ? pageItem.x * containerWidth : 0)
             y: placement !== undefined ? (placement.y - itemsLayer.scrollY) * containerHeight
                                        : (pageItem ? pageItem.y * containerHeight : 0)
-            Behavior on x {
-                enabled: itemsLayer.laidOut && itemsLayer.container.layoutAnimate
-                NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
-            }
-            Behavior on y {
-                enabled: itemsLayer.laidOut && itemsLayer.container.layoutAnimate
-                NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
-            }
             onWidthChanged: if (itemsLayer.laidOut) itemsLayer.itemsRevision++
             onHeightChanged: if (itemsLayer.laidOut) itemsLayer.itemsRevision++
             onShownChanged: if (itemsLayer.laidOut) itemsLayer.itemsRevision++
