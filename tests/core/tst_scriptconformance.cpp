@@ -977,6 +977,12 @@ void ScriptConformanceTest::inputAndSystemEvents()
     live->pollOnline();
     QCOMPARE(online.count(), first + 1);
     QVERIFY(!m_magazine->property("isOnline").toBool());
+    // While the editor edits, the project is not written.
+    m_controller->setAppMode(CContentController::Editor);
+    connected = true;
+    live->pollOnline();
+    QVERIFY(!m_magazine->property("isOnline").toBool());
+    m_controller->setAppMode(CContentController::Player);
     CLiveEvents::onlineProbe = probe;
 
     QSignalSpy incomingUrl(project, SIGNAL(eventIncomingUrl()));

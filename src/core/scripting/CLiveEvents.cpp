@@ -157,6 +157,9 @@ void CLiveEvents::pointer(const QEvent* event)
 
 void CLiveEvents::pollOnline()
 {
+    // The project is written only while it plays: editing never turns it into a changed document.
+    if (!playing())
+        return;
     const int online = onlineProbe && onlineProbe() ? 1 : 0;
     if (online == m_online)
         return;
@@ -164,14 +167,14 @@ void CLiveEvents::pollOnline()
     m_online = online;
     if (CMagazine* magazine = m_engine->project()->magazine())
         magazine->setProperty("isOnline", online == 1);
-    if (changed && m_engine->isRunning())
+    if (changed)
         raise("eventOnlineStatus", false);
 }
 
 void CLiveEvents::receiveUrl(const QUrl& url)
 {
     CMagazine* magazine = m_engine->project()->magazine();
-    if (!magazine || !url.isValid() || !m_engine->isRunning())
+    if (!magazine || !url.isValid() || !playing())
         return;
     if (url.isLocalFile()) {
         magazine->setProperty("incomingContent", url.toLocalFile());

@@ -31,8 +31,8 @@ public:
     // Whether a network is up; tests replace it. The default looks for a running interface
     // other than loopback that has an address.
     static std::function<bool()> onlineProbe;
-    // Asks the probe now: the first answer sets the project's isOnline, a change also raises
-    // eventOnlineStatus. The engine polls every few seconds.
+    // Asks the probe now, while the project plays: the first answer sets the project's
+    // isOnline, a change also raises eventOnlineStatus. It polls itself every few seconds.
     void pollOnline();
 
     // An address handed to the program (a link opened with it): a local file becomes the
