@@ -13333,6 +13333,14 @@ Unlockable can only be purchased once per user</source>
         <source>the frame rate must be 1 to 360</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the block keeps no list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>already at that item</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMoveItemCommand</name>
@@ -13842,6 +13850,17 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>invalid object</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CScriptViews</name>
+    <message>
+        <source>not shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this view cannot do that</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14457,6 +14476,54 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Search failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the map shows a web page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no geocoding service is configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no place at that index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no place or address given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no place name given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no place is selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the zoom is from 1 to 21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the map shows no web page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there are no markers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the map has no search box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>location not available</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -13343,6 +13343,14 @@ Unlockable can only be purchased once per user</source>
         <source>the frame rate must be 1 to 360</source>
         <translation>частота кадров должна быть от 1 до 360</translation>
     </message>
+    <message>
+        <source>the block keeps no list</source>
+        <translation>у блока нет списка</translation>
+    </message>
+    <message>
+        <source>already at that item</source>
+        <translation>уже на этом элементе</translation>
+    </message>
 </context>
 <context>
     <name>CMoveItemCommand</name>
@@ -13853,6 +13861,17 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>invalid object</source>
         <translation>недопустимый объект</translation>
+    </message>
+</context>
+<context>
+    <name>CScriptViews</name>
+    <message>
+        <source>not shown</source>
+        <translation>не показан</translation>
+    </message>
+    <message>
+        <source>this view cannot do that</source>
+        <translation>это представление так не умеет</translation>
     </message>
 </context>
 <context>
@@ -14469,6 +14488,54 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>Search failed: %1</source>
         <translation>Ошибка поиска: %1</translation>
+    </message>
+    <message>
+        <source>the map shows a web page</source>
+        <translation>карта показывает веб-страницу</translation>
+    </message>
+    <message>
+        <source>no geocoding service is configured</source>
+        <translation>служба геокодирования не настроена</translation>
+    </message>
+    <message>
+        <source>there is no place at that index</source>
+        <translation>нет места с таким номером</translation>
+    </message>
+    <message>
+        <source>not a coordinate</source>
+        <translation>это не координата</translation>
+    </message>
+    <message>
+        <source>no place or address given</source>
+        <translation>не указаны место или адрес</translation>
+    </message>
+    <message>
+        <source>no place name given</source>
+        <translation>не указано название места</translation>
+    </message>
+    <message>
+        <source>no place is selected</source>
+        <translation>место не выбрано</translation>
+    </message>
+    <message>
+        <source>the zoom is from 1 to 21</source>
+        <translation>масштаб должен быть от 1 до 21</translation>
+    </message>
+    <message>
+        <source>the map shows no web page</source>
+        <translation>карта не показывает веб-страницу</translation>
+    </message>
+    <message>
+        <source>there are no markers</source>
+        <translation>маркеров нет</translation>
+    </message>
+    <message>
+        <source>the map has no search box</source>
+        <translation>у карты нет поля поиска</translation>
+    </message>
+    <message>
+        <source>location not available</source>
+        <translation>местоположение недоступно</translation>
     </message>
 </context>
 <context>

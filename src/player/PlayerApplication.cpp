@@ -2,6 +2,7 @@
 
 #include "CApplicationEventFilter.h"
 #include "CContentController.h"
+#include "CLiveEvents.h"
 #include "CQuickView.h"
 #include "CViewerEventsFilter.h"
 #include "LoadingHelper.h"
@@ -80,6 +81,10 @@ int PlayerApplication::start(const QStringList& args)
             root->setProperty("packageFile", file);
     });
     connect(m_applicationFilter, &CApplicationEventFilter::urlEvent, filter, &CViewerEventsFilter::handleURL);
+    connect(m_applicationFilter, &CApplicationEventFilter::urlEvent, this, [controller](const QUrl& url) {
+        if (CLiveEvents* live = CLiveEvents::of(controller->project()->scriptEngine()))
+            live->receiveUrl(url);
+    });
     connect(m_app, &QGuiApplication::applicationStateChanged, &CContentController::onApplicationStateChanged);
 
     const QString file = PlayerStartup::fileToOpen(args, QCoreApplication::applicationDirPath());

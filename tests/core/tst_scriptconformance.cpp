@@ -9,8 +9,10 @@
 #include "CDelegateScriptAdaptor.h"
 #include "CGeneratedClass.h"
 #include "CGroupActions.h"
+#include "CLiveEvents.h"
 #include "CMagazine.h"
 #include "CPage.h"
+#include "CPageItemActions.h"
 #include "CPageScriptMethods.h"
 #include "CParseSettings.h"
 #include "CProject.h"
@@ -43,13 +45,16 @@ namespace {
 
 using Row = CatalogueRow;
 
-// Sections whose rows are run with meaningful arguments by their own group tests (block data,
-// the widget kinds, variables, HTTP, downloads): here only their handlers are checked. Running
-// them with empty defaults says too little (setting an empty text on an empty text changes
-// nothing and needs no reason).
-const QSet<int> kOtherActionSections = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-                                        26, 27, 28, 30};
-const QSet<QString> kOtherActions = {"actionDownload", "actionRemoveDownloads", "actionAbortDownloads",
+// Sections whose rows are run with meaningful arguments by their own group tests: here only
+// their handlers are checked. Running them with empty defaults says too little (an empty text
+// appended, a 3D angle of 0 set on 0 change nothing and need no reason) or reaches outside the
+// fixture (database files, the network). The other widget kinds' sections run here too: with
+// no view shown each acts on the document or says why.
+const QSet<int> kOtherActionSections = {5, 6, 16, 17, 18, 22, 23, 24, 25, 26, 27, 28};
+// Downloads reach the network; the runtime lists' changes (cleared images and videos, a
+// component's rows) are not properties and are checked by the media and component tests.
+const QSet<QString> kOtherActions = {"actionClearImages",      "actionClearVideo",     "actionAddRow",
+                                     "actionDownload",         "actionRemoveDownloads", "actionAbortDownloads",
                                      "actionGetDownloadedFileByIndex", "actionGetDownloadedFileByName"};
 const QSet<int> kOtherEventSections = {5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
                                        27, 28, 30};
@@ -65,17 +70,15 @@ const QSet<QString> kNeverOnDesktop = {
     "eventFirebaseAuthProfileUpdated", "eventFirebaseStorageUploaded",
     "eventRegistered",                "eventPurchased",
     "eventRestored"};
-// Raised by the user's input and the system (keys, pointer, gestures, window and network state,
-// the item life cycle in the scene): not raised by a script step, so not checked here yet.
-const QSet<QString> kRaisedByInput = {
-    "eventChanged",        "eventCreated",          "eventDestructed",
-    "eventOrientation",      "eventScreenOrientation", "eventKeyPressed",
-    "eventKeyReleased",    "eventKeyHold",          "eventPressed",        "eventClicked",
-    "eventMouseMoved",     "eventMouseOver",        "eventMouseOut",       "eventOnlineStatus",
-    "eventSwipeLeft",      "eventSwipeRight",       "eventSwipeUp",        "eventSwipeDown",
-    "eventIncomingUrl",    "eventIncoming",         "eventLoaded",         "eventItemPressedChanged",
-    "eventItemHold",       "eventPinch",            "eventUnpinch",        "eventDrag",
-    "eventDrop"};
+// Raised by the scene's item views on pointer input and their life in play; tested with the
+// views (tst_widgetviews), which this program does not draw.
+const QSet<QString> kRaisedByItemViews = {"eventCreated", "eventDestructed", "eventItemPressedChanged",
+                                          "eventItemHold", "eventMouseOut"};
+// Not raised yet, each for its reason: the orientation follows the device preview, which turns
+// no project yet; items are neither pinched nor dragged in play (no gesture or drag in the
+// scene's item views); a property change of any kind is not announced per object.
+const QSet<QString> kNotRaisedYet = {"eventOrientation", "eventScreenOrientation", "eventPinch", "eventUnpinch",
+                                     "eventDrag", "eventDrop", "eventChanged"};
 
 // Actions whose effect lies outside the document (files, caches): each has its own test below.
 const QSet<QString> kEffectOutsideDocument = {"actionSaveToFile", "actionClearProjectCache"};
@@ -155,6 +158,8 @@ private slots:
     void parseAccount();
     void purchaseUnavailable();
     void projectAndPageEvents();
+    void inputAndSystemEvents();
+    void actionStateBelongsToItsEngine();
     // Last: the events every step above raised.
     void everyEventIsRaisedOrListed();
 
@@ -379,7 +384,8 @@ void ScriptConformanceTest::everyEventIsRaisedOrListed()
     for (const Row& row : readCatalogueRows("events.tsv", false)) {
         if (kOtherEventSections.contains(row.section) || kOtherEvents.contains(row.name))
             continue;
-        if (!raised.contains(row.name) && !kNeverOnDesktop.contains(row.name) && !kRaisedByInput.contains(row.name))
+        if (!raised.contains(row.name) && !kNeverOnDesktop.contains(row.name)
+            && !kRaisedByItemViews.contains(row.name) && !kNotRaisedYet.contains(row.name))
             missing << row.name;
     }
     missing.removeDuplicates();
@@ -847,6 +853,142 @@ void ScriptConformanceTest::projectAndPageEvents()
     m_controller->setCurrentPageNumber(2, false);
     QCOMPARE(order, (QStringList{"before", "entered", "current", "loaded"}));
     m_controller->setCurrentPageNumber(1, false);
+}
+
+// Keys, the pointer and swipes on the live view raise the project's events (swipes and the
+// pointer entering also the shown page's); the network poll and addresses handed to the
+// program raise theirs. Nothing is raised while the editor edits.
+void ScriptConformanceTest::inputAndSystemEvents()
+{
+    QQuickView view;
+    view.resize(400, 300);
+    QQuickView* before = CContentController::view();
+    CContentController::setView(&view);
+    QObject* project = m_magazine->scriptAdaptor();
+    QObject* page = m_page->scriptAdaptor();
+    QSignalSpy pressedKey(project, SIGNAL(eventKeyPressed()));
+    QSignalSpy heldKey(project, SIGNAL(eventKeyHold()));
+    QSignalSpy releasedKey(project, SIGNAL(eventKeyReleased()));
+    QSignalSpy pressed(project, SIGNAL(eventPressed()));
+    QSignalSpy clicked(project, SIGNAL(eventClicked()));
+    QSignalSpy pageOver(page, SIGNAL(eventMouseOver()));
+
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QKeyEvent hold(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), true);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(&view, &press);
+    QCoreApplication::sendEvent(&view, &hold);
+    QCoreApplication::sendEvent(&view, &release);
+    QCOMPARE(pressedKey.count(), 1);
+    QCOMPARE(heldKey.count(), 1);
+    QCOMPARE(releasedKey.count(), 1);
+    QCOMPARE(m_magazine->property("pressedKey").toInt(), int(Qt::Key_A));
+    QCOMPARE(m_magazine->property("pressedKeyText").toString(), QStringLiteral("a"));
+    QCOMPARE(m_magazine->property("releasedKey").toInt(), int(Qt::Key_A));
+
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&view, &enter);
+    QCOMPARE(pageOver.count(), 1);
+    QSignalSpy moved(project, SIGNAL(eventMouseMoved()));
+    const struct
+    {
+        QPointF from;
+        QPointF to;
+        const char* swipe;
+    } swipes[] = {{{350, 150}, {50, 160}, SIGNAL(eventSwipeLeft())},
+                  {{50, 150}, {350, 140}, SIGNAL(eventSwipeRight())},
+                  {{200, 280}, {210, 20}, SIGNAL(eventSwipeUp())},
+                  {{200, 20}, {190, 280}, SIGNAL(eventSwipeDown())},
+                  {{200, 20}, {202, 22}, nullptr}};
+    for (const auto& row : swipes) {
+        QSignalSpy onProject(project, row.swipe ? row.swipe : SIGNAL(eventSwipeLeft()));
+        QSignalSpy onPage(page, row.swipe ? row.swipe : SIGNAL(eventSwipeLeft()));
+        QMouseEvent down(QEvent::MouseButtonPress, row.from, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, (row.from + row.to) / 2, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent up(QEvent::MouseButtonRelease, row.to, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &down);
+        QCoreApplication::sendEvent(&view, &move);
+        QCoreApplication::sendEvent(&view, &up);
+        QCOMPARE(onProject.count(), row.swipe ? 1 : 0);
+        QCOMPARE(onPage.count(), row.swipe ? 1 : 0);
+    }
+    QCOMPARE(pressed.count(), 5);
+    QCOMPARE(moved.count(), 5);
+    QCOMPARE(clicked.count(), 5);
+
+    // Other windows and edit mode raise nothing.
+    QQuickView other;
+    QCoreApplication::sendEvent(&other, &press);
+    m_controller->setAppMode(CContentController::Editor);
+    QCoreApplication::sendEvent(&view, &press);
+    m_controller->setAppMode(CContentController::Player);
+    QCOMPARE(pressedKey.count(), 1);
+    CContentController::setView(before);
+
+    CLiveEvents* live = CLiveEvents::of(m_project->scriptEngine());
+    QVERIFY(live);
+    QSignalSpy online(project, SIGNAL(eventOnlineStatus()));
+    const auto probe = CLiveEvents::onlineProbe;
+    bool connected = true;
+    CLiveEvents::onlineProbe = [&connected] { return connected; };
+    live->pollOnline();
+    QVERIFY(m_magazine->property("isOnline").toBool());
+    const int first = online.count();
+    connected = false;
+    live->pollOnline();
+    live->pollOnline();
+    QCOMPARE(online.count(), first + 1);
+    QVERIFY(!m_magazine->property("isOnline").toBool());
+    // While the editor edits, the project is not written.
+    m_controller->setAppMode(CContentController::Editor);
+    connected = true;
+    live->pollOnline();
+    QVERIFY(!m_magazine->property("isOnline").toBool());
+    m_controller->setAppMode(CContentController::Player);
+    CLiveEvents::onlineProbe = probe;
+
+    QSignalSpy incomingUrl(project, SIGNAL(eventIncomingUrl()));
+    QSignalSpy incoming(project, SIGNAL(eventIncoming()));
+    live->receiveUrl(QUrl(QStringLiteral("quillora-demo://open?page=2")));
+    live->receiveUrl(QUrl::fromLocalFile(QStringLiteral("/tmp/shared.txt")));
+    QCOMPARE(incomingUrl.count(), 1);
+    QCOMPARE(incoming.count(), 1);
+    QCOMPARE(m_magazine->property("incomingUrl").toString(), QStringLiteral("quillora-demo://open?page=2"));
+    QCOMPARE(m_magazine->property("incomingContent").toString(), QStringLiteral("/tmp/shared.txt"));
+}
+
+// What actions keep between calls lives on the engine: another engine does not see it and it
+// goes with its engine.
+void ScriptConformanceTest::actionStateBelongsToItsEngine()
+{
+    struct Probe
+    {
+        int value = 0;
+        bool* gone = nullptr;
+        ~Probe()
+        {
+            if (gone)
+                *gone = true;
+        }
+    };
+    bool gone = false;
+    {
+        CProject other(nullptr, false);
+        CScriptEngine* engine = other.scriptEngine();
+        QVERIFY(engine && engine != m_project->scriptEngine());
+        engine->actionState<Probe>().value = 7;
+        engine->actionState<Probe>().gone = &gone;
+        QCOMPARE(&engine->actionState<Probe>(), &engine->actionState<Probe>());
+        QCOMPARE(m_project->scriptEngine()->actionState<Probe>().value, 0);
+    }
+    QVERIFY(gone);
+
+    // The geometry before maximising is found again on the engine by the shrink.
+    CBlock* block = m_blocks.value(1);
+    QVERIFY(invoke(block->scriptAdaptor(), QStringLiteral("actionExpand"), {}));
+    QVERIFY(CPageItemActions::isExpanded(block));
+    QVERIFY(invoke(block->scriptAdaptor(), QStringLiteral("actionShrink"), {}));
+    QVERIFY(!CPageItemActions::isExpanded(block));
 }
 
 int main(int argc, char** argv)

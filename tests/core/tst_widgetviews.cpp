@@ -5,6 +5,7 @@
 #include "CChartModel.h"
 #include "CContentController.h"
 #include "CDelegateScriptAdaptor.h"
+#include "CEnums.h"
 #include "CGeneratedClass.h"
 #include "CGenericMapModel.h"
 #include "CMagazine.h"
@@ -15,6 +16,8 @@
 #include "LoopbackHttp.h"
 #include "CSceneHelper.h"
 #include "CSceneRecorder.h"
+#include "CScriptAdaptor.h"
+#include "CScriptEngine.h"
 #include "TestHelpers.h"
 #include "WidgetsFixture.h"
 
@@ -107,6 +110,10 @@ private slots:
     void dioramaPinsFollowZoomWhenAsked();
     void mapSearchAsksTheGeocodingService();
     void mapSearchSendsNothingWithoutService();
+    void mapActionsMoveTheShownMap();
+    void mapActionsAskTheGeocodingService();
+    void groupLayoutPlacesItems();
+    void itemPointerRaisesItsEvents();
     void tableRowsDrawTheirGroup();
     void readoutsAreNotSaved();
 
@@ -534,7 +541,7 @@ void WidgetViewsTest::webActionsRunInThePage()
     server.routes.insert("/b", LoopbackRoute{200, "<html><head><title>B</title></head></html>", {}});
     CBlock* block = m_blocks[3];
     CGeneratedClass* content = block->delegate();
-    QObject* adaptor = content->getPluggedObject(QStringLiteral("scriptAdaptor"));
+    QObject* adaptor = block->delegate()->getPluggedObject(QStringLiteral("scriptAdaptor"));
     QSignalSpy ran(adaptor, SIGNAL(eventJavaScriptRunned()));
     setEditing(false);
 
@@ -884,6 +891,244 @@ void WidgetViewsTest::mapSearchSendsNothingWithoutService()
     QTRY_VERIFY(find(block, QStringLiteral("mapSearchNote"))->isVisible());
     QCOMPARE(find(block, QStringLiteral("mapSearchNote"))->property("text").toString(),
              QStringLiteral("Search unavailable: no geocoding service configured"));
+}
+
+// Script actions move the map, zoom it and mark it for the run only: the author's centre and
+// zoom stay, and wrong values are refused with their reason.
+void WidgetViewsTest::mapActionsMoveTheShownMap()
+{
+    CBlock* block = m_blocks[5];
+    QObject* content = block->delegate();
+    const QVariant lat = content->property("lat");
+    const QVariant zoom = content->property("zoom");
+    setEditing(false);
+    QObject* adaptor = block->delegate()->getPluggedObject(QStringLiteral("scriptAdaptor"));
+    QSignalSpy position(adaptor, SIGNAL(eventMapPosition()));
+    QSignalSpy refused(m_project->scriptEngine(), &CScriptEngine::actionRefused);
+    QTRY_VERIFY(find(block, QStringLiteral("mapGrid")));
+    QQuickItem* grid = find(block, QStringLiteral("mapGrid"));
+
+    QVERIFY(QMetaObject::invokeMethod(adaptor, "actionGotoCoordinates", Q_ARG(QString, QStringLiteral(" 52.52")),
+                                      Q_ARG(QString, QStringLiteral("13.4"))));
+    QCOMPARE(position.count(), 1);
+    QCOMPARE(content->property("currentLat").toDouble(), 52.52);
+    QCOMPARE(content->property("currentLng").toDouble(), 13.4);
+    QVERIFY(QMetaObject::invokeMethod(adaptor, "actionSetZoom", Q_ARG(int, 12)));
+    QVERIFY(QMetaObject::invokeMethod(adaptor, "actionAddMarker", Q_ARG(QString, QStringLiteral("52.52")),
+                                      Q_ARG(QString, QStringLiteral("13.41")), Q_ARG(QString, QStringLiteral("Here"))));
+    QCOMPARE(refused.count(), 0);
+    QTRY_VERIFY(TestHelpers::findItem(grid, QStringLiteral("mapMarker")));
+    QQuickItem* marker = TestHelpers::findItem(grid, QStringLiteral("mapMarker"));
+    // 0.01 degrees east at zoom 12 is about 29 pixels right of the centre.
+    const double east = marker->x() + marker->width() / 2 - grid->width() / 2;
+    QVERIFY2(east > 25 && east < 33, qPrintable(QString::number(east)));
+    QVERIFY(qAbs(marker->y() + marker->height() / 2 - grid->height() / 2) < 1);
+
+    const struct
+    {
+        const char* action;
+        QVariantList arguments;
+        QString reason;
+    } refusals[] = {
+        {"actionSetZoom", {30}, QStringLiteral("the zoom is from 1 to 21")},
+        {"actionGotoCoordinates", {QStringLiteral("north"), QStringLiteral("13")}, QStringLiteral("not a coordinate")},
+        {"actionAddMarker", {QStringLiteral("91"), QStringLiteral("0"), QString()}, QStringLiteral("not a coordinate")},
+        {"actionRunJavaScript", {QStringLiteral("1")}, QStringLiteral("the map shows no web page")},
+        {"actionClearSearchbox", {}, QStringLiteral("the map has no search box")},
+        {"actionSelectFoundPlace", {3}, QStringLiteral("there is no place at that index")},
+    };
+    for (const auto& row : refusals) {
+        refused.clear();
+        const QMetaObject* meta = adaptor->metaObject();
+        bool invoked = false;
+        for (int i = meta->methodOffset(); i < meta->methodCount() && !invoked; ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.name() != row.action)
+                continue;
+            QGenericArgument args[3];
+            QVariantList values = row.arguments;
+            for (int a = 0; a < method.parameterCount(); ++a) {
+                values[a].convert(method.parameterType(a));
+                args[a] = QGenericArgument(QMetaType::typeName(method.parameterType(a)), values[a].constData());
+            }
+            invoked = method.invoke(adaptor, Qt::DirectConnection, args[0], args[1], args[2]);
+        }
+        QVERIFY2(invoked, row.action);
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.first().at(2).toString(), row.reason);
+    }
+    QVERIFY(QMetaObject::invokeMethod(adaptor, "actionRemoveMarkers"));
+    QTRY_VERIFY(!TestHelpers::findItem(grid, QStringLiteral("mapMarker")));
+    setEditing(true);
+    QCOMPARE(content->property("lat"), lat);
+    QCOMPARE(content->property("zoom"), zoom);
+}
+
+// Places and addresses asked for by scripts come from the configured geocoding service: a
+// search fills the found places, a chosen place becomes the address and the centre, the
+// centre's address comes by a reverse look-up. Without a service each says so.
+void WidgetViewsTest::mapActionsAskTheGeocodingService()
+{
+    CBlock* block = m_blocks[5];
+    QObject* content = block->delegate();
+    setEditing(false);
+    QObject* adaptor = block->delegate()->getPluggedObject(QStringLiteral("scriptAdaptor"));
+    QSignalSpy refused(m_project->scriptEngine(), &CScriptEngine::actionRefused);
+    QVERIFY(QMetaObject::invokeMethod(adaptor, "actionSearchPlaces", Q_ARG(QString, QStringLiteral("Berlin"))));
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused.first().at(2).toString(), QStringLiteral("no geocoding service is configured"));
+    setEditing(true);
+
+    LoopbackHttp server;
+    server.routes.insert("/search",
+                         {200,
+                          R"([{"lat":"52.5170365","lon":"13.3888599","display_name":"Berlin, Deutschland",)"
+                          R"("boundingbox":["52.3","52.7","13.0","13.8"],"type":"city",)"
+                          R"("address":{"city":"Berlin","country":"Deutschland","country_code":"de"}},)"
+                          R"({"lat":"48.1371079","lon":"11.5753822","display_name":"München, Deutschland",)"
+                          R"("boundingbox":["48.0","48.3","11.3","11.8"],"type":"city",)"
+                          R"("address":{"city":"München","country":"Deutschland","country_code":"de"}}])",
+                          {}});
+    server.routes.insert("/reverse",
+                         {200,
+                          R"({"lat":"48.1371079","lon":"11.5753822","display_name":"Marienplatz, München",)"
+                          R"("boundingbox":["48.13","48.14","11.57","11.58"],"type":"square",)"
+                          R"("address":{"road":"Marienplatz","city":"München","country":"Deutschland",)"
+                          R"("country_code":"de"}})",
+                          {}});
+    qputenv("QUILLORA_SERVICE_GEOCODING", server.url(QString()).toUtf8());
+    setEditing(false);
+    refused.clear();
+    QSignalSpy found(adaptor, SIGNAL(eventFoundPlaces()));
+    QSignalSpy index(adaptor, SIGNAL(eventFoundPlaceIndex()));
+    QSignalSpy address(adaptor, SIGNAL(eventMapAddress()));
+    QSignalSpy places(adaptor, SIGNAL(eventPlaces()));
+    QVERIFY(QMetaObject::invokeMethod(adaptor, "actionSearchPlaces", Q_ARG(QString, QStringLiteral("Berlin"))));
+    QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, 10000);
+    QVERIFY(server.requests.first().path.contains("q=Berlin"));
+    QVERIFY(content->property("foundPlacesList").toString().contains(QStringLiteral("München")));
+    QVERIFY(QMetaObject::invokeMethod(adaptor, "actionSelectFoundPlace", Q_ARG(int, 1)));
+    QCOMPARE(index.count(), 1);
+    QCOMPARE(content->property("foundPlaceIndex").toInt(), 1);
+    QCOMPARE(content->property("mapLocationCity").toString(), QStringLiteral("München"));
+    QVERIFY(qAbs(content->property("currentLat").toDouble() - 48.1371079) < 1e-6);
+
+    content->setProperty("mapLocationCity", QString());
+    QVERIFY(QMetaObject::invokeMethod(adaptor, "actionGetAddress"));
+    QTRY_COMPARE_WITH_TIMEOUT(address.count(), 2, 10000);
+    QVERIFY(server.requests.last().path.startsWith("/reverse?"));
+    QVERIFY(server.requests.last().path.contains("lat=48.137"));
+    QCOMPARE(content->property("mapLocationCity").toString(), QStringLiteral("München"));
+    QVERIFY(QMetaObject::invokeMethod(adaptor, "actionGetCurrentPlaces"));
+    QTRY_COMPARE_WITH_TIMEOUT(places.count(), 1, 10000);
+    QVERIFY(content->property("placesList").toString().contains(QStringLiteral("Marienplatz")));
+    QCOMPARE(refused.count(), 0);
+    qunsetenv("QUILLORA_SERVICE_GEOCODING");
+    setEditing(true);
+}
+
+// A group with a layout places its items itself, in fractions of the group, and its content
+// offsets scroll them; the absolute layout keeps each item's own place.
+void WidgetViewsTest::groupLayoutPlacesItems()
+{
+    auto* group = new CBlockGroup(m_page);
+    group->setGeometry(QRectF(5 / 6.0 + 0.005, 4 / 5.0 + 0.005, 1 / 6.0 - 0.01, 1 / 5.0 - 0.01));
+    group->setProperty("groupLayout", int(CEnums::GroupLayoutList));
+    group->setProperty("layoutOrientation", int(Qt::Vertical));
+    group->setProperty("layoutSpacing", 0.1);
+    QList<CBlock*> cards;
+    for (int i = 0; i < 3; ++i) {
+        auto* card = new CBlock(CBlock::DelegateArticle, group);
+        card->setTitle(QStringLiteral("Card %1").arg(i));
+        card->setGeometry(QRectF(0.2, 0.3, 0.5, 0.6));
+        cards << card;
+    }
+    QTRY_VERIFY(itemViewOf(cards.last()));
+    QQuickItem* groupView = itemViewOf(group);
+    const double w = groupView->width();
+    const double h = groupView->height();
+    const auto placedAt = [this](const CBase* card, double x, double y) {
+        QQuickItem* view = itemViewOf(card);
+        return view && qAbs(view->x() - x) < 0.5 && qAbs(view->y() - y) < 0.5;
+    };
+    // A list: one below the other, 0.6 deep with 0.1 between.
+    QTRY_VERIFY(placedAt(cards[0], 0, 0));
+    QVERIFY(placedAt(cards[1], 0, 0.7 * h));
+    QVERIFY(placedAt(cards[2], 0, 1.4 * h));
+    group->setProperty("contentY", 0.7);
+    QTRY_VERIFY(placedAt(cards[1], 0, 0));
+    QVERIFY(placedAt(cards[2], 0, 0.7 * h));
+    group->setProperty("contentY", 0.0);
+
+    // A grid of two columns.
+    group->setProperty("groupLayout", int(CEnums::GroupLayoutGrid));
+    group->setProperty("layoutGrid", 2);
+    QTRY_VERIFY(placedAt(cards[1], 0.5 * w, 0));
+    QVERIFY(placedAt(cards[2], 0, 0.7 * h));
+
+    // A hidden item leaves the list when only visible ones count.
+    group->setProperty("groupLayout", int(CEnums::GroupLayoutList));
+    group->setProperty("layoutOnlyVisible", true);
+    cards[1]->setProperty("visible", false);
+    QTRY_VERIFY(placedAt(cards[2], 0, 0.7 * h));
+    cards[1]->setProperty("visible", true);
+    QTRY_VERIFY(placedAt(cards[2], 0, 1.4 * h));
+
+    // In play the scroll action brings the last card into the group.
+    setEditing(false);
+    QVERIFY(QMetaObject::invokeMethod(group->scriptAdaptor(), "actionScrollToWidget", Q_ARG(int, 2),
+                                      Q_ARG(bool, false)));
+    QTRY_VERIFY(placedAt(cards[2], 0, 0.4 * h));
+    setEditing(true);
+    group->setProperty("contentY", 0.0);
+
+    group->setProperty("groupLayout", int(CEnums::GroupLayoutAbsolute));
+    QTRY_VERIFY(placedAt(cards[0], 0.2 * w, 0.3 * h));
+    delete group;
+}
+
+// In play the pointer on an item raises its events: over and out, press changes, moves with the
+// button down, a swipe; its view's life in play raises created, loaded and destructed.
+void WidgetViewsTest::itemPointerRaisesItsEvents()
+{
+    setEditing(false);
+    auto* group = new CBlockGroup();
+    group->setGeometry(QRectF(4 / 6.0 + 0.005, 4 / 5.0 + 0.005, 1 / 6.0 - 0.01, 1 / 5.0 - 0.01));
+    QObject* adaptor = group->scriptAdaptor();
+    QSignalSpy created(adaptor, SIGNAL(eventCreated()));
+    QSignalSpy loaded(adaptor, SIGNAL(eventLoaded()));
+    QSignalSpy destructed(adaptor, SIGNAL(eventDestructed()));
+    QSignalSpy over(adaptor, SIGNAL(eventMouseOver()));
+    QSignalSpy out(adaptor, SIGNAL(eventMouseOut()));
+    QSignalSpy pressedChanged(adaptor, SIGNAL(eventItemPressedChanged()));
+    QSignalSpy moved(adaptor, SIGNAL(eventMouseMoved()));
+    QSignalSpy swipeLeft(adaptor, SIGNAL(eventSwipeLeft()));
+    QSignalSpy swipeUp(adaptor, SIGNAL(eventSwipeUp()));
+    QVERIFY(m_page->insertChild(group, -1));
+    QTRY_VERIFY(itemViewOf(group));
+    QTRY_COMPARE(created.count(), 1);
+    QCOMPARE(loaded.count(), 1);
+    QQuickItem* view = itemViewOf(group);
+    const auto at = [view](double fx, double fy) {
+        return view->mapToScene(QPointF(view->width() * fx, view->height() * fy)).toPoint();
+    };
+    QTest::mouseMove(m_window.get(), at(0.9, 0.5));
+    QTRY_COMPARE(over.count(), 1);
+    QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, at(0.9, 0.5));
+    QTest::mouseMove(m_window.get(), at(0.5, 0.55));
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, at(0.1, 0.55));
+    QCOMPARE(pressedChanged.count(), 2);
+    QVERIFY(moved.count() >= 1);
+    QCOMPARE(swipeLeft.count(), 1);
+    QCOMPARE(swipeUp.count(), 0);
+    // A short move is no swipe.
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, at(0.5, 0.5));
+    QCOMPARE(swipeLeft.count(), 1);
+    QTest::mouseMove(m_window.get(), QPoint(2, 2));
+    QTRY_COMPARE(out.count(), 1);
+    setEditing(true);
+    QCOMPARE(destructed.count(), 1);
+    delete group;
 }
 
 // The connected group is drawn as every row; a selected row reaches the group's blocks. A table

@@ -3,10 +3,12 @@
 #include "CAppPaths.h"
 #include "CAudioLevels.h"
 #include "CBlock.h"
+#include "CBlockGroup.h"
 #include "CBlockProcessor.h"
 #include "CContentController.h"
 #include "CGeneratedClass.h"
 #include "CGenericMapModel.h"
+#include "CGroupActions.h"
 #include "CMediaSchemeHandler.h"
 #include "CPdfPageProvider.h"
 #include "CSceneRecorder.h"
@@ -150,6 +152,17 @@ QObject* CSceneHelper::mapModel(QObject* object) const
 {
     const auto* block = qobject_cast<const CBlock*>(object);
     return block ? cppOwned(block->processor()->mapModel()) : nullptr;
+}
+
+QVariantMap CSceneHelper::groupLayout(QObject* group) const
+{
+    QVariantMap placements;
+    const auto* blockGroup = qobject_cast<const CBlockGroup*>(group);
+    const QList<CPageItem*> items = CGroupActions::laidOutItems(blockGroup);
+    const QVector<QPointF> offsets = CGroupActions::layoutOffsets(blockGroup);
+    for (int i = 0; i < offsets.size() && i < items.size(); ++i)
+        placements.insert(QString::number(items.at(i)->id()), offsets.at(i));
+    return placements;
 }
 
 QString CSceneHelper::kindName(QObject* object) const

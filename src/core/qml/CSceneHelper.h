@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QUrl>
+#include <QVariantMap>
 
 class CBase;
 class CContentController;
@@ -51,6 +52,9 @@ public:
     Q_INVOKABLE QObject* scriptAdaptor(QObject* object) const;
     // A block's map points model; null for anything else.
     Q_INVOKABLE QObject* mapModel(QObject* object) const;
+    // Where a group's layout puts its items: item id (as text) to the item's offset in
+    // fractions of the group, before scrolling; empty for the absolute layout and non-groups.
+    Q_INVOKABLE QVariantMap groupLayout(QObject* group) const;
     Q_INVOKABLE QString kindName(QObject* object) const;
     Q_INVOKABLE bool snapshotMode(QObject* object) const;
     // The path of a document object at the time of the call; empty for anything else.

@@ -2,7 +2,7 @@
 
 #include "CAppPaths.h"
 #include "CBlock.h"
-#include "CContentViews.h"
+#include "CScriptViews.h"
 #include "CMagazine.h"
 #include "CProjectActions.h"
 #include "CScriptAdaptor.h"
@@ -30,7 +30,7 @@ void setControls(const Context& context, const char* function)
         context.refuse(QStringLiteral("the block has no playback panel"));
         return;
     }
-    CContentViews::call(context, function);
+    CScriptViews::call(context, function);
 }
 
 // The first file the block's content names, as a path inside the project's media folder.

@@ -1,7 +1,7 @@
 #include "CCalendarActions.h"
 
 #include "CBlock.h"
-#include "CContentViews.h"
+#include "CScriptViews.h"
 #include "CDelegateScriptAdaptor.h"
 #include "CGeneratedClass.h"
 #include "CScriptActions.h"
@@ -37,9 +37,8 @@ QString formatted(const Context& context, const QDate& date)
 // The views show the selection when there are any; the readouts do not depend on them.
 void tellViews(const Context& context, const char* function, const QVariantList& arguments)
 {
-    CDelegateScriptAdaptor* adaptor = CContentViews::adaptorOf(context);
-    if (adaptor && !adaptor->views().isEmpty())
-        CContentViews::call(context, function, arguments);
+    if (CScriptViews::isShown(context))
+        CScriptViews::call(context, function, arguments);
 }
 
 void writeSelection(const Context& context, const QDate& start, const QDate& end)
@@ -102,7 +101,7 @@ void CCalendarActions::registerHandlers()
     add("actionShowDate", [](const Context& c, const QVariantList& a) {
         const QDate date = isoDate(c, a.value(0));
         if (date.isValid())
-            CContentViews::call(c, "showDate", {date.toString(Qt::ISODate)});
+            CScriptViews::call(c, "showDate", {date.toString(Qt::ISODate)});
     });
     add("actionShowYear", [](const Context& c, const QVariantList& a) {
         bool ok = false;
@@ -110,7 +109,7 @@ void CCalendarActions::registerHandlers()
         if (!ok || year < 1 || year > 9999)
             c.refuse(QStringLiteral("not a year"));
         else
-            CContentViews::call(c, "showYear", {year});
+            CScriptViews::call(c, "showYear", {year});
     });
     add("actionShowMonth", [](const Context& c, const QVariantList& a) {
         bool ok = false;
@@ -118,6 +117,6 @@ void CCalendarActions::registerHandlers()
         if (!ok || month < 1 || month > 12)
             c.refuse(QStringLiteral("not a month from 1 to 12"));
         else
-            CContentViews::call(c, "showMonth", {month});
+            CScriptViews::call(c, "showMonth", {month});
     });
 }

@@ -41,16 +41,23 @@ void CComponentActions::registerHandlers()
     }
     A::add(A::Content, kKind, QStringLiteral("actionSetValueByKey"), [](const Context& c, const QVariantList& a) {
         CRuntimeList* list = CMediaActions::listOf(c.delegate);
-        if (list && !list->setValue(a.value(0).toString(), a.value(1).toString()))
+        if (!list)
+            c.refuse(CMediaActions::tr("the block keeps no list"));
+        else if (!list->setValue(a.value(0).toString(), a.value(1).toString()))
             c.refuse(tr("no item has that key"));
     });
     A::add(A::Content, kKind, QStringLiteral("actionAddRow"), [](const Context& c, const QVariantList& a) {
-        if (CRuntimeList* list = CMediaActions::listOf(c.delegate))
+        CRuntimeList* list = CMediaActions::listOf(c.delegate);
+        if (!list)
+            c.refuse(CMediaActions::tr("the block keeps no list"));
+        else
             list->addRow(a.value(0).toString(), a.value(1).toString());
     });
     A::add(A::Content, kKind, QStringLiteral("actionRemoveRow"), [](const Context& c, const QVariantList& a) {
         CRuntimeList* list = CMediaActions::listOf(c.delegate);
-        if (list && !list->removeRow(a.value(0).toString()))
+        if (!list)
+            c.refuse(CMediaActions::tr("the block keeps no list"));
+        else if (!list->removeRow(a.value(0).toString()))
             c.refuse(tr("no item has that key"));
     });
 }

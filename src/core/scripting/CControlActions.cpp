@@ -1,6 +1,6 @@
 #include "CControlActions.h"
 
-#include "CContentViews.h"
+#include "CScriptViews.h"
 #include "CEnums.h"
 #include "CGeneratedClass.h"
 #include "CScriptActions.h"
@@ -128,7 +128,7 @@ void CControlActions::registerHandlers()
     });
     add("actionNextIndex", [](const Context& c, const QVariantList&) { step(c, 1); });
     add("actionPrevIndex", [](const Context& c, const QVariantList&) { step(c, -1); });
-    add("actionForceActiveFocus", [](const Context& c, const QVariantList&) { CContentViews::call(c, "forceActiveFocus"); });
+    add("actionForceActiveFocus", [](const Context& c, const QVariantList&) { CScriptViews::call(c, "forceActiveFocus"); });
     add("actionModelResize", [](const Context& c, const QVariantList& a) {
         const int size = a.value(0).toInt();
         if (!c.delegate)

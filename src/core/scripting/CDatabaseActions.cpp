@@ -10,6 +10,7 @@
 #include "CNetworkRules.h"
 #include "CProject.h"
 #include "CScriptActions.h"
+#include "CScriptEngine.h"
 #include "CSqlModel.h"
 
 #include <QDir>
@@ -31,30 +32,26 @@ struct PendingQuery
     QList<CDatabaseRows::Field> fields;
 };
 
-QHash<quint32, PendingQuery>& pendingQueries()
+// What the database actions keep per block between calls, on the project's script engine.
+struct DatabaseState
 {
-    static QHash<quint32, PendingQuery> queries;
-    return queries;
-}
+    QHash<quint32, PendingQuery> pendingQueries;
+    // The last row a script added to a block's database: row id 0 addresses it.
+    QHash<quint32, qint64> lastAdded;
+    // Source addresses scripts gave, and the blocks updated from their source since.
+    QHash<quint32, QString> scriptSources;
+    QHash<quint32, QString> updatedFrom;
+};
 
-// The last row a script added to a block's database: row id 0 addresses it.
-QHash<quint32, qint64>& lastAdded()
+// The state of the action's project; null, refusing, for an object outside a project.
+DatabaseState* stateOf(const Context& context)
 {
-    static QHash<quint32, qint64> rows;
-    return rows;
-}
-
-// Source addresses scripts gave, per block, and the blocks updated from their source since.
-QHash<quint32, QString>& scriptSources()
-{
-    static QHash<quint32, QString> sources;
-    return sources;
-}
-
-QHash<quint32, QString>& updatedFrom()
-{
-    static QHash<quint32, QString> sources;
-    return sources;
+    CScriptEngine* engine = context.object ? context.engine() : nullptr;
+    if (!engine) {
+        context.refuse(QStringLiteral("not in a project"));
+        return nullptr;
+    }
+    return &engine->actionState<DatabaseState>();
 }
 
 CBlock* blockOf(const Context& context) { return qobject_cast<CBlock*>(context.object); }
@@ -80,10 +77,11 @@ void refuseQuery(const Context& context, const QString& reason)
 void writeRow(const Context& context, qint64 rowId, const QList<CDatabaseRows::Field>& fields)
 {
     CBlock* block = blockOf(context);
-    if (!block)
+    DatabaseState* state = block ? stateOf(context) : nullptr;
+    if (!state)
         return;
     if (rowId == 0) {
-        rowId = lastAdded().value(block->id(), -1);
+        rowId = state->lastAdded.value(block->id(), -1);
         if (rowId < 0) {
             refuseQuery(context, QStringLiteral("no row was added before"));
             return;
@@ -98,7 +96,7 @@ void writeRow(const Context& context, qint64 rowId, const QList<CDatabaseRows::F
     }
     block->setProperty("dbRowId", QString::number(written));
     if (rowId < 0) {
-        lastAdded().insert(block->id(), written);
+        state->lastAdded.insert(block->id(), written);
         updateCounters(block, rows);
         context.emitEvent("eventDatabaseRowAdded");
         context.emitEvent("eventDatabaseRowsCount");
@@ -172,12 +170,15 @@ void updateFromSource(const Context& context, bool force)
         context.refuse(QStringLiteral("the project does not list the database"));
         return;
     }
-    const QString source = scriptSources().value(block->id(), info.sourceUrl);
+    DatabaseState* state = stateOf(context);
+    if (!state)
+        return;
+    const QString source = state->scriptSources.value(block->id(), info.sourceUrl);
     if (source.isEmpty()) {
         context.refuse(QStringLiteral("the database has no source address"));
         return;
     }
-    if (!force && updatedFrom().value(block->id()) == source) {
+    if (!force && state->updatedFrom.value(block->id()) == source) {
         context.refuse(QStringLiteral("already read from its source"));
         return;
     }
@@ -187,7 +188,7 @@ void updateFromSource(const Context& context, bool force)
         context.refuse(QStringLiteral("the source could not be read"));
         return;
     }
-    updatedFrom().insert(block->id(), source);
+    state->updatedFrom.insert(block->id(), source);
     CDatabaseRows rows(block->database());
     updateCounters(block, rows);
     context.emitEvent("eventDatabaseUpdated");
@@ -209,21 +210,28 @@ void CDatabaseActions::registerHandlers()
             refuseQuery(c, QStringLiteral("the row id is not a number"));
             return;
         }
-        pendingQueries().insert(c.object->id(), PendingQuery{rowId, {}});
+        if (DatabaseState* state = stateOf(c))
+            state->pendingQueries.insert(c.object->id(), PendingQuery{rowId, {}});
     });
     add("actionQueryField", [](const Context& c, const QVariantList& a) {
-        if (!c.object || !pendingQueries().contains(c.object->id())) {
+        DatabaseState* state = stateOf(c);
+        if (!state)
+            return;
+        if (!state->pendingQueries.contains(c.object->id())) {
             refuseQuery(c, QStringLiteral("no query was begun"));
             return;
         }
-        pendingQueries()[c.object->id()].fields.append({a.value(0).toString(), a.value(1)});
+        state->pendingQueries[c.object->id()].fields.append({a.value(0).toString(), a.value(1)});
     });
     add("actionQueryEnd", [](const Context& c, const QVariantList&) {
-        if (!c.object || !pendingQueries().contains(c.object->id())) {
+        DatabaseState* state = stateOf(c);
+        if (!state)
+            return;
+        if (!state->pendingQueries.contains(c.object->id())) {
             refuseQuery(c, QStringLiteral("no query was begun"));
             return;
         }
-        const PendingQuery query = pendingQueries().take(c.object->id());
+        const PendingQuery query = state->pendingQueries.take(c.object->id());
         writeRow(c, query.rowId, query.fields);
     });
     add("actionSetValueByName", [](const Context& c, const QVariantList& a) {
@@ -331,7 +339,10 @@ void CDatabaseActions::registerHandlers()
             c.refuse(refused);
             return;
         }
-        scriptSources().insert(block->id(), url.toString());
+        DatabaseState* state = stateOf(c);
+        if (!state)
+            return;
+        state->scriptSources.insert(block->id(), url.toString());
         updateFromSource(c, true);
     });
     add("actionSetFirebasePath", [](const Context& c, const QVariantList&) {

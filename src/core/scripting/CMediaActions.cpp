@@ -52,8 +52,10 @@ void moveIndex(const Context& context, int step, int index)
         context.refuse(CMediaActions::tr("no item at that index"));
         return;
     }
-    if (next == current)
+    if (next == current) {
+        context.refuse(CMediaActions::tr("already at that item"));
         return;
+    }
     context.delegate->setProperty("itemIndex", next);
     if (step != 0)
         context.emitEvent(step > 0 ? "eventListedForward" : "eventListedBackward");
@@ -65,8 +67,10 @@ void moveIndex(const Context& context, int step, int index)
 void CMediaActions::changeList(const CScriptActions::Context& context, void (*change)(CRuntimeList*, const QString&), const QString& file)
 {
     CRuntimeList* list = CMediaActions::listOf(context.delegate);
-    if (!list)
+    if (!list) {
+        context.refuse(CMediaActions::tr("the block keeps no list"));
         return;
+    }
     if (file.trimmed().isEmpty() && context.action != QLatin1String("actionClearVideo")
         && context.action != QLatin1String("actionClearImages")) {
         context.refuse(CMediaActions::tr("no file name"));

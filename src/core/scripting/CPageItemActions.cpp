@@ -6,6 +6,7 @@
 #include "CPageItem.h"
 #include "CProject.h"
 #include "CScriptAdaptor.h"
+#include "CScriptEngine.h"
 #include "CScriptViews.h"
 #include "CSnapshotActions.h"
 #include "CStyle.h"
@@ -25,11 +26,18 @@ using Context = CScriptActions::Context;
 
 CPageItem* itemOf(const Context& context) { return qobject_cast<CPageItem*>(context.object); }
 
-// Geometry before maximising, by item id.
-QHash<quint32, QRectF>& expandedGeometry()
+// Geometry before maximising, by item id, on the project's script engine.
+struct ExpandedGeometry
 {
-    static QHash<quint32, QRectF> geometry;
-    return geometry;
+    QHash<quint32, QRectF> geometry;
+};
+
+// The maximised items of the item's project; null outside a project.
+QHash<quint32, QRectF>* expandedGeometry(const CPageItem* item)
+{
+    CProject* project = item ? item->project() : nullptr;
+    CScriptEngine* engine = project ? project->scriptEngine() : nullptr;
+    return engine ? &engine->actionState<ExpandedGeometry>().geometry : nullptr;
 }
 
 // The project's and the page's maximise events; the project's "...End" once the animation is over.
@@ -37,7 +45,8 @@ void announceExpansion(const Context& context, CPageItem* item, bool expanded)
 {
     CMagazine* magazine = item->magazine();
     if (magazine) {
-        magazine->setProperty("haveExpandedItem", !expandedGeometry().isEmpty());
+        const QHash<quint32, QRectF>* geometry = expandedGeometry(item);
+        magazine->setProperty("haveExpandedItem", geometry && !geometry->isEmpty());
         magazine->setProperty("maximizedTitle", expanded ? item->title() : QString());
     }
     QObject* projectAdaptor = magazine ? static_cast<QObject*>(magazine->scriptAdaptor()) : nullptr;
@@ -219,19 +228,27 @@ void parallax(const Context& context, const QVariantList& arguments)
 
 } // namespace
 
-bool CPageItemActions::isExpanded(const CPageItem* item) { return item && expandedGeometry().contains(item->id()); }
+bool CPageItemActions::isExpanded(const CPageItem* item)
+{
+    const QHash<quint32, QRectF>* geometry = expandedGeometry(item);
+    return geometry && geometry->contains(item->id());
+}
 
 void CPageItemActions::expand(const Context& context, CPageItem* item)
 {
-    if (!item)
+    QHash<quint32, QRectF>* geometry = expandedGeometry(item);
+    if (!geometry) {
+        if (item)
+            context.refuse(QStringLiteral("not in a project"));
         return;
-    if (isExpanded(item)) {
+    }
+    if (geometry->contains(item->id())) {
         context.refuse(QStringLiteral("already maximised"));
         return;
     }
     const QRectF original(item->property("x").toDouble(), item->property("y").toDouble(),
                           item->property("width").toDouble(), item->property("height").toDouble());
-    expandedGeometry().insert(item->id(), original);
+    geometry->insert(item->id(), original);
     setGeometryTo(context, item, QRectF(0, 0, 1, 1));
     CScriptActions::raise(item->scriptAdaptor(), "eventExpand");
     announceExpansion(context, item, true);
@@ -239,13 +256,14 @@ void CPageItemActions::expand(const Context& context, CPageItem* item)
 
 void CPageItemActions::shrink(const Context& context, CPageItem* item)
 {
+    QHash<quint32, QRectF>* geometry = expandedGeometry(item);
     if (!item)
         return;
-    if (!isExpanded(item)) {
+    if (!geometry || !geometry->contains(item->id())) {
         context.refuse(QStringLiteral("not maximised"));
         return;
     }
-    const QRectF original = expandedGeometry().take(item->id());
+    const QRectF original = geometry->take(item->id());
     setGeometryTo(context, item, original);
     CScriptActions::raise(item->scriptAdaptor(), "eventShrink");
     announceExpansion(context, item, false);

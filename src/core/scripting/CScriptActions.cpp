@@ -40,7 +40,36 @@ Q_LOGGING_CATEGORY(lcScript, "core.script")
 
 namespace {
 const QString kAnimationSuffix = QStringLiteral("WithAnimation");
+
+// A handler's place: built from the call's own parts, so a dispatch formats no text.
+struct HandlerKey
+{
+    int scope;
+    int kind;
+    QString name;
+    bool operator==(const HandlerKey& other) const
+    {
+        return scope == other.scope && kind == other.kind && name == other.name;
+    }
+};
+
+uint qHash(const HandlerKey& key, uint seed = 0)
+{
+    return ::qHash(key.name, seed) ^ uint(key.scope * 131 + key.kind);
 }
+
+HandlerKey keyOf(CScriptActions::Scope scope, int kind, const QString& name)
+{
+    return HandlerKey{int(scope), scope == CScriptActions::Content ? kind : -1, name};
+}
+
+QHash<HandlerKey, CScriptActions::Handler>& table()
+{
+    static QHash<HandlerKey, CScriptActions::Handler> handlers;
+    return handlers;
+}
+
+} // namespace
 
 CScriptEngine* CScriptActions::Context::engine() const
 {
@@ -90,17 +119,6 @@ bool CScriptActions::Context::refusedInEditMode() const
     return true;
 }
 
-QHash<QString, CScriptActions::Handler>& CScriptActions::table()
-{
-    static QHash<QString, Handler> handlers;
-    return handlers;
-}
-
-QString CScriptActions::key(Scope scope, int kind, const QString& name)
-{
-    return QStringLiteral("%1/%2/%3").arg(int(scope)).arg(scope == Content ? kind : -1).arg(name);
-}
-
 void CScriptActions::registerAll()
 {
     static bool done = false;
@@ -138,7 +156,7 @@ void CScriptActions::registerAll()
 
 void CScriptActions::add(Scope scope, int kind, const QString& name, Handler handler)
 {
-    table().insert(key(scope, kind, name), std::move(handler));
+    table().insert(keyOf(scope, kind, name), std::move(handler));
 }
 
 bool CScriptActions::isImplemented(Scope scope, int kind, const QString& name)
@@ -147,13 +165,13 @@ bool CScriptActions::isImplemented(Scope scope, int kind, const QString& name)
     QString base = name;
     if (base.endsWith(kAnimationSuffix))
         base.chop(kAnimationSuffix.size());
-    return table().contains(key(scope, kind, base));
+    return table().contains(keyOf(scope, kind, base));
 }
 
 CScriptActions::Handler CScriptActions::handler(Scope scope, int kind, const QString& name)
 {
     registerAll();
-    return table().value(key(scope, kind, name));
+    return table().value(keyOf(scope, kind, name));
 }
 
 CScriptActions::Scope CScriptActions::scopeOfObjectType(int objectType)
@@ -185,8 +203,9 @@ void CScriptActions::run(Context context, const QString& name, QVariantList argu
             return;
         }
     }
-    const Handler handler = table().value(key(context.scope, context.kind, base));
-    if (!handler) {
+    // The table is complete once registered: a handler is used in place, never copied.
+    const auto found = table().constFind(keyOf(context.scope, context.kind, base));
+    if (found == table().constEnd() || !*found) {
         qCWarning(lcScript).noquote() << QStringLiteral("not implemented: %1").arg(name);
         return;
     }
@@ -205,7 +224,7 @@ void CScriptActions::run(Context context, const QString& name, QVariantList argu
         return;
     }
     ++depth;
-    handler(context, arguments);
+    (*found)(context, arguments);
     if (--depth == 0)
         aborting = false;
 }

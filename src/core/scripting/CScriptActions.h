@@ -80,7 +80,5 @@ public:
     static void raise(QObject* adaptor, const char* eventName);
 
 private:
-    static QHash<QString, Handler>& table();
-    static QString key(Scope scope, int kind, const QString& name);
     static void registerAll();
 };

@@ -6,6 +6,7 @@
 #include "CContentController.h"
 #include "CGeneratedClass.h"
 #include "CHttpRequestActions.h"
+#include "CLiveEvents.h"
 #include "CMagazine.h"
 #include "CMagazineScriptAdaptor.h"
 #include "CPage.h"
@@ -74,6 +75,7 @@ CScriptEngine::CScriptEngine(CProject* project) : QObject(project), m_project(pr
     connect(&m_rebuildTimer, &QTimer::timeout, this, &CScriptEngine::rebuild);
     connect(project, &CProject::structureChanged, this, &CScriptEngine::scheduleRebuild);
     connect(project, &CProject::scriptingEnabledChanged, this, &CScriptEngine::onRunningChanged);
+    new CLiveEvents(this);
     scheduleRebuild();
 }
 

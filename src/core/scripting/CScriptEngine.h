@@ -14,6 +14,9 @@
 #include <QSet>
 #include <QStringList>
 #include <QTimer>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 class CContentController;
 class CPage;
@@ -95,6 +98,17 @@ public:
     // The adaptor that carries an object's events and actions for a sub-object: the object's
     // own (1, 6) or its content's (4).
     QObject* adaptorOf(quint32 id, CEnums::SubObject subObject) const;
+
+    // What a group of actions keeps between calls for this project's objects (a query being
+    // built, the geometry before maximising): one `State` per engine, made on first use and
+    // gone with the engine, so two projects never share it.
+    template <typename State> State& actionState()
+    {
+        std::shared_ptr<void>& slot = m_actionStates[std::type_index(typeid(State))];
+        if (!slot)
+            slot = std::make_shared<State>();
+        return *static_cast<State*>(slot.get());
+    }
 
     // Geometry a script changed first, kept for actionSetSizeAndPositionCancel.
     void rememberGeometry(quint32 id, const QRectF& geometry);
@@ -178,4 +192,5 @@ private:
     int m_historyPosition = -1;
     bool m_steppingHistory = false;
     bool m_filePickPending = false;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_actionStates;
 };

@@ -12,22 +12,34 @@
 
 namespace {
 
-bool callOne(QObject* view, const char* function, const QVariantList& arguments)
+constexpr int kMaxArguments = 4;
+
+CDelegateScriptAdaptor* contentAdaptor(const CBlock* block)
+{
+    CGeneratedClass* content = block ? block->delegate() : nullptr;
+    return content ? qobject_cast<CDelegateScriptAdaptor*>(content->getPluggedObject(QStringLiteral("scriptAdaptor")))
+                   : nullptr;
+}
+
+// The view's function of that name taking `count` values: a QML function (QVariant in and
+// out) or an item's invokable, never a slot such as QQuickItem::update() that a view without
+// its own function would answer by accident.
+QMetaMethod methodOf(const QObject* view, const QByteArray& function, int count)
 {
     const QMetaObject* meta = view->metaObject();
-    for (int i = 0; i < meta->methodCount(); ++i) {
+    for (int i = meta->methodCount() - 1; i >= 0; --i) {
         const QMetaMethod method = meta->method(i);
-        if (method.name() != function || method.parameterCount() != arguments.size())
+        if (method.name() != function || method.parameterCount() != count)
             continue;
-        // QML functions take and return QVariant.
-        QGenericArgument args[4];
-        for (int a = 0; a < arguments.size() && a < 4; ++a)
-            args[a] = Q_ARG(QVariant, arguments.at(a));
-        QVariant result;
-        return method.invoke(view, Qt::DirectConnection, Q_RETURN_ARG(QVariant, result), args[0], args[1], args[2],
-                             args[3]);
+        if (method.returnType() != QMetaType::QVariant && method.methodType() != QMetaMethod::Method)
+            continue;
+        bool values = true;
+        for (int a = 0; a < count; ++a)
+            values = values && method.parameterType(a) == QMetaType::QVariant;
+        if (values)
+            return method;
     }
-    return false;
+    return QMetaMethod();
 }
 
 } // namespace
@@ -40,21 +52,67 @@ QQuickItem* CScriptViews::itemView(const CPageItem* item)
     return view->rootObject()->findChild<QQuickItem*>(QStringLiteral("pageItem_%1").arg(item->id()));
 }
 
-int CScriptViews::callContent(const CBlock* block, const char* function, const QVariantList& arguments)
+CDelegateScriptAdaptor* CScriptViews::adaptorOf(const CScriptActions::Context& context)
 {
-    CGeneratedClass* content = block ? block->delegate() : nullptr;
-    auto* adaptor = content ? qobject_cast<CDelegateScriptAdaptor*>(
-                                  content->getPluggedObject(QStringLiteral("scriptAdaptor")))
-                            : nullptr;
-    if (!adaptor)
+    if (auto* adaptor = qobject_cast<CDelegateScriptAdaptor*>(context.adaptor))
+        return adaptor;
+    return contentAdaptor(qobject_cast<CBlock*>(context.object));
+}
+
+bool CScriptViews::isShown(const CScriptActions::Context& context)
+{
+    CDelegateScriptAdaptor* adaptor = adaptorOf(context);
+    return adaptor && !adaptor->views().isEmpty();
+}
+
+int CScriptViews::callEach(const QList<QObject*>& views, const QByteArray& function, const QVariantList& arguments,
+                           QString* reason)
+{
+    if (arguments.size() > kMaxArguments)
         return 0;
     int called = 0;
-    for (QObject* view : adaptor->views())
-        called += callOne(view, function, arguments) ? 1 : 0;
+    for (QObject* view : views) {
+        const QMetaMethod method = methodOf(view, function, arguments.size());
+        if (!method.isValid())
+            continue;
+        QGenericArgument values[kMaxArguments];
+        for (int a = 0; a < arguments.size(); ++a)
+            values[a] = Q_ARG(QVariant, arguments.at(a));
+        QVariant result;
+        // A QML function returns a QVariant; an item's own invokables (forceActiveFocus) nothing.
+        const QGenericReturnArgument returned = method.returnType() == QMetaType::QVariant
+                                                    ? Q_RETURN_ARG(QVariant, result)
+                                                    : QGenericReturnArgument();
+        if (!method.invoke(view, Qt::DirectConnection, returned, values[0], values[1], values[2], values[3]))
+            continue;
+        const QString text = result.type() == QVariant::String ? result.toString() : QString();
+        if (!text.isEmpty()) {
+            if (reason && reason->isEmpty())
+                *reason = text;
+            continue;
+        }
+        ++called;
+    }
     return called;
 }
 
-int CScriptViews::callContentUnder(CBase* root, const char* function)
+bool CScriptViews::call(const CScriptActions::Context& context, const QByteArray& function,
+                        const QVariantList& arguments)
+{
+    CDelegateScriptAdaptor* adaptor = adaptorOf(context);
+    const QList<QObject*> views = adaptor ? adaptor->views() : QList<QObject*>();
+    if (views.isEmpty()) {
+        context.refuse(tr("not shown"));
+        return false;
+    }
+    QString reason;
+    if (callEach(views, function, arguments, &reason) > 0)
+        return true;
+    context.refuse(reason.isEmpty() ? tr("this view cannot do that") : reason);
+    return false;
+}
+
+int CScriptViews::callContentUnder(CBase* root, const QByteArray& function)
 {
     if (!root)
         return 0;
@@ -62,8 +120,9 @@ int CScriptViews::callContentUnder(CBase* root, const char* function)
     CBase::Container<CBase*>::iterator it(root, 0);
     const CBase::Container<CBase*>::iterator end(root, -1);
     for (; it != end; ++it) {
-        if (auto* block = qobject_cast<CBlock*>(*it))
-            called += callContent(block, function);
+        CDelegateScriptAdaptor* adaptor = contentAdaptor(qobject_cast<CBlock*>(*it));
+        if (adaptor)
+            called += callEach(adaptor->views(), function, {}, nullptr);
     }
     return called;
 }

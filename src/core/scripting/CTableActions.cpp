@@ -1,7 +1,7 @@
 #include "CTableActions.h"
 
 #include "CBlock.h"
-#include "CContentViews.h"
+#include "CScriptViews.h"
 #include "CDatabaseRows.h"
 #include "CFieldNames.h"
 #include "CGeneratedClass.h"
@@ -151,11 +151,11 @@ void CTableActions::registerHandlers()
         c.refuse(QStringLiteral("the table has no such row"));
     });
     add("actionClearSelection", [](const Context& c, const QVariantList&) { clearSelection(c); });
-    add("actionClearCache", [](const Context& c, const QVariantList&) { CContentViews::call(c, "clearCache"); });
+    add("actionClearCache", [](const Context& c, const QVariantList&) { CScriptViews::call(c, "clearCache"); });
     add("actionTableRepaint", [](const Context& c, const QVariantList&) {
         if (CSqlModel* rows = rowsOf(c))
             rows->refresh();
-        CContentViews::call(c, "tableRepaint");
+        CScriptViews::call(c, "tableRepaint");
     });
     add("actionScrollToIndex", [](const Context& c, const QVariantList& a) {
         CSqlModel* rows = rowsOf(c);
@@ -163,7 +163,7 @@ void CTableActions::registerHandlers()
         if (rows && (index < 0 || index >= rows->rowCount()))
             c.refuse(QStringLiteral("the table has no such row"));
         else
-            CContentViews::call(c, "scrollToIndex", {index});
+            CScriptViews::call(c, "scrollToIndex", {index});
     });
     add("actionFilter", [](const Context& c, const QVariantList& a) {
         filter(c, QStringLiteral("="), a.value(0).toString(), a.value(1).toString());

@@ -1,7 +1,7 @@
 #include "CTextActions.h"
 
 #include "CGeneratedClass.h"
-#include "CContentViews.h"
+#include "CScriptViews.h"
 #include "CScriptActions.h"
 
 namespace {
@@ -56,7 +56,7 @@ void CTextActions::registerHandlers()
             setText(c, textOf(c).replace(search, a.value(1).toString()));
     });
     A::add(A::Content, kTextKind, QStringLiteral("actionScrollTop"),
-           [](const Context& c, const QVariantList&) { CContentViews::call(c, "scrollTop"); });
+           [](const Context& c, const QVariantList&) { CScriptViews::call(c, "scrollTop"); });
     A::add(A::Content, kTextKind, QStringLiteral("actionScrollBottom"),
-           [](const Context& c, const QVariantList&) { CContentViews::call(c, "scrollBottom"); });
+           [](const Context& c, const QVariantList&) { CScriptViews::call(c, "scrollBottom"); });
 }

@@ -2,15 +2,11 @@
 
 #include "CScriptActions.h"
 
-#include <QCoreApplication>
-
 // Actions that a content's views carry out: each view attached to the content's adaptor that
 // has a QML function named after the action without "action" (actionPlay calls play()) is
-// called with the action's own arguments.
+// called with the action's own arguments, through CScriptViews.
 class CViewCalls
 {
-    Q_DECLARE_TR_FUNCTIONS(CViewCalls)
-
 public:
     struct Row
     {
@@ -19,10 +15,6 @@ public:
         // Refused in the editor's edit mode (camera capture, recording).
         bool playOnly;
     };
-
-    // Calls the views; refuses with "not shown" when no view shows the content, or with a
-    // reason when none of its views can do it. True when a view was called.
-    static bool call(const CScriptActions::Context& context, const QVariantList& arguments);
 
     // Registers `rows` as view calls.
     template <int N> static void add(const Row (&rows)[N])

@@ -25,6 +25,13 @@ ContentBase {
     // The place the last search found ({lat, lng}); the tile map centres on it.
     property var foundPlace: null
     property string searchNote: ""
+    // What scripts set for this run only, never the author's settings: the zoom (0: the
+    // author's), the markers ({lat, lng, label}) and what a pending position is for.
+    property int scriptZoom: 0
+    readonly property int shownZoom: scriptZoom > 0 ? scriptZoom : content ? content.zoom : 3
+    property var markers: []
+    property string positionWanted: ""
+    property bool geocoderWanted: false
 
     objectName: "mapContent"
 
@@ -50,10 +57,14 @@ ContentBase {
     }
 
     onPlayingChanged: {
-        if (playing)
+        if (playing) {
             raise("eventMapInit");
-        else
+        } else {
             foundPlace = null;
+            scriptZoom = 0;
+            markers = [];
+            positionWanted = "";
+        }
     }
 
     function search(text) {
@@ -66,7 +77,9 @@ ContentBase {
         searchNote = "";
         geocoderLoader.item.search(text);
     }
-    function placesFound(places) {
+    function placesFound(places, purpose) {
+        if (purpose)
+            return scriptPlacesFound(places, purpose);
         write("foundPlacesList", JSON.stringify(places));
         if (places.length === 0) {
             searchNote = qsTr("No place found");
@@ -84,14 +97,188 @@ ContentBase {
         foundPlace = {"lat": place.lat, "lng": place.lng};
         moved(place.lat, place.lng);
     }
-    function searchFailed(reason) {
+    function searchFailed(reason, purpose) {
         searchNote = qsTr("Search failed: %1").arg(reason);
+        // A list asked for by a script ends empty, so that the script hears of it.
+        if (purpose)
+            scriptPlacesFound([], purpose);
     }
+
+    // Script actions; a text result says why nothing happened. The centre, zoom and markers they
+    // set last for this run: the author's lat, lng and zoom stay as saved.
+    function notDrawn() {
+        return mode <= 1 ? qsTr("the map shows a web page") : "";
+    }
+    function coordinate(latText, lngText) {
+        const lat = Number(String(latText).trim());
+        const lng = Number(String(lngText).trim());
+        if (String(latText).trim() === "" || String(lngText).trim() === "" || !isFinite(lat) || !isFinite(lng)
+                || Math.abs(lat) > 90 || Math.abs(lng) > 180)
+            return null;
+        return {"lat": lat, "lng": lng};
+    }
+    function centre() {
+        if (foundPlace)
+            return foundPlace;
+        return content ? {"lat": content.lat, "lng": content.lng} : {"lat": 0, "lng": 0};
+    }
+    function goTo(place) {
+        foundPlace = {"lat": place.lat, "lng": place.lng};
+        moved(place.lat, place.lng);
+    }
+    function showPlace(place) {
+        write("selectedPlace", place.address);
+        write("mapLocationAddress", place.address);
+        write("mapLocationCountry", place.country);
+        write("mapLocationCountryCode", place.countryCode);
+        write("mapLocationCity", place.city);
+        write("mapLocationCityAddress", place.street);
+        raise("eventMapAddress");
+    }
+    function geocoder() {
+        geocoderWanted = true;
+        return geocoderLoader.item;
+    }
+    function ask(query, purpose) {
+        const service = geocoder();
+        if (!service)
+            return qsTr("no geocoding service is configured");
+        if (typeof query === "string")
+            service.search(query, purpose);
+        else
+            service.reverse(query.lat, query.lng, purpose);
+        return "";
+    }
+    function scriptPlacesFound(places, purpose) {
+        switch (purpose) {
+        case "goto":
+            if (places.length > 0) {
+                showPlace(places[0]);
+                goTo(places[0]);
+            }
+            break;
+        case "search":
+            write("foundPlacesList", JSON.stringify(places));
+            raise("eventFoundPlaces");
+            break;
+        case "places":
+            write("placesList", JSON.stringify(places));
+            raise("eventPlaces");
+            break;
+        case "address":
+            if (places.length > 0)
+                showPlace(places[0]);
+            break;
+        case "user":
+            if (places.length > 0) {
+                write("userLocationAddress", places[0].address);
+                write("userLocationCountry", places[0].country);
+                write("userLocationCountryCode", places[0].countryCode);
+                write("userLocationCity", places[0].city);
+                write("userLocationCityAddress", places[0].street);
+            }
+            raise("eventRetrievedUserLocation");
+            break;
+        }
+    }
+    function selectFrom(listName, index) {
+        let places = [];
+        try {
+            places = JSON.parse(content[listName] || "[]");
+        } catch (error) {
+            places = [];
+        }
+        const i = Number(index);
+        if (!Array.isArray(places) || !(i >= 0 && i < places.length) || Math.floor(i) !== i)
+            return qsTr("there is no place at that index");
+        showPlace(places[i]);
+        goTo(places[i]);
+        return "";
+    }
+    function gotoCoordinates(lat, lng) {
+        const place = coordinate(lat, lng);
+        if (!place)
+            return qsTr("not a coordinate");
+        if (notDrawn() !== "")
+            return notDrawn();
+        goTo(place);
+    }
+    function gotoPlaceAddress(name, address) {
+        const query = [String(name).trim(), String(address).trim()].filter(function (part) {
+            return part !== "";
+        }).join(", ");
+        if (query === "")
+            return qsTr("no place or address given");
+        return ask(query, "goto");
+    }
+    function searchPlaces(name) {
+        if (String(name).trim() === "")
+            return qsTr("no place name given");
+        return ask(String(name), "search");
+    }
+    function selectFoundPlace(index) {
+        const reason = selectFrom("foundPlacesList", index);
+        if (reason === "") {
+            write("foundPlaceIndex", Number(index));
+            raise("eventFoundPlaceIndex");
+        }
+        return reason;
+    }
+    function getCurrentPlaces() { return ask(centre(), "places"); }
+    function selectCurrentPlace(index) { return selectFrom("placesList", index); }
+    function getAddress() { return ask(centre(), "address"); }
+    function getPlaces() {
+        if (!content.selectedPlace)
+            return qsTr("no place is selected");
+        return ask(content.selectedPlace, "places");
+    }
+    function setZoom(zoom) {
+        const level = Number(zoom);
+        if (!(level >= 1 && level <= 21) || Math.floor(level) !== level)
+            return qsTr("the zoom is from 1 to 21");
+        scriptZoom = level;
+    }
+    // The author's page or our embed page; the map service's own page stays out of reach.
+    function runJavaScript(script) {
+        if (!htmlLoader.item)
+            return qsTr("the map shows no web page");
+        htmlLoader.item.runJavaScript(script);
+    }
+    function addMarker(lat, lng, label) {
+        const place = coordinate(lat, lng);
+        if (!place)
+            return qsTr("not a coordinate");
+        if (notDrawn() !== "")
+            return notDrawn();
+        place.label = String(label);
+        markers = markers.concat([place]);
+    }
+    function removeMarkers() {
+        if (markers.length === 0)
+            return qsTr("there are no markers");
+        markers = [];
+    }
+    function clearSearchbox() {
+        if (!searching)
+            return qsTr("the map has no search box");
+        searchField.text = "";
+        searchNote = "";
+    }
+    // The position comes later; what it is for waits for it.
+    function locate(purpose) {
+        if (!position.valid)
+            return qsTr("location not available");
+        positionWanted = purpose;
+        position.update();
+        return "";
+    }
+    function gotoCurrentLocation() { return notDrawn() !== "" ? notDrawn() : locate("goto"); }
+    function retrieveUserLocation() { return locate("user"); }
 
     // The geocoder exists only in play, and only when a service is configured.
     Loader {
         id: geocoderLoader
-        active: map.playing && map.searching && scene.serviceAddress("geocoding") !== ""
+        active: map.playing && (map.searching || map.geocoderWanted) && scene.serviceAddress("geocoding") !== ""
         source: "MapGeocoder.qml"
         onLoaded: item.owner = map
     }
@@ -153,12 +340,38 @@ ContentBase {
             border.color: "white"
             border.width: 2
         }
+        // Script markers around the centre, at the tile scale of the shown zoom.
+        Repeater {
+            model: map.markers
+            delegate: Rectangle {
+                readonly property var centre: map.centre()
+                readonly property real perDegree: 256 * Math.pow(2, map.shownZoom) / 360
+                function mercator(lat) {
+                    const r = lat * Math.PI / 180;
+                    return Math.log(Math.tan(Math.PI / 4 + r / 2)) * 180 / Math.PI;
+                }
+                objectName: "mapMarker"
+                width: 10
+                height: 10
+                radius: 5
+                color: "#1e88e5"
+                border.color: "white"
+                x: parent.width / 2 + (modelData.lng - centre.lng) * perDegree - width / 2
+                y: parent.height / 2 - (mercator(modelData.lat) - mercator(centre.lat)) * perDegree - height / 2
+                Text {
+                    anchors.left: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: modelData.label
+                    color: "#37474f"
+                }
+            }
+        }
         Text {
             anchors.top: parent.top
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.topMargin: 4
             text: map.foundPlace ? map.foundPlace.lat.toFixed(5) + ", " + map.foundPlace.lng.toFixed(5)
-                  : map.content ? map.content.lat.toFixed(5) + ", " + map.content.lng.toFixed(5) + "  z" + map.content.zoom : ""
+                  : map.content ? map.content.lat.toFixed(5) + ", " + map.content.lng.toFixed(5) + "  z" + map.shownZoom : ""
             color: "#546e7a"
             font.pixelSize: Math.max(8, parent.height / 20)
         }
@@ -196,6 +409,12 @@ ContentBase {
             map.write("userLongitude", coordinate.longitude);
             map.write("isUserLocationFine", position.position.horizontalAccuracyValid);
             map.raise("eventUserLocationUpdated");
+            const wanted = map.positionWanted;
+            map.positionWanted = "";
+            if (wanted === "goto")
+                map.goTo({"lat": coordinate.latitude, "lng": coordinate.longitude});
+            else if (wanted === "user" && map.ask({"lat": coordinate.latitude, "lng": coordinate.longitude}, "user") !== "")
+                map.raise("eventRetrievedUserLocation");
         }
     }
     Text {

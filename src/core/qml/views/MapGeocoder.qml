@@ -44,15 +44,24 @@ Item {
                         "lng": location.coordinate.longitude
                     });
                 }
-                geocoder.owner.placesFound(places);
+                geocoder.owner.placesFound(places, geocoder.purpose);
             } else if (status === GeocodeModel.Error) {
-                geocoder.owner.searchFailed(errorString);
+                geocoder.owner.searchFailed(errorString, geocoder.purpose);
             }
         }
     }
 
-    function search(text) {
+    // What the answer is for: empty for the search field, else the script action's purpose.
+    property string purpose: ""
+
+    function search(text, why) {
+        purpose = why || "";
         model.query = text;
+        model.update();
+    }
+    function reverse(lat, lng, why) {
+        purpose = why || "";
+        model.query = QtPositioning.coordinate(lat, lng);
         model.update();
     }
 }

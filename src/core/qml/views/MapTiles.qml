@@ -31,7 +31,7 @@ Item {
                 ? QtPositioning.coordinate(tiles.owner.foundPlace.lat, tiles.owner.foundPlace.lng)
                 : tiles.content ? QtPositioning.coordinate(tiles.content.lat, tiles.content.lng)
                                 : QtPositioning.coordinate(0, 0)
-        zoomLevel: tiles.content ? tiles.content.zoom : 3
+        zoomLevel: tiles.owner ? tiles.owner.shownZoom : 3
         Component.onCompleted: {
             for (let i = 0; i < supportedMapTypes.length; ++i) {
                 if (supportedMapTypes[i].style === MapType.CustomMap) {
@@ -58,6 +58,15 @@ Item {
             anchorPoint.x: 6
             anchorPoint.y: 6
             sourceItem: Rectangle { width: 12; height: 12; radius: 6; color: "#e53935"; border.color: "white" }
+        }
+        MapItemView {
+            model: tiles.owner ? tiles.owner.markers : []
+            delegate: MapQuickItem {
+                coordinate: QtPositioning.coordinate(modelData.lat, modelData.lng)
+                anchorPoint.x: 5
+                anchorPoint.y: 5
+                sourceItem: Rectangle { width: 10; height: 10; radius: 5; color: "#1e88e5"; border.color: "white" }
+            }
         }
         MouseArea {
             anchors.fill: parent

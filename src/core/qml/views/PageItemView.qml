@@ -156,16 +156,53 @@ Item {
             objectName: "runtimeArea"
             anchors.fill: parent
             enabled: !itemView.editing && itemView.pageItem !== null && itemView.view !== null
+            hoverEnabled: enabled
+            property point pressPoint
             function raise(name) {
                 const adaptor = scene.scriptAdaptor(itemView.pageItem);
                 if (adaptor && typeof adaptor[name] === "function")
                     adaptor[name]();
             }
-            onPressed: raise("eventItemPressed")
-            onReleased: raise("eventItemReleased")
+            // A press and release far apart, mostly along one axis.
+            function swipe(dx, dy) {
+                const reach = 4 * Qt.styleHints.startDragDistance;
+                const along = Math.max(Math.abs(dx), Math.abs(dy));
+                if (along < reach || Math.min(Math.abs(dx), Math.abs(dy)) > along / 2)
+                    return;
+                if (Math.abs(dx) > Math.abs(dy))
+                    raise(dx < 0 ? "eventSwipeLeft" : "eventSwipeRight");
+                else
+                    raise(dy < 0 ? "eventSwipeUp" : "eventSwipeDown");
+            }
+            onPressed: {
+                pressPoint = Qt.point(mouse.x, mouse.y);
+                raise("eventItemPressed");
+            }
+            onReleased: {
+                raise("eventItemReleased");
+                swipe(mouse.x - pressPoint.x, mouse.y - pressPoint.y);
+            }
+            onPressedChanged: raise("eventItemPressedChanged")
+            onPositionChanged: {
+                if (pressed)
+                    raise("eventMouseMoved");
+            }
+            onEntered: raise("eventMouseOver")
+            onExited: raise("eventMouseOut")
             onClicked: raise("eventItemClicked")
             onDoubleClicked: raise("eventItemDoublePressed")
             onPressAndHold: raise("eventItemHold")
+            // The item's view lives for the run from the moment it plays: in the editor one view
+            // serves both editing and play.
+            onEnabledChanged: raise(enabled ? "eventCreated" : "eventDestructed")
+            Component.onCompleted: {
+                if (enabled)
+                    raise("eventCreated");
+            }
+            Component.onDestruction: {
+                if (enabled)
+                    raise("eventDestructed");
+            }
         }
 
         Loader {
@@ -180,6 +217,8 @@ Item {
             onLoaded: {
                 item.itemView = itemView;
                 item.info = itemInfo;
+                if (runtimeArea.enabled)
+                    runtimeArea.raise("eventLoaded");
             }
         }
 
@@ -272,6 +311,8 @@ Item {
                 item.view = Qt.binding(function () { return itemView.view; });
                 item.master = Qt.binding(function () { return itemView.master; });
                 item.container = Qt.binding(function () { return itemView.pageItem; });
+                if (runtimeArea.enabled)
+                    runtimeArea.raise("eventLoaded");
             }
         }
 

@@ -1,0 +1,186 @@
+#include "CLiveEvents.h"
+
+#include "CBase.h"
+#include "CMagazine.h"
+#include "CPage.h"
+#include "CProject.h"
+#include "CScriptActions.h"
+#include "CScriptAdaptor.h"
+#include "CScriptEngine.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QNetworkInterface>
+#include <QQuickView>
+#include <QStyleHints>
+#include <QUrl>
+
+namespace {
+
+constexpr int kPollInterval = 5000;
+
+bool networkUp()
+{
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& interface : interfaces) {
+        const auto flags = interface.flags();
+        if (flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning)
+            && !flags.testFlag(QNetworkInterface::IsLoopBack) && !interface.addressEntries().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::function<bool()> CLiveEvents::onlineProbe = networkUp;
+
+CLiveEvents::CLiveEvents(CScriptEngine* engine) : QObject(engine), m_engine(engine)
+{
+    // The filter sits on the application so that it also sees a live view made later; it
+    // looks only at the live view's own events and consumes none.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+    m_poll.setInterval(kPollInterval);
+    connect(&m_poll, &QTimer::timeout, this, &CLiveEvents::pollOnline);
+    m_poll.start();
+}
+
+CLiveEvents* CLiveEvents::of(const CScriptEngine* engine)
+{
+    return engine ? engine->findChild<CLiveEvents*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+bool CLiveEvents::playing() const
+{
+    return m_engine->controller() && m_engine->isRunning() && !m_engine->inEditMode();
+}
+
+CPage* CLiveEvents::shownPage() const
+{
+    CMagazine* magazine = m_engine->project()->magazine();
+    if (!magazine)
+        return nullptr;
+    for (int i = 0; i < magazine->pageCountAbs(); ++i) {
+        CPage* page = magazine->pageAtAbs(i);
+        if (CScriptEngine::isShownPage(page))
+            return page;
+    }
+    return nullptr;
+}
+
+void CLiveEvents::raise(const char* event, bool onPage)
+{
+    CMagazine* magazine = m_engine->project()->magazine();
+    CScriptActions::raise(magazine ? magazine->scriptAdaptor() : nullptr, event);
+    if (!onPage)
+        return;
+    if (CPage* page = shownPage())
+        CScriptActions::raise(page->scriptAdaptor(), event);
+}
+
+bool CLiveEvents::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+        break;
+    default:
+        return false;
+    }
+    if (watched != CScriptEngine::liveView() || !playing())
+        return false;
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        key(static_cast<const QKeyEvent*>(event));
+    else
+        pointer(event);
+    return false;
+}
+
+void CLiveEvents::key(const QKeyEvent* event)
+{
+    CMagazine* magazine = m_engine->project()->magazine();
+    if (!magazine)
+        return;
+    if (event->type() == QEvent::KeyPress && event->isAutoRepeat()) {
+        magazine->setProperty("holdKey", event->key());
+        raise("eventKeyHold", false);
+    } else if (event->type() == QEvent::KeyPress) {
+        magazine->setProperty("pressedKey", event->key());
+        magazine->setProperty("pressedKeyText", event->text());
+        raise("eventKeyPressed", false);
+    } else if (!event->isAutoRepeat()) {
+        magazine->setProperty("releasedKey", event->key());
+        raise("eventKeyReleased", false);
+    }
+}
+
+void CLiveEvents::pointer(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Enter:
+        raise("eventMouseOver", true);
+        return;
+    case QEvent::MouseButtonPress:
+        m_pressed = true;
+        m_pressPoint = static_cast<const QMouseEvent*>(event)->localPos();
+        raise("eventPressed", false);
+        return;
+    case QEvent::MouseMove:
+        raise("eventMouseMoved", false);
+        return;
+    default:
+        break;
+    }
+    raise("eventClicked", false);
+    if (!m_pressed)
+        return;
+    m_pressed = false;
+    // A swipe: a press and release far apart, mostly along one axis.
+    const QPointF moved = static_cast<const QMouseEvent*>(event)->localPos() - m_pressPoint;
+    const double reach = 4.0 * QGuiApplication::styleHints()->startDragDistance();
+    const double across = qAbs(moved.x());
+    const double along = qAbs(moved.y());
+    if (qMax(across, along) < reach || qMin(across, along) > 0.5 * qMax(across, along))
+        return;
+    if (across > along)
+        raise(moved.x() < 0 ? "eventSwipeLeft" : "eventSwipeRight", true);
+    else
+        raise(moved.y() < 0 ? "eventSwipeUp" : "eventSwipeDown", true);
+}
+
+void CLiveEvents::pollOnline()
+{
+    // The project is written only while it plays: editing never turns it into a changed document.
+    if (!playing())
+        return;
+    const int online = onlineProbe && onlineProbe() ? 1 : 0;
+    if (online == m_online)
+        return;
+    const bool changed = m_online >= 0;
+    m_online = online;
+    if (CMagazine* magazine = m_engine->project()->magazine())
+        magazine->setProperty("isOnline", online == 1);
+    if (changed)
+        raise("eventOnlineStatus", false);
+}
+
+void CLiveEvents::receiveUrl(const QUrl& url)
+{
+    CMagazine* magazine = m_engine->project()->magazine();
+    if (!magazine || !url.isValid() || !playing())
+        return;
+    if (url.isLocalFile()) {
+        magazine->setProperty("incomingContent", url.toLocalFile());
+        raise("eventIncoming", false);
+    } else {
+        magazine->setProperty("incomingUrl", url.toString());
+        raise("eventIncomingUrl", false);
+    }
+}

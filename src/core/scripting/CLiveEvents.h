@@ -1,0 +1,59 @@
+#pragma once
+
+#include "CoreExport.h"
+
+#include <QObject>
+#include <QPointF>
+#include <QTimer>
+#include <functional>
+
+class CPage;
+class CScriptEngine;
+class QKeyEvent;
+class QMouseEvent;
+class QUrl;
+
+// The events of a playing project that come from the user and the system rather than from a
+// script: keys, pointer and swipes on the live view (the project's, and the shown page's
+// where the catalogue lists them), the network going up or down, and addresses handed to the
+// program. Nothing is raised while the editor edits the project or scripting is off. One per
+// script engine, made by it.
+class QUILLORA_CORE_EXPORT CLiveEvents : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CLiveEvents(CScriptEngine* engine);
+
+    // The live events of an engine.
+    static CLiveEvents* of(const CScriptEngine* engine);
+
+    // Whether a network is up; tests replace it. The default looks for a running interface
+    // other than loopback that has an address.
+    static std::function<bool()> onlineProbe;
+    // Asks the probe now, while the project plays: the first answer sets the project's
+    // isOnline, a change also raises eventOnlineStatus. It polls itself every few seconds.
+    void pollOnline();
+
+    // An address handed to the program (a link opened with it): a local file becomes the
+    // project's incomingContent (eventIncoming), anything else its incomingUrl
+    // (eventIncomingUrl).
+    void receiveUrl(const QUrl& url);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool playing() const;
+    void key(const QKeyEvent* event);
+    void pointer(const QEvent* event);
+    // Raises on the project's adaptor and, with `onPage`, on the shown page's.
+    void raise(const char* event, bool onPage);
+    CPage* shownPage() const;
+
+    CScriptEngine* m_engine;
+    QTimer m_poll;
+    int m_online = -1;
+    bool m_pressed = false;
+    QPointF m_pressPoint;
+};
