@@ -48,6 +48,7 @@ void CEditor::enableCheckForUpdates(bool enable)
     if (!enable) {
         if (m_updater) {
             disconnect(m_updater, &CUpdater::updateInfoReceived, this, &CEditor::whenUpdateInfoReceived);
+            m_updater->cancel();
             m_updater->deleteLater();
             m_updater = nullptr;
         }

@@ -22,6 +22,8 @@ QUrl CUpdater::requestUrl()
 
 void CUpdater::checkVersion()
 {
+    if (m_cancelled)
+        return;
     const QUrl url = requestUrl();
     if (url.isEmpty()) {
         qInfo() << "No usable update address is configured; the update check sends nothing";

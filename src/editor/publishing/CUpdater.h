@@ -24,6 +24,9 @@ public:
     // The request's address; empty without a usable "update" address.
     static QUrl requestUrl();
     QNetworkAccessManager* networkManager() const { return m_networkManager; }
+    // Switched off: a check still scheduled on this object sends nothing. The object itself goes
+    // later (deleteLater), and a shot that is already due may run before that.
+    void cancel() { m_cancelled = true; }
 
 public slots:
     void checkVersion();
@@ -34,4 +37,5 @@ signals:
 
 private:
     QNetworkAccessManager* m_networkManager = nullptr;
+    bool m_cancelled = false;
 };

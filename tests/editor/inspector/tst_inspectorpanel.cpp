@@ -1,4 +1,5 @@
 #include "CInspectorBindingTable.h"
+#include "CInspectorWidget.h"
 #include "CStyle.h"
 #include "PanelFixture.h"
 
@@ -41,6 +42,15 @@ CBase* objectNamed(PanelFixture& f, const QString& name)
     if (name.startsWith(QLatin1String("web")))
         return f.web;
     return nullptr;
+}
+
+bool insideWidgetInspector(const QObject* object)
+{
+    for (const QObject* up = object; up; up = up->parent()) {
+        if (qobject_cast<const CInspectorWidget*>(up))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -160,6 +170,8 @@ private slots:
         const QList<QPushButton*> buttons = f.panel->findChildren<QPushButton*>(QRegularExpression("^pushButtonInfo"));
         int opened = 0;
         for (QPushButton* button : buttons) {
+            if (insideWidgetInspector(button))
+                continue; // the widget inspector's own help buttons have their own test
             const int before = f.editor.helpUrls.size();
             button->click();
             if (f.editor.helpUrls.size() == before)

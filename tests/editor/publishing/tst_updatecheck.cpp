@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
+#include <QThread>
 #include <QtTest>
 
 // The update check on the real window against a loopback makers' site.
@@ -149,6 +150,19 @@ private slots:
             QVERIFY(!QSettings().contains("custom_version"));
             QVERIFY(!QSettings().contains("samples_version"));
         }
+    }
+
+    void switchingOffStopsADueCheck()
+    {
+        answer("2.2.0124.21;5;7");
+        f.editor->enableCheckForUpdates(true);
+        // The first check's shot is due before the event loop runs again: switched off and on
+        // again now, only the second check asks.
+        QThread::msleep(1200);
+        f.editor->enableCheckForUpdates(false);
+        ModalAnswerer answerer;
+        check(answerer);
+        QCOMPARE(requestedPaths().count(QStringLiteral("/scripts/updates.php?version=2.2.0124.21")), 1);
     }
 
     void componentList()

@@ -72,6 +72,8 @@ void WizardWindowTest::initTestCase()
     f.editor->resize(1000, 700);
     f.editor->show();
     QVERIFY(QSettings().value(QStringLiteral("firstRun")).toBool());
+    // Shown from the event loop, not while the window is being made.
+    QVERIFY(!wizardShown());
 }
 
 void WizardWindowTest::cleanupTestCase() { f.stop(); }
@@ -84,7 +86,6 @@ void WizardWindowTest::init()
 
 void WizardWindowTest::firstRunShowsTheWizard()
 {
-    QVERIFY(!wizardShown());
     QTRY_VERIFY(wizardShown());
     QVERIFY(f.editor->templatesWizard()->parent() == f.editor.get());
     QCOMPARE(f.editor->templatesWizard()->windowModality(), Qt::ApplicationModal);
