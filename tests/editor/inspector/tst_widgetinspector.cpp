@@ -99,6 +99,17 @@ void answerNextModal(std::function<void(QWidget*)> answer)
     timer->start(20);
 }
 
+// Picks `names` in `folder` of Qt's own file dialog and accepts it. selectFile() leaves the name
+// field alone while it has the focus, so the field gets the names too.
+void pickInFileDialog(QFileDialog* dialog, const QString& folder, const QString& names)
+{
+    dialog->setDirectory(folder);
+    dialog->selectFile(names);
+    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        edit->setText(names);
+    QMetaObject::invokeMethod(dialog, "accept");
+}
+
 // Stands in for the desktop's browser: records the addresses it is asked to open.
 class UrlRecorder : public QObject
 {
@@ -575,9 +586,7 @@ void tst_WidgetInspector::chooseButtons()
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         QVERIFY(dialog);
         QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
-        dialog->setDirectory(dir.path());
-        dialog->selectFile(QStringLiteral("pick.png"));
-        QMetaObject::invokeMethod(dialog, "accept");
+        pickInFileDialog(dialog, dir.path(), QStringLiteral("pick.png"));
     });
     QMetaObject::invokeMethod(w.panel.get(), qPrintable(QStringLiteral("on_%1_clicked").arg(button)));
     QTRY_COMPARE_WITH_TIMEOUT(served.count(), 1, 30000);
@@ -607,9 +616,7 @@ void tst_WidgetInspector::addSendsOnlyTheCurrentBlock()
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         QVERIFY(dialog);
         QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFiles);
-        dialog->setDirectory(dir.path());
-        dialog->selectFile(QStringLiteral("\"a.png\" \"b.png\""));
-        QMetaObject::invokeMethod(dialog, "accept");
+        pickInFileDialog(dialog, dir.path(), QStringLiteral("\"a.png\" \"b.png\""));
     });
     w.ui()->delegateGalleryAddItem->click();
     QTRY_COMPARE_WITH_TIMEOUT(gallery->processor()->mapModel()->count(), 2, 30000);
