@@ -3,15 +3,24 @@
 // What the editor benchmarks share: a script entry between two blocks, and a main that runs the
 // benchmarks in a widget application and lets the editor go before the core shuts down.
 
+#include "CCacheController.h"
 #include "CContentController.h"
+#include "CEditor.h"
 #include "CEnums.h"
 #include "CScriptEntry.h"
 #include "CScriptObject.h"
 #include "CScriptObjectSpec.h"
+#include "CProject.h"
+#include "PendingOperation.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QVector>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace EditorBench {
@@ -23,6 +32,45 @@ inline CScriptEntry blockEntry(quint32 source, quint32 target, uint delay)
     e.setTarget(CScriptObject(CScriptObjectSpec(CEnums::ObjectTypeBlock, CEnums::SubObjectSelf), target));
     e.setDelay(delay);
     return e;
+}
+
+inline qint64 median(QVector<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+// Runs the event loop until `done`; false after ten minutes.
+inline bool waitFor(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > 600000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    return true;
+}
+
+// Waits for a cache-controller operation; true when it ended valid.
+inline bool await(PendingOperation* operation)
+{
+    bool valid = false;
+    QEventLoop loop;
+    QObject::connect(operation, &PendingOperation::finished, &loop, [&](PendingOperation* finished) {
+        valid = finished->isValid();
+        loop.quit();
+    });
+    loop.exec();
+    return valid;
+}
+
+// Nothing is being saved, loaded or reset, and no progress shows.
+inline bool editorIdle(CEditor* editor)
+{
+    return editor->cacheController()->currentOperation() == CCacheController::Idle
+           && !editor->cacheProgressDialog()->isVisible() && !editor->project()->isResetInProgress();
 }
 
 // `releaseEditor` drops the benchmarks' editor before the core is shut down.

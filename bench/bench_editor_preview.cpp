@@ -11,6 +11,7 @@
 #include "CEditor.h"
 #include "CProject.h"
 #include "CVariables.h"
+#include "EditorBench.h"
 #include "PendingOperation.h"
 #include "ProjectFill.h"
 
@@ -44,44 +45,13 @@ struct Bench
 };
 Bench* g_bench = nullptr;
 
-qint64 median(QVector<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-bool waitFor(const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > 600000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    return true;
-}
-
-bool await(PendingOperation* operation)
-{
-    bool valid = false;
-    QEventLoop loop;
-    QObject::connect(operation, &PendingOperation::finished, &loop, [&](PendingOperation* finished) {
-        valid = finished->isValid();
-        loop.quit();
-    });
-    loop.exec();
-    return valid;
-}
+using EditorBench::await;
+using EditorBench::median;
+using EditorBench::waitFor;
 
 CCacheController* cache() { return g_bench->editor->cacheController(); }
 
-bool editorIdle()
-{
-    CEditor* editor = g_bench->editor.get();
-    return cache()->currentOperation() == CCacheController::Idle && !editor->cacheProgressDialog()->isVisible()
-           && !editor->project()->isResetInProgress();
-}
+bool editorIdle() { return EditorBench::editorIdle(g_bench->editor.get()); }
 
 QString modelFile() { return CAppPaths::cachePath() + CVariables::magazineFilename(); }
 QString playerProgram() { return QCoreApplication::applicationDirPath() + QStringLiteral("/magazine"); }
