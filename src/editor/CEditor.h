@@ -585,11 +585,6 @@ public slots:
     void whenDndVideoFinded();
     void groupDialogActive();
 
-    // Quick actions, components, copy buffer, styles, align and arrange, project files, preview,
-    // view state, panels, code editing and progress slots (among them those that the form
-    // connects by name, "load()"/"fitToPage()"/"startInspector()" and the
-    // splitter slots): added with the issues that build those behaviours.
-
 public:
     // The form controls and variables: reached through their menu actions only.
     void on_pushButtonBlockControlsButton_clicked();
@@ -734,9 +729,7 @@ private:
 
     Ui::CEditor* ui = nullptr;
 
-    // Objects created by the constructor, in creation order. The binding
-    // data processor, device-preview settings, item editor, object importer module and
-    // orientation group are added with the work that needs them.
+    // Objects created by the constructor, in creation order.
     CNetworkExporter* m_networkExporter = nullptr;
     QUndoStack* m_undoStack = nullptr;
     CBindingProcessor* m_bindingProcessor = nullptr;

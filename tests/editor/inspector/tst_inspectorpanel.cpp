@@ -1,5 +1,7 @@
 #include "CInspectorBindingTable.h"
+#include "CFormImportDatabase.h"
 #include "CInspectorWidget.h"
+#include "CWidgetPageTable.h"
 #include "CStyle.h"
 #include "PanelFixture.h"
 
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -160,6 +163,39 @@ private slots:
         f.select(f.video);
         QCOMPARE(f.field<QTabWidget>("mainTabWidget")->currentIndex(), 5);
         QVERIFY(f.field<QAbstractButton>("tbFont")->isChecked());
+    }
+
+    // The widget inspector lives in the panel's widget section and follows its selection; its
+    // buttons lead to the panel's font section, and the add button opens the import wizard.
+    void holdsTheWidgetInspectorAndTheImportWizard()
+    {
+        PanelFixture f;
+        auto* widgets = f.panel->findChild<CInspectorWidget*>();
+        QVERIFY(widgets);
+        QVERIFY(f.field<QWidget>("tabWidgetFrame")->isAncestorOf(widgets));
+        auto* pages = widgets->findChild<QStackedWidget*>(QStringLiteral("delegatesStackWidget"));
+        QVERIFY(pages);
+        f.select(f.video);
+        const QString videoPage = pages->currentWidget()->objectName();
+        f.select(f.controls);
+        QVERIFY(pages->currentWidget()->objectName() != videoPage);
+        QCOMPARE(pages->currentWidget()->objectName(),
+                 QString::fromLatin1(CWidgetPageTable::row(CBlock::DelegateControls).page));
+
+        f.select(f.text);
+        widgets->findChild<QAbstractButton*>(QStringLiteral("toolButtonGotoFont"))->click();
+        QCOMPARE(f.field<QTabWidget>("mainTabWidget")->currentIndex(), 5);
+
+        QVERIFY(!f.panel->findChild<CFormImportDatabase*>());
+        QMetaObject::invokeMethod(f.panel.get(), "showTableImportForm");
+        auto* wizard = f.panel->findChild<CFormImportDatabase*>();
+        QVERIFY(wizard);
+        QVERIFY(wizard->isVisible());
+        QVERIFY(wizard->isModal());
+        wizard->close();
+        QMetaObject::invokeMethod(f.panel.get(), "showTableImportForm");
+        QCOMPARE(f.panel->findChildren<CFormImportDatabase*>().size(), 1);
+        wizard->close();
     }
 
     void infoButtonsOpenTheirHelpPage()
