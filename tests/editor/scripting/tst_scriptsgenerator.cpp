@@ -100,38 +100,43 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, expected);
         ScriptsFixture f;
-        QVector<CScriptArgument> arguments = noCondition();
+        // The action's own arguments come before the condition's three; the vector is built by
+        // appending only (no inserts or element moves, which GCC's sanitizer builds misread).
+        QVector<CScriptArgument> arguments;
+        QVector<CScriptArgument> condition = noCondition();
         QString action = QStringLiteral("a");
         uint repeats = 1;
         if (kind == "condition" || kind == "badOperator") {
-            arguments = {CScriptArgument::createConstArg("x"),
+            condition = {CScriptArgument::createConstArg("x"),
                          CScriptArgument::createConstArg(kind == "condition" ? "equal to (==)" : "like (~)"),
                          CScriptArgument::createConstArg(5)};
         } else if (kind == "quoted") {
-            arguments.prepend(CScriptArgument::createConstArg(QStringLiteral("say \"hi\" \\ %1")));
+            arguments.append(CScriptArgument::createConstArg(QStringLiteral("say \"hi\" \\ %1")));
         } else if (kind == "numbers") {
-            arguments.prepend(CScriptArgument::createConstArg(true));
-            arguments.prepend(CScriptArgument::createConstArg(5));
+            arguments.append(CScriptArgument::createConstArg(5));
+            arguments.append(CScriptArgument::createConstArg(true));
         } else if (kind == "font") {
-            arguments.prepend(CScriptArgument::createPropertyArg(f.box->id(), CEnums::SubObjectFont, "size"));
+            arguments.append(CScriptArgument::createPropertyArg(f.box->id(), CEnums::SubObjectFont, "size"));
         } else if (kind == "event") {
-            arguments.prepend(CScriptArgument::createEventArg(0));
+            arguments.append(CScriptArgument::createEventArg(0));
         } else if (kind == "code1") {
-            arguments.prepend(CScriptArgument::createJsCodeArg("1 + 2"));
+            arguments.append(CScriptArgument::createJsCodeArg("1 + 2"));
         } else if (kind == "codeN") {
-            arguments.prepend(CScriptArgument::createJsCodeArg("function () {\n    return 1\n}\n"));
+            arguments.append(CScriptArgument::createJsCodeArg("function () {\n    return 1\n}\n"));
         } else if (kind == "noReturn") {
-            arguments.prepend(CScriptArgument::createJsCodeArg("var x = 1\nx++"));
+            arguments.append(CScriptArgument::createJsCodeArg("var x = 1\nx++"));
         } else if (kind == "repeat0") {
             repeats = 0;
         } else if (kind == "notIncludes") {
-            arguments = {CScriptArgument::createConstArg("abc"), CScriptArgument::createConstArg("not contains (!includes)"),
+            condition = {CScriptArgument::createConstArg("abc"), CScriptArgument::createConstArg("not contains (!includes)"),
                          CScriptArgument::createConstArg("b")};
         } else if (kind == "percent") {
             f.start->setTitle(QStringLiteral("50%1"));
         } else if (kind == "badAction") {
             action = QStringLiteral("a(); evil");
         }
+        for (const CScriptArgument& argument : qAsConst(condition))
+            arguments.append(argument);
         CScriptEntry entry = plain(f, "project", action, arguments, repeats);
         if (kind == "codeN") {
             CScriptMethod method = entry.action();
@@ -175,16 +180,19 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(double, opacity);
         ScriptsFixture f;
-        QVector<CScriptArgument> arguments = {CScriptArgument::createConstArg(0.2)};
-        if (kind == "code")
-            arguments = {CScriptArgument::createJsCodeArg("function () {\n    return 0.2\n}\n")};
-        arguments += noCondition();
+        QVector<CScriptArgument> arguments;
+        arguments.append(kind == "code" ? CScriptArgument::createJsCodeArg("function () {\n    return 0.2\n}\n")
+                                        : CScriptArgument::createConstArg(0.2));
+        QVector<CScriptArgument> condition = noCondition();
         if (kind == "false")
-            arguments[2] = CScriptArgument::createConstArg("greater than (>)"), arguments[1] = CScriptArgument::createConstArg(1),
-            arguments[3] = CScriptArgument::createConstArg(2);
+            condition = {CScriptArgument::createConstArg(1), CScriptArgument::createConstArg("greater than (>)"),
+                         CScriptArgument::createConstArg(2)};
         if (kind == "notIncludes")
-            arguments[2] = CScriptArgument::createConstArg("not contains (!includes)"),
-            arguments[1] = CScriptArgument::createConstArg("abc"), arguments[3] = CScriptArgument::createConstArg("z");
+            condition = {CScriptArgument::createConstArg("abc"),
+                         CScriptArgument::createConstArg("not contains (!includes)"),
+                         CScriptArgument::createConstArg("z")};
+        for (const CScriptArgument& argument : qAsConst(condition))
+            arguments.append(argument);
         CScriptEntry entry = f.entry("start", "box", "actionSetOpacity", arguments);
         entry.setAnimationType(-2);
         const QString text = generate(f, entry);
