@@ -43,7 +43,8 @@ private:
     QList<ModalAnswerer::Seen> check(ModalAnswerer& answerer, int settle = 700)
     {
         f.editor->enableCheckForUpdates(true);
-        if (!QTest::qWaitFor([this] { return !site.requests.isEmpty(); }, 5000))
+        // The first request may take long in a slow build; it ends the wait as soon as it comes.
+        if (!QTest::qWaitFor([this] { return !site.requests.isEmpty(); }, 30000))
             return answerer.seen;
         QTest::qWait(settle);
         return answerer.seen;

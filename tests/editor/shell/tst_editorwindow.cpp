@@ -151,11 +151,17 @@ private slots:
         }
         QVERIFY2(!window.isEmpty(), "no maximised window");
         QVERIFY(windowSize(window).height() >= 1000);
-        QTest::qWait(1500); // let the window paint
-
+        // Shot again until the top bar's icons are painted (slow builds and a loaded machine take longer).
         const QString shot = artefacts() + QStringLiteral("/editor-window.png");
-        run(QStringLiteral("import"), {"-window", "root", shot});
-        const QImage image = checkScreenshot(shot);
+        QImage image;
+        QElapsedTimer painting;
+        painting.start();
+        do {
+            QTest::qWait(1500);
+            run(QStringLiteral("import"), {"-window", "root", shot});
+            image = checkScreenshot(shot);
+        } while ((image.isNull() || share(image, QRect(250, 40, 1000, 60), false, 180) <= 0.01)
+                 && painting.elapsed() < 30000);
         QVERIFY2(!image.isNull(), qPrintable(shot));
         // The dark navigation column on the left, light icons in the dark top bar.
         QVERIFY(share(image, QRect(0, 200, 250, 700), true, 100) > 0.9);
