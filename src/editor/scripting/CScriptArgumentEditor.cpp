@@ -135,11 +135,16 @@ const CScriptEntry* CScriptArgumentEditor::entry() const
     return m_model && m_index.isValid() ? m_model->entryAt(m_index.row()) : nullptr;
 }
 
+int CScriptArgumentEditor::position() const
+{
+    return m_index.column() - CScriptsModel::FirstArgumentColumn;
+}
+
 void CScriptArgumentEditor::setIndex(const QModelIndex& index)
 {
     m_index = index;
     const CScriptEntry* found = entry();
-    const int p = index.column() - 8;
+    const int p = position();
     const int n = found ? found->argumentsCount() : 0;
     bool exists = found && index.isValid() && p >= 0 && p < n;
     if (exists && !m_conditionMode && found->type() != CScriptEntry::SetProperty)
@@ -167,12 +172,13 @@ bool CScriptArgumentEditor::setupArgumentName()
         return false;
     const int column = m_index.column();
     if (found->type() == CScriptEntry::SetProperty) {
-        if (column == 8) {
+        if (column == CScriptsModel::FirstArgumentColumn) {
             m_ui->name->setText(tr("Property name"));
             return true;
         }
-        if (column == 9) {
-            m_ui->name->setText(m_model->index(m_index.row(), 8).data(Qt::DisplayRole).toString());
+        if (column == CScriptsModel::FirstArgumentColumn + 1) {
+            m_ui->name->setText(
+                m_model->index(m_index.row(), CScriptsModel::FirstArgumentColumn).data(Qt::DisplayRole).toString());
             return true;
         }
         qCWarning(logCategory()) << "setupArgumentName():" << "Invalid call. SetProperty must have only two arguments.";
@@ -240,8 +246,6 @@ template <typename T> T* CScriptArgumentEditor::getPlaceholderWidget(QWidget* pl
             connect(widget, meta.notifySignal(), this,
                     metaObject()->method(metaObject()->indexOfSlot("onArgumentDataUiChanged()")));
     }
-    if (widget->metaObject()->indexOfSignal("clicked(bool)") >= 0)
-        connect(widget, SIGNAL(clicked(bool)), this, SLOT(onArgumentWidgetClicked()));
     widget->setProperty("uiArgumentType", argumentType);
     return widget;
 }
@@ -514,7 +518,7 @@ void CScriptArgumentEditor::onArgumentTypeIndexChanged()
     const CScriptEntry* found = entry();
     if (!found)
         return;
-    qDebug() << "onArgumentTypeIndexChanged():" << box->currentIndex() << box->currentData();
+    qCDebug(logCategory()) << "onArgumentTypeIndexChanged():" << box->currentIndex() << box->currentData();
     const CScriptArgument made =
         m_model->createDefaultArgument(*found, position(), CScriptArgument::Type(box->currentData().toInt()));
     if (made.type() == CScriptArgument::Invalid) {
@@ -537,98 +541,75 @@ void CScriptArgumentEditor::onArgumentDataUiChanged()
     if (from != m_editorWidget || isProgrammatic(from))
         return;
     if (from == m_ui->codeEdit) {
-        const CScriptEntry* found = entry();
-        if (!found)
-            return;
-        CScriptArgument argument = found->argument(position());
-        argument.setJsCode(m_ui->codeEdit->toPlainText());
-        writeArgument(argument.toString());
+        changeArgument("onArgumentDataUiChanged()",
+                       [this](CScriptArgument& argument) { argument.setJsCode(m_ui->codeEdit->toPlainText()); });
         return;
     }
     applyArgumentDataFromUi(from);
 }
 
-void CScriptArgumentEditor::onArgumentWidgetClicked() {}
+bool CScriptArgumentEditor::changeArgument(const char* where, const std::function<void(CScriptArgument&)>& change)
+{
+    const CScriptEntry* found = entry();
+    if (!found) {
+        qCWarning(logCategory()) << where << "The entry does not exists!";
+        return false;
+    }
+    CScriptArgument argument = found->argument(position());
+    change(argument);
+    if (writeArgument(argument.toString()))
+        return true;
+    qCWarning(logCategory()) << where << "Unable to set data!" << m_index << "argument:" << argument.toString();
+    return false;
+}
 
 void CScriptArgumentEditor::onPropertyBaseChanged()
 {
-    const char* where = "void CScriptArgumentEditor::onPropertyBaseChanged()";
     auto* box = qobject_cast<QComboBox*>(sender());
     if (!box) {
-        qCWarning(logCategory()) << where << "Sender class type is not valid!";
+        qCWarning(logCategory()) << "onPropertyBaseChanged(): Sender class type is not valid!";
         return;
     }
     if (isProgrammatic(box))
         return;
-    const CScriptEntry* found = entry();
-    if (!found) {
-        qCWarning(logCategory()) << where << "The entry does not exists!";
-        return;
-    }
-    CScriptArgument argument = found->argument(position());
     const uint id = m_ui->propertyObject->currentData().toUInt();
-    qCDebug(logCategory()) << "onPropertyBaseChanged():" << argument.propertyObjId() << "changed to " << id;
-    argument.setPropertyObjId(id);
-    if (!writeArgument(argument.toString()))
-        qCWarning(logCategory()) << "onPropertyBaseChanged(): Unable to set data!" << m_index << "newId:" << id
-                                 << "argument:" << argument.toString();
+    changeArgument("onPropertyBaseChanged()", [id](CScriptArgument& argument) {
+        qCDebug(logCategory()) << "onPropertyBaseChanged():" << argument.propertyObjId() << "changed to " << id;
+        argument.setPropertyObjId(id);
+    });
 }
 
 void CScriptArgumentEditor::onPropertyNameChanged()
 {
-    const char* where = "void CScriptArgumentEditor::onPropertyNameChanged()";
     auto* box = qobject_cast<QComboBox*>(sender());
     if (!box) {
-        qCWarning(logCategory()) << where << "Sender class type is not valid!";
+        qCWarning(logCategory()) << "onPropertyNameChanged(): Sender class type is not valid!";
         return;
     }
     if (isProgrammatic(box))
         return;
-    const CScriptEntry* found = entry();
-    if (!found) {
-        qCWarning(logCategory()) << where << "The entry does not exists!";
-        return;
-    }
-    CScriptArgument argument = found->argument(position());
     const CIntrospectionProperty property = m_ui->propertyProperty->currentData().value<CIntrospectionProperty>();
-    qCDebug(logCategory()) << "onPropertyNameChanged():" << argument.propertyName() << "changed to " << property.name;
-    argument.setPropertyName(property.name);
-    argument.setPropertyObjSubObject(property.spec.subObject());
-    if (!writeArgument(argument.toString()))
-        qCWarning(logCategory()) << "onPropertyNameChanged(): Unable to set data!" << m_index
-                                 << "newProperty:" << property.name << "argument:" << argument.toString();
+    changeArgument("onPropertyNameChanged()", [&property](CScriptArgument& argument) {
+        qCDebug(logCategory()) << "onPropertyNameChanged():" << argument.propertyName() << "changed to "
+                               << property.name;
+        argument.setPropertyName(property.name);
+        argument.setPropertyObjSubObject(property.spec.subObject());
+    });
 }
 
 void CScriptArgumentEditor::onConditionOperatorIndexChanged()
 {
-    const CScriptEntry* found = entry();
-    if (!found) {
-        qCWarning(logCategory()) << "void CScriptArgumentEditor::onConditionOperatorIndexChanged()"
-                                 << "The entry does not exists!";
-        return;
-    }
-    CScriptArgument argument = found->argument(position());
     // The untranslated text is stored, so another UI language selects it back.
     const int item = m_ui->conditionOperator->currentIndex();
-    argument.setJsCode(item > 0 ? operatorSourceTexts().value(item) : QString());
-    if (!writeArgument(argument.toString()))
-        qCWarning(logCategory()) << "conditionOperator(): Unable to set data!" << m_index << "newProperty:"
-                                 << m_ui->conditionOperator->currentText() << "argument:" << argument.toString();
+    changeArgument("onConditionOperatorIndexChanged()", [item](CScriptArgument& argument) {
+        argument.setJsCode(item > 0 ? operatorSourceTexts().value(item) : QString());
+    });
 }
 
 void CScriptArgumentEditor::on_arithmeticComboBox_currentIndexChanged(int index)
 {
-    const char* where = "void CScriptArgumentEditor::on_arithmeticComboBox_currentIndexChanged(int)";
-    const CScriptEntry* found = entry();
-    if (!found) {
-        qCWarning(logCategory()) << where << "The entry does not exists!";
-        return;
-    }
-    CScriptArgument argument = found->argument(position());
-    qDebug() << where << argument.getConstValue() << argument.jsCode() << index;
-    argument.setJsCode(QString::number(index));
-    if (!writeArgument(argument.toString()))
-        qCWarning(logCategory()) << where << "Unable to set data!";
+    changeArgument("on_arithmeticComboBox_currentIndexChanged()",
+                   [index](CScriptArgument& argument) { argument.setJsCode(QString::number(index)); });
 }
 
 bool CScriptArgumentEditor::eventFilter(QObject* watched, QEvent* event)

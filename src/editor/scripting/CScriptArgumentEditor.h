@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <QModelIndex>
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
+class CScriptArgument;
 class CScriptEntry;
 class CScriptsModel;
 class QComboBox;
@@ -58,7 +60,6 @@ public slots:
     void applyArgumentDataFromUi(QObject* editor);
     void onArgumentTypeIndexChanged();
     void onArgumentDataUiChanged();
-    void onArgumentWidgetClicked();
     void onPropertyBaseChanged();
     void onPropertyNameChanged();
     void onConditionOperatorIndexChanged();
@@ -71,8 +72,11 @@ protected:
 
 private:
     const CScriptEntry* entry() const;
-    int position() const { return m_index.column() - 8; }
+    int position() const;
     bool writeArgument(const QString& text);
+    // Reads the edited argument, lets `change` alter it and writes it back; `where` names the
+    // caller in the warnings.
+    bool changeArgument(const char* where, const std::function<void(CScriptArgument&)>& change);
     void setupValueSpinBox(QWidget* spinBox, const CScriptEntry& entry);
 
     Ui::CScriptArgumentEditor* m_ui;

@@ -263,9 +263,10 @@ void CScriptsEditor::setupSpinBoxEditor(QSpinBox* spinBox, const QModelIndex& in
     CSmartDelegate::setupSpinBox(spinBox, index);
 }
 
-bool CScriptsEditor::setModelData(int column, const QVariant& value, int role)
+void CScriptsEditor::setModelDataFromUser(const QObject* widget, int column, const QVariant& value)
 {
-    return m_model->setData(m_model->index(m_currentRow, column), value, role);
+    if (CEditorUtils::ChangeHelper::getReason(widget) != CEditorUtils::ChangeHelper::ProgrammaticalChange)
+        m_model->setData(m_model->index(m_currentRow, column), value, CScriptsModel::EditDataRole);
 }
 
 int CScriptsEditor::addRow()
@@ -377,30 +378,22 @@ void CScriptsEditor::on_dataAnimationType_currentIndexChanged(int)
         CEditorUtils::ChangeHelper::setProgrammatically(ui->dataAnimationDuration, 0);
         ui->dataAnimationDuration->setEnabled(false);
     }
-    if (CEditorUtils::ChangeHelper::getReason(ui->dataAnimationType) == CEditorUtils::ChangeHelper::ProgrammaticalChange)
-        return;
-    setModelData(14, value, CScriptsModel::EditDataRole);
+    setModelDataFromUser(ui->dataAnimationType, 14, value);
 }
 
 void CScriptsEditor::on_dataAnimationDuration_valueChanged(int newDuration)
 {
-    if (CEditorUtils::ChangeHelper::getReason(ui->dataAnimationDuration) == CEditorUtils::ChangeHelper::ProgrammaticalChange)
-        return;
-    setModelData(15, newDuration, CScriptsModel::EditDataRole);
+    setModelDataFromUser(ui->dataAnimationDuration, 15, newDuration);
 }
 
 void CScriptsEditor::on_dataRepeats_valueChanged(int newRepeats)
 {
-    if (CEditorUtils::ChangeHelper::getReason(ui->dataRepeats) == CEditorUtils::ChangeHelper::ProgrammaticalChange)
-        return;
-    setModelData(6, newRepeats, CScriptsModel::EditDataRole);
+    setModelDataFromUser(ui->dataRepeats, 6, newRepeats);
 }
 
 void CScriptsEditor::on_dataRepeatInterval_valueChanged(int newRepeatInterval)
 {
-    if (CEditorUtils::ChangeHelper::getReason(ui->dataRepeatInterval) == CEditorUtils::ChangeHelper::ProgrammaticalChange)
-        return;
-    setModelData(7, newRepeatInterval, CScriptsModel::EditDataRole);
+    setModelDataFromUser(ui->dataRepeatInterval, 7, newRepeatInterval);
 }
 
 void CScriptsEditor::showEvent(QShowEvent* event)

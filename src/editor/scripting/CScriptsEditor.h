@@ -44,7 +44,8 @@ public:
     void updateRowDetails();
     QModelIndex getModelIndex(int row, int column) const;
     void setupSpinBoxEditor(QSpinBox* spinBox, const QModelIndex& index);
-    bool setModelData(int column, const QVariant& value, int role);
+    // Writes a cell of the current row unless `widget` is being set by the code itself.
+    void setModelDataFromUser(const QObject* widget, int column, const QVariant& value);
 
 signals:
     void execCommand(CUndoCommand* command);

@@ -8,6 +8,8 @@
 #include <QDebug>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 const QString unknownValue = QStringLiteral("undefined");
@@ -84,32 +86,30 @@ QString CScriptsGenerator::fill(const QString& pattern, const QStringList& value
     return result;
 }
 
+namespace {
+struct Escape
+{
+    char16_t character;
+    const char* text;
+};
+
+const Escape stringEscapes[] = {
+    {u'"', "\\\""}, {u'\\', "\\\\"}, {u'\n', "\\n"}, {u'\r', "\\r"}, {u'\t', "\\t"},
+};
+} // namespace
+
 QString CScriptsGenerator::stringLiteral(const QString& text)
 {
     QString literal = QStringLiteral("\"");
     for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '"':
-            literal += QStringLiteral("\\\"");
-            break;
-        case '\\':
-            literal += QStringLiteral("\\\\");
-            break;
-        case '\n':
-            literal += QStringLiteral("\\n");
-            break;
-        case '\r':
-            literal += QStringLiteral("\\r");
-            break;
-        case '\t':
-            literal += QStringLiteral("\\t");
-            break;
-        default:
-            if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.unicode() == 0x2028 || c.unicode() == 0x2029)
-                literal += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                literal += c;
-        }
+        const auto escape = std::find_if(std::begin(stringEscapes), std::end(stringEscapes),
+                                         [c](const Escape& e) { return e.character == c.unicode(); });
+        if (escape != std::end(stringEscapes))
+            literal += QLatin1String(escape->text);
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.unicode() == 0x2028 || c.unicode() == 0x2029)
+            literal += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            literal += c;
     }
     return literal + QLatin1Char('"');
 }

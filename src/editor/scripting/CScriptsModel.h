@@ -119,7 +119,8 @@ public:
     bool setActualData(const QModelIndex& index, const QVariant& value);
     bool setEntry(int row, const CScriptEntry& entry);
     bool removeEntries(const QVector<int>& rows);
-    bool addScriptEntry(const CScriptEntry& entry);
+    // Adds the entry to its owner and highlights it; its row, or -1.
+    int addScriptEntry(const CScriptEntry& entry);
     // Adds the entries to their owners in one undo step; entries that are invalid or name
     // objects outside the open project are left out. False when none is left.
     bool addScriptEntries(const QVector<CScriptEntry>& entries);

@@ -393,23 +393,21 @@ int CScriptsModel::addRow()
     entry.setSource(baseToScriptObject(base));
     entry.setTarget(baseToScriptObject(base));
     qCDebug(logCategory()) << "addRow()" << entry.toString(true);
-    if (!addScriptEntry(entry))
-        return -1;
-    const int row = findEntryFromEnd(entry);
-    if (row >= 0)
-        ensureEntryHighlight(row);
-    return row;
+    return addScriptEntry(entry);
 }
 
-bool CScriptsModel::addScriptEntry(const CScriptEntry& entry)
+int CScriptsModel::addScriptEntry(const CScriptEntry& entry)
 {
     CBase* owner = getBaseForScript(entry);
     if (!owner) {
         qCWarning(logCategory()) << "addScriptEntry(): Unable to resolve a base for entry.";
-        return false;
+        return -1;
     }
     emit execCommand(CScriptUndoCommand::addEntry(&entry, owner->path()));
-    return true;
+    const int row = findEntryFromEnd(entry);
+    if (row >= 0)
+        ensureEntryHighlight(row);
+    return row;
 }
 
 int CScriptsModel::duplicateRow(int row)
@@ -417,13 +415,9 @@ int CScriptsModel::duplicateRow(int row)
     const CScriptEntry* entry = entryAt(row);
     if (!entry)
         return -1;
+    // A copy: adding the entry changes the rows the pointer points into.
     const CScriptEntry copy = *entry;
-    if (!addScriptEntry(copy))
-        return -1;
-    const int found = findEntryFromEnd(copy);
-    if (found >= 0)
-        ensureEntryHighlight(found);
-    return found;
+    return addScriptEntry(copy);
 }
 
 void CScriptsModel::addAction(const CBase* source, QString eventName, const CBase* target, QString actionName,
@@ -431,11 +425,13 @@ void CScriptsModel::addAction(const CBase* source, QString eventName, const CBas
 {
     if (!source || !target)
         return;
+    const CScriptObjectSpec sourceSpec = CIntrospection::getSpecForBase(source);
+    const CScriptObjectSpec targetSpec = CIntrospection::getSpecForBase(target);
     CScriptEntry entry(CScriptEntry::Connection);
-    entry.setSource(CScriptObject(CIntrospection::getSpecForBase(source), source->id()));
-    entry.setEvent(CIntrospection::getEventInfo(CIntrospection::getSpecForBase(source), eventName));
-    entry.setTarget(CScriptObject(CIntrospection::getSpecForBase(target), target->id()));
-    const CScriptMethod action = CIntrospection::getActionInfo(CIntrospection::getSpecForBase(target), actionName);
+    entry.setSource(CScriptObject(sourceSpec, source->id()));
+    entry.setEvent(CIntrospection::getEventInfo(sourceSpec, eventName));
+    entry.setTarget(CScriptObject(targetSpec, target->id()));
+    const CScriptMethod action = CIntrospection::getActionInfo(targetSpec, actionName);
     entry.setAction(action);
     QVector<CScriptArgument> arguments;
     for (const QVariant& value : args)
@@ -447,11 +443,7 @@ void CScriptsModel::addAction(const CBase* source, QString eventName, const CBas
             arguments.append(CScriptArgument::createConstArg(QVariant()));
     }
     entry.setArguments(arguments);
-    if (!addScriptEntry(entry))
-        return;
-    const int row = findEntryFromEnd(entry);
-    if (row >= 0)
-        ensureEntryHighlight(row);
+    addScriptEntry(entry);
 }
 
 void CScriptsModel::addAction(const CBase* source, QString eventName, const CBase* target, QString actionName)
