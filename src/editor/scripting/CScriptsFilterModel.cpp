@@ -1,15 +1,11 @@
 #include "CScriptsFilterModel.h"
 
 #include "CBase.h"
-#include "CProject.h"
 #include "CScriptsModel.h"
+#include "ItemModelExtensions.h"
 
 namespace {
-const char* const capabilitiesProperty = "capabilities";
-const char* const editListRoleProperty = "edit-list-role";
-
-} // namespace
-
+// True when `parent` is `item` or one of its ancestors; false for a null item.
 bool testItemOrParent(const CBase* item, const CBase* parent)
 {
     for (const CBase* up = item; up; up = up->parentBase()) {
@@ -18,15 +14,14 @@ bool testItemOrParent(const CBase* item, const CBase* parent)
     }
     return false;
 }
+} // namespace
 
 CScriptsFilterModel::CScriptsFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {}
 
 void CScriptsFilterModel::setSourceModel(CScriptsModel* model)
 {
-    if (m_model) {
-        disconnect(m_model, &CScriptsModel::currentBaseChanged, this, &CScriptsFilterModel::whenCurrentBaseChanged);
+    if (m_model)
         disconnect(m_model, nullptr, this, nullptr);
-    }
     forgetSortTexts();
     if (model) {
         // Connected before the proxy's own handlers, which sort again at once.
@@ -36,12 +31,10 @@ void CScriptsFilterModel::setSourceModel(CScriptsModel* model)
         connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, &CScriptsFilterModel::forgetSortTexts);
         connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CScriptsFilterModel::forgetSortTexts);
         connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this, &CScriptsFilterModel::forgetSortTexts);
-        setProperty(capabilitiesProperty, model->property(capabilitiesProperty));
-        setProperty(editListRoleProperty, model->property(editListRoleProperty));
+        setProperty(CapabilitiesPropertyName, model->property(CapabilitiesPropertyName));
         connect(model, &CScriptsModel::currentBaseChanged, this, &CScriptsFilterModel::whenCurrentBaseChanged);
     } else {
-        setProperty(capabilitiesProperty, QVariant());
-        setProperty(editListRoleProperty, QVariant());
+        setProperty(CapabilitiesPropertyName, QVariant());
     }
     m_model = model;
     QSortFilterProxyModel::setSourceModel(model);
@@ -112,10 +105,9 @@ bool CScriptsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sou
     const CScriptEntry* entry = entryAt(sourceRow);
     if (!current || !entry)
         return false;
-    CProject* project = CProject::instance();
     for (const CScriptArgument& argument : entry->arguments()) {
-        if (argument.type() == CScriptArgument::Property && project &&
-            testItemOrParent(project->baseById(argument.propertyObjId(), nullptr), current))
+        if (argument.type() == CScriptArgument::Property &&
+            testItemOrParent(m_model->getBase(argument.propertyObjId()), current))
             return true;
     }
     return testItemOrParent(m_model->getBase(entry->source().id()), current) ||

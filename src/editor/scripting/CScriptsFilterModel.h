@@ -48,6 +48,3 @@ private:
     mutable QHash<quint64, QString> m_sortTexts;
     mutable QHash<int, QString> m_sortGroups;
 };
-
-// True when `parent` is `item` or one of its ancestors; false for a null item.
-bool testItemOrParent(const CBase* item, const CBase* parent);

@@ -82,7 +82,10 @@ QLoggingCategory& CScriptsModel::logCategory()
 
 CScriptsModel::CScriptsModel(QObject* parent) : QAbstractTableModel(parent)
 {
-    ItemModelExtensions::setCapabilities(ItemModelExtensions::CapabilityFlags(31), this);
+    ItemModelExtensions::setCapabilities(
+        ItemModelExtensions::EditTextList | ItemModelExtensions::EditDataList | ItemModelExtensions::EditDataTree |
+            ItemModelExtensions::EditExtendedSpinbox | ItemModelExtensions::EditExtendedDoubleSpinbox,
+        this);
     logCategory().setEnabled(QtDebugMsg, false);
     if (CContentModel::m_instance)
         connect(CContentModel::m_instance, &QAbstractItemModel::dataChanged, this,

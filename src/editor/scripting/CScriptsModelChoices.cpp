@@ -50,12 +50,6 @@ QString translated(const char* text)
 {
     return QCoreApplication::translate("CScriptsModel", text);
 }
-
-const CBase* baseWithId(quint32 id, CBase* context)
-{
-    CProject* project = CProject::instance();
-    return project ? project->baseById(id, context) : nullptr;
-}
 } // namespace
 
 QStringList CScriptsModel::getEventTextList(const CBase* base)
@@ -141,7 +135,7 @@ QVariant CScriptsModel::getArgumentTextList(const CScriptEntry& entry, int index
         else if (index == 1)
             texts = getArgument2TextList(entry);
     } else if (argument.type() == CScriptArgument::Property) {
-        const CBase* base = baseWithId(argument.propertyObjId(), m_projectRoot.data());
+        const CBase* base = getBase(argument.propertyObjId());
         for (const CIntrospectionProperty& property : CIntrospection::getBasePropertiesInfo(base))
             texts.append(property.title);
     }
@@ -158,7 +152,7 @@ QVariant CScriptsModel::getArgumentDataList(const CScriptEntry& entry, int index
         else if (index == 1)
             values = getArgument2DataList(entry);
     } else if (argument.type() == CScriptArgument::Property) {
-        const CBase* base = baseWithId(argument.propertyObjId(), m_projectRoot.data());
+        const CBase* base = getBase(argument.propertyObjId());
         CScriptObjectSpec spec;
         bool known = true;
         switch (base ? base->objectType() : CEnums::ObjectTypeNone) {

@@ -14,12 +14,6 @@
 #include <QLoggingCategory>
 
 namespace {
-CBase* baseWithId(quint32 id)
-{
-    CProject* project = CProject::instance();
-    return project ? project->baseById(id, nullptr) : nullptr;
-}
-
 bool sameArgumentTypes(const CScriptMethod& a, const CScriptMethod& b)
 {
     return a.argumentTypes() == b.argumentTypes();
@@ -47,11 +41,8 @@ bool CScriptsModel::setData(const QModelIndex& index, const QVariant& value, int
         }
         case 2:
         case 4: {
-            const CBase* base = m_projectRoot && CProject::instance()
-                                    ? CProject::instance()->baseById(column == 2 ? entry.source().id()
-                                                                                 : entry.target().id(),
-                                                                     m_projectRoot.data())
-                                    : nullptr;
+            const CBase* base =
+                m_projectRoot ? getBase(column == 2 ? entry.source().id() : entry.target().id()) : nullptr;
             const QStringList texts = column == 2 ? getEventTextList(base) : getActionTextList(base);
             const QStringList values = column == 2 ? getEventDataList(base) : getActionDataList(base);
             const int at = texts.indexOf(value.toString());
@@ -84,7 +75,7 @@ bool CScriptsModel::setEntryObject(CScriptEntry& entry, const QVariant& value, b
     bool isNumber = false;
     const uint id = value.toString().toUInt(&isNumber);
     if (isNumber) {
-        const CBase* base = baseWithId(id);
+        const CBase* base = getBase(id);
         if (!base) {
             qCDebug(logCategory()) << "setData(): Unable to get a base from passed id value" << value;
             return false;
@@ -167,7 +158,7 @@ bool CScriptsModel::setEntryAction(CScriptEntry& entry, const QString& text) con
         return false;
     if (action.spec().type() != entry.target().spec().type())
         action.mutableSpec().setType(entry.target().spec().type());
-    const CBase* target = baseWithId(entry.target().id());
+    const CBase* target = getBase(entry.target().id());
     if (!target)
         return false;
     CScriptObject targetObject = entry.target();
@@ -535,8 +526,7 @@ CScriptArgument CScriptsModel::createDefaultArgument(const CScriptEntry& entry, 
     case CScriptArgument::Property: {
         const char* signature =
             "CScriptArgument CScriptsModel::createDefaultArgument(const CScriptEntry &, int, CScriptArgument::Type) const";
-        CProject* project = CProject::instance();
-        const CBase* source = project ? project->baseById(entry.source().id(), m_projectRoot.data()) : nullptr;
+        const CBase* source = getBase(entry.source().id());
         if (!source) {
             qCWarning(logCategory()) << signature << "Could not resolve a base for id" << entry.source().id();
             return CScriptArgument();

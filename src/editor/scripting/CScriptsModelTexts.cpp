@@ -48,8 +48,7 @@ int CScriptsModel::getArgumentIndex(int column) const
 
 QString CScriptsModel::baseIdToText(uint id, bool inSentence) const
 {
-    CProject* project = CProject::instance();
-    const CBase* base = project ? project->baseById(id, nullptr) : nullptr;
+    const CBase* base = getBase(id);
     const QString text = CIntrospection::baseToText(
         base, inSentence ? CIntrospection::InSentence : CIntrospection::TitleWithKind);
     return text.isEmpty() ? QStringLiteral("Invalid%1").arg(id) : text;
@@ -57,8 +56,7 @@ QString CScriptsModel::baseIdToText(uint id, bool inSentence) const
 
 QString CScriptsModel::baseIdToTextShort(uint id) const
 {
-    CProject* project = CProject::instance();
-    const CBase* base = project ? project->baseById(id, nullptr) : nullptr;
+    const CBase* base = getBase(id);
     if (base && base == static_cast<const CBase*>(m_projectRoot.data()))
         return QStringLiteral("Project");
     return base ? base->title() : QString();
