@@ -8,15 +8,16 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+namespace {
+// Gives the menu the "macintosh" style where the platform has it; the style belongs to the menu.
 void stylizeMenu(QMenu* menu)
 {
-    if (!menu || !QStyleFactory::keys().contains(QStringLiteral("macintosh"), Qt::CaseInsensitive))
-        return;
     if (QStyle* style = QStyleFactory::create(QStringLiteral("macintosh"))) {
         style->setParent(menu);
         menu->setStyle(style);
     }
 }
+} // namespace
 
 CScriptsEditorArgumentMenu::CScriptsEditorArgumentMenu(CScriptsModel* model, QWidget* parent, bool)
     : QMenu(parent), m_propertyMenu(new QMenu(tr("Property"), this)), m_model(model)

@@ -37,6 +37,3 @@ private:
     QAction* m_event1Action;
     QAction* m_event2Action;
 };
-
-// Gives the menu the "macintosh" style where the platform has it; the style belongs to the menu.
-void stylizeMenu(QMenu* menu);

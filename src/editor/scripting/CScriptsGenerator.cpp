@@ -44,6 +44,17 @@ const char* const connectionsTemplate = "%4Connections {\n    target: %1\n    %2
 const char* const argumentTemplate = "function () {\n    return %1\n}\n";
 const char* const noReturnWarning = "//Warning: function above has no return statement!\n";
 
+// The characters a string literal writes as short escapes; other control and line-ending
+// characters are written by their four-digit code.
+struct Escape
+{
+    char16_t character;
+    const char* text;
+};
+const Escape stringEscapes[] = {
+    {u'"', "\\\""}, {u'\\', "\\\\"}, {u'\n', "\\n"}, {u'\r', "\\r"}, {u'\t', "\\t"},
+};
+
 // QML property names start with a lower-case letter.
 bool isQmlPropertyName(const QString& name)
 {
@@ -85,18 +96,6 @@ QString CScriptsGenerator::fill(const QString& pattern, const QStringList& value
     }
     return result;
 }
-
-namespace {
-struct Escape
-{
-    char16_t character;
-    const char* text;
-};
-
-const Escape stringEscapes[] = {
-    {u'"', "\\\""}, {u'\\', "\\\\"}, {u'\n', "\\n"}, {u'\r', "\\r"}, {u'\t', "\\t"},
-};
-} // namespace
 
 QString CScriptsGenerator::stringLiteral(const QString& text)
 {
