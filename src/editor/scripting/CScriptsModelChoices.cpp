@@ -152,29 +152,13 @@ QVariant CScriptsModel::getArgumentDataList(const CScriptEntry& entry, int index
         else if (index == 1)
             values = getArgument2DataList(entry);
     } else if (argument.type() == CScriptArgument::Property) {
+        // The same properties, in the same order, as the text list beside it.
         const CBase* base = getBase(argument.propertyObjId());
-        CScriptObjectSpec spec;
-        bool known = true;
-        switch (base ? base->objectType() : CEnums::ObjectTypeNone) {
-        case CEnums::ObjectTypeBlock:
-            spec = CScriptObjectSpec(CEnums::ObjectTypeBlock, uint(-1), CEnums::SubObjectAny);
-            break;
-        case CEnums::ObjectTypePage:
-            spec = CScriptObjectSpec(CEnums::ObjectTypePage, CEnums::SubObjectAny);
-            break;
-        case CEnums::ObjectTypeProject:
-            spec = CScriptObjectSpec(CEnums::ObjectTypeProject, CEnums::SubObjectAny);
-            break;
-        default:
-            known = false;
-        }
-        if (known) {
-            for (const CIntrospectionProperty& property : CIntrospection::getPropertiesInfo(spec))
-                // With its sub-object, so that a style or font property is not read from the object.
-                values.append(CScriptArgument::createPropertyArg(argument.propertyObjId(), property.spec.subObject(),
-                                                                 property.name)
-                                  .toString());
-        }
+        for (const CIntrospectionProperty& property : CIntrospection::getBasePropertiesInfo(base))
+            // With its sub-object, so that a style or font property is not read from the object.
+            values.append(
+                CScriptArgument::createPropertyArg(argument.propertyObjId(), property.spec.subObject(), property.name)
+                    .toString());
     }
     return values.isEmpty() ? QVariant() : QVariant(values);
 }

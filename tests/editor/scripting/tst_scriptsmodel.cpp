@@ -235,6 +235,44 @@ private slots:
         QCOMPARE(CScriptsModel().headerData(11, Qt::Horizontal).toString(), QStringLiteral("4Third argument"));
     }
 
+    // A property argument's choices: every text has the data of the property it names, for
+    // blocks of any kind, groups, pages and the project alike.
+    void propertyArgumentChoices_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::newRow("text block") << "box";
+        QTest::newRow("number block") << "n";
+        QTest::newRow("group") << "group";
+        QTest::newRow("page") << "home";
+        QTest::newRow("project") << "project";
+    }
+
+    void propertyArgumentChoices()
+    {
+        QFETCH(QString, object);
+        ScriptsFixture f;
+        const CBase* base = f.objects.value(object);
+        f.store(f.entry("start", "start", "actionSetOpacity",
+                        {CScriptArgument::createPropertyArg(base->id(), QStringLiteral("opacity"))}));
+        f.makeModel(f.start);
+        QCOMPARE(f.model->rowCount(), 1);
+        const QModelIndex cell = f.model->index(0, CScriptsModel::FirstArgumentColumn);
+        const QStringList texts = cell.data(ItemModelExtensions::EditTextListRole).toStringList();
+        const QVariantList values = cell.data(ItemModelExtensions::EditDataListRole).toList();
+        const QVector<CIntrospectionProperty> properties = CIntrospection::getBasePropertiesInfo(base);
+        QVERIFY(!properties.isEmpty());
+        QCOMPARE(texts.size(), properties.size());
+        QCOMPARE(values.size(), properties.size());
+        for (int i = 0; i < properties.size(); ++i) {
+            const CScriptArgument chosen = CScriptArgument::fromString(values.at(i).toString());
+            QCOMPARE(texts.at(i), properties.at(i).title);
+            QCOMPARE(chosen.type(), CScriptArgument::Property);
+            QCOMPARE(chosen.propertyObjId(), base->id());
+            QCOMPARE(chosen.propertyName(), properties.at(i).name);
+            QCOMPARE(chosen.propertySubObject(), properties.at(i).spec.subObject());
+        }
+    }
+
     // (column, value) -> the entry after the edit and the command.
     void edits_data()
     {
