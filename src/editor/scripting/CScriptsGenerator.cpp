@@ -113,6 +113,20 @@ QString CScriptsGenerator::stringLiteral(const QString& text)
     return literal + QLatin1Char('"');
 }
 
+const CScriptEntry* CScriptsGenerator::validEntry(const char* where) const
+{
+    const CScriptEntry* entry = m_model ? m_model->entryAt(m_row) : nullptr;
+    if (!entry) {
+        qWarning() << where << "Can't get entry!";
+        return nullptr;
+    }
+    if (!entry->isValid()) {
+        qWarning() << where << "Can't generate script for invalid entry!";
+        return nullptr;
+    }
+    return entry;
+}
+
 QString CScriptsGenerator::generateConnection(const QModelIndex& index)
 {
     const auto* model = qobject_cast<const CScriptsModel*>(index.model());
@@ -127,15 +141,9 @@ QString CScriptsGenerator::generateConnection(const QModelIndex& index)
 QString CScriptsGenerator::generateConnectionCode()
 {
     const char* where = "QString CScriptsGenerator::generateConnectionCode()";
-    const CScriptEntry* entry = m_model ? m_model->entryAt(m_row) : nullptr;
-    if (!entry) {
-        qWarning() << where << "Can't get entry!";
+    const CScriptEntry* entry = validEntry(where);
+    if (!entry)
         return QString();
-    }
-    if (!entry->isValid()) {
-        qWarning() << where << "Can't generate script for invalid entry!";
-        return QString();
-    }
     m_failed = false;
     const QString functions = wrapJsArgumentsToFunctions(entry);
     const QString source = objectGetter(entry->source().id(), entry->source().spec().subObject());
@@ -183,15 +191,9 @@ QString CScriptsGenerator::generateArgumentJS(const CScriptsModel* model, const 
 QString CScriptsGenerator::jsCodeForArgument(int argument)
 {
     const char* where = "QString CScriptsGenerator::jsCodeForArgument(int)";
-    const CScriptEntry* entry = m_model ? m_model->entryAt(m_row) : nullptr;
-    if (!entry) {
-        qWarning() << where << "Can't get entry!";
+    const CScriptEntry* entry = validEntry(where);
+    if (!entry)
         return QString();
-    }
-    if (!entry->isValid()) {
-        qWarning() << where << "Can't generate script for invalid entry!";
-        return QString();
-    }
     return jsCodeForArgument(entry, argument);
 }
 

@@ -39,6 +39,8 @@ public:
 private:
     // Set by any part that cannot be written; the whole text is then dropped.
     void fail(const char* where, const QString& message);
+    // The entry of the generator's row, or null with a warning when it is missing or not valid.
+    const CScriptEntry* validEntry(const char* where) const;
 
     const CScriptsModel* m_model;
     int m_row;
