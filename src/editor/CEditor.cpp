@@ -2043,7 +2043,7 @@ void CEditor::addBlock(CBlock::DelegateEnum type, QString subType)
         converter.chartsDatabase();
         if (converter.fillDatabase())
             m_dataProcessor->cacheFiles(CEditorDataProcessor::QueriedDelegateTableSqliteFile, blockPath,
-                                        {CAppPaths::resolveIn(CAppPaths::tempPath(), converter.m_outputFileName)});
+                                        {converter.outputPath()});
     }
 
     if (kind != CBlock::DelegateControls || !m_currentBlock)

@@ -150,7 +150,7 @@ void DatabaseConverterTest::fillDatabaseKeepsFieldNames()
     QCOMPARE(converter.csvHeaders(), fields);
     QVERIFY(converter.fillDatabase());
 
-    const TableContent table = readTable(CAppPaths::tempPath() + converter.m_outputFileName);
+    const TableContent table = readTable(converter.outputPath());
     QCOMPARE(table.fields, QStringList{QStringLiteral("_id")} + fields);
     QCOMPARE(table.rows.size(), 1);
     QCOMPARE(table.rows.first(), firstRow);
@@ -281,7 +281,7 @@ void DatabaseConverterTest::readers()
     }
 
     QVERIFY(converter.fillDatabase());
-    const TableContent table = readTable(CAppPaths::tempPath() + converter.m_outputFileName);
+    const TableContent table = readTable(converter.outputPath());
     QCOMPARE(table.fields, QStringList{QStringLiteral("_id")} + fields);
     if (!sameRows(table.rows, rows))
         QCOMPARE(table.rows, rows);
@@ -349,7 +349,7 @@ void DatabaseConverterTest::numericFieldsFollowTheSeparator()
     converter.m_numericFields = QStringList{QStringLiteral("v")};
     converter.m_decimalSeparator = separator;
     QVERIFY(converter.fillDatabase());
-    const TableContent table = readTable(CAppPaths::tempPath() + converter.m_outputFileName);
+    const TableContent table = readTable(converter.outputPath());
     QCOMPARE(table.types, (QStringList{"INTEGER", type, "TEXT"}));
     QStringList column;
     for (const QStringList& row : table.rows)
@@ -369,7 +369,7 @@ void DatabaseConverterTest::eachBuildWritesItsOwnFile()
     QVERIFY(converter.m_outputFileName.endsWith(QLatin1String(".sqlite")));
     QVERIFY(converter.m_outputFileName != first);
     QCOMPARE(readTable(CAppPaths::tempPath() + first).rows, (QList<QStringList>{{"1", "2"}}));
-    QCOMPARE(readTable(CAppPaths::tempPath() + converter.m_outputFileName).rows.size(), 2);
+    QCOMPARE(readTable(converter.outputPath()).rows.size(), 2);
 }
 
 void DatabaseConverterTest::headerWidthFromTheFirstRecord_data()
@@ -403,14 +403,24 @@ void DatabaseConverterTest::headerWidthFromTheFirstRecord()
     QCOMPARE(converter.getCsvRow(1), (QStringList{"1", "2", "3", "4"}));
     QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
     QVERIFY(converter.fillDatabase());
-    const TableContent table = readTable(CAppPaths::tempPath() + converter.m_outputFileName);
+    const TableContent table = readTable(converter.outputPath());
     QCOMPARE(table.fields, QStringList{QStringLiteral("_id")} + headers);
     QCOMPARE(table.rows, rows);
 }
 
 void DatabaseConverterTest::previewParsesOnlyItsRows()
 {
-    // An unclosed quote far down would swallow the rest of the text: the first rows never reach it.
+    // The parser stops after the records asked for; a qualified line break stays inside its record.
+    const QString quoted = QStringLiteral("a;\"x\ny\"\r\n1;2\r\n3;4");
+    const QString quote = QStringLiteral("\"");
+    QCOMPARE(CCsvParser::parse(quoted, QStringLiteral(";"), quote, 0), QVector<QStringList>());
+    QCOMPARE(CCsvParser::parse(quoted, QStringLiteral(";"), quote, 2),
+             (QVector<QStringList>{{"a", "x\ny"}, {"1", "2"}}));
+    QCOMPARE(CCsvParser::parse(quoted, QStringLiteral(";"), quote, 9),
+             CCsvParser::parse(quoted, QStringLiteral(";"), quote));
+
+    // The preview's rows come from the first records (an unclosed quote ends the text); the build
+    // after a preview still reads every record, not the ones the preview parsed.
     QString text = QStringLiteral("a;b\n");
     for (int i = 0; i < 5000; ++i)
         text += QStringLiteral("%1;x\n").arg(i);
@@ -418,10 +428,15 @@ void DatabaseConverterTest::previewParsesOnlyItsRows()
     CDatabaseConverter converter;
     converter.setDataFromString(text);
     converter.setCsvDelimiter(QStringLiteral(";"));
-    QCOMPARE(CCsvParser::parse(text, QStringLiteral(";"), QStringLiteral("\""), 3).size(), 3);
+    QCOMPARE(CCsvParser::parse(text, QStringLiteral(";"), quote, 3).size(), 3);
     QCOMPARE(converter.csvHeaders(), (QStringList{"a", "b"}));
     QCOMPARE(converter.getCsvRow(20), (QStringList{"19", "x"}));
     QCOMPARE(converter.getCsvRow(4000), (QStringList{"3999", "x"}));
+    QCOMPARE(converter.getCsvRow(1), (QStringList{"0", "x"}));
+    QVERIFY(converter.fillDatabase());
+    const TableContent table = readTable(converter.outputPath());
+    QCOMPARE(table.rows.size(), CCsvParser::parse(text, QStringLiteral(";"), quote).size() - 1);
+    QCOMPARE(table.rows.at(4999), (QStringList{"4999", "x"}));
 }
 
 void DatabaseConverterTest::editedNames_data()
@@ -448,7 +463,7 @@ void DatabaseConverterTest::editedNames()
     converter.setCsvDelimiter(QStringLiteral(";"));
     converter.m_fieldNames = edited;
     QVERIFY(converter.fillDatabase());
-    const TableContent table = readTable(CAppPaths::tempPath() + converter.m_outputFileName);
+    const TableContent table = readTable(converter.outputPath());
     QCOMPARE(table.fields, QStringList{QStringLiteral("_id")} + fields);
     QCOMPARE(table.rows, QList<QStringList>{firstRow});
 }

@@ -113,11 +113,17 @@ int nameIndex(const QStringList& names, const QString& name)
     return -1;
 }
 
+// A name of its own for every written database, so that a file handed on is never replaced.
+QString newOutputName()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".sqlite");
+}
+
 } // namespace
 
 CDatabaseConverter::CDatabaseConverter(QObject* parent)
     : QObject(parent)
-    , m_outputFileName(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".sqlite"))
+    , m_outputFileName(newOutputName())
     , m_fetcher(new CDataFetcher(this))
 {
     m_fetcher->setMaximumSize(MaximumSourceSize);
@@ -697,22 +703,19 @@ bool CDatabaseConverter::buildTable(Table* table, QString* error)
 
 bool CDatabaseConverter::fillDatabase()
 {
-    m_outputFileName = QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".sqlite");
-    const QString path = CAppPaths::resolveIn(CAppPaths::tempPath(), m_outputFileName);
-    if (path.isEmpty()) {
-        m_text = tr("\"%1\" cannot be written in the temporary folder.").arg(m_outputFileName);
-        qWarning() << "CDatabaseConverter:" << m_text;
-        return false;
-    }
+    m_outputFileName = newOutputName();
     Table table;
     QString error;
-    if (!buildTable(&table, &error) || !CDataTableWriter::writeFile(path, table.fields, table.numeric, table.rows, &error)) {
+    if (!buildTable(&table, &error)
+        || !CDataTableWriter::writeFile(outputPath(), table.fields, table.numeric, table.rows, &error)) {
         m_text = error;
         qWarning() << "CDatabaseConverter: cannot write the database:" << error;
         return false;
     }
     return true;
 }
+
+QString CDatabaseConverter::outputPath() const { return CAppPaths::tempPath() + m_outputFileName; }
 
 bool CDatabaseConverter::writeInto(QSqlDatabase& db, QString* error)
 {

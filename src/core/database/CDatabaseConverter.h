@@ -100,6 +100,8 @@ public:
     // Writes a new file each time (m_outputFileName names it afterwards), so a file handed on
     // earlier is never replaced.
     bool fillDatabase();
+    // The file m_outputFileName names in the temporary folder.
+    QString outputPath() const;
     // The cached image names the last written database refers to.
     QStringList getSavedImages();
     // Drops every row and makes "data" again with "_id" and `columns`; the third list is

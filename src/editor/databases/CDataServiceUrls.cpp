@@ -1,9 +1,8 @@
 #include "CDataServiceUrls.h"
 
 #include "CAppPaths.h"
+#include "CServiceAddress.h"
 
-#include <QDebug>
-#include <QHostAddress>
 #include <QStringList>
 #include <QUrl>
 
@@ -24,12 +23,6 @@ ServiceHost configuredHost(const QString& key)
         return {};
     const QUrl url(text.contains(QLatin1String("://")) ? text : QStringLiteral("http://") + text);
     return {url.host().toLower(), url.port(-1)};
-}
-
-bool isLoopback(const QString& host)
-{
-    const QHostAddress address(host);
-    return host == QLatin1String("localhost") || (!address.isNull() && address.isLoopback());
 }
 
 } // namespace
@@ -56,11 +49,9 @@ QString CDataServiceUrls::sheetsExport(const QString& url)
         return url;
     // scheme, "", host, "spreadsheets", "d", the document key: the export goes after the key.
     QStringList parts = url.split(QLatin1Char('/'));
-    qDebug() << "void CFormImportDatabase::on_downloadFile_clicked()" << url << parts;
     while (parts.size() >= 7)
         parts.removeLast();
     parts.append(sheetsExportPart);
-    qDebug() << "void CFormImportDatabase::on_downloadFile_clicked()" << parts << parts.join(QLatin1Char('/'));
     return parts.join(QLatin1Char('/'));
 }
 
@@ -80,7 +71,5 @@ bool CDataServiceUrls::offersWriteBack(const QString& url)
     if (!atService(url, QStringLiteral("firebase")))
         return false;
     const QUrl parsed(url.trimmed());
-    const bool secure = parsed.scheme() == QLatin1String("https")
-                        || (parsed.scheme() == QLatin1String("http") && isLoopback(configuredHost(QStringLiteral("firebase")).host));
-    return secure && parsed.path().endsWith(QLatin1String(".json"));
+    return CServiceAddress::isAcceptable(parsed) && parsed.path().endsWith(QLatin1String(".json"));
 }

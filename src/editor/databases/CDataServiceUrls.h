@@ -19,6 +19,6 @@ public:
     // already ends with it; anything else is returned as it is.
     static QString firebaseJson(const QString& url);
     // Whether a download from `url` may be written back to: a realtime-database JSON address,
-    // over https (or http at a loopback host, for local test servers).
+    // over an address CServiceAddress accepts (https, or http to this computer).
     static bool offersWriteBack(const QString& url);
 };

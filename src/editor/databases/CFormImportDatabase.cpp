@@ -3,9 +3,9 @@
 #include "ui_CFormImportDatabase.h"
 
 #include "CBlock.h"
-#include "CContentController.h"
 #include "CDatabaseConverter.h"
 #include "CEditorDataProcessor.h"
+#include "CServiceAddress.h"
 #include "IEditor.h"
 
 #include <QCloseEvent>
@@ -97,10 +97,10 @@ void CFormImportDatabase::closeEvent(QCloseEvent* event)
 
 void CFormImportDatabase::on_pushButtonInfo_clicked()
 {
-    const QString domain = CContentController::m_instance ? CContentController::m_instance->docsDomain() : QString();
-    if (domain.isEmpty())
+    const QString docs = CServiceAddress::docsBase();
+    if (docs.isEmpty())
         return;
-    QDesktopServices::openUrl(QUrl(domain + QStringLiteral("/reference/inspector/widget/table/database_import_form.html"),
+    QDesktopServices::openUrl(QUrl(docs + QStringLiteral("/reference/inspector/widget/table/database_import_form.html"),
                                    QUrl::TolerantMode));
 }
 

@@ -5,7 +5,6 @@
 
 #include "ui_CFormImportDatabase.h"
 
-#include "CAppPaths.h"
 #include "CBlock.h"
 #include "CDataServiceUrls.h"
 #include "CDatabaseConverter.h"
@@ -82,7 +81,7 @@ void CFormImportDatabase::finish()
             IEditor::instance->viewWarning(tr("Import database"), tr("The database could not be written."));
             return;
         }
-        const QString file = CAppPaths::tempPath() + m_converter->m_outputFileName;
+        const QString file = m_converter->outputPath();
         m_databaseInfo.savedImages = m_converter->getSavedImages().join(QLatin1Char('\n'));
 
         Build build;

@@ -315,7 +315,7 @@ void CFormImportDatabase::acceptNumericFields()
         separator = QStringLiteral(".");
     m_converter->m_decimalSeparator = separator;
     m_databaseInfo.decimalSeparator = separator;
-    qDebug() << "void CFormImportDatabase::on_buttonNext_clicked()" << m_converter->m_numericFields << separator;
+    qDebug() << "void CFormImportDatabase::acceptNumericFields()" << m_converter->m_numericFields << separator;
 }
 
 void CFormImportDatabase::whenBlockCsvDelimiterChanged()
