@@ -1,6 +1,7 @@
 #include "CLiveEvents.h"
 
 #include "CBase.h"
+#include "CContentController.h"
 #include "CMagazine.h"
 #include "CPage.h"
 #include "CProject.h"
@@ -45,7 +46,21 @@ CLiveEvents::CLiveEvents(CScriptEngine* engine) : QObject(engine), m_engine(engi
         app->installEventFilter(this);
     m_poll.setInterval(kPollInterval);
     connect(&m_poll, &QTimer::timeout, this, &CLiveEvents::pollOnline);
-    m_poll.start();
+    // The poll runs only while the project plays: an editor that edits is never woken by it.
+    if (CContentController* controller = engine->controller()) {
+        connect(controller, &CContentController::appModeChanged, this, &CLiveEvents::updatePoll);
+        connect(controller, &CContentController::scriptingSuspendedChanged, this, &CLiveEvents::updatePoll);
+    }
+    connect(engine->project(), &CProject::scriptingEnabledChanged, this, &CLiveEvents::updatePoll);
+    updatePoll();
+}
+
+void CLiveEvents::updatePoll()
+{
+    if (!playing())
+        m_poll.stop();
+    else if (!m_poll.isActive())
+        m_poll.start();
 }
 
 CLiveEvents* CLiveEvents::of(const CScriptEngine* engine)
