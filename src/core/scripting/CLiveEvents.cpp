@@ -1,7 +1,6 @@
 #include "CLiveEvents.h"
 
 #include "CBase.h"
-#include "CContentController.h"
 #include "CMagazine.h"
 #include "CPage.h"
 #include "CProject.h"
@@ -46,11 +45,8 @@ CLiveEvents::CLiveEvents(CScriptEngine* engine) : QObject(engine), m_engine(engi
         app->installEventFilter(this);
     m_poll.setInterval(kPollInterval);
     connect(&m_poll, &QTimer::timeout, this, &CLiveEvents::pollOnline);
-    // The poll runs only while the project plays: an editor that edits is never woken by it.
-    if (CContentController* controller = engine->controller()) {
-        connect(controller, &CContentController::appModeChanged, this, &CLiveEvents::updatePoll);
-        connect(controller, &CContentController::scriptingSuspendedChanged, this, &CLiveEvents::updatePoll);
-    }
+    // The poll runs only while the project plays: an editor that edits is never woken by it. The
+    // engine also calls updatePoll when its controller's mode or suspension changes.
     connect(engine->project(), &CProject::scriptingEnabledChanged, this, &CLiveEvents::updatePoll);
     updatePoll();
 }

@@ -35,6 +35,8 @@ public:
     // isOnline, a change also raises eventOnlineStatus. It polls itself every few seconds
     // while the project plays.
     void pollOnline();
+    // Starts the network poll when the project plays, stops it otherwise.
+    void updatePoll();
 
     // An address handed to the program (a link opened with it): a local file becomes the
     // project's incomingContent (eventIncoming), anything else its incomingUrl
@@ -46,8 +48,6 @@ protected:
 
 private:
     bool playing() const;
-    // Starts the network poll when the project plays, stops it otherwise.
-    void updatePoll();
     void key(const QKeyEvent* event);
     void pointer(const QEvent* event);
     // Raises on the project's adaptor and, with `onPage`, on the shown page's.
