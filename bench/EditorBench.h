@@ -17,11 +17,13 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProgressDialog>
+#include <QSettings>
 #include <QVector>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace EditorBench {
 
@@ -71,6 +73,23 @@ inline bool editorIdle(CEditor* editor)
 {
     return editor->cacheController()->currentOperation() == CCacheController::Idle
            && !editor->cacheProgressDialog()->isVisible() && !editor->project()->isResetInProgress();
+}
+
+// The core started for the editor with its settings in `settingsFolder`, and an editor window
+// shown over it: no first-run wizard and no update check during the measurement.
+inline std::unique_ptr<CEditor> startEditor(const QString& settingsFolder)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder);
+    CContentController::prepare(QCoreApplication::instance(), CContentController::Editor);
+    // After prepare, which names the settings file.
+    QSettings().setValue(QStringLiteral("firstRun"), true);
+    QSettings().setValue(QStringLiteral("checkUpdate"), false);
+    CContentController::init(CContentController::Editor, QCoreApplication::instance(), nullptr);
+    auto editor = std::make_unique<CEditor>(nullptr);
+    editor->resize(1000, 700);
+    editor->show();
+    return editor;
 }
 
 // `releaseEditor` drops the benchmarks' editor before the core is shut down.

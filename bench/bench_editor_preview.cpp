@@ -24,7 +24,6 @@
 #include <QProgressDialog>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <benchmark/benchmark.h>
@@ -155,16 +154,7 @@ int main(int argc, char** argv)
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     Bench bench;
     g_bench = &bench;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, bench.work.filePath(QStringLiteral("settings")));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, bench.work.filePath(QStringLiteral("settings")));
-    CContentController::prepare(QCoreApplication::instance(), CContentController::Editor);
-    QSettings().setValue(QStringLiteral("firstRun"), true);
-    // No update check during the measurement.
-    QSettings().setValue(QStringLiteral("checkUpdate"), false);
-    CContentController::init(CContentController::Editor, QCoreApplication::instance(), nullptr);
-    bench.editor = std::make_unique<CEditor>(nullptr);
-    bench.editor->resize(1000, 700);
-    bench.editor->show();
+    bench.editor = EditorBench::startEditor(bench.work.filePath(QStringLiteral("settings")));
     if (!prepare()) {
         qWarning("The benchmark project could not be made, or the player is not beside the benchmark.");
         return 1;

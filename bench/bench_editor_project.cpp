@@ -26,7 +26,6 @@
 #include <QProgressDialog>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
@@ -237,15 +236,7 @@ int main(int argc, char** argv)
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     Bench bench;
     g_bench = &bench;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, bench.work.filePath(QStringLiteral("settings")));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, bench.work.filePath(QStringLiteral("settings")));
-    CContentController::prepare(QCoreApplication::instance(), CContentController::Editor);
-    // After prepare, which names the settings file: no first-run wizard over the window.
-    QSettings().setValue(QStringLiteral("firstRun"), true);
-    CContentController::init(CContentController::Editor, QCoreApplication::instance(), nullptr);
-    bench.editor = std::make_unique<CEditor>(nullptr);
-    bench.editor->resize(1000, 700);
-    bench.editor->show();
+    bench.editor = EditorBench::startEditor(bench.work.filePath(QStringLiteral("settings")));
     if (!prepare()) {
         qWarning("The benchmark project could not be made.");
         return 1;

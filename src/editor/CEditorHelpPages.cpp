@@ -34,11 +34,7 @@ void CEditor::showHelp()
 {
     CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Help"), QString(), 0);
     CAnalytics::sendAppview(QStringLiteral("help"), QString(), QString());
-    QString docs = CServiceAddress::docsBase();
-    const int zero = docs.indexOf(QChar(0));
-    if (zero >= 0)
-        docs.truncate(zero);
-    openServicePage(docs, QString(), QStringLiteral("docs"));
+    openServicePage(CServiceAddress::docsBase(), QString(), QStringLiteral("docs"));
 }
 
 void CEditor::serviceSupport()

@@ -10,6 +10,7 @@
 #include "CDownloadManager.h"
 #include "CEditorUtils.h"
 #include "CFormTemplates.h"
+#include "CNetworkRules.h"
 #include "CServiceAddress.h"
 #include "CUpdater.h"
 
@@ -152,7 +153,7 @@ void CEditor::downloadFromCustomFile(QString filename, int size)
     if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
     // Components become code in the components menu: they come from the configured site only.
-    const QUrl origin(CServiceAddress::base(QStringLiteral("components")));
+    const QString origin = CNetworkRules::origin(QUrl(CServiceAddress::base(QStringLiteral("components"))));
     while (!list.atEnd()) {
         QByteArray line = list.readLine();
         const int zero = line.indexOf('\0');
@@ -165,7 +166,7 @@ void CEditor::downloadFromCustomFile(QString filename, int size)
         if (line.isEmpty())
             continue;
         const QUrl url(QString::fromLatin1(line), QUrl::StrictMode);
-        if (origin.isEmpty() || !CServiceAddress::isAcceptable(url) || !CServiceAddress::isSameOrigin(url, origin)) {
+        if (origin.isEmpty() || !CServiceAddress::isAcceptable(url) || CNetworkRules::origin(url) != origin) {
             qWarning().noquote() << "A component address outside the components site is skipped:"
                                  << QString::fromLatin1(line);
             continue;

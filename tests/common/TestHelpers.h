@@ -11,8 +11,11 @@
 #include <QImage>
 #include <QMap>
 #include <QPixmap>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QProcess>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QString>
@@ -49,6 +52,17 @@ inline QQuickItem* findItem(QQuickItem* root, const QString& objectName)
             return found;
     }
     return nullptr;
+}
+
+// The editor's live view on `engine`, with `editor` as its "editor"; the caller owns it and
+// checks its status.
+inline QQuickView* editorView(QQmlEngine* engine, QObject* editor)
+{
+    engine->rootContext()->setContextProperty(QStringLiteral("editor"), editor);
+    auto* view = new QQuickView(engine, nullptr);
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
+    return view;
 }
 
 // The folder that keeps a test's screenshots (QUILLORA_ARTEFACTS, set for the tests run under Xvfb).

@@ -927,6 +927,9 @@ void ScriptConformanceTest::inputAndSystemEvents()
 
     CLiveEvents* live = CLiveEvents::of(m_project->scriptEngine());
     QVERIFY(live);
+    // A project that no controller shows neither filters the application's events nor polls.
+    CProject unshown(nullptr, false);
+    QVERIFY(!CLiveEvents::of(unshown.scriptEngine()));
     QSignalSpy online(project, SIGNAL(eventOnlineStatus()));
     const auto probe = CLiveEvents::onlineProbe;
     bool connected = true;

@@ -158,9 +158,9 @@ QVariantMap CSceneHelper::groupLayout(QObject* group) const
 {
     QVariantMap placements;
     const auto* blockGroup = qobject_cast<const CBlockGroup*>(group);
-    const QList<CPageItem*> items = CGroupActions::laidOutItems(blockGroup);
-    const QVector<QPointF> offsets = CGroupActions::layoutOffsets(blockGroup);
-    for (int i = 0; i < offsets.size() && i < items.size(); ++i)
+    QList<CPageItem*> items;
+    const QVector<QPointF> offsets = CGroupActions::layoutOffsets(blockGroup, nullptr, &items);
+    for (int i = 0; i < offsets.size(); ++i)
         placements.insert(QString::number(items.at(i)->id()), offsets.at(i));
     return placements;
 }

@@ -75,10 +75,13 @@ QList<CPageItem*> CGroupActions::laidOutItems(const CBlockGroup* group)
     return items;
 }
 
-QVector<QPointF> CGroupActions::layoutOffsets(const CBlockGroup* group, QSizeF* contentSize)
+QVector<QPointF> CGroupActions::layoutOffsets(const CBlockGroup* group, QSizeF* contentSize,
+                                              QList<CPageItem*>* laidOut)
 {
     QVector<QPointF> offsets;
     const QList<CPageItem*> items = laidOutItems(group);
+    if (laidOut)
+        *laidOut = items;
     QSizeF size(1, 1);
     if (!group || items.isEmpty() || layoutOf(group) == CEnums::GroupLayoutAbsolute) {
         if (contentSize)

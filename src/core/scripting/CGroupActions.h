@@ -19,8 +19,10 @@ public:
 
     // The items the layout places, in order (hidden ones left out with layoutOnlyVisible).
     static QList<CPageItem*> laidOutItems(const CBlockGroup* group);
-    // The top-left offset of each laid-out item and the size of all of them, by the group's layout.
-    static QVector<QPointF> layoutOffsets(const CBlockGroup* group, QSizeF* contentSize = nullptr);
+    // The top-left offset of each laid-out item and the size of all of them, by the group's layout;
+    // `laidOut` receives the items the offsets belong to.
+    static QVector<QPointF> layoutOffsets(const CBlockGroup* group, QSizeF* contentSize = nullptr,
+                                          QList<CPageItem*>* laidOut = nullptr);
     // Moves the content (clamped to what can scroll) and raises the scroll events; false when
     // it was there already.
     static bool scrollTo(const CScriptActions::Context& context, CBlockGroup* group, double x, double y);

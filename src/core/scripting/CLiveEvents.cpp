@@ -45,7 +45,18 @@ CLiveEvents::CLiveEvents(CScriptEngine* engine) : QObject(engine), m_engine(engi
         app->installEventFilter(this);
     m_poll.setInterval(kPollInterval);
     connect(&m_poll, &QTimer::timeout, this, &CLiveEvents::pollOnline);
-    m_poll.start();
+    // The poll runs only while the project plays: an editor that edits is never woken by it. The
+    // engine also calls updatePoll when its controller's mode or suspension changes.
+    connect(engine->project(), &CProject::scriptingEnabledChanged, this, &CLiveEvents::updatePoll);
+    updatePoll();
+}
+
+void CLiveEvents::updatePoll()
+{
+    if (!playing())
+        m_poll.stop();
+    else if (!m_poll.isActive())
+        m_poll.start();
 }
 
 CLiveEvents* CLiveEvents::of(const CScriptEngine* engine)

@@ -17,7 +17,7 @@ class QUrl;
 // script: keys, pointer and swipes on the live view (the project's, and the shown page's
 // where the catalogue lists them), the network going up or down, and addresses handed to the
 // program. Nothing is raised while the editor edits the project or scripting is off. One per
-// script engine, made by it.
+// script engine, made by it when a controller first shows its project.
 class QUILLORA_CORE_EXPORT CLiveEvents : public QObject
 {
     Q_OBJECT
@@ -32,8 +32,11 @@ public:
     // other than loopback that has an address.
     static std::function<bool()> onlineProbe;
     // Asks the probe now, while the project plays: the first answer sets the project's
-    // isOnline, a change also raises eventOnlineStatus. It polls itself every few seconds.
+    // isOnline, a change also raises eventOnlineStatus. It polls itself every few seconds
+    // while the project plays.
     void pollOnline();
+    // Starts the network poll when the project plays, stops it otherwise.
+    void updatePoll();
 
     // An address handed to the program (a link opened with it): a local file becomes the
     // project's incomingContent (eventIncoming), anything else its incomingUrl

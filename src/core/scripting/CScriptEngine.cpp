@@ -75,7 +75,6 @@ CScriptEngine::CScriptEngine(CProject* project) : QObject(project), m_project(pr
     connect(&m_rebuildTimer, &QTimer::timeout, this, &CScriptEngine::rebuild);
     connect(project, &CProject::structureChanged, this, &CScriptEngine::scheduleRebuild);
     connect(project, &CProject::scriptingEnabledChanged, this, &CScriptEngine::onRunningChanged);
-    new CLiveEvents(this);
     scheduleRebuild();
 }
 
@@ -89,10 +88,21 @@ void CScriptEngine::setController(CContentController* controller)
 {
     if (m_controller == controller)
         return;
-    if (m_controller)
+    CLiveEvents* live = CLiveEvents::of(this);
+    if (m_controller) {
         disconnect(m_controller, nullptr, this, nullptr);
+        if (live)
+            disconnect(m_controller, nullptr, live, nullptr);
+    }
     m_controller = controller;
     if (controller) {
+        // Only a shown project hears the user and the system: projects made for loading,
+        // converting or copying neither filter the application's events nor poll the network.
+        if (!live)
+            live = new CLiveEvents(this);
+        connect(controller, &CContentController::appModeChanged, live, &CLiveEvents::updatePoll);
+        connect(controller, &CContentController::scriptingSuspendedChanged, live, &CLiveEvents::updatePoll);
+        live->updatePoll();
         connect(controller, &CContentController::currentPathChanged, this, &CScriptEngine::onDisplayedPageChanged);
         connect(controller, &CContentController::scriptingSuspendedChanged, this, &CScriptEngine::onRunningChanged);
         connect(controller, &CContentController::packageOpened, this, [this] { raiseProjectEvent("eventOpenedProject"); });

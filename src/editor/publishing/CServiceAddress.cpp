@@ -7,7 +7,6 @@
 #include <QDebug>
 #include <QSet>
 
-
 QUrl CServiceAddress::address(const QString& key)
 {
     const QUrl url(CAppPaths::serviceAddress(key), QUrl::StrictMode);
@@ -31,14 +30,6 @@ QString CServiceAddress::docsBase()
 {
     const CContentController* controller = CContentController::m_instance;
     return controller ? usable(controller->docsDomain(), QStringLiteral("docs")) : QString();
-}
-
-bool CServiceAddress::isSameOrigin(const QUrl& first, const QUrl& second)
-{
-    return first.scheme().compare(second.scheme(), Qt::CaseInsensitive) == 0
-           && first.host().compare(second.host(), Qt::CaseInsensitive) == 0
-           && first.port(first.scheme() == QLatin1String("https") ? 443 : 80)
-                  == second.port(second.scheme() == QLatin1String("https") ? 443 : 80);
 }
 
 QString CServiceAddress::usable(const QString& configured, const QString& key)

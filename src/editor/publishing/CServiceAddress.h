@@ -15,8 +15,6 @@ public:
     static QString base(const QString& key);
     // The same for the documentation site (CContentController::docsDomain).
     static QString docsBase();
-    // Whether two addresses are on the same scheme, host and port.
-    static bool isSameOrigin(const QUrl& first, const QUrl& second);
 
 private:
     static QString usable(const QString& configured, const QString& key);

@@ -2,13 +2,12 @@
 
 #include "CServiceAddress.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
-
-const char* const CUpdater::buildVersion = "2.2.0124.21";
 
 CUpdater::CUpdater(QObject* parent) : QObject(parent) {}
 
@@ -17,7 +16,8 @@ QUrl CUpdater::requestUrl()
     const QString base = CServiceAddress::base(QStringLiteral("update"));
     if (base.isEmpty())
         return QUrl();
-    return QUrl(base + QStringLiteral("/scripts/updates.php?version=") + QLatin1String(buildVersion));
+    return QUrl(base + QStringLiteral("/scripts/updates.php?version=")
+                + QCoreApplication::applicationVersion());
 }
 
 void CUpdater::checkVersion()

@@ -14,8 +14,6 @@ class CUpdater : public QObject
     Q_OBJECT
 
 public:
-    // The build's own version as the makers' site knows it.
-    static const char* const buildVersion;
     // The longest answer read.
     static constexpr int maximumAnswerSize = 128;
 

@@ -80,11 +80,7 @@ private slots:
                  "the test build links the player beside the test programs");
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         f.start();
-        CContentController::m_instance->qmlEngine()->rootContext()->setContextProperty(QStringLiteral("editor"),
-                                                                                      f.editor.get());
-        auto* view = new QQuickView(CContentController::m_instance->qmlEngine(), nullptr);
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
+        QQuickView* view = TestHelpers::editorView(CContentController::m_instance->qmlEngine(), f.editor.get());
         QCOMPARE(view->status(), QQuickView::Ready);
         f.editor->resize(1400, 900);
         f.editor->setViewer(view);

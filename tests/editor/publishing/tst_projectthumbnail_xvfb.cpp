@@ -1,4 +1,5 @@
 #include "ProjectFilesFixture.h"
+#include "TestHelpers.h"
 
 #include <QImage>
 #include <QQmlContext>
@@ -21,11 +22,7 @@ private slots:
     {
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         f.start();
-        CContentController::m_instance->qmlEngine()->rootContext()->setContextProperty(QStringLiteral("editor"),
-                                                                                      f.editor.get());
-        auto* view = new QQuickView(CContentController::m_instance->qmlEngine(), nullptr);
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
+        QQuickView* view = TestHelpers::editorView(CContentController::m_instance->qmlEngine(), f.editor.get());
         QCOMPARE(view->status(), QQuickView::Ready);
         f.editor->resize(1600, 500);
         f.editor->setViewer(view);

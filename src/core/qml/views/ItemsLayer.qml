@@ -18,8 +18,17 @@ Item {
     // x and y count only in the absolute layout. Items the layout leaves out keep their place.
     readonly property bool laidOut: container !== null && container.groupLayout !== undefined
                                     && container.groupLayout !== 0
-    // Bumped when an item's size or visibility changes: the layout depends on them.
+    // Bumped when an item's size or visibility changes: the layout depends on them. The bump
+    // waits for the event loop, so that the items of a group that loads or resizes, which all
+    // change at once, lay it out once rather than once each.
     property int itemsRevision: 0
+    function relayout() {
+        if (laidOut)
+            Qt.callLater(bumpItemsRevision);
+    }
+    function bumpItemsRevision() {
+        itemsRevision++;
+    }
     readonly property var placements: {
         if (!laidOut)
             return ({});
@@ -48,9 +57,9 @@ Item {
                                        : (pageItem ? pageItem.x * containerWidth : 0)
             y: placement !== undefined ? (placement.y - itemsLayer.scrollY) * containerHeight
                                        : (pageItem ? pageItem.y * containerHeight : 0)
-            onWidthChanged: if (itemsLayer.laidOut) itemsLayer.itemsRevision++
-            onHeightChanged: if (itemsLayer.laidOut) itemsLayer.itemsRevision++
-            onShownChanged: if (itemsLayer.laidOut) itemsLayer.itemsRevision++
+            onWidthChanged: itemsLayer.relayout()
+            onHeightChanged: itemsLayer.relayout()
+            onShownChanged: itemsLayer.relayout()
         }
     }
 }
