@@ -3,7 +3,6 @@
 #include "CAnalytics.h"
 #include "CBindingProcessor.h"
 #include "CBlock.h"
-#include "CContentController.h"
 #include "CEditorContentModel.h"
 #include "CEditorProperties.h"
 #include "CEditorUtils.h"
@@ -41,14 +40,8 @@ void checkpoint(const char* text)
         timer->checkpoint(QString::fromLatin1(text));
 }
 
-struct HelpAnchor
-{
-    const char* button;
-    const char* anchor;
-};
-
 // The interaction button's anchor follows the current object; see showHelp.
-const HelpAnchor helpAnchors[] = {
+const IInspector::HelpPage helpAnchors[] = {
     {"pushButtonInfoControlsStyle", "widget.html#controls"},
     {"pushButtonInfoPlayBack", "widget.html#playback"},
     {"pushButtonInfoWidgetGeometry", "widget.html#geometry"},
@@ -223,8 +216,8 @@ CInspector::CInspector(IEditor* editor, IInspector::Type type, QWidget* parent)
                                    static_cast<QAbstractButton*>(m_ui->pushButtonResetWidgetInteraction),
                                    static_cast<QAbstractButton*>(m_ui->pushButtonResetFont)})
         connect(reset, &QAbstractButton::clicked, this, &CInspector::resetSettings);
-    for (const HelpAnchor& help : helpAnchors) {
-        if (auto* button = findChild<QAbstractButton*>(QLatin1String(help.button)))
+    for (const HelpPage& help : helpAnchors) {
+        if (auto* button = findChild<QAbstractButton*>(QLatin1String(help.name)))
             connect(button, &QAbstractButton::clicked, this, &CInspector::showHelp);
     }
     checkpoint("Inspector constructor finished");
@@ -448,17 +441,10 @@ bool CInspector::eventFilter(QObject* watched, QEvent* event)
 
 void CInspector::showHelp()
 {
-    QString anchor;
     const QString name = sender() ? sender()->objectName() : QString();
-    for (const HelpAnchor& help : helpAnchors) {
-        if (name == QLatin1String(help.button)) {
-            anchor = QLatin1String(help.anchor);
-            break;
-        }
-    }
+    QString anchor = helpPath(std::begin(helpAnchors), std::end(helpAnchors), name);
     if (name == QLatin1String("pushButtonInfoWidgetInteraction") && currentBase()
         && currentBase()->objectType() == CEnums::ObjectTypePage)
         anchor = QStringLiteral("page.html#interaction");
-    const QString domain = CContentController::m_instance ? CContentController::m_instance->docsDomain() : QString();
-    m_editor->showHelpUrl(domain + QStringLiteral("/api/") + anchor);
+    showApiHelp(anchor);
 }

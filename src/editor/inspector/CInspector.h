@@ -235,7 +235,6 @@ private:
     QMessageBox::StandardButton ask(const Prompt& prompt);
     void clearStyleMedia(int index);
     void clearProjectStyleMedia(int index);
-    void browse(int requestType, const QStringList& targets);
 
     void readRuntimeUser();
     void storeLineEdit(const QString& key);

@@ -26,30 +26,13 @@ constexpr int splashIcon = 1;
 constexpr int pageIconIndex = 9;
 constexpr int screenshotHeight = 400;
 
-using Request = CEditorDataProcessor::QueriedFileType;
-
 } // namespace
 
-void CInspector::browse(int requestType, const QStringList& targets)
-{
-    if (CEditorDataProcessor* processor = dataProcessor())
-        processor->browseForFile(Request(requestType), targets);
-}
-
-void CInspector::clearStyleMedia(int index)
-{
-    auto* command = new CStylePropertyCommand(selectedPaths());
-    command->setProperty(index, QVariant(QString()));
-    emit execCommand(command);
-}
+void CInspector::clearStyleMedia(int index) { clearMedia(new CStylePropertyCommand(selectedPaths()), index); }
 
 void CInspector::clearProjectStyleMedia(int index)
 {
-    CAbstractGeneratedClassCommand* command = CCommandFactory::createCommand(StyleMagazinePropertyCommandType, nullptr);
-    if (!command)
-        return;
-    command->setProperty(index, QVariant(QString()));
-    emit execCommand(command);
+    clearMedia(CCommandFactory::createCommand(StyleMagazinePropertyCommandType, nullptr), index);
 }
 
 void CInspector::on_stylePageItemBackgroundMedia_clicked()
@@ -108,9 +91,7 @@ void CInspector::on_pageIconClear_clicked()
     CPage* page = currentPage();
     if (!page)
         return;
-    auto* command = new CBasePropertyCommand(page);
-    command->setProperty(pageIconIndex, QVariant(QString()));
-    emit execCommand(command);
+    clearMedia(new CBasePropertyCommand(page), pageIconIndex);
 }
 
 void CInspector::on_takeScreenShot_clicked()

@@ -10,7 +10,6 @@
 #include "CChartModel.h"
 #include "CColorWidget.h"
 #include "CComponentDelegate.h"
-#include "CContentController.h"
 #include "CDelegatePropertyCommand.h"
 #include "CDioramaDelegate.h"
 #include "CEditorUtils.h"
@@ -44,6 +43,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -172,11 +172,7 @@ const Shown chartFields[] = {
     {"delegateChartsLineWidthLabel", at(0) | at(1)},
 };
 
-struct HelpPage
-{
-    const char* name;
-    const char* path;
-};
+using HelpPage = IInspector::HelpPage;
 
 const HelpPage helpButtons[] = {
     {"pushButtonInfoImageStyle", "widget/image.html#style"},
@@ -202,15 +198,6 @@ const HelpPage helpPages[] = {
     {"tableDelegate", "widget/table.html"},        {"controlsDelegate", "widget/form.html"},
     {"calendarDelegate", "widget/calendar.html"},  {"recordDelegate", "widget/record.html"},
 };
-
-QString pathFor(const HelpPage* begin, const HelpPage* end, const QString& name)
-{
-    for (const HelpPage* page = begin; page != end; ++page) {
-        if (name == QLatin1String(page->name))
-            return QString::fromLatin1(page->path);
-    }
-    return {};
-}
 
 template <class Delegate>
 Delegate* delegateOf(const CBlock* block, int kind)
@@ -543,10 +530,11 @@ void CInspectorWidget::updateBlockTab()
 
 void CInspectorWidget::bindUiToSelectedBlocks()
 {
+    CBindingProcessor* processor = bindingProcessor();
+    if (!processor)
+        return;
     for (const CWidgetBindingTable::Row* row = CWidgetBindingTable::begin(); row != CWidgetBindingTable::end(); ++row) {
-        CBindingProcessor* processor = bindingProcessor();
-        QObject* control = uiControl(QString::fromLatin1(row->control));
-        if (processor && control)
+        if (QWidget* control = uiControl(QString::fromLatin1(row->control)))
             processor->bindUiToSelectedDelegates(control, row->kind, row->index);
     }
 }
@@ -557,12 +545,11 @@ void CInspectorWidget::updateBlockToUiBindings()
     if (!block)
         return;
     const int kind = int(block->delegateType());
+    CBindingProcessor* processor = bindingProcessor();
     for (const CWidgetBindingTable::Row* row = CWidgetBindingTable::begin(); row != CWidgetBindingTable::end(); ++row) {
-        if (row->kind != kind)
+        if (row->kind != kind || !processor)
             continue;
-        CBindingProcessor* processor = bindingProcessor();
-        QObject* control = uiControl(QString::fromLatin1(row->control));
-        if (processor && control)
+        if (QWidget* control = uiControl(QString::fromLatin1(row->control)))
             processor->bindGeneratedClassToUiComponent(block->delegate(), row->index, control,
                                                        CBindingProcessor::CurrentBaseBinding, getUiLabel(control));
     }
@@ -620,8 +607,6 @@ void CInspectorWidget::updateBaseToUiBindings()
         m_mapModelEditor->setMapModel(nullptr);
 }
 
-void CInspectorWidget::bindUiToSelectedStyle() {}
-
 void CInspectorWidget::whenCurrentBaseChanged()
 {
     // The previous recorder's own signals must not reach the next block's controls.
@@ -632,30 +617,12 @@ void CInspectorWidget::whenCurrentBaseChanged()
     updateBlockToUiBindings();
 }
 
-QObject* CInspectorWidget::uiControl(const QString& name) const
-{
-    if (m_controls.isEmpty()) {
-        const QList<QWidget*> widgets = findChildren<QWidget*>();
-        for (QWidget* widget : widgets)
-            m_controls.insert(widget->objectName(), widget);
-    }
-    return m_controls.value(name);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Media
 
-void CInspectorWidget::browse(CEditorDataProcessor::QueriedFileType type, const QStringList& paths)
-{
-    if (CEditorDataProcessor* processor = dataProcessor())
-        processor->browseForFile(type, paths);
-}
-
 void CInspectorWidget::clearDelegateProperty(int kind, int index)
 {
-    auto* command = new CDelegatePropertyCommand(selectedPaths(), kind, nullptr);
-    command->setProperty(index, QVariant(QString()));
-    emit execCommand(command);
+    clearMedia(new CDelegatePropertyCommand(selectedPaths(), kind, nullptr), index);
 }
 
 void CInspectorWidget::removeAllRows(QTableView* view)
@@ -1575,13 +1542,11 @@ void CInspectorWidget::on_pushButtonInfo_clicked()
     QString path;
     if (button == ui->pushButtonInfo) {
         const QWidget* page = ui->delegatesStackWidget->currentWidget();
-        path = page ? pathFor(std::begin(helpPages), std::end(helpPages), page->objectName()) : QString();
+        path = page ? helpPath(std::begin(helpPages), std::end(helpPages), page->objectName()) : QString();
     } else if (button) {
-        path = pathFor(std::begin(helpButtons), std::end(helpButtons), button->objectName());
+        path = helpPath(std::begin(helpButtons), std::end(helpButtons), button->objectName());
     }
-    const QString domain = CContentController::m_instance ? CContentController::m_instance->docsDomain() : QString();
-    if (m_editor)
-        m_editor->showHelpUrl(domain + QStringLiteral("/api/") + path);
+    showApiHelp(path);
 }
 
 void CInspectorWidget::on_pushButtonResetWidgetWidget_clicked() { emit resetWidget(); }

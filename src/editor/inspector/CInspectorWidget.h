@@ -4,7 +4,6 @@
 #include "IInspector.h"
 
 #include <QFileSystemModel>
-#include <QHash>
 #include <QRect>
 #include <QSize>
 #include <QList>
@@ -46,7 +45,6 @@ public:
     void bindUiToSelectedBlocks();
     void updateBlockToUiBindings();
     void updateBaseToUiBindings();
-    void bindUiToSelectedStyle();
 
     void setupDragVideoFpsComboBox(QComboBox* box);
     void setupListViewOrientations(QComboBox* box);
@@ -160,7 +158,6 @@ protected:
 private:
     void whenIconActionTriggered();
     void whenImageActionTriggered();
-    void browse(CEditorDataProcessor::QueriedFileType type, const QStringList& paths);
     void clearDelegateProperty(int kind, int index);
     void removeAllRows(QTableView* view);
     void selectGroupHeader(QComboBox* box, int index);
@@ -171,8 +168,6 @@ private:
     void writeRecorder(QComboBox* box, int index);
     void applyFixedSize();
     void markDocumentModified();
-    // The form's widget of that object name, from a table built on first use.
-    QObject* uiControl(const QString& name) const;
     // The table delegate property a control of the table page is bound to; -1 for none.
     static int tableBindingIndex(const QString& control);
 
@@ -186,5 +181,4 @@ private:
     // The current recorder block's change signals, dropped with the next refresh.
     QList<QMetaObject::Connection> m_recorderConnections;
     QList<QMetaObject::Connection> m_chartConnections;
-    mutable QHash<QString, QObject*> m_controls;
 };

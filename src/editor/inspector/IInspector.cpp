@@ -1,5 +1,9 @@
 #include "IInspector.h"
 
+#include "CAbstractGeneratedClassCommand.h"
+#include "CContentController.h"
+#include "IEditor.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 
@@ -31,12 +35,45 @@ void IInspector::closeEvent(QCloseEvent* event)
 
 QLabel* IInspector::getUiLabel(const QObject* control) const
 {
-    if (!control)
-        return nullptr;
-    if (m_labels.isEmpty()) {
-        const QList<QLabel*> labels = findChildren<QLabel*>();
-        for (QLabel* label : labels)
-            m_labels.insert(label->objectName(), label);
+    return control ? qobject_cast<QLabel*>(uiControl(control->objectName() + QLatin1String("Label"))) : nullptr;
+}
+
+QWidget* IInspector::uiControl(const QString& name) const
+{
+    if (m_controls.isEmpty()) {
+        const QList<QWidget*> widgets = findChildren<QWidget*>();
+        for (QWidget* widget : widgets)
+            m_controls.insert(widget->objectName(), widget);
     }
-    return m_labels.value(control->objectName() + QLatin1String("Label"));
+    return m_controls.value(name);
+}
+
+QString IInspector::helpPath(const HelpPage* begin, const HelpPage* end, const QString& name)
+{
+    for (const HelpPage* page = begin; page != end; ++page) {
+        if (name == QLatin1String(page->name))
+            return QString::fromLatin1(page->path);
+    }
+    return {};
+}
+
+void IInspector::showApiHelp(const QString& path) const
+{
+    const QString domain = CContentController::m_instance ? CContentController::m_instance->docsDomain() : QString();
+    if (m_editor)
+        m_editor->showHelpUrl(domain + QStringLiteral("/api/") + path);
+}
+
+void IInspector::browse(CEditorDataProcessor::QueriedFileType type, const QStringList& targets)
+{
+    if (CEditorDataProcessor* processor = dataProcessor())
+        processor->browseForFile(type, targets);
+}
+
+void IInspector::clearMedia(CAbstractGeneratedClassCommand* command, int index)
+{
+    if (!command)
+        return;
+    command->setProperty(index, QVariant(QString()));
+    emit execCommand(command);
 }
