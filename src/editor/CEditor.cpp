@@ -42,6 +42,7 @@
 #include "CControlsDelegate.h"
 #include "CCreateItemCommand.h"
 #include "CDatabaseConverter.h"
+#include "CSqlActionsProcessor.h"
 #include "CPagesContainer.h"
 #include "CTransformBlockCommand.h"
 #include "CTableDelegate.h"
@@ -257,6 +258,7 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     connect(m_dataProcessor, &CEditorDataProcessor::videoFound, this, &CEditor::whenDndVideoFinded);
     connect(m_dataProcessor, &CEditorDataProcessor::groupDialog, this, &CEditor::groupDialogActive);
     connect(m_dataProcessor, &CEditorDataProcessor::busyChanged, this, &CEditor::onDataProcessorBusyChanged);
+    connect(m_dataProcessor, &CEditorDataProcessor::fileHashedForRequest, this, &CEditor::registerChartSample);
     connect(m_cacheController, &CCacheController::totalPosChanged, this, &CEditor::setProgressDialogValue);
     connect(m_cacheController, &CCacheController::totalSizeChanged, this, &CEditor::setTotalCacheSize);
     connect(ui->dndWidget, &CDnDWidget::addFiles, m_dataProcessor, &CEditorDataProcessor::processAddFiles);
@@ -2041,9 +2043,11 @@ void CEditor::addBlock(CBlock::DelegateEnum type, QString subType)
         // A new chart shows sample rows until the author gives it data of their own.
         CDatabaseConverter converter;
         converter.chartsDatabase();
-        if (converter.fillDatabase())
+        if (converter.fillDatabase()) {
+            m_chartSamples.insert(converter.outputPath());
             m_dataProcessor->cacheFiles(CEditorDataProcessor::QueriedDelegateTableSqliteFile, blockPath,
                                         {converter.outputPath()});
+        }
     }
 
     if (kind != CBlock::DelegateControls || !m_currentBlock)
@@ -2085,6 +2089,21 @@ void CEditor::addPage()
     if (CUndoCommand* command = CCreateItemCommand::addPage(m_magazine, nullptr))
         execCommand(command);
     adjustMaterPage();
+}
+
+// The sample rows of a new chart are a database of the project like any other: listed among its
+// databases (so the author sees, renames and edits them) once the file is cached. Undoing the
+// chart's database step takes the entry away again.
+void CEditor::registerChartSample(CEditorDataProcessor::QueriedFileType type, const QStringList& paths,
+                                  const QString& fileName, const QString& relativePath)
+{
+    if (type != CEditorDataProcessor::QueriedDelegateTableSqliteFile || !m_chartSamples.remove(fileName))
+        return;
+    CBase* chart = paths.isEmpty() ? nullptr : m_project->baseByPath(paths.constFirst());
+    CSqlActionsProcessor::DatabaseInfo info;
+    info.cachedFile = relativePath;
+    info.name = chart ? QStringLiteral("%1.%2-Sample").arg(chart->id()).arg(chart->title()) : relativePath;
+    CSqlActionsProcessor::instance()->registerDatabase(info, chart);
 }
 
 void CEditor::addBlockGroup()

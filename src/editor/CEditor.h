@@ -476,6 +476,8 @@ public slots:
     // have no button of their own, so they are plain members below.
     void addBlock(CBlock::DelegateEnum type, QString subType);
     void addBlock(CBlock::DelegateEnum type);
+    void registerChartSample(CEditorDataProcessor::QueriedFileType type, const QStringList& paths,
+                             const QString& fileName, const QString& relativePath);
     void addPage();
     void addBlockGroup();
     void createBlockGroupFromSelection();
@@ -841,6 +843,8 @@ private:
     // Project files.
     CObjectImporterModule* m_objectImporter = nullptr;
     CEditorDataProcessor* m_dataProcessor = nullptr;
+    // Sample databases of new charts on their way through the file requests.
+    QSet<QString> m_chartSamples;
     CSaveWorker* m_saveWorker = nullptr;
     QString m_projectFileName;
     QString m_customCaption;

@@ -232,6 +232,14 @@ QList<unsigned int> CCreateItemCommand::commandIds() const
         return {m_item->id()};
     if (id() == AddPageCommandType && m_page)
         return {m_page->id()};
+    // A replaced page loses its rows on the way, which leaves the first page selected: the
+    // page whose content changed is what the author looks at afterwards.
+    if (id() == ReplacePageCommandType) {
+        const CEditorContentModel* contentModel = model();
+        if (const CPage* page = contentModel && contentModel->project() ? contentModel->project()->pageByPath(m_path)
+                                                                         : nullptr)
+            return {page->id()};
+    }
     return {};
 }
 

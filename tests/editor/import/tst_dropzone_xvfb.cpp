@@ -196,6 +196,9 @@ private slots:
         // In the content tree, where the person can see it.
         auto* tree = m_editor->findChild<QTreeView*>(QStringLiteral("contentsTree"));
         QVERIFY(tree);
+        // The page that took the files stays the selected one, in the tree too.
+        QCOMPARE(m_editor->currentPath(), QStringLiteral("1"));
+        QCOMPARE(tree->currentIndex(), m_editor->contentModel()->indexByPath(QStringLiteral("1")));
         const QModelIndex row = m_editor->contentModel()->indexByPath(gallery->path());
         QVERIFY(row.isValid());
         QCOMPARE(row.data().toString(), gallery->title());

@@ -2,7 +2,9 @@
 #include "../selection/SelectionFixture.h"
 
 #include "CContentTreeMenu.h"
+#include "CAppPaths.h"
 #include "CControlsDelegate.h"
+#include "CDatabasesModel.h"
 #include "CEditorDataProcessor.h"
 
 #include <QAbstractButton>
@@ -135,6 +137,8 @@ private slots:
         QFETCH(int, controlType);
 
         const int steps = editor()->undoStack()->count();
+        CDatabasesModel* databases = editor()->magazine()->databasesModel();
+        const int databaseCount = databases->rowCount();
         ModalAnswerer answerer;
         trigger(source);
         const bool asks = QList<int>({1, 2, 6, 7, 10, 18}).contains(kind);
@@ -155,6 +159,20 @@ private slots:
             auto* controls = qobject_cast<CControlsDelegate*>(block->delegate());
             QVERIFY(controls);
             QCOMPARE(int(controls->controlType()), controlType);
+        }
+        // The chart's sample rows are a database of the project, listed with the others and the chart's own.
+        const bool chart = kind == CBlock::DelegateCharts;
+        QCOMPARE(databases->rowCount(), databaseCount + (chart ? 1 : 0));
+        if (chart) {
+            const QString database = block->property("database").toString();
+            QVERIFY(!database.isEmpty());
+            QCOMPARE(databases->databaseInfoIndex(database), databaseCount);
+            QVERIFY2(QFileInfo::exists(QDir(CAppPaths::databasesPath()).filePath(database)), qPrintable(database));
+            // The database's own step takes the entry away and brings it back.
+            editor()->undoStack()->undo();
+            QCOMPARE(databases->rowCount(), databaseCount);
+            editor()->undoStack()->redo();
+            QCOMPARE(databases->databaseInfoIndex(database), databaseCount);
         }
     }
 

@@ -1,4 +1,6 @@
+#include "../selection/SelectionFixture.h"
 #include "CBlock.h"
+#include "CScriptArgumentEditor.h"
 #include "CContentController.h"
 #include "CEditor.h"
 #include "CMagazine.h"
@@ -7,8 +9,12 @@
 #include "CScriptAdaptor.h"
 #include "CScriptsEditor.h"
 #include "CScriptsModel.h"
+#include "TestHelpers.h"
 
 #include <QAction>
+#include <QDoubleSpinBox>
+#include <QQuickItem>
+#include <QScreen>
 #include <QSettings>
 #include <QToolButton>
 #include <QUndoStack>
@@ -24,6 +30,8 @@ class ScriptsPanelTest : public QObject
 
 private:
     std::unique_ptr<CEditor> m_editor;
+    // The live view, once a test shows one; the window holds it and deletes it.
+    QQuickView* m_view = nullptr;
     CPage* m_page = nullptr;
     CBlock* m_start = nullptr;
     CBlock* m_box = nullptr;
@@ -53,6 +61,8 @@ private slots:
 
     void cleanupTestCase()
     {
+        if (m_view)
+            SelectionFixture::dropLiveView();
         m_editor.reset();
         CContentController::shutdown();
     }
@@ -118,7 +128,63 @@ private slots:
             QCOMPARE(entry.action().name(), QStringLiteral("actionExpand"));
         }
     }
+
+    // "Run" plays the current row once in the live view: Box, shown on its page, fades.
+    void runFadesTheTargetInTheLiveView()
+    {
+        QString error;
+        m_view = SelectionFixture::showWithLiveView(m_editor.get(), &error);
+        QQuickView* view = m_view;
+        QVERIFY2(view, qPrintable(error));
+        SelectionFixture::display(m_page->path().toInt());
+        QVERIFY(m_editor->setCurrentPath(m_start->path()));
+        CScriptsEditor* panel = m_editor->scriptsEditor();
+        const int row = panel->addRow();
+        QVERIFY(row >= 0);
+        CScriptsModel* scripts = model();
+        QVERIFY(scripts->setData(scripts->index(row, 2), QStringLiteral("Click"), Qt::EditRole));
+        QString boxText;
+        for (const QString& text : scripts->possibleObjectTexts()) {
+            if (text.contains(QStringLiteral("Box")))
+                boxText = text;
+        }
+        QVERIFY(scripts->setData(scripts->index(row, 3), boxText, Qt::EditRole));
+        QVERIFY(scripts->setData(scripts->index(row, 4), QStringLiteral("Set opacity"), Qt::EditRole));
+        panel->setActiveIndex(panel->getModelIndex(row, 1));
+        auto* value = qobject_cast<QDoubleSpinBox*>(panel->argumentEditors().at(0)->editorWidget());
+        QVERIFY(value);
+        value->setValue(0.2);
+
+        QQuickItem* box = nullptr;
+        QTRY_VERIFY((box = TestHelpers::findItem(view->rootObject(),
+                                                 QStringLiteral("pageItem_%1").arg(m_box->id()))) != nullptr);
+        auto bodyOpacity = [box] {
+            qreal lowest = 1;
+            for (QQuickItem* child : box->childItems())
+                lowest = qMin(lowest, child->opacity());
+            return lowest;
+        };
+        QCOMPARE(bodyOpacity(), 1.0);
+        const int steps = m_editor->undoStack()->count();
+        button("buttonActionRun")->click();
+        QTRY_VERIFY(qAbs(bodyOpacity() - 0.2) < 0.01);
+        QCOMPARE(m_editor->undoStack()->count(), steps);
+        QImage shot = view->grabWindow();
+        // Offscreen with the software scene graph, the window is grabbed through its screen.
+        if (shot.isNull())
+            shot = view->screen()->grabWindow(view->winId()).toImage();
+        QVERIFY(shot.save(TestHelpers::artefacts() + QStringLiteral("/scriptspanel-run.png")));
+    }
 };
 
-QTEST_MAIN(ScriptsPanelTest)
+int main(int argc, char** argv)
+{
+    // The live view draws with the software scene graph: offscreen there is no OpenGL.
+    qputenv("QT_QUICK_BACKEND", "software");
+    QApplication app(argc, argv);
+    ScriptsPanelTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_scriptspanel.moc"
