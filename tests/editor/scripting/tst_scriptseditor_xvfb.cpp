@@ -4,7 +4,11 @@
 #include "TestHelpers.h"
 #include "ui_CScriptsEditor.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QMenu>
+#include <QTableView>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
@@ -13,10 +17,12 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+
 using TestHelpers::artefacts;
 
-// The panel as a person sees it under Xvfb: an entry on Start made current, 0.2 typed into the
-// opacity editor and "equal to (==)" chosen on the IF tab with the real mouse and keyboard;
+// The panel as a person sees it under Xvfb: an entry on Start whose event, target and action are
+// picked in the cells' list and menus, 0.2 typed into the opacity editor and "equal to (==)" chosen on the IF tab with the real mouse and keyboard;
 // screenshots of the panel and of the "Generated script" box.
 class ScriptsEditorXvfbTest : public QObject
 {
@@ -40,6 +46,45 @@ private:
         xdotool({"mousemove", QString::number(global.x()), QString::number(global.y()), "click", "1"});
     }
 
+    // Opens the combo box's list with the mouse and clicks the row showing `text`.
+    static void chooseInList(QComboBox* box, const QString& text)
+    {
+        const int row = box->findText(text);
+        QVERIFY2(row >= 0, qPrintable(text));
+        click(box);
+        QAbstractItemView* list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        const QModelIndex index = list->model()->index(row, box->modelColumn(), list->rootIndex());
+        list->scrollTo(index);
+        QTest::qWait(200);
+        click(list->viewport(), list->visualRect(index).center());
+    }
+
+    // In the menu the cell's editor popped up, walks the mouse through the submenus to the first
+    // entry whose text `matches`, and clicks it.
+    static void chooseInMenu(const std::function<bool(const QString&)>& matches)
+    {
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+        std::function<QAction*(QMenu*)> find = [&](QMenu* in) -> QAction* {
+            for (QAction* action : in->actions()) {
+                if (action->menu() ? find(action->menu()) != nullptr : matches(action->text()))
+                    return action;
+            }
+            return nullptr;
+        };
+        QAction* step = find(menu);
+        QVERIFY(step);
+        while (step->menu()) {
+            click(menu, menu->actionGeometry(step).center());
+            QMenu* sub = step->menu();
+            QTRY_VERIFY(sub->isVisible());
+            menu = sub;
+            step = find(menu);
+        }
+        click(menu, menu->actionGeometry(step).center());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -60,16 +105,21 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         panel.setBase(f.start);
         QVERIFY(panel.addRow() >= 0);
-        CScriptsModel* model = panel.model();
-        // Event, target and action as the cell delegates write them.
-        QVERIFY(model->setData(model->index(0, 2), QStringLiteral("Click"), Qt::EditRole));
-        QString boxText;
-        for (const QString& text : model->possibleObjectTexts()) {
-            if (text.contains(QStringLiteral("Box")))
-                boxText = text;
-        }
-        QVERIFY(model->setData(model->index(0, 3), boxText, Qt::EditRole));
-        QVERIFY(model->setData(model->index(0, 4), QStringLiteral("Set opacity"), Qt::EditRole));
+        const CBlock* box = f.box;
+        auto entry = [&f] { return f.start->scriptAdaptor()->entries().value(0); };
+        // Event, target and action chosen in the cells' own editors.
+        QTableView* table = panel.form()->scriptTable;
+        table->edit(panel.getModelIndex(0, 2));
+        auto* events = table->viewport()->findChild<QComboBox*>();
+        QVERIFY(events);
+        chooseInList(events, QStringLiteral("Click"));
+        QTRY_COMPARE(entry().event().name(), QStringLiteral("eventItemClicked"));
+        table->edit(panel.getModelIndex(0, 3));
+        chooseInMenu([box](const QString& text) { return text.contains(box->title()); });
+        QTRY_COMPARE(entry().target().id(), box->id());
+        table->edit(panel.getModelIndex(0, 4));
+        chooseInMenu([](const QString& text) { return text == QLatin1String("Set opacity"); });
+        QTRY_COMPARE(entry().action().name(), QStringLiteral("actionSetOpacity"));
         panel.setActiveIndex(panel.getModelIndex(0, 1));
         QTest::qWait(200);
 
