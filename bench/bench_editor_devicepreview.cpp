@@ -2,8 +2,12 @@
 // exporter's package server on loopback, against `cp` of the same file into the same folder
 // (the floor), interleaved, three runs each, medians. Run: bench/bench_editor_devicepreview
 // (QUILLORA_BENCH_MB changes the size). Counters: curl_ms, cp_ms and ratio (copy time over
-// download time: the server's throughput as a share of the copy's).
+// download time: the server's throughput as a share of the copy's). The same curl download from
+// a bare sendfile(2) responder in this process, also interleaved, is what the transfer and curl
+// cost with no server around them: bare_ms, and server_share (bare time over download time, 1.0
+// when the package server adds nothing). curl_cpu_ms is curl's own CPU time per download.
 
+#include "BareFileServer.h"
 #include "BenchFiles.h"
 #include "CDevicePreviewBlock.h"
 #include "CNetworkExporter.h"
@@ -21,6 +25,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -42,16 +49,36 @@ void warm(const QString& path)
     }
 }
 
-qint64 timed(const QString& program, const QStringList& arguments)
+// User and system time of the children waited for so far; the package server is still running
+// and so is not among them.
+qint64 childrenCpuMs()
 {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval& time) { return qint64(time.tv_sec) * 1000 + time.tv_usec / 1000; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+struct Run
+{
+    qint64 wallMs = -1;
+    qint64 cpuMs = 0;
+};
+
+Run timed(const QString& program, const QStringList& arguments)
+{
+    const qint64 cpu = childrenCpuMs();
     QElapsedTimer clock;
     clock.start();
     QProcess process;
     process.start(program, arguments);
     process.waitForFinished(-1);
+    Run run;
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return -1;
-    return clock.elapsed();
+        return run;
+    run.wallMs = clock.elapsed();
+    run.cpuMs = childrenCpuMs() - cpu;
+    return run;
 }
 
 qint64 median(QVector<qint64> values)
@@ -104,25 +131,43 @@ void BM_ServeToDevice(benchmark::State& state)
         return;
     }
     const QString url = QStringLiteral("http://127.0.0.1:%1/bench.vxa").arg(config.httpPort);
+    BareFileServer bare(packagePath());
+    if (bare.port() == 0) {
+        state.SkipWithError("the bare responder could not listen");
+        return;
+    }
+    const QString bareUrl = QStringLiteral("http://127.0.0.1:%1/bench.vxa").arg(bare.port());
+    const auto download = [&curl](const QString& address) {
+        return timed(curl, {QStringLiteral("-s"), QStringLiteral("-o"), QStringLiteral("/dev/null"), address});
+    };
     const QString copy = g_work->filePath(QStringLiteral("copy"));
     QVector<qint64> downloads;
+    QVector<qint64> downloadCpu;
+    QVector<qint64> bareDownloads;
     QVector<qint64> copies;
     for (auto _ : state) {
         for (int run = 0; run < 3; ++run) {
-            downloads << timed(curl, {QStringLiteral("-s"), QStringLiteral("-o"), QStringLiteral("/dev/null"), url});
-            copies << timed(QStringLiteral("cp"), {packagePath(), copy});
+            const Run served = download(url);
+            downloads << served.wallMs;
+            downloadCpu << served.cpuMs;
+            bareDownloads << download(bareUrl).wallMs;
+            copies << timed(QStringLiteral("cp"), {packagePath(), copy}).wallMs;
             QFile::remove(copy);
         }
     }
-    if (downloads.contains(-1) || copies.contains(-1)) {
+    if (downloads.contains(-1) || bareDownloads.contains(-1) || copies.contains(-1)) {
         state.SkipWithError("curl or cp failed");
         return;
     }
-    const qint64 download = median(downloads);
+    const qint64 served = median(downloads);
     const qint64 floor = median(copies);
-    state.counters["curl_ms"] = double(download);
+    const qint64 transfer = median(bareDownloads);
+    state.counters["curl_ms"] = double(served);
     state.counters["cp_ms"] = double(floor);
-    state.counters["ratio"] = download > 0 ? double(floor) / double(download) : 0.0;
+    state.counters["ratio"] = served > 0 ? double(floor) / double(served) : 0.0;
+    state.counters["bare_ms"] = double(transfer);
+    state.counters["server_share"] = served > 0 ? double(transfer) / double(served) : 0.0;
+    state.counters["curl_cpu_ms"] = double(median(downloadCpu));
 }
 
 BENCHMARK(BM_ServeToDevice)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
@@ -135,6 +180,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // A download curl ends early must not end the bare responder's process.
+    std::signal(SIGPIPE, SIG_IGN);
     g_work = &work;
     bool ok = false;
     const int megabytes = qEnvironmentVariableIntValue("QUILLORA_BENCH_MB", &ok);
