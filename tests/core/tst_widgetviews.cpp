@@ -43,6 +43,9 @@ const bool g_webEngine = [] {
     return true;
 }();
 
+// A cell of the page's grid that the fixture's blocks leave free, for a test's own group.
+const QRectF kSpareCell(3 / 6.0 + 0.005, 4 / 5.0 + 0.005, 1 / 6.0 - 0.01, 1 / 5.0 - 0.01);
+
 QStringList g_messages;
 QtMessageHandler g_previous = nullptr;
 
@@ -1179,8 +1182,7 @@ void WidgetViewsTest::freeItemsAreDraggedInPlay()
     QFETCH(bool, lockY);
     QFETCH(QPointF, shift);
     auto* group = new CBlockGroup();
-    const QRectF geometry(3 / 6.0 + 0.005, 4 / 5.0 + 0.005, 1 / 6.0 - 0.01, 1 / 5.0 - 0.01);
-    group->setGeometry(geometry);
+    group->setGeometry(kSpareCell);
     group->setProperty("fixed", fixed);
     group->setProperty("lockX", lockX);
     group->setProperty("lockY", lockY);
@@ -1207,7 +1209,7 @@ void WidgetViewsTest::freeItemsAreDraggedInPlay()
              qPrintable(QStringLiteral("moved by %1,%2").arg(moved.x()).arg(moved.y())));
     const QRectF kept(group->property("x").toDouble(), group->property("y").toDouble(),
                       group->property("width").toDouble(), group->property("height").toDouble());
-    QCOMPARE(kept, geometry);
+    QCOMPARE(kept, kSpareCell);
     setEditing(true);
     QCOMPARE(area->mapToScene(QPointF(0, 0)), before);
     delete group;
@@ -1233,7 +1235,7 @@ void WidgetViewsTest::pinchRaisesItsEvents()
     QFETCH(QString, event);
     static QTouchDevice* const touchscreen = QTest::createTouchDevice();
     auto* group = new CBlockGroup();
-    group->setGeometry(QRectF(3 / 6.0 + 0.005, 4 / 5.0 + 0.005, 1 / 6.0 - 0.01, 1 / 5.0 - 0.01));
+    group->setGeometry(kSpareCell);
     QVERIFY(m_page->insertChild(group, -1));
     setEditing(editing);
     QObject* adaptor = group->scriptAdaptor();
@@ -1249,6 +1251,8 @@ void WidgetViewsTest::pinchRaisesItsEvents()
     for (int step = 1; step <= 8; ++step) {
         const int x = reach + spread * step / 8;
         QTest::touchEvent(window, touchscreen).move(0, centre - QPoint(x, 0), window).move(1, centre + QPoint(x, 0), window);
+        // At a finger's pace: the window delivers each move rather than one merged jump.
+        QTest::qWait(10);
     }
     const int end = reach + spread;
     QTest::touchEvent(window, touchscreen).release(0, centre - QPoint(end, 0), window).release(1, centre + QPoint(end, 0), window);
@@ -1283,7 +1287,7 @@ void WidgetViewsTest::groupScrollsUnderTheFinger()
     QFETCH(bool, disabled);
     QFETCH(QList<double>, rests);
     auto* group = new CBlockGroup();
-    group->setGeometry(QRectF(3 / 6.0 + 0.005, 4 / 5.0 + 0.005, 1 / 6.0 - 0.01, 1 / 5.0 - 0.01));
+    group->setGeometry(kSpareCell);
     group->setProperty("groupLayout", layout);
     group->setProperty("layoutOrientation", int(Qt::Vertical));
     group->setProperty("layoutSpacing", 0.1);
@@ -1301,6 +1305,7 @@ void WidgetViewsTest::groupScrollsUnderTheFinger()
     QSignalSpy started(adaptor, SIGNAL(eventScrollStart()));
     QSignalSpy down(adaptor, SIGNAL(eventScrollDown()));
     QSignalSpy stopped(adaptor, SIGNAL(eventScrollStop()));
+    QSignalSpy moving(group, SIGNAL(movingChanged(bool)));
     QTRY_VERIFY(itemViewOf(cards.last()));
     QQuickItem* view = itemViewOf(group);
     QTRY_VERIFY(view->height() > 0);
@@ -1317,6 +1322,9 @@ void WidgetViewsTest::groupScrollsUnderTheFinger()
     } else {
         QTRY_COMPARE(stopped.count(), 1);
         QCOMPARE(started.count(), 1);
+        // Moving while the finger and the glide move it, no longer once it rests.
+        QCOMPARE(moving.count(), 2);
+        QVERIFY(!group->property("moving").toBool());
         QVERIFY(down.count() >= 1);
         const double rest = group->property("contentY").toDouble();
         QVERIFY2(rest > 0 && rest <= (layout == CEnums::GroupLayoutList ? 1.0 : 2.0), qPrintable(QString::number(rest)));

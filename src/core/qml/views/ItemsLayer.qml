@@ -90,6 +90,7 @@ Item {
         glide.start();
     }
     function scrollStopped(index) {
+        container.moving = false;
         if (index >= 0 && container.currentGroupIndex !== index) {
             container.currentGroupIndex = index;
             raise("eventCurrentIndex");
@@ -130,6 +131,7 @@ Item {
                 glide.interrupted = glide.running;
                 glide.stop();
                 start = Qt.point(itemsLayer.container.contentX, itemsLayer.container.contentY);
+                itemsLayer.container.moving = true;
                 itemsLayer.raise("eventScrollStart");
             } else {
                 itemsLayer.settle(centroid.velocity);
