@@ -211,6 +211,15 @@ Item {
                 itemView.dragX = shiftStart.x + dx;
                 itemView.dragY = shiftStart.y + dy;
             }
+            // Every drag ends in a drop, also one whose pointer was taken away; false when the
+            // press was no drag.
+            function drop() {
+                if (!dragging)
+                    return false;
+                dragging = false;
+                raise("eventDrop");
+                return true;
+            }
             onPressed: {
                 pressPoint = Qt.point(mouse.x, mouse.y);
                 dragStart = mapToItem(itemView.parent, mouse.x, mouse.y);
@@ -220,12 +229,8 @@ Item {
             }
             onReleased: {
                 raise("eventItemReleased");
-                if (dragging) {
-                    dragging = false;
-                    raise("eventDrop");
-                } else {
+                if (!drop())
                     swipe(mouse.x - pressPoint.x, mouse.y - pressPoint.y);
-                }
             }
             onPressedChanged: raise("eventItemPressedChanged")
             onPositionChanged: {
@@ -239,7 +244,7 @@ Item {
             onClicked: raise("eventItemClicked")
             onDoubleClicked: raise("eventItemDoublePressed")
             onPressAndHold: raise("eventItemHold")
-            onCanceled: dragging = false
+            onCanceled: drop()
             // The item's view lives for the run from the moment it plays: in the editor one view
             // serves both editing and play.
             onEnabledChanged: raise(enabled ? "eventCreated" : "eventDestructed")
