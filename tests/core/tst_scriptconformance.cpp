@@ -73,12 +73,9 @@ const QSet<QString> kNeverOnDesktop = {
 // Raised by the scene's item views on pointer input and their life in play; tested with the
 // views (tst_widgetviews), which this program does not draw.
 const QSet<QString> kRaisedByItemViews = {"eventCreated", "eventDestructed", "eventItemPressedChanged",
-                                          "eventItemHold", "eventMouseOut"};
-// Not raised yet, each for its reason: the orientation follows the device preview, which turns
-// no project yet; items are neither pinched nor dragged in play (no gesture or drag in the
-// scene's item views); a property change of any kind is not announced per object.
-const QSet<QString> kNotRaisedYet = {"eventOrientation", "eventScreenOrientation", "eventPinch", "eventUnpinch",
-                                     "eventDrag", "eventDrop", "eventChanged"};
+                                          "eventItemHold",  "eventMouseOut",   "eventPinch",
+                                          "eventUnpinch",   "eventDrag",       "eventDrop",
+                                          "eventChanged"};
 
 // Actions whose effect lies outside the document (files, caches): each has its own test below.
 const QSet<QString> kEffectOutsideDocument = {"actionSaveToFile", "actionClearProjectCache"};
@@ -159,6 +156,8 @@ private slots:
     void purchaseUnavailable();
     void projectAndPageEvents();
     void inputAndSystemEvents();
+    void orientationFollowsTheLiveView_data();
+    void orientationFollowsTheLiveView();
     void actionStateBelongsToItsEngine();
     // Last: the events every step above raised.
     void everyEventIsRaisedOrListed();
@@ -385,7 +384,7 @@ void ScriptConformanceTest::everyEventIsRaisedOrListed()
         if (kOtherEventSections.contains(row.section) || kOtherEvents.contains(row.name))
             continue;
         if (!raised.contains(row.name) && !kNeverOnDesktop.contains(row.name)
-            && !kRaisedByItemViews.contains(row.name) && !kNotRaisedYet.contains(row.name))
+            && !kRaisedByItemViews.contains(row.name))
             missing << row.name;
     }
     missing.removeDuplicates();
@@ -958,6 +957,72 @@ void ScriptConformanceTest::inputAndSystemEvents()
     QCOMPARE(incoming.count(), 1);
     QCOMPARE(m_magazine->property("incomingUrl").toString(), QStringLiteral("quillora-demo://open?page=2"));
     QCOMPARE(m_magazine->property("incomingContent").toString(), QStringLiteral("/tmp/shared.txt"));
+}
+
+// The live view stands for the screen: turning it raises the screen's event, and the project's
+// when the project turns with it; a project that keeps its own shape keeps its orientation.
+// A resize that keeps the shape, or one while the editor edits, raises nothing.
+void ScriptConformanceTest::orientationFollowsTheLiveView_data()
+{
+    QTest::addColumn<int>("allow");
+    QTest::addColumn<QSize>("to");
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<bool>("screenLandscape");
+    QTest::addColumn<bool>("landscape");
+
+    const int turns = CMagazine::ProjectOrientationBoth;
+    const int keeps = CMagazine::ProjectOrientationCurrent;
+    QTest::newRow("a turning project turns with the screen")
+        << turns << QSize(600, 800) << false << QStringList{"eventOrientation", "eventScreenOrientation"} << false
+        << false;
+    QTest::newRow("a landscape project that keeps its shape stays landscape")
+        << keeps << QSize(600, 800) << false << QStringList{"eventScreenOrientation"} << false << true;
+    QTest::newRow("a wider window is no turn") << turns << QSize(900, 500) << false << QStringList{} << true << true;
+    QTest::newRow("nothing while the editor edits") << turns << QSize(600, 800) << true << QStringList{} << true << true;
+}
+
+void ScriptConformanceTest::orientationFollowsTheLiveView()
+{
+    QFETCH(int, allow);
+    QFETCH(QSize, to);
+    QFETCH(bool, editing);
+    QFETCH(QStringList, events);
+    QFETCH(bool, screenLandscape);
+    QFETCH(bool, landscape);
+    QQuickView view;
+    QQuickView* before = CContentController::view();
+    CContentController::setView(&view);
+    const QVariant allowBefore = m_magazine->property("allowOrientation");
+    const QVariant widthBefore = m_magazine->property("width");
+    const QVariant heightBefore = m_magazine->property("height");
+    m_magazine->setProperty("allowOrientation", allow);
+    m_magazine->setProperty("width", 1024);
+    m_magazine->setProperty("height", 768);
+    QObject* project = m_magazine->scriptAdaptor();
+    QResizeEvent landscapeWindow(QSize(800, 600), QSize());
+    QCoreApplication::sendEvent(&view, &landscapeWindow);
+    QSignalSpy turned(project, SIGNAL(eventOrientation()));
+    QSignalSpy screenTurned(project, SIGNAL(eventScreenOrientation()));
+    if (editing)
+        m_controller->setAppMode(CContentController::Editor);
+    QResizeEvent resized(to, QSize(800, 600));
+    QCoreApplication::sendEvent(&view, &resized);
+    m_controller->setAppMode(CContentController::Player);
+    QStringList raised;
+    if (!turned.isEmpty())
+        raised << QStringLiteral("eventOrientation");
+    if (!screenTurned.isEmpty())
+        raised << QStringLiteral("eventScreenOrientation");
+    QCOMPARE(raised, events);
+    QCOMPARE(turned.count() + screenTurned.count(), events.size());
+    QCOMPARE(m_magazine->property("isScreenLandscape").toBool(), screenLandscape);
+    QCOMPARE(m_magazine->property("isLandscape").toBool(), landscape);
+    QCOMPARE(m_magazine->property("isPortrait").toBool(), !landscape);
+    CContentController::setView(before);
+    m_magazine->setProperty("allowOrientation", allowBefore);
+    m_magazine->setProperty("width", widthBefore);
+    m_magazine->setProperty("height", heightBefore);
 }
 
 // What actions keep between calls lives on the engine: another engine does not see it and it

@@ -43,6 +43,9 @@ const bool g_webEngine = [] {
     return true;
 }();
 
+// A cell of the page's grid that the fixture's blocks leave free, for a test's own group.
+const QRectF kSpareCell(3 / 6.0 + 0.005, 4 / 5.0 + 0.005, 1 / 6.0 - 0.01, 1 / 5.0 - 0.01);
+
 QStringList g_messages;
 QtMessageHandler g_previous = nullptr;
 
@@ -114,6 +117,12 @@ private slots:
     void mapActionsAskTheGeocodingService();
     void groupLayoutPlacesItems();
     void itemPointerRaisesItsEvents();
+    void freeItemsAreDraggedInPlay_data();
+    void freeItemsAreDraggedInPlay();
+    void pinchRaisesItsEvents_data();
+    void pinchRaisesItsEvents();
+    void groupScrollsUnderTheFinger_data();
+    void groupScrollsUnderTheFinger();
     void tableRowsDrawTheirGroup();
     void readoutsAreNotSaved();
 
@@ -330,21 +339,23 @@ void WidgetViewsTest::inputRaisesEventsAndReadouts_data()
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QString>("readout");
     QTest::addColumn<QVariant>("expected");
+    // Input that changes an input block's value also raises the block's own eventChanged.
+    QTest::addColumn<bool>("blockChanged");
 
     QTest::newRow("a checkable button checks") << 14 << "controlButton" << 0.5
                                                << QStringList{"eventChecked", "eventToggled"} << "checked"
-                                               << QVariant(true);
+                                               << QVariant(true) << true;
     QTest::newRow("a tap on a book's right half turns forward")
         << 1 << "galleryContent" << 0.9 << QStringList{"eventListedForward", "eventItemIndex"} << "currentImage"
-        << QVariant(QStringLiteral("green.png"));
+        << QVariant(QStringLiteral("green.png")) << false;
     QTest::newRow("a diorama pin is clicked") << 10 << "dioramaPin_0" << 0.5 << QStringList{"eventItemClicked"}
-                                              << "currentLabel" << QVariant(QStringLiteral("Alpha"));
+                                              << "currentLabel" << QVariant(QStringLiteral("Alpha")) << false;
     QTest::newRow("a table row is selected") << 13 << "tableRow_1" << 0.5
                                              << QStringList{"eventItemIndex", "eventItemValue"} << "currentTableText"
-                                             << QVariant(QStringLiteral("Bob"));
+                                             << QVariant(QStringLiteral("Bob")) << false;
     QTest::newRow("a calendar day is selected") << 15 << "day_" + QDate::currentDate().toString(Qt::ISODate) << 0.5
                                                 << QStringList{"eventDateChanged"} << "selectedDate"
-                                                << QVariant(QDate::currentDate().toString(Qt::ISODate));
+                                                << QVariant(QDate::currentDate().toString(Qt::ISODate)) << true;
 }
 
 void WidgetViewsTest::inputRaisesEventsAndReadouts()
@@ -355,10 +366,12 @@ void WidgetViewsTest::inputRaisesEventsAndReadouts()
     QFETCH(QStringList, events);
     QFETCH(QString, readout);
     QFETCH(QVariant, expected);
+    QFETCH(bool, blockChanged);
     setEditing(false);
     CBlock* block = m_blocks[kind];
     QObject* adaptor = block->delegate()->getPluggedObject(QStringLiteral("scriptAdaptor"));
     QVERIFY(adaptor);
+    QSignalSpy changed(block->scriptAdaptor(), SIGNAL(eventChanged()));
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     for (const QString& event : events) {
         spies.push_back(std::make_unique<QSignalSpy>(adaptor, qPrintable(QLatin1Char('2') + event + QLatin1String("()"))));
@@ -371,6 +384,7 @@ void WidgetViewsTest::inputRaisesEventsAndReadouts()
     for (std::size_t i = 0; i < spies.size(); ++i)
         QTRY_VERIFY2(spies[i]->count() == 1, qPrintable(events[int(i)]));
     QCOMPARE(block->delegate()->QObject::property(qPrintable(readout)), expected);
+    QCOMPARE(changed.count(), blockChanged ? 1 : 0);
 }
 
 void WidgetViewsTest::textFieldWritesText()
@@ -1059,6 +1073,13 @@ void WidgetViewsTest::groupLayoutPlacesItems()
     QTRY_VERIFY(placedAt(cards[1], 0, 0));
     QVERIFY(placedAt(cards[2], 0, 0.7 * h));
     group->setProperty("contentY", 0.0);
+    // Fitted to the group, each card of the list takes the group's whole width.
+    QCOMPARE(itemViewOf(cards[0])->width(), 0.5 * w);
+    group->setProperty("fitContainer", true);
+    QTRY_COMPARE(itemViewOf(cards[0])->width(), w);
+    QVERIFY(placedAt(cards[1], 0, 0.7 * h));
+    group->setProperty("fitContainer", false);
+    QTRY_COMPARE(itemViewOf(cards[0])->width(), 0.5 * w);
 
     // A grid of two columns.
     group->setProperty("groupLayout", int(CEnums::GroupLayoutGrid));
@@ -1079,6 +1100,13 @@ void WidgetViewsTest::groupLayoutPlacesItems()
     QVERIFY(QMetaObject::invokeMethod(group->scriptAdaptor(), "actionScrollToWidget", Q_ARG(int, 2),
                                       Q_ARG(bool, false)));
     QTRY_VERIFY(placedAt(cards[2], 0, 0.4 * h));
+    // With layoutAnimate the cards glide there.
+    group->setProperty("layoutAnimate", true);
+    QVERIFY(QMetaObject::invokeMethod(group->scriptAdaptor(), "actionScrollToWidget", Q_ARG(int, 0),
+                                      Q_ARG(bool, false)));
+    QVERIFY(!placedAt(cards[0], 0, 0));
+    QTRY_VERIFY(placedAt(cards[0], 0, 0));
+    group->setProperty("layoutAnimate", false);
     setEditing(true);
     group->setProperty("contentY", 0.0);
 
@@ -1128,6 +1156,192 @@ void WidgetViewsTest::itemPointerRaisesItsEvents()
     QTRY_COMPARE(out.count(), 1);
     setEditing(true);
     QCOMPARE(destructed.count(), 1);
+    delete group;
+}
+
+// A free item (not fixed) follows a drag in play by the pointer's way, less its locked axes, with
+// eventDrag as it starts and eventDrop at the release; the document keeps its geometry and the
+// shift goes when editing returns. A fixed item does not move: the same gesture is a swipe.
+void WidgetViewsTest::freeItemsAreDraggedInPlay_data()
+{
+    QTest::addColumn<bool>("fixed");
+    QTest::addColumn<bool>("lockX");
+    QTest::addColumn<bool>("lockY");
+    QTest::addColumn<QPointF>("shift");
+
+    QTest::newRow("a free item follows the pointer") << false << false << false << QPointF(60, 20);
+    QTest::newRow("a free item locked in x moves only down") << false << true << false << QPointF(0, 20);
+    QTest::newRow("a free item locked in y moves only across") << false << false << true << QPointF(60, 0);
+    QTest::newRow("a fixed item stays") << true << false << false << QPointF(0, 0);
+}
+
+void WidgetViewsTest::freeItemsAreDraggedInPlay()
+{
+    QFETCH(bool, fixed);
+    QFETCH(bool, lockX);
+    QFETCH(bool, lockY);
+    QFETCH(QPointF, shift);
+    auto* group = new CBlockGroup();
+    group->setGeometry(kSpareCell);
+    group->setProperty("fixed", fixed);
+    group->setProperty("lockX", lockX);
+    group->setProperty("lockY", lockY);
+    QVERIFY(m_page->insertChild(group, -1));
+    setEditing(false);
+    QObject* adaptor = group->scriptAdaptor();
+    QSignalSpy dragged(adaptor, SIGNAL(eventDrag()));
+    QSignalSpy dropped(adaptor, SIGNAL(eventDrop()));
+    QSignalSpy swiped(adaptor, SIGNAL(eventSwipeRight()));
+    QTRY_VERIFY(find(group, QStringLiteral("runtimeArea")));
+    QQuickItem* area = find(group, QStringLiteral("runtimeArea"));
+    QTRY_VERIFY(area->isEnabled());
+    const QPointF before = area->mapToScene(QPointF(0, 0));
+    const QPoint start = area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint();
+    QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(m_window.get(), start + QPoint(15 * step, 5 * step));
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, start + QPoint(60, 20));
+    QCOMPARE(dragged.count(), fixed ? 0 : 1);
+    QCOMPARE(dropped.count(), fixed ? 0 : 1);
+    QCOMPARE(swiped.count(), fixed ? 1 : 0);
+    const QPointF moved = area->mapToScene(QPointF(0, 0)) - before;
+    QVERIFY2(qAbs(moved.x() - shift.x()) < 0.5 && qAbs(moved.y() - shift.y()) < 0.5,
+             qPrintable(QStringLiteral("moved by %1,%2").arg(moved.x()).arg(moved.y())));
+    const QRectF kept(group->property("x").toDouble(), group->property("y").toDouble(),
+                      group->property("width").toDouble(), group->property("height").toDouble());
+    QCOMPARE(kept, kSpareCell);
+    setEditing(true);
+    QCOMPARE(area->mapToScene(QPointF(0, 0)), before);
+    delete group;
+}
+
+// Two fingers drawn together on an item in play raise its pinch, drawn apart its unpinch; in
+// editing neither.
+void WidgetViewsTest::pinchRaisesItsEvents_data()
+{
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<int>("spread");
+    QTest::addColumn<QString>("event");
+
+    QTest::newRow("fingers drawn apart unpinch") << false << 40 << "eventUnpinch";
+    QTest::newRow("fingers drawn together pinch") << false << -40 << "eventPinch";
+    QTest::newRow("editing raises neither") << true << 40 << QString();
+}
+
+void WidgetViewsTest::pinchRaisesItsEvents()
+{
+    QFETCH(bool, editing);
+    QFETCH(int, spread);
+    QFETCH(QString, event);
+    static QTouchDevice* const touchscreen = QTest::createTouchDevice();
+    auto* group = new CBlockGroup();
+    group->setGeometry(kSpareCell);
+    QVERIFY(m_page->insertChild(group, -1));
+    setEditing(editing);
+    QObject* adaptor = group->scriptAdaptor();
+    QSignalSpy pinch(adaptor, SIGNAL(eventPinch()));
+    QSignalSpy unpinch(adaptor, SIGNAL(eventUnpinch()));
+    QTRY_VERIFY(itemViewOf(group));
+    QQuickItem* view = itemViewOf(group);
+    QTRY_VERIFY(view->width() > 0);
+    const QPoint centre = view->mapToScene(QPointF(view->width() / 2, view->height() / 2)).toPoint();
+    const int reach = 60;
+    QWindow* window = m_window.get();
+    QTest::touchEvent(window, touchscreen).press(0, centre - QPoint(reach, 0), window).press(1, centre + QPoint(reach, 0), window);
+    for (int step = 1; step <= 8; ++step) {
+        const int x = reach + spread * step / 8;
+        QTest::touchEvent(window, touchscreen).move(0, centre - QPoint(x, 0), window).move(1, centre + QPoint(x, 0), window);
+        // At a finger's pace: the window delivers each move rather than one merged jump.
+        QTest::qWait(10);
+    }
+    const int end = reach + spread;
+    QTest::touchEvent(window, touchscreen).release(0, centre - QPoint(end, 0), window).release(1, centre + QPoint(end, 0), window);
+    QCOMPARE(pinch.count(), event == QLatin1String("eventPinch") ? 1 : 0);
+    QCOMPARE(unpinch.count(), event == QLatin1String("eventUnpinch") ? 1 : 0);
+    setEditing(true);
+    delete group;
+}
+
+// In play a drag up a laid-out group scrolls it down, with the scroll events; with snap, and for
+// cards, it comes to rest on an item, which becomes the current one. A disabled axis stays.
+void WidgetViewsTest::groupScrollsUnderTheFinger_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<bool>("snap");
+    QTest::addColumn<bool>("disabled");
+    QTest::addColumn<QList<double>>("rests");
+
+    // Three cards 0.6 deep with 0.1 between: offsets 0, 0.7, 1.4 and a scroll range of 1.0.
+    QTest::newRow("a list follows the finger") << int(CEnums::GroupLayoutList) << false << false << QList<double>();
+    QTest::newRow("a snapping list rests on an item")
+        << int(CEnums::GroupLayoutList) << true << false << QList<double>{0.7, 1.0};
+    QTest::newRow("cards rest on a card") << int(CEnums::GroupLayoutCard) << false << false
+                                          << QList<double>{1.0, 2.0};
+    QTest::newRow("a disabled scroll stays") << int(CEnums::GroupLayoutList) << false << true << QList<double>{0.0};
+}
+
+void WidgetViewsTest::groupScrollsUnderTheFinger()
+{
+    QFETCH(int, layout);
+    QFETCH(bool, snap);
+    QFETCH(bool, disabled);
+    QFETCH(QList<double>, rests);
+    auto* group = new CBlockGroup();
+    group->setGeometry(kSpareCell);
+    group->setProperty("groupLayout", layout);
+    group->setProperty("layoutOrientation", int(Qt::Vertical));
+    group->setProperty("layoutSpacing", 0.1);
+    group->setProperty("layoutSnap", snap);
+    group->setProperty("disableScroll", disabled);
+    QList<CBlock*> cards;
+    for (int i = 0; i < 3; ++i) {
+        auto* card = new CBlock(CBlock::DelegateArticle, group);
+        card->setGeometry(QRectF(0, 0, 1, 0.6));
+        cards << card;
+    }
+    QVERIFY(m_page->insertChild(group, -1));
+    setEditing(false);
+    QObject* adaptor = group->scriptAdaptor();
+    QSignalSpy started(adaptor, SIGNAL(eventScrollStart()));
+    QSignalSpy down(adaptor, SIGNAL(eventScrollDown()));
+    QSignalSpy stopped(adaptor, SIGNAL(eventScrollStop()));
+    QSignalSpy moving(group, SIGNAL(movingChanged(bool)));
+    QTRY_VERIFY(itemViewOf(cards.last()));
+    QQuickItem* view = itemViewOf(group);
+    QTRY_VERIFY(view->height() > 0);
+    const QPoint start = view->mapToScene(QPointF(view->width() / 2, view->height() * 0.8)).toPoint();
+    const int reach = int(view->height() * 0.6);
+    QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 6; ++step)
+        QTest::mouseMove(m_window.get(), start - QPoint(0, reach * step / 6), 30);
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, start - QPoint(0, reach), 30);
+    if (disabled) {
+        QCoreApplication::processEvents();
+        QCOMPARE(group->property("contentY").toDouble(), 0.0);
+        QCOMPARE(started.count(), 0);
+    } else {
+        QTRY_COMPARE(stopped.count(), 1);
+        QCOMPARE(started.count(), 1);
+        // Moving while the finger and the glide move it, no longer once it rests.
+        QCOMPARE(moving.count(), 2);
+        QVERIFY(!group->property("moving").toBool());
+        QVERIFY(down.count() >= 1);
+        const double rest = group->property("contentY").toDouble();
+        QVERIFY2(rest > 0 && rest <= (layout == CEnums::GroupLayoutList ? 1.0 : 2.0), qPrintable(QString::number(rest)));
+        // Each rest belongs to the next item: the first rest to the second card, and so on.
+        int restIndex = -1;
+        for (int i = 0; i < rests.size(); ++i) {
+            if (qAbs(rest - rests.at(i)) < 1e-6)
+                restIndex = i;
+        }
+        QVERIFY2(rests.isEmpty() || restIndex >= 0, qPrintable(QString::number(rest)));
+        if (restIndex >= 0)
+            QCOMPARE(group->property("currentGroupIndex").toInt(), restIndex + 1);
+        // The content is drawn where it scrolled to.
+        QQuickItem* first = itemViewOf(cards[0]);
+        QTRY_VERIFY(qAbs(first->y() + rest * view->height()) < 0.5);
+    }
+    setEditing(true);
     delete group;
 }
 

@@ -165,6 +165,25 @@ QVariantMap CSceneHelper::groupLayout(QObject* group) const
     return placements;
 }
 
+QSizeF CSceneHelper::groupContentSize(QObject* group) const
+{
+    QSizeF content(1, 1);
+    CGroupActions::layoutOffsets(qobject_cast<const CBlockGroup*>(group), &content);
+    return content;
+}
+
+QSizeF CSceneHelper::groupFit(QObject* group) const
+{
+    return CGroupActions::fittedSize(qobject_cast<const CBlockGroup*>(group));
+}
+
+QVariantMap CSceneHelper::groupNearestItem(QObject* group, double x, double y) const
+{
+    QPointF offset;
+    const int index = CGroupActions::nearestIndex(qobject_cast<const CBlockGroup*>(group), QPointF(x, y), &offset);
+    return {{QStringLiteral("index"), index}, {QStringLiteral("x"), offset.x()}, {QStringLiteral("y"), offset.y()}};
+}
+
 QString CSceneHelper::kindName(QObject* object) const
 {
     const auto* block = qobject_cast<const CBlock*>(object);

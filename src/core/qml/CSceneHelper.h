@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSizeF>
 #include <QStringList>
 #include <QUrl>
 #include <QVariantMap>
@@ -55,6 +56,12 @@ public:
     // Where a group's layout puts its items: item id (as text) to the item's offset in
     // fractions of the group, before scrolling; empty for the absolute layout and non-groups.
     Q_INVOKABLE QVariantMap groupLayout(QObject* group) const;
+    // How far a laid-out group's content reaches (fractions of the group), the size its items
+    // take with fitContainer (-1: their own), and the item nearest a scroll position
+    // ({index, x, y}; index -1 when none).
+    Q_INVOKABLE QSizeF groupContentSize(QObject* group) const;
+    Q_INVOKABLE QSizeF groupFit(QObject* group) const;
+    Q_INVOKABLE QVariantMap groupNearestItem(QObject* group, double x, double y) const;
     Q_INVOKABLE QString kindName(QObject* object) const;
     Q_INVOKABLE bool snapshotMode(QObject* object) const;
     // The path of a document object at the time of the call; empty for anything else.

@@ -4,6 +4,7 @@
 #include "CEnums.h"
 #include "CPageItem.h"
 
+#include <QLineF>
 #include <QSizeF>
 #include <cmath>
 
@@ -130,6 +131,36 @@ QVector<QPointF> CGroupActions::layoutOffsets(const CBlockGroup* group, QSizeF* 
     if (contentSize)
         *contentSize = size;
     return offsets;
+}
+
+QSizeF CGroupActions::fittedSize(const CBlockGroup* group)
+{
+    const int layout = layoutOf(group);
+    if (!group || layout == CEnums::GroupLayoutAbsolute || !group->property("fitContainer").toBool())
+        return QSizeF(-1, -1);
+    double across = 1;
+    if (layout == CEnums::GroupLayoutGrid)
+        across = 1.0 / qMax(1, group->property("layoutGrid").toInt());
+    else if (layout != CEnums::GroupLayoutList)
+        return QSizeF(1, 1);
+    return vertical(group) ? QSizeF(across, -1) : QSizeF(-1, across);
+}
+
+int CGroupActions::nearestIndex(const CBlockGroup* group, const QPointF& position, QPointF* offset)
+{
+    const QVector<QPointF> offsets = layoutOffsets(group);
+    int nearest = -1;
+    double distance = 0;
+    for (int i = 0; i < offsets.size(); ++i) {
+        const double d = QLineF(offsets.at(i), position).length();
+        if (nearest < 0 || d < distance) {
+            nearest = i;
+            distance = d;
+        }
+    }
+    if (offset && nearest >= 0)
+        *offset = offsets.at(nearest);
+    return nearest;
 }
 
 bool CGroupActions::scrollTo(const Context& context, CBlockGroup* group, double x, double y)

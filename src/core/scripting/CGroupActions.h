@@ -23,6 +23,12 @@ public:
     // `laidOut` receives the items the offsets belong to.
     static QVector<QPointF> layoutOffsets(const CBlockGroup* group, QSizeF* contentSize = nullptr,
                                           QList<CPageItem*>* laidOut = nullptr);
+    // With fitContainer, the size each laid-out item takes across the layout (a list's full
+    // width or height, a grid column, a whole card); -1 where the item keeps its own.
+    static QSizeF fittedSize(const CBlockGroup* group);
+    // The laid-out item whose offset lies nearest a scroll position, and that offset; -1 when
+    // the group lays out nothing.
+    static int nearestIndex(const CBlockGroup* group, const QPointF& position, QPointF* offset = nullptr);
     // Moves the content (clamped to what can scroll) and raises the scroll events; false when
     // it was there already.
     static bool scrollTo(const CScriptActions::Context& context, CBlockGroup* group, double x, double y);

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QNetworkInterface>
 #include <QQuickView>
+#include <QResizeEvent>
 #include <QStyleHints>
 #include <QUrl>
 
@@ -53,10 +54,14 @@ CLiveEvents::CLiveEvents(CScriptEngine* engine) : QObject(engine), m_engine(engi
 
 void CLiveEvents::updatePoll()
 {
-    if (!playing())
+    if (!playing()) {
         m_poll.stop();
-    else if (!m_poll.isActive())
+        return;
+    }
+    if (!m_poll.isActive())
         m_poll.start();
+    if (const QQuickView* view = CScriptEngine::liveView())
+        orientation(view->size());
 }
 
 CLiveEvents* CLiveEvents::of(const CScriptEngine* engine)
@@ -101,13 +106,16 @@ bool CLiveEvents::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
     case QEvent::Enter:
+    case QEvent::Resize:
         break;
     default:
         return false;
     }
     if (watched != CScriptEngine::liveView() || !playing())
         return false;
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+    if (event->type() == QEvent::Resize)
+        orientation(static_cast<const QResizeEvent*>(event)->size());
+    else if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
         key(static_cast<const QKeyEvent*>(event));
     else
         pointer(event);
@@ -164,6 +172,28 @@ void CLiveEvents::pointer(const QEvent* event)
         raise(moved.x() < 0 ? "eventSwipeLeft" : "eventSwipeRight", true);
     else
         raise(moved.y() < 0 ? "eventSwipeUp" : "eventSwipeDown", true);
+}
+
+void CLiveEvents::orientation(const QSize& size)
+{
+    CMagazine* magazine = m_engine->project()->magazine();
+    if (!magazine || size.isEmpty())
+        return;
+    const int screen = size.width() > size.height() ? 1 : 0;
+    const int project = magazine->allowOrientation() == CMagazine::ProjectOrientationBoth
+                            ? screen
+                            : (magazine->width() > magazine->height() ? 1 : 0);
+    const bool screenTurned = m_screenLandscape >= 0 && screen != m_screenLandscape;
+    const bool projectTurned = m_landscape >= 0 && project != m_landscape;
+    m_screenLandscape = screen;
+    m_landscape = project;
+    magazine->setProperty("isScreenLandscape", screen == 1);
+    magazine->setProperty("isLandscape", project == 1);
+    magazine->setProperty("isPortrait", project == 0);
+    if (screenTurned)
+        raise("eventScreenOrientation", false);
+    if (projectTurned)
+        raise("eventOrientation", false);
 }
 
 void CLiveEvents::pollOnline()

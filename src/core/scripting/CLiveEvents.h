@@ -11,12 +11,13 @@ class CPage;
 class CScriptEngine;
 class QKeyEvent;
 class QMouseEvent;
+class QSize;
 class QUrl;
 
 // The events of a playing project that come from the user and the system rather than from a
 // script: keys, pointer and swipes on the live view (the project's, and the shown page's
-// where the catalogue lists them), the network going up or down, and addresses handed to the
-// program. Nothing is raised while the editor edits the project or scripting is off. One per
+// where the catalogue lists them), the live view turning between landscape and portrait, the
+// network going up or down, and addresses handed to the program. Nothing is raised while the editor edits the project or scripting is off. One per
 // script engine, made by it when a controller first shows its project.
 class QUILLORA_CORE_EXPORT CLiveEvents : public QObject
 {
@@ -50,6 +51,11 @@ private:
     bool playing() const;
     void key(const QKeyEvent* event);
     void pointer(const QEvent* event);
+    // The live view stands for the device's screen: its shape sets isScreenLandscape, and the
+    // project's orientation (the screen's for a project that turns, else the project's own
+    // shape) sets isLandscape and isPortrait. The first answer of a run only sets them; a
+    // change also raises eventScreenOrientation or eventOrientation.
+    void orientation(const QSize& size);
     // Raises on the project's adaptor and, with `onPage`, on the shown page's.
     void raise(const char* event, bool onPage);
     CPage* shownPage() const;
@@ -57,6 +63,8 @@ private:
     CScriptEngine* m_engine;
     QTimer m_poll;
     int m_online = -1;
+    int m_screenLandscape = -1;
+    int m_landscape = -1;
     bool m_pressed = false;
     QPointF m_pressPoint;
 };

@@ -62,6 +62,7 @@ ContentBase {
             write("isIntervalSelected", true);
             write("formattedDate", Qt.formatDate(start, format) + " - " + Qt.formatDate(day, format));
             raise("eventDateIntervalChanged");
+            changed();
             return;
         }
         start = day;
@@ -76,6 +77,7 @@ ContentBase {
         write("selectedMonth", String(day.getMonth() + 1));
         write("selectedDay", String(day.getDate()));
         raise("eventDateChanged");
+        changed();
     }
 
     Rectangle {

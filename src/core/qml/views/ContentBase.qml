@@ -29,6 +29,13 @@ Item {
             target[name]();
     }
 
+    // Input changed the block's value: the block itself raises eventChanged.
+    function changed() {
+        const target = playing && itemView && itemView.pageItem ? scene.scriptAdaptor(itemView.pageItem) : null;
+        if (target && typeof target.eventChanged === "function")
+            target.eventChanged();
+    }
+
     function write(name, value) {
         if (playing && content && content[name] !== value)
             content[name] = value;

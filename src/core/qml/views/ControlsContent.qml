@@ -48,17 +48,20 @@ ContentBase {
         write("textEmpty", text === "");
         write("textLength", text.length);
         raise("eventTextChanged");
+        changed();
     }
     function checkedChanged(checked) {
         write("checked", checked);
         raise(checked ? "eventChecked" : "eventUnChecked");
         raise("eventToggled");
+        changed();
     }
     function indexChosen(index) {
         write("controlCurrentIndex", index);
         write("listLabel", listModel[index] || "");
         write("listValue", listValues[index] || listModel[index] || "");
         raise("eventIndexChanged");
+        changed();
     }
     function focusMoved(focus) {
         write("activeFocus", focus);

@@ -39,6 +39,110 @@ Item {
     }
     readonly property real scrollX: laidOut ? container.contentX : 0
     readonly property real scrollY: laidOut ? container.contentY : 0
+    readonly property size fit: {
+        if (!laidOut || !container.fitContainer)
+            return Qt.size(-1, -1);
+        const parts = [container.groupLayout, container.layoutOrientation, container.layoutGrid];
+        return parts.length > 0 ? scene.groupFit(container) : Qt.size(-1, -1);
+    }
+    // With layoutAnimate the items glide to their places in play, whether a script scrolls or
+    // the layout changes; never while a finger drags the content.
+    readonly property bool animated: laidOut && container.layoutAnimate && view !== null && !view.editing
+                                     && !scroller.active && !glide.running
+
+    // In play a drag along a laid-out group scrolls it (unless its axis is disabled), and a
+    // quick release carries it on a little. With layoutSnap, and for cards, it comes to rest
+    // on an item; the item nearest the rest becomes the current one.
+    readonly property bool vertical: laidOut && container.layoutOrientation !== Qt.Horizontal
+    function raise(name) {
+        const adaptor = scene.scriptAdaptor(container);
+        if (adaptor && typeof adaptor[name] === "function")
+            adaptor[name]();
+    }
+    function scrollTo(x, y) {
+        const content = scene.groupContentSize(container);
+        x = Math.max(0, Math.min(x, content.width - 1));
+        y = Math.max(0, Math.min(y, content.height - 1));
+        const oldX = container.contentX;
+        const oldY = container.contentY;
+        if (x === oldX && y === oldY)
+            return;
+        container.contentX = x;
+        container.contentY = y;
+        raise("eventScroll");
+        if (y !== oldY)
+            raise(y > oldY ? "eventScrollDown" : "eventScrollUp");
+        if (x !== oldX)
+            raise(x > oldX ? "eventScrollRight" : "eventScrollLeft");
+    }
+    function settle(velocity) {
+        const carry = 0.25;
+        let x = container.contentX - (vertical ? 0 : velocity.x * carry / Math.max(1, width));
+        let y = container.contentY - (vertical ? velocity.y * carry / Math.max(1, height) : 0);
+        const nearest = scene.groupNearestItem(container, x, y);
+        if (nearest.index >= 0 && (container.layoutSnap || container.groupLayout >= 3)) {
+            x = vertical ? container.contentX : nearest.x;
+            y = vertical ? nearest.y : container.contentY;
+        }
+        glide.from = vertical ? container.contentY : container.contentX;
+        glide.to = vertical ? y : x;
+        glide.index = nearest.index;
+        glide.start();
+    }
+    function scrollStopped(index) {
+        container.moving = false;
+        if (index >= 0 && container.currentGroupIndex !== index) {
+            container.currentGroupIndex = index;
+            raise("eventCurrentIndex");
+        }
+        raise("eventScrollStop");
+    }
+    property real glidePosition: 0
+    onGlidePositionChanged: {
+        if (glide.running)
+            scrollTo(vertical ? container.contentX : glidePosition, vertical ? glidePosition : container.contentY);
+    }
+    NumberAnimation {
+        id: glide
+        property int index: -1
+        // A new drag takes over from a glide: the scroll goes on, so it does not stop here.
+        property bool interrupted: false
+        target: itemsLayer
+        property: "glidePosition"
+        duration: 250
+        easing.type: Easing.OutCubic
+        onRunningChanged: {
+            if (!running && !interrupted)
+                itemsLayer.scrollStopped(index);
+            interrupted = false;
+        }
+    }
+    DragHandler {
+        id: scroller
+        objectName: "groupScroller"
+        target: null
+        enabled: itemsLayer.laidOut && itemsLayer.view !== null && !itemsLayer.view.editing
+                 && !(itemsLayer.vertical ? itemsLayer.container.disableScroll : itemsLayer.container.disableHScroll)
+        xAxis.enabled: !itemsLayer.vertical
+        yAxis.enabled: itemsLayer.vertical
+        property point start
+        onActiveChanged: {
+            if (active) {
+                glide.interrupted = glide.running;
+                glide.stop();
+                start = Qt.point(itemsLayer.container.contentX, itemsLayer.container.contentY);
+                itemsLayer.container.moving = true;
+                itemsLayer.raise("eventScrollStart");
+            } else {
+                itemsLayer.settle(centroid.velocity);
+            }
+        }
+        onTranslationChanged: {
+            if (active)
+                itemsLayer.scrollTo(start.x - translation.x / Math.max(1, itemsLayer.width),
+                                    start.y - translation.y / Math.max(1, itemsLayer.height));
+        }
+    }
 
     clip: laidOut
 
@@ -60,6 +164,16 @@ Item {
             onWidthChanged: itemsLayer.relayout()
             onHeightChanged: itemsLayer.relayout()
             onShownChanged: itemsLayer.relayout()
+            fitWidth: placement !== undefined ? itemsLayer.fit.width : -1
+            fitHeight: placement !== undefined ? itemsLayer.fit.height : -1
+            Behavior on x {
+                enabled: itemsLayer.animated
+                NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
+            }
+            Behavior on y {
+                enabled: itemsLayer.animated
+                NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
+            }
         }
     }
 }

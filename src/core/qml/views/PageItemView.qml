@@ -41,12 +41,22 @@ Item {
     readonly property bool shown: pageItem !== null && pageItem.visible
     // The item is in snapshot mode and is not itself the snapshot's view.
     readonly property bool snapshotSource: itemInfo.snapshot && !snapshotView
+    // How far the user dragged a free item (one not `fixed`) in play. The shift lasts for the
+    // run only: the document keeps the author's geometry.
+    property real dragX: 0
+    property real dragY: 0
+    // The size a laid-out group gives its items with fitContainer, in fractions of the group;
+    // -1 keeps the item's own.
+    property real fitWidth: -1
+    property real fitHeight: -1
 
     objectName: pageItem ? "pageItem_" + pageItem.id : ""
     x: snapshotView || !pageItem ? 0 : pageItem.x * containerWidth
     y: snapshotView || !pageItem ? 0 : pageItem.y * containerHeight
-    width: snapshotView ? snapshotWidth : (pageItem ? pageItem.width * containerWidth : 0)
+    width: snapshotView ? snapshotWidth : fitWidth >= 0 ? fitWidth * containerWidth
+                                                         : (pageItem ? pageItem.width * containerWidth : 0)
     height: snapshotView ? snapshotHeight
+                         : fitHeight >= 0 ? fitHeight * containerHeight
                          : contentLoader.item && contentLoader.item.fittedHeight > 0 ? contentLoader.item.fittedHeight
                          : (pageItem ? pageItem.height * containerHeight : 0)
     z: pageItem ? pageItem.zOrder : 0
@@ -65,6 +75,10 @@ Item {
             itemView.view.enterSnapshot(itemView);
         else
             itemView.view.leaveSnapshot(itemView);
+    }
+    onEditingChanged: {
+        dragX = 0;
+        dragY = 0;
     }
     Component.onCompleted: {
         if (itemView.snapshotSource && itemView.view)
@@ -131,6 +145,7 @@ Item {
         anchors.fill: parent
         opacity: (itemView.itemStyle ? itemView.itemStyle.pageItemOpacity : 1) * (itemView.shown ? 1 : 0.35)
         clip: itemView.pageItem !== null && itemView.pageItem.clip
+        transform: Translate { x: itemView.dragX; y: itemView.dragY }
 
         Rectangle {
             id: background
@@ -157,7 +172,13 @@ Item {
             anchors.fill: parent
             enabled: !itemView.editing && itemView.pageItem !== null && itemView.view !== null
             hoverEnabled: enabled
+            // A free item follows the pointer; no group around it may take the drag for a scroll.
+            readonly property bool draggable: enabled && itemView.pageItem.fixed === false
+            preventStealing: draggable
             property point pressPoint
+            property bool dragging: false
+            property point dragStart
+            property point shiftStart
             function raise(name) {
                 const adaptor = scene.scriptAdaptor(itemView.pageItem);
                 if (adaptor && typeof adaptor[name] === "function")
@@ -174,24 +195,56 @@ Item {
                 else
                     raise(dy < 0 ? "eventSwipeUp" : "eventSwipeDown");
             }
+            // Measured in the parent, which the shift does not move, so the item does not chase
+            // its own movement.
+            function dragTo(mx, my) {
+                const point = mapToItem(itemView.parent, mx, my);
+                const dx = itemView.pageItem.lockX ? 0 : point.x - dragStart.x;
+                const dy = itemView.pageItem.lockY ? 0 : point.y - dragStart.y;
+                if (!dragging) {
+                    const threshold = Qt.styleHints.startDragDistance;
+                    if (Math.abs(dx) < threshold && Math.abs(dy) < threshold)
+                        return;
+                    dragging = true;
+                    raise("eventDrag");
+                }
+                itemView.dragX = shiftStart.x + dx;
+                itemView.dragY = shiftStart.y + dy;
+            }
+            // Every drag ends in a drop, also one whose pointer was taken away; false when the
+            // press was no drag.
+            function drop() {
+                if (!dragging)
+                    return false;
+                dragging = false;
+                raise("eventDrop");
+                return true;
+            }
             onPressed: {
                 pressPoint = Qt.point(mouse.x, mouse.y);
+                dragStart = mapToItem(itemView.parent, mouse.x, mouse.y);
+                shiftStart = Qt.point(itemView.dragX, itemView.dragY);
+                dragging = false;
                 raise("eventItemPressed");
             }
             onReleased: {
                 raise("eventItemReleased");
-                swipe(mouse.x - pressPoint.x, mouse.y - pressPoint.y);
+                if (!drop())
+                    swipe(mouse.x - pressPoint.x, mouse.y - pressPoint.y);
             }
             onPressedChanged: raise("eventItemPressedChanged")
             onPositionChanged: {
                 if (pressed)
                     raise("eventMouseMoved");
+                if (pressed && draggable)
+                    dragTo(mouse.x, mouse.y);
             }
             onEntered: raise("eventMouseOver")
             onExited: raise("eventMouseOut")
             onClicked: raise("eventItemClicked")
             onDoubleClicked: raise("eventItemDoublePressed")
             onPressAndHold: raise("eventItemHold")
+            onCanceled: drop()
             // The item's view lives for the run from the moment it plays: in the editor one view
             // serves both editing and play.
             onEnabledChanged: raise(enabled ? "eventCreated" : "eventDestructed")
@@ -202,6 +255,21 @@ Item {
             Component.onDestruction: {
                 if (enabled)
                     raise("eventDestructed");
+            }
+        }
+
+        // Outside editing, two fingers drawn together raise the item's pinch, drawn apart its
+        // unpinch. It only watches: the item keeps its size.
+        PinchHandler {
+            objectName: "runtimePinch"
+            target: null
+            enabled: runtimeArea.enabled
+            property real startScale: 1
+            onActiveChanged: {
+                if (active)
+                    startScale = scale;
+                else if (scale !== startScale)
+                    runtimeArea.raise(scale > startScale ? "eventUnpinch" : "eventPinch");
             }
         }
 
