@@ -11,12 +11,15 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtWebEngine>
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <unistd.h>
@@ -143,12 +146,13 @@ public:
         const auto connection = QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, &loop,
                                                  &QEventLoop::quit, Qt::QueuedConnection);
         QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-        QElapsedTimer timer;
-        timer.start();
+        m_swapped = -1;
+        m_started = m_clock.nsecsElapsed();
         change();
         m_window->update();
         loop.exec();
-        const double elapsed = timer.nsecsElapsed() / 1e6;
+        const qint64 swapped = m_swapped;
+        const double elapsed = ((swapped >= 0 ? swapped : m_clock.nsecsElapsed()) - m_started) / 1e6;
         QObject::disconnect(connection);
         return elapsed;
     }
@@ -190,6 +194,19 @@ private:
         m_ok = WidgetsFixture::build(m_project, &page, &blocks);
         m_window = std::make_unique<QQuickWindow>();
         m_window->resize(1200, 900);
+        // The frame is on the screen when it is swapped: what other handlers of the swap do
+        // then (the incubation below goes on creating views) comes after it. Connected first,
+        // so that it runs first; on the render thread when there is one.
+        m_clock.start();
+        QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, m_window.get(),
+                         [this] {
+                             qint64 unset = -1;
+                             m_swapped.compare_exchange_strong(unset, m_clock.nsecsElapsed());
+                         },
+                         Qt::DirectConnection);
+        // As the player's and the editor's views do: without a window's controller the engine
+        // creates every asynchronous loader's view at once, inside the frame being timed.
+        m_controller->qmlEngine()->setIncubationController(m_window->incubationController());
         m_pageRoot = create(kPageScene);
         m_floorRoot = create(kFloorScene);
         m_pageView = m_pageRoot ? m_pageRoot->findChild<QQuickItem*>(QStringLiteral("pageView")) : nullptr;
@@ -213,6 +230,10 @@ private:
     CContentController* m_controller = nullptr;
     CProject* m_project = nullptr;
     std::unique_ptr<QQuickWindow> m_window;
+    QElapsedTimer m_clock;
+    qint64 m_started = 0;
+    // When the first frame since the last change was swapped (ns on m_clock), or -1.
+    std::atomic<qint64> m_swapped{-1};
     QQuickItem* m_pageRoot = nullptr;
     QQuickItem* m_pageView = nullptr;
     QQuickItem* m_floorRoot = nullptr;
