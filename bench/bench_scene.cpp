@@ -15,13 +15,17 @@
 #include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThread>
 #include <QTimer>
 #include <QtWebEngine>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
+#include <time.h>
 #include <unistd.h>
 
 // The first frame of a page of widgets, timed from setting the page to the first frame swapped,
@@ -57,6 +61,13 @@ const char kFloorScene[] = "import QtQuick 2.15\n"
                            "    }\n"
                            "}\n";
 
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 // Kilobytes of proportional set size of a process.
 qint64 pssOf(qint64 pid)
 {
@@ -90,6 +101,14 @@ qint64 pssOfTree(qint64 pid)
             total += pssOfTree(child);
     }
     return total;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 bool anyVisible(QQuickItem* item, const QString& name)
@@ -147,15 +166,23 @@ public:
                                                  &QEventLoop::quit, Qt::QueuedConnection);
         QTimer::singleShot(30000, &loop, &QEventLoop::quit);
         m_swapped = -1;
+        m_swappedCpu = -1;
         m_started = m_clock.nsecsElapsed();
+        const qint64 startedCpu = threadCpuNs();
         change();
         m_window->update();
         loop.exec();
         const qint64 swapped = m_swapped;
         const double elapsed = ((swapped >= 0 ? swapped : m_clock.nsecsElapsed()) - m_started) / 1e6;
+        m_lastCpuMs = ((m_swappedCpu >= 0 ? m_swappedCpu : threadCpuNs()) - startedCpu) / 1e6;
         QObject::disconnect(connection);
         return elapsed;
     }
+
+    // The GUI thread's processor time for the last frame(): to the swap when the frame is
+    // swapped on that thread, else until the frame's loop ended. Unlike the wall time, it
+    // does not grow when other programs share the machine.
+    double lastCpuMs() const { return m_lastCpuMs; }
 
     // Milliseconds until no busy frame is left on the page (at most 20 s: a view that never
     // stands, such as a second 3D scene under Xvfb, must not stall the run).
@@ -201,7 +228,9 @@ private:
         QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, m_window.get(),
                          [this] {
                              qint64 unset = -1;
-                             m_swapped.compare_exchange_strong(unset, m_clock.nsecsElapsed());
+                             if (m_swapped.compare_exchange_strong(unset, m_clock.nsecsElapsed())
+                                 && QThread::currentThread() == qApp->thread())
+                                 m_swappedCpu = threadCpuNs();
                          },
                          Qt::DirectConnection);
         // As the player's and the editor's views do: without a window's controller the engine
@@ -234,6 +263,8 @@ private:
     qint64 m_started = 0;
     // When the first frame since the last change was swapped (ns on m_clock), or -1.
     std::atomic<qint64> m_swapped{-1};
+    qint64 m_swappedCpu = -1;
+    double m_lastCpuMs = 0;
     QQuickItem* m_pageRoot = nullptr;
     QQuickItem* m_pageView = nullptr;
     QQuickItem* m_floorRoot = nullptr;
@@ -248,10 +279,13 @@ void BM_FirstFrame_Floor(benchmark::State& state)
         return;
     }
     bench.show(bench.floorRoot());
+    std::vector<double> cpu;
     for (auto _ : state) {
         bench.frame([&] { bench.floorRoot()->setProperty("count", 0); });
         state.SetIterationTime(bench.frame([&] { bench.floorRoot()->setProperty("count", kItems); }) / 1000);
+        cpu.push_back(bench.lastCpuMs());
     }
+    state.counters["gui_cpu_ms_median"] = median(cpu);
 }
 BENCHMARK(BM_FirstFrame_Floor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -265,15 +299,18 @@ void BM_FirstFrame_Widgets(benchmark::State& state)
     CPage* page = bench.makePage(kItems, -1);
     bench.show(bench.pageRoot());
     double ready = -1;
+    std::vector<double> cpu;
     for (auto _ : state) {
         bench.frame([&] { bench.pageView()->setProperty("page", QVariant::fromValue<QObject*>(nullptr)); });
         state.SetIterationTime(
             bench.frame([&] { bench.pageView()->setProperty("page", QVariant::fromValue<QObject*>(page)); }) / 1000);
+        cpu.push_back(bench.lastCpuMs());
         // The heavy views once: later pages reuse the warm web engine and scene graph.
         if (ready < 0)
             ready = bench.untilReady();
     }
     state.counters["heavy_ready_ms"] = ready;
+    state.counters["gui_cpu_ms_median"] = median(cpu);
     bench.pageView()->setProperty("page", QVariant::fromValue<QObject*>(nullptr));
 }
 BENCHMARK(BM_FirstFrame_Widgets)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
