@@ -30,8 +30,9 @@
 
 // The first frame of a page of widgets, timed from setting the page to the first frame swapped,
 // against the floor: a page of plain rectangles with a text each at the same geometry. A page
-// cycles through all 27 kinds with the fixture's media. Also: the time until every heavy view
-// (web, video service, map, animation, 3D, charts, PDF) stands, and the memory an item of each
+// cycles through all 27 kinds with the fixture's media. Also: the time until every view stands
+// (the views load after the first frame; the heavy ones, such as web, 3D and PDF, take longest),
+// the GUI thread's processor time to the swap, and the memory an item of each
 // kind costs (proportional set size of the process and its helper processes, such as the web
 // engine's, less the empty page's, per item).
 namespace {

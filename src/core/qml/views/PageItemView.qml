@@ -211,7 +211,8 @@ Item {
             anchors.fill: parent
             active: itemInfo.isBlock
             // Outside editing every view comes after the page's first frame, which shows the
-            // blocks' frames at once however many there are.
+            // blocks' frames at once however many there are; a snapshot's own view is grabbed, so
+            // its light views load at once.
             asynchronous: itemView.heavy || !itemView.editing && !itemView.snapshotView
             source: itemInfo.isBlock ? itemView.contentSource(itemInfo.widgetKind, itemInfo.content,
                                                              itemInfo.files.length, itemView.editing) : ""
