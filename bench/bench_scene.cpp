@@ -11,20 +11,28 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThread>
 #include <QTimer>
 #include <QtWebEngine>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
+#include <time.h>
 #include <unistd.h>
 
 // The first frame of a page of widgets, timed from setting the page to the first frame swapped,
 // against the floor: a page of plain rectangles with a text each at the same geometry. A page
-// cycles through all 27 kinds with the fixture's media. Also: the time until every heavy view
-// (web, video service, map, animation, 3D, charts, PDF) stands, and the memory an item of each
+// cycles through all 27 kinds with the fixture's media. Also: the time until every view stands
+// (the views load after the first frame; the heavy ones, such as web, 3D and PDF, take longest),
+// the GUI thread's processor time to the swap, and the memory an item of each
 // kind costs (proportional set size of the process and its helper processes, such as the web
 // engine's, less the empty page's, per item).
 namespace {
@@ -53,6 +61,13 @@ const char kFloorScene[] = "import QtQuick 2.15\n"
                            "        }\n"
                            "    }\n"
                            "}\n";
+
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 // Kilobytes of proportional set size of a process.
 qint64 pssOf(qint64 pid)
@@ -87,6 +102,14 @@ qint64 pssOfTree(qint64 pid)
             total += pssOfTree(child);
     }
     return total;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 bool anyVisible(QQuickItem* item, const QString& name)
@@ -143,15 +166,24 @@ public:
         const auto connection = QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, &loop,
                                                  &QEventLoop::quit, Qt::QueuedConnection);
         QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-        QElapsedTimer timer;
-        timer.start();
+        m_swapped = -1;
+        m_swappedCpu = -1;
+        m_started = m_clock.nsecsElapsed();
+        const qint64 startedCpu = threadCpuNs();
         change();
         m_window->update();
         loop.exec();
-        const double elapsed = timer.nsecsElapsed() / 1e6;
+        const qint64 swapped = m_swapped;
+        const double elapsed = ((swapped >= 0 ? swapped : m_clock.nsecsElapsed()) - m_started) / 1e6;
+        m_lastCpuMs = ((m_swappedCpu >= 0 ? m_swappedCpu : threadCpuNs()) - startedCpu) / 1e6;
         QObject::disconnect(connection);
         return elapsed;
     }
+
+    // The GUI thread's processor time for the last frame(): to the swap when the frame is
+    // swapped on that thread, else until the frame's loop ended. Unlike the wall time, it
+    // does not grow when other programs share the machine.
+    double lastCpuMs() const { return m_lastCpuMs; }
 
     // Milliseconds until no busy frame is left on the page (at most 20 s: a view that never
     // stands, such as a second 3D scene under Xvfb, must not stall the run).
@@ -190,6 +222,21 @@ private:
         m_ok = WidgetsFixture::build(m_project, &page, &blocks);
         m_window = std::make_unique<QQuickWindow>();
         m_window->resize(1200, 900);
+        // The frame is on the screen when it is swapped: what other handlers of the swap do
+        // then (the incubation below goes on creating views) comes after it. Connected first,
+        // so that it runs first; on the render thread when there is one.
+        m_clock.start();
+        QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, m_window.get(),
+                         [this] {
+                             qint64 unset = -1;
+                             if (m_swapped.compare_exchange_strong(unset, m_clock.nsecsElapsed())
+                                 && QThread::currentThread() == qApp->thread())
+                                 m_swappedCpu = threadCpuNs();
+                         },
+                         Qt::DirectConnection);
+        // As the player's and the editor's views do: without a window's controller the engine
+        // creates every asynchronous loader's view at once, inside the frame being timed.
+        m_controller->qmlEngine()->setIncubationController(m_window->incubationController());
         m_pageRoot = create(kPageScene);
         m_floorRoot = create(kFloorScene);
         m_pageView = m_pageRoot ? m_pageRoot->findChild<QQuickItem*>(QStringLiteral("pageView")) : nullptr;
@@ -213,6 +260,12 @@ private:
     CContentController* m_controller = nullptr;
     CProject* m_project = nullptr;
     std::unique_ptr<QQuickWindow> m_window;
+    QElapsedTimer m_clock;
+    qint64 m_started = 0;
+    // When the first frame since the last change was swapped (ns on m_clock), or -1.
+    std::atomic<qint64> m_swapped{-1};
+    qint64 m_swappedCpu = -1;
+    double m_lastCpuMs = 0;
     QQuickItem* m_pageRoot = nullptr;
     QQuickItem* m_pageView = nullptr;
     QQuickItem* m_floorRoot = nullptr;
@@ -227,10 +280,13 @@ void BM_FirstFrame_Floor(benchmark::State& state)
         return;
     }
     bench.show(bench.floorRoot());
+    std::vector<double> cpu;
     for (auto _ : state) {
         bench.frame([&] { bench.floorRoot()->setProperty("count", 0); });
         state.SetIterationTime(bench.frame([&] { bench.floorRoot()->setProperty("count", kItems); }) / 1000);
+        cpu.push_back(bench.lastCpuMs());
     }
+    state.counters["gui_cpu_ms_median"] = median(cpu);
 }
 BENCHMARK(BM_FirstFrame_Floor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -244,15 +300,18 @@ void BM_FirstFrame_Widgets(benchmark::State& state)
     CPage* page = bench.makePage(kItems, -1);
     bench.show(bench.pageRoot());
     double ready = -1;
+    std::vector<double> cpu;
     for (auto _ : state) {
         bench.frame([&] { bench.pageView()->setProperty("page", QVariant::fromValue<QObject*>(nullptr)); });
         state.SetIterationTime(
             bench.frame([&] { bench.pageView()->setProperty("page", QVariant::fromValue<QObject*>(page)); }) / 1000);
+        cpu.push_back(bench.lastCpuMs());
         // The heavy views once: later pages reuse the warm web engine and scene graph.
         if (ready < 0)
             ready = bench.untilReady();
     }
     state.counters["heavy_ready_ms"] = ready;
+    state.counters["gui_cpu_ms_median"] = median(cpu);
     bench.pageView()->setProperty("page", QVariant::fromValue<QObject*>(nullptr));
 }
 BENCHMARK(BM_FirstFrame_Widgets)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -1231,9 +1231,12 @@ void EditorSceneTest::pageViewRunsWithoutEditor()
     auto* page = qobject_cast<QQuickItem*>(object.get());
     QVERIFY(page);
     QVERIFY(!page->property("editing").toBool());
-    QQuickItem* text = findItem(findItem(page, QStringLiteral("pageItem_%1").arg(m_text->id())),
-                                QStringLiteral("textContent"));
-    QVERIFY(text);
+    // Outside editing the views come after the page's first frame.
+    const auto textView = [&] {
+        return findItem(findItem(page, QStringLiteral("pageItem_%1").arg(m_text->id())), QStringLiteral("textContent"));
+    };
+    QTRY_VERIFY(textView());
+    QQuickItem* text = textView();
     QCOMPARE(text->property("text").toString(), QStringLiteral("Hello scene"));
     QVERIFY(findItem(page, QStringLiteral("pageItem_%1").arg(m_masterNote->id())));
     // Outside editing no marks show, also for a selected item.

@@ -266,10 +266,10 @@ ContentBase {
     }
     // The position comes later; what it is for waits for it.
     function locate(purpose) {
-        if (!position.valid)
+        if (!positionValid)
             return qsTr("location not available");
         positionWanted = purpose;
-        position.update();
+        positionSource.update();
         return "";
     }
     function gotoCurrentLocation() { return notDrawn() !== "" ? notDrawn() : locate("goto"); }
@@ -396,25 +396,43 @@ ContentBase {
         }
     }
 
-    // The user's position, only in play and only when the block asks for it.
-    PositionSource {
-        id: position
-        objectName: "mapPosition"
-        active: map.playing && map.content !== null && map.content.showUserLocation && valid
-        onPositionChanged: {
-            const coordinate = position.position.coordinate;
-            if (!coordinate.isValid)
-                return;
-            map.write("userLatitude", coordinate.latitude);
-            map.write("userLongitude", coordinate.longitude);
-            map.write("isUserLocationFine", position.position.horizontalAccuracyValid);
-            map.raise("eventUserLocationUpdated");
-            const wanted = map.positionWanted;
-            map.positionWanted = "";
-            if (wanted === "goto")
-                map.goTo({"lat": coordinate.latitude, "lng": coordinate.longitude});
-            else if (wanted === "user" && map.ask({"lat": coordinate.latitude, "lng": coordinate.longitude}, "user") !== "")
-                map.raise("eventRetrievedUserLocation");
+    // The user's position, only in play and only when the block asks for it. The source is made
+    // only then: choosing its backend lists the machine's serial ports.
+    property url positionDevice: ""
+    readonly property QtObject positionSource: positionLoader.item ? positionLoader.item.source : null
+    readonly property bool positionValid: positionSource !== null && positionSource.valid
+    Loader {
+        id: positionLoader
+        active: map.playing && map.content !== null && map.content.showUserLocation
+                || map.positionDevice.toString() !== ""
+        // A loader makes items only: the source stands in one.
+        sourceComponent: Item {
+            readonly property QtObject source: locator
+            PositionSource {
+                id: locator
+                objectName: "mapPosition"
+                active: map.playing && map.content !== null && map.content.showUserLocation && valid
+                Component.onCompleted: {
+                    if (map.positionDevice.toString() !== "")
+                        nmeaSource = map.positionDevice;
+                }
+                onPositionChanged: {
+                    const coordinate = locator.position.coordinate;
+                    if (!coordinate.isValid)
+                        return;
+                    map.write("userLatitude", coordinate.latitude);
+                    map.write("userLongitude", coordinate.longitude);
+                    map.write("isUserLocationFine", locator.position.horizontalAccuracyValid);
+                    map.raise("eventUserLocationUpdated");
+                    const wanted = map.positionWanted;
+                    map.positionWanted = "";
+                    if (wanted === "goto")
+                        map.goTo({"lat": coordinate.latitude, "lng": coordinate.longitude});
+                    else if (wanted === "user"
+                             && map.ask({"lat": coordinate.latitude, "lng": coordinate.longitude}, "user") !== "")
+                        map.raise("eventRetrievedUserLocation");
+                }
+            }
         }
     }
     Text {
@@ -422,7 +440,7 @@ ContentBase {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 4
-        visible: map.playing && map.content !== null && map.content.showUserLocation && !position.valid
+        visible: map.playing && map.content !== null && map.content.showUserLocation && !map.positionValid
         text: qsTr("Location not available")
         color: "#b71c1c"
         font.pixelSize: Math.max(8, map.height / 24)
@@ -456,5 +474,9 @@ ContentBase {
         font.pixelSize: Math.max(8, map.height / 24)
     }
 
-    function setPositionSource(device) { position.nmeaSource = device; }
+    function setPositionSource(device) {
+        if (positionSource)
+            positionSource.nmeaSource = device;
+        positionDevice = device;
+    }
 }

@@ -278,7 +278,10 @@ Item {
             objectName: "contentLoader"
             anchors.fill: parent
             active: itemInfo.isBlock
-            asynchronous: itemView.heavy
+            // Outside editing every view comes after the page's first frame, which shows the
+            // blocks' frames at once however many there are; a snapshot's own view is grabbed, so
+            // its light views load at once.
+            asynchronous: itemView.heavy || !itemView.editing && !itemView.snapshotView
             source: itemInfo.isBlock ? itemView.contentSource(itemInfo.widgetKind, itemInfo.content,
                                                              itemInfo.files.length, itemView.editing) : ""
             // The mode first: a view reacts to its content at once, as editing or as play.
@@ -290,29 +293,41 @@ Item {
             }
         }
 
-        // Until a heavy view stands, its block shows its snapshot or a neutral busy frame.
-        Item {
+        // Until a view loading off the first frame stands, its block shows a neutral frame: for
+        // a heavy view with the kind's name and a busy mark, or the block's snapshot.
+        Rectangle {
+            id: busyFrame
             objectName: "busyFrame"
             anchors.fill: parent
+            color: "#eceff1"
             readonly property string snapshotName: itemInfo.content && itemInfo.widgetKind === 3
                                                    ? itemInfo.content.snapshot : ""
-            visible: itemView.heavy && contentLoader.source.toString() !== ""
+            visible: contentLoader.asynchronous && contentLoader.source.toString() !== ""
                      && (contentLoader.status !== Loader.Ready || contentLoader.item.ready === false)
 
-            Image {
-                objectName: "busySnapshot"
+            // Made only while shown: the light views stand a few frames after the page.
+            Loader {
                 anchors.fill: parent
-                asynchronous: true
-                source: parent.visible && parent.snapshotName !== "" ? scene.mediaUrl(parent.snapshotName) : ""
-                fillMode: Image.PreserveAspectCrop
-                visible: status === Image.Ready
+                active: busyFrame.visible && itemView.heavy
+                sourceComponent: busyFrame.snapshotName !== "" ? busySnapshot : busyNote
             }
-            FramedNote {
-                anchors.fill: parent
-                visible: parent.snapshotName === ""
-                title: itemInfo.kindName
-                busy: true
-                lineWidth: itemView.lineWidth
+            Component {
+                id: busySnapshot
+                Image {
+                    objectName: "busySnapshot"
+                    asynchronous: true
+                    source: scene.mediaUrl(busyFrame.snapshotName)
+                    fillMode: Image.PreserveAspectCrop
+                    visible: status === Image.Ready
+                }
+            }
+            Component {
+                id: busyNote
+                FramedNote {
+                    title: itemInfo.kindName
+                    busy: true
+                    lineWidth: itemView.lineWidth
+                }
             }
         }
 
