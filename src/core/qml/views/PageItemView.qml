@@ -198,7 +198,7 @@ Item {
             visible: source.toString() !== ""
 
             Repeater {
-                model: backgroundTexture.visible ? (backgroundTexture.sliding ? 4 : 1) : 0
+                model: backgroundTexture.source.toString() === "" ? 0 : backgroundTexture.sliding ? 4 : 1
                 Image {
                     x: (backgroundTexture.offsetX - Math.floor(backgroundTexture.offsetX) - index % 2) * width
                     y: (backgroundTexture.offsetY - Math.floor(backgroundTexture.offsetY) - (index >> 1)) * height
