@@ -98,10 +98,14 @@ private slots:
     void abortAndCookies();
     void answersComeFromTheDiskCache();
     void downloadsStayInTheirFolder();
+    void downloadsGainTheirTypeExtension_data();
+    void downloadsGainTheirTypeExtension();
 
 private:
     // Runs an action of the request block's content through the script engine.
     void run(const QString& action, const QStringList& arguments = {});
+    // Runs an action of the project through the script engine.
+    void runProject(const QString& action, const QStringList& arguments);
     // Waits for eventHttpEnd and gives the events raised since `start`.
     QStringList eventsUntilEnd();
     QVariant row(const char* name) const { return m_block->delegate()->property(name); }
@@ -162,6 +166,13 @@ void HttpActionsTest::run(const QString& action, const QStringList& arguments)
     const CScriptObject target(CScriptObjectSpec(CEnums::ObjectTypeBlock, CBlock::DelegateHttpRequest,
                                                  CEnums::SubObjectDelegate),
                                m_block->id());
+    QVERIFY2(m_project->scriptEngine()->runEntry(actionEntry(target, action, arguments)), qPrintable(action));
+}
+
+void HttpActionsTest::runProject(const QString& action, const QStringList& arguments)
+{
+    const CScriptObject target(CScriptObjectSpec(CEnums::ObjectTypeProject, unsigned(-1), CEnums::SubObjectSelf),
+                               m_project->magazine()->id());
     QVERIFY2(m_project->scriptEngine()->runEntry(actionEntry(target, action, arguments)), qPrintable(action));
 }
 
@@ -406,12 +417,6 @@ void HttpActionsTest::downloadsStayInTheirFolder()
     m_server.routes.insert("/files/report.txt", LoopbackRoute{200, "contents", {}});
     m_server.routes.insert("/files/away.txt", LoopbackRoute{302, "", "http://other.test/x.txt"});
 
-    const auto runProject = [this](const QString& action, const QStringList& arguments) {
-        const CScriptObject target(CScriptObjectSpec(CEnums::ObjectTypeProject, unsigned(-1), CEnums::SubObjectSelf),
-                                   m_project->magazine()->id());
-        QVERIFY(m_project->scriptEngine()->runEntry(actionEntry(target, action, arguments)));
-    };
-
     runProject(QStringLiteral("actionRemoveDownloads"), {QString()});
     runProject(QStringLiteral("actionDownload"), {m_server.url("/files/report.txt")});
     QVERIFY(finished.wait(10000));
@@ -444,6 +449,83 @@ void HttpActionsTest::downloadsStayInTheirFolder()
     runProject(QStringLiteral("actionRemoveDownloads"), {QStringLiteral("report.txt")});
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("report.txt"))));
     QCOMPARE(magazine->property("downloadsCount").toInt(), 0);
+}
+
+// With "add extension" a downloaded name without one gains its type's: the declared type, else
+// the type the bytes show. The name stays one base name in the downloads folder whatever the
+// server declares, and without "overwrite" an existing file of the final name is kept.
+void HttpActionsTest::downloadsGainTheirTypeExtension_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("addExtension");
+    QTest::addColumn<QString>("stored");
+
+    const QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452");
+    QTest::newRow("the declared type names the extension") << QByteArray("/files/paper") << QByteArray("application/pdf")
+                                                           << QByteArray("%PDF-1.4\n") << true << "paper.pdf";
+    QTest::newRow("parameters of the type do not matter") << QByteArray("/files/page") << QByteArray("text/html; charset=utf-8")
+                                                          << QByteArray("<html></html>") << true << "page.html";
+    QTest::newRow("without a type the bytes show it") << QByteArray("/files/picture") << QByteArray() << png << true
+                                                      << "picture.png";
+    QTest::newRow("a type no one knows: the bytes") << QByteArray("/files/odd") << QByteArray("../../x/../y")
+                                                    << png << true << "odd.png";
+    QTest::newRow("a name with an extension keeps it") << QByteArray("/files/notes.md") << QByteArray("application/pdf")
+                                                       << QByteArray("%PDF-1.4\n") << true << "notes.md";
+    QTest::newRow("plain bytes gain nothing") << QByteArray("/files/blob") << QByteArray("application/octet-stream")
+                                              << QByteArray("\x01\x02\x03", 3) << true << "blob";
+    QTest::newRow("the setting off keeps the bare name") << QByteArray("/files/paper") << QByteArray("application/pdf")
+                                                         << QByteArray("%PDF-1.4\n") << false << "paper";
+    QTest::newRow("an added extension cannot make the samples list")
+        << QByteArray("/files/samples") << QByteArray("text/plain") << QByteArray("text") << true << "_samples.txt";
+}
+
+void HttpActionsTest::downloadsGainTheirTypeExtension()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, type);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, addExtension);
+    QFETCH(QString, stored);
+
+    CMagazine* magazine = m_project->magazine();
+    QSignalSpy finished(magazine->scriptAdaptor(), SIGNAL(eventDownloadFinished()));
+    QSignalSpy failed(magazine->scriptAdaptor(), SIGNAL(eventDownloadError()));
+    const QDir folder(CAppPaths::downloadsPath());
+    m_server.routes.insert(path, LoopbackRoute{200, body, {}});
+    m_server.contentTypes.insert(path, type);
+    magazine->setProperty("downloadAddExstension", addExtension);
+    magazine->setProperty("downloadOverwrite", false);
+    runProject(QStringLiteral("actionRemoveDownloads"), {QString()});
+
+    runProject(QStringLiteral("actionDownload"), {m_server.url(QString::fromLatin1(path))});
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(magazine->property("downloadedFile").toString(), folder.filePath(stored));
+    QCOMPARE(folder.entryList(QDir::Files), QStringList{stored});
+    QFile file(folder.filePath(stored));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), body);
+    file.close();
+
+    // Again without overwrite: the file is kept. A name known beforehand is refused at once;
+    // one that gains its extension fails once the answer shows it.
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("kept");
+    file.close();
+    QSignalSpy refusals(m_project->scriptEngine(), &CScriptEngine::actionRefused);
+    runProject(QStringLiteral("actionDownload"), {m_server.url(QString::fromLatin1(path))});
+    if (addExtension)
+        QVERIFY(failed.count() == 1 || failed.wait(10000));
+    else
+        QCOMPARE(refusals.count(), 1);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("kept"));
+    QCOMPARE(folder.entryList(QDir::Files), QStringList{stored});
+
+    magazine->setProperty("downloadAddExstension", false);
+    magazine->setProperty("downloadOverwrite", true);
+    runProject(QStringLiteral("actionRemoveDownloads"), {QString()});
 }
 
 QTEST_MAIN(HttpActionsTest)

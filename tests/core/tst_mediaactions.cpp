@@ -47,6 +47,8 @@ private slots:
     void contentActions_data();
     void contentActions();
     void scriptListsNeverReachTheMapPoints();
+    void pdfViewerOpensDownloadedFiles_data();
+    void pdfViewerOpensDownloadedFiles();
     void everyRowOfTheseGroupsHasAHandler_data();
     void everyRowOfTheseGroupsHasAHandler();
 
@@ -233,6 +235,61 @@ void MediaActionsTest::scriptListsNeverReachTheMapPoints()
     QVERIFY(!saved.contains("clip.ogv"));
     QVERIFY(!saved.contains("Changed"));
     QVERIFY(!saved.contains("Three"));
+}
+
+// A PDF viewer opens a file that the project downloaded, by base name or by the path that
+// `downloadedFile` gives, for the run only: the author's file stays in the document. Names that
+// leave the downloads folder, links out of it and missing files are refused.
+void MediaActionsTest::pdfViewerOpensDownloadedFiles_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<bool>("opens");
+
+    const QString downloads = CAppPaths::downloadsPath();
+    QTest::newRow("by base name") << "paper.pdf" << true;
+    QTest::newRow("by its path") << downloads + "/paper.pdf" << true;
+    QTest::newRow("a path round through the folder") << downloads + "/../downloads/paper.pdf" << true;
+    QTest::newRow("a relative way out") << "../outside.pdf" << false;
+    QTest::newRow("a path outside the folder") << QFileInfo(downloads).absolutePath() + "/outside.pdf" << false;
+    QTest::newRow("a link out of the folder") << downloads + "/link.pdf" << false;
+    QTest::newRow("a link out by base name") << "link.pdf" << false;
+    QTest::newRow("a missing file") << "missing.pdf" << false;
+}
+
+void MediaActionsTest::pdfViewerOpensDownloadedFiles()
+{
+    QFETCH(QString, argument);
+    QFETCH(bool, opens);
+
+    const QDir downloads(CAppPaths::downloadsPath());
+    for (const QString& path : {downloads.filePath(QStringLiteral("paper.pdf")),
+                                QFileInfo(downloads.absolutePath()).absolutePath() + QStringLiteral("/outside.pdf")}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n");
+    }
+    QFile::remove(downloads.filePath(QStringLiteral("link.pdf")));
+    QVERIFY(QFile::link(QFileInfo(downloads.absolutePath()).absolutePath() + QStringLiteral("/outside.pdf"),
+                        downloads.filePath(QStringLiteral("link.pdf"))));
+
+    CBlock* viewer = block(CBlock::DelegatePdfViewer);
+    viewer->delegate()->setProperty("pdfFile", QStringLiteral("doc.pdf"));
+    CSceneItemInfo info;
+    info.setTarget(viewer);
+    QSignalSpy refusals(m_project->scriptEngine(), &CScriptEngine::actionRefused);
+
+    run(viewer, QStringLiteral("actionOpenFile"), {argument});
+    QCOMPARE(refusals.count(), opens ? 0 : 1);
+    QCOMPARE(info.files(), opens ? QStringList{downloads.canonicalPath() + QStringLiteral("/paper.pdf")} : QStringList());
+    QCOMPARE(viewer->delegate()->property("pdfFile").toString(), QStringLiteral("doc.pdf"));
+    bool ok = false;
+    QVERIFY(!CModelWriter::write(m_project, false, &ok).contains("paper.pdf"));
+    QVERIFY(ok);
+
+    // A file of the project takes the viewer back from the downloaded one.
+    run(viewer, QStringLiteral("actionOpenFile"), {QStringLiteral("doc.pdf")});
+    QCOMPARE(info.files(), QStringList());
+    QCOMPARE(refusals.count(), opens ? 0 : 1);
 }
 
 void MediaActionsTest::everyRowOfTheseGroupsHasAHandler_data()

@@ -329,10 +329,11 @@ void ScriptConformanceTest::everyActionRunsWithDefaults()
     const Row row = readCatalogueRows("actions.tsv", true).at(index);
     QObject* adaptor = adaptorFor(row);
     QVERIFY(adaptor);
-    // Values the default arguments change: turned, moved, scaled items with a texture offset.
+    // Values the default arguments change: turned, moved, scaled, blurred items with a texture offset.
     CBlock* item = m_blocks.value(1);
     for (const char* name : {"rotationZ", "rotationX", "rotationY", "textureX", "textureY"})
         item->setProperty(name, 0.5);
+    item->style()->setProperty("pageItemEffectStrength", 4);
     item->setProperty("scale", 1.0);
     item->setProperty("x", 0.2);
     item->setProperty("y", 0.2);

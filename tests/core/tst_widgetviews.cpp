@@ -1,3 +1,4 @@
+#include "CAppPaths.h"
 #include "CAudioLevels.h"
 #include "CBlock.h"
 #include "CBlockGroup.h"
@@ -92,6 +93,7 @@ private slots:
     void viewsAttachToTheirAdaptor();
     void pdfViewerCountsPages_data();
     void pdfViewerCountsPages();
+    void pdfViewerDrawsADownloadedFile();
     void chartFollowsModel();
     void textFlowsThroughColumns();
     void webArchiveKeepsToItsMedia();
@@ -464,6 +466,33 @@ void WidgetViewsTest::pdfViewerCountsPages()
         QTRY_COMPARE(image->property("status").toInt(), 1);
     }
     QVERIFY(block->delegate()->QObject::setProperty("pdfFile", QStringLiteral("doc.pdf")));
+}
+
+// A script opens a downloaded PDF in a viewer that has no file of its own: the viewer shows it
+// for the run, by the path the downloads give; a file of the project takes the viewer back.
+void WidgetViewsTest::pdfViewerDrawsADownloadedFile()
+{
+    CBlock* block = m_blocks[18];
+    const QString downloaded = QDir(CAppPaths::downloadsPath()).filePath(QStringLiteral("fetched.pdf"));
+    QFile::remove(downloaded);
+    QVERIFY(QFile::copy(media(QStringLiteral("doc.pdf")), downloaded));
+    setEditing(false);
+    QVERIFY(block->delegate()->QObject::setProperty("pdfFile", QString()));
+    QTRY_VERIFY(!find(block, QStringLiteral("pdfViewerContent")));
+    QObject* adaptor = block->delegate()->getPluggedObject(QStringLiteral("scriptAdaptor"));
+
+    QVERIFY(QMetaObject::invokeMethod(adaptor, "actionOpenFile", Q_ARG(QString, downloaded)));
+    QTRY_VERIFY(find(block, QStringLiteral("pdfViewerContent")));
+    QTRY_COMPARE(block->delegate()->QObject::property("pdfPageCount").toInt(), 3);
+    QTRY_VERIFY(find(block, QStringLiteral("pdfViewerPage_1")));
+    QQuickItem* image = find(block, QStringLiteral("pdfViewerPage_1"))->childItems().first();
+    QTRY_COMPARE(image->property("status").toInt(), 1);
+    QCOMPARE(block->delegate()->QObject::property("pdfFile").toString(), QString());
+
+    QVERIFY(block->delegate()->QObject::setProperty("pdfFile", QStringLiteral("doc.pdf")));
+    QVERIFY(QMetaObject::invokeMethod(adaptor, "actionOpenFile", Q_ARG(QString, QStringLiteral("doc.pdf"))));
+    QTRY_COMPARE(find(block, QStringLiteral("pdfViewerContent"))->property("file").toString(), QStringLiteral("doc.pdf"));
+    QFile::remove(downloaded);
 }
 
 // A chart redraws at once from its model: a changed value reaches its series.

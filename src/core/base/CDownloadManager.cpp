@@ -2,6 +2,8 @@
 
 #include "CAppPaths.h"
 
+#include <QFileInfo>
+#include <QMimeDatabase>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -65,6 +67,41 @@ bool isComponentsHost(const QUrl& url)
         return false;
     return url.host().compare(components.host(), Qt::CaseInsensitive) == 0
         && url.port(defaultPort(url)) == components.port(defaultPort(components));
+}
+
+// The samples list and the components menu pick up names of their own kind: a name of that kind
+// from elsewhere is changed so that they do not.
+QString guardedName(QString name, const QUrl& url)
+{
+    if (name.compare(kSamplesName, Qt::CaseInsensitive) == 0) {
+        if (!isSamplesListUrl(url))
+            name.prepend(QLatin1Char('_'));
+    } else if (name.endsWith(kComponentSuffix, Qt::CaseInsensitive)) {
+        // A "_" prefix would still end in ".vxc" and reach the components menu.
+        if (!isComponentsHost(url))
+            name.append(QLatin1Char('_'));
+    }
+    return name;
+}
+
+// The extension of a downloaded file's type: the declared type when the database knows it,
+// else the type its first bytes show; empty for plain bytes. Only letters, digits and inner
+// dots pass, so that the name stays one base name.
+QString typeSuffix(QNetworkReply* reply, const QByteArray& head)
+{
+    const QMimeDatabase database;
+    const QString declared = reply->header(QNetworkRequest::ContentTypeHeader).toString().section(QLatin1Char(';'), 0, 0).trimmed();
+    QMimeType type = database.mimeTypeForName(declared);
+    if (!type.isValid() || type.isDefault())
+        type = database.mimeTypeForData(head);
+    const QString suffix = type.isValid() && !type.isDefault() ? type.preferredSuffix() : QString();
+    for (const QChar c : suffix) {
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('.'))
+            return QString();
+    }
+    if (suffix.startsWith(QLatin1Char('.')) || suffix.endsWith(QLatin1Char('.')) || suffix.contains(QLatin1String("..")))
+        return QString();
+    return suffix;
 }
 
 bool isSuccessStatus(QNetworkReply* reply)
@@ -149,16 +186,7 @@ QString CDownloadManager::storedFileName(const QUrl& url)
     }
     if (name.isEmpty())
         name = QStringLiteral("download");
-
-    if (name.compare(kSamplesName, Qt::CaseInsensitive) == 0) {
-        if (!isSamplesListUrl(url))
-            name.prepend(QLatin1Char('_'));
-    } else if (name.endsWith(kComponentSuffix, Qt::CaseInsensitive)) {
-        // A "_" prefix would still end in ".vxc" and reach the components menu.
-        if (!isComponentsHost(url))
-            name.append(QLatin1Char('_'));
-    }
-    return name;
+    return guardedName(name, url);
 }
 
 void CDownloadManager::doDownload(const QUrl& url)
@@ -287,7 +315,7 @@ bool CDownloadManager::consume(Task* task)
         task->error = tr("The file is larger than the limit of %1 bytes.").arg(m_maximumSize);
         return false;
     }
-    if (!task->file && !openFile(task))
+    if (!task->file && !openFile(task, data))
         return false;
     if (task->file->write(data) != data.size()) {
         task->error = tr("Cannot write \"%1\": %2").arg(task->path, task->file->errorString());
@@ -296,12 +324,21 @@ bool CDownloadManager::consume(Task* task)
     return true;
 }
 
-bool CDownloadManager::openFile(Task* task)
+bool CDownloadManager::openFile(Task* task, const QByteArray& head)
 {
+    if (m_addExtension && QFileInfo(task->name).suffix().isEmpty()) {
+        const QString suffix = typeSuffix(task->reply, head);
+        if (!suffix.isEmpty())
+            task->name = guardedName(task->name + QLatin1Char('.') + suffix, task->url);
+    }
     // Checked again here: the folder may have changed since the download started.
     const QString path = targetPath(task->name);
     if (path.isEmpty()) {
         task->error = tr("\"%1\" cannot be stored in the application data folder.").arg(task->name);
+        return false;
+    }
+    if (!m_overwrite && QFileInfo::exists(path)) {
+        task->error = tr("A file named \"%1\" is already downloaded.").arg(task->name);
         return false;
     }
     auto file = std::make_unique<QSaveFile>(path);
@@ -341,7 +378,7 @@ void CDownloadManager::finish(Task* task)
     }
     if (error.isEmpty() && !consume(task))
         error = task->error;
-    if (error.isEmpty() && !task->file && !openFile(task)) // an empty body still gives a file
+    if (error.isEmpty() && !task->file && !openFile(task, QByteArray())) // an empty body still gives a file
         error = task->error;
     if (error.isEmpty() && !task->file->commit())
         error = tr("Cannot save \"%1\": %2").arg(task->path, task->file->errorString());

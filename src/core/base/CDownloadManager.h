@@ -61,6 +61,15 @@ public:
     // (empty when it may). Without a rule redirects only never lead to a less safe scheme.
     void setAddressRule(std::function<QString(const QUrl&)> rule);
 
+    // With addExtension a stored name without an extension gains the one of the file's type:
+    // the type the server declares, else the one its first bytes show; none when neither is
+    // known. Without overwrite an existing file of the stored name fails the download (by
+    // default it is replaced). Both apply to the files that downloads open from then on.
+    void setAddExtension(bool add) { m_addExtension = add; }
+    bool addExtension() const { return m_addExtension; }
+    void setOverwrite(bool overwrite) { m_overwrite = overwrite; }
+    bool overwrite() const { return m_overwrite; }
+
     // Stops every download, running or waiting; each reports downloadFailed.
     void abortAll();
 
@@ -80,7 +89,7 @@ private:
     void checkHeaders(Task* task);
     void receive(Task* task);
     bool consume(Task* task);
-    bool openFile(Task* task);
+    bool openFile(Task* task, const QByteArray& head);
     void finish(Task* task);
     void abortWith(Task* task, const QString& error);
     void failLater(const QUrl& url, const QString& error);
@@ -91,6 +100,8 @@ private:
     std::vector<std::unique_ptr<Task>> m_running;
     bool m_multiTask = false;
     bool m_goingDown = false;
+    bool m_addExtension = false;
+    bool m_overwrite = true;
     qint64 m_maximumSize = DefaultMaximumSize;
     int m_transferTimeout = DefaultTransferTimeout;
     QString m_targetFolder;

@@ -8,6 +8,8 @@
 #include "CContentController.h"
 #include "CGeneratedClass.h"
 #include "CGenericMapModel.h"
+#include "CGradientItem.h"
+#include "CDownloadActions.h"
 #include "CGroupActions.h"
 #include "CMediaSchemeHandler.h"
 #include "CPdfPageProvider.h"
@@ -43,6 +45,13 @@ QObject* cppOwned(QObject* object)
         QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
     return object;
 }
+// A PDF the scene draws: a media file of the project by name, or a downloaded file by its path.
+QString pdfPath(const CProject* project, const QString& name)
+{
+    if (QDir::isAbsolutePath(name))
+        return CDownloadActions::downloadedFile(name);
+    return project ? CAppPaths::resolveIn(project->mediaPath(), name) : QString();
+}
 } // namespace
 Q_COREAPP_STARTUP_FUNCTION(registerAtStart)
 
@@ -54,8 +63,7 @@ CSceneHelper::CSceneHelper(CContentController* controller, QObject* parent)
     if (auto* engine = qobject_cast<QQmlEngine*>(parent)) {
         QPointer<CContentController> owner(controller);
         engine->addImageProvider(QStringLiteral("pdfpage"), new CPdfPageProvider([owner](const QString& name) {
-            CProject* project = owner ? owner->project() : nullptr;
-            return project ? CAppPaths::resolveIn(project->mediaPath(), name) : QString();
+            return pdfPath(owner ? owner->project() : nullptr, name);
         }));
     }
     if (m_controller)
@@ -80,6 +88,7 @@ void CSceneHelper::registerTypes()
     qmlRegisterType<CSceneRecorder>("Quillora.Scene", 1, 0, "AudioRecorder");
     qmlRegisterType<CTextColumnsItem>("Quillora.Scene", 1, 0, "TextColumns");
     qmlRegisterType<CAudioLevels>("Quillora.Scene", 1, 0, "AudioLevels");
+    qmlRegisterType<CGradientItem>("Quillora.Scene", 1, 0, "GradientFill");
 }
 
 QObject* CSceneHelper::magazine() const
@@ -273,7 +282,7 @@ QString CSceneHelper::mediaText(const QString& name, qint64 maximum) const
 int CSceneHelper::pdfPageCount(const QString& name) const
 {
     CProject* project = m_controller ? m_controller->project() : nullptr;
-    return project ? CPdfPageProvider::pageCount(CAppPaths::resolveIn(project->mediaPath(), name)) : -1;
+    return CPdfPageProvider::pageCount(pdfPath(project, name));
 }
 
 QObject* CSceneHelper::webProfile()

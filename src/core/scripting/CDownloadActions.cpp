@@ -58,6 +58,16 @@ void showFile(const Context& context, const QString& path)
 
 } // namespace
 
+QString CDownloadActions::downloadedFile(const QString& nameOrPath)
+{
+    const QString text = nameOrPath.trimmed();
+    if (!QDir::isAbsolutePath(text))
+        return downloadedPath(text);
+    // A path names the file only when it is that file itself, not a link or a way round.
+    const QString path = downloadedPath(QFileInfo(text).fileName());
+    return !path.isEmpty() && QFileInfo(text).canonicalFilePath() == path ? path : QString();
+}
+
 CDownloadManager* CDownloadActions::managerOf(CProject* project)
 {
     CScriptEngine* engine = project ? project->scriptEngine() : nullptr;
@@ -121,10 +131,14 @@ void CDownloadActions::registerHandlers()
             return;
         }
         const bool overwrite = c.object->property("downloadOverwrite").toBool();
-        if (!overwrite && !downloadedPath(CDownloadManager::storedFileName(url)).isEmpty()) {
+        const bool addExtension = c.object->property("downloadAddExstension").toBool();
+        // With an extension to add the name is known once the answer arrives: the manager checks then.
+        if (!overwrite && !addExtension && !downloadedPath(CDownloadManager::storedFileName(url)).isEmpty()) {
             c.refuse(tr("a file of that name is already downloaded"));
             return;
         }
+        manager->setOverwrite(overwrite);
+        manager->setAddExtension(addExtension);
         manager->doDownload(url);
     });
     A::add(A::Project, -1, QStringLiteral("actionAbortDownloads"), [](const Context& c, const QVariantList&) {

@@ -17,4 +17,8 @@ public:
 
     // The script downloads of a project (made on first use, living with its script engine).
     static CDownloadManager* managerOf(CProject* project);
+
+    // The path of a downloaded file named by its base name or by its path (as `downloadedFile`
+    // gives it); empty for anything outside the downloads folder or not a file there.
+    static QString downloadedFile(const QString& nameOrPath);
 };

@@ -2,6 +2,7 @@
 
 #include "CAppPaths.h"
 #include "CBlock.h"
+#include "CDownloadActions.h"
 #include "CGeneratedClass.h"
 #include "CItemActions.h"
 #include "CMediaActions.h"
@@ -73,14 +74,24 @@ void convertToBase64(const Context& context)
     context.emitEvent("eventConvertedBase64");
 }
 
+// A media file of the project becomes the viewer's file; a downloaded one is shown for the run
+// only, through the content's runtime list, so that the author's file stays in the document.
 void openFile(const Context& context, const QString& name)
 {
+    CRuntimeList* shown = CMediaActions::listOf(context.delegate);
     const QString path = CAppPaths::resolveIn(mediaPathOf(context), name.trimmed());
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        context.refuse(CGalleryActions::tr("not a file of the project"));
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        if (shown)
+            shown->reset();
+        context.delegate->setProperty("pdfFile", name.trimmed());
         return;
     }
-    context.delegate->setProperty("pdfFile", name.trimmed());
+    const QString downloaded = CDownloadActions::downloadedFile(name);
+    if (downloaded.isEmpty() || !shown) {
+        context.refuse(CGalleryActions::tr("not a file of the project or a downloaded file"));
+        return;
+    }
+    shown->setFile(downloaded);
 }
 
 } // namespace

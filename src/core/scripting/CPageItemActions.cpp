@@ -334,10 +334,7 @@ void CPageItemActions::registerHandlers()
     add("actionSetOverlayColor", [](const Context& c, const QVariantList& a) {
         setColor(c, "pageItemOverlayColor", a.value(0).toString());
     });
-    // Items carry no blur strength of their own; the project's blur setting is the only one.
-    add("actionSetBlur", [](const Context& c, const QVariantList&) {
-        c.refuse(QStringLiteral("items are not blurred one by one here"));
-    });
+    addNumber("actionSetBlur", "pageItemEffectStrength", 0, 128, true);
     addNumber("actionRotate", "rotationZ", -999, 999);
     addNumber("actionRotateX", "rotationX", -999, 999);
     addNumber("actionRotateY", "rotationY", -999, 999);

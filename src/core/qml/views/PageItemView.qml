@@ -1,3 +1,4 @@
+import QtGraphicalEffects 1.0
 import QtQuick 2.15
 import Quillora.Runtime 1.0
 import Quillora.Scene 1.0
@@ -61,6 +62,25 @@ Item {
                          : (pageItem ? pageItem.height * containerHeight : 0)
     z: pageItem ? pageItem.zOrder : 0
     rotation: pageItem ? pageItem.rotationZ : 0
+    scale: pageItem ? pageItem.scale : 1
+    // Turns about the x and y axes; their origins lie off the centre by the origin offsets,
+    // fractions of half the item's size.
+    transform: [
+        Rotation {
+            objectName: "rotationX"
+            axis { x: 1; y: 0; z: 0 }
+            angle: itemView.pageItem ? itemView.pageItem.rotationX : 0
+            origin.x: itemView.width * (1 + (itemView.pageItem ? itemView.pageItem.rotationXOriginX : 0)) / 2
+            origin.y: itemView.height * (1 + (itemView.pageItem ? itemView.pageItem.rotationXOriginY : 0)) / 2
+        },
+        Rotation {
+            objectName: "rotationY"
+            axis { x: 0; y: 1; z: 0 }
+            angle: itemView.pageItem ? itemView.pageItem.rotationY : 0
+            origin.x: itemView.width * (1 + (itemView.pageItem ? itemView.pageItem.rotationYOriginX : 0)) / 2
+            origin.y: itemView.height / 2
+        }
+    ]
     visible: pageItem !== null && (shown || editing || snapshotView)
 
     ItemInfo {
@@ -123,7 +143,7 @@ Item {
         case 11:
             return content.modelFilename !== "";
         case 18:
-            return content.pdfFile !== "";
+            return content.pdfFile !== "" || fileCount > 0;
         default:
             return true;
         }
@@ -142,26 +162,68 @@ Item {
     // What the item shows, faded by the style's opacity; hidden items show faintly in editing.
     Item {
         id: body
+        objectName: "itemBody"
         anchors.fill: parent
         opacity: (itemView.itemStyle ? itemView.itemStyle.pageItemOpacity : 1) * (itemView.shown ? 1 : 0.35)
         clip: itemView.pageItem !== null && itemView.pageItem.clip
         transform: Translate { x: itemView.dragX; y: itemView.dragY }
+        // The style's blur strength blurs all the item shows; its input stays as it is.
+        readonly property int blurStrength: itemView.itemStyle ? itemView.itemStyle.pageItemEffectStrength : 0
+        layer.enabled: blurStrength > 0
+        layer.effect: FastBlur {
+            objectName: "blurEffect"
+            radius: body.blurStrength
+        }
 
         Rectangle {
             id: background
             anchors.fill: parent
             radius: itemView.itemStyle ? itemView.itemStyle.pageItemBorderRadius : 0
-            color: itemView.itemStyle ? scene.color(itemView.itemStyle.pageItemBackgroundColor, itemView.dark)
-                                      : "transparent"
+            color: itemView.itemStyle && !backgroundGradient.active
+                   ? scene.color(itemView.itemStyle.pageItemBackgroundColor, itemView.dark) : "transparent"
         }
 
-        Image {
-            id: backgroundMedia
+        // A gradient type replaces the plain background colour: from it to the gradient's end colour.
+        Loader {
+            id: backgroundGradient
+            objectName: "backgroundGradient"
             anchors.fill: parent
-            asynchronous: true
-            source: itemView.itemStyle ? scene.mediaUrl(itemView.itemStyle.pageItemBackgroundMedia) : ""
-            fillMode: itemView.itemStyle ? itemView.itemStyle.pageItemBackgroundFillMode : Image.Stretch
+            readonly property int type: itemView.itemStyle ? itemView.itemStyle.pageItemGradientType : 0
+            active: type === 1 || type === 2
+            sourceComponent: GradientFill {
+                type: backgroundGradient.type
+                startColor: scene.color(itemView.itemStyle.pageItemBackgroundColor, itemView.dark)
+                endColor: scene.color(itemView.itemStyle.pageItemGradientColorEnd, itemView.dark)
+                angle: itemView.itemStyle.pageItemGradientAngle
+                radius: background.radius
+            }
+        }
+
+        // The background image is the item's texture: the texture offsets (fractions of the
+        // size) slide it, and it wraps around, so that a sliding texture never shows a gap.
+        Item {
+            id: backgroundTexture
+            objectName: "backgroundTexture"
+            anchors.fill: parent
+            readonly property url source: itemView.itemStyle ? scene.mediaUrl(itemView.itemStyle.pageItemBackgroundMedia) : ""
+            readonly property real offsetX: itemView.pageItem ? itemView.pageItem.textureX : 0
+            readonly property real offsetY: itemView.pageItem ? itemView.pageItem.textureY : 0
+            readonly property bool sliding: offsetX !== 0 || offsetY !== 0
+            clip: sliding
             visible: source.toString() !== ""
+
+            Repeater {
+                model: backgroundTexture.source.toString() === "" ? 0 : backgroundTexture.sliding ? 4 : 1
+                Image {
+                    x: (backgroundTexture.offsetX - Math.floor(backgroundTexture.offsetX) - index % 2) * width
+                    y: (backgroundTexture.offsetY - Math.floor(backgroundTexture.offsetY) - (index >> 1)) * height
+                    width: backgroundTexture.width
+                    height: backgroundTexture.height
+                    asynchronous: true
+                    source: backgroundTexture.source
+                    fillMode: itemView.itemStyle ? itemView.itemStyle.pageItemBackgroundFillMode : Image.Stretch
+                }
+            }
         }
 
         // Outside editing, the pointer on the item raises its script events. Below the content,
@@ -408,6 +470,15 @@ Item {
                 item.info = itemInfo;
                 item.itemView = itemView;
             }
+        }
+
+        Rectangle {
+            objectName: "overlayColor"
+            anchors.fill: parent
+            radius: background.radius
+            color: itemView.itemStyle ? scene.color(itemView.itemStyle.pageItemOverlayColor, itemView.dark)
+                                      : "transparent"
+            visible: color.a > 0
         }
 
         Rectangle {

@@ -6,7 +6,8 @@ import QtQuick 2.15
 ContentBase {
     id: viewer
 
-    readonly property string file: content ? content.pdfFile : ""
+    // A downloaded file that a script opened stands in the runtime list; else the author's file.
+    readonly property string file: info && info.files.length > 0 ? info.files[0] : (content ? content.pdfFile : "")
     property int pageCount: 0
     property bool failed: false
 
