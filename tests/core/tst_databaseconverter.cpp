@@ -28,33 +28,40 @@ struct TableContent
     QList<QStringList> rows;
 };
 
-// Reads the table "data" of an SQLite file through a connection of its own.
-TableContent readTable(const QString& path)
+// The rows a query gives on an SQLite file, every value as text.
+QList<QStringList> queryRows(const QString& path, const QString& sql)
 {
-    TableContent content;
+    QList<QStringList> rows;
     const QString name = QUuid::createUuid().toString();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open()) {
-            QSqlQuery info(db);
-            info.exec(QStringLiteral("PRAGMA table_info(\"data\")"));
-            while (info.next()) {
-                content.fields.append(info.value(1).toString());
-                content.types.append(info.value(2).toString());
-            }
             QSqlQuery query(db);
-            query.exec(QStringLiteral("SELECT * FROM \"data\" ORDER BY \"_id\""));
+            query.exec(sql);
             while (query.next()) {
                 QStringList row;
-                for (int i = 1; i < query.record().count(); ++i)
+                for (int i = 0; i < query.record().count(); ++i)
                     row.append(query.value(i).toString());
-                content.rows.append(row);
+                rows.append(row);
             }
         }
     }
     QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
+// Reads the table "data" of an SQLite file through a connection of its own.
+TableContent readTable(const QString& path)
+{
+    TableContent content;
+    for (const QStringList& column : queryRows(path, QStringLiteral("PRAGMA table_info(\"data\")"))) {
+        content.fields.append(column.value(1));
+        content.types.append(column.value(2));
+    }
+    for (const QStringList& row : queryRows(path, QStringLiteral("SELECT * FROM \"data\" ORDER BY \"_id\"")))
+        content.rows.append(row.mid(1));
     return content;
 }
 
@@ -618,25 +625,11 @@ void DatabaseConverterTest::buildWritesWhatThePreviewReads()
     QCOMPARE(table.rows, expected);
 
     // Empty values are NULL, as the converter has always written them.
-    QList<QStringList> written;
-    const QString connection = QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(converter.outputPath());
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QStringList columns;
-        for (const QString& field : headers)
-            columns.append(QStringLiteral("\"%1\" IS NULL").arg(field));
-        QVERIFY(query.exec(QStringLiteral("SELECT %1 FROM data ORDER BY _id").arg(columns.join(QLatin1Char(',')))));
-        while (query.next()) {
-            QStringList row;
-            for (int i = 0; i < headers.size(); ++i)
-                row.append(query.value(i).toString());
-            written.append(row);
-        }
-    }
-    QSqlDatabase::removeDatabase(connection);
+    QStringList columns;
+    for (const QString& field : headers)
+        columns.append(QStringLiteral("\"%1\" IS NULL").arg(field));
+    const QList<QStringList> written = queryRows(
+        converter.outputPath(), QStringLiteral("SELECT %1 FROM data ORDER BY _id").arg(columns.join(QLatin1Char(','))));
     QCOMPARE(written, nulls);
 }
 
@@ -671,18 +664,8 @@ void DatabaseConverterTest::numbersStoredAsNumbers()
     converter.m_numericFields = QStringList{QStringLiteral("v")};
     converter.m_decimalSeparator = separator;
     QVERIFY(converter.fillDatabase());
-    const QString connection = QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(converter.outputPath());
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY(query.exec(QStringLiteral("SELECT typeof(v), CAST(v AS TEXT) FROM data")));
-        QVERIFY(query.next());
-        QCOMPARE(query.value(0).toString(), type);
-        QCOMPARE(query.value(1).toString(), value);
-    }
-    QSqlDatabase::removeDatabase(connection);
+    QCOMPARE(queryRows(converter.outputPath(), QStringLiteral("SELECT typeof(v), CAST(v AS TEXT) FROM data")),
+             (QList<QStringList>{{type, value}}));
 }
 
 void DatabaseConverterTest::failedWriteKeepsTheFile()
