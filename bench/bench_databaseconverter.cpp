@@ -2,6 +2,8 @@
 // (fillDatabase), against the sqlite3 shell importing the same file into a fresh database in a
 // child process (`sqlite3 -csv new.sqlite ".import file data"`), side by side in one run.
 // The file: 100,000 records of 10 quoted fields, some with line breaks (QUILLORA_BENCH_RECORDS).
+// Both report "cpu_ms" besides the wall time: the CPU the import took (the converter's process,
+// the shell as a child), which a loaded machine changes far less than the wall time.
 // Run: bench/bench_databaseconverter
 
 #include "BenchCsv.h"
@@ -16,14 +18,34 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <ctime>
+
 namespace {
+
+double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+double childrenCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
 
 QString g_csv;
 QString g_folder;
 
 void BM_ConverterImport(benchmark::State& state)
 {
+    double cpu = 0;
     for (auto _ : state) {
+        const double start = processCpuMs();
         CDatabaseConverter converter;
         if (!converter.openFile(g_csv)) {
             state.SkipWithError("the converter cannot read the file");
@@ -36,19 +58,23 @@ void BM_ConverterImport(benchmark::State& state)
             state.SkipWithError("the converter cannot write the database");
             return;
         }
+        cpu += processCpuMs() - start;
         state.PauseTiming();
         QFile::remove(CAppPaths::tempPath() + converter.m_outputFileName);
         state.ResumeTiming();
     }
+    state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
 
 void BM_Sqlite3ShellImport(benchmark::State& state)
 {
     const QString database = g_folder + QStringLiteral("/shell.sqlite");
+    double cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(database);
         state.ResumeTiming();
+        const double start = childrenCpuMs();
         QProcess process;
         process.start(QStringLiteral("sqlite3"),
                       {QStringLiteral("-csv"), database, QStringLiteral(".import '%1' data").arg(g_csv)});
@@ -56,7 +82,9 @@ void BM_Sqlite3ShellImport(benchmark::State& state)
             state.SkipWithError("sqlite3 failed");
             return;
         }
+        cpu += childrenCpuMs() - start;
     }
+    state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
 
 } // namespace

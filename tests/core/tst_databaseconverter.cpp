@@ -1,6 +1,7 @@
 #include "CAppPaths.h"
 #include "CCsvParser.h"
 #include "CDataFetcher.h"
+#include "CDataTableWriter.h"
 #include "CDatabaseConverter.h"
 #include "CDatabaseInfo.h"
 #include "LoopbackHttp.h"
@@ -27,33 +28,40 @@ struct TableContent
     QList<QStringList> rows;
 };
 
-// Reads the table "data" of an SQLite file through a connection of its own.
-TableContent readTable(const QString& path)
+// The rows a query gives on an SQLite file, every value as text.
+QList<QStringList> queryRows(const QString& path, const QString& sql)
 {
-    TableContent content;
+    QList<QStringList> rows;
     const QString name = QUuid::createUuid().toString();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open()) {
-            QSqlQuery info(db);
-            info.exec(QStringLiteral("PRAGMA table_info(\"data\")"));
-            while (info.next()) {
-                content.fields.append(info.value(1).toString());
-                content.types.append(info.value(2).toString());
-            }
             QSqlQuery query(db);
-            query.exec(QStringLiteral("SELECT * FROM \"data\" ORDER BY \"_id\""));
+            query.exec(sql);
             while (query.next()) {
                 QStringList row;
-                for (int i = 1; i < query.record().count(); ++i)
+                for (int i = 0; i < query.record().count(); ++i)
                     row.append(query.value(i).toString());
-                content.rows.append(row);
+                rows.append(row);
             }
         }
     }
     QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
+// Reads the table "data" of an SQLite file through a connection of its own.
+TableContent readTable(const QString& path)
+{
+    TableContent content;
+    for (const QStringList& column : queryRows(path, QStringLiteral("PRAGMA table_info(\"data\")"))) {
+        content.fields.append(column.value(1));
+        content.types.append(column.value(2));
+    }
+    for (const QStringList& row : queryRows(path, QStringLiteral("SELECT * FROM \"data\" ORDER BY \"_id\"")))
+        content.rows.append(row.mid(1));
     return content;
 }
 
@@ -106,6 +114,13 @@ private slots:
     void editedNames();
     void downloads_data();
     void downloads();
+    void parserRules_data();
+    void parserRules();
+    void buildWritesWhatThePreviewReads_data();
+    void buildWritesWhatThePreviewReads();
+    void numbersStoredAsNumbers_data();
+    void numbersStoredAsNumbers();
+    void failedWriteKeepsTheFile();
 
 private:
     QTemporaryDir m_dir;
@@ -525,6 +540,153 @@ void DatabaseConverterTest::downloads()
     } else {
         QVERIFY(!failed.first().first().toString().isEmpty());
     }
+}
+
+void DatabaseConverterTest::parserRules_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("delimiter");
+    QTest::addColumn<QList<QStringList>>("rows");
+
+    QTest::newRow("doubled qualifier inside a value") << "\"a\"\"b\";\"\"\"\"\n" << ";"
+                                                      << QList<QStringList>{{"a\"b", "\""}};
+    QTest::newRow("text after the closing qualifier joins the value") << "\"ab\"cd;x" << ";"
+                                                                      << QList<QStringList>{{"abcd", "x"}};
+    QTest::newRow("a qualifier inside plain text is text") << "a\"b;c\"\n" << ";" << QList<QStringList>{{"a\"b", "c\""}};
+    QTest::newRow("line ends of every kind, blank lines kept") << "a\rb\r\n\nc" << ";"
+                                                               << QList<QStringList>{{"a"}, {"b"}, {""}, {"c"}};
+    QTest::newRow("an unclosed qualifier runs to the end") << "a;\"b\nc;d" << ";" << QList<QStringList>{{"a", "b\nc;d"}};
+    QTest::newRow("delimiter of two characters") << "a::b:c::\n" << "::" << QList<QStringList>{{"a", "b:c", ""}};
+    QTest::newRow("no delimiter: a line is one value") << "a;b\nc" << "" << QList<QStringList>{{"a;b"}, {"c"}};
+    QTest::newRow("empty values") << ";\"\";\n" << ";" << QList<QStringList>{{"", "", ""}};
+}
+
+void DatabaseConverterTest::parserRules()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, delimiter);
+    QFETCH(QList<QStringList>, rows);
+
+    const QVector<QStringList> parsed = CCsvParser::parse(text, delimiter, QStringLiteral("\""));
+    QCOMPARE(QList<QStringList>(parsed.begin(), parsed.end()), rows);
+    for (const QStringList& row : parsed) {
+        for (const QString& value : row)
+            QCOMPARE(value.isNull(), value.isEmpty()); // an empty value is a null string, as it always was
+    }
+}
+
+void DatabaseConverterTest::buildWritesWhatThePreviewReads_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+
+    QByteArray quirks = "\"id\",\"text\",\"other\"\r\n";
+    for (int i = 0; i < 300; ++i) {
+        quirks += QByteArray::number(i) + ",\"say \"\"hi\"\", Zo\xC3\xAB \xF0\x9F\x98\x80\"," // doubled quotes, umlaut, emoji
+                  + (i % 7 == 0 ? QByteArray("\"two\nlines\"") : QByteArray("plain")) + "\r\n";
+        if (i % 50 == 0)
+            quirks += "\r\n  ,  \r\n"; // blank records are left out
+    }
+    QTest::newRow("quoting, line breaks, non-ASCII and blank records") << quirks;
+    QTest::newRow("short records are padded, long ones cut") << QByteArray("a,b,c\n1\n2,3,4,5,6\n,,\n7,,9\n");
+}
+
+void DatabaseConverterTest::buildWritesWhatThePreviewReads()
+{
+    QFETCH(QByteArray, csv);
+
+    CDatabaseConverter converter;
+    QVERIFY(converter.openFile(writeFile(m_dir.filePath(QStringLiteral("stream.csv")), csv)));
+    converter.setCsvDelimiter(QStringLiteral(","));
+    converter.setCsvTextQualifer(QStringLiteral("\""));
+    converter.setFieldNames(true);
+    const QStringList headers = converter.csvHeaders();
+    QList<QStringList> expected;
+    QList<QStringList> nulls; // "1" where the value must be NULL
+    for (int r = 1;; ++r) {
+        const QStringList record = converter.getCsvRow(r);
+        if (record.isEmpty())
+            break;
+        if (record.join(QString()).trimmed().isEmpty())
+            continue;
+        QStringList row, isNull;
+        for (int i = 0; i < headers.size(); ++i) {
+            row.append(record.value(i));
+            isNull.append(record.value(i).isEmpty() ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+        expected.append(row);
+        nulls.append(isNull);
+    }
+    QVERIFY(!expected.isEmpty());
+    if (csv.startsWith("a,b,c"))
+        QTest::ignoreMessage(QtWarningMsg, "CDatabaseConverter: 2 values beyond the 3 fields were dropped");
+    QVERIFY(converter.fillDatabase());
+    const TableContent table = readTable(converter.outputPath());
+    QCOMPARE(table.fields, QStringList{QStringLiteral("_id")} + headers);
+    QCOMPARE(table.rows, expected);
+
+    // Empty values are NULL, as the converter has always written them.
+    QStringList columns;
+    for (const QString& field : headers)
+        columns.append(QStringLiteral("\"%1\" IS NULL").arg(field));
+    const QList<QStringList> written = queryRows(
+        converter.outputPath(), QStringLiteral("SELECT %1 FROM data ORDER BY _id").arg(columns.join(QLatin1Char(','))));
+    QCOMPARE(written, nulls);
+}
+
+void DatabaseConverterTest::numbersStoredAsNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("digits") << "0042" << "." << "integer" << "42";
+    QTest::newRow("signed digits") << "-17" << "," << "integer" << "-17";
+    QTest::newRow("plus sign") << "+5" << "." << "integer" << "5";
+    QTest::newRow("sixteen digits") << "1234567890123456" << "." << "integer" << "1234567890123456";
+    QTest::newRow("too large to be exact") << "12345678901234567890" << "." << "real" << "1.23456789012346e+19";
+    QTest::newRow("decimal comma") << "2,5" << "," << "real" << "2.5";
+    QTest::newRow("groups") << "1.000" << "," << "integer" << "1000";
+    QTest::newRow("a sign alone is text") << "-" << "." << "text" << "-";
+    QTest::newRow("spaces only are missing") << "  " << "." << "null" << "";
+}
+
+void DatabaseConverterTest::numbersStoredAsNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, separator);
+    QFETCH(QString, type);
+    QFETCH(QString, value);
+
+    CDatabaseConverter converter;
+    converter.setDataFromString(QStringLiteral("v;t\n\"%1\";x\n").arg(text));
+    converter.setCsvDelimiter(QStringLiteral(";"));
+    converter.m_numericFields = QStringList{QStringLiteral("v")};
+    converter.m_decimalSeparator = separator;
+    QVERIFY(converter.fillDatabase());
+    QCOMPARE(queryRows(converter.outputPath(), QStringLiteral("SELECT typeof(v), CAST(v AS TEXT) FROM data")),
+             (QList<QStringList>{{type, value}}));
+}
+
+void DatabaseConverterTest::failedWriteKeepsTheFile()
+{
+    const QString path = m_dir.filePath(QStringLiteral("kept.sqlite"));
+    QString error;
+    QVERIFY(CDataTableWriter::writeFile(path, {QStringLiteral("a")}, {}, {{QStringLiteral("old")}}, &error));
+
+    // Two fields of one name make the table impossible: the file written before stays as it was.
+    QVERIFY(!CDataTableWriter::writeFile(path, {QStringLiteral("b"), QStringLiteral("b")}, {},
+                                         {{QStringLiteral("1"), QStringLiteral("2")}}, &error));
+    QVERIFY(error.contains(QLatin1String("duplicate")));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".part")));
+    QCOMPARE(readTable(path).rows, QList<QStringList>{{QStringLiteral("old")}});
+
+    // A folder that does not exist: a message, and nothing written.
+    const QString nowhere = m_dir.filePath(QStringLiteral("missing/folder/x.sqlite"));
+    error.clear();
+    QVERIFY(!CDataTableWriter::writeFile(nowhere, {QStringLiteral("a")}, {}, {}, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFile::exists(nowhere));
 }
 
 QTEST_GUILESS_MAIN(DatabaseConverterTest)

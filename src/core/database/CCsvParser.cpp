@@ -1,73 +1,23 @@
 #include "CCsvParser.h"
 
+#include "CCsvReader.h"
+
 QVector<QStringList> CCsvParser::parse(const QString& text, const QString& delimiter, const QString& qualifier,
                                        int maximumRecords)
 {
-    if (maximumRecords == 0)
-        return {};
     QVector<QStringList> rows;
-    const QChar quote = qualifier.isEmpty() ? QChar() : qualifier.at(0);
-    const bool quoting = !qualifier.isEmpty();
-    QStringList row;
-    QString value;
-    bool inQuotes = false;
-    bool valueStarted = false; // something was read for the current row
-    const int n = text.size();
-    int i = 0;
-    auto endValue = [&] {
-        row.append(value);
-        value.clear();
-    };
-    auto endRow = [&] {
-        endValue();
+    if (maximumRecords == 0)
+        return rows;
+    CCsvReader reader(text, delimiter, qualifier);
+    while (reader.next()) {
+        QStringList row;
+        row.reserve(reader.size());
+        for (int i = 0; i < reader.size(); ++i)
+            row.append(reader.value(i).toString());
         rows.append(row);
-        row.clear();
-        valueStarted = false;
-    };
-    while (i < n) {
-        const QChar c = text.at(i);
-        if (inQuotes) {
-            if (c == quote) {
-                if (i + 1 < n && text.at(i + 1) == quote) {
-                    value.append(quote);
-                    i += 2;
-                    continue;
-                }
-                inQuotes = false;
-                ++i;
-                continue;
-            }
-            value.append(c);
-            ++i;
-            continue;
-        }
-        if (quoting && c == quote && value.isEmpty()) {
-            inQuotes = true;
-            valueStarted = true;
-            ++i;
-            continue;
-        }
-        if (!delimiter.isEmpty() && text.midRef(i, delimiter.size()) == delimiter) {
-            endValue();
-            valueStarted = true;
-            i += delimiter.size();
-            continue;
-        }
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            endRow();
-            if (maximumRecords > 0 && rows.size() >= maximumRecords)
-                return rows;
-            if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            ++i;
-            continue;
-        }
-        value.append(c);
-        valueStarted = true;
-        ++i;
+        if (maximumRecords > 0 && rows.size() >= maximumRecords)
+            break;
     }
-    if (valueStarted || !value.isEmpty() || !row.isEmpty())
-        endRow();
     return rows;
 }
 

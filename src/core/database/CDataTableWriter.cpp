@@ -1,106 +1,72 @@
 #include "CDataTableWriter.h"
 
+#include "CDataRow.h"
 #include "CFieldNames.h"
 
 #include <QFile>
 #include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlResult>
 #include <QUuid>
 
 #include <sqlite3.h>
 
 namespace {
 
-bool fail(QSqlDatabase& db, const QString& message, QString* error)
+QString lastError(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+
+bool exec(sqlite3* db, const QString& sql, QString* error)
 {
-    db.rollback();
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
     if (error)
-        *error = message;
+        *error = lastError(db);
     return false;
 }
 
-// SQLite's own statement behind a prepared query of Qt's SQLite driver; null for another driver.
-sqlite3_stmt* sqliteStatement(const QSqlQuery& query)
+// SQLite's own connection behind a Qt connection of the SQLite driver; null for another driver.
+sqlite3* sqliteHandle(const QSqlDatabase& db)
 {
-    const QVariant handle = query.result() ? query.result()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return nullptr;
-    return *static_cast<sqlite3_stmt* const*>(handle.constData());
+    return *static_cast<sqlite3* const*>(handle.constData());
 }
 
-int bindValue(sqlite3_stmt* statement, int index, const QVariant& value)
+// Binds and runs the insert row by row on SQLite's statement, without a driver in between: a
+// large import spends its time here.
+bool insertRows(sqlite3* db, const QString& sql, int fields, const CDataTableWriter::RowSource& rows, QString* error)
 {
-    if (value.isNull())
-        return sqlite3_bind_null(statement, index);
-    switch (value.userType()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::Bool:
-        return sqlite3_bind_int64(statement, index, value.toLongLong());
-    case QMetaType::Double:
-        return sqlite3_bind_double(statement, index, value.toDouble());
-    default: {
-        const QString text = value.toString();
-        return sqlite3_bind_text16(statement, index, text.utf16(), text.size() * int(sizeof(ushort)), SQLITE_TRANSIENT);
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
+        *error = lastError(db);
+        return false;
     }
-    }
-}
-
-// Binds and runs the insert row by row on SQLite's statement: a large import spends its time
-// here, and the driver's per-row binding costs several times the insert itself.
-bool insertRows(sqlite3_stmt* statement, int fields, const QList<QVariantList>& rows, QString* message)
-{
-    for (const QVariantList& row : rows) {
-        for (int i = 0; i < fields; ++i) {
-            if (bindValue(statement, i + 1, i < row.size() ? row.at(i) : QVariant()) != SQLITE_OK) {
-                *message = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement)));
-                sqlite3_reset(statement);
-                return false;
-            }
-        }
-        const int result = sqlite3_step(statement);
+    CDataRow row(fields);
+    bool ok = true;
+    while (ok) {
+        row.clear();
+        if (!rows(row))
+            break;
+        ok = row.bind(statement) == SQLITE_OK && sqlite3_step(statement) == SQLITE_DONE;
+        if (!ok)
+            *error = lastError(db);
         sqlite3_reset(statement);
-        if (result != SQLITE_DONE) {
-            *message = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement)));
-            return false;
-        }
     }
-    sqlite3_clear_bindings(statement);
-    return true;
+    sqlite3_finalize(statement);
+    return ok;
 }
 
-} // namespace
-
-bool CDataTableWriter::write(QSqlDatabase& db, const QStringList& fields, const QStringList& numeric,
-                             const QList<QVariantList>& rows, QString* error)
+bool writeTable(sqlite3* db, const QStringList& fields, const QStringList& numeric,
+                const CDataTableWriter::RowSource& rows, QString* error)
 {
-    if (!db.isOpen()) {
-        if (error)
-            *error = tr("The database is not open.");
+    if (!exec(db, QStringLiteral("BEGIN"), error))
         return false;
-    }
-    if (!db.transaction()) {
-        if (error)
-            *error = db.lastError().text();
-        return false;
-    }
     const QString table = CFieldNames::quote(QStringLiteral("data"));
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("DROP TABLE IF EXISTS ") + table))
-        return fail(db, query.lastError().text(), error);
-
     QStringList columns{CFieldNames::quote(CFieldNames::rowIdName()) + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT")};
     QStringList quoted;
     for (const QString& field : fields) {
         quoted.append(CFieldNames::quote(field));
         columns.append(quoted.last() + (numeric.contains(field) ? QStringLiteral(" NUMERIC") : QStringLiteral(" TEXT")));
     }
-    if (!query.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(table, columns.join(QStringLiteral(", ")))))
-        return fail(db, query.lastError().text(), error);
-
     QString insert;
     if (fields.isEmpty()) {
         insert = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
@@ -111,32 +77,58 @@ bool CDataTableWriter::write(QSqlDatabase& db, const QStringList& fields, const 
         insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                      .arg(table, quoted.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     }
-    if (!query.prepare(insert))
-        return fail(db, query.lastError().text(), error);
-    if (sqlite3_stmt* statement = fields.isEmpty() ? nullptr : sqliteStatement(query)) {
-        QString message;
-        const bool inserted = insertRows(statement, fields.size(), rows, &message);
-        query.finish();
-        if (!inserted)
-            return fail(db, message, error);
-        if (!db.commit())
-            return fail(db, db.lastError().text(), error);
-        return true;
+    QString message;
+    const bool ok = exec(db, QStringLiteral("DROP TABLE IF EXISTS ") + table, &message)
+                    && exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(table, columns.join(QStringLiteral(", "))),
+                            &message)
+                    && insertRows(db, insert, fields.size(), rows, &message) && exec(db, QStringLiteral("COMMIT"), &message);
+    if (!ok) {
+        exec(db, QStringLiteral("ROLLBACK"), nullptr);
+        if (error)
+            *error = message;
     }
-    for (const QVariantList& row : rows) {
-        for (int i = 0; i < fields.size(); ++i)
-            query.bindValue(i, i < row.size() ? row.at(i) : QVariant());
-        if (!query.exec())
-            return fail(db, query.lastError().text(), error);
-    }
-    query.finish();
-    if (!db.commit())
-        return fail(db, db.lastError().text(), error);
-    return true;
+    return ok;
 }
 
-bool CDataTableWriter::writeFile(const QString& path, const QStringList& fields, const QStringList& numeric,
-                                 const QList<QVariantList>& rows, QString* error)
+} // namespace
+
+CDataTableWriter::RowSource CDataTableWriter::listRows(const QList<QVariantList>& rows)
+{
+    return [&rows, next = 0](CDataRow& row) mutable {
+        if (next >= rows.size())
+            return false;
+        const QVariantList& values = rows.at(next++);
+        for (int i = 0; i < row.fieldCount() && i < values.size(); ++i)
+            row.setValue(i, values.at(i));
+        return true;
+    };
+}
+
+bool CDataTableWriter::writeRows(QSqlDatabase& db, const QStringList& fields, const QStringList& numeric,
+                                 const RowSource& rows, QString* error)
+{
+    if (!db.isOpen()) {
+        if (error)
+            *error = tr("The database is not open.");
+        return false;
+    }
+    sqlite3* handle = sqliteHandle(db);
+    if (!handle) {
+        if (error)
+            *error = tr("The database is not an SQLite database.");
+        return false;
+    }
+    return writeTable(handle, fields, numeric, rows, error);
+}
+
+bool CDataTableWriter::write(QSqlDatabase& db, const QStringList& fields, const QStringList& numeric,
+                             const QList<QVariantList>& rows, QString* error)
+{
+    return writeRows(db, fields, numeric, listRows(rows), error);
+}
+
+bool CDataTableWriter::writeFileRows(const QString& path, const QStringList& fields, const QStringList& numeric,
+                                     const RowSource& rows, QString* error)
 {
     if (path.isEmpty()) {
         if (error)
@@ -145,31 +137,43 @@ bool CDataTableWriter::writeFile(const QString& path, const QStringList& fields,
     }
     const QString partial = path + QStringLiteral(".part");
     QFile::remove(partial);
-    const QString connection = QStringLiteral("CDataTableWriter-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(partial);
-        if (!db.open()) {
-            if (error)
-                *error = db.lastError().text();
-        } else {
-            ok = write(db, fields, numeric, rows, error);
-            db.close();
-        }
+    QString message;
+    sqlite3* db = nullptr;
+    // A connection of its own used by this thread alone: no locking inside SQLite.
+    bool ok = sqlite3_open_v2(QFile::encodeName(partial).constData(), &db,
+                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
+              == SQLITE_OK;
+    if (!ok) {
+        message = db ? lastError(db) : tr("Cannot write \"%1\".").arg(partial);
+    } else {
+        // The file is new and takes its final name only once complete, so a rollback journal
+        // would guard nothing; one sync at the commit still puts it on disk before that.
+        ok = exec(db, QStringLiteral("PRAGMA journal_mode=OFF"), &message)
+             && exec(db, QStringLiteral("PRAGMA synchronous=NORMAL"), &message)
+             && writeTable(db, fields, numeric, rows, &message);
     }
-    QSqlDatabase::removeDatabase(connection);
+    if (db && sqlite3_close(db) != SQLITE_OK && ok) {
+        ok = false;
+        message = tr("Cannot write \"%1\".").arg(partial);
+    }
     if (ok && QFile::exists(path) && !QFile::remove(path)) {
         ok = false;
-        if (error)
-            *error = tr("Cannot replace \"%1\".").arg(path);
+        message = tr("Cannot replace \"%1\".").arg(path);
     }
     if (ok && !QFile::rename(partial, path)) {
         ok = false;
-        if (error)
-            *error = tr("Cannot write \"%1\".").arg(path);
+        message = tr("Cannot write \"%1\".").arg(path);
     }
-    if (!ok)
+    if (!ok) {
         QFile::remove(partial);
+        if (error)
+            *error = message;
+    }
     return ok;
+}
+
+bool CDataTableWriter::writeFile(const QString& path, const QStringList& fields, const QStringList& numeric,
+                                 const QList<QVariantList>& rows, QString* error)
+{
+    return writeFileRows(path, fields, numeric, listRows(rows), error);
 }

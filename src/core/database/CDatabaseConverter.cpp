@@ -2,7 +2,9 @@
 
 #include "CAppPaths.h"
 #include "CCsvParser.h"
+#include "CCsvTableRows.h"
 #include "CDataFetcher.h"
+#include "CDataRow.h"
 #include "CDataTableWriter.h"
 #include "CDataType.h"
 #include "CFieldNames.h"
@@ -32,6 +34,15 @@
 
 namespace {
 
+// The encoding an XML declaration at the start of `bytes` names, if any.
+QString declaredEncoding(const QByteArray& bytes)
+{
+    QXmlStreamReader probe(bytes.left(4096));
+    while (!probe.atEnd() && probe.tokenType() != QXmlStreamReader::StartDocument)
+        probe.readNext();
+    return probe.documentEncoding().toString();
+}
+
 // Text of a source: UTF-8/16/32 by byte-order mark, the encoding an XML declaration names,
 // else UTF-8, falling back to Windows-1252 when the bytes are not valid UTF-8.
 QString decodeText(const QByteArray& bytes)
@@ -39,10 +50,7 @@ QString decodeText(const QByteArray& bytes)
     QTextCodec* utf8 = QTextCodec::codecForName("UTF-8");
     QTextCodec* codec = QTextCodec::codecForUtfText(bytes, nullptr);
     if (!codec) {
-        QXmlStreamReader probe(bytes.left(4096));
-        while (!probe.atEnd() && probe.tokenType() != QXmlStreamReader::StartDocument)
-            probe.readNext();
-        const QString declared = probe.documentEncoding().toString();
+        const QString declared = declaredEncoding(bytes);
         if (!declared.isEmpty())
             codec = QTextCodec::codecForName(declared.toLatin1());
     }
@@ -60,6 +68,41 @@ QString decodeText(const QByteArray& bytes)
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     return text;
+}
+
+// The text of a file in plain UTF-8 (no byte-order mark, no XML declaration: what decodeText
+// reads as UTF-8 too), decoded slice by slice so that a large file is never held as bytes and
+// as text at once. False for any other file, and for one larger than `limit` bytes.
+bool readUtf8File(QFile& file, qint64 limit, QString* text)
+{
+    constexpr int slice = 1 << 20;
+    QTextCodec* utf8 = QTextCodec::codecForName("UTF-8");
+    QTextCodec::ConverterState state; // carries a character split between two slices
+    QByteArray buffer(slice, Qt::Uninitialized);
+    qint64 total = 0;
+    text->clear();
+    text->reserve(int(qMin(file.size(), limit)));
+    for (;;) {
+        const qint64 read = file.read(buffer.data(), slice);
+        if (read < 0)
+            return false;
+        if (read == 0)
+            break;
+        if (total == 0) {
+            const QByteArray head = QByteArray::fromRawData(buffer.constData(), int(read));
+            if (QTextCodec::codecForUtfText(head, nullptr) || !declaredEncoding(head).isEmpty())
+                return false;
+        }
+        total += read;
+        if (total > limit)
+            return false;
+        text->append(utf8->toUnicode(buffer.constData(), int(read), &state));
+        if (state.invalidChars > 0)
+            return false;
+    }
+    if (text->startsWith(QChar(0xFEFF)))
+        text->remove(0, 1);
+    return true;
 }
 
 bool looksLikeHtml(const QString& text)
@@ -90,15 +133,6 @@ QJsonValue rootValue(const QJsonDocument& document)
     if (document.isObject())
         return document.object();
     return QJsonValue(QJsonValue::Undefined);
-}
-
-bool blankRow(const QStringList& row)
-{
-    for (const QString& value : row) {
-        if (!value.trimmed().isEmpty())
-            return false;
-    }
-    return true;
 }
 
 int nameIndex(const QStringList& names, const QString& name)
@@ -188,20 +222,25 @@ void CDatabaseConverter::resetSource()
 
 bool CDatabaseConverter::readData(const QByteArray& bytes, const QString& fileName, bool spreadsheet, QString* error)
 {
-    const QString text = decodeText(bytes);
+    return readText(decodeText(bytes), fileName, spreadsheet, error);
+}
+
+bool CDatabaseConverter::readText(const QString& text, const QString& fileName, bool spreadsheet, QString* error)
+{
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     const bool htmlSuffix = suffix == QLatin1String("htm") || suffix == QLatin1String("html");
-    if (text.trimmed().isEmpty()) {
+    // A view: a large CSV file is not copied only to look at its first character.
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (trimmed.isEmpty()) {
         *error = tr("The source is empty.");
         return false;
     }
-    const QString trimmed = text.trimmed();
     int kind = SourceCsv;
     QVector<QStringList> htmlRows;
     bool html = htmlSuffix;
     if (!html && (trimmed.startsWith(QLatin1Char('{')) || trimmed.startsWith(QLatin1Char('[')))) {
         QJsonDocument document;
-        if (parseJson(trimmed, &document, nullptr))
+        if (parseJson(trimmed.toString(), &document, nullptr))
             kind = SourceJson;
     } else if (!html && trimmed.startsWith(QLatin1Char('<'))) {
         // A web page (also a well-formed one) is read for its table, never as XML records.
@@ -253,13 +292,22 @@ bool CDatabaseConverter::openFile(const QString& path)
         m_text = tr("Cannot read \"%1\": %2").arg(path, file.errorString());
         return false;
     }
-    const QByteArray bytes = file.read(MaximumSourceSize + 1);
-    if (bytes.size() > MaximumSourceSize) {
-        m_text = tr("\"%1\" is larger than the limit of %2 bytes.").arg(path).arg(MaximumSourceSize);
-        return false;
-    }
     QString error;
-    if (!readData(bytes, path, true, &error)) {
+    QString text;
+    bool read = false;
+    if (readUtf8File(file, MaximumSourceSize, &text)) {
+        read = readText(text, path, true, &error);
+    } else {
+        text.clear();
+        file.seek(0);
+        const QByteArray bytes = file.read(MaximumSourceSize + 1);
+        if (bytes.size() > MaximumSourceSize) {
+            m_text = tr("\"%1\" is larger than the limit of %2 bytes.").arg(path).arg(MaximumSourceSize);
+            return false;
+        }
+        read = readData(bytes, path, true, &error);
+    }
+    if (!read) {
         m_text = error;
         return false;
     }
@@ -579,35 +627,26 @@ QVariant CDatabaseConverter::cellValue(const QString& text, bool numeric) const
 void CDatabaseConverter::csvTable(Table* table)
 {
     const QStringList sourceNames = csvHeaders();
-    const QVector<QStringList>& rows = csvRows();
     const QStringList shown = m_fieldNames.isEmpty() ? sourceNames : m_fieldNames;
-    const QVector<int> positions = columnPositions(shown, sourceNames);
+    CCsvTableRows::Layout layout;
+    layout.positions = columnPositions(shown, sourceNames);
+    layout.decimalSeparator = m_decimalSeparator;
+    layout.width = sourceNames.size();
     table->fields = CFieldNames::unique(shown);
     // Without a decimal separator values stay as written: a NUMERIC column would turn "007" into 7.
     const bool numbers = !m_decimalSeparator.isEmpty();
-    QVector<bool> numeric;
     for (int i = 0; i < shown.size(); ++i) {
-        numeric.append(numbers
-                       && (m_numericFields.contains(shown.at(i)) || m_numericFields.contains(table->fields.at(i))));
-        if (numeric.last())
+        layout.numeric.append(numbers
+                              && (m_numericFields.contains(shown.at(i)) || m_numericFields.contains(table->fields.at(i))));
+        if (layout.numeric.last())
             table->numeric.append(table->fields.at(i));
     }
-    const int first = m_firstLineFieldNames && !(m_converted && m_convertedKeyValue) ? 1 : 0;
-    qint64 dropped = 0;
-    for (int r = first; r < rows.size(); ++r) {
-        const QStringList& row = rows.at(r);
-        if (blankRow(row))
-            continue;
-        dropped += qMax(0, row.size() - sourceNames.size());
-        QVariantList values;
-        for (int i = 0; i < shown.size(); ++i)
-            values.append(cellValue(positions.at(i) >= 0 ? row.value(positions.at(i)) : QString(), numeric.at(i)));
-        table->rows.append(values);
-    }
-    if (dropped > 0)
-        qWarning().noquote() << QStringLiteral("CDatabaseConverter: %1 values beyond the %2 fields were dropped")
-                                    .arg(dropped)
-                                    .arg(sourceNames.size());
+    // Parsed rows stand for a converted source; text is read record by record while it is written.
+    if (m_converted)
+        table->csv = std::make_shared<CCsvTableRows>(csvRows(), layout);
+    else
+        table->csv = std::make_shared<CCsvTableRows>(m_rawData, m_delimiter, m_qualifier, layout);
+    table->csv->skip(m_firstLineFieldNames && !(m_converted && m_convertedKeyValue) ? 1 : 0);
 }
 
 void CDatabaseConverter::xmlTable(Table* table)
@@ -701,13 +740,29 @@ bool CDatabaseConverter::buildTable(Table* table, QString* error)
     }
 }
 
+bool CDatabaseConverter::writeTable(Table& table,
+                                    const std::function<bool(const CDataTableWriter::RowSource&)>& write)
+{
+    if (!table.csv)
+        return write(CDataTableWriter::listRows(table.rows));
+    const std::shared_ptr<CCsvTableRows> csv = table.csv;
+    const bool written = write([csv](CDataRow& row) { return csv->next(row); });
+    if (csv->dropped() > 0)
+        qWarning().noquote() << QStringLiteral("CDatabaseConverter: %1 values beyond the %2 fields were dropped")
+                                    .arg(csv->dropped())
+                                    .arg(csv->width());
+    return written;
+}
+
 bool CDatabaseConverter::fillDatabase()
 {
     m_outputFileName = newOutputName();
     Table table;
     QString error;
-    if (!buildTable(&table, &error)
-        || !CDataTableWriter::writeFile(outputPath(), table.fields, table.numeric, table.rows, &error)) {
+    const QString path = outputPath();
+    if (!buildTable(&table, &error) || !writeTable(table, [&](const CDataTableWriter::RowSource& rows) {
+            return CDataTableWriter::writeFileRows(path, table.fields, table.numeric, rows, &error);
+        })) {
         m_text = error;
         qWarning() << "CDatabaseConverter: cannot write the database:" << error;
         return false;
@@ -721,7 +776,9 @@ bool CDatabaseConverter::writeInto(QSqlDatabase& db, QString* error)
 {
     Table table;
     QString reason;
-    if (!buildTable(&table, &reason) || !CDataTableWriter::write(db, table.fields, table.numeric, table.rows, &reason)) {
+    if (!buildTable(&table, &reason) || !writeTable(table, [&](const CDataTableWriter::RowSource& rows) {
+            return CDataTableWriter::writeRows(db, table.fields, table.numeric, rows, &reason);
+        })) {
         m_text = reason;
         if (error)
             *error = reason;

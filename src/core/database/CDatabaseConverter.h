@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CDataTableWriter.h"
 #include "CDatabaseInfo.h"
 #include "CoreExport.h"
 
@@ -11,6 +12,10 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <functional>
+#include <memory>
+
+class CCsvTableRows;
 class CDataFetcher;
 
 // Reads a data source (CSV or other delimited text, XML or RSS, JSON, a spreadsheet exported
@@ -136,9 +141,12 @@ private:
         QStringList fields;
         QStringList numeric;
         QList<QVariantList> rows;
+        // Delimited text is written straight from the source instead of `rows`.
+        std::shared_ptr<CCsvTableRows> csv;
     };
 
     bool readData(const QByteArray& bytes, const QString& fileName, bool spreadsheet, QString* error);
+    bool readText(const QString& text, const QString& fileName, bool spreadsheet, QString* error);
     void resetSource();
     // The parsed rows, at least the first `records` of them (all with -1).
     const QVector<QStringList>& csvRows(int records = -1);
@@ -148,6 +156,8 @@ private:
     void xmlTable(Table* table);
     void folderTable(Table* table);
     QVariant cellValue(const QString& text, bool numeric) const;
+    // Writes `table` through `write` (a writer of CDataTableWriter with its target).
+    bool writeTable(Table& table, const std::function<bool(const CDataTableWriter::RowSource&)>& write);
 
     CDataFetcher* m_fetcher = nullptr;
     Plan m_plan = Plan::Source;
