@@ -43,6 +43,18 @@ bool near(QRgb pixel, const QColor& colour)
            && qAbs(qBlue(pixel) - colour.blue()) <= 8;
 }
 
+// Page items hang in the scene's item tree, not always under their QObject parents.
+const QQuickItem* findItem(const QQuickItem* item, const QString& name)
+{
+    if (!item || item->objectName() == name)
+        return item;
+    for (const QQuickItem* child : item->childItems()) {
+        if (const QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // The widget inspector beside the real editor on a display: selecting a table block and then a
@@ -159,7 +171,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!server.requests.isEmpty(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(
             [this] {
-                auto* view = m_view->rootObject()->findChild<QQuickItem*>(QStringLiteral("webView"));
+                const QQuickItem* view = findItem(m_view->rootObject(), QStringLiteral("webView"));
                 return view && view->property("loadProgress").toInt() == 100;
             }(),
             20000);
@@ -195,6 +207,7 @@ private slots:
         const QRect crop = CInspectorWidget::snapshotCrop(container->size(), m_editor->scale(), pageSize,
                                                           QSizeF(web->width(), web->height()),
                                                           m_view->devicePixelRatio());
+        picture.save(TestHelpers::artefacts() + QStringLiteral("/widgetinspector-websnapshot.jpg"));
         QCOMPARE(picture.size(), crop.size());
         const QRgb centre = picture.pixel(picture.width() / 2, picture.height() / 2);
         QVERIFY2(near(centre, kPageColour), qPrintable(QColor(centre).name()));
