@@ -76,6 +76,16 @@ private:
         QGuiApplication::primaryScreen()->grabWindow(0).save(TestHelpers::artefacts() + QLatin1Char('/') + name);
     }
 
+    // Blocks added straight to the document reach the content tree and the live view as a load
+    // brings them.
+    void showAddedBlocks()
+    {
+        m_editor->project()->updatePagesCount();
+        m_editor->contentModel()->updateIds();
+        m_editor->contentModel()->reset();
+        QTest::qWait(200);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -123,10 +133,7 @@ private slots:
         CBlock* chart = SelectionFixture::addBlock(page, CBlock::DelegateCharts, "Chart");
         chart->processor()->chartModel()->setColors(
             {QStringLiteral("#3366cc"), QStringLiteral("#dc3912"), QStringLiteral("#80ff9900")});
-        m_editor->project()->updatePagesCount();
-        m_editor->contentModel()->updateIds();
-        m_editor->contentModel()->reset();
-        QTest::qWait(200);
+        showAddedBlocks();
 
         Ui::CInspectorWidget* ui = m_panel->form();
         QVERIFY(m_editor->setCurrentPath(table->path()));
@@ -160,9 +167,7 @@ private slots:
         CBlock* web = SelectionFixture::addBlock(page, CBlock::DelegateWeb, "Web");
         web->setGeometry(0.1, 0.1, 0.5, 0.5);
         web->delegate()->setProperty(0, server.url(QStringLiteral("/")));
-        m_editor->contentModel()->updateIds();
-        m_editor->contentModel()->reset();
-        QTest::qWait(200);
+        showAddedBlocks();
         Ui::CInspectorWidget* ui = m_panel->form();
         QVERIFY(m_editor->setCurrentPath(web->path()));
         QTRY_COMPARE(ui->delegatesStackWidget->currentWidget(), ui->webDelegate);
