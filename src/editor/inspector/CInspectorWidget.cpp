@@ -53,6 +53,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSet>
@@ -65,9 +67,35 @@
 
 namespace {
 
+// A page item of the live view by object name, searched in the item tree the scene draws.
+const QQuickItem* findSceneItem(const QQuickItem* item, const QString& name)
+{
+    if (!item || item->objectName() == name)
+        return item;
+    const QList<QQuickItem*> children = item->childItems();
+    for (const QQuickItem* child : children) {
+        if (const QQuickItem* found = findSceneItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The live view draws a block in snapshot mode anew; a heavy view (a web page) shows a busy
+// frame until it stands, and a picture of that frame is no snapshot of the page.
+bool snapshotStillLoading()
+{
+    const QQuickView* view = CEditorUtils::view;
+    const QQuickItem* snapshot = view ? findSceneItem(view->rootObject(), QStringLiteral("snapshot")) : nullptr;
+    const QQuickItem* frame = snapshot ? findSceneItem(snapshot, QStringLiteral("busyFrame")) : nullptr;
+    return frame && frame->isVisible();
+}
+
 // Marks the page headers of the two group lists, so that a group titled like a page is never
 // mistaken for one.
 constexpr int kGroupHeaderRole = Qt::UserRole + 7;
+
+// The longest wait for a web page to stand in the live view before its snapshot is taken.
+constexpr qint64 kSnapshotLoadMs = 10000;
 
 void checkConnection(const QMetaObject::Connection& connection)
 {
@@ -1211,21 +1239,26 @@ void CInspectorWidget::on_delegateWebCreateSnapshot_clicked()
     const int duration = style ? style->blockResizeDuration() : 0;
     QPixmap grabbed;
     {
-        m_editor->setEditorBusy(true);
-        const auto restore = qScopeGuard([this, style, duration, block]() {
+        const auto restore = qScopeGuard([style, duration, block]() {
             if (block)
                 block->takeSnapshot(false);
             if (style)
                 style->setBlockResizeDuration(duration);
-            m_editor->setEditorBusy(false);
         });
         if (style)
             style->setBlockResizeDuration(0);
         block->takeSnapshot(true);
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 1000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 25);
+        {
+            m_editor->setEditorBusy(true);
+            const auto idle = qScopeGuard([this]() { m_editor->setEditorBusy(false); });
+            QElapsedTimer timer;
+            timer.start();
+            // A second lets the block settle; a page still loading gets up to ten.
+            while (timer.elapsed() < 1000 || (snapshotStillLoading() && timer.elapsed() < kSnapshotLoadMs))
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 25);
+        }
+        // The view covers itself while the editor is busy: the picture is taken once it is not,
+        // before any event could remove the block.
         if (!block)
             return;
         grabbed = CEditorUtils::grabView();

@@ -9,6 +9,7 @@
 #include "CWidgetBindingTable.h"
 #include "CWidgetPageTable.h"
 #include "WidgetInspectorFixture.h"
+#include "../import/ToolTestSupport.h"
 
 #include "CCharacterMap.h"
 #include "CEditorDataProcessor.h"
@@ -31,6 +32,8 @@
 #include <QTimer>
 #include <functional>
 #include <QComboBox>
+#include <QDataStream>
+#include <QtMath>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -134,6 +137,39 @@ struct RowsMovedReceivers : CGenericMapModel
         return (model->*receivers)(SIGNAL(rowsMoved(QModelIndex, int, int, QModelIndex, int)));
     }
 };
+
+// A small file of the kind its suffix names: PNG, a two-page PDF, a one-triangle OBJ or a
+// fifth of a second of 8 kHz mono WAV tone.
+bool writeMediaFixture(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix == QLatin1String("png")) {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(Qt::darkBlue);
+        return image.save(path);
+    }
+    if (suffix == QLatin1String("pdf"))
+        return ImportTest::writePdf(path, 2);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (suffix == QLatin1String("obj"))
+        return file.write("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n") > 0;
+    const qint32 rate = 8000;
+    const qint32 samples = rate / 5;
+    QByteArray wav;
+    QDataStream out(&wav, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << qint32(36 + samples * 2);
+    out.writeRawData("WAVEfmt ", 8);
+    out << qint32(16) << qint16(1) << qint16(1) << rate << qint32(rate * 2) << qint16(2) << qint16(16);
+    out.writeRawData("data", 4);
+    out << qint32(samples * 2);
+    for (int i = 0; i < samples; ++i)
+        out << qint16(8000 * qSin(2 * M_PI * 440 * i / rate));
+    return file.write(wav) == wav.size();
+}
 
 bool isLocked(const QWidget* widget, CWidgetPageTable::Lock lock)
 {
@@ -557,11 +593,23 @@ void tst_WidgetInspector::chooseButtons_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("type");
-    QTest::newRow("diorama background") << "delegateDioramaSelectBackgroundButton" << 10 << 23;
-    QTest::newRow("diorama mask") << "delegateDioramaSelectMaskButton" << 10 << 24;
-    QTest::newRow("diffuse texture") << "delegateModel3DSelectTextureDiffuse" << 11 << 28;
-    QTest::newRow("normal texture") << "delegateModel3DSelectTextureNormal" << 11 << 29;
-    QTest::newRow("specular texture") << "delegateModel3DSelectTextureSpecular" << 11 << 30;
+    QTest::addColumn<QStringList>("files");
+    // The delegate property the answer lands in on every target; -1: the pages become image items.
+    QTest::addColumn<int>("property");
+    QTest::newRow("3D model") << "delegateModel3DSelectFile" << 11 << 16 << QStringList{"model.obj"} << 0;
+    QTest::newRow("animation frames") << "delegateAnimationSelectButton" << 7 << 19
+                                      << QStringList{"frame1.png", "frame2.png"} << 5;
+    QTest::newRow("audio") << "delegateAudioSelectFileButton" << 2 << 20 << QStringList{"tone.wav"} << 0;
+    QTest::newRow("pdf pages") << "delegatePdfSelectPdfButton" << 9 << 21 << QStringList{"pages.pdf"} << -1;
+    QTest::newRow("pdf viewer") << "pdfViewerDelegateSelectFile" << 18 << 22 << QStringList{"document.pdf"} << 0;
+    QTest::newRow("diorama background") << "delegateDioramaSelectBackgroundButton" << 10 << 23
+                                        << QStringList{"pick.png"} << 0;
+    QTest::newRow("diorama mask") << "delegateDioramaSelectMaskButton" << 10 << 24 << QStringList{"pick.png"} << 6;
+    QTest::newRow("diffuse texture") << "delegateModel3DSelectTextureDiffuse" << 11 << 28 << QStringList{"pick.png"}
+                                     << 1;
+    QTest::newRow("normal texture") << "delegateModel3DSelectTextureNormal" << 11 << 29 << QStringList{"pick.png"} << 2;
+    QTest::newRow("specular texture") << "delegateModel3DSelectTextureSpecular" << 11 << 30 << QStringList{"pick.png"}
+                                      << 3;
 }
 
 void tst_WidgetInspector::chooseButtons()
@@ -569,29 +617,56 @@ void tst_WidgetInspector::chooseButtons()
     QFETCH(QString, button);
     QFETCH(int, kind);
     QFETCH(int, type);
+    QFETCH(QStringList, files);
+    QFETCH(int, property);
     WidgetInspectorFixture& w = *m_fixture;
     CEditorDataProcessor processor(nullptr, nullptr);
     QObject::connect(&processor, &CEditorDataProcessor::execCommand, &processor,
                      [&w](CUndoCommand* command) { w.f.editor.execCommand(command); });
     QSignalSpy served(&processor, &CEditorDataProcessor::fileHashedForRequest);
     w.f.editor.data = &processor;
+    // PDF pages are drawn by the installed renderer.
+    ImportTest::ToolFolder tools;
+    tools.add(QStringLiteral("mutool"));
     QTemporaryDir dir;
-    QImage image(16, 16, QImage::Format_RGB32);
-    image.fill(Qt::darkBlue);
-    QVERIFY(image.save(dir.filePath(QStringLiteral("pick.png"))));
+    for (const QString& name : qAsConst(files))
+        QVERIFY2(writeMediaFixture(dir.filePath(name)), qPrintable(name));
     CBlock* first = w.add(kind);
     CBlock* second = w.add(kind);
     w.select({first, second}, second);
-    answerNextModal([&dir](QWidget* modal) {
+    const QString before = property >= 0 ? second->delegate()->getProperty(property) : QString();
+    const bool several = files.size() > 1;
+    const QString picked = several ? QLatin1Char('"') + files.join(QStringLiteral("\" \"")) + QLatin1Char('"')
+                                   : files.constFirst();
+    answerNextModal([&dir, picked, several](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         QVERIFY(dialog);
-        QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
-        pickInFileDialog(dialog, dir.path(), QStringLiteral("pick.png"));
+        QCOMPARE(dialog->fileMode(), several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+        pickInFileDialog(dialog, dir.path(), picked);
     });
     QMetaObject::invokeMethod(w.panel.get(), qPrintable(QStringLiteral("on_%1_clicked").arg(button)));
     QTRY_COMPARE_WITH_TIMEOUT(served.count(), 1, 30000);
     QCOMPARE(int(served.first().at(0).value<CEditorDataProcessor::QueriedFileType>()), type);
     QCOMPARE(served.first().at(1).toStringList(), (QStringList{first->path(), second->path()}));
+    const QString cached = served.first().at(3).toString();
+    QVERIFY(!cached.isEmpty());
+    QCOMPARE(w.f.editor.stack.count(), 1);
+    if (property >= 0) {
+        QCOMPARE(first->delegate()->getProperty(property), cached);
+        QCOMPARE(second->delegate()->getProperty(property), cached);
+        QCOMPARE(cached.split(QLatin1Char('\n')).size(), files.size());
+    } else {
+        // One image per page, on the leading block of the request.
+        QCOMPARE(first->processor()->mapModel()->count(), 2);
+        QCOMPARE(second->processor()->mapModel()->count(), 0);
+    }
+    for (const QString& name : cached.split(QLatin1Char('\n')))
+        QVERIFY2(QFileInfo::exists(CAppPaths::cachePath() + name), qPrintable(name));
+    w.f.editor.stack.undo();
+    if (property >= 0)
+        QCOMPARE(second->delegate()->getProperty(property), before);
+    else
+        QCOMPARE(first->processor()->mapModel()->count(), 0);
     w.f.editor.data = nullptr;
 }
 

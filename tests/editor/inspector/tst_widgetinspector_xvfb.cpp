@@ -1,3 +1,4 @@
+#include "../../core/LoopbackHttp.h"
 #include "../selection/SelectionFixture.h"
 #include "TestHelpers.h"
 
@@ -6,20 +7,59 @@
 #include "CInspectorWidget.h"
 #include "WidgetInspectorForm.h"
 
+#include "CAppPaths.h"
+#include "CStyleMagazine.h"
+
+#include <QElapsedTimer>
+#include <QMenuBar>
 #include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTimer>
 #include <QUndoStack>
 #include <QtTest>
+#include <QtWebEngine>
 
 #include <memory>
 
+namespace {
+
+// The live view of a web block is a web engine view: the engine starts before the application.
+const bool g_webEngine = [] {
+    QtWebEngine::initialize();
+    return true;
+}();
+
+const QColor kPageColour(0x33, 0x66, 0xcc);
+
+bool near(QRgb pixel, const QColor& colour)
+{
+    return qAbs(qRed(pixel) - colour.red()) <= 8 && qAbs(qGreen(pixel) - colour.green()) <= 8
+           && qAbs(qBlue(pixel) - colour.blue()) <= 8;
+}
+
+// Page items hang in the scene's item tree, not always under their QObject parents.
+const QQuickItem* findItem(const QQuickItem* item, const QString& name)
+{
+    if (!item || item->objectName() == name)
+        return item;
+    for (const QQuickItem* child : item->childItems()) {
+        if (const QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 // The widget inspector beside the real editor on a display: selecting a table block and then a
-// chart block shows their pages with their values, the chart's series in their colours.
+// chart block shows their pages with their values, the chart's series in their colours; a web
+// block on a page served here gets a snapshot of what the live view shows.
 class TestWidgetInspectorXvfb : public QObject
 {
     Q_OBJECT
@@ -34,6 +74,16 @@ private:
     static void screenshot(const QString& name)
     {
         QGuiApplication::primaryScreen()->grabWindow(0).save(TestHelpers::artefacts() + QLatin1Char('/') + name);
+    }
+
+    // Blocks added straight to the document reach the content tree and the live view as a load
+    // brings them.
+    void showAddedBlocks()
+    {
+        m_editor->project()->updatePagesCount();
+        m_editor->contentModel()->updateIds();
+        m_editor->contentModel()->reset();
+        QTest::qWait(200);
     }
 
 private slots:
@@ -83,10 +133,7 @@ private slots:
         CBlock* chart = SelectionFixture::addBlock(page, CBlock::DelegateCharts, "Chart");
         chart->processor()->chartModel()->setColors(
             {QStringLiteral("#3366cc"), QStringLiteral("#dc3912"), QStringLiteral("#80ff9900")});
-        m_editor->project()->updatePagesCount();
-        m_editor->contentModel()->updateIds();
-        m_editor->contentModel()->reset();
-        QTest::qWait(200);
+        showAddedBlocks();
 
         Ui::CInspectorWidget* ui = m_panel->form();
         QVERIFY(m_editor->setCurrentPath(table->path()));
@@ -107,6 +154,70 @@ private slots:
         QTest::qWait(300);
         screenshot(QStringLiteral("widgetinspector-chart.png"));
         QCOMPARE(m_editor->undoStack()->count(), 0);
+    }
+
+    void webSnapshotOfLoopbackPage()
+    {
+        LoopbackHttp server;
+        QVERIFY(server.isListening());
+        server.routes.insert("/", {200, "<html><body style=\"margin:0;background:#3366cc\"></body></html>", {}});
+        server.contentTypes.insert("/", "text/html");
+
+        CBase* page = m_editor->magazine()->childAt(1);
+        CBlock* web = SelectionFixture::addBlock(page, CBlock::DelegateWeb, "Web");
+        web->setGeometry(0.1, 0.1, 0.5, 0.5);
+        web->delegate()->setProperty(0, server.url(QStringLiteral("/")));
+        showAddedBlocks();
+        Ui::CInspectorWidget* ui = m_panel->form();
+        QVERIFY(m_editor->setCurrentPath(web->path()));
+        QTRY_COMPARE(ui->delegatesStackWidget->currentWidget(), ui->webDelegate);
+        QVERIFY(!ui->delegateWebClearSnapshot->isVisible());
+        // The page is on screen before the picture is taken.
+        QTRY_VERIFY_WITH_TIMEOUT(!server.requests.isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [this] {
+                const QQuickItem* view = findItem(m_view->rootObject(), QStringLiteral("webView"));
+                return view && view->property("loadProgress").toInt() == 100;
+            }(),
+            20000);
+        QTest::qWait(500);
+
+        CStyleMagazine* style = m_editor->magazine()->styleMagazine();
+        const int duration = style->blockResizeDuration();
+        const int steps = m_editor->undoStack()->count();
+        QSignalSpy busy(m_editor.get(), &CEditor::busyChanged);
+        bool busyHalfway = false;
+        QTimer::singleShot(500, this, [this, &busyHalfway] { busyHalfway = !m_editor->menuBar()->isEnabled(); });
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(ui->delegateWebCreateSnapshot, Qt::LeftButton);
+        QVERIFY(clock.elapsed() >= 1000);
+        QVERIFY(busyHalfway);
+        QVERIFY(busy.count() >= 2);
+        QCOMPARE(busy.first().at(0).toBool(), true);
+        QCOMPARE(style->blockResizeDuration(), duration);
+        QVERIFY(!web->snapshotMode());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!web->delegate()->getProperty(3).isEmpty(), 20000);
+        QTRY_VERIFY(ui->delegateWebClearSnapshot->isVisible());
+        QCOMPARE(ui->delegateWebSnapshot->property("imageFileName").toString(), web->delegate()->getProperty(3));
+        QCOMPARE(m_editor->undoStack()->count(), steps + 1);
+        QCOMPARE(style->blockResizeDuration(), duration);
+
+        // The cached picture is the block's rectangle of the live view, in device pixels.
+        const QImage picture(CAppPaths::cachePath() + web->delegate()->getProperty(3));
+        QVERIFY2(!picture.isNull(), qPrintable(web->delegate()->getProperty(3)));
+        const QWidget* container = m_editor->viewContainer();
+        const QSize pageSize(m_editor->magazine()->width(), m_editor->magazine()->height());
+        const QRect crop = CInspectorWidget::snapshotCrop(container->size(), m_editor->scale(), pageSize,
+                                                          QSizeF(web->width(), web->height()),
+                                                          m_view->devicePixelRatio());
+        picture.save(TestHelpers::artefacts() + QStringLiteral("/widgetinspector-websnapshot.jpg"));
+        QCOMPARE(picture.size(), crop.size());
+        const QRgb centre = picture.pixel(picture.width() / 2, picture.height() / 2);
+        QVERIFY2(near(centre, kPageColour), qPrintable(QColor(centre).name()));
+        QTest::qWait(300);
+        screenshot(QStringLiteral("widgetinspector-websnapshot.png"));
     }
 };
 
