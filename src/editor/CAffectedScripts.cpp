@@ -63,7 +63,7 @@ int CAffectedScripts::count(const CBase* base)
 
     std::unordered_map<QuickKey, QList<CScriptEntry>, QuickKeyHash> touching;
     const auto collect = [&](const CBase* owner) {
-        const CScriptAdaptor* adaptor = owner->scriptAdaptor();
+        const CScriptAdaptor* adaptor = owner->scriptAdaptorIfMade();
         if (!adaptor)
             return;
         const QList<CScriptEntry> entries = adaptor->entries();

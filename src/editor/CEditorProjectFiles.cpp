@@ -409,7 +409,7 @@ void CEditor::updateEasyBlocks()
     const Iterator end(nullptr, -1);
     QSet<quint32> targets;
     for (Iterator it(m_magazine, 0); it != end; ++it) {
-        const CScriptAdaptor* adaptor = (*it)->scriptAdaptor();
+        const CScriptAdaptor* adaptor = (*it)->scriptAdaptorIfMade();
         if (!adaptor)
             continue;
         const QList<CScriptEntry> entries = adaptor->entries();
@@ -427,9 +427,11 @@ void CEditor::updateEasyBlocks()
         if (!item)
             continue;
         item->setIsHaveScripts(targets.contains(item->id()));
+        // A style never made has no values of its own.
+        const CStyle* style = item->styleIfMade();
         bool styled = false;
-        for (int index = firstStyleIndex; index <= lastStyleIndex && !styled; ++index) {
-            const QString value = item->style()->getProperty(index);
+        for (int index = firstStyleIndex; style && index <= lastStyleIndex && !styled; ++index) {
+            const QString value = style->getProperty(index);
             styled = value != projectStyle.at(index - firstStyleIndex) && value != inherited;
         }
         item->setIsStyled(styled);

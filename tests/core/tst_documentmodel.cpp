@@ -11,6 +11,7 @@
 #include "CScriptAdaptor.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -92,6 +93,10 @@ private slots:
     void containersCountPagesAndItems();
     void blocksListTheirMedia();
     void displayedPageFollowsTheModel();
+    void partsAreMadeOnFirstUse();
+    void madeStylesFollowTheStylesAbove();
+    void copiesLeaveUnmadePartsUnmade();
+    void clearingForgetsEveryObject();
 };
 
 void DocumentModelTest::lookupsFindEveryObject()
@@ -511,6 +516,126 @@ void DocumentModelTest::displayedPageFollowsTheModel()
     QCOMPARE(paths.count(), 1);
     QCOMPARE(magazine->childCount(), 0);
     QVERIFY(!controller->showObjectById(12345678, false));
+}
+
+void DocumentModelTest::partsAreMadeOnFirstUse()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    CBlock* deep = f.blocks[2];
+    QVERIFY(!deep->styleIfMade());
+    QVERIFY(!deep->scriptAdaptorIfMade());
+    QVERIFY(!f.inner->styleIfMade());
+    QVERIFY(!deep->holdsScripts());
+
+    // A style comes with the styles of every object above it.
+    CStyle* style = deep->style();
+    QVERIFY(style);
+    QCOMPARE(deep->styleIfMade(), style);
+    QCOMPARE(deep->style(), style);
+    QCOMPARE(style->owner(), deep);
+    QCOMPARE(style->baseType(), CEnums::ObjectTypeBlock);
+    QVERIFY(style->font(0));
+    QVERIFY(f.inner->styleIfMade() && f.outer->styleIfMade() && f.pages[1]->styleIfMade());
+    QVERIFY(!f.pages[2]->styleIfMade());
+
+    // The adaptor is the plugged object of its name, listed before it is made.
+    QVERIFY(deep->pluggedObjectNames().contains(QStringLiteral("scriptAdaptor")));
+    QObject* plugged = deep->getPluggedObject(QStringLiteral("scriptAdaptor"));
+    QVERIFY(plugged && plugged->inherits("CBlockScriptAdaptor"));
+    QCOMPARE(deep->scriptAdaptorIfMade(), plugged);
+    QCOMPARE(deep->scriptAdaptor(), plugged);
+    QCOMPARE(deep->getPluggedObject(QStringLiteral("scriptAdaptor")), plugged);
+    QVERIFY(f.pages[0]->scriptAdaptor()->inherits("CPageScriptAdaptor"));
+    QVERIFY(!f.blocks[0]->scriptAdaptorIfMade());
+}
+
+void DocumentModelTest::madeStylesFollowTheStylesAbove()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    CStyle* early = f.blocks[2]->style();
+    QSignalSpy changed(early, &CStyle::pageItemBorderWidthChanged);
+    f.pages[1]->style()->setPageItemBorderWidth(7);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(early->pageItemBorderWidth(), 7);
+    QCOMPARE(f.blocks[1]->style()->pageItemBorderWidth(), 7);
+
+    // A styled block moved into a group whose style was never asked for.
+    auto* group = new CBlockGroup();
+    QVERIFY(f.pages[3]->insertChild(group, -1));
+    QVERIFY(!group->styleIfMade());
+    auto* block = new CBlock(CBlock::DelegateArticle);
+    QSignalSpy moved(block->style(), &CStyle::pageItemBorderWidthChanged);
+    QVERIFY(group->insertChild(block, -1));
+    QVERIFY(group->styleIfMade());
+    moved.clear();
+    f.pages[3]->style()->setPageItemBorderWidth(3);
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(block->style()->pageItemBorderWidth(), 3);
+    // Taken out, it has nothing above it to inherit from.
+    QScopedPointer<CBase> taken(group->takeChild(0));
+    QCOMPARE(block->style()->pageItemBorderWidth(), 0);
+}
+
+void DocumentModelTest::copiesLeaveUnmadePartsUnmade()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    QScopedPointer<CBase> plain(f.pages[1]->clone(1));
+    CBase::Container<CBase*>::iterator it(plain.data(), 0);
+    const CBase::Container<CBase*>::iterator end(nullptr, -1);
+    for (; it != end; ++it) {
+        QVERIFY(!(*it)->styleIfMade());
+        QVERIFY(!(*it)->scriptAdaptorIfMade());
+    }
+
+    f.blocks[0]->style()->setPageItemBorderWidth(5);
+    QScopedPointer<CBase> styled(f.blocks[0]->clone(1));
+    QVERIFY(styled->styleIfMade());
+    QVERIFY(styled->style()->hasOwnValue(2));
+    QCOMPARE(styled->style()->pageItemBorderWidth(), 5);
+
+    // A page copied from one without a style or scripts loses its own.
+    CScriptEntry entry;
+    entry.setSource(CScriptObject(CScriptObjectSpec(CEnums::ObjectTypePage, CEnums::SubObjectSelf), f.pages[3]->id()));
+    f.pages[3]->scriptAdaptor()->addEntry(entry);
+    f.pages[3]->style()->setPageItemBorderWidth(9);
+    f.pages[3]->copy(f.pages[0], true);
+    QVERIFY(!f.pages[3]->style()->hasOwnValues());
+    QCOMPARE(f.pages[3]->scriptAdaptor()->count(), 0);
+    QVERIFY(!f.pages[0]->styleIfMade());
+    QVERIFY(!f.pages[0]->scriptAdaptorIfMade());
+}
+
+void DocumentModelTest::clearingForgetsEveryObject()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    CScriptEntry entry;
+    entry.setSource(CScriptObject(CScriptObjectSpec(CEnums::ObjectTypeBlock, CEnums::SubObjectSelf), f.blocks[0]->id()));
+    f.blocks[0]->scriptAdaptor()->addEntry(entry);
+    f.magazine->scriptAdaptor()->addEntry(entry);
+    QList<quint32> ids = idsOf(f.magazine);
+    ids.removeFirst();
+    QPointer<CBase> watched(f.blocks[4]);
+    QSignalSpy removed(f.magazine, &CBase::childrenChanged);
+
+    project.clearModel();
+    QVERIFY(watched.isNull());
+    QCOMPARE(removed.count(), 4);
+    QCOMPARE(f.magazine->childCount(), 0);
+    for (quint32 id : qAsConst(ids))
+        QVERIFY(!project.baseById(id));
+    QCOMPARE(project.baseById(f.magazine->id()), f.magazine);
+    QVERIFY(project.scriptOwners().isEmpty());
+
+    // The ids are free again for the next model.
+    auto* page = new CPage(QStringLiteral("Again"));
+    page->setId(ids.first());
+    QVERIFY(f.magazine->insertChild(page, -1));
+    QCOMPARE(page->id(), ids.first());
+    QCOMPARE(project.baseById(ids.first()), page);
 }
 
 QTEST_MAIN(DocumentModelTest)

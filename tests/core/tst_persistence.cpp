@@ -158,6 +158,7 @@ private slots:
     void unknownNamesAreReported();
     void duplicateIdsAreRepaired();
     void failedLoadLeavesAnEmptyProject();
+    void stylesNeverAskedForSaveAndLoadAsFreshOnes();
 };
 
 void PersistenceTest::roundTripKeepsEverything()
@@ -327,6 +328,39 @@ void PersistenceTest::failedLoadLeavesAnEmptyProject()
     QCOMPARE(reset.at(0).at(0).toBool(), true);
     QCOMPARE(reset.at(1).at(0).toBool(), false);
     QVERIFY(!project.isResetInProgress());
+}
+
+void PersistenceTest::stylesNeverAskedForSaveAndLoadAsFreshOnes()
+{
+    CProject original(nullptr, false);
+    Fixture fixture(&original);
+    // A block whose only value of its own is in its font.
+    fixture.chart->style()->font(0)->setProperty(1, QStringLiteral("31"));
+    QVERIFY(!fixture.gallery->styleIfMade());
+    QVERIFY(!fixture.pages[3]->styleIfMade());
+    const QByteArray saved = original.generateXmlContent();
+    // Making every style and adaptor changes nothing that is written.
+    CBase::Container<CBase*>::iterator it(original.magazine(), 0);
+    const CBase::Container<CBase*>::iterator end(nullptr, -1);
+    for (; it != end; ++it) {
+        QVERIFY((*it)->style());
+        QVERIFY((*it)->scriptAdaptor());
+    }
+    QCOMPARE(original.generateXmlContent(), saved);
+
+    // A load makes the styles that the file gives values to, and no others.
+    CProject loaded(nullptr, false);
+    QVERIFY2(loaded.loadFromData(modelFile(saved), false), qPrintable(loaded.lastError()));
+    const auto made = [&loaded](const CBase* base) { return loaded.baseById(base->id())->styleIfMade(); };
+    QVERIFY(made(fixture.text));
+    QCOMPARE(made(fixture.text)->getProperty(8), QStringLiteral("#80102030"));
+    QVERIFY(made(fixture.chart));
+    QCOMPARE(made(fixture.chart)->font(0)->getProperty(1), QStringLiteral("31"));
+    QVERIFY(made(fixture.pages[1]));
+    QVERIFY(!made(fixture.gallery));
+    QVERIFY(!made(fixture.pages[3]));
+    QVERIFY(!loaded.baseById(fixture.gallery->id())->scriptAdaptorIfMade());
+    QCOMPARE(loaded.generateXmlContent(), saved);
 }
 
 QTEST_GUILESS_MAIN(PersistenceTest)

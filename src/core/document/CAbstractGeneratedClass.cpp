@@ -24,8 +24,12 @@ QObject* CAbstractGeneratedClass::getPluggedObject(const QString& name) const
         if (plugged.name == name)
             return plugged.object.data();
     }
-    return nullptr;
+    return pluggedOnDemand(name);
 }
+
+QObject* CAbstractGeneratedClass::pluggedOnDemand(const QString&) const { return nullptr; }
+
+QStringList CAbstractGeneratedClass::pluggedOnDemandNames() const { return {}; }
 
 QStringList CAbstractGeneratedClass::pluggedObjectNames() const
 {
@@ -33,6 +37,10 @@ QStringList CAbstractGeneratedClass::pluggedObjectNames() const
     for (const Plugged& plugged : m_plugged) {
         if (plugged.object)
             names.append(plugged.name);
+    }
+    for (const QString& name : pluggedOnDemandNames()) {
+        if (!names.contains(name))
+            names.append(name);
     }
     names.sort();
     return names;

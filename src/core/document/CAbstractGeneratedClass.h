@@ -49,6 +49,10 @@ protected:
     virtual QString fileValue(int index) const;
     // The folder that file-valued properties are relative to.
     virtual QString mediaBasePath() const;
+    // A plugged object that the class makes on its first request, or null; and the names it
+    // answers to, listed beside the plugged ones.
+    virtual QObject* pluggedOnDemand(const QString& name) const;
+    virtual QStringList pluggedOnDemandNames() const;
     // Objects whose files belong to this one (style, font, delegate, children).
     virtual QList<const CAbstractGeneratedClass*> fileChildren() const;
     // Files known other than through properties (map points, database images).

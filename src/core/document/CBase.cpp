@@ -7,21 +7,18 @@
 #include "CStyle.h"
 #include "CStyleMagazine.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 std::atomic<quint32> CBase::s_lastId{0};
 
 namespace {
 constexpr quint32 kIdLimit = 0x7fffffffu; // ids stay below 2^31
-}
+const QString kAdaptorName = QStringLiteral("scriptAdaptor");
+} // namespace
 
-CBase::CBase(CEnums::ObjectType type, QObject* parent) : CBaseProperties(parent)
-{
-    setId(getNewId());
-    m_style = new CStyle(type, this);
-    m_scriptAdaptor = CScriptAdaptor::create(type, this);
-    plugObject(m_scriptAdaptor, QStringLiteral("scriptAdaptor"));
-}
+CBase::CBase(CEnums::ObjectType, QObject* parent) : CBaseProperties(parent) { setId(getNewId()); }
 
 CBase::~CBase()
 {
@@ -45,6 +42,40 @@ quint32 CBase::getNewId()
     }
     return id < kIdLimit ? id + 1 : kIdLimit;
 }
+
+CStyle* CBase::style() const
+{
+    if (!m_style)
+        const_cast<CBase*>(this)->makeStyles();
+    return m_style;
+}
+
+void CBase::makeStyles()
+{
+    // From the top down, without recursion: a chain may be as deep as a program made it.
+    QVarLengthArray<CBase*, 16> chain;
+    for (CBase* node = this; node && !node->m_style; node = node->m_parent)
+        chain.append(node);
+    for (int i = chain.size() - 1; i >= 0; --i)
+        chain[i]->m_style = new CStyle(chain[i]->objectType(), chain[i]);
+}
+
+CScriptAdaptor* CBase::scriptAdaptor() const
+{
+    if (!m_scriptAdaptor) {
+        auto* self = const_cast<CBase*>(this);
+        m_scriptAdaptor = CScriptAdaptor::create(objectType(), self);
+        self->plugObject(m_scriptAdaptor, kAdaptorName);
+    }
+    return m_scriptAdaptor;
+}
+
+QObject* CBase::pluggedOnDemand(const QString& name) const
+{
+    return name == kAdaptorName ? scriptAdaptor() : CBaseProperties::pluggedOnDemand(name);
+}
+
+QStringList CBase::pluggedOnDemandNames() const { return CBaseProperties::pluggedOnDemandNames() << kAdaptorName; }
 
 void CBase::reserveId(quint32 id)
 {
@@ -126,7 +157,10 @@ bool CBase::insertChild(CBase* child, int row)
     if (CProject* owner = project())
         child->attachedToProject(owner);
     child->parentChanged();
-    child->style()->inheritanceChanged();
+    if (CStyle* moved = child->m_style) {
+        style();
+        moved->inheritanceChanged();
+    }
     emit childrenChanged();
     return true;
 }
@@ -143,7 +177,8 @@ CBase* CBase::takeChild(int row)
     child->setRoot(child);
     child->setParent(nullptr);
     child->parentChanged();
-    child->style()->inheritanceChanged();
+    if (child->m_style)
+        child->m_style->inheritanceChanged();
     emit childrenChanged();
     return child;
 }
@@ -194,8 +229,22 @@ void CBase::propertyChanged(int index)
 void CBase::copyContentFrom(const CBase* source)
 {
     copyValuesFrom(source);
-    m_style->copy(source->m_style, true);
-    m_scriptAdaptor->setEntries(source->m_scriptAdaptor->entries());
+    copyStyleAndScriptsFrom(source);
+}
+
+void CBase::copyStyleAndScriptsFrom(const CBase* source)
+{
+    // What the source never made is fresh; it is made here only to replace values of our own.
+    if (source->m_style) {
+        style()->copy(source->m_style, true);
+    } else if (m_style) {
+        const CStyle fresh(source->objectType());
+        m_style->copy(&fresh, true);
+    }
+    if (source->m_scriptAdaptor)
+        scriptAdaptor()->setEntries(source->m_scriptAdaptor->entries());
+    else if (m_scriptAdaptor)
+        m_scriptAdaptor->setEntries({});
 }
 
 void CBase::copyTree(const CBase* source, QMap<unsigned, unsigned>* idMap)
@@ -243,7 +292,10 @@ QVector<const CBase*> CBase::baseVectorToConst(const QVector<CBase*>& bases)
 
 QList<const CAbstractGeneratedClass*> CBase::fileChildren() const
 {
-    QList<const CAbstractGeneratedClass*> result{m_style};
+    // A style never made holds no files.
+    QList<const CAbstractGeneratedClass*> result;
+    if (m_style)
+        result.append(m_style);
     for (const CBase* child : m_children)
         result.append(child);
     return result;

@@ -59,8 +59,14 @@ public:
     // Deep copy with new ids; every old id maps to its new id in `idMap`.
     CBase* copy(QMap<unsigned, unsigned>* idMap) const;
 
-    CStyle* style() const { return m_style; }
-    CScriptAdaptor* scriptAdaptor() const { return m_scriptAdaptor; }
+    // The style and the script adaptor are made on first use: most objects of a large project
+    // keep the fresh ones, and three objects per document object would cost a load more than
+    // the objects themselves. The "IfMade" forms answer null instead of making them, for walks
+    // over a whole project that only want what exists.
+    CStyle* style() const;
+    CStyle* styleIfMade() const { return m_style; }
+    CScriptAdaptor* scriptAdaptor() const;
+    CScriptAdaptor* scriptAdaptorIfMade() const { return m_scriptAdaptor; }
     // Whether the object's adaptor holds script entries.
     bool holdsScripts() const;
 
@@ -106,6 +112,8 @@ protected:
     virtual CBase* createEmpty() const = 0;
     // Copies own values (properties, style, content) from `source`, not children or ids.
     virtual void copyContentFrom(const CBase* source);
+    // Takes the source's style values and script entries.
+    void copyStyleAndScriptsFrom(const CBase* source);
     // Whether `child` may stand at `row` of this object.
     virtual bool acceptsChild(const CBase* child) const;
     void propertyChanged(int index) override;
@@ -116,6 +124,8 @@ protected:
     virtual void attachedToProject(CProject* project);
     // Called on an object and everything below it after it moved to another parent.
     virtual void parentChanged();
+    QObject* pluggedOnDemand(const QString& name) const override;
+    QStringList pluggedOnDemandNames() const override;
 
 private:
     void detachFromParent();
@@ -128,8 +138,11 @@ private:
     // the project or checking for a cycle costs one step however deep the object stands.
     CBase* m_root = this;
     QList<CBase*> m_children;
-    CStyle* m_style = nullptr;
-    CScriptAdaptor* m_scriptAdaptor = nullptr;
+    // A style is made with the styles of every object above it, so an object without a style has
+    // none below it: a change above has no style below to tell.
+    void makeStyles();
+    mutable CStyle* m_style = nullptr;
+    mutable CScriptAdaptor* m_scriptAdaptor = nullptr;
     bool m_goingDown = false;
     static std::atomic<quint32> s_lastId;
 

@@ -31,8 +31,7 @@ void CPage::copy(const CPage* source, bool sameIds)
         const QByteArray name = source->propertyName(i).toLatin1();
         QObject::setProperty(name.constData(), source->QObject::property(name.constData()));
     }
-    style()->copy(source->style(), true);
-    scriptAdaptor()->setEntries(source->scriptAdaptor()->entries());
+    copyStyleAndScriptsFrom(source);
     for (CBase* child : source->children()) {
         CBase* copied = sameIds ? child->clone(1) : child->copy(nullptr);
         if (!insertChild(copied, -1))

@@ -174,16 +174,45 @@ void CProject::clearModel()
     // Everything a fresh project holds: no pages, default values, no scripts.
     // The id index keeps its size through the clear: shrinking it step by step and growing it
     // again while the next model loads costs more than the objects it indexes.
-    m_byId.reserve(m_byId.size());
-    m_idOf.reserve(m_idOf.size());
-    // From the front: a QObject leaves its parent's child list by a search from the front, so
-    // taking the last page first would make clearing a wide project quadratic.
-    while (m_magazine->childCount() > 0)
-        delete m_magazine->takeChild(0);
+    const int indexed = m_byId.size();
+    m_byId.reserve(indexed);
+    m_idOf.reserve(indexed);
+    // Everything below the magazine goes, so the indexes are emptied whole instead of object by
+    // object, and each page is unhooked before it is deleted so that nothing in it looks itself
+    // up in them. From the front: a QObject leaves its parent's child list by a search from the
+    // front, so taking the last page first would make clearing a wide project quadratic.
+    if (m_magazine->childCount() > 0) {
+        const quint32 magazineId = m_magazine->id();
+        m_byId.clear();
+        m_idOf.clear();
+        m_otherHolders.clear();
+        m_scriptOwners.clear();
+        m_byId.reserve(indexed);
+        m_idOf.reserve(indexed);
+        m_byId.insert(magazineId, m_magazine);
+        m_idOf.insert(m_magazine, magazineId);
+        if (m_magazine->holdsScripts())
+            m_scriptOwners.insert(m_magazine);
+        while (m_magazine->childCount() > 0) {
+            CBase* page = m_magazine->m_children.takeFirst();
+            page->m_parent = nullptr;
+            page->setRoot(page);
+            page->setParent(nullptr);
+            page->parentChanged();
+            if (CStyle* style = page->styleIfMade())
+                style->inheritanceChanged();
+            emit m_magazine->childrenChanged();
+            delete page;
+        }
+        if (m_scriptEngine)
+            m_scriptEngine->scheduleRebuild();
+    }
     m_magazine->reset();
-    m_magazine->style()->reset();
+    if (CStyle* style = m_magazine->styleIfMade())
+        style->reset();
     m_magazine->styleMagazine()->reset();
-    m_magazine->scriptAdaptor()->setEntries({});
+    if (CScriptAdaptor* adaptor = m_magazine->scriptAdaptorIfMade())
+        adaptor->setEntries({});
     m_magazine->setMagazineLoaded(false);
     // The open project's connections close with its records, so that no model or query keeps
     // a file that the next project may replace.
@@ -325,8 +354,10 @@ void CProject::reloadScripts()
     CBase::Container<CBase*>::iterator it(m_magazine, 0);
     const CBase::Container<CBase*>::iterator end(m_magazine, -1);
     for (; it != end; ++it) {
-        (*it)->scriptAdaptor()->setActive(false);
-        (*it)->scriptAdaptor()->setActive(true);
+        if (CScriptAdaptor* adaptor = (*it)->scriptAdaptorIfMade()) {
+            adaptor->setActive(false);
+            adaptor->setActive(true);
+        }
     }
 }
 

@@ -116,10 +116,18 @@ private:
     // <p n="name">value</p> elements of one object; other elements go to `other`.
     template <typename Other> void readValues(CGeneratedClass* object, Other other)
     {
+        readValuesInto([object] { return object; }, other);
+    }
+
+    // The same, with the object asked of `target` at the first value: a part made on first use
+    // stays unmade when the file gives it no values.
+    template <typename Target, typename Other> void readValuesInto(Target target, Other other)
+    {
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == QLatin1String("p")) {
                 const QString name = m_xml.attributes().value(QLatin1String("n")).toString();
                 const QString value = elementText(m_xml);
+                CGeneratedClass* object = target();
                 if (!object) {
                     continue;
                 }
@@ -135,13 +143,14 @@ private:
         }
     }
 
-    void readStyle(CStyle* style)
+    void readStyle(CBase* base)
     {
-        readValues(style, [&] {
+        const auto style = [base] { return base ? base->style() : nullptr; };
+        readValuesInto(style, [&] {
             if (m_xml.name() != QLatin1String("font"))
                 return false;
-            CStyleFont* font = style ? style->font(m_xml.attributes().value(QLatin1String("slot")).toInt()) : nullptr;
-            readValues(font, [] { return false; });
+            const int slot = m_xml.attributes().value(QLatin1String("slot")).toInt();
+            readValuesInto([&] { return base ? style()->font(slot) : nullptr; }, [] { return false; });
             return true;
         });
     }
@@ -289,12 +298,15 @@ private:
             m_xml.skipCurrentElement();
             return;
         }
-        auto* block = qobject_cast<CBlock*>(object);
-        auto* magazine = qobject_cast<CMagazine*>(object);
+        // By kind rather than by cast: a cast climbs the whole class chain of every object that
+        // is not of that class, twice per object of a load.
+        const CEnums::ObjectType type = object ? object->objectType() : CEnums::ObjectTypeNone;
+        auto* block = type == CEnums::ObjectTypeBlock ? static_cast<CBlock*>(object) : nullptr;
+        auto* magazine = type == CEnums::ObjectTypeProject ? static_cast<CMagazine*>(object) : nullptr;
         readValues(object, [&] {
             const QStringRef name = m_xml.name();
             if (name == QLatin1String("style")) {
-                readStyle(object->style());
+                readStyle(object);
             } else if (name == QLatin1String("projectStyle") && magazine) {
                 readValues(magazine->styleMagazine(), [] { return false; });
             } else if (name == QLatin1String("plugged") && magazine) {

@@ -65,14 +65,19 @@ private:
         m_values.write(object, skipped, alsoSkipped);
     }
 
+    // A style never made is a fresh one: it has the body font and no values of its own, and is
+    // written as such without making it.
     void style(const CStyle* style)
     {
         m_xml.startElement("style");
-        values(style);
-        if (const CStyleFont* font = style->font(0)) {
+        if (style)
+            values(style);
+        const CStyleFont* font = style ? style->font(0) : nullptr;
+        if (font || !style) {
             m_xml.startElement("font");
             m_xml.attribute("slot", QLatin1String("0"));
-            values(font);
+            if (font)
+                values(font);
             m_xml.endElement();
         }
         m_xml.endElement();
@@ -80,7 +85,8 @@ private:
 
     void scripts(const CBase* base)
     {
-        const QList<CScriptEntry> entries = base->scriptAdaptor()->entries();
+        const CScriptAdaptor* adaptor = base->scriptAdaptorIfMade();
+        const QList<CScriptEntry> entries = adaptor ? adaptor->entries() : QList<CScriptEntry>();
         if (entries.isEmpty())
             return;
         m_xml.startElement("scripts");
@@ -207,7 +213,7 @@ private:
         if (block)
             m_xml.attribute("delegate", qlonglong(block->delegateType()));
         values(base, kIdIndex, block ? kDelegateTypeIndex : -1);
-        style(base->style());
+        style(base->styleIfMade());
         if (const auto* magazine = qobject_cast<const CMagazine*>(base))
             projectParts(magazine);
         if (block)

@@ -141,7 +141,9 @@ void CScriptAdaptor::recursiveApplyScriptMapping(CBase* base, const QMap<unsigne
     CBase::Container<CBase*>::iterator it(base, 0);
     const CBase::Container<CBase*>::iterator end(base, -1);
     for (; it != end; ++it) {
-        CScriptAdaptor* adaptor = (*it)->scriptAdaptor();
+        CScriptAdaptor* adaptor = (*it)->scriptAdaptorIfMade();
+        if (!adaptor)
+            continue;
         QList<CScriptEntry> entries = adaptor->entries();
         for (CScriptEntry& entry : entries) {
             entry.setSource(mapped(entry.source(), mapping));

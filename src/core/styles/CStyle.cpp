@@ -57,8 +57,11 @@ QList<CInheritingGeneratedClass*> CStyle::inheritors() const
 {
     QList<CInheritingGeneratedClass*> result;
     if (const CBase* base = owner()) {
-        for (CBase* child : base->children())
-            result.append(child->style());
+        // A child without a style has none below it (styles are made from the top down).
+        for (CBase* child : base->children()) {
+            if (CStyle* below = child->styleIfMade())
+                result.append(below);
+        }
     }
     return result;
 }

@@ -111,7 +111,8 @@ QList<CInheritingGeneratedClass*> CStyleFont::inheritors() const
     const CStyle* style = ownerStyle();
     if (const CBase* owner = style ? style->owner() : nullptr) {
         for (CBase* child : owner->children()) {
-            if (CStyleFont* font = child->style()->font(m_fontIndex))
+            const CStyle* below = child->styleIfMade();
+            if (CStyleFont* font = below ? below->font(m_fontIndex) : nullptr)
                 result.append(font);
         }
     }

@@ -243,12 +243,12 @@ void CAddRemoveItemCommand::redoImplementation()
     CBase::Container<CBase*>::iterator it(inserted, 0);
     const CBase::Container<CBase*>::iterator end(inserted, -1);
     for (++it; it != end; ++it) {
-        if (CScriptAdaptor* adaptor = (*it)->scriptAdaptor()) {
+        if (CScriptAdaptor* adaptor = (*it)->scriptAdaptorIfMade()) {
             adaptor->setActive(false);
             adaptor->setActive(true);
         }
     }
-    if (CScriptAdaptor* adaptor = inserted->scriptAdaptor()) {
+    if (CScriptAdaptor* adaptor = inserted->scriptAdaptorIfMade()) {
         adaptor->setActive(false);
         adaptor->setActive(true);
     }

@@ -116,7 +116,7 @@ QString CContentModel::tooltipOf(const CBase* base) const
             text = QStringLiteral("Soft static page");
     }
     // The facts themselves, not the icon marks: user QML sets both marks but is neither.
-    if (base->scriptAdaptor() && base->scriptAdaptor()->count() > 0)
+    if (base->holdsScripts())
         append(QStringLiteral("Actions are used"));
     if (const auto* block = qobject_cast<const CBlock*>(base)) {
         const QString database = block->database();

@@ -76,7 +76,8 @@ void CInspector::updateStylesSystemColors()
         const CEnums::ObjectType type = (*it)->objectType();
         if (type != CEnums::ObjectTypePage && type != CEnums::ObjectTypeGroup && type != CEnums::ObjectTypeBlock)
             continue;
-        if (CStyle* style = (*it)->style()) {
+        // Only a made style can have listeners to tell.
+        if (CStyle* style = (*it)->styleIfMade()) {
             style->updateSystemColors();
             if (CStyleFont* font = style->font(0))
                 font->updateSystemColors();
