@@ -87,7 +87,8 @@ void ItemDrawingXvfbTest::blurSoftensTheItem()
     const QString folder = TestHelpers::artefacts() + QStringLiteral("/drawing");
     QVERIFY(QDir().mkpath(folder));
     // Sharp: red, then blue, with only the few pixels of the image's scaling between.
-    QTRY_VERIFY(middleRow(&view, item).value(4).red() > 200);
+    // In play the item's view comes a few frames after the page, over a neutral frame until then.
+    QTRY_VERIFY(middleRow(&view, item).value(4).red() > 245 && middleRow(&view, item).value(4).blue() < 10);
     QVERIFY2(mixed(middleRow(&view, item)) <= 10, qPrintable(QString::number(mixed(middleRow(&view, item)))));
     view.grabWindow().save(folder + QStringLiteral("/sharp.png"));
 

@@ -69,12 +69,11 @@ void PlayerWindowTest::showsTheSampleProject()
     QTRY_COMPARE_WITH_TIMEOUT(CContentController::m_instance->currentPath(), QStringLiteral("1"), 15000);
     // The sizing ran: the sample asks for a fixed 1024 x 768 window.
     QTRY_COMPARE_WITH_TIMEOUT(view->size(), QSize(1024, 768), 5000);
-    QTest::qWait(300);
-    const QImage grab = view->grabWindow();
-    saveArtefact(grab, QStringLiteral("player-sample.png"));
     const QRect text = itemRect(view->rootObject(), QStringLiteral("pageItem_11"));
     QVERIFY2(!text.isEmpty(), "the introduction text block is shown");
-    QVERIFY(hasDetail(grab, text));
+    // The blocks' views come a few frames after the page's first frame.
+    QTRY_VERIFY_WITH_TIMEOUT(hasDetail(view->grabWindow(), text), 10000);
+    saveArtefact(view->grabWindow(), QStringLiteral("player-sample.png"));
 
     // The sample's script: a click on "Next" turns to the next page.
     const QRect next = itemRect(view->rootObject(), QStringLiteral("pageItem_12"));
