@@ -96,6 +96,8 @@ constexpr int kGroupHeaderRole = Qt::UserRole + 7;
 
 // The longest wait for a web page to stand in the live view before its snapshot is taken.
 constexpr qint64 kSnapshotLoadMs = 10000;
+// How long a page that stands is left to paint before its picture is taken.
+constexpr qint64 kSnapshotPaintMs = 1000;
 
 void checkConnection(const QMetaObject::Connection& connection)
 {
@@ -1253,9 +1255,16 @@ void CInspectorWidget::on_delegateWebCreateSnapshot_clicked()
             const auto idle = qScopeGuard([this]() { m_editor->setEditorBusy(false); });
             QElapsedTimer timer;
             timer.start();
-            // A second lets the block settle; a page still loading gets up to ten.
-            while (timer.elapsed() < 1000 || (snapshotStillLoading() && timer.elapsed() < kSnapshotLoadMs))
+            // A second lets the block settle; a page still loading gets up to ten, and once it
+            // stands the web engine is given a moment to paint what it loaded.
+            QElapsedTimer standing;
+            standing.start();
+            while (timer.elapsed() < 1000
+                   || (timer.elapsed() < kSnapshotLoadMs && standing.elapsed() < kSnapshotPaintMs)) {
+                if (snapshotStillLoading())
+                    standing.restart();
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 25);
+            }
         }
         // The view covers itself while the editor is busy: the picture is taken once it is not,
         // before any event could remove the block.
