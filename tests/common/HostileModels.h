@@ -3,6 +3,7 @@
 // Generators of hostile project models and packages: small code instead of checked-in blobs.
 
 #include "CXmlData.h"
+#include "Sanitized.h"
 
 #include <QByteArray>
 #include <QList>
@@ -16,19 +17,7 @@
 
 namespace HostileModels {
 
-// Time and memory bounds are wider in the sanitized build: it runs slower, keeps shadow memory
-// beside the heap and holds freed blocks in a quarantine.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool sanitized = true;
-#else
-constexpr bool sanitized = false;
-#endif
-#else
-constexpr bool sanitized = false;
-#endif
+using TestHelpers::sanitized;
 
 inline QByteArray wrap(const QByteArray& inside)
 {

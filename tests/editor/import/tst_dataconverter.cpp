@@ -4,6 +4,7 @@
 #include "CMagazine.h"
 #include "CProject.h"
 #include "ImportTestSupport.h"
+#include "Sanitized.h"
 #include "ToolTestSupport.h"
 
 #include <QElapsedTimer>
@@ -443,7 +444,7 @@ private slots:
         const qint64 latency = clock.elapsed();
         encode.waitForFinished();
         qInfo() << "encode stopped after" << latency << "ms";
-        QVERIFY(latency < 500);
+        QVERIFY(latency < 500 * TestHelpers::kSlowdown);
         QCOMPARE(encode.result(), QString());
         QCOMPARE(readAll(cache(hash + ".mp4")), readAll(longVideo));
         QVERIFY(!QFileInfo::exists(cache(hash + ".mp4.temp")));
@@ -465,7 +466,7 @@ private slots:
         render.waitForFinished();
         for (const QString& pid : tools.pids("mutool"))
             QVERIFY(!processAlive(pid));
-        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY(clock.elapsed() < 1000 * TestHelpers::kSlowdown);
         QCOMPARE(render.result(), QStringList());
         QCOMPARE(QDir(cache()).entryList(QDir::Files), QStringList());
     }
