@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMap>
 #include <QPixmap>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QProcess>
@@ -63,6 +64,18 @@ inline QQuickView* editorView(QQmlEngine* engine, QObject* editor)
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
     return view;
+}
+
+// The root item of a scene made from `qml` on `engine` (its own components resolved beside `name`
+// in the resources); null, with the component's error in `error`, when it does not load.
+inline QQuickItem* createScene(QQmlEngine* engine, const char* qml, const QString& name, QString* error)
+{
+    QQmlComponent component(engine);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/qml/") + name));
+    auto* root = qobject_cast<QQuickItem*>(component.create());
+    if (!root)
+        *error = component.errorString();
+    return root;
 }
 
 // The folder that keeps a test's screenshots (QUILLORA_ARTEFACTS, set for the tests run under Xvfb).

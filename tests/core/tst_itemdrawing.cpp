@@ -80,10 +80,9 @@ void ItemDrawingTest::initTestCase()
             texture.setPixel(x, y, qRgb(0, 0, 255));
     QVERIFY(texture.save(m_fixture.project->mediaPath() + QStringLiteral("/texture.png")));
 
-    QQmlComponent component(m_fixture.controller->qmlEngine());
-    component.setData(kScene, QUrl(QStringLiteral("qrc:/qml/itemdrawing.qml")));
-    m_root.reset(qobject_cast<QQuickItem*>(component.create()));
-    QVERIFY2(m_root, qPrintable(component.errorString()));
+    QString error;
+    m_root.reset(TestHelpers::createScene(m_fixture.controller->qmlEngine(), kScene, QStringLiteral("itemdrawing.qml"), &error));
+    QVERIFY2(m_root, qPrintable(error));
     m_window = std::make_unique<QQuickWindow>();
     m_window->resize(800, 600);
     m_root->setParentItem(m_window->contentItem());

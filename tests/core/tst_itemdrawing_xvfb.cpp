@@ -74,10 +74,10 @@ void ItemDrawingXvfbTest::blurSoftensTheItem()
     QQuickView view(fixture.controller->qmlEngine(), nullptr);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(800, 600);
-    QQmlComponent component(fixture.controller->qmlEngine());
-    component.setData(kScene, QUrl(QStringLiteral("qrc:/qml/itemdrawing.qml")));
-    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
-    QVERIFY2(root, qPrintable(component.errorString()));
+    QString error;
+    std::unique_ptr<QQuickItem> root(
+        TestHelpers::createScene(fixture.controller->qmlEngine(), kScene, QStringLiteral("itemdrawing.qml"), &error));
+    QVERIFY2(root, qPrintable(error));
     root->setParentItem(view.contentItem());
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));

@@ -210,10 +210,9 @@ void WidgetViewsTest::initTestCase()
     m_controller->setCurrentPageNumber(1, false);
     QCOMPARE(m_controller->currentPath(), QStringLiteral("1"));
 
-    QQmlComponent component(m_controller->qmlEngine());
-    component.setData(kScene, QUrl(QStringLiteral("qrc:/qml/widgetviews.qml")));
-    m_root.reset(qobject_cast<QQuickItem*>(component.create()));
-    QVERIFY2(m_root, qPrintable(component.errorString()));
+    QString error;
+    m_root.reset(TestHelpers::createScene(m_controller->qmlEngine(), kScene, QStringLiteral("widgetviews.qml"), &error));
+    QVERIFY2(m_root, qPrintable(error));
     m_window = std::make_unique<QQuickWindow>();
     m_window->resize(1200, 900);
     m_root->setParentItem(m_window->contentItem());

@@ -8,6 +8,7 @@
 #include "CMagazine.h"
 #include "CPage.h"
 #include "CProject.h"
+#include "TestHelpers.h"
 
 #include <QCoreApplication>
 #include <QQmlContext>
@@ -108,11 +109,7 @@ struct SelectionFixture
     // in `error`, when the scene does not load. The caller owns the view.
     static QQuickView* showWithLiveView(CEditor* editor, QString* error)
     {
-        QQmlEngine* engine = CContentController::m_instance->qmlEngine();
-        engine->rootContext()->setContextProperty(QStringLiteral("editor"), editor);
-        auto* view = new QQuickView(engine, nullptr);
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
+        QQuickView* view = TestHelpers::editorView(CContentController::m_instance->qmlEngine(), editor);
         if (view->status() != QQuickView::Ready) {
             *error = view->errors().value(0).toString();
             delete view;
