@@ -51,7 +51,9 @@ private slots:
     void colourActionsAreDrawn_data();
     void colourActionsAreDrawn();
     void textureOffsetSlidesTheBackground();
-    void blurStrengthBlursTheItem();
+    void blurKeepsTheItemDrawnWithoutShaders();
+    void overlayImageLiesOverTheItem_data();
+    void overlayImageLiesOverTheItem();
 
 private:
     QQuickItem* view() const;
@@ -79,6 +81,10 @@ void ItemDrawingTest::initTestCase()
         for (int x = 32; x < 64; ++x)
             texture.setPixel(x, y, qRgb(0, 0, 255));
     QVERIFY(texture.save(m_fixture.project->mediaPath() + QStringLiteral("/texture.png")));
+    // An overlay twice as wide as high: fitted into the square item it covers the middle band.
+    QImage overlay(64, 32, QImage::Format_RGB32);
+    overlay.fill(Qt::green);
+    QVERIFY(overlay.save(m_fixture.project->mediaPath() + QStringLiteral("/overlay.png")));
 
     QString error;
     m_root.reset(TestHelpers::createScene(m_fixture.controller->qmlEngine(), kScene, QStringLiteral("itemdrawing.qml"), &error));
@@ -111,6 +117,8 @@ void ItemDrawingTest::init()
     style->setProperty("pageItemOverlayColor", QStringLiteral("#00000000"));
     style->setProperty("pageItemBackgroundMedia", QString());
     style->setProperty("pageItemEffectStrength", 0);
+    style->setProperty("pageItemOverlayMedia", QString());
+    style->setProperty("pageItemOverlayBlendMode", QStringLiteral("normal"));
     QCoreApplication::processEvents();
 }
 
@@ -240,25 +248,51 @@ void ItemDrawingTest::textureOffsetSlidesTheBackground()
     QTRY_VERIFY2(distance(colourAt(0.25, 0.5), Qt::red) < 24, qPrintable(colourAt(0.25, 0.5).name()));
 }
 
-// The blur strength is the style's: the action sets it within its range and the view's body
-// draws through a blur of that radius; zero takes the blur away.
-void ItemDrawingTest::blurStrengthBlursTheItem()
+// The blur strength is the style's: the action sets it within its range. The software scene has
+// no shaders to blur with: the item is drawn sharp rather than not at all (the blur itself is
+// seen on the OpenGL scene, tst_itemdrawing_xvfb).
+void ItemDrawingTest::blurKeepsTheItemDrawnWithoutShaders()
 {
-    QQuickItem* item = view();
-    QQuickItem* body = TestHelpers::findItem(item, QStringLiteral("itemBody"));
+    QQuickItem* body = TestHelpers::findItem(view(), QStringLiteral("itemBody"));
     QVERIFY(body);
-    QVERIFY(!QQmlProperty::read(body, "layer.enabled").toBool());
+    m_block->style()->setProperty("pageItemBackgroundColor", QStringLiteral("#ff0000"));
+    QTRY_VERIFY2(distance(colourAt(0.5, 0.5), Qt::red) < 8, qPrintable(colourAt(0.5, 0.5).name()));
 
     QVERIFY(m_fixture.run(m_block, QStringLiteral("actionSetBlur"), {200}, true));
     QVERIFY2(m_fixture.reasons.isEmpty(), qPrintable(m_fixture.reasons.join(QLatin1Char('\n'))));
     QCOMPARE(m_block->style()->property("pageItemEffectStrength").toInt(), 128);
-    QTRY_VERIFY(QQmlProperty::read(body, "layer.enabled").toBool());
-    QObject* effect = TestHelpers::findItem(m_window->contentItem(), QStringLiteral("blurEffect"));
-    QVERIFY(effect);
-    QCOMPARE(effect->property("radius").toDouble(), 128.0);
+    QTest::qWait(100);
+    QVERIFY(!QQmlProperty::read(body, "layer.enabled").toBool());
+    QVERIFY2(distance(colourAt(0.5, 0.5), Qt::red) < 8, qPrintable(colourAt(0.5, 0.5).name()));
+}
 
-    QVERIFY(m_fixture.run(m_block, QStringLiteral("actionSetBlur"), {0}, true));
-    QTRY_VERIFY(!QQmlProperty::read(body, "layer.enabled").toBool());
+// The style's overlay image lies over what the item shows, in its fill mode. The software scene
+// has no shader effects: a blend mode other than normal draws the image as the normal one does
+// rather than not at all.
+void ItemDrawingTest::overlayImageLiesOverTheItem_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("fillMode");
+    QTest::addColumn<QColor>("top");
+
+    QTest::newRow("a stretched overlay covers the item") << "normal" << 0 << QColor(Qt::green);
+    QTest::newRow("a fitted overlay leaves the top bare") << "normal" << 1 << QColor(Qt::white);
+    QTest::newRow("a blend mode without shaders draws as normal") << "multiply" << 0 << QColor(Qt::green);
+}
+
+void ItemDrawingTest::overlayImageLiesOverTheItem()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, fillMode);
+    QFETCH(QColor, top);
+    QObject* style = m_block->style();
+    style->setProperty("pageItemOverlayBlendMode", mode);
+    style->setProperty("pageItemOverlayFillMode", fillMode);
+    style->setProperty("pageItemOverlayMedia", QStringLiteral("overlay.png"));
+    QTRY_VERIFY2(distance(colourAt(0.5, 0.5), Qt::green) < 24, qPrintable(colourAt(0.5, 0.5).name()));
+    QTRY_VERIFY2(distance(colourAt(0.5, 0.1), top) < 24, qPrintable(colourAt(0.5, 0.1).name()));
+    style->setProperty("pageItemOverlayMedia", QString());
+    QTRY_VERIFY2(distance(colourAt(0.5, 0.5), Qt::white) < 8, qPrintable(colourAt(0.5, 0.5).name()));
 }
 
 QTEST_MAIN(ItemDrawingTest)

@@ -34,6 +34,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <QtWebEngine>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -123,8 +124,14 @@ private slots:
     void freeItemsAreDraggedInPlay();
     void pinchRaisesItsEvents_data();
     void pinchRaisesItsEvents();
+    void pinchScalesAFreeItem_data();
+    void pinchScalesAFreeItem();
+    void pressAndDragRowsFollowTheHand_data();
+    void pressAndDragRowsFollowTheHand();
     void groupScrollsUnderTheFinger_data();
     void groupScrollsUnderTheFinger();
+    void infiniteCardsWrapUnderTheFinger_data();
+    void infiniteCardsWrapUnderTheFinger();
     void tableRowsDrawTheirGroup();
     void readoutsAreNotSaved();
 
@@ -157,6 +164,9 @@ private:
     QQuickItem* find(const CBase* object, const QString& name) const;
     void setEditing(bool editing);
     void clickAt(QQuickItem* item, QPointF point = QPointF(-1, -1));
+    // Two fingers pressed `reach` pixels either side of the item's centre, moved apart by
+    // `spread` each at a finger's pace, then lifted.
+    void pinch(QQuickItem* item, int reach, int spread);
     QString media(const QString& name) const;
 
     CContentController* m_controller = nullptr;
@@ -193,6 +203,22 @@ void WidgetViewsTest::clickAt(QQuickItem* item, QPointF point)
     if (point.x() < 0)
         point = QPointF(item->width() / 2, item->height() / 2);
     QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, item->mapToScene(point).toPoint());
+}
+
+void WidgetViewsTest::pinch(QQuickItem* item, int reach, int spread)
+{
+    static QTouchDevice* const touchscreen = QTest::createTouchDevice();
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QWindow* window = m_window.get();
+    QTest::touchEvent(window, touchscreen).press(0, centre - QPoint(reach, 0), window).press(1, centre + QPoint(reach, 0), window);
+    for (int step = 1; step <= 8; ++step) {
+        const int x = reach + spread * step / 8;
+        QTest::touchEvent(window, touchscreen).move(0, centre - QPoint(x, 0), window).move(1, centre + QPoint(x, 0), window);
+        // At a finger's pace: the window delivers each move rather than one merged jump.
+        QTest::qWait(10);
+    }
+    const int end = reach + spread;
+    QTest::touchEvent(window, touchscreen).release(0, centre - QPoint(end, 0), window).release(1, centre + QPoint(end, 0), window);
 }
 
 void WidgetViewsTest::initTestCase()
@@ -1261,7 +1287,6 @@ void WidgetViewsTest::pinchRaisesItsEvents()
     QFETCH(bool, editing);
     QFETCH(int, spread);
     QFETCH(QString, event);
-    static QTouchDevice* const touchscreen = QTest::createTouchDevice();
     auto* group = new CBlockGroup();
     group->setGeometry(kSpareCell);
     QVERIFY(m_page->insertChild(group, -1));
@@ -1272,20 +1297,111 @@ void WidgetViewsTest::pinchRaisesItsEvents()
     QTRY_VERIFY(itemViewOf(group));
     QQuickItem* view = itemViewOf(group);
     QTRY_VERIFY(view->width() > 0);
-    const QPoint centre = view->mapToScene(QPointF(view->width() / 2, view->height() / 2)).toPoint();
-    const int reach = 60;
-    QWindow* window = m_window.get();
-    QTest::touchEvent(window, touchscreen).press(0, centre - QPoint(reach, 0), window).press(1, centre + QPoint(reach, 0), window);
-    for (int step = 1; step <= 8; ++step) {
-        const int x = reach + spread * step / 8;
-        QTest::touchEvent(window, touchscreen).move(0, centre - QPoint(x, 0), window).move(1, centre + QPoint(x, 0), window);
-        // At a finger's pace: the window delivers each move rather than one merged jump.
-        QTest::qWait(10);
-    }
-    const int end = reach + spread;
-    QTest::touchEvent(window, touchscreen).release(0, centre - QPoint(end, 0), window).release(1, centre + QPoint(end, 0), window);
+    WidgetViewsTest::pinch(view, 60, spread);
     QCOMPARE(pinch.count(), event == QLatin1String("eventPinch") ? 1 : 0);
     QCOMPARE(unpinch.count(), event == QLatin1String("eventUnpinch") ? 1 : 0);
+    setEditing(true);
+    delete group;
+}
+
+// A free item follows two fingers in play: their spread since the pinch took hold scales it,
+// raised to the power of its pinch ratio and held between its min and max scale. Only the view
+// grows: the document keeps the author's scale, and editing draws it as before. A fixed item, or
+// one whose size is locked, keeps its size.
+void WidgetViewsTest::pinchScalesAFreeItem_data()
+{
+    QTest::addColumn<bool>("fixed");
+    QTest::addColumn<bool>("lockSize");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<double>("maxScale");
+    QTest::addColumn<int>("spread");
+    QTest::addColumn<double>("limit"); // 0: the gesture's own scale
+
+    QTest::newRow("fingers apart grow a free item") << false << false << 1.0 << 3.0 << 40 << 0.0;
+    QTest::newRow("the max scale holds the growth") << false << false << 1.0 << 1.1 << 40 << 1.1;
+    QTest::newRow("the min scale holds the shrinking") << false << false << 1.0 << 3.0 << -40 << 0.5;
+    QTest::newRow("a ratio of one half grows by the root") << false << false << 0.5 << 3.0 << 40 << 0.0;
+    QTest::newRow("a fixed item keeps its size") << true << false << 1.0 << 3.0 << 40 << 1.0;
+    QTest::newRow("a locked size stays") << false << true << 1.0 << 3.0 << 40 << 1.0;
+}
+
+void WidgetViewsTest::pinchScalesAFreeItem()
+{
+    QFETCH(bool, fixed);
+    QFETCH(bool, lockSize);
+    QFETCH(double, ratio);
+    QFETCH(double, maxScale);
+    QFETCH(int, spread);
+    QFETCH(double, limit);
+    auto* group = new CBlockGroup();
+    group->setGeometry(kSpareCell);
+    group->setProperty("fixed", fixed);
+    group->setProperty("lockSize", lockSize);
+    group->setProperty("pinchRatio", ratio);
+    group->setProperty("minScale", 0.5);
+    group->setProperty("maxScale", maxScale);
+    QVERIFY(m_page->insertChild(group, -1));
+    setEditing(false);
+    QObject* adaptor = group->scriptAdaptor();
+    QSignalSpy unpinch(adaptor, SIGNAL(eventUnpinch()));
+    QTRY_VERIFY(find(group, QStringLiteral("runtimeArea")));
+    QTRY_VERIFY(find(group, QStringLiteral("runtimeArea"))->isEnabled());
+    QQuickItem* view = itemViewOf(group);
+    QObject* handler = view->findChild<QObject*>(QStringLiteral("runtimePinch"));
+    QVERIFY(handler);
+    const QSizeF before = view->mapRectToScene(QRectF(0, 0, view->width(), view->height())).size();
+    pinch(view, 60, spread);
+    // The fingers' spread from where the handler took hold, past its drag distance.
+    const double gesture = handler->property("scale").toDouble() / handler->property("startScale").toDouble();
+    QVERIFY2(spread > 0 ? gesture > 1.2 : gesture < 0.5, qPrintable(QString::number(gesture)));
+    QCOMPARE(unpinch.count(), spread > 0 ? 1 : 0);
+    const double drawn = limit > 0 ? limit : std::pow(gesture, ratio);
+    QVERIFY2(qAbs(view->scale() - drawn) < 1e-6, qPrintable(QStringLiteral("%1, not %2").arg(view->scale()).arg(drawn)));
+    const QSizeF after = view->mapRectToScene(QRectF(0, 0, view->width(), view->height())).size();
+    QVERIFY(qAbs(after.width() / before.width() - drawn) < 0.01);
+    QCOMPARE(group->property("scale").toDouble(), 1.0);
+    setEditing(true);
+    QCOMPARE(view->scale(), 1.0);
+    delete group;
+}
+
+// In play the item's pressed row holds while the pointer is down on it, its dragged row while a
+// free item is dragged; both are clear after the release, and when editing returns mid-press.
+void WidgetViewsTest::pressAndDragRowsFollowTheHand_data()
+{
+    QTest::addColumn<bool>("fixed");
+    QTest::addColumn<bool>("releaseInEditing");
+
+    QTest::newRow("a free item is pressed, then dragged") << false << false;
+    QTest::newRow("a fixed item is pressed, never dragged") << true << false;
+    QTest::newRow("editing returns during a drag") << false << true;
+}
+
+void WidgetViewsTest::pressAndDragRowsFollowTheHand()
+{
+    QFETCH(bool, fixed);
+    QFETCH(bool, releaseInEditing);
+    auto* group = new CBlockGroup();
+    group->setGeometry(kSpareCell);
+    group->setProperty("fixed", fixed);
+    QVERIFY(m_page->insertChild(group, -1));
+    setEditing(false);
+    QTRY_VERIFY(find(group, QStringLiteral("runtimeArea")));
+    QQuickItem* area = find(group, QStringLiteral("runtimeArea"));
+    QTRY_VERIFY(area->isEnabled());
+    const QPoint start = area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint();
+    QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, start);
+    QVERIFY(group->property("pressed").toBool());
+    QVERIFY(!group->property("dragged").toBool());
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(m_window.get(), start + QPoint(10 * step, 0));
+    QVERIFY(group->property("pressed").toBool());
+    QCOMPARE(group->property("dragged").toBool(), !fixed);
+    if (releaseInEditing)
+        setEditing(true);
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, start + QPoint(40, 0));
+    QVERIFY(!group->property("pressed").toBool());
+    QVERIFY(!group->property("dragged").toBool());
     setEditing(true);
     delete group;
 }
@@ -1369,6 +1485,62 @@ void WidgetViewsTest::groupScrollsUnderTheFinger()
         QQuickItem* first = itemViewOf(cards[0]);
         QTRY_VERIFY(qAbs(first->y() + rest * view->height()) < 0.5);
     }
+    setEditing(true);
+    delete group;
+}
+
+// Infinite cards go round under the finger: a drag back from the first card rests on the last,
+// a drag on from the last on the first, which becomes the current card and is drawn in the group.
+void WidgetViewsTest::infiniteCardsWrapUnderTheFinger_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("direction"); // 1 drags up (on), -1 down (back)
+    QTest::addColumn<int>("to");
+
+    QTest::newRow("back from the first card to the last") << 0 << -1 << 2;
+    QTest::newRow("on from the last card to the first") << 2 << 1 << 0;
+    QTest::newRow("on from the first card to the second") << 0 << 1 << 1;
+}
+
+void WidgetViewsTest::infiniteCardsWrapUnderTheFinger()
+{
+    QFETCH(int, from);
+    QFETCH(int, direction);
+    QFETCH(int, to);
+    auto* group = new CBlockGroup();
+    group->setGeometry(kSpareCell);
+    group->setProperty("groupLayout", int(CEnums::GroupLayoutCardInfinite));
+    group->setProperty("layoutOrientation", int(Qt::Vertical));
+    group->setProperty("contentY", double(from));
+    group->setProperty("currentGroupIndex", from);
+    QList<CBlock*> cards;
+    for (int i = 0; i < 3; ++i) {
+        auto* card = new CBlock(CBlock::DelegateArticle, group);
+        card->setGeometry(QRectF(0, 0, 1, 1));
+        cards << card;
+    }
+    QVERIFY(m_page->insertChild(group, -1));
+    setEditing(false);
+    QObject* adaptor = group->scriptAdaptor();
+    QSignalSpy stopped(adaptor, SIGNAL(eventScrollStop()));
+    QSignalSpy up(adaptor, SIGNAL(eventScrollUp()));
+    QSignalSpy down(adaptor, SIGNAL(eventScrollDown()));
+    QTRY_VERIFY(itemViewOf(cards.last()));
+    QQuickItem* view = itemViewOf(group);
+    QTRY_VERIFY(view->height() > 0);
+    QTRY_VERIFY(qAbs(itemViewOf(cards[from])->y()) < 0.5);
+    const QPoint start = view->mapToScene(QPointF(view->width() / 2, view->height() * (direction > 0 ? 0.8 : 0.2))).toPoint();
+    const int reach = int(view->height() * 0.6) * direction;
+    QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 6; ++step)
+        QTest::mouseMove(m_window.get(), start - QPoint(0, reach * step / 6), 30);
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, start - QPoint(0, reach), 30);
+    QTRY_COMPARE(stopped.count(), 1);
+    QCOMPARE(group->property("currentGroupIndex").toInt(), to);
+    QCOMPARE(group->property("contentY").toDouble(), double(to));
+    // The scroll went the way of the finger, also across the wrap.
+    QVERIFY(direction > 0 ? down.count() > 0 && up.count() == 0 : up.count() > 0 && down.count() == 0);
+    QTRY_VERIFY2(qAbs(itemViewOf(cards[to])->y()) < 0.5, qPrintable(QString::number(itemViewOf(cards[to])->y())));
     setEditing(true);
     delete group;
 }

@@ -37,6 +37,19 @@ Item {
                        container.layoutGrid, container.layoutOnlyVisible, itemsModel.count, itemsRevision];
         return parts.length > 0 ? scene.groupLayout(container) : ({});
     }
+    // Infinite cards go round: the scroll wraps after the last card, and each card is drawn at
+    // its place nearest the scroll, so the first card follows the last under the finger.
+    readonly property int wrapPeriod: laidOut && container.groupLayout === 4 ? Object.keys(placements).length : 0
+    readonly property bool wraps: wrapPeriod > 1
+    function wrapped(position) {
+        return ((position % wrapPeriod) + wrapPeriod) % wrapPeriod;
+    }
+    // Where an item at `offset` stands from the scroll along one axis, in fractions of the group.
+    function shown(offset, scroll, alongScroll) {
+        if (!wraps || !alongScroll)
+            return offset - scroll;
+        return wrapped(offset - scroll + 1) - 1;
+    }
     readonly property real scrollX: laidOut ? container.contentX : 0
     readonly property real scrollY: laidOut ? container.contentY : 0
     readonly property size fit: {
@@ -60,26 +73,39 @@ Item {
             adaptor[name]();
     }
     function scrollTo(x, y) {
-        const content = scene.groupContentSize(container);
-        x = Math.max(0, Math.min(x, content.width - 1));
-        y = Math.max(0, Math.min(y, content.height - 1));
         const oldX = container.contentX;
         const oldY = container.contentY;
+        // The way of a wrapping move is the short way round.
+        let forwardX = x > oldX;
+        let forwardY = y > oldY;
+        if (wraps) {
+            if (vertical) {
+                forwardY = wrapped(y - oldY) < wrapPeriod / 2;
+                y = wrapped(y);
+            } else {
+                forwardX = wrapped(x - oldX) < wrapPeriod / 2;
+                x = wrapped(x);
+            }
+        }
+        const content = scene.groupContentSize(container);
+        x = Math.max(0, Math.min(x, content.width - (wraps && !vertical ? 0 : 1)));
+        y = Math.max(0, Math.min(y, content.height - (wraps && vertical ? 0 : 1)));
         if (x === oldX && y === oldY)
             return;
         container.contentX = x;
         container.contentY = y;
         raise("eventScroll");
         if (y !== oldY)
-            raise(y > oldY ? "eventScrollDown" : "eventScrollUp");
+            raise(forwardY ? "eventScrollDown" : "eventScrollUp");
         if (x !== oldX)
-            raise(x > oldX ? "eventScrollRight" : "eventScrollLeft");
+            raise(forwardX ? "eventScrollRight" : "eventScrollLeft");
     }
     function settle(velocity) {
         const carry = 0.25;
         let x = container.contentX - (vertical ? 0 : velocity.x * carry / Math.max(1, width));
         let y = container.contentY - (vertical ? velocity.y * carry / Math.max(1, height) : 0);
-        const nearest = scene.groupNearestItem(container, x, y);
+        const nearest = wraps ? {"index": wrapped(Math.round(vertical ? y : x)), "x": Math.round(x), "y": Math.round(y)}
+                              : scene.groupNearestItem(container, x, y);
         if (nearest.index >= 0 && (container.layoutSnap || container.groupLayout >= 3)) {
             x = vertical ? container.contentX : nearest.x;
             y = vertical ? nearest.y : container.contentY;
@@ -157,9 +183,9 @@ Item {
             master: itemsLayer.master
 
             readonly property var placement: pageItem ? itemsLayer.placements[String(pageItem.id)] : undefined
-            x: placement !== undefined ? (placement.x - itemsLayer.scrollX) * containerWidth
+            x: placement !== undefined ? itemsLayer.shown(placement.x, itemsLayer.scrollX, !itemsLayer.vertical) * containerWidth
                                        : (pageItem ? pageItem.x * containerWidth : 0)
-            y: placement !== undefined ? (placement.y - itemsLayer.scrollY) * containerHeight
+            y: placement !== undefined ? itemsLayer.shown(placement.y, itemsLayer.scrollY, itemsLayer.vertical) * containerHeight
                                        : (pageItem ? pageItem.y * containerHeight : 0)
             onWidthChanged: itemsLayer.relayout()
             onHeightChanged: itemsLayer.relayout()

@@ -1,4 +1,3 @@
-import QtGraphicalEffects 1.0
 import QtQuick 2.15
 import Quillora.Runtime 1.0
 import Quillora.Scene 1.0
@@ -46,6 +45,8 @@ Item {
     // run only: the document keeps the author's geometry.
     property real dragX: 0
     property real dragY: 0
+    // How far two fingers scaled a free item in play, over the author's scale; for the run only.
+    property real pinchScale: 1
     // The size a laid-out group gives its items with fitContainer, in fractions of the group;
     // -1 keeps the item's own.
     property real fitWidth: -1
@@ -62,7 +63,7 @@ Item {
                          : (pageItem ? pageItem.height * containerHeight : 0)
     z: pageItem ? pageItem.zOrder : 0
     rotation: pageItem ? pageItem.rotationZ : 0
-    scale: pageItem ? pageItem.scale : 1
+    scale: (pageItem ? pageItem.scale : 1) * pinchScale
     // Turns about the x and y axes; their origins lie off the centre by the origin offsets,
     // fractions of half the item's size.
     transform: [
@@ -99,6 +100,7 @@ Item {
     onEditingChanged: {
         dragX = 0;
         dragY = 0;
+        pinchScale = 1;
     }
     Component.onCompleted: {
         if (itemView.snapshotSource && itemView.view)
@@ -120,6 +122,12 @@ Item {
     ]
     // Kinds whose views load off the first frame (Chromium, Qt 3D, charts, PDF rendering).
     readonly property var heavyKinds: [3, 4, 5, 7, 11, 12, 18]
+    // The style's overlay blend modes other than normal, by the effects' names for them.
+    readonly property var blendModes: ({
+        "addition": "addition", "average": "average", "color": "color", "darken": "darken",
+        "difference": "difference", "lighten": "lighten", "multiply": "multiply",
+        "saturation": "saturation", "screen": "screen", "substract": "subtract"
+    })
     readonly property bool heavy: itemInfo.isBlock && heavyKinds.indexOf(itemInfo.widgetKind) >= 0
 
     // A visual block with nothing to show (no file, no address) has no view.
@@ -167,12 +175,26 @@ Item {
         opacity: (itemView.itemStyle ? itemView.itemStyle.pageItemOpacity : 1) * (itemView.shown ? 1 : 0.35)
         clip: itemView.pageItem !== null && itemView.pageItem.clip
         transform: Translate { x: itemView.dragX; y: itemView.dragY }
-        // The style's blur strength blurs all the item shows; its input stays as it is.
-        readonly property int blurStrength: itemView.itemStyle ? itemView.itemStyle.pageItemEffectStrength : 0
-        layer.enabled: blurStrength > 0
-        layer.effect: FastBlur {
-            objectName: "blurEffect"
-            radius: body.blurStrength
+        // The style's effects are shaders, which the software scene lacks: there an effect
+        // layer would draw nothing at all, so the item is drawn without blur and its overlay
+        // image as in the normal blend mode.
+        readonly property bool effects: GraphicsInfo.api !== GraphicsInfo.Software
+        // The style's blur strength blurs all the item shows (its mask shapes the blur); its
+        // input stays as it is.
+        readonly property int blurStrength: effects && itemView.itemStyle ? itemView.itemStyle.pageItemEffectStrength : 0
+        readonly property url overlaySource: itemView.itemStyle ? scene.mediaUrl(itemView.itemStyle.pageItemOverlayMedia) : ""
+        // The overlay image's blend mode as the effects name it, empty for the normal one.
+        readonly property string blendMode: effects && itemView.itemStyle && overlaySource.toString() !== ""
+                                            ? itemView.blendModes[itemView.itemStyle.pageItemOverlayBlendMode] || "" : ""
+        layer.enabled: blurStrength > 0 || blendMode !== ""
+        layer.effect: ItemEffects {
+            blendMode: body.blendMode
+            overlaySource: body.overlaySource
+            overlayFillMode: itemView.itemStyle.pageItemOverlayFillMode
+            overlayCached: itemView.itemStyle.pageItemOverlayCached
+            blurRadius: body.blurStrength
+            maskSource: scene.mediaUrl(itemView.itemStyle.pageItemEffectMedia)
+            maskFillMode: itemView.itemStyle.pageItemEffectFillMode
         }
 
         Rectangle {
@@ -236,7 +258,9 @@ Item {
             hoverEnabled: enabled
             // A free item follows the pointer; no group around it may take the drag for a scroll.
             readonly property bool draggable: enabled && itemView.pageItem.fixed === false
-            preventStealing: draggable
+            // A second finger makes way for the pinch.
+            preventStealing: draggable && !pinching
+            property bool pinching: false
             property point pressPoint
             property bool dragging: false
             property point dragStart
@@ -268,6 +292,7 @@ Item {
                     if (Math.abs(dx) < threshold && Math.abs(dy) < threshold)
                         return;
                     dragging = true;
+                    itemView.pageItem.dragged = true;
                     raise("eventDrag");
                 }
                 itemView.dragX = shiftStart.x + dx;
@@ -279,10 +304,12 @@ Item {
                 if (!dragging)
                     return false;
                 dragging = false;
+                itemView.pageItem.dragged = false;
                 raise("eventDrop");
                 return true;
             }
             onPressed: {
+                pinching = false;
                 pressPoint = Qt.point(mouse.x, mouse.y);
                 dragStart = mapToItem(itemView.parent, mouse.x, mouse.y);
                 shiftStart = Qt.point(itemView.dragX, itemView.dragY);
@@ -294,7 +321,10 @@ Item {
                 if (!drop())
                     swipe(mouse.x - pressPoint.x, mouse.y - pressPoint.y);
             }
-            onPressedChanged: raise("eventItemPressedChanged")
+            onPressedChanged: {
+                itemView.pageItem.pressed = pressed;
+                raise("eventItemPressedChanged");
+            }
             onPositionChanged: {
                 if (pressed)
                     raise("eventMouseMoved");
@@ -309,29 +339,65 @@ Item {
             onCanceled: drop()
             // The item's view lives for the run from the moment it plays: in the editor one view
             // serves both editing and play.
-            onEnabledChanged: raise(enabled ? "eventCreated" : "eventDestructed")
+            // The item's press and drag rows say what the hand does now: a view that stops
+            // playing leaves neither set.
+            function clearState() {
+                if (itemView.pageItem === null)
+                    return;
+                itemView.pageItem.pressed = false;
+                itemView.pageItem.dragged = false;
+            }
+            onEnabledChanged: {
+                if (!enabled)
+                    clearState();
+                raise(enabled ? "eventCreated" : "eventDestructed");
+            }
             Component.onCompleted: {
                 if (enabled)
                     raise("eventCreated");
             }
             Component.onDestruction: {
-                if (enabled)
-                    raise("eventDestructed");
+                if (!enabled)
+                    return;
+                clearState();
+                raise("eventDestructed");
             }
         }
 
         // Outside editing, two fingers drawn together raise the item's pinch, drawn apart its
-        // unpinch. It only watches: the item keeps its size.
+        // unpinch. A free item (not fixed, size not locked) also follows the fingers' spread,
+        // raised to the power of its pinch ratio and held between its min and max scale; only
+        // its view grows, the document keeps the author's scale.
         PinchHandler {
             objectName: "runtimePinch"
             target: null
             enabled: runtimeArea.enabled
+            readonly property bool scales: enabled && !itemView.pageItem.fixed && !itemView.pageItem.lockSize
+                                           && itemView.pageItem.scale > 0
             property real startScale: 1
+            property real startPinch: 1
             onActiveChanged: {
-                if (active)
+                if (active) {
                     startScale = scale;
-                else if (scale !== startScale)
+                    startPinch = itemView.pinchScale;
+                } else if (scale !== startScale) {
                     runtimeArea.raise(scale > startScale ? "eventUnpinch" : "eventPinch");
+                }
+            }
+            // Two fingers are down: the first one's drag must let the pinch take them over.
+            onCentroidChanged: runtimeArea.pinching = true
+            onScaleChanged: {
+                if (!active || !scales || startScale <= 0)
+                    return;
+                const item = itemView.pageItem;
+                const ratio = Math.max(0, item.pinchRatio);
+                const start = item.scale * startPinch;
+                // A limit never pulls the item past where the gesture began, so that an author's
+                // scale outside the limits does not jump at the first touch.
+                const low = Math.max(0.01, Math.min(item.minScale, item.maxScale, start));
+                const high = Math.max(item.minScale, item.maxScale, start);
+                const wanted = start * Math.pow(scale / startScale, ratio);
+                itemView.pinchScale = Math.min(high, Math.max(low, wanted)) / item.scale;
             }
         }
 
@@ -470,6 +536,16 @@ Item {
                 item.info = itemInfo;
                 item.itemView = itemView;
             }
+        }
+
+        Image {
+            objectName: "overlayImage"
+            anchors.fill: parent
+            asynchronous: true
+            visible: body.blendMode === "" && source.toString() !== ""
+            source: body.overlaySource
+            fillMode: itemView.itemStyle ? itemView.itemStyle.pageItemOverlayFillMode : Image.Stretch
+            cache: itemView.itemStyle ? itemView.itemStyle.pageItemOverlayCached : true
         }
 
         Rectangle {
