@@ -132,6 +132,7 @@ private slots:
     void groupScrollsUnderTheFinger();
     void infiniteCardsWrapUnderTheFinger_data();
     void infiniteCardsWrapUnderTheFinger();
+    void infiniteCardsGoRoundWithoutCrossing();
     void tableRowsDrawTheirGroup();
     void readoutsAreNotSaved();
 
@@ -1541,6 +1542,41 @@ void WidgetViewsTest::infiniteCardsWrapUnderTheFinger()
     // The scroll went the way of the finger, also across the wrap.
     QVERIFY(direction > 0 ? down.count() > 0 && up.count() == 0 : up.count() > 0 && down.count() == 0);
     QTRY_VERIFY2(qAbs(itemViewOf(cards[to])->y()) < 0.5, qPrintable(QString::number(itemViewOf(cards[to])->y())));
+    setEditing(true);
+    delete group;
+}
+
+// With layoutAnimate the next card after the last, the first, glides in from the foot as the last
+// glides out at the top; the middle card, going round from above the group to below it, jumps
+// there rather than glide across the group.
+void WidgetViewsTest::infiniteCardsGoRoundWithoutCrossing()
+{
+    auto* group = new CBlockGroup();
+    group->setGeometry(kSpareCell);
+    group->setProperty("groupLayout", int(CEnums::GroupLayoutCardInfinite));
+    group->setProperty("layoutOrientation", int(Qt::Vertical));
+    group->setProperty("layoutAnimate", true);
+    group->setProperty("contentY", 2.0);
+    group->setProperty("currentGroupIndex", 2);
+    QList<CBlock*> cards;
+    for (int i = 0; i < 3; ++i) {
+        auto* card = new CBlock(CBlock::DelegateArticle, group);
+        card->setGeometry(QRectF(0, 0, 1, 1));
+        cards << card;
+    }
+    QVERIFY(m_page->insertChild(group, -1));
+    setEditing(false);
+    QTRY_VERIFY(itemViewOf(cards.last()));
+    const double h = itemViewOf(group)->height();
+    QTRY_VERIFY(qAbs(itemViewOf(cards[2])->y()) < 0.5);
+    QCOMPARE(itemViewOf(cards[1])->y(), -h);
+    QCOMPARE(itemViewOf(cards[0])->y(), h);
+    QVERIFY(QMetaObject::invokeMethod(group->scriptAdaptor(), "actionGroupNext"));
+    QCOMPARE(group->property("currentGroupIndex").toInt(), 0);
+    QCOMPARE(itemViewOf(cards[1])->y(), h);
+    QVERIFY(itemViewOf(cards[0])->y() > 0);
+    QTRY_VERIFY(qAbs(itemViewOf(cards[0])->y()) < 0.5);
+    QTRY_VERIFY(qAbs(itemViewOf(cards[2])->y() + h) < 0.5);
     setEditing(true);
     delete group;
 }

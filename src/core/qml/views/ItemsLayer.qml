@@ -192,12 +192,13 @@ Item {
             onShownChanged: itemsLayer.relayout()
             fitWidth: placement !== undefined ? itemsLayer.fit.width : -1
             fitHeight: placement !== undefined ? itemsLayer.fit.height : -1
+            // A card that goes round to the other end jumps there rather than glide across the group.
             Behavior on x {
-                enabled: itemsLayer.animated
+                enabled: itemsLayer.animated && !(itemsLayer.wraps && Math.abs(targetValue - x) > containerWidth * 1.001)
                 NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
             }
             Behavior on y {
-                enabled: itemsLayer.animated
+                enabled: itemsLayer.animated && !(itemsLayer.wraps && Math.abs(targetValue - y) > containerHeight * 1.001)
                 NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
             }
         }
