@@ -46,11 +46,14 @@ namespace {
 using Row = CatalogueRow;
 
 // Sections whose rows are run with meaningful arguments by their own group tests: here only
-// their handlers are checked. Running them with empty defaults says too little (an empty text
-// appended, a 3D angle of 0 set on 0 change nothing and need no reason) or reaches outside the
-// fixture (database files, the network). The other widget kinds' sections run here too: with
-// no view shown each acts on the document or says why.
-const QSet<int> kOtherActionSections = {5, 6, 16, 17, 18, 22, 23, 24, 25, 26, 27, 28};
+// their handlers are checked. With empty defaults they would say too little: an empty text set,
+// appended or prepended (texts, controls, string variables), a 3D angle or position of 0 set on
+// 0, an empty address or body for a request, a variable set to the value it holds, change
+// nothing and need no reason. The database, table, array and timer sections run here: with
+// empty defaults each changes something or gives its reason without touching a file or the
+// network. The other widget kinds' sections run here too: with no view shown each acts on the
+// document or says why.
+const QSet<int> kOtherActionSections = {6, 16, 18, 22, 23, 24, 25, 26};
 // Downloads reach the network; the runtime lists' changes (cleared images and videos, a
 // component's rows) are not properties and are checked by the media and component tests.
 const QSet<QString> kOtherActions = {"actionClearImages",      "actionClearVideo",     "actionAddRow",
