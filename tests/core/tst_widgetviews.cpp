@@ -168,6 +168,11 @@ private:
     // Two fingers pressed `reach` pixels either side of the item's centre, moved apart by
     // `spread` each at a finger's pace, then lifted.
     void pinch(QQuickItem* item, int reach, int spread);
+    // A group in the spare cell laying out three article cards of `cardHeight` down its length,
+    // shown on the page; null if the page refused it.
+    CBlockGroup* addCardGroup(int layout, double cardHeight, QList<CBlock*>* cards);
+    // A press at `at` (fractions of the item), moved up by `reach` pixels in six steps, released.
+    void dragUp(QQuickItem* item, QPointF at, int reach);
     QString media(const QString& name) const;
 
     CContentController* m_controller = nullptr;
@@ -220,6 +225,29 @@ void WidgetViewsTest::pinch(QQuickItem* item, int reach, int spread)
     }
     const int end = reach + spread;
     QTest::touchEvent(window, touchscreen).release(0, centre - QPoint(end, 0), window).release(1, centre + QPoint(end, 0), window);
+}
+
+CBlockGroup* WidgetViewsTest::addCardGroup(int layout, double cardHeight, QList<CBlock*>* cards)
+{
+    auto* group = new CBlockGroup();
+    group->setGeometry(kSpareCell);
+    group->setProperty("groupLayout", layout);
+    group->setProperty("layoutOrientation", int(Qt::Vertical));
+    for (int i = 0; i < 3; ++i) {
+        auto* card = new CBlock(CBlock::DelegateArticle, group);
+        card->setGeometry(QRectF(0, 0, 1, cardHeight));
+        *cards << card;
+    }
+    return m_page->insertChild(group, -1) ? group : nullptr;
+}
+
+void WidgetViewsTest::dragUp(QQuickItem* item, QPointF at, int reach)
+{
+    const QPoint start = item->mapToScene(QPointF(item->width() * at.x(), item->height() * at.y())).toPoint();
+    QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 6; ++step)
+        QTest::mouseMove(m_window.get(), start - QPoint(0, reach * step / 6), 30);
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, start - QPoint(0, reach), 30);
 }
 
 void WidgetViewsTest::initTestCase()
@@ -1318,12 +1346,13 @@ void WidgetViewsTest::pinchScalesAFreeItem_data()
     QTest::addColumn<int>("spread");
     QTest::addColumn<double>("limit"); // 0: the gesture's own scale
 
-    QTest::newRow("fingers apart grow a free item") << false << false << 1.0 << 3.0 << 40 << 0.0;
-    QTest::newRow("the max scale holds the growth") << false << false << 1.0 << 1.1 << 40 << 1.1;
-    QTest::newRow("the min scale holds the shrinking") << false << false << 1.0 << 3.0 << -40 << 0.5;
-    QTest::newRow("a ratio of one half grows by the root") << false << false << 0.5 << 3.0 << 40 << 0.0;
-    QTest::newRow("a fixed item keeps its size") << true << false << 1.0 << 3.0 << 40 << 1.0;
-    QTest::newRow("a locked size stays") << false << true << 1.0 << 3.0 << 40 << 1.0;
+    // The fingers start 120 pixels apart; 60 more each way end 240 apart, 50 fewer 20 apart.
+    QTest::newRow("fingers apart grow a free item") << false << false << 1.0 << 3.0 << 60 << 0.0;
+    QTest::newRow("the max scale holds the growth") << false << false << 1.0 << 1.1 << 60 << 1.1;
+    QTest::newRow("the min scale holds the shrinking") << false << false << 1.0 << 3.0 << -50 << 0.8;
+    QTest::newRow("a ratio of one half grows by the root") << false << false << 0.5 << 3.0 << 60 << 0.0;
+    QTest::newRow("a fixed item keeps its size") << true << false << 1.0 << 3.0 << 60 << 1.0;
+    QTest::newRow("a locked size stays") << false << true << 1.0 << 3.0 << 60 << 1.0;
 }
 
 void WidgetViewsTest::pinchScalesAFreeItem()
@@ -1339,7 +1368,7 @@ void WidgetViewsTest::pinchScalesAFreeItem()
     group->setProperty("fixed", fixed);
     group->setProperty("lockSize", lockSize);
     group->setProperty("pinchRatio", ratio);
-    group->setProperty("minScale", 0.5);
+    group->setProperty("minScale", 0.8);
     group->setProperty("maxScale", maxScale);
     QVERIFY(m_page->insertChild(group, -1));
     setEditing(false);
@@ -1354,7 +1383,7 @@ void WidgetViewsTest::pinchScalesAFreeItem()
     pinch(view, 60, spread);
     // The fingers' spread from where the handler took hold, past its drag distance.
     const double gesture = handler->property("scale").toDouble() / handler->property("startScale").toDouble();
-    QVERIFY2(spread > 0 ? gesture > 1.2 : gesture < 0.5, qPrintable(QString::number(gesture)));
+    QVERIFY2(spread > 0 ? gesture > 1.2 : gesture < 0.8, qPrintable(QString::number(gesture)));
     QCOMPARE(unpinch.count(), spread > 0 ? 1 : 0);
     const double drawn = limit > 0 ? limit : std::pow(gesture, ratio);
     QVERIFY2(qAbs(view->scale() - drawn) < 1e-6, qPrintable(QStringLiteral("%1, not %2").arg(view->scale()).arg(drawn)));
@@ -1431,20 +1460,12 @@ void WidgetViewsTest::groupScrollsUnderTheFinger()
     QFETCH(bool, snap);
     QFETCH(bool, disabled);
     QFETCH(QList<double>, rests);
-    auto* group = new CBlockGroup();
-    group->setGeometry(kSpareCell);
-    group->setProperty("groupLayout", layout);
-    group->setProperty("layoutOrientation", int(Qt::Vertical));
+    QList<CBlock*> cards;
+    CBlockGroup* group = addCardGroup(layout, 0.6, &cards);
+    QVERIFY(group);
     group->setProperty("layoutSpacing", 0.1);
     group->setProperty("layoutSnap", snap);
     group->setProperty("disableScroll", disabled);
-    QList<CBlock*> cards;
-    for (int i = 0; i < 3; ++i) {
-        auto* card = new CBlock(CBlock::DelegateArticle, group);
-        card->setGeometry(QRectF(0, 0, 1, 0.6));
-        cards << card;
-    }
-    QVERIFY(m_page->insertChild(group, -1));
     setEditing(false);
     QObject* adaptor = group->scriptAdaptor();
     QSignalSpy started(adaptor, SIGNAL(eventScrollStart()));
@@ -1454,12 +1475,7 @@ void WidgetViewsTest::groupScrollsUnderTheFinger()
     QTRY_VERIFY(itemViewOf(cards.last()));
     QQuickItem* view = itemViewOf(group);
     QTRY_VERIFY(view->height() > 0);
-    const QPoint start = view->mapToScene(QPointF(view->width() / 2, view->height() * 0.8)).toPoint();
-    const int reach = int(view->height() * 0.6);
-    QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, start);
-    for (int step = 1; step <= 6; ++step)
-        QTest::mouseMove(m_window.get(), start - QPoint(0, reach * step / 6), 30);
-    QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, start - QPoint(0, reach), 30);
+    dragUp(view, QPointF(0.5, 0.8), int(view->height() * 0.6));
     if (disabled) {
         QCoreApplication::processEvents();
         QCOMPARE(group->property("contentY").toDouble(), 0.0);
@@ -1508,19 +1524,11 @@ void WidgetViewsTest::infiniteCardsWrapUnderTheFinger()
     QFETCH(int, from);
     QFETCH(int, direction);
     QFETCH(int, to);
-    auto* group = new CBlockGroup();
-    group->setGeometry(kSpareCell);
-    group->setProperty("groupLayout", int(CEnums::GroupLayoutCardInfinite));
-    group->setProperty("layoutOrientation", int(Qt::Vertical));
+    QList<CBlock*> cards;
+    CBlockGroup* group = addCardGroup(int(CEnums::GroupLayoutCardInfinite), 1, &cards);
+    QVERIFY(group);
     group->setProperty("contentY", double(from));
     group->setProperty("currentGroupIndex", from);
-    QList<CBlock*> cards;
-    for (int i = 0; i < 3; ++i) {
-        auto* card = new CBlock(CBlock::DelegateArticle, group);
-        card->setGeometry(QRectF(0, 0, 1, 1));
-        cards << card;
-    }
-    QVERIFY(m_page->insertChild(group, -1));
     setEditing(false);
     QObject* adaptor = group->scriptAdaptor();
     QSignalSpy stopped(adaptor, SIGNAL(eventScrollStop()));
@@ -1530,12 +1538,7 @@ void WidgetViewsTest::infiniteCardsWrapUnderTheFinger()
     QQuickItem* view = itemViewOf(group);
     QTRY_VERIFY(view->height() > 0);
     QTRY_VERIFY(qAbs(itemViewOf(cards[from])->y()) < 0.5);
-    const QPoint start = view->mapToScene(QPointF(view->width() / 2, view->height() * (direction > 0 ? 0.8 : 0.2))).toPoint();
-    const int reach = int(view->height() * 0.6) * direction;
-    QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, start);
-    for (int step = 1; step <= 6; ++step)
-        QTest::mouseMove(m_window.get(), start - QPoint(0, reach * step / 6), 30);
-    QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, start - QPoint(0, reach), 30);
+    dragUp(view, QPointF(0.5, direction > 0 ? 0.8 : 0.2), int(view->height() * 0.6) * direction);
     QTRY_COMPARE(stopped.count(), 1);
     QCOMPARE(group->property("currentGroupIndex").toInt(), to);
     QCOMPARE(group->property("contentY").toDouble(), double(to));
@@ -1551,20 +1554,12 @@ void WidgetViewsTest::infiniteCardsWrapUnderTheFinger()
 // there rather than glide across the group.
 void WidgetViewsTest::infiniteCardsGoRoundWithoutCrossing()
 {
-    auto* group = new CBlockGroup();
-    group->setGeometry(kSpareCell);
-    group->setProperty("groupLayout", int(CEnums::GroupLayoutCardInfinite));
-    group->setProperty("layoutOrientation", int(Qt::Vertical));
+    QList<CBlock*> cards;
+    CBlockGroup* group = addCardGroup(int(CEnums::GroupLayoutCardInfinite), 1, &cards);
+    QVERIFY(group);
     group->setProperty("layoutAnimate", true);
     group->setProperty("contentY", 2.0);
     group->setProperty("currentGroupIndex", 2);
-    QList<CBlock*> cards;
-    for (int i = 0; i < 3; ++i) {
-        auto* card = new CBlock(CBlock::DelegateArticle, group);
-        card->setGeometry(QRectF(0, 0, 1, 1));
-        cards << card;
-    }
-    QVERIFY(m_page->insertChild(group, -1));
     setEditing(false);
     QTRY_VERIFY(itemViewOf(cards.last()));
     const double h = itemViewOf(group)->height();

@@ -122,13 +122,13 @@ Item {
     ]
     // Kinds whose views load off the first frame (Chromium, Qt 3D, charts, PDF rendering).
     readonly property var heavyKinds: [3, 4, 5, 7, 11, 12, 18]
+    readonly property bool heavy: itemInfo.isBlock && heavyKinds.indexOf(itemInfo.widgetKind) >= 0
     // The style's overlay blend modes other than normal, by the effects' names for them.
     readonly property var blendModes: ({
         "addition": "addition", "average": "average", "color": "color", "darken": "darken",
         "difference": "difference", "lighten": "lighten", "multiply": "multiply",
         "saturation": "saturation", "screen": "screen", "substract": "subtract"
     })
-    readonly property bool heavy: itemInfo.isBlock && heavyKinds.indexOf(itemInfo.widgetKind) >= 0
 
     // A visual block with nothing to show (no file, no address) has no view.
     function hasSubject(kind, content, fileCount) {
@@ -337,8 +337,6 @@ Item {
             onDoubleClicked: raise("eventItemDoublePressed")
             onPressAndHold: raise("eventItemHold")
             onCanceled: drop()
-            // The item's view lives for the run from the moment it plays: in the editor one view
-            // serves both editing and play.
             // The item's press and drag rows say what the hand does now: a view that stops
             // playing leaves neither set.
             function clearState() {
@@ -347,6 +345,8 @@ Item {
                 itemView.pageItem.pressed = false;
                 itemView.pageItem.dragged = false;
             }
+            // The item's view lives for the run from the moment it plays: in the editor one view
+            // serves both editing and play.
             onEnabledChanged: {
                 if (!enabled)
                     clearState();
