@@ -222,7 +222,10 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     connect(m_contentModel, &CEditorContentModel::emitItemAdded, this, &CEditor::whenCopiedItemAdded);
     // Objects that come into the tree may bring marks of their own: the next marking walks.
     m_selectionMarks = std::make_unique<CSelectionMarks>();
-    const auto marksStale = [this] { m_selectionMarks->structureChanged(); };
+    const auto marksStale = [this] {
+        if (m_selectionMarks) // gone before the children while the window is taken down
+            m_selectionMarks->structureChanged();
+    };
     connect(m_contentModel, &QAbstractItemModel::rowsInserted, this, marksStale);
     connect(m_contentModel, &QAbstractItemModel::rowsMoved, this, marksStale);
     connect(m_contentModel, &QAbstractItemModel::modelReset, this, marksStale);
@@ -1580,7 +1583,8 @@ void CEditor::whenSelectionChanged()
     ui->commandLinkButtonDeleteItem->setEnabled(structural);
     ui->actionCreateGroupFromSelection->setEnabled(!m_selectedPaths.isEmpty());
 
-    m_selectionMarks->mark(m_magazine, CSelectionMarks::objectsAt(m_project, m_selectedPaths));
+    if (m_selectionMarks)
+        m_selectionMarks->mark(m_magazine, CSelectionMarks::objectsAt(m_project, m_selectedPaths));
     if (CContentController* controller = CContentController::m_instance)
         controller->resetOverrideCursor();
 }
