@@ -9,7 +9,9 @@
 #include "CProject.h"
 #include "CScriptAdaptor.h"
 
+#include <QEventLoop>
 #include <QSettings>
+#include <QTimer>
 #include <QUndoStack>
 #include <benchmark/benchmark.h>
 
@@ -74,6 +76,17 @@ Scene& scene()
     return instance;
 }
 
+// Lets the work that earlier steps queued run outside the measurement: the autosave that the
+// previous operation scheduled (it gathers for 100 ms) and the script engine's rebuild after the
+// previous step's undo. Left queued, they run inside the next timed operation, wherever it lets the
+// event loop run, and are charged to it.
+void settle()
+{
+    QEventLoop loop;
+    QTimer::singleShot(150, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // One page of 2,000 objects (80 groups of 24 blocks) with 500 entries joining its blocks.
 void buildScriptedPage(Scene& s)
 {
@@ -106,6 +119,7 @@ void BM_DuplicatePage(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         s.editor->setSelectedPath(QStringLiteral("1"));
+        settle();
         state.ResumeTiming();
         s.editor->duplicateItem();
         state.PauseTiming();
@@ -166,6 +180,7 @@ void BM_DeleteSelectedBlocks(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         s.editor->setSelectedPaths(paths);
+        settle();
         state.ResumeTiming();
         s.editor->deleteSelectedItems();
         state.PauseTiming();

@@ -220,13 +220,33 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     connect(m_pageItemEditor, &CPageItemEditor::execCommand, this, &CEditor::execCommand);
     connect(m_contentModel, &CEditorContentModel::execCommand, this, &CEditor::execCommand);
     connect(m_contentModel, &CEditorContentModel::emitItemAdded, this, &CEditor::whenCopiedItemAdded);
+    // Objects that come into the tree may bring marks of their own: the next marking walks.
+    m_selectionMarks = std::make_unique<CSelectionMarks>();
+    const auto marksStale = [this] {
+        if (m_selectionMarks) // gone before the children while the window is taken down
+            m_selectionMarks->structureChanged();
+    };
+    connect(m_contentModel, &QAbstractItemModel::rowsInserted, this, marksStale);
+    connect(m_contentModel, &QAbstractItemModel::rowsMoved, this, marksStale);
+    connect(m_contentModel, &QAbstractItemModel::modelReset, this, marksStale);
+    connect(m_contentModel, &QAbstractItemModel::layoutChanged, this, marksStale);
     connect(m_undoStack, &QUndoStack::cleanChanged, this, &CEditor::updateCaption);
     connect(m_undoStack, &QUndoStack::indexChanged, this, &CEditor::doAutosave);
     connect(m_undoStack, &QUndoStack::indexChanged, this, &CEditor::makeUndoSelection);
     connect(ui->splitter, SIGNAL(splitterMoved(int,int)), this, SLOT(splitterMoved(int,int)));
     connect(ui->splitterActions, SIGNAL(splitterMoved(int,int)), this, SLOT(splitterActionsMoved(int,int)));
-    // Ids stay unique after every step, merged drag steps included, before anyone reads them.
-    connect(m_undoStack, &QUndoStack::indexChanged, m_undoStack, [this]() { m_contentModel->checkIntegrity(); },
+    // Ids stay unique after every step, merged drag steps included, before anyone reads them. A
+    // step done (not undone) that only removed objects cannot make two share an id.
+    connect(m_undoStack, &QUndoStack::indexChanged, m_undoStack,
+            [this, lastIndex = m_undoStack->index()](int index) mutable {
+                const bool removal =
+                    index == lastIndex + 1 && CAddRemoveItemCommand::onlyRemoves(m_undoStack->command(index - 1));
+                lastIndex = index;
+                if (removal)
+                    m_contentModel->checkIntegrityAfterRemoval();
+                else
+                    m_contentModel->checkIntegrity();
+            },
             Qt::DirectConnection);
     if (CScriptEngine* engine = m_project->scriptEngine()) {
         m_loopDetectedConnection = connect(engine, &CScriptEngine::loopDetected, engine, [](const QString& chain) {
@@ -1563,7 +1583,8 @@ void CEditor::whenSelectionChanged()
     ui->commandLinkButtonDeleteItem->setEnabled(structural);
     ui->actionCreateGroupFromSelection->setEnabled(!m_selectedPaths.isEmpty());
 
-    CSelectionMarks::markSelected(m_magazine, CSelectionMarks::objectsAt(m_project, m_selectedPaths));
+    if (m_selectionMarks)
+        m_selectionMarks->mark(m_magazine, CSelectionMarks::objectsAt(m_project, m_selectedPaths));
     if (CContentController* controller = CContentController::m_instance)
         controller->resetOverrideCursor();
 }

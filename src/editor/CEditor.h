@@ -42,6 +42,7 @@ class CFormTemplates;
 class CQmlEditor;
 class CScriptsEditor;
 class CSaveWorker;
+class CSelectionMarks;
 class PendingOperation;
 class CMagazine;
 class CPagesContainer;
@@ -795,6 +796,8 @@ private:
     QString m_currentPath;
     QStringList m_selectedPaths;
     QStringList m_highlightedPaths;
+    // The selected and child-selected marks the last selection left in the page items.
+    std::unique_ptr<CSelectionMarks> m_selectionMarks;
     QStringList m_selectedPagePaths;
     QStringList m_selectedPageItemPaths;
     QStringList m_selectedBlockGroupPaths;

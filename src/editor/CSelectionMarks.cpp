@@ -24,6 +24,19 @@ CBlockGroup* asGroup(CBase* base)
     return base->objectType() == CEnums::ObjectTypeGroup ? static_cast<CBlockGroup*>(base) : nullptr;
 }
 
+// The outermost group around the item, below its page; null for an item straight on its page.
+CBlockGroup* outermostGroup(CBase* item)
+{
+    CBlockGroup* outermost = nullptr;
+    for (CBase* up = item->parentBase(); up; up = up->parentBase()) {
+        CBlockGroup* enclosing = asGroup(up);
+        if (!enclosing)
+            break;
+        outermost = enclosing;
+    }
+    return outermost;
+}
+
 // Every page item below `page`, nested pages entered, the page itself left out.
 template <typename Function> void forItemsBelow(const CPage* page, Function function)
 {
@@ -113,7 +126,8 @@ void CSelectionMarks::clearHighlight(const CMagazine* magazine)
     writeHighlight(magazine, nullptr, nullptr, {}, false);
 }
 
-void CSelectionMarks::markSelected(const CMagazine* magazine, const QSet<const CBase*>& selected)
+void CSelectionMarks::markSelected(const CMagazine* magazine, const QSet<const CBase*>& selected,
+                                   QHash<const CBase*, QPointer<CPageItem>>* marked)
 {
     if (!magazine)
         return;
@@ -132,21 +146,59 @@ void CSelectionMarks::markSelected(const CMagazine* magazine, const QSet<const C
         if (selected.contains(item)) {
             if (group)
                 group->setChildIsSelected(false);
-            // The outermost group around the item, below its page.
-            CBlockGroup* outermost = nullptr;
-            for (CBase* up = item->parentBase(); up; up = up->parentBase()) {
-                CBlockGroup* enclosing = asGroup(up);
-                if (!enclosing)
-                    break;
-                outermost = enclosing;
-            }
-            if (outermost)
+            if (CBlockGroup* outermost = outermostGroup(item)) {
                 outermost->setChildIsSelected(true);
+                if (marked)
+                    marked->insert(outermost, outermost);
+            }
             item->setIsSelected(true);
+            if (marked)
+                marked->insert(item, item);
         } else {
             item->setIsSelected(false);
             if (group)
                 group->setChildIsSelected(false);
         }
     }
+}
+
+void CSelectionMarks::mark(const CMagazine* magazine, const QSet<const CBase*>& selected)
+{
+    if (m_walkNeeded || magazine != m_magazine) {
+        m_marked.clear();
+        markSelected(magazine, selected, &m_marked);
+        m_magazine = const_cast<CMagazine*>(magazine);
+        m_walkNeeded = !magazine;
+        return;
+    }
+    // The marks a walk would leave: the selected page items of this magazine, and the outermost
+    // group around each of them.
+    QHash<const CBase*, QPointer<CPageItem>> marks;
+    marks.reserve(selected.size() * 2);
+    QSet<const CBase*> groups;
+    for (const CBase* base : selected) {
+        if (!isPageItem(base) || base->magazine() != magazine)
+            continue;
+        auto* item = static_cast<CPageItem*>(const_cast<CBase*>(base));
+        marks.insert(item, item);
+        if (CBlockGroup* outermost = outermostGroup(item)) {
+            marks.insert(outermost, outermost);
+            groups.insert(outermost);
+        }
+    }
+    for (const QPointer<CPageItem>& item : qAsConst(m_marked)) {
+        if (!item)
+            continue; // deleted with its marks
+        if (!selected.contains(item))
+            item->setIsSelected(false);
+        if (CBlockGroup* group = asGroup(item); group && !groups.contains(group))
+            group->setChildIsSelected(false);
+    }
+    for (const QPointer<CPageItem>& item : qAsConst(marks)) {
+        if (CBlockGroup* group = asGroup(item))
+            group->setChildIsSelected(groups.contains(group));
+        if (selected.contains(item))
+            item->setIsSelected(true);
+    }
+    m_marked = marks;
 }

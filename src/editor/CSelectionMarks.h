@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -7,6 +9,7 @@
 class CBase;
 class CMagazine;
 class CPage;
+class CPageItem;
 class CProject;
 
 // The marks that the selection leaves in the document's page items: the selected and
@@ -35,6 +38,21 @@ public:
     static void clearHighlight(const CMagazine* magazine);
 
     // Marks every page item of every page (nested pages not entered from their parents) as selected
-    // or not, and the outermost group around a selected item as holding a selected child.
-    static void markSelected(const CMagazine* magazine, const QSet<const CBase*>& selected);
+    // or not, and the outermost group around a selected item as holding a selected child. The
+    // items it marked go to `marked` when given.
+    static void markSelected(const CMagazine* magazine, const QSet<const CBase*>& selected,
+                             QHash<const CBase*, QPointer<CPageItem>>* marked = nullptr);
+
+    // The same marks as markSelected, written by changing only the items whose marks change: the
+    // ones this object marked last time and the ones marked now. A selection change then costs the
+    // selection's size instead of a walk over the project. Items that came into the project since
+    // may carry marks of their own (a copy of a group keeps its child-selected mark), so after
+    // structureChanged the next call walks the whole project once more.
+    void mark(const CMagazine* magazine, const QSet<const CBase*>& selected);
+    void structureChanged() { m_walkNeeded = true; }
+
+private:
+    QHash<const CBase*, QPointer<CPageItem>> m_marked;
+    QPointer<CMagazine> m_magazine;
+    bool m_walkNeeded = true;
 };

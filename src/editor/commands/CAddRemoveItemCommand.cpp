@@ -201,6 +201,17 @@ QList<unsigned int> CAddRemoveItemCommand::commandIds() const
     return m_selectId ? QList<unsigned int>{m_selectId} : QList<unsigned int>();
 }
 
+bool CAddRemoveItemCommand::onlyRemoves(const QUndoCommand* command)
+{
+    if (!command || command->id() != RemoveItemCommandType)
+        return false;
+    for (int i = 0; i < command->childCount(); ++i) {
+        if (!onlyRemoves(command->child(i)))
+            return false;
+    }
+    return true;
+}
+
 CBase* CAddRemoveItemCommand::insert()
 {
     CEditorContentModel* contentModel = model();

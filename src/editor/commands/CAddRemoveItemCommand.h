@@ -41,6 +41,8 @@ public:
     static QStringList sortPaths(const QStringList& paths);
 
     QList<unsigned int> commandIds() const override;
+    // Whether the command and every command inside it is a removal.
+    static bool onlyRemoves(const QUndoCommand* command);
 
 protected:
     void undoImplementation() override;

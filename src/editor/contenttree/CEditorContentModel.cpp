@@ -54,6 +54,9 @@ CEditorContentModel::CEditorContentModel(QObject* parent, bool sharedInstance) :
     connect(this, &QAbstractItemModel::modelReset, this, &CEditorContentModel::whenModelReset);
     connect(this, &QAbstractItemModel::rowsInserted, this, &CEditorContentModel::whenRowsAdded);
     connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CEditorContentModel::whenRowsAboutToBeRemoved);
+    const auto idsUnchecked = [this] { m_idsDistinct = false; };
+    connect(this, &QAbstractItemModel::rowsMoved, this, idsUnchecked);
+    connect(this, &QAbstractItemModel::layoutChanged, this, idsUnchecked);
 }
 
 CEditorContentModel::~CEditorContentModel()
@@ -231,8 +234,15 @@ void CEditorContentModel::fixIntegrity()
 
 void CEditorContentModel::checkIntegrity()
 {
-    if (checkForIdDuplication())
+    m_idsDistinct = checkForIdDuplication() == 0;
+    if (!m_idsDistinct)
         fixIntegrity();
+}
+
+void CEditorContentModel::checkIntegrityAfterRemoval()
+{
+    if (!m_idsDistinct)
+        checkIntegrity();
 }
 
 void CEditorContentModel::protectedConnectBaseRecursive(const CBase* base)
@@ -269,12 +279,12 @@ void CEditorContentModel::protectedDisconnectBaseRecursive(const CBase* base)
 void CEditorContentModel::whenModelReset()
 {
     protectedConnectBaseRecursive(m_root);
-    if (checkForIdDuplication())
-        fixIntegrity();
+    checkIntegrity();
 }
 
 void CEditorContentModel::whenRowsAdded(const QModelIndex& parent, int first, int last)
 {
+    m_idsDistinct = false;
     for (int row = first; row <= last; ++row)
         protectedConnectBaseRecursive(baseByIndex(index(row, 0, parent)));
 }

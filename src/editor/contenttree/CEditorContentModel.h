@@ -75,6 +75,10 @@ public:
 public slots:
     void fixIntegrity();
     void checkIntegrity();
+    // The same after a step that only took objects away, which cannot make two objects share an
+    // id: the walk is left out when the last check found the ids distinct and no object came into
+    // the tree since.
+    void checkIntegrityAfterRemoval();
     void whenModelReset();
     void whenRowsAdded(const QModelIndex& parent, int first, int last);
     void whenRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
@@ -101,4 +105,6 @@ private:
     // Buffers of the id check, kept between runs: it walks the whole tree after every undo step.
     mutable std::vector<quint32> m_walkIds;
     mutable std::vector<quint32> m_idTable;
+    // The last id check found every id distinct, and no object came into the tree since.
+    bool m_idsDistinct = false;
 };

@@ -26,6 +26,8 @@ private slots:
     void resetWhileResettingOnlyEnds();
     void countersNumberNewObjects();
     void sharedIdsStayFoundAndTheFirstHolderKeepsIt();
+    void idCheckAfterRemovalWalksWhenObjectsMayShareIds_data();
+    void idCheckAfterRemovalWalksWhenObjectsMayShareIds();
     void renamesAndTicksBecomeCommands();
     void transactionsGroupEdits();
     void removedPagesAreDisconnected();
@@ -222,6 +224,39 @@ void tst_ContentModel::sharedIdsStayFoundAndTheFirstHolderKeepsIt()
     QCOMPARE(f.project->baseById(c->id()), c);
     QCOMPARE(f.project->baseById(t1->id()), t1);
     QCOMPARE(c->childCount(), a->childCount());
+}
+
+void tst_ContentModel::idCheckAfterRemovalWalksWhenObjectsMayShareIds_data()
+{
+    QTest::addColumn<int>("since");
+    QTest::newRow("an object came in") << 0;
+    QTest::newRow("rows moved") << 1;
+    QTest::newRow("the last check found a shared id") << 2;
+}
+
+// The check after a removal leaves its walk out only while the ids are known distinct: after an
+// object came in, rows moved or the last check found a shared id, it walks and repairs.
+void tst_ContentModel::idCheckAfterRemovalWalksWhenObjectsMayShareIds()
+{
+    QFETCH(int, since);
+    Fixture f;
+    f.model->checkIntegrity();
+    CBase* t1 = f.byTitle("T1");
+    CBase* a1 = f.byTitle("A1");
+    if (since == 0) {
+        QVERIFY(f.model->insertItem(f.model->indexByPath("1"), new CBlock(CBlock::DelegateArticle), -1));
+    } else if (since == 1) {
+        QVERIFY(f.model->moveBases({a1->id()}, QStringLiteral("1"), 0));
+    } else {
+        a1->setId(t1->id());
+        f.model->checkIntegrity();
+        QVERIFY(a1->id() != t1->id());
+    }
+    a1->setId(t1->id());
+    f.model->checkIntegrityAfterRemoval();
+    QCOMPARE(f.model->checkForIdDuplication(), 0u);
+    QVERIFY(a1->id() != t1->id());
+    QCOMPARE(f.project->baseById(a1->id()), a1);
 }
 
 void tst_ContentModel::renamesAndTicksBecomeCommands()

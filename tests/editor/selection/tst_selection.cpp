@@ -1,5 +1,6 @@
 #include "SelectionFixture.h"
 
+#include "CAddRemoveItemCommand.h"
 #include "CPageItem.h"
 #include "CPageScriptAdaptor.h"
 #include "CUndoCommand.h"
@@ -54,6 +55,47 @@ private:
         return paths;
     }
     int state(const QString& path) const { return qobject_cast<CPageItem*>(at(path))->highlightState(); }
+
+    // Every page item's marks, "path selected childSelected", for the items that carry one.
+    QStringList marks() const
+    {
+        QStringList found;
+        const CBase::Container<CBase*>::iterator end(nullptr, -1);
+        for (CBase::Container<CBase*>::iterator it(m_editor->magazine(), 0); it != end; ++it) {
+            const auto* item = qobject_cast<const CPageItem*>(*it);
+            if (!item)
+                continue;
+            const auto* group = qobject_cast<const CBlockGroup*>(item);
+            const bool child = group && group->isChildIsSelected();
+            if (item->isSelected() || child)
+                found << QStringLiteral("%1 %2 %3").arg(item->path()).arg(item->isSelected()).arg(child);
+        }
+        found.sort();
+        return found;
+    }
+
+    // The marks the selection calls for: each selected page item, and the outermost group
+    // around each (the group right on its page).
+    QStringList expectedMarks() const
+    {
+        QMap<QString, QPair<bool, bool>> wanted;
+        for (const QString& path : m_editor->selectedPaths()) {
+            CBase* base = at(path);
+            if (!qobject_cast<CPageItem*>(base) || base->path() != path)
+                continue;
+            wanted[path].first = true;
+            CBase* outermost = nullptr;
+            for (CBase* up = base->parentBase(); qobject_cast<CBlockGroup*>(up); up = up->parentBase())
+                outermost = up;
+            if (outermost)
+                wanted[outermost->path()].second = true;
+        }
+        QStringList found;
+        for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
+            found << QStringLiteral("%1 %2 %3").arg(it.key()).arg(it.value().first).arg(it.value().second);
+        found.sort();
+        return found;
+    }
 
 public slots:
     void noteShownPage()
@@ -193,6 +235,45 @@ private slots:
         QVERIFY(!g2->isChildIsSelected());
         QVERIFY(qobject_cast<CPageItem*>(at(QStringLiteral("1 1 1 1")))->isSelected());
         QVERIFY(!qobject_cast<CPageItem*>(at(QStringLiteral("1 0")))->isSelected());
+    }
+
+    void marksFollowEachSelection_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("a nested block, then a page") << "1 1 0 0|2";
+        QTest::newRow("a group with its own child, then the child, then a block beside it")
+            << "1 1,1 1 0 0|1 1 0 0|1 0";
+        QTest::newRow("items of several pages, then one of them, then the master page") << "1 0,2 0,10 3|10 3|0";
+        QTest::newRow("the same selection twice, then a path of nothing") << "1 1 0|1 1 0|7 7";
+    }
+
+    // Each selection leaves exactly its own marks, whatever the selections before it marked.
+    void marksFollowEachSelection()
+    {
+        QFETCH(QString, steps);
+        for (const QString& step : steps.split(QLatin1Char('|'))) {
+            editor()->setSelectedPaths(step.split(QLatin1Char(',')));
+            QCOMPARE(marks(), expectedMarks());
+        }
+    }
+
+    // A copy of a group takes its marks along; the marks after the next selections are still
+    // exactly the selection's.
+    void marksOfCopiesFollowTheSelection()
+    {
+        editor()->setSelectedPath(QStringLiteral("1 1 0 0"));
+        const QStringList nested{QStringLiteral("1 1 0 0 1 0"), QStringLiteral("1 1 0 1")};
+        QCOMPARE(marks(), nested);
+        CBase* group = at(QStringLiteral("1 1"));
+        editor()->execCommand(CAddRemoveItemCommand::add({group}, at(QStringLiteral("1")), nullptr));
+        QCOMPARE(editor()->magazine()->childAt(1)->childCount(), 4);
+        QCOMPARE(marks(), expectedMarks());
+        editor()->setSelectedPath(QStringLiteral("1 0"));
+        QCOMPARE(marks(), QStringList{"1 0 1 0"});
+        editor()->setSelectedPath(QStringLiteral("1 3 0 0"));
+        QCOMPARE(marks(), (QStringList{"1 3 0 0 1 0", "1 3 0 1"}));
+        editor()->undoStack()->undo();
+        QCOMPARE(marks(), expectedMarks());
     }
 
     void repeatsAndReentry()
