@@ -4,7 +4,6 @@
 #include "CMagazine.h"
 #include "CProject.h"
 #include "CScriptAdaptor.h"
-#include "CScriptEngine.h"
 #include "CStyle.h"
 #include "CStyleMagazine.h"
 
@@ -67,8 +66,8 @@ CScriptAdaptor* CBase::scriptAdaptor() const
         auto* self = const_cast<CBase*>(this);
         m_scriptAdaptor = CScriptAdaptor::create(objectType(), self);
         self->plugObject(m_scriptAdaptor, kAdaptorName);
-        if (CProject* owner = project(); owner && owner->scriptEngine())
-            owner->scriptEngine()->adaptorMade(m_scriptAdaptor);
+        if (CProject* owner = project())
+            owner->adaptorMade(m_scriptAdaptor);
     }
     return m_scriptAdaptor;
 }
