@@ -6,6 +6,9 @@
 // - save: saveToFile + saveCacheFile, against one edit plus saveMagazine until the stack is clean;
 // - load: a plain QXmlStreamReader pass over the project XML, against the core's loadFromFile;
 // - autosave: the GUI-thread part of one autosave, against generateXmlContent alone.
+// Every pair is also timed in CPU time of the GUI thread (cpu_ratio): on a busy machine the wall
+// clock counts the waits for a processor too. Open and save do part of their work in other
+// threads, so for them only the wall figures compare.
 #include "BenchFiles.h"
 #include "CAppPaths.h"
 #include "CCacheController.h"
@@ -33,6 +36,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -58,6 +62,33 @@ CCacheController* cache()
 
 bool editorIdle() { return EditorBench::editorIdle(g_bench->editor.get()); }
 
+// CPU time of the calling thread, in microseconds.
+qint64 threadCpuUs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+// The GUI-thread CPU time of the last timed step, in microseconds.
+qint64 g_lastCpuUs = 0;
+
+// Times one step on the wall clock and in GUI-thread CPU time.
+class StepClock
+{
+public:
+    StepClock() : m_cpu(threadCpuUs()) { m_wall.start(); }
+    qint64 stop()
+    {
+        g_lastCpuUs = threadCpuUs() - m_cpu;
+        return m_wall.elapsed();
+    }
+
+private:
+    QElapsedTimer m_wall;
+    qint64 m_cpu;
+};
+
 QString modelFile()
 {
     return CAppPaths::cachePath() + CVariables::magazineFilename();
@@ -65,13 +96,12 @@ QString modelFile()
 
 qint64 floorOpen()
 {
-    QElapsedTimer clock;
-    clock.start();
+    StepClock clock;
     CProject project(nullptr, false);
     if (!await(cache()->cleanupCache()) || !await(cache()->loadCacheFile(g_bench->package))
         || !project.loadFromFile(modelFile()))
         return -1;
-    return clock.elapsed();
+    return clock.stop();
 }
 
 qint64 roadOpen()
@@ -80,40 +110,37 @@ qint64 roadOpen()
     bool resetEnded = false;
     const auto ended = QObject::connect(editor->project(), &CProject::resetInProgressChanged, editor,
                                         [&resetEnded](bool inProgress) { resetEnded = resetEnded || !inProgress; });
-    QElapsedTimer clock;
-    clock.start();
+    StepClock clock;
     editor->openMagazine(g_bench->package);
     const bool shown = waitFor([&] { return resetEnded && editorIdle() && editor->currentPage(); });
     QObject::disconnect(ended);
-    return shown ? clock.elapsed() : -1;
+    const qint64 elapsed = clock.stop();
+    return shown ? elapsed : -1;
 }
 
 qint64 floorSave(CProject* project)
 {
-    QElapsedTimer clock;
-    clock.start();
+    StepClock clock;
     const QString target = g_bench->work.filePath(QStringLiteral("floor.vxa"));
     if (!project->saveToFile(modelFile(), false) || !await(cache()->saveCacheFile(target)))
         return -1;
-    return clock.elapsed();
+    return clock.stop();
 }
 
 qint64 roadSave()
 {
     CEditor* editor = g_bench->editor.get();
-    QElapsedTimer clock;
-    clock.start();
+    StepClock clock;
     editor->addPage();
     editor->saveMagazine();
     if (!waitFor([editor] { return editorIdle() && editor->undoStack()->isClean(); }))
         return -1;
-    return clock.elapsed();
+    return clock.stop();
 }
 
 qint64 plainPass()
 {
-    QElapsedTimer clock;
-    clock.start();
+    StepClock clock;
     QXmlStreamReader reader(g_bench->xml);
     qint64 seen = 0;
     while (!reader.atEnd()) {
@@ -123,26 +150,25 @@ qint64 plainPass()
         }
     }
     benchmark::DoNotOptimize(seen);
-    return reader.hasError() ? -1 : clock.elapsed();
+    const qint64 elapsed = clock.stop();
+    return reader.hasError() ? -1 : elapsed;
 }
 
 qint64 coreLoad()
 {
-    QElapsedTimer clock;
-    clock.start();
+    StepClock clock;
     if (!g_bench->editor->project()->loadFromFile(modelFile()))
         return -1;
-    const qint64 elapsed = clock.elapsed();
+    const qint64 elapsed = clock.stop();
     waitFor(editorIdle);
     return elapsed;
 }
 
 qint64 generateOnly()
 {
-    QElapsedTimer clock;
-    clock.start();
+    StepClock clock;
     benchmark::DoNotOptimize(g_bench->editor->project()->generateXmlContent());
-    return clock.elapsed();
+    return clock.stop();
 }
 
 // The GUI-thread part of one autosave: what privateDoAutosave does before the thread writes.
@@ -150,10 +176,9 @@ qint64 autosaveOnGuiThread()
 {
     CSaveWorker* worker = g_bench->editor->saveWorker();
     worker->doAutosave();
-    QElapsedTimer clock;
-    clock.start();
+    StepClock clock;
     worker->privateDoAutosave();
-    const qint64 elapsed = clock.elapsed();
+    const qint64 elapsed = clock.stop();
     // Let the write end before the next pair.
     QElapsedTimer settle;
     settle.start();
@@ -167,10 +192,14 @@ void pairs(benchmark::State& state, const char* floorName, const std::function<q
 {
     QVector<qint64> floors;
     QVector<qint64> roads;
+    QVector<qint64> floorCpu;
+    QVector<qint64> roadCpu;
     for (auto _ : state) {
         for (int run = 0; run < 3; ++run) {
             floors << floor();
+            floorCpu << g_lastCpuUs;
             roads << road();
+            roadCpu << g_lastCpuUs;
         }
     }
     if (floors.contains(-1) || roads.contains(-1)) {
@@ -182,6 +211,9 @@ void pairs(benchmark::State& state, const char* floorName, const std::function<q
     state.counters[floorName] = double(f);
     state.counters[roadName] = double(r);
     state.counters["ratio"] = f > 0 ? double(r) / double(f) : 0.0;
+    const qint64 fc = median(floorCpu);
+    const qint64 rc = median(roadCpu);
+    state.counters["cpu_ratio"] = fc > 0 ? double(rc) / double(fc) : 0.0;
 }
 
 void BM_Open(benchmark::State& state)
@@ -206,6 +238,12 @@ BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_Autosave(benchmark::State& state)
 {
+    // The editor makes its autosave worker at the first edit.
+    CEditor* editor = g_bench->editor.get();
+    if (!editor->saveWorker()) {
+        editor->addPage();
+        waitFor([editor] { return editor->saveWorker() != nullptr; });
+    }
     pairs(state, "generate_ms", generateOnly, "autosave_ms", autosaveOnGuiThread);
 }
 BENCHMARK(BM_Autosave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -153,6 +153,7 @@ private slots:
     void conditions();
     void entriesRunWithDelayAndRepeats();
     void entriesFollowChangesAndScriptingState();
+    void adaptorsMadeOnFirstUseAreFollowed();
     void setPropertyEntries_data();
     void setPropertyEntries();
     void loopIsDetectedOnce();
@@ -656,6 +657,55 @@ void ScriptRuntimeTest::entriesFollowChangesAndScriptingState()
     QCOMPARE(m_controller->currentPageNumber(), 2);
     delete late;
     QTRY_COMPARE(engine->listeningCount(), 0);
+}
+
+void ScriptRuntimeTest::adaptorsMadeOnFirstUseAreFollowed()
+{
+    CScriptEngine* engine = m_project->scriptEngine();
+    const CScriptMethod forward = method(QStringLiteral("actionTurnForward"), CEnums::ObjectTypeProject, -1,
+                                         CEnums::SubObjectSelf);
+    // A rebuild makes no adaptor for objects that hold no entries and are no entry's source.
+    auto* holder = addBlock(m_pages[4], CBlock::DelegateArticle, QStringLiteral("Holder"));
+    auto* video = addBlock(m_pages[4], CBlock::DelegateYouTube, QStringLiteral("Video"));
+    engine->rebuild();
+    QVERIFY(!holder->scriptAdaptorIfMade());
+    QVERIFY(!video->scriptAdaptorIfMade());
+
+    // Made later, the adaptor's entries listen at once, without waiting for a rebuild.
+    holder->scriptAdaptor()->addEntry(connection(m_start, QStringLiteral("eventClicked"), m_magazine, forward));
+    QCOMPARE(engine->listeningCount(), 1);
+    showPage(1);
+    QMetaObject::invokeMethod(m_start->scriptAdaptor(), "eventClicked");
+    QCOMPARE(m_controller->currentPageNumber(), 2);
+    holder->scriptAdaptor()->setEntries({});
+    QCOMPARE(engine->listeningCount(), 0);
+
+    // An entry listening to the content of a block whose own adaptor was never made follows
+    // the block's new content after a kind change.
+    CScriptEntry contentEntry;
+    contentEntry.setSource(CScriptObject(
+        CScriptObjectSpec(CEnums::ObjectTypeBlock, unsigned(CBlock::DelegateYouTube), CEnums::SubObjectDelegate),
+        video->id()));
+    CScriptMethod videoChanged;
+    videoChanged.setName(QStringLiteral("eventVideoChanged"));
+    contentEntry.setEvent(videoChanged);
+    contentEntry.setTarget(CScriptObject(specOf(m_magazine), m_magazine->id()));
+    contentEntry.setAction(forward);
+    contentEntry.setArguments({CScriptArgument::createConstArg(QString()), CScriptArgument::createConstArg(QString()),
+                               CScriptArgument::createConstArg(QString())});
+    m_magazine->scriptAdaptor()->addEntry(contentEntry);
+    QCOMPARE(engine->listeningCount(), 1);
+    QVERIFY(!video->scriptAdaptorIfMade());
+    video->setDelegateType(CBlock::DelegateVideo);
+    video->setDelegateType(CBlock::DelegateYouTube);
+    QTest::qWait(20); // the rebuild runs on the next event-loop turn
+    QCOMPARE(engine->listeningCount(), 1);
+    showPage(1);
+    QVERIFY(QMetaObject::invokeMethod(contentAdaptor(video), "eventVideoChanged"));
+    QCOMPARE(m_controller->currentPageNumber(), 2);
+
+    delete holder;
+    delete video;
 }
 
 void ScriptRuntimeTest::setPropertyEntries_data()

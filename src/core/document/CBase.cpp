@@ -66,6 +66,8 @@ CScriptAdaptor* CBase::scriptAdaptor() const
         auto* self = const_cast<CBase*>(this);
         m_scriptAdaptor = CScriptAdaptor::create(objectType(), self);
         self->plugObject(m_scriptAdaptor, kAdaptorName);
+        if (CProject* owner = project())
+            owner->adaptorMade(m_scriptAdaptor);
     }
     return m_scriptAdaptor;
 }

@@ -30,8 +30,7 @@ void CBlockProcessor::setTransform(int kind)
     m_delegate = fresh;
     m_kind = kind;
     if (kind == kChartKind && !m_chartModel) {
-        m_chartModel = new CChartModel(this);
-        m_chartModel->loadDefaultData();
+        m_chartModel = new CChartModel(this); // starts with the default data
     } else if (kind != kChartKind && m_chartModel) {
         delete m_chartModel;
         m_chartModel = nullptr;

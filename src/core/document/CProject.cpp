@@ -120,6 +120,12 @@ void CProject::scriptEntriesChanged(CBase* owner)
         m_scriptOwners.remove(owner);
 }
 
+void CProject::adaptorMade(CScriptAdaptor* adaptor)
+{
+    if (m_scriptEngine)
+        m_scriptEngine->adaptorMade(adaptor);
+}
+
 void CProject::reindex(CBase* base)
 {
     const auto found = m_idOf.find(base);

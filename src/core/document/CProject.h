@@ -12,6 +12,7 @@ class CBlock;
 class CMagazine;
 class CPage;
 class CPagesContainer;
+class CScriptAdaptor;
 class CScriptEngine;
 class CParseQueriesModel;
 
@@ -108,6 +109,8 @@ private:
     void registerSubtree(CBase* base);
     void forgetSubtree(CBase* base);
     void reindex(CBase* base);
+    // An object of the project made its script adaptor on first use.
+    void adaptorMade(CScriptAdaptor* adaptor);
     // An id's slot in the index keeps its holder; further objects carrying the id wait in
     // m_otherHolders and the first of them takes the slot when the holder leaves it.
     void takeIdSlot(CBase* base, quint32 id);

@@ -221,11 +221,23 @@ void CScriptEngine::watch(CScriptAdaptor* adaptor)
     connect(adaptor, &CScriptAdaptor::entriesChanged, this, &CScriptEngine::onEntriesChanged, Qt::UniqueConnection);
     connect(adaptor, &CScriptAdaptor::activeChanged, this, &CScriptEngine::onActiveChanged, Qt::UniqueConnection);
     connect(adaptor, &QObject::destroyed, this, &CScriptEngine::onAdaptorDestroyed, Qt::UniqueConnection);
+    followContent(adaptor->owner());
+}
+
+void CScriptEngine::followContent(CBase* owner)
+{
     // A block keeps its content object for life, so its content changes are followed from here.
-    if (CBase* owner = adaptor->owner(); owner && owner->objectType() == CEnums::ObjectTypeBlock) {
+    if (owner && owner->objectType() == CEnums::ObjectTypeBlock) {
         connect(static_cast<CBlock*>(owner)->processor(), &CBlockProcessor::delegateChanged, this,
                 &CScriptEngine::scheduleRebuild, Qt::UniqueConnection);
     }
+}
+
+void CScriptEngine::adaptorMade(CScriptAdaptor* adaptor)
+{
+    // A pending rebuild finds it with the rest of the change.
+    if (!m_rebuildTimer.isActive() && !m_watched.contains(adaptor))
+        watch(adaptor);
 }
 
 void CScriptEngine::rebuild()
@@ -238,7 +250,9 @@ void CScriptEngine::rebuild()
         CBase::Container<CBase*>::iterator it(magazine, 0);
         const CBase::Container<CBase*>::iterator end(magazine, -1);
         for (; it != end; ++it) {
-            CScriptAdaptor* adaptor = (*it)->scriptAdaptor();
+            // Objects without an adaptor have no entries and nothing bound to them; an adaptor
+            // made later is followed from then on (adaptorMade).
+            CScriptAdaptor* adaptor = (*it)->scriptAdaptorIfMade();
             if (!adaptor)
                 continue;
             if (!m_watched.contains(adaptor))
@@ -279,9 +293,12 @@ void CScriptEngine::bindAdaptor(CScriptAdaptor* adaptor)
         for (const CScriptEntry& entry : adaptor->entries()) {
             if (!entry.isValid() || entry.event().name().isEmpty())
                 continue;
-            QObject* source = adaptorOf(entry.source().id(), entry.source().spec().subObject());
+            const CEnums::SubObject part = entry.source().spec().subObject();
+            QObject* source = adaptorOf(entry.source().id(), part);
             if (!source)
                 continue; // the source is not (yet) part of the project
+            if (part == CEnums::SubObjectDelegate)
+                followContent(m_project->baseById(entry.source().id()));
             CScriptBinding* reuse = nullptr;
             for (CScriptBinding* binding : old) {
                 if (binding->source() == source && binding->entry() == entry) {

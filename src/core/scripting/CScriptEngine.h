@@ -77,6 +77,8 @@ public:
 
     // Reconnects every entry now.
     void rebuild();
+    // An object of the project made its adaptor (on first use): its changes are followed at once.
+    void adaptorMade(CScriptAdaptor* adaptor);
     // The entries that currently listen to an event.
     int listeningCount() const;
 
@@ -160,6 +162,8 @@ private:
     void bindAdaptor(CScriptAdaptor* adaptor);
     void unbindAdaptor(QObject* adaptor);
     void watch(CScriptAdaptor* adaptor);
+    // Rebuilds when the block's content object is replaced (its content adaptor goes with it).
+    void followContent(CBase* owner);
     // Called by bindings: an event arrived, a delay ran out, a repeat fired.
     void eventArrived(CScriptBinding* binding);
     void runFramed(CScriptBinding* binding, bool checkRepeats);
