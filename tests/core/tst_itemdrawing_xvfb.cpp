@@ -47,14 +47,19 @@ private slots:
 
     void blurSoftensTheItem();
     void blurMaskShapesTheBlur();
+    void itemMaskCutsTheItem();
     void overlayBlendsInItsMode_data();
     void overlayBlendsInItsMode();
+    void imagesKeepTheRoundedCorners();
+    void dropShadowFallsBesideTheItem();
 
 private:
     // The pixels across the item's middle, from `from` to `to` (fractions of its width).
     QVector<QColor> middleRow(double from = 0, double to = 1) const;
     // How many of them are neither side's pure colour.
     static int mixed(const QVector<QColor>& row);
+    // The window's colour at a point of the item, which may lie outside it.
+    QColor colourAt(double x, double y) const;
     void saveShot(const QString& name) const;
 
     Project m_fixture;
@@ -73,6 +78,11 @@ QVector<QColor> ItemDrawingXvfbTest::middleRow(double from, double to) const
     for (int x = first; x < last; ++x)
         row << shot.pixelColor(m_item->mapToScene(QPointF(x, m_item->height() / 2)).toPoint());
     return row;
+}
+
+QColor ItemDrawingXvfbTest::colourAt(double x, double y) const
+{
+    return m_view->grabWindow().pixelColor(m_item->mapToScene(QPointF(x, y)).toPoint());
 }
 
 int ItemDrawingXvfbTest::mixed(const QVector<QColor>& row)
@@ -134,8 +144,14 @@ void ItemDrawingXvfbTest::init()
     style->setProperty("pageItemBackgroundColor", QStringLiteral("#ffffff"));
     style->setProperty("pageItemEffectStrength", 0);
     style->setProperty("pageItemEffectMedia", QString());
+    style->setProperty("pageItemMaskMedia", QString());
     style->setProperty("pageItemOverlayMedia", QString());
     style->setProperty("pageItemOverlayBlendMode", QStringLiteral("normal"));
+    style->setProperty("pageItemBorderRadius", 0);
+    style->setProperty("pageItemDropShadowColor", QStringLiteral("#80000000"));
+    style->setProperty("pageItemDropShadowRadius", 0);
+    style->setProperty("pageItemDropShadowHorizontalOffset", 0);
+    style->setProperty("pageItemDropShadowVerticalOffset", 0);
     // In play the item's view comes a few frames after the page, over a neutral frame until then.
     QTRY_VERIFY(middleRow().value(0).red() > 245 && middleRow().value(0).blue() < 10);
     QTRY_VERIFY2(mixed(middleRow()) <= 10, qPrintable(QString::number(mixed(middleRow()))));
@@ -168,6 +184,38 @@ void ItemDrawingXvfbTest::blurMaskShapesTheBlur()
     // Without the mask the whole item blurs.
     style->setProperty("pageItemEffectMedia", QString());
     QTRY_VERIFY2(mixed(middleRow(0.6, 1)) >= 12, qPrintable(QString::number(mixed(middleRow(0.6, 1)))));
+}
+
+// A mask opaque on the left half keeps the item's red there and cuts its blue half away, also
+// under a blur.
+void ItemDrawingXvfbTest::itemMaskCutsTheItem()
+{
+    const auto blueSeen = [this] {
+        int count = 0;
+        for (const QColor& colour : middleRow(0.6, 1))
+            count += colour.blue() > 200 && colour.red() < 60 ? 1 : 0;
+        return count;
+    };
+    QVERIFY(blueSeen() > 0);
+    QObject* style = m_block->style();
+    style->setProperty("pageItemMaskMedia", QStringLiteral("leftmask.png"));
+    QTRY_VERIFY2(blueSeen() == 0, qPrintable(QString::number(blueSeen())));
+    const QVector<QColor> left = middleRow(0.05, 0.4);
+    for (const QColor& colour : left)
+        QVERIFY2(colour.red() > 245 && colour.blue() < 10, qPrintable(colour.name()));
+    saveShot(QStringLiteral("itemmask"));
+
+    // Only the blur mixes the colours inside the kept half, next to the cut.
+    const int sharp = mixed(middleRow(0.3, 0.5));
+    QVERIFY(m_fixture.run(m_block, QStringLiteral("actionSetBlur"), {24}, true));
+    QTRY_VERIFY2(mixed(middleRow(0.3, 0.5)) >= sharp + 8,
+                 qPrintable(QStringLiteral("%1 %2").arg(sharp).arg(mixed(middleRow(0.3, 0.5)))));
+    QCOMPARE(blueSeen(), 0);
+    saveShot(QStringLiteral("itemmask-blurred"));
+    QVERIFY(m_fixture.run(m_block, QStringLiteral("actionSetBlur"), {0}, true));
+
+    style->setProperty("pageItemMaskMedia", QString());
+    QTRY_VERIFY(blueSeen() > 0);
 }
 
 // An overlay of (100, 150, 200) over an item of (200, 100, 50) in each blend mode of the style.
@@ -204,6 +252,51 @@ void ItemDrawingXvfbTest::overlayBlendsInItsMode()
     };
     QTRY_VERIFY2(distance() <= 12, qPrintable(middleRow(0.5, 0.6).value(0).name()));
     saveShot(QStringLiteral("overlay-") + mode);
+}
+
+// Round corners cut the texture and the overlay image as they cut the background colour: the
+// page shows in the corner.
+void ItemDrawingXvfbTest::imagesKeepTheRoundedCorners()
+{
+    const QColor page = colourAt(-3, -3);
+    QObject* style = m_block->style();
+    QTRY_COMPARE(colourAt(3, 3), QColor(Qt::red));
+    style->setProperty("pageItemBorderRadius", 60);
+    QTRY_COMPARE(colourAt(3, 3), page);
+    QCOMPARE(colourAt(m_item->width() / 4, m_item->height() / 2), QColor(Qt::red));
+    saveShot(QStringLiteral("texture-rounded"));
+
+    style->setProperty("pageItemBorderRadius", 0);
+    style->setProperty("pageItemBackgroundMedia", QString());
+    style->setProperty("pageItemBackgroundColor", QStringLiteral("#c86432"));
+    style->setProperty("pageItemOverlayMedia", QStringLiteral("overlay.png"));
+    const QColor overlay(100, 150, 200);
+    QTRY_COMPARE(colourAt(3, 3), overlay);
+    style->setProperty("pageItemBorderRadius", 60);
+    QTRY_COMPARE(colourAt(3, 3), page);
+    QCOMPARE(colourAt(m_item->width() / 2, m_item->height() / 2), overlay);
+    saveShot(QStringLiteral("overlay-rounded"));
+}
+
+// A black shadow moved right and down shows beside the item, which stays drawn over it.
+void ItemDrawingXvfbTest::dropShadowFallsBesideTheItem()
+{
+    const double right = m_item->width() + 6;
+    const double middle = m_item->height() / 2;
+    const QColor page = colourAt(right, middle);
+    QObject* style = m_block->style();
+    style->setProperty("pageItemDropShadowColor", QStringLiteral("#ff000000"));
+    style->setProperty("pageItemDropShadowHorizontalOffset", 12);
+    style->setProperty("pageItemDropShadowVerticalOffset", 12);
+    QTRY_VERIFY2(colourAt(right, middle).lightness() < 30, qPrintable(colourAt(right, middle).name()));
+    QCOMPARE(colourAt(right, -6), page);
+    QVERIFY(middleRow().value(0).red() > 245 && middleRow().value(0).blue() < 10);
+    QCOMPARE(mixed(middleRow(0.6, 1)), 0);
+    saveShot(QStringLiteral("dropshadow"));
+
+    // A clear colour draws no shadow, whatever its offsets.
+    style->setProperty("pageItemDropShadowColor", QStringLiteral("#00000000"));
+    QTRY_COMPARE(colourAt(right, middle), page);
 }
 
 QTEST_MAIN(ItemDrawingXvfbTest)

@@ -176,8 +176,8 @@ Item {
         clip: itemView.pageItem !== null && itemView.pageItem.clip
         transform: Translate { x: itemView.dragX; y: itemView.dragY }
         // The style's effects are shaders, which the software scene lacks: there an effect
-        // layer would draw nothing at all, so the item is drawn without blur and its overlay
-        // image as in the normal blend mode.
+        // layer would draw nothing at all, so the item is drawn without blur, mask or shadow
+        // and its overlay image as in the normal blend mode.
         readonly property bool effects: GraphicsInfo.api !== GraphicsInfo.Software
         // The style's blur strength blurs all the item shows (its mask shapes the blur); its
         // input stays as it is.
@@ -186,7 +186,15 @@ Item {
         // The overlay image's blend mode as the effects name it, empty for the normal one.
         readonly property string blendMode: effects && itemView.itemStyle && overlaySource.toString() !== ""
                                             ? itemView.blendModes[itemView.itemStyle.pageItemOverlayBlendMode] || "" : ""
-        layer.enabled: blurStrength > 0 || blendMode !== ""
+        // The style's mask image keeps the item only where the image is opaque.
+        readonly property url itemMaskSource: effects && itemView.itemStyle ? scene.mediaUrl(itemView.itemStyle.pageItemMaskMedia) : ""
+        // The style's drop shadow: none in a fully transparent colour, or without spread and offset.
+        readonly property color shadowColor: effects && itemView.itemStyle
+                                             ? scene.color(itemView.itemStyle.pageItemDropShadowColor, itemView.dark) : "transparent"
+        readonly property bool shadowed: shadowColor.a > 0 && (itemView.itemStyle.pageItemDropShadowRadius > 0
+                                                                || itemView.itemStyle.pageItemDropShadowHorizontalOffset !== 0
+                                                                || itemView.itemStyle.pageItemDropShadowVerticalOffset !== 0)
+        layer.enabled: blurStrength > 0 || blendMode !== "" || itemMaskSource.toString() !== "" || shadowed
         layer.effect: ItemEffects {
             blendMode: body.blendMode
             overlaySource: body.overlaySource
@@ -195,6 +203,13 @@ Item {
             blurRadius: body.blurStrength
             maskSource: scene.mediaUrl(itemView.itemStyle.pageItemEffectMedia)
             maskFillMode: itemView.itemStyle.pageItemEffectFillMode
+            itemMaskSource: body.itemMaskSource
+            itemMaskFillMode: itemView.itemStyle.pageItemMaskFillMode
+            shadowColor: body.shadowed ? body.shadowColor : "transparent"
+            shadowRadius: itemView.itemStyle.pageItemDropShadowRadius
+            shadowSamples: itemView.itemStyle.pageItemDropShadowSamples
+            shadowX: itemView.itemStyle.pageItemDropShadowHorizontalOffset
+            shadowY: itemView.itemStyle.pageItemDropShadowVerticalOffset
         }
 
         Rectangle {
@@ -233,6 +248,9 @@ Item {
             readonly property bool sliding: offsetX !== 0 || offsetY !== 0
             clip: sliding
             visible: source.toString() !== ""
+            // Rounded corners cut the texture as they cut the background colour.
+            layer.enabled: visible && body.effects && background.radius > 0
+            layer.effect: RoundedCut { radius: background.radius }
 
             Repeater {
                 model: backgroundTexture.source.toString() === "" ? 0 : backgroundTexture.sliding ? 4 : 1
@@ -546,6 +564,9 @@ Item {
             source: body.overlaySource
             fillMode: itemView.itemStyle ? itemView.itemStyle.pageItemOverlayFillMode : Image.Stretch
             cache: itemView.itemStyle ? itemView.itemStyle.pageItemOverlayCached : true
+            // Rounded corners cut the overlay image as they cut the background.
+            layer.enabled: visible && body.effects && background.radius > 0
+            layer.effect: RoundedCut { radius: background.radius }
         }
 
         Rectangle {
