@@ -15,7 +15,6 @@
 #include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QThread>
 #include <QTimer>
 #include <QtWebEngine>
 #include <benchmark/benchmark.h>
@@ -25,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include <pthread.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -62,10 +62,11 @@ const char kFloorScene[] = "import QtQuick 2.15\n"
                            "    }\n"
                            "}\n";
 
-qint64 threadCpuNs()
+// Nanoseconds of processor time of the thread whose clock it is; readable from any thread.
+qint64 cpuNs(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
@@ -159,9 +160,11 @@ public:
         frame([] {});
     }
 
-    // Runs `change` and returns the milliseconds until the next frame is swapped.
+    // Runs `change` and returns the milliseconds until the next frame is swapped. Timing starts
+    // once no frame is in flight, so that neither scene pays for a frame the last change started.
     double frame(const std::function<void()>& change)
     {
+        quiet();
         QEventLoop loop;
         const auto connection = QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, &loop,
                                                  &QEventLoop::quit, Qt::QueuedConnection);
@@ -169,20 +172,19 @@ public:
         m_swapped = -1;
         m_swappedCpu = -1;
         m_started = m_clock.nsecsElapsed();
-        const qint64 startedCpu = threadCpuNs();
+        const qint64 startedCpu = cpuNs(m_guiClock);
         change();
         m_window->update();
         loop.exec();
         const qint64 swapped = m_swapped;
         const double elapsed = ((swapped >= 0 ? swapped : m_clock.nsecsElapsed()) - m_started) / 1e6;
-        m_lastCpuMs = ((m_swappedCpu >= 0 ? m_swappedCpu : threadCpuNs()) - startedCpu) / 1e6;
+        m_lastCpuMs = ((m_swappedCpu >= 0 ? m_swappedCpu.load() : cpuNs(m_guiClock)) - startedCpu) / 1e6;
         QObject::disconnect(connection);
         return elapsed;
     }
 
-    // The GUI thread's processor time for the last frame(): to the swap when the frame is
-    // swapped on that thread, else until the frame's loop ended. Unlike the wall time, it
-    // does not grow when other programs share the machine.
+    // The GUI thread's processor time for the last frame(), to the swap (read from the thread
+    // that swaps). Unlike the wall time, it does not grow when other programs share the machine.
     double lastCpuMs() const { return m_lastCpuMs; }
 
     // Milliseconds until no busy frame is left on the page (at most 20 s: a view that never
@@ -194,6 +196,25 @@ public:
         while (anyVisible(m_pageRoot, QStringLiteral("busyFrame")) && timer.elapsed() < 20000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return timer.nsecsElapsed() / 1e6;
+    }
+
+    // Waits until every frame begun has been swapped and none has begun for a while (at most 2 s).
+    void quiet()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        int syncs = m_syncs;
+        QElapsedTimer still;
+        still.start();
+        while (timer.elapsed() < 2000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (m_syncs != syncs) {
+                syncs = m_syncs;
+                still.restart();
+            } else if (m_swaps == syncs && still.elapsed() >= 50) {
+                return;
+            }
+        }
     }
 
     void settle(int ms)
@@ -226,12 +247,15 @@ private:
         // then (the incubation below goes on creating views) comes after it. Connected first,
         // so that it runs first; on the render thread when there is one.
         m_clock.start();
+        pthread_getcpuclockid(pthread_self(), &m_guiClock);
+        QObject::connect(m_window.get(), &QQuickWindow::afterSynchronizing, m_window.get(), [this] { ++m_syncs; },
+                         Qt::DirectConnection);
         QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, m_window.get(),
                          [this] {
+                             m_swaps = m_syncs.load();
                              qint64 unset = -1;
-                             if (m_swapped.compare_exchange_strong(unset, m_clock.nsecsElapsed())
-                                 && QThread::currentThread() == qApp->thread())
-                                 m_swappedCpu = threadCpuNs();
+                             if (m_swapped.compare_exchange_strong(unset, m_clock.nsecsElapsed()))
+                                 m_swappedCpu = cpuNs(m_guiClock);
                          },
                          Qt::DirectConnection);
         // As the player's and the editor's views do: without a window's controller the engine
@@ -264,7 +288,12 @@ private:
     qint64 m_started = 0;
     // When the first frame since the last change was swapped (ns on m_clock), or -1.
     std::atomic<qint64> m_swapped{-1};
-    qint64 m_swappedCpu = -1;
+    // The GUI thread's processor time then (ns of its clock), or -1.
+    std::atomic<qint64> m_swappedCpu{-1};
+    clockid_t m_guiClock = CLOCK_THREAD_CPUTIME_ID;
+    // Frames synchronised and the last of them swapped: a frame is in flight while they differ.
+    std::atomic<int> m_syncs{0};
+    std::atomic<int> m_swaps{0};
     double m_lastCpuMs = 0;
     QQuickItem* m_pageRoot = nullptr;
     QQuickItem* m_pageView = nullptr;

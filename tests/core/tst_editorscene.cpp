@@ -584,11 +584,18 @@ CBlock* EditorSceneTest::addBlock(CBase* container, CBlock::DelegateEnum kind, c
     return block;
 }
 
+// The marks lie in the item's marks layer, made once the item is edited: null before.
 QQuickItem* EditorSceneTest::markOf(QQuickItem* itemView, const QString& name)
 {
-    for (QQuickItem* child : itemView->childItems()) {
-        if (child->objectName() == name)
-            return child;
+    for (QQuickItem* layer : itemView->childItems()) {
+        if (layer->objectName() != QLatin1String("itemMarks"))
+            continue;
+        for (QQuickItem* marks : layer->childItems()) {
+            for (QQuickItem* mark : marks->childItems()) {
+                if (mark->objectName() == name)
+                    return mark;
+            }
+        }
     }
     return nullptr;
 }
@@ -1206,7 +1213,8 @@ void EditorSceneTest::snapshotShowsBlockAlone()
     QVERIFY(text && text->property("text").toString() == QStringLiteral("Hello scene"));
     // The snapshot shows no editing marks.
     m_text->setIsSelected(true);
-    QVERIFY(!markOf(shown, QStringLiteral("selectionFrame"))->isVisible());
+    const QQuickItem* snapshotFrame = markOf(shown, QStringLiteral("selectionFrame"));
+    QVERIFY(!snapshotFrame || !snapshotFrame->isVisible());
     m_text->setIsSelected(false);
 
     m_text->takeSnapshot(false);
@@ -1241,9 +1249,9 @@ void EditorSceneTest::pageViewRunsWithoutEditor()
     QVERIFY(findItem(page, QStringLiteral("pageItem_%1").arg(m_masterNote->id())));
     // Outside editing no marks show, also for a selected item.
     m_text->setIsSelected(true);
-    QVERIFY(!markOf(findItem(page, QStringLiteral("pageItem_%1").arg(m_text->id())),
-                    QStringLiteral("selectionFrame"))
-                 ->isVisible());
+    const QQuickItem* frame =
+        markOf(findItem(page, QStringLiteral("pageItem_%1").arg(m_text->id())), QStringLiteral("selectionFrame"));
+    QVERIFY(!frame || !frame->isVisible());
     m_text->setIsSelected(false);
 }
 

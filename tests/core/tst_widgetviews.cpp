@@ -332,7 +332,12 @@ void WidgetViewsTest::everyKindHasItsView()
     }
     QTRY_VERIFY(find(block, view));
     QVERIFY(find(block, view)->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!find(block, QStringLiteral("busyFrame"))->isVisible(), 15000);
+    // The busy frame is made only while the view loads.
+    const auto busy = [&] {
+        const QQuickItem* frame = find(block, QStringLiteral("busyFrame"));
+        return frame && frame->isVisible();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!busy(), 15000);
 }
 
 void WidgetViewsTest::chipsShowValues_data()

@@ -19,6 +19,7 @@
 #include "CPage.h"
 #include "CPageItemsModel.h"
 #include "CProject.h"
+#include "CSceneFrameGate.h"
 #include "CSceneItemInfo.h"
 #include "CScriptAdaptor.h"
 #include "CStyle.h"
@@ -89,6 +90,7 @@ void CSceneHelper::registerTypes()
     qmlRegisterType<CTextColumnsItem>("Quillora.Scene", 1, 0, "TextColumns");
     qmlRegisterType<CAudioLevels>("Quillora.Scene", 1, 0, "AudioLevels");
     qmlRegisterType<CGradientItem>("Quillora.Scene", 1, 0, "GradientFill");
+    qmlRegisterType<CSceneFrameGate>("Quillora.Scene", 1, 0, "FrameGate");
 }
 
 QObject* CSceneHelper::magazine() const

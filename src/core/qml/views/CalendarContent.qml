@@ -26,6 +26,9 @@ ContentBase {
     readonly property var events: content ? eventDays(content.activeDateList) : ({})
     property var start: null
     property var end: null
+    // The selection as keys, which the day cells compare as text: ISO dates sort as the days do.
+    readonly property string startKey: start !== null ? key(start) : ""
+    readonly property string endKey: end !== null ? key(end) : ""
 
     objectName: "calendarContent"
 
@@ -35,8 +38,13 @@ ContentBase {
     function validIso(text) {
         return /^\d{4}-\d{2}-\d{2}/.test(text || "");
     }
+    // "yyyy-MM-dd" of a day, of its parts (month 1-12). Made here rather than by Qt.formatDate,
+    // which turns the date through the time zone every time: a month has 42 cells.
+    function dayKey(year, month, day) {
+        return year + (month < 10 ? "-0" : "-") + month + (day < 10 ? "-0" : "-") + day;
+    }
     function key(day) {
-        return Qt.formatDate(day, "yyyy-MM-dd");
+        return dayKey(day.getFullYear(), day.getMonth() + 1, day.getDate());
     }
     function eventDays(text) {
         const result = {};
@@ -46,12 +54,6 @@ ContentBase {
                 result[value.substring(0, 10)] = true;
         });
         return result;
-    }
-    function sameDay(a, b) {
-        return a !== null && b !== null && key(a) === key(b);
-    }
-    function inInterval(day) {
-        return start !== null && end !== null && day >= start && day <= end;
     }
 
     function choose(day) {
@@ -95,6 +97,9 @@ ContentBase {
                                                                                                : ListView.Horizontal
         snapMode: ListView.SnapOneItem
         highlightRangeMode: ListView.StrictlyEnforceRange
+        // One month shows at a time: the months around it are made as the list moves to them,
+        // not kept made in advance (each is some two hundred items).
+        cacheBuffer: 0
         model: calendar.monthCount
         // Today's month first in view, else the first month.
         currentIndex: Math.max(0, Math.min(calendar.monthCount - 1,
@@ -181,11 +186,13 @@ ContentBase {
                             calendar.choose(date);
                     }
                     delegate: Rectangle {
-                        objectName: model.month === grid.month ? "day_" + calendar.key(model.date) : ""
-                        readonly property bool selected: calendar.sameDay(model.date, calendar.start)
-                                                         || calendar.sameDay(model.date, calendar.end)
-                                                         || calendar.inInterval(model.date)
-                        readonly property bool event: calendar.events[calendar.key(model.date)] === true
+                        // The day from the model's numbers: its date would go through the time zone.
+                        readonly property string key: calendar.dayKey(model.year, model.month + 1, model.day)
+                        objectName: model.month === grid.month ? "day_" + key : ""
+                        readonly property bool selected: key === calendar.startKey || key === calendar.endKey
+                                                         || calendar.startKey !== "" && calendar.endKey !== ""
+                                                            && key > calendar.startKey && key < calendar.endKey
+                        readonly property bool event: calendar.events[key] === true
                         readonly property int fill: calendar.content ? calendar.content.calendarEventFill : 0
                         radius: calendar.content && calendar.content.roundRect ? Math.min(width, height) / 2 : 0
                         color: selected ? (calendar.content ? calendar.content.selectedColor : "#1e88e5")

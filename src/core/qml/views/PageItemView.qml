@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import Quillora.Runtime 1.0
 import Quillora.Scene 1.0
+import "ContentKinds.js" as Kinds
 
 // One page item (a group or a block) at its geometry relative to its parent (the layer of
 // its page or group): x and width are fractions of the parent's width, y and height of its
@@ -17,10 +18,13 @@ import Quillora.Scene 1.0
 //   snapshotView  drawn alone at snapshotWidth x snapshotHeight, at 0,0 (snapshot mode)
 //   info          the ItemInfo that follows the item (read-only)
 //
-// Its object name is "pageItem_<id>"; its marks are named "boundingBox", "highlightFrame",
-// "outsideShade" and "selectionFrame" (with "resizeHandle"), its content loader
-// "contentLoader" (the kind's <Kind>Content.qml, a "variableChip" or a "placeholder"), the
-// frame of a heavy view still loading "busyFrame", its user QML loader "userQml".
+// Its object name is "pageItem_<id>"; its marks (ItemMarks.qml, made once the item is edited)
+// are named "boundingBox", "highlightFrame", "outsideShade" and "selectionFrame" (with
+// "resizeHandle"), its content loader "contentLoader" (the kind's <Kind>Content.qml, a
+// "variableChip" or a "placeholder"), the frame of a view still loading "busyFrame", its user
+// QML loader "userQml". What an item needs only sometimes (marks, the edit area, the texture,
+// the busy frame, the turns about x and y) is made only when it is needed: a page in play
+// makes many items at once, and its first frame waits for all of them.
 Item {
     id: itemView
 
@@ -64,24 +68,16 @@ Item {
     z: pageItem ? pageItem.zOrder : 0
     rotation: pageItem ? pageItem.rotationZ : 0
     scale: (pageItem ? pageItem.scale : 1) * pinchScale
-    // Turns about the x and y axes; their origins lie off the centre by the origin offsets,
-    // fractions of half the item's size.
-    transform: [
-        Rotation {
-            objectName: "rotationX"
-            axis { x: 1; y: 0; z: 0 }
-            angle: itemView.pageItem ? itemView.pageItem.rotationX : 0
-            origin.x: itemView.width * (1 + (itemView.pageItem ? itemView.pageItem.rotationXOriginX : 0)) / 2
-            origin.y: itemView.height * (1 + (itemView.pageItem ? itemView.pageItem.rotationXOriginY : 0)) / 2
-        },
-        Rotation {
-            objectName: "rotationY"
-            axis { x: 0; y: 1; z: 0 }
-            angle: itemView.pageItem ? itemView.pageItem.rotationY : 0
-            origin.x: itemView.width * (1 + (itemView.pageItem ? itemView.pageItem.rotationYOriginX : 0)) / 2
-            origin.y: itemView.height / 2
-        }
-    ]
+    // Turns about the x and y axes (ItemTurn.qml), made the first time the item is turned so.
+    readonly property bool turned: pageItem !== null && (pageItem.rotationX !== 0 || pageItem.rotationY !== 0)
+    onTurnedChanged: makeTurns()
+    function makeTurns() {
+        if (!turned || transform.length > 0)
+            return;
+        const turn = Qt.createComponent("ItemTurn.qml");
+        transform = [turn.createObject(itemView, {"owner": itemView, "aboutY": false}),
+                     turn.createObject(itemView, {"owner": itemView, "aboutY": true})];
+    }
     visible: pageItem !== null && (shown || editing || snapshotView)
 
     ItemInfo {
@@ -101,8 +97,20 @@ Item {
         dragX = 0;
         dragY = 0;
         pinchScale = 1;
+        if (editing)
+            edited = true;
     }
+    // The item has been edited: its marks and edit area, once made, stay (hidden and idle
+    // outside editing), so that leaving and entering play does not make them anew.
+    property bool edited: false
+    // Outside editing the views wait for the page's first frame, which then shows the blocks'
+    // frames at once however many there are; the item's ticket of its view's PageView's gate.
+    property int frameTicket: -1
+    readonly property bool afterFirstFrame: frameTicket >= 0 && (view === null || view.frameGate.passed >= frameTicket)
     Component.onCompleted: {
+        edited = editing;
+        makeTurns();
+        frameTicket = view ? view.frameGate.ticket() : 0;
         if (itemView.snapshotSource && itemView.view)
             itemView.view.enterSnapshot(itemView);
     }
@@ -111,70 +119,27 @@ Item {
             itemView.view.leaveSnapshot(itemView);
     }
 
-    // The view of each widget kind, by kind number. The non-visual kinds (19-26) have none:
-    // they show a chip while editing and nothing in play.
-    readonly property var contentViews: [
-        "TextContent.qml", "GalleryContent.qml", "AudioContent.qml", "WebContent.qml",
-        "YouTubeContent.qml", "MapContent.qml", "VideoContent.qml", "AnimationContent.qml",
-        "CameraContent.qml", "PdfContent.qml", "DioramaContent.qml", "Model3DContent.qml",
-        "ChartsContent.qml", "TableContent.qml", "ControlsContent.qml", "CalendarContent.qml",
-        "RecordContent.qml", "ComponentContent.qml", "PdfViewerContent.qml"
-    ]
-    // Kinds whose views load off the first frame (Chromium, Qt 3D, charts, PDF rendering).
-    readonly property var heavyKinds: [3, 4, 5, 7, 11, 12, 18]
-    readonly property bool heavy: itemInfo.isBlock && heavyKinds.indexOf(itemInfo.widgetKind) >= 0
-    // The style's overlay blend modes other than normal, by the effects' names for them.
-    readonly property var blendModes: ({
-        "addition": "addition", "average": "average", "color": "color", "darken": "darken",
-        "difference": "difference", "lighten": "lighten", "multiply": "multiply",
-        "saturation": "saturation", "screen": "screen", "substract": "subtract"
-    })
-
-    // A visual block with nothing to show (no file, no address) has no view.
-    function hasSubject(kind, content, fileCount) {
-        if (!content)
-            return false;
-        switch (kind) {
-        case 1:
-        case 6:
-            return fileCount > 0;
-        case 2:
-            return content.audioFile !== "";
-        case 3:
-            return content.webUrl !== "" || content.webArchive !== "" || content.snapshot !== "";
-        case 4:
-            return content.webVideoUrl !== "";
-        case 7:
-            return content.imagesList !== "" || fileCount > 0;
-        case 9:
-            return content.imagesList !== "";
-        case 11:
-            return content.modelFilename !== "";
-        case 18:
-            return content.pdfFile !== "" || fileCount > 0;
-        default:
-            return true;
-        }
-    }
-
-    function contentSource(kind, content, fileCount, editing) {
-        if (kind >= 19 && kind <= 26)
-            return editing ? "VariableChip.qml" : "";
-        if (kind < 0 || kind >= contentViews.length)
-            return editing ? "PlaceholderContent.qml" : "";
-        if (!hasSubject(kind, content, fileCount))
-            return editing ? "PlaceholderContent.qml" : "";
-        return contentViews[kind];
-    }
+    readonly property bool heavy: itemInfo.isBlock && Kinds.isHeavy(itemInfo.widgetKind)
+    // The file of the block's view (or chip, or placeholder), "" for none.
+    readonly property string contentFile: itemInfo.isBlock ? Kinds.contentSource(itemInfo.widgetKind, itemInfo.content,
+                                                                                 itemInfo.files.length, editing) : ""
+    // Outside editing every view comes after the page's first frame, and so do the heavy views
+    // (web, 3D, charts, PDF) always; a snapshot's own view is grabbed, so its light views load at
+    // once.
+    readonly property bool deferred: heavy || !editing && !snapshotView
 
     // What the item shows, faded by the style's opacity; hidden items show faintly in editing.
     Item {
         id: body
         objectName: "itemBody"
-        anchors.fill: parent
         opacity: (itemView.itemStyle ? itemView.itemStyle.pageItemOpacity : 1) * (itemView.shown ? 1 : 0.35)
         clip: itemView.pageItem !== null && itemView.pageItem.clip
-        transform: Translate { x: itemView.dragX; y: itemView.dragY }
+        // Moved by the drag's shift rather than anchored, so that no item carries a transform
+        // for a drag that seldom happens.
+        x: itemView.dragX
+        y: itemView.dragY
+        width: itemView.width
+        height: itemView.height
         // The style's effects are shaders, which the software scene lacks: there an effect
         // layer would draw nothing at all, so the item is drawn without blur, mask or shadow
         // and its overlay image as in the normal blend mode.
@@ -185,7 +150,7 @@ Item {
         readonly property url overlaySource: itemView.itemStyle ? scene.mediaUrl(itemView.itemStyle.pageItemOverlayMedia) : ""
         // The overlay image's blend mode as the effects name it, empty for the normal one.
         readonly property string blendMode: effects && itemView.itemStyle && overlaySource.toString() !== ""
-                                            ? itemView.blendModes[itemView.itemStyle.pageItemOverlayBlendMode] || "" : ""
+                                            ? Kinds.blendMode(itemView.itemStyle.pageItemOverlayBlendMode) : ""
         // The style's mask image keeps the item only where the image is opaque.
         readonly property url itemMaskSource: effects && itemView.itemStyle ? scene.mediaUrl(itemView.itemStyle.pageItemMaskMedia) : ""
         // The style's drop shadow: none in a fully transparent colour, or without spread and offset.
@@ -236,33 +201,20 @@ Item {
             }
         }
 
-        // The background image is the item's texture: the texture offsets (fractions of the
-        // size) slide it, and it wraps around, so that a sliding texture never shows a gap.
-        Item {
+        // The background image is the item's texture (sliding and wrapping with the texture offsets).
+        Loader {
             id: backgroundTexture
-            objectName: "backgroundTexture"
             anchors.fill: parent
             readonly property url source: itemView.itemStyle ? scene.mediaUrl(itemView.itemStyle.pageItemBackgroundMedia) : ""
-            readonly property real offsetX: itemView.pageItem ? itemView.pageItem.textureX : 0
-            readonly property real offsetY: itemView.pageItem ? itemView.pageItem.textureY : 0
-            readonly property bool sliding: offsetX !== 0 || offsetY !== 0
-            clip: sliding
-            visible: source.toString() !== ""
+            active: source.toString() !== ""
             // Rounded corners cut the texture as they cut the background colour.
-            layer.enabled: visible && body.effects && background.radius > 0
+            layer.enabled: active && body.effects && background.radius > 0
             layer.effect: RoundedCut { radius: background.radius }
-
-            Repeater {
-                model: backgroundTexture.source.toString() === "" ? 0 : backgroundTexture.sliding ? 4 : 1
-                Image {
-                    x: (backgroundTexture.offsetX - Math.floor(backgroundTexture.offsetX) - index % 2) * width
-                    y: (backgroundTexture.offsetY - Math.floor(backgroundTexture.offsetY) - (index >> 1)) * height
-                    width: backgroundTexture.width
-                    height: backgroundTexture.height
-                    asynchronous: true
-                    source: backgroundTexture.source
-                    fillMode: itemView.itemStyle ? itemView.itemStyle.pageItemBackgroundFillMode : Image.Stretch
-                }
+            sourceComponent: ItemTexture {
+                source: backgroundTexture.source
+                fillMode: itemView.itemStyle ? itemView.itemStyle.pageItemBackgroundFillMode : Image.Stretch
+                offsetX: itemView.pageItem ? itemView.pageItem.textureX : 0
+                offsetY: itemView.pageItem ? itemView.pageItem.textureY : 0
             }
         }
 
@@ -424,12 +376,8 @@ Item {
             objectName: "contentLoader"
             anchors.fill: parent
             active: itemInfo.isBlock
-            // Outside editing every view comes after the page's first frame, which shows the
-            // blocks' frames at once however many there are; a snapshot's own view is grabbed, so
-            // its light views load at once.
-            asynchronous: itemView.heavy || !itemView.editing && !itemView.snapshotView
-            source: itemInfo.isBlock ? itemView.contentSource(itemInfo.widgetKind, itemInfo.content,
-                                                             itemInfo.files.length, itemView.editing) : ""
+            asynchronous: itemView.deferred
+            source: !itemView.deferred || itemView.afterFirstFrame ? itemView.contentFile : ""
             // The mode first: a view reacts to its content at once, as editing or as play.
             onLoaded: {
                 item.itemView = itemView;
@@ -441,39 +389,15 @@ Item {
 
         // Until a view loading off the first frame stands, its block shows a neutral frame: for
         // a heavy view with the kind's name and a busy mark, or the block's snapshot.
-        Rectangle {
-            id: busyFrame
-            objectName: "busyFrame"
+        Loader {
+            id: busyCover
             anchors.fill: parent
-            color: "#eceff1"
-            readonly property string snapshotName: itemInfo.content && itemInfo.widgetKind === 3
-                                                   ? itemInfo.content.snapshot : ""
-            visible: contentLoader.asynchronous && contentLoader.source.toString() !== ""
-                     && (contentLoader.status !== Loader.Ready || contentLoader.item.ready === false)
-
-            // Made only while shown: the light views stand a few frames after the page.
-            Loader {
-                anchors.fill: parent
-                active: busyFrame.visible && itemView.heavy
-                sourceComponent: busyFrame.snapshotName !== "" ? busySnapshot : busyNote
-            }
-            Component {
-                id: busySnapshot
-                Image {
-                    objectName: "busySnapshot"
-                    asynchronous: true
-                    source: scene.mediaUrl(busyFrame.snapshotName)
-                    fillMode: Image.PreserveAspectCrop
-                    visible: status === Image.Ready
-                }
-            }
-            Component {
-                id: busyNote
-                FramedNote {
-                    title: itemInfo.kindName
-                    busy: true
-                    lineWidth: itemView.lineWidth
-                }
+            active: itemView.deferred && itemView.contentFile !== ""
+                    && (contentLoader.status !== Loader.Ready || contentLoader.item.ready === false)
+            source: itemView.heavy ? "BusyCover.qml" : "BusyFrame.qml"
+            onLoaded: {
+                if (itemView.heavy)
+                    item.itemView = itemView;
             }
         }
 
@@ -488,47 +412,13 @@ Item {
 
         // In editing, a press selects the item and a drag moves the selected items. Below the
         // items of a group, so that those take their own presses.
-        MouseArea {
-            id: editArea
-            objectName: "editArea"
+        Loader {
             anchors.fill: parent
-            enabled: itemView.editing
-            hoverEnabled: false
-            preventStealing: true
-
-            property point pressPoint
-            property point startPosition
-            property bool dragging: false
-
-            onPressed: {
-                pressPoint = mapToItem(itemView.parent, mouse.x, mouse.y);
-                startPosition = Qt.point(itemView.x, itemView.y);
-                dragging = false;
-                itemView.view.itemPressed(itemView.pageItem, mouse.modifiers);
+            active: itemView.edited
+            sourceComponent: ItemEditArea {
+                owner: itemView
+                info: itemInfo
             }
-            onPositionChanged: {
-                if (!itemInfo.selected || itemView.containerWidth <= 0 || itemView.containerHeight <= 0)
-                    return;
-                const point = mapToItem(itemView.parent, mouse.x, mouse.y);
-                const dx = point.x - pressPoint.x;
-                const dy = point.y - pressPoint.y;
-                const threshold = Qt.styleHints.startDragDistance / Math.max(0.01, itemView.view.viewScale);
-                if (!dragging && Math.abs(dx) < threshold && Math.abs(dy) < threshold)
-                    return;
-                dragging = true;
-                const target = itemView.snapped(startPosition.x + dx, startPosition.y + dy);
-                const rx = (target.x - itemView.x) / itemView.containerWidth;
-                const ry = (target.y - itemView.y) / itemView.containerHeight;
-                if (rx !== 0 || ry !== 0)
-                    itemView.view.itemMoveRequested(itemView.pageItem, rx, ry);
-            }
-            onReleased: {
-                if (dragging)
-                    itemView.view.itemMoveFinished(itemView.pageItem);
-                dragging = false;
-            }
-            onCanceled: dragging = false
-            onDoubleClicked: itemView.view.itemDoubleClicked(itemView.pageItem)
         }
 
         Loader {
@@ -588,95 +478,18 @@ Item {
                                              : "transparent"
             visible: frameBorder.border.width > 0
         }
-
-        DropArea {
-            anchors.fill: parent
-            enabled: itemView.editing && itemInfo.isBlock && itemView.view.fileTypes !== null
-            onEntered: drag.accepted = drag.hasUrls && itemView.view.acceptsFiles(itemInfo.widgetKind, drag.urls)
-            onDropped: {
-                if (!drop.hasUrls || !itemView.view.acceptsFiles(itemInfo.widgetKind, drop.urls))
-                    return;
-                drop.acceptProposedAction();
-                itemView.view.filesDropped(itemView.pageItem, itemInfo.widgetKind, drop.urls);
-            }
-        }
     }
 
     // The editor's marks; their lines keep one screen pixel width at any scale.
     readonly property real lineWidth: 1 / Math.max(0.01, view ? view.viewScale : 1)
 
-    Rectangle {
-        objectName: "boundingBox"
+    Loader {
+        objectName: "itemMarks"
         anchors.fill: parent
-        color: "transparent"
-        border.width: itemView.lineWidth
-        border.color: "#9e9e9e"
-        visible: itemView.editing && itemView.view.showBoundingBoxes
-    }
-
-    Rectangle {
-        objectName: "outsideShade"
-        anchors.fill: parent
-        color: "#66000000"
-        visible: itemView.marksShown && itemInfo.highlightState === 2
-    }
-
-    Rectangle {
-        objectName: "highlightFrame"
-        anchors.fill: parent
-        color: "#1fff9800"
-        border.width: 2 * itemView.lineWidth
-        border.color: "#ff9800"
-        visible: itemView.marksShown && itemInfo.highlightState === 1
-    }
-
-    Rectangle {
-        id: selectionFrame
-        objectName: "selectionFrame"
-        anchors.fill: parent
-        anchors.margins: -itemView.lineWidth
-        color: "transparent"
-        border.width: 2 * itemView.lineWidth
-        border.color: itemView.master ? "#8e24aa" : "#1e88e5"
-        visible: itemView.marksShown && itemView.view.showSelection && itemInfo.selected
-
-        Rectangle {
-            id: resizeHandle
-            objectName: "resizeHandle"
-            readonly property real size: 9 * itemView.lineWidth
-            width: size
-            height: size
-            x: parent.width - size / 2
-            y: parent.height - size / 2
-            color: "white"
-            border.width: itemView.lineWidth
-            border.color: selectionFrame.border.color
-
-            MouseArea {
-                objectName: "resizeArea"
-                anchors.fill: parent
-                anchors.margins: -resizeHandle.size / 2
-                cursorShape: Qt.SizeFDiagCursor
-                preventStealing: true
-                property point pressPoint
-                property size startSize
-
-                onPressed: {
-                    pressPoint = mapToItem(itemView.parent, mouse.x, mouse.y);
-                    startSize = Qt.size(itemView.width, itemView.height);
-                }
-                onPositionChanged: {
-                    if (itemView.containerWidth <= 0 || itemView.containerHeight <= 0)
-                        return;
-                    const point = mapToItem(itemView.parent, mouse.x, mouse.y);
-                    const minimum = 4 * itemView.lineWidth;
-                    const width = Math.max(minimum, startSize.width + point.x - pressPoint.x);
-                    const height = Math.max(minimum, startSize.height + point.y - pressPoint.y);
-                    itemView.view.itemResizeRequested(itemView.pageItem, width / itemView.containerWidth,
-                                                      height / itemView.containerHeight,
-                                                      Qt.AlignLeft | Qt.AlignTop);
-                }
-            }
+        active: itemView.edited
+        sourceComponent: ItemMarks {
+            owner: itemView
+            info: itemInfo
         }
     }
 

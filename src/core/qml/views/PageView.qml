@@ -40,6 +40,8 @@ import Quillora.Scene 1.0
                                  suffixes: then files dragged onto a block while editing are
                                  accepted by suffix and reported by filesDropped
     darkMode           bool      (read-only) the project's dark mode is active
+    frameGate          FrameGate (read-only) outside editing the items' views start once the
+                                 frame that first shows the items has been swapped
     snapshotActive     bool      (read-only) a block is shown in snapshot mode
 
   Signals (editing only), sizes and moves relative to the item's parent (0..1):
@@ -77,6 +79,13 @@ Item {
 
     // The exclusive buttons of the page's controls blocks share it.
     readonly property QtObject buttonGroup: exclusiveButtons
+    // Holds the items' views back until the frame that first shows the items is on the screen.
+    readonly property QtObject frameGate: gate
+
+    FrameGate {
+        id: gate
+        item: pageView
+    }
 
     ButtonGroup {
         id: exclusiveButtons

@@ -1,0 +1,37 @@
+import QtQuick 2.15
+
+// What a block shows while its heavy view (web, 3D, charts, PDF) loads off the page's first
+// frame: a neutral frame with the kind's name and a busy mark, or the block's snapshot.
+//
+//   itemView  the PageItemView of the block (set by the loader)
+BusyFrame {
+    id: cover
+
+    property Item itemView: null
+    readonly property QtObject info: itemView ? itemView.info : null
+    readonly property string snapshotName: info && info.content && info.widgetKind === 3 ? info.content.snapshot : ""
+
+    Loader {
+        anchors.fill: parent
+        active: cover.info !== null
+        sourceComponent: cover.snapshotName !== "" ? busySnapshot : busyNote
+    }
+    Component {
+        id: busySnapshot
+        Image {
+            objectName: "busySnapshot"
+            asynchronous: true
+            source: scene.mediaUrl(cover.snapshotName)
+            fillMode: Image.PreserveAspectCrop
+            visible: status === Image.Ready
+        }
+    }
+    Component {
+        id: busyNote
+        FramedNote {
+            title: cover.info.kindName
+            busy: true
+            lineWidth: cover.itemView.lineWidth
+        }
+    }
+}

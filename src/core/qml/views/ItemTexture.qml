@@ -1,0 +1,34 @@
+import QtQuick 2.15
+
+// A page item's texture, its style's background image: the texture offsets (fractions of the
+// size) slide it, and it wraps around, so that a sliding texture never shows a gap. Made by
+// the item only when its style has a background image.
+//
+//   source    the image
+//   fillMode  how it fills the item
+//   offsetX, offsetY  the slide
+Item {
+    id: texture
+
+    property url source: ""
+    property int fillMode: Image.Stretch
+    property real offsetX: 0
+    property real offsetY: 0
+    readonly property bool sliding: offsetX !== 0 || offsetY !== 0
+
+    objectName: "backgroundTexture"
+    clip: sliding
+
+    Repeater {
+        model: texture.sliding ? 4 : 1
+        Image {
+            x: (texture.offsetX - Math.floor(texture.offsetX) - index % 2) * width
+            y: (texture.offsetY - Math.floor(texture.offsetY) - (index >> 1)) * height
+            width: texture.width
+            height: texture.height
+            asynchronous: true
+            source: texture.source
+            fillMode: texture.fillMode
+        }
+    }
+}
