@@ -835,6 +835,8 @@ private:
     // The script-change connection of the current object that keeps the actions count fresh.
     QMetaObject::Connection m_actionsCountConnection;
     bool m_resetInProgress = false;
+    // A step took rows out of the tree: the selection is made once when the step ends.
+    bool m_selectAfterStep = false;
     bool m_disableQmlContent = false;
     // The scroll values of the view area when play mode began.
     QPoint m_playModeScroll;
