@@ -1734,6 +1734,9 @@ void CEditor::delayedSelectOpenedPage()
     if (m_contentModel->isTakingRow()) {
         if (!m_selectAfterStep) {
             m_selectAfterStep = true;
+            // The tree would otherwise update its selection for every taken row.
+            if (QItemSelectionModel* model = ui->contentsTree->selectionModel())
+                model->clearSelection();
             // Normally the end of the step selects; this catches a step run outside the undo stack.
             QTimer::singleShot(0, this, [this] {
                 if (m_selectAfterStep)
@@ -2296,17 +2299,32 @@ void CEditor::requestPathsToBeDeleted(QStringList paths)
         if (!underListed && !remaining.contains(paths.at(i)))
             remaining << paths.at(i);
     }
+    // Only the pages that lose objects can have groups whose counts change; none of them goes
+    // itself (nothing below a removed object is listed).
+    QSet<quint32> touchedPages;
+    for (const QString& path : qAsConst(remaining)) {
+        const CBase* above = m_contentModel->baseByPath(path)->parentBase();
+        while (above && above->objectType() != CEnums::ObjectTypePage)
+            above = above->parentBase();
+        if (above)
+            touchedPages.insert(above->id());
+    }
     CUndoCommand* command = CAddRemoveItemCommand::remove(remaining, nullptr);
     if (!command)
         return;
     execCommand(command);
-    updateGroupChildCounts();
+    for (quint32 id : qAsConst(touchedPages)) {
+        if (CBase* page = m_project->baseById(id))
+            updateGroupChildCounts(page);
+    }
 }
 
-void CEditor::updateGroupChildCounts()
+void CEditor::updateGroupChildCounts(CBase* top)
 {
-    // One walk over the magazine: every group, on every page and nested page.
-    for (CBase::Container<CBase*>::iterator it(m_magazine, 0), end(nullptr, 1); it != end; ++it) {
+    // One walk over `top`: every group, nested pages included.
+    CBase::Container<CBase*>::iterator it(top, 0);
+    const CBase::Container<CBase*>::iterator end(top, -1);
+    for (; it != end; ++it) {
         if ((*it)->objectType() == CEnums::ObjectTypeGroup)
             static_cast<CBlockGroup*>(*it)->setChildElementCount((*it)->childCount());
     }
