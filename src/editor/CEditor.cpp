@@ -1551,6 +1551,9 @@ void CEditor::setMasterPageHaveSelectedItems(bool have)
 
 void CEditor::whenContentSelectionChanged()
 {
+    // The tree drops the taken rows from its selection one by one; the step's end selects once.
+    if (m_selectAfterStep)
+        return;
     QItemSelectionModel* model = ui->contentsTree->selectionModel();
     if (!model)
         return;
@@ -1656,15 +1659,27 @@ void CEditor::onShowBlocksChanged(bool showBlocks)
 
 void CEditor::makeUndoSelection(int commandIdx)
 {
-    if (m_resetInProgress)
+    // Rows taken during the step may hold the current object: something in the document is
+    // selected before this returns.
+    const bool mustSelect = m_selectAfterStep;
+    m_selectAfterStep = false;
+    const auto selectFirstPage = [this, mustSelect] {
+        if (mustSelect)
+            delayedSelectOpenedPage();
+    };
+    if (m_resetInProgress) {
+        selectFirstPage();
         return;
+    }
     if (commandIdx <= 0) {
         setSelectedPaths({masterPagePath()});
         return;
     }
     const auto* command = dynamic_cast<const CUndoCommand*>(m_undoStack->command(commandIdx - 1));
-    if (!command)
+    if (!command) {
+        selectFirstPage();
         return;
+    }
     QStringList paths;
     const QList<unsigned int> ids = command->selectIds();
     for (unsigned int id : ids) {
@@ -1673,6 +1688,8 @@ void CEditor::makeUndoSelection(int commandIdx)
     }
     if (!paths.isEmpty())
         setSelectedPaths(paths);
+    else
+        selectFirstPage();
 }
 
 // ---- delayed selection, displayed page and model reset ----
@@ -1712,6 +1729,22 @@ void CEditor::selectOpenedPage() { selectCurrentPage(); }
 
 void CEditor::delayedSelectOpenedPage()
 {
+    // Taken rows keep their objects alive until the step ends, and the step's own selection follows
+    // it at once: selecting the first page in between would switch the inspector and the tree twice.
+    if (m_contentModel->isTakingRow()) {
+        if (!m_selectAfterStep) {
+            m_selectAfterStep = true;
+            // The tree would otherwise update its selection for every taken row.
+            if (QItemSelectionModel* model = ui->contentsTree->selectionModel())
+                model->clearSelection();
+            // Normally the end of the step selects; this catches a step run outside the undo stack.
+            QTimer::singleShot(0, this, [this] {
+                if (m_selectAfterStep)
+                    makeUndoSelection(m_undoStack->index());
+            });
+        }
+        return;
+    }
     // Runs before every removed row: once the first page is selected and current, selecting it again
     // changes nothing but would walk the whole project for each row of a large delete.
     const QString first = QStringLiteral("0");
@@ -2266,17 +2299,32 @@ void CEditor::requestPathsToBeDeleted(QStringList paths)
         if (!underListed && !remaining.contains(paths.at(i)))
             remaining << paths.at(i);
     }
+    // Only the pages that lose objects can have groups whose counts change; none of them goes
+    // itself (nothing below a removed object is listed).
+    QSet<quint32> touchedPages;
+    for (const QString& path : qAsConst(remaining)) {
+        const CBase* above = m_contentModel->baseByPath(path)->parentBase();
+        while (above && above->objectType() != CEnums::ObjectTypePage)
+            above = above->parentBase();
+        if (above)
+            touchedPages.insert(above->id());
+    }
     CUndoCommand* command = CAddRemoveItemCommand::remove(remaining, nullptr);
     if (!command)
         return;
     execCommand(command);
-    updateGroupChildCounts();
+    for (quint32 id : qAsConst(touchedPages)) {
+        if (CBase* page = m_project->baseById(id))
+            updateGroupChildCounts(page);
+    }
 }
 
-void CEditor::updateGroupChildCounts()
+void CEditor::updateGroupChildCounts(CBase* top)
 {
-    // One walk over the magazine: every group, on every page and nested page.
-    for (CBase::Container<CBase*>::iterator it(m_magazine, 0), end(nullptr, 1); it != end; ++it) {
+    // One walk over `top`: every group, nested pages included.
+    CBase::Container<CBase*>::iterator it(top, 0);
+    const CBase::Container<CBase*>::iterator end(top, -1);
+    for (; it != end; ++it) {
         if ((*it)->objectType() == CEnums::ObjectTypeGroup)
             static_cast<CBlockGroup*>(*it)->setChildElementCount((*it)->childCount());
     }

@@ -693,8 +693,8 @@ private:
     void setupVideoSettings(QSettings& settings);
     void setupUserStyles(QSettings& settings);
     void setupViewToggles(QSettings& settings);
-    // Writes every group's child count after a deletion.
-    void updateGroupChildCounts();
+    // Writes the child count of every group in `top` (a page that lost objects), nested pages included.
+    void updateGroupChildCounts(CBase* top);
     void saveStyleGroup(const QString& styleGroup);
     bool loadStyleGroup(const QString& styleGroup);
     // Adds a property command under `parent` for every saved value of `object` that differs.
@@ -835,6 +835,8 @@ private:
     // The script-change connection of the current object that keeps the actions count fresh.
     QMetaObject::Connection m_actionsCountConnection;
     bool m_resetInProgress = false;
+    // A step took rows out of the tree: the selection is made once when the step ends.
+    bool m_selectAfterStep = false;
     bool m_disableQmlContent = false;
     // The scroll values of the view area when play mode began.
     QPoint m_playModeScroll;

@@ -66,7 +66,6 @@ CAddRemoveItemCommand::CAddRemoveItemCommand(const QString& path, CUndoCommand* 
         return;
     if (const CBase* parentBase = base->parentBase())
         m_parentPath = parentBase->path();
-    m_base = base->clone(1);
     m_row = base->row();
 }
 
@@ -212,21 +211,27 @@ bool CAddRemoveItemCommand::onlyRemoves(const QUndoCommand* command)
     return true;
 }
 
-CBase* CAddRemoveItemCommand::insert()
+bool CAddRemoveItemCommand::insert(CBase* object)
 {
     CEditorContentModel* contentModel = model();
-    if (!contentModel || !m_base)
-        return nullptr;
+    if (!contentModel || !object)
+        return false;
     // A parent path that no longer resolves must not fall back to the root.
     CBase* parent = contentModel->baseByPath(m_parentPath);
     if (!parent || (!m_parentPath.trimmed().isEmpty() && !contentModel->indexByPath(m_parentPath).isValid()))
+        return false;
+    return contentModel->insertItem(contentModel->indexOfItem(parent, 0), object, m_row) != nullptr;
+}
+
+CBase* CAddRemoveItemCommand::takeAtPath(const QString& path)
+{
+    CEditorContentModel* contentModel = model();
+    if (!contentModel)
         return nullptr;
-    CBase* clone = m_base->clone(1);
-    if (!contentModel->insertItem(contentModel->indexOfItem(parent, 0), clone, m_row)) {
-        delete clone;
+    const QModelIndex index = contentModel->indexByPath(path);
+    if (!index.isValid())
         return nullptr;
-    }
-    return clone;
+    return contentModel->takeRow(index.row(), index.parent());
 }
 
 bool CAddRemoveItemCommand::removeAtPath(const QString& path)
@@ -243,13 +248,24 @@ bool CAddRemoveItemCommand::removeAtPath(const QString& path)
 void CAddRemoveItemCommand::redoImplementation()
 {
     if (id() == RemoveItemCommandType) {
-        m_done = removeAtPath(m_path);
+        // The removed object itself waits here for an undo: no copy is made, and it comes back
+        // with its ids, scripts and state exactly as they were.
+        CBase* taken = takeAtPath(m_path);
+        m_done = taken != nullptr;
+        if (taken) {
+            delete m_base;
+            m_base = taken;
+        }
         return;
     }
-    CBase* inserted = insert();
-    m_done = inserted != nullptr;
-    if (!inserted)
+    if (!m_base)
         return;
+    CBase* inserted = m_base->clone(1);
+    m_done = insert(inserted);
+    if (!m_done) {
+        delete inserted;
+        return;
+    }
     // The inserted subtree's scripts start again, depth first, the inserted object last.
     CBase::Container<CBase*>::iterator it(inserted, 0);
     const CBase::Container<CBase*>::iterator end(inserted, -1);
@@ -270,8 +286,10 @@ void CAddRemoveItemCommand::undoImplementation()
     if (!m_done)
         return;
     m_done = false;
-    if (id() == RemoveItemCommandType)
-        insert(); // scripts of a restored object are not restarted
-    else
+    if (id() == RemoveItemCommandType) {
+        // Scripts of a restored object are not restarted. The document owns it again.
+        if (insert(m_base))
+            m_base = nullptr;
+    } else
         removeAtPath(childPath(m_parentPath, m_row));
 }

@@ -10,8 +10,9 @@
 class CBase;
 
 // The undoable insertion (id 7) or removal (id 6) of one object with everything inside it.
-// It keeps a clone with the object's ids and always puts fresh clones of it into the document,
-// so an object that comes back carries its former ids.
+// An insertion keeps a clone with the object's ids and always puts fresh clones of it into the
+// document; a removal keeps the removed object itself while it is out of the document and puts
+// that same object back. Either way an object that comes back carries its former ids.
 class CAddRemoveItemCommand : public CUpdatePageLayoutCommand
 {
     Q_DECLARE_TR_FUNCTIONS(CAddRemoveItemCommand)
@@ -49,11 +50,15 @@ protected:
     void redoImplementation() override;
 
 private:
-    CBase* insert();
+    // Puts `object` into the document at the command's place; false (the caller keeps it) when
+    // the place is gone or refuses it.
+    bool insert(CBase* object);
+    CBase* takeAtPath(const QString& path);
     bool removeAtPath(const QString& path);
 
     QString m_path;
     QString m_parentPath;
+    // Owned: an insertion's template, or a removal's object while it is out of the document.
     CBase* m_base = nullptr;
     unsigned int m_selectId = 0;
     int m_row = -1;

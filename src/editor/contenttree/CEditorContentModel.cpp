@@ -462,6 +462,27 @@ bool CEditorContentModel::removeRows(int row, int count, const QModelIndex& pare
     return true;
 }
 
+CBase* CEditorContentModel::takeRow(int row, const QModelIndex& parent)
+{
+    if (row < 0 || row >= rowCount(parent)) {
+        qCWarning(contentModelRw) << "takeRow: no row" << row << "under" << pathByIndex(parent);
+        return nullptr;
+    }
+    CBase* parentBase = baseByIndex(parent);
+    CBase* base = parentBase->childAt(row);
+    m_takingRow = true;
+    beginRemoveRows(parent, row, row);
+    m_takingRow = false;
+    if (m_lastAddedItem == base)
+        m_lastAddedItem = nullptr;
+    parentBase->takeChild(row);
+    endRemoveRows();
+    if (m_project)
+        m_project->updatePagesCount();
+    emitStructureChanged(parentBase->path());
+    return base;
+}
+
 bool CEditorContentModel::takeBases(const QList<CBase*>& bases)
 {
     for (CBase* base : bases) {

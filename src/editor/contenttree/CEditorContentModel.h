@@ -45,6 +45,11 @@ public:
     Qt::DropActions supportedDragActions() const override;
     // Refuses rows outside the parent's children.
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    // Removes one row as removeRows does, but hands the object over to the caller instead of
+    // deleting it (null for no such row). Views see the same removal.
+    CBase* takeRow(int row, const QModelIndex& parent);
+    // Whether the rows now being removed are taken, not deleted: their objects stay valid.
+    bool isTakingRow() const { return m_takingRow; }
     bool moveRows(const QModelIndex& sourceParent, int sourceRow, int count, const QModelIndex& destinationParent,
                   int destinationChild) override;
 
@@ -107,4 +112,5 @@ private:
     mutable std::vector<quint32> m_idTable;
     // The last id check found every id distinct, and no object came into the tree since.
     bool m_idsDistinct = false;
+    bool m_takingRow = false;
 };

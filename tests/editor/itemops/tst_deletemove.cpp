@@ -1,5 +1,7 @@
 #include "../selection/SelectionFixture.h"
 
+#include <QItemSelectionModel>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>
@@ -74,6 +76,58 @@ private slots:
         const int before = steps();
         editor()->deleteSelectedItems();
         QCOMPARE(steps(), before + (deleted ? 1 : 0));
+    }
+
+    void deleteKeepsTheObjectsForUndo_data()
+    {
+        QTest::addColumn<QStringList>("selection");
+        QTest::addColumn<QString>("selectedAfter");
+        QTest::addColumn<QString>("selectedTitle");
+        QTest::newRow("two blocks of the shown page select the group between them")
+            << QStringList{"1 0", "1 2"} << "1 0" << "G1";
+        QTest::newRow("two blocks of another page select the next one that stays")
+            << QStringList{"10 1", "10 3"} << "10 1" << "X2";
+        QTest::newRow("the only block of a nested group selects the group")
+            << QStringList{"1 1 0 0"} << "1 1 0" << "G2";
+    }
+
+    // One step, one change of the current object, and undo puts back the very objects removed.
+    void deleteKeepsTheObjectsForUndo()
+    {
+        QFETCH(QStringList, selection);
+        QFETCH(QString, selectedAfter);
+        QFETCH(QString, selectedTitle);
+        QVector<CBase*> removed;
+        QVector<quint32> ids;
+        for (const QString& path : qAsConst(selection)) {
+            removed << at(path);
+            ids << at(path)->id();
+        }
+        editor()->setSelectedPaths(selection);
+        QSignalSpy currentChanges(editor(), &CEditor::currentBaseChanged);
+        const int before = steps();
+        editor()->deleteSelectedItems();
+        QCOMPARE(steps(), before + 1);
+        QCOMPARE(currentChanges.count(), 1);
+        QCOMPARE(editor()->selectedPaths(), QStringList{selectedAfter});
+        QCOMPARE(at(selectedAfter)->title(), selectedTitle);
+        const auto* tree = editor()->findChild<QTreeView*>(QStringLiteral("contentsTree"));
+        QVERIFY(tree);
+        const QModelIndexList rows = tree->selectionModel()->selectedRows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(editor()->contentModel()->baseByIndex(rows.first()), at(selectedAfter));
+
+        for (int round = 0; round < 2; ++round) {
+            editor()->undoStack()->undo();
+            for (int i = 0; i < selection.size(); ++i) {
+                QCOMPARE(at(selection.at(i)), removed.at(i));
+                QCOMPARE(at(selection.at(i))->id(), ids.at(i));
+            }
+            editor()->undoStack()->redo();
+            for (CBase* object : qAsConst(removed))
+                QVERIFY(!object->parentBase());
+            QCOMPARE(editor()->selectedPaths(), QStringList{selectedAfter});
+        }
     }
 
     void requests_data()
