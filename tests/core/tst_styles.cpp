@@ -33,6 +33,8 @@ private slots:
     void systemFontFollowsTypography();
     void currentOsReachesTheBodyFont();
     void inheritedMediaBelongToTheOwner();
+    void ownValuesOfAnyRows_data();
+    void ownValuesOfAnyRows();
 };
 
 void StylesTest::valuesAreInheritedDownTheTree()
@@ -225,6 +227,65 @@ void StylesTest::inheritedMediaBelongToTheOwner()
     QVERIFY(block->filesRecursive().contains(QStringLiteral("song.mp3")));
     QVERIFY(page->filesRecursive().contains(QStringLiteral("page.png")));
     QVERIFY(!page->filesRecursive().contains(CStyle::inheritedValue()));
+}
+
+void StylesTest::ownValuesOfAnyRows_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::newRow("a low row, then a higher one") << kBackgroundColor << kBackgroundMedia;
+    QTest::newRow("a high row, then a lower one") << kBackgroundMedia << kBackgroundColor;
+    QTest::newRow("the last row, then the first") << -1 << 0;
+}
+
+// A style holds own values of any rows in any order; every other row still inherits, copies
+// take exactly the own ones, and a reset leaves none.
+void StylesTest::ownValuesOfAnyRows()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    CProject project(nullptr, false);
+    auto* page = new CPage(QStringLiteral("Page"));
+    QVERIFY(project.magazine()->insertChild(page, -1));
+    auto* block = new CBlock(CBlock::DelegateArticle, page);
+    CStyle* style = block->style();
+    if (first < 0)
+        first = style->propertiesCount() - 1;
+    const auto valueFor = [style](int row) {
+        switch (style->propertyType(row)) {
+        case QMetaType::Bool:
+            return QStringLiteral("true");
+        case QMetaType::Int:
+        case QMetaType::Double:
+            return QStringLiteral("3");
+        default:
+            return style->propertyHasFlag(row, PropertyRow::Color) ? QStringLiteral("#102030")
+                                                                   : QStringLiteral("own.png");
+        }
+    };
+    QVERIFY(!style->hasOwnValues());
+    QVERIFY(style->setProperty(first, valueFor(first)));
+    QVERIFY(style->hasOwnValue(first));
+    QVERIFY(!style->hasOwnValue(second));
+    QCOMPARE(style->getProperty(second), CInheritingGeneratedClass::inheritedValue());
+    QCOMPARE(style->effectiveValue(second), page->style()->effectiveValue(second));
+    QVERIFY(style->setProperty(second, valueFor(second)));
+    QVERIFY(style->hasOwnValue(second));
+    for (int row = 0; row < style->propertiesCount(); ++row) {
+        if (row != first && row != second)
+            QVERIFY2(!style->hasOwnValue(row), qPrintable(style->propertyName(row)));
+    }
+
+    CStyle copy(CEnums::ObjectTypeBlock);
+    copy.copyValues(style, true);
+    for (int row = 0; row < style->propertiesCount(); ++row) {
+        QCOMPARE(copy.hasOwnValue(row), style->hasOwnValue(row));
+        QCOMPARE(copy.getProperty(row), style->getProperty(row));
+    }
+
+    style->reset();
+    QVERIFY(!style->hasOwnValues());
+    QCOMPARE(style->getProperty(first), CInheritingGeneratedClass::inheritedValue());
 }
 
 QTEST_GUILESS_MAIN(StylesTest)

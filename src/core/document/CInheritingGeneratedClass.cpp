@@ -116,8 +116,10 @@ void CInheritingGeneratedClass::changeOwnValue(int index, const QVariant& value)
 {
     if (index < 0 || index >= propertiesCount())
         return;
-    if (m_own.size() < propertiesCount())
-        m_own.resize(propertiesCount());
+    // Only as far as the highest own value: most styles of a large project set a few low
+    // rows, and a slot for every row cost a load more in allocation than the values.
+    if (m_own.size() <= index)
+        m_own.resize(index + 1);
     if (m_own.at(index) == value && m_own.at(index).isValid() == value.isValid())
         return;
     const QVariant before = effectiveValue(index);

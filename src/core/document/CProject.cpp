@@ -199,14 +199,14 @@ void CProject::clearModel()
         m_idOf.insert(m_magazine, magazineId);
         if (m_magazine->holdsScripts())
             m_scriptOwners.insert(m_magazine);
+        // A page about to be destroyed is not told of its new level or of the values its
+        // styles would now inherit: nobody could read them, and telling every style of a large
+        // project cost a fifth of the clear.
         while (m_magazine->childCount() > 0) {
             CBase* page = m_magazine->m_children.takeFirst();
             page->m_parent = nullptr;
             page->setRoot(page);
             page->setParent(nullptr);
-            page->parentChanged();
-            if (CStyle* style = page->styleIfMade())
-                style->inheritanceChanged();
             emit m_magazine->childrenChanged();
             delete page;
         }

@@ -268,6 +268,10 @@ void CScriptEngine::rebuild()
         if (!bound || !bound->owner() || bound->owner()->project() != m_project)
             unbindAdaptor(adaptor);
     }
+    // When a project is cleared its adaptors go one by one: held at their size, the sets are
+    // not rehashed smaller at every step of that.
+    m_watched.reserve(m_watched.size());
+    m_bindings.reserve(m_bindings.size());
 }
 
 int CScriptEngine::listeningCount() const
