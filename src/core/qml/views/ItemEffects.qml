@@ -21,7 +21,8 @@ Item {
     property int maskFillMode: Image.Stretch
     property url itemMaskSource: ""
     property int itemMaskFillMode: Image.Stretch
-    // A fully transparent colour: no shadow.
+    // The item decides whether its style casts a shadow.
+    property bool shadowed: false
     property color shadowColor: "transparent"
     property int shadowRadius: 0
     property int shadowSamples: 9
@@ -33,7 +34,6 @@ Item {
     readonly property bool evenBlur: blurRadius > 0 && !masked
     readonly property bool maskedBlur: blurRadius > 0 && masked
     readonly property bool itemMasked: itemMaskSource.toString() !== ""
-    readonly property bool shadowed: shadowColor.a > 0 && (shadowRadius > 0 || shadowX !== 0 || shadowY !== 0)
 
     readonly property var afterBlend: blends ? blend : source
     readonly property var afterBlur: evenBlur ? evenBlurStage : maskedBlur ? maskedBlurStage : afterBlend

@@ -170,7 +170,8 @@ Item {
             maskFillMode: itemView.itemStyle.pageItemEffectFillMode
             itemMaskSource: body.itemMaskSource
             itemMaskFillMode: itemView.itemStyle.pageItemMaskFillMode
-            shadowColor: body.shadowed ? body.shadowColor : "transparent"
+            shadowed: body.shadowed
+            shadowColor: body.shadowColor
             shadowRadius: itemView.itemStyle.pageItemDropShadowRadius
             shadowSamples: itemView.itemStyle.pageItemDropShadowSamples
             shadowX: itemView.itemStyle.pageItemDropShadowHorizontalOffset
