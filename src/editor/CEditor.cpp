@@ -2291,19 +2291,18 @@ void CEditor::requestPathsToBeDeleted(QStringList paths)
         bases << base;
     }
     QStringList remaining;
+    QSet<quint32> touchedPages;
     for (int i = 0; i < bases.size(); ++i) {
         bool underListed = false;
         for (const CBase* above = bases.at(i)->parentBase();
              above && above->objectType() != CEnums::ObjectTypeProject && !underListed; above = above->parentBase())
             underListed = listed.contains(above);
-        if (!underListed && !remaining.contains(paths.at(i)))
-            remaining << paths.at(i);
-    }
-    // Only the pages that lose objects can have groups whose counts change; none of them goes
-    // itself (nothing below a removed object is listed).
-    QSet<quint32> touchedPages;
-    for (const QString& path : qAsConst(remaining)) {
-        const CBase* above = m_contentModel->baseByPath(path)->parentBase();
+        if (underListed || remaining.contains(paths.at(i)))
+            continue;
+        remaining << paths.at(i);
+        // Only the pages that lose objects can have groups whose counts change; none of them goes
+        // itself (nothing below a removed object is listed).
+        const CBase* above = bases.at(i)->parentBase();
         while (above && above->objectType() != CEnums::ObjectTypePage)
             above = above->parentBase();
         if (above)
