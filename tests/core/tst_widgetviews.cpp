@@ -34,7 +34,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <QtWebEngine>
+#include <QtWebEngine/QQuickWebEngineProfile>
 #include <cmath>
+#include <unistd.h>
 #include <memory>
 
 namespace {
@@ -253,6 +255,19 @@ void WidgetViewsTest::dragUp(QQuickItem* item, QPointF at, int reach)
 void WidgetViewsTest::initTestCase()
 {
     QVERIFY(g_webEngine);
+    // Starting the web engine adds no variable to the environment: an added one reallocates it
+    // while a render thread's GL driver may be reading it.
+    const auto count = [] {
+        int variables = 0;
+        while (environ[variables])
+            ++variables;
+        return variables;
+    };
+    char** const environment = environ;
+    const int variables = count();
+    QVERIFY(QQuickWebEngineProfile::defaultProfile());
+    QCOMPARE(environ, environment);
+    QCOMPARE(count(), variables);
     g_previous = qInstallMessageHandler(recordingHandler);
     // Every service a view may call stays on a closed loopback port.
     qputenv("QUILLORA_SERVICE_VIDEOEMBED", "http://127.0.0.1:9/embed/");

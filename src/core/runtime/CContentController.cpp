@@ -51,7 +51,7 @@ const bool g_sharedContexts = [] {
 // devices, with retries) on the thread that creates the player: seconds per audio or video
 // block. The views draw video through VideoOutput only, so those controls just get Qt's own
 // first choice on X11, made without the trial; an author's setting in the environment stays.
-const bool g_videoSinks = [] {
+const bool g_environment = [] {
     for (const char* name : {"QT_GSTREAMER_WINDOW_VIDEOSINK", "QT_GSTREAMER_WIDGET_VIDEOSINK"}) {
         if (!qEnvironmentVariableIsSet(name))
             qputenv(name, "xvimagesink");
@@ -60,6 +60,12 @@ const bool g_videoSinks = [] {
     // and wait for it: a player plays through a running sound server or not at all.
     if (!qEnvironmentVariableIsSet("JACK_NO_START_SERVER"))
         qputenv("JACK_NO_START_SERVER", "1");
+    // QtWebEngine sets this Mesa option when it starts, usually while a scene's render thread is
+    // drawing, and the GL driver reads the environment as it draws. Adding a variable then moves
+    // the environment under that reader, which crashes it; set to the same value here, while the
+    // process has one thread, the later write only replaces it in place.
+    if (!qEnvironmentVariableIsSet("force_s3tc_enable"))
+        qputenv("force_s3tc_enable", "true");
     return true;
 }();
 
@@ -78,7 +84,7 @@ CContentController::~CContentController() = default;
 void CContentController::prepare(QCoreApplication* app, CContentController::AppMode mode)
 {
     Q_UNUSED(g_sharedContexts)
-    Q_UNUSED(g_videoSinks)
+    Q_UNUSED(g_environment)
     if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts))
         qCWarning(lcController) << "Qt::AA_ShareOpenGLContexts is not set; web views in QML will fail";
     if (!m_instance)
