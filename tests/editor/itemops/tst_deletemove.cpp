@@ -168,6 +168,38 @@ private slots:
         QCOMPARE(g1->childElementCount(), 1);
     }
 
+    void groupCountsFollowUndoAndRedo_data()
+    {
+        QTest::addColumn<QStringList>("selection");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("countWhileDeleted");
+        QTest::addColumn<int>("countWhilePresent");
+        QTest::newRow("the only block of a nested group") << QStringList{"1 1 0 0"} << "1 1 0" << 0 << 1;
+        QTest::newRow("the group around it when that block goes") << QStringList{"1 1 0 0"} << "1 1" << 1 << 1;
+        QTest::newRow("a nested group with its block") << QStringList{"1 1 0"} << "1 1" << 0 << 1;
+    }
+
+    // Every step that takes objects out or puts them back leaves the counts of the groups around
+    // them as they are in the document.
+    void groupCountsFollowUndoAndRedo()
+    {
+        QFETCH(QStringList, selection);
+        QFETCH(QString, group);
+        QFETCH(int, countWhileDeleted);
+        QFETCH(int, countWhilePresent);
+        auto* watched = qobject_cast<CBlockGroup*>(at(group));
+        QVERIFY(watched);
+        editor()->requestPathsToBeDeleted(selection);
+        QCOMPARE(watched->childElementCount(), countWhileDeleted);
+        for (int round = 0; round < 2; ++round) {
+            editor()->undoStack()->undo();
+            QCOMPARE(watched->childElementCount(), countWhilePresent);
+            QCOMPARE(watched->childElementCount(), watched->childCount());
+            editor()->undoStack()->redo();
+            QCOMPARE(watched->childElementCount(), countWhileDeleted);
+        }
+    }
+
     void arrows_data()
     {
         QTest::addColumn<QString>("current");
