@@ -1551,8 +1551,9 @@ void CEditor::setMasterPageHaveSelectedItems(bool have)
 
 void CEditor::whenContentSelectionChanged()
 {
-    // The tree drops the taken rows from its selection one by one; the step's end selects once.
-    if (m_selectAfterStep)
+    // The tree drops the taken rows from its selection one by one, the first of them before the
+    // editor hears that rows are being taken; the step's end selects once.
+    if (m_selectAfterStep || m_contentModel->isTakingRow())
         return;
     QItemSelectionModel* model = ui->contentsTree->selectionModel();
     if (!model)

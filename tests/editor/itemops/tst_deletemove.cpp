@@ -91,7 +91,8 @@ private slots:
             << QStringList{"1 1 0 0"} << "1 1 0" << "G2";
     }
 
-    // One step, one change of the current object, and undo puts back the very objects removed.
+    // One step, one change of the current object, one selection, and undo puts back the very
+    // objects removed.
     void deleteKeepsTheObjectsForUndo()
     {
         QFETCH(QStringList, selection);
@@ -105,10 +106,25 @@ private slots:
         }
         editor()->setSelectedPaths(selection);
         QSignalSpy currentChanges(editor(), &CEditor::currentBaseChanged);
+        // What each selection of the editor names when it is made.
+        QStringList selectedTitles;
+        const QMetaObject::Connection watching =
+            connect(editor(), &CEditor::selectedPathsChanged, this, [this, &selectedTitles](const QStringList& paths) {
+                QStringList titles;
+                for (const QString& path : paths)
+                    titles << (at(path) ? at(path)->title() : QStringLiteral("(none)"));
+                selectedTitles << titles.join(QLatin1Char(','));
+            });
         const int before = steps();
         editor()->deleteSelectedItems();
         QCOMPARE(steps(), before + 1);
         QCOMPARE(currentChanges.count(), 1);
+        // The editor's own selection goes straight to the neighbour: never to what is left of the
+        // old selection while its rows are being taken.
+        disconnect(watching);
+        QVERIFY(!selectedTitles.isEmpty());
+        for (const QString& titles : qAsConst(selectedTitles))
+            QCOMPARE(titles, selectedTitle);
         QCOMPARE(editor()->selectedPaths(), QStringList{selectedAfter});
         QCOMPARE(at(selectedAfter)->title(), selectedTitle);
         const auto* tree = editor()->findChild<QTreeView*>(QStringLiteral("contentsTree"));
