@@ -1551,8 +1551,9 @@ void CEditor::setMasterPageHaveSelectedItems(bool have)
 
 void CEditor::whenContentSelectionChanged()
 {
-    // The tree drops the taken rows from its selection one by one; the step's end selects once.
-    if (m_selectAfterStep)
+    // The tree drops the taken rows from its selection one by one, the first of them before the
+    // editor hears that rows are being taken; the step's end selects once.
+    if (m_selectAfterStep || m_contentModel->isTakingRow())
         return;
     QItemSelectionModel* model = ui->contentsTree->selectionModel();
     if (!model)
@@ -2291,7 +2292,6 @@ void CEditor::requestPathsToBeDeleted(QStringList paths)
         bases << base;
     }
     QStringList remaining;
-    QSet<quint32> touchedPages;
     for (int i = 0; i < bases.size(); ++i) {
         bool underListed = false;
         for (const CBase* above = bases.at(i)->parentBase();
@@ -2300,33 +2300,13 @@ void CEditor::requestPathsToBeDeleted(QStringList paths)
         if (underListed || remaining.contains(paths.at(i)))
             continue;
         remaining << paths.at(i);
-        // Only the pages that lose objects can have groups whose counts change; none of them goes
-        // itself (nothing below a removed object is listed).
-        const CBase* above = bases.at(i)->parentBase();
-        while (above && above->objectType() != CEnums::ObjectTypePage)
-            above = above->parentBase();
-        if (above)
-            touchedPages.insert(above->id());
     }
+    // The removal brings the counts of the groups it touches up to date itself, on undo and
+    // redo as well.
     CUndoCommand* command = CAddRemoveItemCommand::remove(remaining, nullptr);
     if (!command)
         return;
     execCommand(command);
-    for (quint32 id : qAsConst(touchedPages)) {
-        if (CBase* page = m_project->baseById(id))
-            updateGroupChildCounts(page);
-    }
-}
-
-void CEditor::updateGroupChildCounts(CBase* top)
-{
-    // One walk over `top`: every group, nested pages included.
-    CBase::Container<CBase*>::iterator it(top, 0);
-    const CBase::Container<CBase*>::iterator end(top, -1);
-    for (; it != end; ++it) {
-        if ((*it)->objectType() == CEnums::ObjectTypeGroup)
-            static_cast<CBlockGroup*>(*it)->setChildElementCount((*it)->childCount());
-    }
 }
 
 void CEditor::on_commandLinkButtonItemUp_clicked()

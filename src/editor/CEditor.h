@@ -693,8 +693,6 @@ private:
     void setupVideoSettings(QSettings& settings);
     void setupUserStyles(QSettings& settings);
     void setupViewToggles(QSettings& settings);
-    // Writes the child count of every group in `top` (a page that lost objects), nested pages included.
-    void updateGroupChildCounts(CBase* top);
     void saveStyleGroup(const QString& styleGroup);
     bool loadStyleGroup(const QString& styleGroup);
     // Adds a property command under `parent` for every saved value of `object` that differs.

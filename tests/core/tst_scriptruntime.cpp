@@ -154,6 +154,8 @@ private slots:
     void entriesRunWithDelayAndRepeats();
     void entriesFollowChangesAndScriptingState();
     void adaptorsMadeOnFirstUseAreFollowed();
+    void bindingsFollowATakeAndItsReturn_data();
+    void bindingsFollowATakeAndItsReturn();
     void setPropertyEntries_data();
     void setPropertyEntries();
     void loopIsDetectedOnce();
@@ -706,6 +708,84 @@ void ScriptRuntimeTest::adaptorsMadeOnFirstUseAreFollowed()
 
     delete holder;
     delete video;
+}
+
+void ScriptRuntimeTest::bindingsFollowATakeAndItsReturn_data()
+{
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QStringList>("firingWhileOut");
+    QTest::newRow("the first holder") << "Holder 0" << QStringList{"0.2", "0.3"};
+    QTest::newRow("a group holding the middle holder") << "Order group" << QStringList{"0.1", "0.3"};
+    QTest::newRow("the last holder") << "Holder 2" << QStringList{"0.1", "0.2"};
+    QTest::newRow("the source of every entry") << "Start" << QStringList{};
+}
+
+// Entries on one event fire in document order of the objects holding them. Taking an object out
+// of the project and putting it back (a delete and its undo) leaves the bindings and their order
+// exactly as a rebuild of everything makes them.
+void ScriptRuntimeTest::bindingsFollowATakeAndItsReturn()
+{
+    QFETCH(QString, taken);
+    QFETCH(QStringList, firingWhileOut);
+    CScriptEngine* engine = m_project->scriptEngine();
+    CPage* page = m_pages[4];
+    QList<CBlock*> holders;
+    holders << addBlock(page, CBlock::DelegateArticle, QStringLiteral("Holder 0"));
+    auto* group = new CBlockGroup(page);
+    group->setTitle(QStringLiteral("Order group"));
+    holders << addBlock(group, CBlock::DelegateArticle, QStringLiteral("Holder 1"));
+    holders << addBlock(page, CBlock::DelegateArticle, QStringLiteral("Holder 2"));
+    for (int i = 0; i < holders.size(); ++i) {
+        CScriptEntry entry(CScriptEntry::SetProperty);
+        entry.setSource(CScriptObject(specOf(m_start), m_start->id()));
+        CScriptMethod event;
+        event.setName(QStringLiteral("eventItemClicked"));
+        entry.setEvent(event);
+        entry.setTarget(CScriptObject(specOf(m_inner), m_inner->id()));
+        QVERIFY(entry.setPropertyName(constant(QStringLiteral("x"))));
+        entry.setArgument(1, constant(QString::number(0.1 * (i + 1))));
+        holders.at(i)->scriptAdaptor()->addEntry(entry);
+    }
+    // The values the target takes, in order, for one event.
+    const auto firing = [this] {
+        m_inner->setX(0.9);
+        QSignalSpy writes(m_inner, &CPageItem::xChanged);
+        QMetaObject::invokeMethod(m_start->scriptAdaptor(), "eventItemClicked");
+        QStringList values;
+        for (const QList<QVariant>& write : qAsConst(writes))
+            values << QString::number(write.first().toDouble());
+        return values;
+    };
+    QTest::qWait(20); // the new objects joined the project: their entries bind on the next turn
+    const QStringList firingWhileIn{"0.1", "0.2", "0.3"};
+    QCOMPARE(engine->listeningCount(), firingWhileIn.size());
+    QCOMPARE(firing(), firingWhileIn);
+
+    const QHash<QString, CBase*> named{{QStringLiteral("Holder 0"), holders.at(0)},
+                                       {QStringLiteral("Order group"), group},
+                                       {QStringLiteral("Holder 2"), holders.at(2)},
+                                       {QStringLiteral("Start"), m_start}};
+    CBase* object = named.value(taken);
+    QVERIFY(object);
+    CBase* parent = object->parentBase();
+    const int row = object->row();
+    QCOMPARE(parent->takeChild(row), object);
+    QTest::qWait(20); // the engine follows structure changes on the next event-loop turn
+    QCOMPARE(engine->listeningCount(), firingWhileOut.size());
+    QCOMPARE(firing(), firingWhileOut);
+    engine->rebuild();
+    QCOMPARE(engine->listeningCount(), firingWhileOut.size());
+    QCOMPARE(firing(), firingWhileOut);
+
+    QVERIFY(parent->insertChild(object, row));
+    QTest::qWait(20);
+    QCOMPARE(engine->listeningCount(), firingWhileIn.size());
+    QCOMPARE(firing(), firingWhileIn);
+    engine->rebuild();
+    QCOMPARE(firing(), firingWhileIn);
+
+    delete group;
+    qDeleteAll(QList<CBlock*>{holders.first(), holders.last()});
 }
 
 void ScriptRuntimeTest::setPropertyEntries_data()

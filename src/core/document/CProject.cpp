@@ -98,6 +98,7 @@ void CProject::registerSubtree(CBase* base)
 
 void CProject::forgetSubtree(CBase* base)
 {
+    bool sharedId = false;
     CBase::Container<CBase*>::iterator it(base, 0);
     const CBase::Container<CBase*>::iterator end(base, -1);
     for (; it != end; ++it) {
@@ -105,11 +106,18 @@ void CProject::forgetSubtree(CBase* base)
         const auto found = m_idOf.find(*it);
         if (found == m_idOf.end())
             continue;
+        sharedId = sharedId || m_otherHolders.contains(found.value());
         leaveIdSlot(*it, found.value());
         m_idOf.erase(found);
     }
-    if (m_scriptEngine)
-        m_scriptEngine->scheduleRebuild();
+    // Objects that leave only take bindings with them, unless an id they carried passes to
+    // another object of the project: entries naming it may reach that one now.
+    if (m_scriptEngine) {
+        if (sharedId)
+            m_scriptEngine->scheduleRebuild();
+        else
+            m_scriptEngine->scheduleDrop();
+    }
 }
 
 void CProject::scriptEntriesChanged(CBase* owner)

@@ -31,6 +31,14 @@ bool CScriptBinding::connectSource()
     return QMetaObject::connect(m_source, signal, this, slot, Qt::DirectConnection);
 }
 
+void CScriptBinding::reconnectSource()
+{
+    if (!m_source)
+        return;
+    QObject::disconnect(m_source, nullptr, this, nullptr);
+    connectSource();
+}
+
 void CScriptBinding::trigger()
 {
     if (m_store && !m_store->isActive())

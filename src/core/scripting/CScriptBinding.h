@@ -23,6 +23,8 @@ public:
     QObject* source() const { return m_source; }
     // Connects the event signal; false when the source has no such event.
     bool connectSource();
+    // Connects the event signal anew, so that the binding is called after those connected so far.
+    void reconnectSource();
 
     // After the condition held: waits for the delay, then begins.
     void start();

@@ -72,8 +72,8 @@ CScriptEngine::CScriptEngine(CProject* project) : QObject(project), m_project(pr
 {
     m_rebuildTimer.setSingleShot(true);
     m_rebuildTimer.setInterval(0);
-    connect(&m_rebuildTimer, &QTimer::timeout, this, &CScriptEngine::rebuild);
-    connect(project, &CProject::structureChanged, this, &CScriptEngine::scheduleRebuild);
+    connect(&m_rebuildTimer, &QTimer::timeout, this, &CScriptEngine::onRebuildDue);
+    connect(project, &CProject::structureChanged, this, &CScriptEngine::onStructureChanged);
     connect(project, &CProject::scriptingEnabledChanged, this, &CScriptEngine::onRunningChanged);
     scheduleRebuild();
 }
@@ -211,8 +211,38 @@ void CScriptEngine::scheduleRebuild()
 {
     if (!QCoreApplication::instance())
         return; // no event loop to run it on
+    m_rebuildPending = true;
     if (!m_rebuildTimer.isActive())
         m_rebuildTimer.start();
+}
+
+void CScriptEngine::scheduleDrop()
+{
+    if (!QCoreApplication::instance())
+        return;
+    m_dropPending = true;
+    if (!m_rebuildTimer.isActive())
+        m_rebuildTimer.start();
+}
+
+void CScriptEngine::onStructureChanged()
+{
+    if (!QCoreApplication::instance())
+        return;
+    m_structurePending = true;
+    if (!m_rebuildTimer.isActive())
+        m_rebuildTimer.start();
+}
+
+void CScriptEngine::onRebuildDue()
+{
+    // Objects that only left cannot give a remaining entry a new source nor change the order of
+    // the objects that stay: a rebuild would only drop bindings, so only that is done. Whatever
+    // else changed the structure (objects that joined, a content replaced) rebuilds.
+    if (m_dropPending && !m_rebuildPending)
+        dropLeft();
+    else
+        rebuild();
 }
 
 void CScriptEngine::watch(CScriptAdaptor* adaptor)
@@ -235,8 +265,8 @@ void CScriptEngine::followContent(CBase* owner)
 
 void CScriptEngine::adaptorMade(CScriptAdaptor* adaptor)
 {
-    // A pending rebuild finds it with the rest of the change.
-    if (!m_rebuildTimer.isActive() && !m_watched.contains(adaptor))
+    // A pending rebuild finds it with the rest of the change; a pending drop does not look for it.
+    if (!m_rebuildPending && !m_watched.contains(adaptor))
         watch(adaptor);
 }
 
@@ -245,6 +275,8 @@ void CScriptEngine::rebuild()
     // After an edit of a large project only a few adaptors are new, hold entries or are bound:
     // the others cost one look-up each instead of their connections and a binding pass.
     m_rebuildTimer.stop();
+    m_rebuildPending = m_structurePending = m_dropPending = false;
+    m_rebuilding = true;
     CMagazine* magazine = m_project->magazine();
     if (magazine) {
         CBase::Container<CBase*>::iterator it(magazine, 0);
@@ -261,6 +293,8 @@ void CScriptEngine::rebuild()
                 bindAdaptor(adaptor);
         }
     }
+    m_rebuilding = false;
+    m_reconnectAfter.clear();
     // Adaptors that left the project stop listening.
     const QList<QObject*> known = m_bindings.keys();
     for (QObject* adaptor : known) {
@@ -272,6 +306,30 @@ void CScriptEngine::rebuild()
     // not rehashed smaller at every step of that.
     m_watched.reserve(m_watched.size());
     m_bindings.reserve(m_bindings.size());
+}
+
+void CScriptEngine::dropLeft()
+{
+    m_rebuildTimer.stop();
+    m_rebuildPending = m_structurePending = m_dropPending = false;
+    const QList<QObject*> known = m_bindings.keys();
+    for (QObject* adaptor : known) {
+        auto* bound = qobject_cast<CScriptAdaptor*>(adaptor);
+        if (!bound || !bound->owner() || bound->owner()->project() != m_project) {
+            unbindAdaptor(adaptor);
+            continue;
+        }
+        // Rebinding keeps the bindings whose source still stands for their entry, in their order.
+        const QList<CScriptBinding*> bindings = m_bindings.value(adaptor);
+        for (const CScriptBinding* binding : bindings) {
+            const CScriptObject& source = binding->entry().source();
+            QObject* now = adaptorOf(source.id(), source.spec().subObject());
+            if (!now || now != binding->source()) {
+                bindAdaptor(bound);
+                break;
+            }
+        }
+    }
 }
 
 int CScriptEngine::listeningCount() const
@@ -312,6 +370,8 @@ void CScriptEngine::bindAdaptor(CScriptAdaptor* adaptor)
             }
             if (reuse) {
                 old.removeOne(reuse);
+                if (m_reconnectAfter.contains(source))
+                    reuse->reconnectSource();
                 kept.append(reuse);
                 continue;
             }
@@ -321,6 +381,9 @@ void CScriptEngine::bindAdaptor(CScriptAdaptor* adaptor)
                 delete binding;
                 continue;
             }
+            // Bindings of objects further on in the document must fire after this one.
+            if (m_rebuilding)
+                m_reconnectAfter.insert(source);
             kept.append(binding);
         }
     }

@@ -77,6 +77,9 @@ public:
 
     // Reconnects every entry now.
     void rebuild();
+    // Objects left the project: on the next event-loop turn the entries they held and the entries
+    // listening to them stop, unless something asks for a whole rebuild meanwhile.
+    void scheduleDrop();
     // An object of the project made its adaptor (on first use): its changes are followed at once.
     void adaptorMade(CScriptAdaptor* adaptor);
     // The entries that currently listen to an event.
@@ -150,6 +153,8 @@ public slots:
     void answerFilePick(const QString& path);
 
 private slots:
+    void onRebuildDue();
+    void onStructureChanged();
     void onEntriesChanged();
     void onAdaptorDestroyed(QObject* adaptor);
     void onActiveChanged(bool active);
@@ -160,6 +165,9 @@ private:
     friend class CScriptBinding;
 
     void bindAdaptor(CScriptAdaptor* adaptor);
+    // What a rebuild would change after objects only left: their bindings go, the others stay
+    // connected in their order.
+    void dropLeft();
     void unbindAdaptor(QObject* adaptor);
     void watch(CScriptAdaptor* adaptor);
     // Rebuilds when the block's content object is replaced (its content adaptor goes with it).
@@ -187,6 +195,15 @@ private:
     // so that a rebuild connects only what is new to it.
     QSet<QObject*> m_watched;
     QTimer m_rebuildTimer;
+    // What the pending turn does: a whole rebuild when asked for, or after a structure change of
+    // which nothing is known; only the drop when objects left and nothing else was asked.
+    bool m_rebuildPending = false;
+    bool m_structurePending = false;
+    bool m_dropPending = false;
+    // During a rebuild: sources that got a new binding, so that their bindings of later objects
+    // are connected again behind it (a source calls its bindings in the order they connected).
+    QSet<QObject*> m_reconnectAfter;
+    bool m_rebuilding = false;
     int m_depth = 0;
     bool m_loopAborting = false;
     QStringList m_chain;

@@ -91,7 +91,8 @@ private slots:
             << QStringList{"1 1 0 0"} << "1 1 0" << "G2";
     }
 
-    // One step, one change of the current object, and undo puts back the very objects removed.
+    // One step, one change of the current object, one selection, and undo puts back the very
+    // objects removed.
     void deleteKeepsTheObjectsForUndo()
     {
         QFETCH(QStringList, selection);
@@ -105,10 +106,25 @@ private slots:
         }
         editor()->setSelectedPaths(selection);
         QSignalSpy currentChanges(editor(), &CEditor::currentBaseChanged);
+        // What each selection of the editor names when it is made.
+        QStringList selectedTitles;
+        const QMetaObject::Connection watching =
+            connect(editor(), &CEditor::selectedPathsChanged, this, [this, &selectedTitles](const QStringList& paths) {
+                QStringList titles;
+                for (const QString& path : paths)
+                    titles << (at(path) ? at(path)->title() : QStringLiteral("(none)"));
+                selectedTitles << titles.join(QLatin1Char(','));
+            });
         const int before = steps();
         editor()->deleteSelectedItems();
         QCOMPARE(steps(), before + 1);
         QCOMPARE(currentChanges.count(), 1);
+        // The editor's own selection goes straight to the neighbour: never to what is left of the
+        // old selection while its rows are being taken.
+        disconnect(watching);
+        QVERIFY(!selectedTitles.isEmpty());
+        for (const QString& titles : qAsConst(selectedTitles))
+            QCOMPARE(titles, selectedTitle);
         QCOMPARE(editor()->selectedPaths(), QStringList{selectedAfter});
         QCOMPARE(at(selectedAfter)->title(), selectedTitle);
         const auto* tree = editor()->findChild<QTreeView*>(QStringLiteral("contentsTree"));
@@ -166,6 +182,38 @@ private slots:
         editor()->requestPathsToBeDeleted({QStringLiteral("1 1 0 0")});
         QCOMPARE(g2->childElementCount(), 0);
         QCOMPARE(g1->childElementCount(), 1);
+    }
+
+    void groupCountsFollowUndoAndRedo_data()
+    {
+        QTest::addColumn<QStringList>("selection");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("countWhileDeleted");
+        QTest::addColumn<int>("countWhilePresent");
+        QTest::newRow("the only block of a nested group") << QStringList{"1 1 0 0"} << "1 1 0" << 0 << 1;
+        QTest::newRow("the group around it when that block goes") << QStringList{"1 1 0 0"} << "1 1" << 1 << 1;
+        QTest::newRow("a nested group with its block") << QStringList{"1 1 0"} << "1 1" << 0 << 1;
+    }
+
+    // Every step that takes objects out or puts them back leaves the counts of the groups around
+    // them as they are in the document.
+    void groupCountsFollowUndoAndRedo()
+    {
+        QFETCH(QStringList, selection);
+        QFETCH(QString, group);
+        QFETCH(int, countWhileDeleted);
+        QFETCH(int, countWhilePresent);
+        auto* watched = qobject_cast<CBlockGroup*>(at(group));
+        QVERIFY(watched);
+        editor()->requestPathsToBeDeleted(selection);
+        QCOMPARE(watched->childElementCount(), countWhileDeleted);
+        for (int round = 0; round < 2; ++round) {
+            editor()->undoStack()->undo();
+            QCOMPARE(watched->childElementCount(), countWhilePresent);
+            QCOMPARE(watched->childElementCount(), watched->childCount());
+            editor()->undoStack()->redo();
+            QCOMPARE(watched->childElementCount(), countWhileDeleted);
+        }
     }
 
     void arrows_data()
