@@ -2301,8 +2301,7 @@ void CEditor::requestPathsToBeDeleted(QStringList paths)
             continue;
         remaining << paths.at(i);
     }
-    // The removal brings the counts of the groups it touches up to date itself, on undo and
-    // redo as well.
+    // Each group keeps its own child count as items come and go, on undo and redo as well.
     CUndoCommand* command = CAddRemoveItemCommand::remove(remaining, nullptr);
     if (!command)
         return;

@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -97,6 +99,7 @@ private slots:
     void madeStylesFollowTheStylesAbove();
     void copiesLeaveUnmadePartsUnmade();
     void clearingForgetsEveryObject();
+    void groupsCountTheirItems();
 };
 
 void DocumentModelTest::lookupsFindEveryObject()
@@ -636,6 +639,36 @@ void DocumentModelTest::clearingForgetsEveryObject()
     QVERIFY(f.magazine->insertChild(page, -1));
     QCOMPARE(page->id(), ids.first());
     QCOMPARE(project.baseById(ids.first()), page);
+}
+
+// Scripts read a group's child count: it holds whatever way the items came or went.
+void DocumentModelTest::groupsCountTheirItems()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    QCOMPARE(f.outer->childElementCount(), 2);
+    QCOMPARE(f.inner->childElementCount(), 1);
+
+    CBase* taken = f.outer->takeChild(f.blocks[1]->row());
+    QCOMPARE(f.outer->childElementCount(), 1);
+    QVERIFY(f.inner->insertChild(taken, -1));
+    QCOMPARE(f.inner->childElementCount(), 2);
+    delete f.inner->childAt(0);
+    QCOMPARE(f.inner->childElementCount(), 1);
+    std::unique_ptr<CBase> copy(f.outer->clone());
+    QCOMPARE(static_cast<CBlockGroup*>(copy.get())->childElementCount(), 1);
+
+    // Read from a file, where the count is not stored.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("counts.xml"));
+    QVERIFY(project.saveToFile(path, false));
+    CProject loaded(nullptr, false);
+    QVERIFY2(loaded.loadFromFile(path), qPrintable(loaded.lastError()));
+    auto* outer = qobject_cast<CBlockGroup*>(loaded.baseById(f.outer->id()));
+    auto* inner = qobject_cast<CBlockGroup*>(loaded.baseById(f.inner->id()));
+    QVERIFY(outer && inner);
+    QCOMPARE(outer->childElementCount(), 1);
+    QCOMPARE(inner->childElementCount(), 1);
 }
 
 QTEST_MAIN(DocumentModelTest)

@@ -2,7 +2,6 @@
 
 #include "CBase.h"
 #include "CBlock.h"
-#include "CBlockGroup.h"
 #include "CEditorContentModel.h"
 #include "CPagesContainer.h"
 #include "CScriptAdaptor.h"
@@ -54,15 +53,6 @@ unsigned int neighbourAfterRemoval(const CEditorContentModel* model, const QStri
     }
     const bool takePrevious = hasLater ? row > 0 : parent->childCount() >= 2 && row > 0;
     return takePrevious ? parent->childAt(row - 1)->id() : parent->id();
-}
-
-// A group's count is the number of its own children, so only the parent of what came or went
-// changes. Counts are not written while a document loads, though: the groups above it are brought
-// up to date too, so that the chain around the change reads right whatever it held before.
-void refreshGroupCounts(CBase* parent)
-{
-    for (CBase* above = parent; above && above->objectType() == CEnums::ObjectTypeGroup; above = above->parentBase())
-        static_cast<CBlockGroup*>(above)->setChildElementCount(above->childCount());
 }
 
 } // namespace
@@ -230,10 +220,7 @@ bool CAddRemoveItemCommand::insert(CBase* object)
     CBase* parent = contentModel->baseByPath(m_parentPath);
     if (!parent || (!m_parentPath.trimmed().isEmpty() && !contentModel->indexByPath(m_parentPath).isValid()))
         return false;
-    if (!contentModel->insertItem(contentModel->indexOfItem(parent, 0), object, m_row))
-        return false;
-    refreshGroupCounts(parent);
-    return true;
+    return contentModel->insertItem(contentModel->indexOfItem(parent, 0), object, m_row) != nullptr;
 }
 
 CBase* CAddRemoveItemCommand::takeAtPath(const QString& path)
@@ -244,11 +231,7 @@ CBase* CAddRemoveItemCommand::takeAtPath(const QString& path)
     const QModelIndex index = contentModel->indexByPath(path);
     if (!index.isValid())
         return nullptr;
-    CBase* parent = contentModel->baseByIndex(index.parent());
-    CBase* taken = contentModel->takeRow(index.row(), index.parent());
-    if (taken)
-        refreshGroupCounts(parent);
-    return taken;
+    return contentModel->takeRow(index.row(), index.parent());
 }
 
 bool CAddRemoveItemCommand::removeAtPath(const QString& path)
@@ -259,11 +242,7 @@ bool CAddRemoveItemCommand::removeAtPath(const QString& path)
     const QModelIndex index = contentModel->indexByPath(path);
     if (!index.isValid())
         return false;
-    CBase* parent = contentModel->baseByIndex(index.parent());
-    if (!contentModel->removeRows(index.row(), 1, index.parent()))
-        return false;
-    refreshGroupCounts(parent);
-    return true;
+    return contentModel->removeRows(index.row(), 1, index.parent());
 }
 
 void CAddRemoveItemCommand::redoImplementation()
