@@ -2,6 +2,7 @@
 #include "CBlock.h"
 #include "CBlockGroup.h"
 #include "CBlockProcessor.h"
+#include "CChartModel.h"
 #include "CGenericMapModel.h"
 #include "CStyle.h"
 #include "CContentController.h"
@@ -97,6 +98,10 @@ private slots:
     void madeStylesFollowTheStylesAbove();
     void copiesLeaveUnmadePartsUnmade();
     void clearingForgetsEveryObject();
+    void blockContentIsMadeOnFirstUse_data();
+    void blockContentIsMadeOnFirstUse();
+    void kindChangesReachWhoListens();
+    void copiesTakeContentMadeOnEitherSide();
 };
 
 void DocumentModelTest::lookupsFindEveryObject()
@@ -636,6 +641,112 @@ void DocumentModelTest::clearingForgetsEveryObject()
     QVERIFY(f.magazine->insertChild(page, -1));
     QCOMPARE(page->id(), ids.first());
     QCOMPARE(project.baseById(ids.first()), page);
+}
+
+void DocumentModelTest::blockContentIsMadeOnFirstUse_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("delegateClass");
+    QTest::addColumn<bool>("chart");
+    QTest::newRow("text") << int(CBlock::DelegateArticle) << "CArticleDelegate" << false;
+    QTest::newRow("chart") << int(CBlock::DelegateCharts) << "CChartsDelegate" << true;
+    QTest::newRow("unknown kind stands for none") << 27 << "CNoneDelegate" << false;
+}
+
+void DocumentModelTest::blockContentIsMadeOnFirstUse()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, delegateClass);
+    QFETCH(bool, chart);
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    auto* block = new CBlock(CBlock::DelegateEnum(kind), f.pages[0]);
+    QVERIFY(!block->processorIfMade());
+
+    CBlockProcessor* processor = block->processor();
+    QVERIFY(processor);
+    QCOMPARE(block->processorIfMade(), processor);
+    QCOMPARE(processor->parent(), block);
+    QVERIFY(!processor->delegateIfMade() && !processor->mapModelIfMade() && !processor->chartModelIfMade());
+
+    CGeneratedClass* delegate = block->delegate();
+    QVERIFY(delegate);
+    QCOMPARE(QString::fromLatin1(delegate->metaObject()->className()), delegateClass);
+    QCOMPARE(processor->delegateIfMade(), delegate);
+    QCOMPARE(block->delegate(), delegate);
+    QVERIFY(delegate->getPluggedObject(QStringLiteral("scriptAdaptor")));
+    QVERIFY(!processor->mapModelIfMade());
+
+    CGenericMapModel* points = processor->mapModel();
+    QVERIFY(points);
+    QCOMPARE(processor->mapModel(), points);
+    QCOMPARE(points->count(), 0);
+    QCOMPARE(bool(processor->chartModel()), chart);
+    if (chart) {
+        CChartModel fresh;
+        QCOMPARE(processor->chartModel()->toText(), fresh.toText());
+    }
+}
+
+void DocumentModelTest::kindChangesReachWhoListens()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    // Connected before the delegate was ever asked for.
+    auto* block = new CBlock(CBlock::DelegateArticle, f.pages[0]);
+    QList<CGeneratedClass*> changed;
+    connect(block->processor(), &CBlockProcessor::delegateChanged, this,
+            [&changed](CGeneratedClass* delegate) { changed.append(delegate); });
+    block->setDelegateType(CBlock::DelegateCharts);
+    QCOMPARE(changed.count(), 1);
+    CGeneratedClass* announced = changed.at(0);
+    QVERIFY(announced);
+    QCOMPARE(block->delegate(), announced);
+    QVERIFY(announced->inherits("CChartsDelegate"));
+    QVERIFY(block->processor()->chartModel());
+
+    // A delegate that was shown is replaced by a fresh one of the new kind.
+    QPointer<CGeneratedClass> shown(block->delegate());
+    block->setDelegateType(CBlock::DelegateTable);
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(shown.isNull());
+    QCOMPARE(changed.at(1), block->delegate());
+    QVERIFY(block->delegate()->inherits("CTableDelegate"));
+    QVERIFY(!block->processor()->chartModel());
+
+    // Nobody listening and nothing asked for: the change makes nothing.
+    auto* quiet = new CBlock(CBlock::DelegateArticle, f.pages[0]);
+    quiet->processor();
+    quiet->setDelegateType(CBlock::DelegateGallery);
+    QVERIFY(!quiet->processor()->delegateIfMade());
+    QVERIFY(quiet->delegate()->inherits("CGalleryDelegate"));
+    auto* untouched = new CBlock(CBlock::DelegateArticle, f.pages[0]);
+    untouched->setDelegateType(CBlock::DelegateTable);
+    QVERIFY(!untouched->processorIfMade());
+    QVERIFY(untouched->delegate()->inherits("CTableDelegate"));
+}
+
+void DocumentModelTest::copiesTakeContentMadeOnEitherSide()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    // Unmade on both sides: the copy makes nothing.
+    QScopedPointer<CBase> plain(f.blocks[0]->clone(1));
+    QVERIFY(!qobject_cast<CBlock*>(plain.data())->processorIfMade());
+
+    // Made on the source: values and points travel.
+    f.blocks[0]->delegate()->setProperty(0, QStringLiteral("hello"));
+    f.blocks[0]->processor()->mapModel()->addData(0.5, 0.5, QStringLiteral("k"), QString(), QStringLiteral("a.png"));
+    QScopedPointer<CBase> copied(f.blocks[0]->clone(1));
+    auto* copy = qobject_cast<CBlock*>(copied.data());
+    QCOMPARE(copy->delegate()->getProperty(0), QStringLiteral("hello"));
+    QCOMPARE(copy->processor()->mapModel()->count(), 1);
+
+    // Made only on the target: its own values give way to the source's defaults.
+    auto* fresh = new CBlock(CBlock::DelegateArticle, f.pages[0]);
+    copy->processor()->copyFrom(fresh->processor());
+    QCOMPARE(copy->delegate()->getProperty(0), fresh->delegate()->getProperty(0));
+    QCOMPARE(copy->processor()->mapModel()->count(), 0);
 }
 
 QTEST_MAIN(DocumentModelTest)
