@@ -10,6 +10,7 @@
 #include "CPage.h"
 #include "CProject.h"
 #include "CScriptAdaptor.h"
+#include "CXmlData.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -102,6 +103,7 @@ private slots:
     void blockContentIsMadeOnFirstUse();
     void kindChangesReachWhoListens();
     void copiesTakeContentMadeOnEitherSide();
+    void projectTellsOfTitlesAndTicks();
 };
 
 void DocumentModelTest::lookupsFindEveryObject()
@@ -747,6 +749,38 @@ void DocumentModelTest::copiesTakeContentMadeOnEitherSide()
     copy->processor()->copyFrom(fresh->processor());
     QCOMPARE(copy->delegate()->getProperty(0), fresh->delegate()->getProperty(0));
     QCOMPARE(copy->processor()->mapModel()->count(), 0);
+}
+
+void DocumentModelTest::projectTellsOfTitlesAndTicks()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    QList<CBase*> titles;
+    QList<CBase*> ticks;
+    connect(&project, &CProject::titleChanged, this, [&titles](CBase* object) { titles.append(object); });
+    connect(&project, &CProject::itemVisibleChanged, this, [&ticks](CBase* object) { ticks.append(object); });
+    f.blocks[2]->setTitle(QStringLiteral("deep"));
+    f.pages[1]->setTitle(QStringLiteral("page"));
+    f.magazine->setTitle(QStringLiteral("project"));
+    f.inner->setVisible(false);
+    f.blocks[0]->setVisible(false);
+    f.blocks[0]->setVisible(false); // unchanged: no notice
+    QCOMPARE(titles.count(), 3);
+    QCOMPARE(titles.at(0), static_cast<CBase*>(f.blocks[2]));
+    QCOMPARE(titles.at(1), static_cast<CBase*>(f.pages[1]));
+    QCOMPARE(titles.at(2), static_cast<CBase*>(f.magazine));
+    QCOMPARE(ticks.count(), 2);
+    QCOMPARE(ticks.at(0), static_cast<CBase*>(f.inner));
+    QCOMPARE(ticks.at(1), static_cast<CBase*>(f.blocks[0]));
+
+    // Objects outside the tree, and the tree while a load rebuilds it, tell nothing.
+    QScopedPointer<CBase> taken(f.pages[3]->parentBase()->takeChild(f.pages[3]->row()));
+    taken->setTitle(QStringLiteral("gone"));
+    const QByteArray saved = project.generateXmlContent();
+    QVERIFY2(project.loadFromData(CXmlData::generateFileContentFromXmlContent(saved, false, true), false),
+             qPrintable(project.lastError()));
+    QCOMPARE(titles.count(), 3);
+    QCOMPARE(ticks.count(), 2);
 }
 
 QTEST_MAIN(DocumentModelTest)

@@ -102,6 +102,10 @@ signals:
     // Some object's script entries changed (outside a model reset), after the pages that the
     // change touches announced it: who lists entries of several pages listens here.
     void scriptEntriesChanged();
+    // An object of the tree changed its title, or a group or block its visibility, outside a
+    // model reset: who shows the tree listens here once instead of on every object.
+    void titleChanged(CBase* object);
+    void itemVisibleChanged(CBase* object);
 
 private:
     friend class CBase;
