@@ -104,6 +104,7 @@ private slots:
     void kindChangesReachWhoListens();
     void copiesTakeContentMadeOnEitherSide();
     void projectTellsOfTitlesAndTicks();
+    void idIndexFollowsIdChanges();
 };
 
 void DocumentModelTest::lookupsFindEveryObject()
@@ -781,6 +782,34 @@ void DocumentModelTest::projectTellsOfTitlesAndTicks()
              qPrintable(project.lastError()));
     QCOMPARE(titles.count(), 3);
     QCOMPARE(ticks.count(), 2);
+}
+
+void DocumentModelTest::idIndexFollowsIdChanges()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    CBlock* block = f.blocks[3];
+    const quint32 old = block->id();
+    block->setId(CBase::getNewId());
+    QCOMPARE(project.baseById(block->id()), block);
+    QVERIFY(!project.baseById(old));
+
+    // Taken out, a change of id leaves the index alone; put back, it is found by the new one.
+    QScopedPointer<CBase> taken(f.pages[2]->takeChild(block->row()));
+    const quint32 outside = block->id();
+    block->setId(CBase::getNewId());
+    QVERIFY(!project.baseById(outside));
+    QVERIFY(!project.baseById(block->id()));
+    QVERIFY(f.pages[0]->insertChild(taken.take(), -1));
+    QCOMPARE(project.baseById(block->id()), block);
+
+    // The magazine stays indexed through a clear and follows its own id after it.
+    project.clearModel();
+    const quint32 magazineId = f.magazine->id();
+    QCOMPARE(project.baseById(magazineId), f.magazine);
+    f.magazine->setId(CBase::getNewId());
+    QCOMPARE(project.baseById(f.magazine->id()), f.magazine);
+    QVERIFY(!project.baseById(magazineId));
 }
 
 QTEST_MAIN(DocumentModelTest)

@@ -121,8 +121,9 @@ private:
     void leaveIdSlot(CBase* base, quint32 id);
 
     CMagazine* m_magazine = nullptr;
+    // Each indexed object keeps the id it is indexed under (CBase::m_indexedId): a second hash
+    // from object to id cost a load one insert and a clear one free per object.
     QHash<quint32, CBase*> m_byId;
-    QHash<const CBase*, quint32> m_idOf;
     QHash<quint32, QList<CBase*>> m_otherHolders;
     QSet<CBase*> m_scriptOwners;
     bool loadXml(const QByteArray& xml, const QString& mediaPath, bool activate);
