@@ -2,6 +2,7 @@
 #include "CBlock.h"
 #include "CBlockGroup.h"
 #include "CBlockProcessor.h"
+#include "CChartModel.h"
 #include "CGenericMapModel.h"
 #include "CStyle.h"
 #include "CContentController.h"
@@ -9,6 +10,7 @@
 #include "CPage.h"
 #include "CProject.h"
 #include "CScriptAdaptor.h"
+#include "CXmlData.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -100,6 +102,12 @@ private slots:
     void copiesLeaveUnmadePartsUnmade();
     void clearingForgetsEveryObject();
     void groupsCountTheirItems();
+    void blockContentIsMadeOnFirstUse_data();
+    void blockContentIsMadeOnFirstUse();
+    void kindChangesReachWhoListens();
+    void copiesTakeContentMadeOnEitherSide();
+    void projectTellsOfTitlesAndTicks();
+    void idIndexFollowsIdChanges();
 };
 
 void DocumentModelTest::lookupsFindEveryObject()
@@ -669,6 +677,172 @@ void DocumentModelTest::groupsCountTheirItems()
     QVERIFY(outer && inner);
     QCOMPARE(outer->childElementCount(), 1);
     QCOMPARE(inner->childElementCount(), 1);
+}
+
+void DocumentModelTest::blockContentIsMadeOnFirstUse_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("delegateClass");
+    QTest::addColumn<bool>("chart");
+    QTest::newRow("text") << int(CBlock::DelegateArticle) << "CArticleDelegate" << false;
+    QTest::newRow("chart") << int(CBlock::DelegateCharts) << "CChartsDelegate" << true;
+    QTest::newRow("unknown kind stands for none") << 27 << "CNoneDelegate" << false;
+}
+
+void DocumentModelTest::blockContentIsMadeOnFirstUse()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, delegateClass);
+    QFETCH(bool, chart);
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    auto* block = new CBlock(CBlock::DelegateEnum(kind), f.pages[0]);
+    QVERIFY(!block->processorIfMade());
+
+    CBlockProcessor* processor = block->processor();
+    QVERIFY(processor);
+    QCOMPARE(block->processorIfMade(), processor);
+    QCOMPARE(processor->parent(), block);
+    QVERIFY(!processor->delegateIfMade() && !processor->mapModelIfMade() && !processor->chartModelIfMade());
+
+    CGeneratedClass* delegate = block->delegate();
+    QVERIFY(delegate);
+    QCOMPARE(QString::fromLatin1(delegate->metaObject()->className()), delegateClass);
+    QCOMPARE(processor->delegateIfMade(), delegate);
+    QCOMPARE(block->delegate(), delegate);
+    QVERIFY(delegate->getPluggedObject(QStringLiteral("scriptAdaptor")));
+    QVERIFY(!processor->mapModelIfMade());
+
+    CGenericMapModel* points = processor->mapModel();
+    QVERIFY(points);
+    QCOMPARE(processor->mapModel(), points);
+    QCOMPARE(points->count(), 0);
+    QCOMPARE(bool(processor->chartModel()), chart);
+    if (chart) {
+        CChartModel fresh;
+        QCOMPARE(processor->chartModel()->toText(), fresh.toText());
+    }
+}
+
+void DocumentModelTest::kindChangesReachWhoListens()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    // Connected before the delegate was ever asked for.
+    auto* block = new CBlock(CBlock::DelegateArticle, f.pages[0]);
+    QList<CGeneratedClass*> changed;
+    connect(block->processor(), &CBlockProcessor::delegateChanged, this,
+            [&changed](CGeneratedClass* delegate) { changed.append(delegate); });
+    block->setDelegateType(CBlock::DelegateCharts);
+    QCOMPARE(changed.count(), 1);
+    CGeneratedClass* announced = changed.at(0);
+    QVERIFY(announced);
+    QCOMPARE(block->delegate(), announced);
+    QVERIFY(announced->inherits("CChartsDelegate"));
+    QVERIFY(block->processor()->chartModel());
+
+    // A delegate that was shown is replaced by a fresh one of the new kind.
+    QPointer<CGeneratedClass> shown(block->delegate());
+    block->setDelegateType(CBlock::DelegateTable);
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(shown.isNull());
+    QCOMPARE(changed.at(1), block->delegate());
+    QVERIFY(block->delegate()->inherits("CTableDelegate"));
+    QVERIFY(!block->processor()->chartModel());
+
+    // Nobody listening and nothing asked for: the change makes nothing.
+    auto* quiet = new CBlock(CBlock::DelegateArticle, f.pages[0]);
+    quiet->processor();
+    quiet->setDelegateType(CBlock::DelegateGallery);
+    QVERIFY(!quiet->processor()->delegateIfMade());
+    QVERIFY(quiet->delegate()->inherits("CGalleryDelegate"));
+    auto* untouched = new CBlock(CBlock::DelegateArticle, f.pages[0]);
+    untouched->setDelegateType(CBlock::DelegateTable);
+    QVERIFY(!untouched->processorIfMade());
+    QVERIFY(untouched->delegate()->inherits("CTableDelegate"));
+}
+
+void DocumentModelTest::copiesTakeContentMadeOnEitherSide()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    // Unmade on both sides: the copy makes nothing.
+    QScopedPointer<CBase> plain(f.blocks[0]->clone(1));
+    QVERIFY(!qobject_cast<CBlock*>(plain.data())->processorIfMade());
+
+    // Made on the source: values and points travel.
+    f.blocks[0]->delegate()->setProperty(0, QStringLiteral("hello"));
+    f.blocks[0]->processor()->mapModel()->addData(0.5, 0.5, QStringLiteral("k"), QString(), QStringLiteral("a.png"));
+    QScopedPointer<CBase> copied(f.blocks[0]->clone(1));
+    auto* copy = qobject_cast<CBlock*>(copied.data());
+    QCOMPARE(copy->delegate()->getProperty(0), QStringLiteral("hello"));
+    QCOMPARE(copy->processor()->mapModel()->count(), 1);
+
+    // Made only on the target: its own values give way to the source's defaults.
+    auto* fresh = new CBlock(CBlock::DelegateArticle, f.pages[0]);
+    copy->processor()->copyFrom(fresh->processor());
+    QCOMPARE(copy->delegate()->getProperty(0), fresh->delegate()->getProperty(0));
+    QCOMPARE(copy->processor()->mapModel()->count(), 0);
+}
+
+void DocumentModelTest::projectTellsOfTitlesAndTicks()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    QList<CBase*> titles;
+    QList<CBase*> ticks;
+    connect(&project, &CProject::titleChanged, this, [&titles](CBase* object) { titles.append(object); });
+    connect(&project, &CProject::itemVisibleChanged, this, [&ticks](CBase* object) { ticks.append(object); });
+    f.blocks[2]->setTitle(QStringLiteral("deep"));
+    f.pages[1]->setTitle(QStringLiteral("page"));
+    f.magazine->setTitle(QStringLiteral("project"));
+    f.inner->setVisible(false);
+    f.blocks[0]->setVisible(false);
+    f.blocks[0]->setVisible(false); // unchanged: no notice
+    QCOMPARE(titles.count(), 3);
+    QCOMPARE(titles.at(0), static_cast<CBase*>(f.blocks[2]));
+    QCOMPARE(titles.at(1), static_cast<CBase*>(f.pages[1]));
+    QCOMPARE(titles.at(2), static_cast<CBase*>(f.magazine));
+    QCOMPARE(ticks.count(), 2);
+    QCOMPARE(ticks.at(0), static_cast<CBase*>(f.inner));
+    QCOMPARE(ticks.at(1), static_cast<CBase*>(f.blocks[0]));
+
+    // Objects outside the tree, and the tree while a load rebuilds it, tell nothing.
+    QScopedPointer<CBase> taken(f.pages[3]->parentBase()->takeChild(f.pages[3]->row()));
+    taken->setTitle(QStringLiteral("gone"));
+    const QByteArray saved = project.generateXmlContent();
+    QVERIFY2(project.loadFromData(CXmlData::generateFileContentFromXmlContent(saved, false, true), false),
+             qPrintable(project.lastError()));
+    QCOMPARE(titles.count(), 3);
+    QCOMPARE(ticks.count(), 2);
+}
+
+void DocumentModelTest::idIndexFollowsIdChanges()
+{
+    CProject project(nullptr, false);
+    Fixture f(&project);
+    CBlock* block = f.blocks[3];
+    const quint32 old = block->id();
+    block->setId(CBase::getNewId());
+    QCOMPARE(project.baseById(block->id()), block);
+    QVERIFY(!project.baseById(old));
+
+    // Taken out, a change of id leaves the index alone; put back, it is found by the new one.
+    QScopedPointer<CBase> taken(f.pages[2]->takeChild(block->row()));
+    const quint32 outside = block->id();
+    block->setId(CBase::getNewId());
+    QVERIFY(!project.baseById(outside));
+    QVERIFY(!project.baseById(block->id()));
+    QVERIFY(f.pages[0]->insertChild(taken.take(), -1));
+    QCOMPARE(project.baseById(block->id()), block);
+
+    // The magazine stays indexed through a clear and follows its own id after it.
+    project.clearModel();
+    const quint32 magazineId = f.magazine->id();
+    QCOMPARE(project.baseById(magazineId), f.magazine);
+    f.magazine->setId(CBase::getNewId());
+    QCOMPARE(project.baseById(f.magazine->id()), f.magazine);
+    QVERIFY(!project.baseById(magazineId));
 }
 
 QTEST_MAIN(DocumentModelTest)

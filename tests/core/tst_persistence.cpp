@@ -159,6 +159,9 @@ private slots:
     void duplicateIdsAreRepaired();
     void failedLoadLeavesAnEmptyProject();
     void stylesNeverAskedForSaveAndLoadAsFreshOnes();
+    void blockContentNeverAskedForSavesAsFresh_data();
+    void blockContentNeverAskedForSavesAsFresh();
+    void loadMakesOnlyTheContentTheFileGives();
 };
 
 void PersistenceTest::roundTripKeepsEverything()
@@ -360,6 +363,71 @@ void PersistenceTest::stylesNeverAskedForSaveAndLoadAsFreshOnes()
     QVERIFY(!made(fixture.gallery));
     QVERIFY(!made(fixture.pages[3]));
     QVERIFY(!loaded.baseById(fixture.gallery->id())->scriptAdaptorIfMade());
+    QCOMPARE(loaded.generateXmlContent(), saved);
+}
+
+void PersistenceTest::blockContentNeverAskedForSavesAsFresh_data()
+{
+    QTest::addColumn<int>("kind");
+    for (int kind = 0; kind <= int(CBlock::DelegateNone); ++kind)
+        QTest::addRow("%s", qPrintable(CBlock::typeStr(kind).isEmpty() ? QString::number(kind) : CBlock::typeStr(kind)))
+            << kind;
+}
+
+void PersistenceTest::blockContentNeverAskedForSavesAsFresh()
+{
+    QFETCH(int, kind);
+    CProject project(nullptr, false);
+    auto* page = new CPage(QStringLiteral("Page"));
+    project.magazine()->insertChild(page, -1);
+    auto* block = new CBlock(CBlock::DelegateEnum(kind), page);
+    QVERIFY(!block->processorIfMade());
+    const QByteArray unmade = project.generateXmlContent();
+    QVERIFY(block->filesRecursive().isEmpty());
+
+    // Making the content, every part of it, changes nothing that is written or listed.
+    QVERIFY(block->delegate());
+    QVERIFY(block->processor()->mapModel());
+    QCOMPARE(bool(block->processor()->chartModel()), kind == int(CBlock::DelegateCharts));
+    QCOMPARE(project.generateXmlContent(), unmade);
+    QVERIFY(block->filesRecursive().isEmpty());
+
+    // Loaded again, the content stays unmade and saves the same bytes.
+    CProject loaded(nullptr, false);
+    QVERIFY2(loaded.loadFromData(modelFile(unmade), false), qPrintable(loaded.lastError()));
+    auto* again = qobject_cast<CBlock*>(loaded.baseById(block->id()));
+    QVERIFY(again);
+    QCOMPARE(int(again->delegateType()), kind);
+    if (kind != int(CBlock::DelegateCharts))
+        QVERIFY(!again->processorIfMade());
+    QCOMPARE(loaded.generateXmlContent(), unmade);
+}
+
+void PersistenceTest::loadMakesOnlyTheContentTheFileGives()
+{
+    CProject original(nullptr, false);
+    Fixture fixture(&original);
+    const QByteArray saved = original.generateXmlContent();
+    CProject loaded(nullptr, false);
+    QVERIFY2(loaded.loadFromData(modelFile(saved), false), qPrintable(loaded.lastError()));
+    const auto processor = [&loaded](const CBase* base) {
+        return qobject_cast<CBlock*>(loaded.baseById(base->id()))->processorIfMade();
+    };
+    // Delegate values without points.
+    QVERIFY(processor(fixture.text) && processor(fixture.text)->delegateIfMade());
+    QVERIFY(!processor(fixture.text)->mapModelIfMade());
+    QCOMPARE(processor(fixture.text)->delegate()->getProperty(0), kAwkward);
+    // Points without delegate values.
+    QVERIFY(processor(fixture.gallery) && processor(fixture.gallery)->mapModelIfMade());
+    QVERIFY(!processor(fixture.gallery)->delegateIfMade());
+    QCOMPARE(processor(fixture.gallery)->mapModel()->count(), 2);
+    // Chart data without either.
+    QVERIFY(processor(fixture.chart) && processor(fixture.chart)->chartModelIfMade());
+    QVERIFY(!processor(fixture.chart)->delegateIfMade() && !processor(fixture.chart)->mapModelIfMade());
+    QCOMPARE(processor(fixture.chart)->chartModel()->toText(), fixture.chart->processor()->chartModel()->toText());
+    // Nothing at all.
+    const CBase* table = fixture.pages[3]->childAt(0);
+    QVERIFY(!processor(table));
     QCOMPARE(loaded.generateXmlContent(), saved);
 }
 

@@ -16,6 +16,9 @@ std::atomic<quint32> CBase::s_lastId{0};
 namespace {
 constexpr quint32 kIdLimit = 0x7fffffffu; // ids stay below 2^31
 const QString kAdaptorName = QStringLiteral("scriptAdaptor");
+constexpr int kIdIndex = 0;
+constexpr int kTitleIndex = 1;
+constexpr int kItemVisibleIndex = 61; // of groups and blocks
 } // namespace
 
 CBase::CBase(CEnums::ObjectType, QObject* parent) : CBaseProperties(parent) { setId(getNewId()); }
@@ -222,9 +225,18 @@ CMagazine* CBase::magazine() const { return qobject_cast<CMagazine*>(m_root); }
 void CBase::propertyChanged(int index)
 {
     CBaseProperties::propertyChanged(index);
-    if (index == 0) {
+    if (index == kIdIndex) {
         if (CProject* owner = project())
             owner->reindex(this);
+    } else if (index == kTitleIndex) {
+        CProject* owner = project();
+        if (owner && !owner->isResetInProgress())
+            emit owner->titleChanged(this);
+    } else if (index == kItemVisibleIndex
+               && (objectType() == CEnums::ObjectTypeGroup || objectType() == CEnums::ObjectTypeBlock)) {
+        CProject* owner = project();
+        if (owner && !owner->isResetInProgress())
+            emit owner->itemVisibleChanged(this);
     }
 }
 

@@ -144,6 +144,10 @@ private:
     mutable CStyle* m_style = nullptr;
     mutable CScriptAdaptor* m_scriptAdaptor = nullptr;
     bool m_goingDown = false;
+    // Whether the project's id index holds this object, and under which id (kept by the project:
+    // the index is told of an id change after the change).
+    bool m_indexed = false;
+    quint32 m_indexedId = 0;
     static std::atomic<quint32> s_lastId;
 
     friend class CProject;

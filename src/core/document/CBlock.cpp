@@ -40,7 +40,6 @@ CBlock::CBlock(CBlock::DelegateEnum kind, CItemsContainer* container, CBlock* pr
     : CBlockProperties(CEnums::ObjectTypeBlock)
 {
     m_delegateType = kind;
-    m_processor = new CBlockProcessor(kind, this);
     if (prototype) {
         // Everything but identity comes from the prototype.
         const quint32 ownId = id();
@@ -64,7 +63,19 @@ void CBlock::setDelegateType(CBlock::DelegateEnum kind)
     propertyChanged(kDelegateTypeIndex);
 }
 
-void CBlock::changeDelegateType() { m_processor->setTransform(m_delegateType); }
+void CBlock::changeDelegateType()
+{
+    // A processor made later starts with a fresh delegate of the kind then current.
+    if (m_processor)
+        m_processor->setTransform(m_delegateType);
+}
+
+CBlockProcessor* CBlock::processor() const
+{
+    if (!m_processor)
+        m_processor = new CBlockProcessor(m_delegateType, const_cast<CBlock*>(this));
+    return m_processor;
+}
 
 void CBlock::emitPropertyChanged(int index)
 {
@@ -88,7 +99,7 @@ QString CBlock::typeStr() const { return typeStr(m_delegateType); }
 
 QString CBlock::typeStrHuman() const { return typeStrHuman(m_delegateType); }
 
-CGeneratedClass* CBlock::delegate() const { return m_processor->delegate(); }
+CGeneratedClass* CBlock::delegate() const { return processor()->delegate(); }
 
 int CBlock::blockIndexInPage() const
 {
@@ -116,20 +127,25 @@ void CBlock::copyContentFrom(const CBase* source)
     CBlockProperties::copyContentFrom(source);
     if (const auto* block = qobject_cast<const CBlock*>(source)) {
         setDelegateType(block->m_delegateType);
-        m_processor->copyFrom(block->m_processor);
+        // Content neither side made holds the defaults on both.
+        if (block->m_processor || m_processor)
+            processor()->copyFrom(block->processor());
     }
 }
 
 QList<const CAbstractGeneratedClass*> CBlock::fileChildren() const
 {
+    // A delegate never made holds the defaults of its kind, and no default names a file.
     QList<const CAbstractGeneratedClass*> result = CBlockProperties::fileChildren();
-    result.append(delegate());
+    if (const CGeneratedClass* content = m_processor ? m_processor->delegateIfMade() : nullptr)
+        result.append(content);
     return result;
 }
 
 QStringList CBlock::extraFiles() const
 {
-    QStringList files = m_processor->mapModel()->files();
+    const CGenericMapModel* points = m_processor ? m_processor->mapModelIfMade() : nullptr;
+    QStringList files = points ? points->files() : QStringList();
     // The images a database refers to travel with the block that uses it.
     const CMagazine* owner = database().isEmpty() ? nullptr : magazine();
     if (owner) {

@@ -68,7 +68,10 @@ public:
     static QString typeStr(int kind);
     static QString typeStrHuman(int kind);
 
-    CBlockProcessor* processor() const { return m_processor; }
+    // The content side, made on first use with its parts (see CBlockProcessor); the "IfMade"
+    // form answers null instead of making it.
+    CBlockProcessor* processor() const;
+    CBlockProcessor* processorIfMade() const { return m_processor; }
     CGeneratedClass* delegate() const;
 
     // The position among the page's direct items.
@@ -97,7 +100,7 @@ protected:
 
 private:
     DelegateEnum m_delegateType = DelegateNone;
-    CBlockProcessor* m_processor = nullptr;
+    mutable CBlockProcessor* m_processor = nullptr;
     bool m_snapshot = false;
     mutable CSqlModel* m_sqlModel = nullptr;
 

@@ -6,6 +6,8 @@
 #include "CGeneratedClass.h"
 #include "CGenericMapModel.h"
 
+#include <QMetaMethod>
+
 namespace {
 constexpr int kChartKind = 12;
 constexpr int kNoWidget = 29;
@@ -13,25 +15,53 @@ constexpr int kNoWidget = 29;
 
 CBlockProcessor::CBlockProcessor(int kind, QObject* parent) : QObject(parent)
 {
-    m_mapModel = new CGenericMapModel(this);
-    setTransform(kind);
+    m_kind = CDelegateFactory::propertyCount(kind) < 0 ? kNoWidget : kind;
+}
+
+CGeneratedClass* CBlockProcessor::makeDelegate() const
+{
+    auto* self = const_cast<CBlockProcessor*>(this);
+    CGeneratedClass* fresh = CDelegateFactory::create(m_kind, self);
+    // The content's script face: its widget kind's events and actions.
+    fresh->plugObject(CDelegateScriptAdaptor::create(m_kind, fresh), QStringLiteral("scriptAdaptor"));
+    return fresh;
+}
+
+CGeneratedClass* CBlockProcessor::delegate() const
+{
+    if (!m_delegate)
+        m_delegate = makeDelegate();
+    return m_delegate;
+}
+
+CGenericMapModel* CBlockProcessor::mapModel() const
+{
+    if (!m_mapModel)
+        m_mapModel = new CGenericMapModel(const_cast<CBlockProcessor*>(this));
+    return m_mapModel;
+}
+
+CChartModel* CBlockProcessor::chartModel() const
+{
+    if (!m_chartModel && m_kind == kChartKind)
+        m_chartModel = new CChartModel(const_cast<CBlockProcessor*>(this)); // starts with the default data
+    return m_chartModel;
 }
 
 void CBlockProcessor::setTransform(int kind)
 {
-    CGeneratedClass* fresh = CDelegateFactory::create(kind, this);
-    if (!fresh) {
+    if (CDelegateFactory::propertyCount(kind) < 0)
         kind = kNoWidget;
-        fresh = CDelegateFactory::create(kind, this);
-    }
-    // The content's script face: its widget kind's events and actions.
-    fresh->plugObject(CDelegateScriptAdaptor::create(kind, fresh), QStringLiteral("scriptAdaptor"));
-    delete m_delegate;
-    m_delegate = fresh;
+    CGeneratedClass* old = m_delegate;
     m_kind = kind;
-    if (kind == kChartKind && !m_chartModel) {
-        m_chartModel = new CChartModel(this); // starts with the default data
-    } else if (kind != kChartKind && m_chartModel) {
+    m_delegate = nullptr;
+    // Whoever asked for the old delegate may show it: the fresh one is made at once for them.
+    // A delegate nobody asked for is replaced by making nothing until somebody does.
+    static const QMetaMethod changed = QMetaMethod::fromSignal(&CBlockProcessor::delegateChanged);
+    if (old || isSignalConnected(changed))
+        m_delegate = makeDelegate();
+    delete old;
+    if (kind != kChartKind && m_chartModel) {
         delete m_chartModel;
         m_chartModel = nullptr;
     }
@@ -44,8 +74,11 @@ void CBlockProcessor::copyFrom(const CBlockProcessor* source)
         return;
     if (source->m_kind != m_kind)
         setTransform(source->m_kind);
-    m_delegate->copyValuesFrom(source->m_delegate);
-    m_mapModel->copyData(source->m_mapModel);
-    if (m_chartModel && source->m_chartModel)
-        m_chartModel->fromText(source->m_chartModel->toText());
+    // What neither side made holds the defaults on both.
+    if (source->m_delegate || m_delegate)
+        delegate()->copyValuesFrom(source->delegate());
+    if (source->m_mapModel || m_mapModel)
+        mapModel()->copyData(source->mapModel());
+    if (m_kind == kChartKind && (source->m_chartModel || m_chartModel))
+        chartModel()->fromText(source->chartModel()->toText());
 }

@@ -88,7 +88,8 @@ void CProject::registerSubtree(CBase* base)
             id = fresh;
         }
         m_byId.insert(id, object);
-        m_idOf.insert(object, id);
+        object->m_indexedId = id;
+        object->m_indexed = true;
         if (object->holdsScripts())
             m_scriptOwners.insert(object);
     }
@@ -102,13 +103,13 @@ void CProject::forgetSubtree(CBase* base)
     CBase::Container<CBase*>::iterator it(base, 0);
     const CBase::Container<CBase*>::iterator end(base, -1);
     for (; it != end; ++it) {
-        m_scriptOwners.remove(*it);
-        const auto found = m_idOf.find(*it);
-        if (found == m_idOf.end())
+        CBase* object = *it;
+        m_scriptOwners.remove(object);
+        if (!object->m_indexed)
             continue;
-        sharedId = sharedId || m_otherHolders.contains(found.value());
-        leaveIdSlot(*it, found.value());
-        m_idOf.erase(found);
+        sharedId = sharedId || m_otherHolders.contains(object->m_indexedId);
+        leaveIdSlot(object, object->m_indexedId);
+        object->m_indexed = false;
     }
     // Objects that leave only take bindings with them, unless an id they carried passes to
     // another object of the project: entries naming it may reach that one now.
@@ -136,11 +137,10 @@ void CProject::adaptorMade(CScriptAdaptor* adaptor)
 
 void CProject::reindex(CBase* base)
 {
-    const auto found = m_idOf.find(base);
-    if (found == m_idOf.end() || found.value() == base->id())
+    if (!base->m_indexed || base->m_indexedId == base->id())
         return;
-    leaveIdSlot(base, found.value());
-    found.value() = base->id();
+    leaveIdSlot(base, base->m_indexedId);
+    base->m_indexedId = base->id();
     takeIdSlot(base, base->id());
 }
 
@@ -190,7 +190,6 @@ void CProject::clearModel()
     // again while the next model loads costs more than the objects it indexes.
     const int indexed = m_byId.size();
     m_byId.reserve(indexed);
-    m_idOf.reserve(indexed);
     // Everything below the magazine goes, so the indexes are emptied whole instead of object by
     // object, and each page is unhooked before it is deleted so that nothing in it looks itself
     // up in them. From the front: a QObject leaves its parent's child list by a search from the
@@ -198,13 +197,12 @@ void CProject::clearModel()
     if (m_magazine->childCount() > 0) {
         const quint32 magazineId = m_magazine->id();
         m_byId.clear();
-        m_idOf.clear();
         m_otherHolders.clear();
         m_scriptOwners.clear();
         m_byId.reserve(indexed);
-        m_idOf.reserve(indexed);
         m_byId.insert(magazineId, m_magazine);
-        m_idOf.insert(m_magazine, magazineId);
+        m_magazine->m_indexedId = magazineId;
+        m_magazine->m_indexed = true;
         if (m_magazine->holdsScripts())
             m_scriptOwners.insert(m_magazine);
         // A page about to be destroyed is not told of its new level or of the values its

@@ -102,6 +102,10 @@ signals:
     // Some object's script entries changed (outside a model reset), after the pages that the
     // change touches announced it: who lists entries of several pages listens here.
     void scriptEntriesChanged();
+    // An object of the tree changed its title, or a group or block its visibility, outside a
+    // model reset: who shows the tree listens here once instead of on every object.
+    void titleChanged(CBase* object);
+    void itemVisibleChanged(CBase* object);
 
 private:
     friend class CBase;
@@ -117,8 +121,9 @@ private:
     void leaveIdSlot(CBase* base, quint32 id);
 
     CMagazine* m_magazine = nullptr;
+    // Each indexed object keeps the id it is indexed under (CBase::m_indexedId): a second hash
+    // from object to id cost a load one insert and a clear one free per object.
     QHash<quint32, CBase*> m_byId;
-    QHash<const CBase*, quint32> m_idOf;
     QHash<quint32, QList<CBase*>> m_otherHolders;
     QSet<CBase*> m_scriptOwners;
     bool loadXml(const QByteArray& xml, const QString& mediaPath, bool activate);

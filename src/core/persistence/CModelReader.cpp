@@ -323,7 +323,7 @@ private:
             } else if (name == QLatin1String("parseQueries")) {
                 readParseQueries(magazine);
             } else if (name == QLatin1String("delegate") && block) {
-                readValues(block->delegate(), [] { return false; });
+                readValuesInto([block] { return block->delegate(); }, [] { return false; });
             } else if (name == QLatin1String("mapModel")) {
                 readPoints(block);
             } else if (name == QLatin1String("chart") && block && block->processor()->chartModel()) {

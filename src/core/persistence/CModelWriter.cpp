@@ -102,11 +102,15 @@ private:
 
     void content(const CBlock* block)
     {
+        // Content never made holds its kind's defaults, which are not written, and no points.
+        const CBlockProcessor* processor = block->processorIfMade();
+        const CGeneratedClass* delegate = processor ? processor->delegateIfMade() : nullptr;
         m_xml.startElement("delegate");
-        values(block->delegate());
+        if (delegate)
+            values(delegate);
         m_xml.endElement();
-        const CGenericMapModel* points = block->processor()->mapModel();
-        if (points->count() > 0) {
+        const CGenericMapModel* points = processor ? processor->mapModelIfMade() : nullptr;
+        if (points && points->count() > 0) {
             m_xml.startElement("mapModel");
             for (int i = 0; i < points->count(); ++i) {
                 const MapModelItem item = points->item(i);
@@ -120,8 +124,11 @@ private:
             }
             m_xml.endElement();
         }
-        if (const CChartModel* chart = block->processor()->chartModel())
-            m_xml.textElement("chart", QLatin1String(), chart->toText());
+        // A chart block always writes its data, the default data too.
+        if (block->delegateType() == CBlock::DelegateCharts) {
+            if (const CChartModel* chart = block->processor()->chartModel())
+                m_xml.textElement("chart", QLatin1String(), chart->toText());
+        }
     }
 
     void projectParts(const CMagazine* magazine)

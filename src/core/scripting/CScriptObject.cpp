@@ -21,7 +21,7 @@ CScriptObject CScriptObject::fromString(const QString& text, bool* ok)
         bool idOk = false;
         const CScriptObjectSpec spec = CScriptObjectSpec::fromString(
             text.mid(objectPrefix.size(), idSeparator - objectPrefix.size()), &specOk);
-        const quint32 id = text.mid(idSeparator + 1).toUInt(&idOk);
+        const quint32 id = text.midRef(idSeparator + 1).toUInt(&idOk);
         valid = specOk && idOk;
         if (valid)
             object = CScriptObject(spec, id);

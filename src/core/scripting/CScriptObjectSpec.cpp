@@ -81,7 +81,8 @@ QString CScriptObjectSpec::toString() const
 
 CScriptObjectSpec CScriptObjectSpec::fromString(const QString& text, bool* ok)
 {
-    const QStringList parts = text.split(QLatin1Char(':'));
+    // Read in place: a project's load reads two of these per script entry.
+    const QVector<QStringRef> parts = text.splitRef(QLatin1Char(':'));
     bool typeOk = false;
     bool subTypeOk = false;
     bool subObjectOk = false;

@@ -35,7 +35,10 @@ void CContentModel::setProject(CProject* project)
     m_root = project ? project->magazineBase() : nullptr;
     if (project)
         connect(project, &CProject::resetInProgressChanged, this, &CContentModel::setResetInProgress);
+    followProject(project);
 }
+
+void CContentModel::followProject(CProject*) {}
 
 void CContentModel::setDefaultFont(const QFont& font)
 {

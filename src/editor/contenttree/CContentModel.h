@@ -69,6 +69,8 @@ signals:
 
 protected:
     QString tooltipOf(const CBase* base) const;
+    // The project of the model changed: a model that follows the project's notices connects here.
+    virtual void followProject(CProject* project);
 
     QStringList m_heldStructurePaths;
     QFont m_defaultFont;

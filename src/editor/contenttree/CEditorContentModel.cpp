@@ -53,7 +53,6 @@ CEditorContentModel::CEditorContentModel(QObject* parent, bool sharedInstance) :
     qCDebug(contentModelRw) << this << ItemModelExtensions::getCapabilitiesList(this);
     connect(this, &QAbstractItemModel::modelReset, this, &CEditorContentModel::whenModelReset);
     connect(this, &QAbstractItemModel::rowsInserted, this, &CEditorContentModel::whenRowsAdded);
-    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CEditorContentModel::whenRowsAboutToBeRemoved);
     const auto idsUnchecked = [this] { m_idsDistinct = false; };
     connect(this, &QAbstractItemModel::rowsMoved, this, idsUnchecked);
     connect(this, &QAbstractItemModel::layoutChanged, this, idsUnchecked);
@@ -245,72 +244,32 @@ void CEditorContentModel::checkIntegrityAfterRemoval()
         checkIntegrity();
 }
 
-void CEditorContentModel::protectedConnectBaseRecursive(const CBase* base)
+void CEditorContentModel::followProject(CProject* project)
 {
-    if (!base)
+    if (!project)
         return;
-    auto* root = const_cast<CBase*>(base);
-    CBase::Container<CBase*>::iterator it(root, 0);
-    const CBase::Container<CBase*>::iterator end(root, -1);
-    for (; it != end; ++it) {
-        CBase* object = *it;
-        connect(object, &CBase::titleChanged, this, &CEditorContentModel::whenTitleChanged, Qt::UniqueConnection);
-        if (auto* item = qobject_cast<CPageItem*>(object))
-            connect(item, &CPageItem::visibleChanged, this, &CEditorContentModel::onItemVisibleChanged,
-                    Qt::UniqueConnection);
-    }
+    connect(project, &CProject::titleChanged, this, &CEditorContentModel::whenTitleChanged);
+    connect(project, &CProject::itemVisibleChanged, this, &CEditorContentModel::onItemVisibleChanged);
 }
 
-void CEditorContentModel::protectedDisconnectBaseRecursive(const CBase* base)
-{
-    if (!base)
-        return;
-    auto* root = const_cast<CBase*>(base);
-    CBase::Container<CBase*>::iterator it(root, 0);
-    const CBase::Container<CBase*>::iterator end(root, -1);
-    for (; it != end; ++it) {
-        CBase* object = *it;
-        disconnect(object, &CBase::titleChanged, this, &CEditorContentModel::whenTitleChanged);
-        if (auto* item = qobject_cast<CPageItem*>(object))
-            disconnect(item, &CPageItem::visibleChanged, this, &CEditorContentModel::onItemVisibleChanged);
-    }
-}
+void CEditorContentModel::whenModelReset() { checkIntegrity(); }
 
-void CEditorContentModel::whenModelReset()
-{
-    protectedConnectBaseRecursive(m_root);
-    checkIntegrity();
-}
-
-void CEditorContentModel::whenRowsAdded(const QModelIndex& parent, int first, int last)
+void CEditorContentModel::whenRowsAdded(const QModelIndex&, int, int)
 {
     m_idsDistinct = false;
-    for (int row = first; row <= last; ++row)
-        protectedConnectBaseRecursive(baseByIndex(index(row, 0, parent)));
 }
 
-void CEditorContentModel::whenRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
+void CEditorContentModel::whenTitleChanged(CBase* base)
 {
-    for (int row = first; row <= last; ++row) {
-        const QModelIndex child = index(row, 0, parent);
-        if (child.isValid())
-            protectedDisconnectBaseRecursive(baseByIndex(child));
-    }
-}
-
-void CEditorContentModel::whenTitleChanged()
-{
-    auto* base = qobject_cast<CBase*>(sender());
-    if (!base || !base->parentBase())
+    if (!base || !base->parentBase() || m_resetInProgress)
         return;
     const QModelIndex index = indexOfItem(base, 0);
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::CheckStateRole});
 }
 
-void CEditorContentModel::onItemVisibleChanged()
+void CEditorContentModel::onItemVisibleChanged(CBase* base)
 {
-    auto* base = qobject_cast<CBase*>(sender());
-    if (!base || !base->parentBase())
+    if (!base || !base->parentBase() || m_resetInProgress)
         return;
     const QModelIndex index = indexOfItem(base, 0);
     emit dataChanged(index, index, {Qt::CheckStateRole});

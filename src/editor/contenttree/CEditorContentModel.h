@@ -74,8 +74,6 @@ public:
     CPage* addPage(const QModelIndex& parent);
     CBlock* addBlock(CPage* page, CBlock::DelegateEnum type, CBlock* prototype);
 
-    void protectedConnectBaseRecursive(const CBase* base);
-    void protectedDisconnectBaseRecursive(const CBase* base);
 
 public slots:
     void fixIntegrity();
@@ -86,14 +84,18 @@ public slots:
     void checkIntegrityAfterRemoval();
     void whenModelReset();
     void whenRowsAdded(const QModelIndex& parent, int first, int last);
-    void whenRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
-    void whenTitleChanged();
-    void onItemVisibleChanged();
+    // The project tells of title and visibility changes of the objects in its tree, so the
+    // model needs no connection per object: objects taken out of the tree fall silent with it.
+    void whenTitleChanged(CBase* base);
+    void onItemVisibleChanged(CBase* base);
 
 signals:
     void execCommand(CUndoCommand* command);
     void dataTransactionInProgressChanged(bool inProgress);
     void emitItemAdded(CBase* item);
+
+protected:
+    void followProject(CProject* project) override;
 
 private:
     // The target of a drop: a block means after it in its parent.

@@ -314,20 +314,38 @@ void tst_ContentModel::transactionsGroupEdits()
 void tst_ContentModel::removedPagesAreDisconnected()
 {
     Fixture f;
-    CBase* b = f.byTitle("B");
     CBase* t4 = f.byTitle("T4");
-    QVERIFY(QObject::disconnect(t4, &CBase::titleChanged, f.model.get(), &CEditorContentModel::whenTitleChanged));
-    f.model->protectedConnectBaseRecursive(b);
-    f.model->protectedConnectBaseRecursive(b);
+    auto* a1 = qobject_cast<CPageItem*>(f.byTitle("A1"));
+    QVERIFY(a1);
+    // Resets never double a notice.
+    f.model->reset();
+    f.model->reset();
     QSignalSpy changes(f.model.get(), &QAbstractItemModel::dataChanged);
     t4->setTitle(QStringLiteral("T4 again"));
-    // Connecting twice never doubles a connection.
     QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.last().at(0).toModelIndex(), f.model->indexByPath("2 0 0"));
+    QCOMPARE(changes.last().at(2).value<QVector<int>>(), (QVector<int>{Qt::DisplayRole, Qt::CheckStateRole}));
+    a1->setVisible(false);
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(changes.last().at(0).toModelIndex(), f.model->indexByPath("2 1"));
+    QCOMPARE(changes.last().at(2).value<QVector<int>>(), QVector<int>{Qt::CheckStateRole});
     const QModelIndex b1 = f.model->indexByPath("1");
     f.model->removeRows(2, 1, QModelIndex());
     f.byTitle("A")->setTitle(QStringLiteral("A again"));
-    QCOMPARE(changes.count(), 2);
+    QCOMPARE(changes.count(), 3);
     QCOMPARE(changes.last().at(0).toModelIndex(), b1);
+    // Objects taken out of the tree fall silent.
+    CBase* t1 = f.byTitle("T1");
+    QScopedPointer<CBase> taken(t1->parentBase()->takeChild(t1->row()));
+    t1->setTitle(QStringLiteral("T1 outside"));
+    qobject_cast<CPageItem*>(t1)->setVisible(false);
+    QCOMPARE(changes.count(), 3);
+    // So does the tree while the project resets.
+    CBase* t3 = f.byTitle("T3");
+    f.model->setResetInProgress(true);
+    t3->setTitle(QStringLiteral("T3 during a reset"));
+    f.model->setResetInProgress(false);
+    QCOMPARE(changes.count(), 3);
 }
 
 void tst_ContentModel::capabilities()
