@@ -113,6 +113,22 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// The widget kinds of the page items under `item` that still show a busy frame.
+void busyKinds(QQuickItem* item, QStringList* kinds)
+{
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (child->objectName() == QLatin1String("busyFrame") && child->isVisible()) {
+            QQuickItem* view = child;
+            while (view && !view->objectName().startsWith(QLatin1String("pageItem_")))
+                view = view->parentItem();
+            const QObject* info = view ? view->property("info").value<QObject*>() : nullptr;
+            kinds->append(info ? info->property("kindName").toString() : QStringLiteral("?"));
+        }
+        busyKinds(child, kinds);
+    }
+}
+
 bool anyVisible(QQuickItem* item, const QString& name)
 {
     if (item->objectName() == name && item->isVisible())
@@ -195,6 +211,10 @@ public:
         timer.start();
         while (anyVisible(m_pageRoot, QStringLiteral("busyFrame")) && timer.elapsed() < 20000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QStringList pending;
+        busyKinds(m_pageRoot, &pending);
+        if (!pending.isEmpty())
+            qWarning("Views not ready after %lld ms: %s", timer.elapsed(), qPrintable(pending.join(QStringLiteral(", "))));
         return timer.nsecsElapsed() / 1e6;
     }
 

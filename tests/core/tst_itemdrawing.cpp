@@ -54,6 +54,7 @@ private slots:
     void blurKeepsTheItemDrawnWithoutShaders();
     void overlayImageLiesOverTheItem_data();
     void overlayImageLiesOverTheItem();
+    void borderIsDrawnAtTheEdge();
 
 private:
     QQuickItem* view() const;
@@ -119,6 +120,7 @@ void ItemDrawingTest::init()
     style->setProperty("pageItemEffectStrength", 0);
     style->setProperty("pageItemOverlayMedia", QString());
     style->setProperty("pageItemOverlayBlendMode", QStringLiteral("normal"));
+    style->setProperty("pageItemBorderWidth", 0);
     QCoreApplication::processEvents();
 }
 
@@ -293,6 +295,22 @@ void ItemDrawingTest::overlayImageLiesOverTheItem()
     QTRY_VERIFY2(distance(colourAt(0.5, 0.1), top) < 24, qPrintable(colourAt(0.5, 0.1).name()));
     style->setProperty("pageItemOverlayMedia", QString());
     QTRY_VERIFY2(distance(colourAt(0.5, 0.5), Qt::white) < 8, qPrintable(colourAt(0.5, 0.5).name()));
+}
+
+// The style's border lines the item's edge in its colour and leaves the middle as it is; at width
+// 0 the edge shows the background again.
+void ItemDrawingTest::borderIsDrawnAtTheEdge()
+{
+    QObject* style = m_block->style();
+    style->setProperty("pageItemBorderColor", QStringLiteral("#ff0000"));
+    QTRY_VERIFY(view() && view()->width() > 40);
+    const double edge = 3 / view()->width();
+    QTRY_VERIFY2(distance(colourAt(edge, 0.5), Qt::white) < 8, qPrintable(colourAt(edge, 0.5).name()));
+    style->setProperty("pageItemBorderWidth", 10);
+    QTRY_VERIFY2(distance(colourAt(edge, 0.5), Qt::red) < 24, qPrintable(colourAt(edge, 0.5).name()));
+    QVERIFY2(distance(colourAt(0.5, 0.5), Qt::white) < 8, qPrintable(colourAt(0.5, 0.5).name()));
+    style->setProperty("pageItemBorderWidth", 0);
+    QTRY_VERIFY2(distance(colourAt(edge, 0.5), Qt::white) < 8, qPrintable(colourAt(edge, 0.5).name()));
 }
 
 QTEST_MAIN(ItemDrawingTest)

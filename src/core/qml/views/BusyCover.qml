@@ -1,10 +1,10 @@
 import QtQuick 2.15
 
-// What a block shows while its heavy view (web, 3D, charts, PDF) loads off the page's first
-// frame: a neutral frame with the kind's name and a busy mark, or the block's snapshot.
+// What the frame of a block whose heavy view (web, 3D, charts, PDF) loads off the page's first
+// frame shows: the kind's name and a busy mark, or the block's snapshot.
 //
 //   itemView  the PageItemView of the block (set by the loader)
-BusyFrame {
+Item {
     id: cover
 
     property Item itemView: null

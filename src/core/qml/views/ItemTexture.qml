@@ -7,6 +7,8 @@ import QtQuick 2.15
 //   source    the image
 //   fillMode  how it fills the item
 //   offsetX, offsetY  the slide
+//   radius    rounded corners cut the texture as they cut the background colour
+//   effects   the scene draws shader effects (the cut is one)
 Item {
     id: texture
 
@@ -14,10 +16,14 @@ Item {
     property int fillMode: Image.Stretch
     property real offsetX: 0
     property real offsetY: 0
+    property real radius: 0
+    property bool effects: false
     readonly property bool sliding: offsetX !== 0 || offsetY !== 0
 
     objectName: "backgroundTexture"
     clip: sliding
+    layer.enabled: effects && radius > 0
+    layer.effect: RoundedCut { radius: texture.radius }
 
     Repeater {
         model: texture.sliding ? 4 : 1

@@ -143,7 +143,7 @@ Item {
         // The style's effects are shaders, which the software scene lacks: there an effect
         // layer would draw nothing at all, so the item is drawn without blur, mask or shadow
         // and its overlay image as in the normal blend mode.
-        readonly property bool effects: GraphicsInfo.api !== GraphicsInfo.Software
+        readonly property bool effects: itemView.view ? itemView.view.effectsDrawn : GraphicsInfo.api !== GraphicsInfo.Software
         // The style's blur strength blurs all the item shows (its mask shapes the blur); its
         // input stays as it is.
         readonly property int blurStrength: effects && itemView.itemStyle ? itemView.itemStyle.pageItemEffectStrength : 0
@@ -159,8 +159,21 @@ Item {
         readonly property bool shadowed: shadowColor.a > 0 && (itemView.itemStyle.pageItemDropShadowRadius > 0
                                                                 || itemView.itemStyle.pageItemDropShadowHorizontalOffset !== 0
                                                                 || itemView.itemStyle.pageItemDropShadowVerticalOffset !== 0)
-        layer.enabled: blurStrength > 0 || blendMode !== "" || itemMaskSource.toString() !== "" || shadowed
-        layer.effect: ItemEffects {
+        readonly property bool layered: blurStrength > 0 || blendMode !== "" || itemMaskSource.toString() !== "" || shadowed
+        // The layer is made the first time the style asks for an effect, not for every item.
+        property bool layerMade: false
+        onLayeredChanged: layerEffects()
+        function layerEffects() {
+            if (!layered && !layerMade)
+                return;
+            layerMade = true;
+            layer.effect = bodyEffects;
+            layer.enabled = layered;
+        }
+        Component.onCompleted: layerEffects()
+        Component {
+            id: bodyEffects
+            ItemEffects {
             blendMode: body.blendMode
             overlaySource: body.overlaySource
             overlayFillMode: itemView.itemStyle.pageItemOverlayFillMode
@@ -176,6 +189,7 @@ Item {
             shadowSamples: itemView.itemStyle.pageItemDropShadowSamples
             shadowX: itemView.itemStyle.pageItemDropShadowHorizontalOffset
             shadowY: itemView.itemStyle.pageItemDropShadowVerticalOffset
+            }
         }
 
         Rectangle {
@@ -208,11 +222,10 @@ Item {
             anchors.fill: parent
             readonly property url source: itemView.itemStyle ? scene.mediaUrl(itemView.itemStyle.pageItemBackgroundMedia) : ""
             active: source.toString() !== ""
-            // Rounded corners cut the texture as they cut the background colour.
-            layer.enabled: active && body.effects && background.radius > 0
-            layer.effect: RoundedCut { radius: background.radius }
             sourceComponent: ItemTexture {
                 source: backgroundTexture.source
+                radius: background.radius
+                effects: body.effects
                 fillMode: itemView.itemStyle ? itemView.itemStyle.pageItemBackgroundFillMode : Image.Stretch
                 offsetX: itemView.pageItem ? itemView.pageItem.textureX : 0
                 offsetY: itemView.pageItem ? itemView.pageItem.textureY : 0
@@ -388,17 +401,22 @@ Item {
             }
         }
 
-        // Until a view loading off the first frame stands, its block shows a neutral frame: for
-        // a heavy view with the kind's name and a busy mark, or the block's snapshot.
-        Loader {
-            id: busyCover
+        // Until a view loading off the first frame stands, its block shows a neutral frame; a
+        // heavy view's also names the kind with a busy mark, or shows the block's snapshot, from
+        // the frame after the first on (the page's first frame makes only the plain frames).
+        Rectangle {
+            id: busyFrame
+            objectName: "busyFrame"
             anchors.fill: parent
-            active: itemView.deferred && itemView.contentFile !== ""
-                    && (contentLoader.status !== Loader.Ready || contentLoader.item.ready === false)
-            source: itemView.heavy ? "BusyCover.qml" : "BusyFrame.qml"
-            onLoaded: {
-                if (itemView.heavy)
-                    item.itemView = itemView;
+            color: "#eceff1"
+            visible: itemView.deferred && itemView.contentFile !== ""
+                     && (contentLoader.status !== Loader.Ready || contentLoader.item.ready === false)
+
+            Loader {
+                anchors.fill: parent
+                active: itemView.heavy && busyFrame.visible && itemView.afterFirstFrame
+                source: "BusyCover.qml"
+                onLoaded: item.itemView = itemView
             }
         }
 
@@ -447,37 +465,23 @@ Item {
             }
         }
 
-        Image {
-            objectName: "overlayImage"
+        // The style's overlay image and colour and its border, when it sets any.
+        Loader {
+            id: overlays
             anchors.fill: parent
-            asynchronous: true
-            visible: body.blendMode === "" && source.toString() !== ""
-            source: body.overlaySource
-            fillMode: itemView.itemStyle ? itemView.itemStyle.pageItemOverlayFillMode : Image.Stretch
-            cache: itemView.itemStyle ? itemView.itemStyle.pageItemOverlayCached : true
-            // Rounded corners cut the overlay image as they cut the background.
-            layer.enabled: visible && body.effects && background.radius > 0
-            layer.effect: RoundedCut { radius: background.radius }
-        }
-
-        Rectangle {
-            objectName: "overlayColor"
-            anchors.fill: parent
-            radius: background.radius
-            color: itemView.itemStyle ? scene.color(itemView.itemStyle.pageItemOverlayColor, itemView.dark)
-                                      : "transparent"
-            visible: color.a > 0
-        }
-
-        Rectangle {
-            id: frameBorder
-            anchors.fill: parent
-            color: "transparent"
-            radius: background.radius
-            border.width: itemView.itemStyle ? itemView.itemStyle.pageItemBorderWidth : 0
-            border.color: itemView.itemStyle ? scene.color(itemView.itemStyle.pageItemBorderColor, itemView.dark)
-                                             : "transparent"
-            visible: frameBorder.border.width > 0
+            // An overlay image in another blend mode is drawn by the effects.
+            readonly property url imageSource: body.blendMode === "" ? body.overlaySource : ""
+            readonly property color color: itemView.itemStyle ? scene.color(itemView.itemStyle.pageItemOverlayColor, itemView.dark)
+                                                              : "transparent"
+            active: imageSource.toString() !== "" || color.a > 0
+                    || itemView.itemStyle !== null && itemView.itemStyle.pageItemBorderWidth > 0
+            source: "ItemOverlays.qml"
+            onLoaded: {
+                item.owner = itemView;
+                item.overlaySource = Qt.binding(function () { return overlays.imageSource; });
+                item.overlayColor = Qt.binding(function () { return overlays.color; });
+                item.effects = Qt.binding(function () { return body.effects; });
+            }
         }
     }
 

@@ -43,6 +43,8 @@ import Quillora.Scene 1.0
     frameGate          FrameGate (read-only) outside editing the items' views start once the
                                  frame that first shows the items has been swapped
     snapshotActive     bool      (read-only) a block is shown in snapshot mode
+    effectsDrawn       bool      (read-only) the scene draws shader effects (not the software
+                                 scene graph): the items' style effects are drawn
 
   Signals (editing only), sizes and moves relative to the item's parent (0..1):
     itemPressed(QtObject pageItem, int modifiers)
@@ -81,6 +83,8 @@ Item {
     readonly property QtObject buttonGroup: exclusiveButtons
     // Holds the items' views back until the frame that first shows the items is on the screen.
     readonly property QtObject frameGate: gate
+    // Asked once for the page rather than by every item.
+    readonly property bool effectsDrawn: GraphicsInfo.api !== GraphicsInfo.Software
 
     FrameGate {
         id: gate
