@@ -73,12 +73,12 @@ const QSet<QString> kNeverOnDesktop = {
     "eventFirebaseAuthProfileUpdated", "eventFirebaseStorageUploaded",
     "eventRegistered",                "eventPurchased",
     "eventRestored"};
-// Raised by the scene's item views on pointer input and their life in play; tested with the
-// views (tst_widgetviews), which this program does not draw.
+// Raised by the scene's item views on pointer input, their life in play and a group's laid-out
+// content changing size; tested with the views (tst_widgetviews), which this program does not draw.
 const QSet<QString> kRaisedByItemViews = {"eventCreated", "eventDestructed", "eventItemPressedChanged",
                                           "eventItemHold",  "eventMouseOut",   "eventPinch",
                                           "eventUnpinch",   "eventDrag",       "eventDrop",
-                                          "eventChanged"};
+                                          "eventChanged",   "eventScrollContentSize"};
 
 // Actions whose effect lies outside the document (files, caches): each has its own test below.
 const QSet<QString> kEffectOutsideDocument = {"actionSaveToFile", "actionClearProjectCache"};

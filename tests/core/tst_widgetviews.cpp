@@ -132,6 +132,7 @@ private slots:
     void pressAndDragRowsFollowTheHand();
     void groupScrollsUnderTheFinger_data();
     void groupScrollsUnderTheFinger();
+    void groupTellsWhenItsContentChangesSize();
     void infiniteCardsWrapUnderTheFinger_data();
     void infiniteCardsWrapUnderTheFinger();
     void infiniteCardsGoRoundWithoutCrossing();
@@ -1522,6 +1523,35 @@ void WidgetViewsTest::groupScrollsUnderTheFinger()
         QQuickItem* first = itemViewOf(cards[0]);
         QTRY_VERIFY(qAbs(first->y() + rest * view->height()) < 0.5);
     }
+    setEditing(true);
+    delete group;
+}
+
+// Cards that come or go in play change how far a laid-out group reaches: scripts hear of it once
+// per change. Showing the group and changes in editing raise nothing.
+void WidgetViewsTest::groupTellsWhenItsContentChangesSize()
+{
+    QList<CBlock*> cards;
+    CBlockGroup* group = addCardGroup(CEnums::GroupLayoutList, 0.6, &cards);
+    QVERIFY(group);
+    QSignalSpy resized(group->scriptAdaptor(), SIGNAL(eventScrollContentSize()));
+    QTRY_VERIFY(itemViewOf(cards.last()));
+    auto* extra = new CBlock(CBlock::DelegateArticle, group);
+    extra->setGeometry(QRectF(0, 0, 1, 0.6));
+    QTRY_VERIFY(itemViewOf(extra));
+    QCoreApplication::processEvents();
+    QCOMPARE(resized.count(), 0);
+
+    setEditing(false);
+    auto* more = new CBlock(CBlock::DelegateArticle, group);
+    more->setGeometry(QRectF(0, 0, 1, 0.6));
+    QTRY_COMPARE(resized.count(), 1);
+    delete cards.first();
+    QTRY_COMPARE(resized.count(), 2);
+    group->setProperty("layoutSnap", true);
+    QCoreApplication::processEvents();
+    QCOMPARE(resized.count(), 2);
+    QCOMPARE(group->childElementCount(), 4);
     setEditing(true);
     delete group;
 }

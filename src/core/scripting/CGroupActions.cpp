@@ -190,16 +190,10 @@ bool CGroupActions::scrollTo(const Context& context, CBlockGroup* group, double 
 
 void CGroupActions::showIndex(const Context& context, CBlockGroup* group, int index)
 {
-    QSizeF content;
-    const QVector<QPointF> offsets = layoutOffsets(group, &content);
+    const QVector<QPointF> offsets = layoutOffsets(group);
     if (index < 0 || index >= offsets.size()) {
         context.refuse(QStringLiteral("there is no item at that index"));
         return;
-    }
-    const int count = offsets.size();
-    if (group->property("childElementCount").toInt() != count) {
-        group->setProperty("childElementCount", count);
-        raise(context, "eventScrollContentSize");
     }
     const bool moved = scrollTo(context, group, offsets.at(index).x(), offsets.at(index).y());
     if (group->property("currentGroupIndex").toInt() != index) {

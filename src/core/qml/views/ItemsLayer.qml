@@ -37,6 +37,20 @@ Item {
                        container.layoutGrid, container.layoutOnlyVisible, itemsModel.count, itemsRevision];
         return parts.length > 0 ? scene.groupLayout(container) : ({});
     }
+    // In play, scripts hear when the laid-out content grows or shrinks: items came or went, or
+    // changed size or visibility. The size the page shows with is where it starts from.
+    property size contentSize: Qt.size(-1, -1)
+    onPlacementsChanged: {
+        if (!laidOut)
+            return;
+        const size = scene.groupContentSize(container);
+        if (size.width === contentSize.width && size.height === contentSize.height)
+            return;
+        const first = contentSize.width < 0;
+        contentSize = size;
+        if (!first && view !== null && !view.editing)
+            raise("eventScrollContentSize");
+    }
     // Infinite cards go round: the scroll wraps after the last card, and each card is drawn at
     // its place nearest the scroll, so the first card follows the last under the finger.
     readonly property int wrapPeriod: laidOut && container.groupLayout === 4 ? Object.keys(placements).length : 0
