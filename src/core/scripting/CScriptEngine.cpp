@@ -207,29 +207,18 @@ QJSValue CScriptEngine::documentValue(QJSEngine* engine)
 
 // ---- following the document ----
 
-void CScriptEngine::scheduleRebuild()
+void CScriptEngine::scheduleRebuild() { scheduleTurn(&m_rebuildPending); }
+
+void CScriptEngine::scheduleDrop() { scheduleTurn(&m_dropPending); }
+
+void CScriptEngine::onStructureChanged() { scheduleTurn(nullptr); }
+
+void CScriptEngine::scheduleTurn(bool* pending)
 {
     if (!QCoreApplication::instance())
         return; // no event loop to run it on
-    m_rebuildPending = true;
-    if (!m_rebuildTimer.isActive())
-        m_rebuildTimer.start();
-}
-
-void CScriptEngine::scheduleDrop()
-{
-    if (!QCoreApplication::instance())
-        return;
-    m_dropPending = true;
-    if (!m_rebuildTimer.isActive())
-        m_rebuildTimer.start();
-}
-
-void CScriptEngine::onStructureChanged()
-{
-    if (!QCoreApplication::instance())
-        return;
-    m_structurePending = true;
+    if (pending)
+        *pending = true;
     if (!m_rebuildTimer.isActive())
         m_rebuildTimer.start();
 }
@@ -275,7 +264,7 @@ void CScriptEngine::rebuild()
     // After an edit of a large project only a few adaptors are new, hold entries or are bound:
     // the others cost one look-up each instead of their connections and a binding pass.
     m_rebuildTimer.stop();
-    m_rebuildPending = m_structurePending = m_dropPending = false;
+    m_rebuildPending = m_dropPending = false;
     m_rebuilding = true;
     CMagazine* magazine = m_project->magazine();
     if (magazine) {
@@ -311,7 +300,7 @@ void CScriptEngine::rebuild()
 void CScriptEngine::dropLeft()
 {
     m_rebuildTimer.stop();
-    m_rebuildPending = m_structurePending = m_dropPending = false;
+    m_rebuildPending = m_dropPending = false;
     const QList<QObject*> known = m_bindings.keys();
     for (QObject* adaptor : known) {
         auto* bound = qobject_cast<CScriptAdaptor*>(adaptor);

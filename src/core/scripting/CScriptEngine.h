@@ -165,6 +165,8 @@ private:
     friend class CScriptBinding;
 
     void bindAdaptor(CScriptAdaptor* adaptor);
+    // Runs the next turn on the event loop, noting in `pending` (if given) what it must do.
+    void scheduleTurn(bool* pending);
     // What a rebuild would change after objects only left: their bindings go, the others stay
     // connected in their order.
     void dropLeft();
@@ -198,7 +200,6 @@ private:
     // What the pending turn does: a whole rebuild when asked for, or after a structure change of
     // which nothing is known; only the drop when objects left and nothing else was asked.
     bool m_rebuildPending = false;
-    bool m_structurePending = false;
     bool m_dropPending = false;
     // During a rebuild: sources that got a new binding, so that their bindings of later objects
     // are connected again behind it (a source calls its bindings in the order they connected).
