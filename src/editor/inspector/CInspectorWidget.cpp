@@ -495,6 +495,14 @@ void CInspectorWidget::setupCameraDevice()
 // ---------------------------------------------------------------------------------------------
 // Page choice, binding and refresh
 
+QWidget* CInspectorWidget::namedWidget(const char* name)
+{
+    auto found = m_namedWidgets.find(name);
+    if (found == m_namedWidgets.end() || found->isNull())
+        found = m_namedWidgets.insert(name, findChild<QWidget*>(QString::fromLatin1(name)));
+    return found->data();
+}
+
 void CInspectorWidget::updateBlockTab()
 {
     CBlock* block = currentBlock();
@@ -508,11 +516,12 @@ void CInspectorWidget::updateBlockTab()
     ui->labelWidget->setText(kindText);
 
     const CWidgetPageTable::Row& row = CWidgetPageTable::row(int(block->delegateType()));
-    if (QWidget* page = ui->delegatesStackWidget->findChild<QWidget*>(QString::fromLatin1(row.page)))
+    QWidget* page = namedWidget(row.page);
+    if (page && ui->delegatesStackWidget->isAncestorOf(page))
         ui->delegatesStackWidget->setCurrentWidget(page);
     for (int i = 0; i < row.lockCount; ++i) {
         const CWidgetPageTable::LockRow& lock = row.locks[i];
-        setLocked(findChild<QWidget*>(QString::fromLatin1(lock.control)), lock.lock, !block->database().isEmpty());
+        setLocked(namedWidget(lock.control), lock.lock, !block->database().isEmpty());
     }
     if (row.heightCap > 0)
         setMaximumHeight(row.heightCap);

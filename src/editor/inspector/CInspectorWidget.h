@@ -4,6 +4,7 @@
 #include "IInspector.h"
 
 #include <QFileSystemModel>
+#include <QHash>
 #include <QRect>
 #include <QSize>
 #include <QList>
@@ -170,6 +171,9 @@ private:
     void markDocumentModified();
     // The table delegate property a control of the table page is bound to; -1 for none.
     static int tableBindingIndex(const QString& control);
+    // The child widget of that object name, looked up once: the form is large and every change
+    // of the current block asks for its kind's page and locked controls again.
+    QWidget* namedWidget(const char* name);
 
     Ui::CInspectorWidget* ui = nullptr;
     CMapModelEditor* m_mapModelEditor = nullptr;
@@ -181,4 +185,5 @@ private:
     // The current recorder block's change signals, dropped with the next refresh.
     QList<QMetaObject::Connection> m_recorderConnections;
     QList<QMetaObject::Connection> m_chartConnections;
+    QHash<const char*, QPointer<QWidget>> m_namedWidgets;
 };
