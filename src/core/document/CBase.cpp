@@ -182,8 +182,8 @@ CBase* CBase::takeChild(int row)
     child->setRoot(child);
     child->setParent(nullptr);
     child->parentChanged();
-    if (child->m_style)
-        child->m_style->inheritanceChanged();
+    // The taken object's inherited style values are announced again when it is put back
+    // anywhere; out of the tree nobody draws them, and a delete takes many objects at once.
     emit childrenChanged();
     return child;
 }
