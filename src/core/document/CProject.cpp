@@ -46,11 +46,12 @@ CBase* CProject::magazineBase() const { return m_magazine; }
 
 CBase* CProject::baseByPath(const QString& path) const
 {
-    const QStringList rows = path.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // Read in place: the editor resolves paths by the hundred on every selection and step.
+    const QVector<QStringRef> rows = path.splitRef(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (rows.isEmpty() || (rows.size() == 1 && rows.first() == QLatin1String("-1")))
         return m_magazine;
     CBase* current = m_magazine;
-    for (const QString& text : rows) {
+    for (const QStringRef& text : rows) {
         bool ok = false;
         const int row = text.toInt(&ok);
         if (!ok || !current)
