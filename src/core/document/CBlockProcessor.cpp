@@ -11,11 +11,14 @@
 namespace {
 constexpr int kChartKind = 12;
 constexpr int kNoWidget = 29;
+
+// An unknown kind holds the content of a block without a widget.
+int knownKind(int kind) { return CDelegateFactory::propertyCount(kind) < 0 ? kNoWidget : kind; }
 }
 
 CBlockProcessor::CBlockProcessor(int kind, QObject* parent) : QObject(parent)
 {
-    m_kind = CDelegateFactory::propertyCount(kind) < 0 ? kNoWidget : kind;
+    m_kind = knownKind(kind);
 }
 
 CGeneratedClass* CBlockProcessor::makeDelegate() const
@@ -50,8 +53,7 @@ CChartModel* CBlockProcessor::chartModel() const
 
 void CBlockProcessor::setTransform(int kind)
 {
-    if (CDelegateFactory::propertyCount(kind) < 0)
-        kind = kNoWidget;
+    kind = knownKind(kind);
     CGeneratedClass* old = m_delegate;
     m_kind = kind;
     m_delegate = nullptr;
