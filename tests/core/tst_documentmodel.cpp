@@ -584,9 +584,17 @@ void DocumentModelTest::madeStylesFollowTheStylesAbove()
     f.pages[3]->style()->setPageItemBorderWidth(3);
     QCOMPARE(moved.count(), 1);
     QCOMPARE(block->style()->pageItemBorderWidth(), 3);
-    // Taken out, it has nothing above it to inherit from.
+    // Taken out, it has nothing above it to inherit from; nobody draws it there, so nothing is
+    // announced until it is put back, and then its values are those of its new place.
+    moved.clear();
     QScopedPointer<CBase> taken(group->takeChild(0));
     QCOMPARE(block->style()->pageItemBorderWidth(), 0);
+    QCOMPARE(moved.count(), 0);
+    f.pages[2]->style()->setPageItemBorderWidth(9);
+    QVERIFY(f.pages[2]->insertChild(taken.take(), -1));
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(moved.first().first().toInt(), 9);
+    QCOMPARE(block->style()->pageItemBorderWidth(), 9);
 }
 
 void DocumentModelTest::copiesLeaveUnmadePartsUnmade()
