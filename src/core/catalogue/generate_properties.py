@@ -346,6 +346,10 @@ def generate_header(level):
     w("    static const QVector<PropertyRow>& propertyTable();")
     w("    static constexpr int FirstOwnIndex = %d;" % (len(level.table) - len(level.rows)))
     w("    static constexpr int PropertyCount = %d;" % len(level.table))
+    w("    // The index of each own property in the table, for code that names one row.")
+    for r in level.rows:
+        if not is_alias(level, r):
+            w("    static constexpr int %sRow = %d;" % (cap(r["name"]), own_index(level, r)))
     w("")
     for r in members:
         g = getter_of(r["name"], r["storage"])

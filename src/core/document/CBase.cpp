@@ -2,6 +2,7 @@
 
 #include "CAppPaths.h"
 #include "CMagazine.h"
+#include "CPageItemProperties.h"
 #include "CProject.h"
 #include "CScriptAdaptor.h"
 #include "CStyle.h"
@@ -16,9 +17,9 @@ std::atomic<quint32> CBase::s_lastId{0};
 namespace {
 constexpr quint32 kIdLimit = 0x7fffffffu; // ids stay below 2^31
 const QString kAdaptorName = QStringLiteral("scriptAdaptor");
-constexpr int kIdIndex = 0;
-constexpr int kTitleIndex = 1;
-constexpr int kItemVisibleIndex = 61; // of groups and blocks
+constexpr int kIdIndex = CBaseProperties::IdRow;
+constexpr int kTitleIndex = CBaseProperties::TitleRow;
+constexpr int kItemVisibleIndex = CPageItemProperties::VisibleRow; // of groups and blocks
 } // namespace
 
 CBase::CBase(CEnums::ObjectType, QObject* parent) : CBaseProperties(parent) { setId(getNewId()); }

@@ -1,6 +1,7 @@
 #include "CBlock.h"
 
 #include "CBlockProcessor.h"
+#include "CControlsDelegateProperties.h"
 #include "CDatabasesModel.h"
 #include "CDelegatesInfo.h"
 #include "CGenericMapModel.h"
@@ -31,8 +32,8 @@ const char* const kHumanNames[] = {
     QT_TRANSLATE_NOOP("CBlock", "array"),          QT_TRANSLATE_NOOP("CBlock", "timer"),
     QT_TRANSLATE_NOOP("CBlock", "in-app purchase")};
 constexpr int kKinds = int(sizeof(kHumanNames) / sizeof(kHumanNames[0]));
-constexpr int kDelegateTypeIndex = 71;
-constexpr int kControlCurrentIndex = 5;
+constexpr int kDelegateTypeIndex = CBlockProperties::DelegateTypeRow;
+constexpr int kControlCurrentIndex = CControlsDelegateProperties::ControlCurrentIndexRow;
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "CControlsDelegate.h"
 
 namespace {
-constexpr int kControlTypeIndex = 0;
+constexpr int kControlTypeIndex = CControlsDelegateProperties::ControlTypeRow;
 }
 
 CControlsDelegate::CControlsDelegate(QObject* parent) : CControlsDelegateProperties(parent) {}

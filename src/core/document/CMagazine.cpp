@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr int kPasswordIndex = 66;
-constexpr int kWidthIndex = 67;
-constexpr int kHeightIndex = 68;
-constexpr int kAllowOrientationIndex = 70;
+constexpr int kPasswordIndex = CMagazineProperties::ApplicationPasswordHashRow;
+constexpr int kWidthIndex = CMagazineProperties::WidthRow;
+constexpr int kHeightIndex = CMagazineProperties::HeightRow;
+constexpr int kAllowOrientationIndex = CMagazineProperties::AllowOrientationRow;
 constexpr int kPasswordIterations = 100000;
 constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kSystemColorsIndex = 40;
+constexpr int kSystemColorsIndex = CStyleMagazineProperties::SystemColorsRow;
 
 QString tr(const char* text) { return QCoreApplication::translate("CModelReader", text); }
 

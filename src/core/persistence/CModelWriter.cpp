@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr int kIdIndex = 0;
-constexpr int kDelegateTypeIndex = 71;
+constexpr int kIdIndex = CBaseProperties::IdRow;
+constexpr int kDelegateTypeIndex = CBlockProperties::DelegateTypeRow;
 
 // The size of the last model written, to reserve the next one's buffer at once.
 std::atomic<int> g_lastSize{64 * 1024};

@@ -6,9 +6,9 @@
 #include "CProject.h"
 
 namespace {
-constexpr int kWidthIndex = 6;
-constexpr int kHeightIndex = 7;
-constexpr int kUserQmlIndex = 2;
+constexpr int kWidthIndex = CPageItemProperties::WidthRow;
+constexpr int kHeightIndex = CPageItemProperties::HeightRow;
+constexpr int kUserQmlIndex = CBaseProperties::UserQmlRow;
 
 CBase* documentObject(const QString& path)
 {

@@ -3,12 +3,13 @@
 #include "CBlock.h"
 #include "CBlockProcessor.h"
 #include "CChartModel.h"
+#include "CChartsDelegate.h"
 #include "CGeneratedClass.h"
 #include "CIntrospection.h"
 #include "CProject.h"
 
 namespace {
-constexpr int kChartTypeIndex = 0;
+constexpr int kChartTypeIndex = CChartsDelegate::ChartTypeRow;
 } // namespace
 
 CDelegatePropertyCommand::CDelegatePropertyCommand(const QStringList& paths, int delegateType, CUndoCommand* parent)

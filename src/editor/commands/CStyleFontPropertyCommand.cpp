@@ -7,8 +7,8 @@
 #include "CStyleFont.h"
 
 namespace {
-constexpr int kFamilyIndex = 0;
-constexpr int kColorIndex = 2;
+constexpr int kFamilyIndex = CStyleFontProperties::FamilyRow;
+constexpr int kColorIndex = CStyleFontProperties::ColorRow;
 } // namespace
 
 CStyleFontPropertyCommand::CStyleFontPropertyCommand(const QStringList& paths, int fontIndex, CUndoCommand* parent)

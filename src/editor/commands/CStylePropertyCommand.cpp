@@ -7,8 +7,8 @@
 #include "CStyle.h"
 
 namespace {
-constexpr int kFirstMarkingIndex = 9;
-constexpr int kLastMarkingIndex = 29;
+constexpr int kFirstMarkingIndex = CStyleProperties::PageItemBackgroundMediaRow;
+constexpr int kLastMarkingIndex = CStyleProperties::PageItemEffectTranslucentRow;
 
 CScriptObjectSpec styleSpec()
 {

@@ -27,8 +27,8 @@ CEditorContentModel* CEditorContentModel::m_editableInstance = nullptr;
 namespace {
 
 const char* const kInsertSignature = "CBase *CEditorContentModel::insertItem(const QModelIndex &, CBase *, int)";
-constexpr int kTitleProperty = 1;
-constexpr int kVisibleProperty = 61;
+constexpr int kTitleProperty = CBaseProperties::TitleRow;
+constexpr int kVisibleProperty = CPageItemProperties::VisibleRow;
 
 bool isPageItemType(int type) { return type == CEnums::ObjectTypeGroup || type == CEnums::ObjectTypeBlock; }
 

@@ -4,6 +4,7 @@
 
 #include "CBasePropertyCommand.h"
 #include "CBlock.h"
+#include "CChartsDelegate.h"
 #include "CContentController.h"
 #include "CDatabaseConverter.h"
 #include "CEditorUtilsChangeHelper.h"
@@ -12,6 +13,7 @@
 #include "CSqlDataModel.h"
 #include "CSqlDataRowCommand.h"
 #include "CSqlModel.h"
+#include "CTableDelegate.h"
 #include "IEditor.h"
 
 #include <QClipboard>
@@ -35,12 +37,12 @@ namespace {
 using ChangeHelper = CEditorUtils::ChangeHelper;
 
 // Block properties the designer writes.
-constexpr int kDataSourceTypeProperty = 72;
-constexpr int kDatabaseProperty = 81;
-constexpr int kFieldNamesProperty = 83;
-constexpr int kRowCountProperty = 86;
-constexpr int kRowIdProperty = 88;
-constexpr int kSqlQueryProperty = 90;
+constexpr int kDataSourceTypeProperty = CBlockProperties::DataSourceTypeRow;
+constexpr int kDatabaseProperty = CBlockProperties::DatabaseRow;
+constexpr int kFieldNamesProperty = CBlockProperties::DbFieldNameRow;
+constexpr int kRowCountProperty = CBlockProperties::DbSelectedRowCountRow;
+constexpr int kRowIdProperty = CBlockProperties::DbRowIdRow;
+constexpr int kSqlQueryProperty = CBlockProperties::SqlQueryRow;
 
 const char* const kDefaultQuery = "SELECT * FROM data LIMIT 0, -1";
 const char* const kOperators[] = {"=", ">=", "<=", ">", "<", "<>", "LIKE"};
@@ -62,8 +64,8 @@ const TableHint kTableHints[] = {
     {8, "Required fields for Row/Column: <span style='background-color:red'>[1] Text</span>"},
 };
 
-constexpr int kTableLayoutProperty = 8;
-constexpr int kChartTypeProperty = 0;
+constexpr int kTableLayoutProperty = CTableDelegate::TableLayoutTypeRow;
+constexpr int kChartTypeProperty = CChartsDelegate::ChartTypeRow;
 
 // SQL's own quoting: the quote character doubled inside.
 QString quoted(const QString& text, QChar quote)
