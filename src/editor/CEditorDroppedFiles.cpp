@@ -133,7 +133,7 @@ void CEditor::appendTextFiles(const QStringList& files, const QStringList& block
     if (!article)
         return;
     auto* command = new CDelegatePropertyCommand({blockPath.constFirst()}, CBlock::DelegateArticle);
-    command->setProperty(0, article->text() + QString::fromUtf8(buffer));
+    command->setProperty(CArticleDelegate::TextRow, article->text() + QString::fromUtf8(buffer));
     execCommand(command);
 }
 

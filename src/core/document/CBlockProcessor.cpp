@@ -1,5 +1,6 @@
 #include "CBlockProcessor.h"
 
+#include "CBlock.h"
 #include "CChartModel.h"
 #include "CDelegateFactory.h"
 #include "CDelegateScriptAdaptor.h"
@@ -9,8 +10,8 @@
 #include <QMetaMethod>
 
 namespace {
-constexpr int kChartKind = 12;
-constexpr int kNoWidget = 29;
+constexpr int kChartKind = CBlock::DelegateCharts;
+constexpr int kNoWidget = CBlock::DelegateNone;
 
 // An unknown kind holds the content of a block without a widget.
 int knownKind(int kind) { return CDelegateFactory::propertyCount(kind) < 0 ? kNoWidget : kind; }

@@ -1,5 +1,6 @@
 #include "CBooleanActions.h"
 
+#include "CBlock.h"
 #include "CGeneratedClass.h"
 #include "CScriptActions.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 using Context = CScriptActions::Context;
 
-constexpr int kBooleanKind = 22;
+constexpr int kBooleanKind = CBlock::DelegateVarBoolean;
 
 bool current(const Context& context)
 {

@@ -1,5 +1,6 @@
 #include "CControlActions.h"
 
+#include "CBlock.h"
 #include "CScriptViews.h"
 #include "CEnums.h"
 #include "CGeneratedClass.h"
@@ -12,7 +13,7 @@ namespace {
 using Context = CScriptActions::Context;
 using A = CScriptActions;
 
-constexpr int kControlsKind = 14;
+constexpr int kControlsKind = CBlock::DelegateControls;
 
 void add(const char* name, A::Handler handler) { A::add(A::Content, kControlsKind, QLatin1String(name), std::move(handler)); }
 

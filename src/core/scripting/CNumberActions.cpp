@@ -1,5 +1,6 @@
 #include "CNumberActions.h"
 
+#include "CBlock.h"
 #include "CGeneratedClass.h"
 #include "CScriptActions.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 using Context = CScriptActions::Context;
 
-constexpr int kNumberKind = 21;
+constexpr int kNumberKind = CBlock::DelegateVarNumber;
 
 double current(const Context& context)
 {

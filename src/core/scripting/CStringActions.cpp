@@ -1,5 +1,6 @@
 #include "CStringActions.h"
 
+#include "CBlock.h"
 #include "CGeneratedClass.h"
 #include "CScriptActions.h"
 #include "CStringCipher.h"
@@ -11,7 +12,7 @@ namespace {
 
 using Context = CScriptActions::Context;
 
-constexpr int kStringKind = 20;
+constexpr int kStringKind = CBlock::DelegateVarString;
 
 QString current(const Context& context)
 {

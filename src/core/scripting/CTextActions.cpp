@@ -1,5 +1,6 @@
 #include "CTextActions.h"
 
+#include "CBlock.h"
 #include "CGeneratedClass.h"
 #include "CScriptViews.h"
 #include "CScriptActions.h"
@@ -8,8 +9,8 @@ namespace {
 
 using Context = CScriptActions::Context;
 
-constexpr int kTextKind = 0;
-constexpr int kControlsKind = 14;
+constexpr int kTextKind = CBlock::DelegateArticle;
+constexpr int kControlsKind = CBlock::DelegateControls;
 
 void setText(const Context& context, const QString& text)
 {

@@ -1,5 +1,6 @@
 #include "CTimerActions.h"
 
+#include "CBlock.h"
 #include "CGeneratedClass.h"
 #include "CScriptActions.h"
 #include "CScriptEngine.h"
@@ -10,7 +11,7 @@ namespace {
 
 using Context = CScriptActions::Context;
 
-constexpr int kTimerKind = 25;
+constexpr int kTimerKind = CBlock::DelegateVarTimer;
 constexpr int kMinimumInterval = 10;
 const char* const kTimerName = "scriptTimer";
 

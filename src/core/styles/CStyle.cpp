@@ -7,7 +7,7 @@
 #include "CStyleMagazine.h"
 
 namespace {
-constexpr int kPageBackgroundColor = 64;
+constexpr int kPageBackgroundColor = CStyleProperties::PageBackgroundColorRow;
 } // namespace
 
 CStyle::CStyle(CEnums::ObjectType type, QObject* parent) : CStyleProperties(parent), m_baseType(type)

@@ -11,11 +11,11 @@ namespace {
 QString g_displayFamily;
 QString g_displayFamilySerif;
 
-constexpr int kFamily = 0;
-constexpr int kSize = 1;
-constexpr int kColor = 2;
-constexpr int kWeight = 5;
-constexpr int kSystemFont = 17;
+constexpr int kFamily = CStyleFontProperties::FamilyRow;
+constexpr int kSize = CStyleFontProperties::SizeRow;
+constexpr int kColor = CStyleFontProperties::ColorRow;
+constexpr int kWeight = CStyleFontProperties::WeightRow;
+constexpr int kSystemFont = CStyleFontProperties::SystemFontRow;
 
 // The project style's typography row names per system font role.
 const char* const kRoles[] = {nullptr,          "fontTitleLarge", "fontTitle", "fontParagraph",

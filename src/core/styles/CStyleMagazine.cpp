@@ -3,7 +3,7 @@
 #include <QColor>
 
 namespace {
-constexpr int kSystemColors = 40;
+constexpr int kSystemColors = CStyleMagazineProperties::SystemColorsRow;
 
 QString argb(const QString& text)
 {

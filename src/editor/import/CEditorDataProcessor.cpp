@@ -495,8 +495,8 @@ CUndoCommand* CEditorDataProcessor::resultCommand(const QueueItem& request, cons
     }
     case RequestTypeTable::Database: {
         CUndoCommand* parent = CDatabaseModelCommand::createNew(relativePath);
-        (new CBasePropertyCommand(request.paths, parent))->setProperty(81, value);
-        (new CBasePropertyCommand(request.paths, parent))->setProperty(72, 1);
+        (new CBasePropertyCommand(request.paths, parent))->setProperty(CBlockProperties::DatabaseRow, value);
+        (new CBasePropertyCommand(request.paths, parent))->setProperty(CBlockProperties::DataSourceTypeRow, CBlock::DataSourceSql);
         return parent;
     }
     }

@@ -1547,7 +1547,7 @@ void CInspectorWidget::on_delegateCameraDevice_currentIndexChanged(int index)
     if (!currentBlock() || index < 0)
         return;
     auto* command = new CDelegatePropertyCommand(selectedPaths(), CBlock::DelegateCamera, nullptr);
-    command->setProperty(1, ui->delegateCameraDevice->itemData(index).toString());
+    command->setProperty(CCameraDelegate::DeviceIdRow, ui->delegateCameraDevice->itemData(index).toString());
     emit execCommand(command);
 }
 
