@@ -446,6 +446,7 @@ Item {
             active: itemInfo.isGroup
             source: itemInfo.isGroup ? "ItemsLayer.qml" : ""
             onLoaded: {
+                item.grouped = true;
                 item.view = Qt.binding(function () { return itemView.view; });
                 item.master = Qt.binding(function () { return itemView.master; });
                 item.container = Qt.binding(function () { return itemView.pageItem; });
