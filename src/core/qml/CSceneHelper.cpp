@@ -21,6 +21,7 @@
 #include "CProject.h"
 #include "CSceneFrameGate.h"
 #include "CSceneItemInfo.h"
+#include "CSceneItemLook.h"
 #include "CScriptAdaptor.h"
 #include "CStyle.h"
 #include "CStyleFont.h"
@@ -86,6 +87,7 @@ void CSceneHelper::registerTypes()
     done = true;
     qmlRegisterType<CPageItemsModel>("Quillora.Scene", 1, 0, "PageItemsModel");
     qmlRegisterType<CSceneItemInfo>("Quillora.Scene", 1, 0, "ItemInfo");
+    qmlRegisterAnonymousType<CSceneItemLook>("Quillora.Scene", 1);
     qmlRegisterType<CSceneRecorder>("Quillora.Scene", 1, 0, "AudioRecorder");
     qmlRegisterType<CTextColumnsItem>("Quillora.Scene", 1, 0, "TextColumns");
     qmlRegisterType<CAudioLevels>("Quillora.Scene", 1, 0, "AudioLevels");

@@ -9,9 +9,12 @@
 #include "CGenericMapModel.h"
 #include "CRuntimeList.h"
 #include "CPageItem.h"
+#include "CSceneHelper.h"
+#include "CSceneItemLook.h"
 #include "CStyle.h"
 #include "CStyleFont.h"
 
+#include <QQmlContext>
 #include <QQmlEngine>
 
 namespace {
@@ -23,7 +26,10 @@ QObject* cppOwned(QObject* object)
 }
 } // namespace
 
-CSceneItemInfo::CSceneItemInfo(QObject* parent) : QObject(parent) {}
+CSceneItemInfo::CSceneItemInfo(QObject* parent) : QObject(parent), m_look(new CSceneItemLook(this))
+{
+    connect(m_look, &CSceneItemLook::darkChanged, this, &CSceneItemInfo::darkChanged);
+}
 
 QObject* CSceneItemInfo::target() const
 {
@@ -46,6 +52,7 @@ void CSceneItemInfo::attach()
     if (!m_target)
         return;
     CBase* base = m_target.data();
+    m_look->setStyle(base->style(), sceneHelper());
     m_connections << connect(base, &QObject::destroyed, this, &CSceneItemInfo::targetDestroyed);
     if (auto* item = qobject_cast<CPageItem*>(base)) {
         m_connections << connect(item, &CPageItem::isSelectedChanged, this, &CSceneItemInfo::selectedChanged);
@@ -90,6 +97,24 @@ void CSceneItemInfo::detach()
     m_connections.clear();
     m_mapModel.clear();
     m_runtimeList.clear();
+    m_look->setStyle(nullptr, nullptr);
+}
+
+CSceneHelper* CSceneItemInfo::sceneHelper() const
+{
+    const QQmlContext* context = qmlContext(this);
+    return context ? qobject_cast<CSceneHelper*>(context->contextProperty(QStringLiteral("scene")).value<QObject*>())
+                   : nullptr;
+}
+
+bool CSceneItemInfo::dark() const
+{
+    return m_look->dark();
+}
+
+void CSceneItemInfo::setDark(bool dark)
+{
+    m_look->setDark(dark);
 }
 
 void CSceneItemInfo::targetDestroyed()

@@ -11,6 +11,8 @@
 
 class CBase;
 class CGenericMapModel;
+class CSceneHelper;
+class CSceneItemLook;
 
 
 // What the scenes show of one document object, kept up to date: its style and body font,
@@ -46,6 +48,10 @@ class QUILLORA_CORE_EXPORT CSceneItemInfo : public QObject
     // 0 none, 1 highlighted, 2 outside the highlight.
     Q_PROPERTY(int highlightState READ highlightState NOTIFY highlightStateChanged)
     Q_PROPERTY(bool snapshot READ snapshot NOTIFY snapshotChanged)
+    // What the style makes of the item's drawing (CSceneItemLook), drawn with the project's
+    // dark colours while `dark` is set.
+    Q_PROPERTY(CSceneItemLook* look READ look CONSTANT)
+    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
 
 public:
     explicit CSceneItemInfo(QObject* parent = nullptr);
@@ -70,6 +76,9 @@ public:
     bool selected() const;
     int highlightState() const;
     bool snapshot() const;
+    CSceneItemLook* look() const { return m_look; }
+    bool dark() const;
+    void setDark(bool dark);
 
 signals:
     void targetChanged();
@@ -79,6 +88,7 @@ signals:
     void selectedChanged();
     void highlightStateChanged();
     void snapshotChanged();
+    void darkChanged();
 
 private:
     void attach();
@@ -86,6 +96,8 @@ private:
     void targetDestroyed();
     void updateFiles();
     void emitAll();
+    // The scene helper of the QML context the info was made in; null outside a scene.
+    CSceneHelper* sceneHelper() const;
 
     QPointer<CBase> m_target;
     QPointer<CGenericMapModel> m_mapModel;
@@ -94,4 +106,5 @@ private:
     QStringList m_labels;
     QVariantList m_items;
     QPointer<CRuntimeList> m_runtimeList;
+    CSceneItemLook* m_look;
 };

@@ -3,11 +3,15 @@ import QtQuick 2.15
 // What the frame of a block whose heavy view (web, 3D, charts, PDF) loads off the page's first
 // frame shows: the kind's name and a busy mark, or the block's snapshot.
 //
-//   itemView  the PageItemView of the block (set by the loader)
+//   itemView  the PageItemView of the block
+//
+// Fills the item it is made in.
 Item {
     id: cover
 
     property Item itemView: null
+
+    anchors.fill: parent
     readonly property QtObject info: itemView ? itemView.info : null
     readonly property string snapshotName: info && info.content && info.widgetKind === 3 ? info.content.snapshot : ""
 

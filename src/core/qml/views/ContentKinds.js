@@ -20,17 +20,6 @@ function isHeavy(kind) {
     return heavyKinds.indexOf(kind) >= 0;
 }
 
-// The style's overlay blend modes other than normal, by the effects' names for them.
-var blendModes = {
-    "addition": "addition", "average": "average", "color": "color", "darken": "darken",
-    "difference": "difference", "lighten": "lighten", "multiply": "multiply",
-    "saturation": "saturation", "screen": "screen", "substract": "subtract"
-};
-
-function blendMode(name) {
-    return blendModes[name] || "";
-}
-
 // A visual block with nothing to show (no file, no address) has no view.
 function hasSubject(kind, content, fileCount) {
     if (!content)

@@ -3,6 +3,7 @@ import QtQuick 2.15
 // In editing, a press on a page item selects it and a drag moves the selected items through
 // the PageView's signals; files dragged onto a block are offered to it. Made by the item once it
 // is edited; it then stays, idle outside editing, so that leaving and entering play is cheap.
+// Fills the item it is made in.
 //
 //   owner  the PageItemView edited
 //   info   its ItemInfo
@@ -13,6 +14,7 @@ MouseArea {
     property QtObject info: null
 
     objectName: "editArea"
+    anchors.fill: parent
     enabled: owner !== null && owner.editing
     hoverEnabled: false
     preventStealing: true

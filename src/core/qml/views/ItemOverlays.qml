@@ -2,7 +2,8 @@ import QtQuick 2.15
 
 // What a page item's style lays over its content: the overlay image (in the normal blend mode;
 // the others are drawn by the item's effects), the overlay colour and the border. Made by the
-// item only when its style sets any of them: most items have none.
+// item the first time its style sets any of them (most items never do), then kept: each part
+// shows only while its style sets it. Fills the item it is made in.
 //
 //   owner         the PageItemView
 //   overlaySource the overlay image shown here, "" for none
@@ -10,6 +11,8 @@ import QtQuick 2.15
 //   effects       the scene draws shader effects (rounded corners cut the image)
 Item {
     id: overlays
+
+    anchors.fill: parent
 
     property Item owner: null
     property url overlaySource: ""

@@ -2,7 +2,8 @@ import QtQuick 2.15
 
 // A page item's texture, its style's background image: the texture offsets (fractions of the
 // size) slide it, and it wraps around, so that a sliding texture never shows a gap. Made by
-// the item only when its style has a background image.
+// the item the first time its style has a background image, then kept (shown while it has
+// one). Fills the item it is made in.
 //
 //   source    the image
 //   fillMode  how it fills the item
@@ -21,6 +22,8 @@ Item {
     readonly property bool sliding: offsetX !== 0 || offsetY !== 0
 
     objectName: "backgroundTexture"
+    anchors.fill: parent
+    visible: source.toString() !== ""
     clip: sliding
     layer.enabled: effects && radius > 0
     layer.effect: RoundedCut { radius: texture.radius }

@@ -12,6 +12,9 @@ Item {
     property Item view: null
     // The items belong to the master page.
     property bool master: false
+    // The layer draws a group's items, which the group's layout may place. Set before the
+    // container: a page's items are made without what a layout needs.
+    property bool grouped: false
 
     // A group with a layout (list, grid, cards) places its items itself, scrolled by its
     // contentX and contentY (fractions of the group, as the layout's offsets); the items' own
@@ -191,7 +194,23 @@ Item {
             id: itemsModel
             container: itemsLayer.container
         }
-        delegate: PageItemView {
+        delegate: itemsLayer.grouped ? laidOutItem : placedItem
+    }
+
+    // A page's items stand at their own places: nothing of the layout is made for them.
+    Component {
+        id: placedItem
+        PageItemView {
+            pageItem: model.item
+            view: itemsLayer.view
+            master: itemsLayer.master
+        }
+    }
+
+    // A group's items, which its layout may place and glide.
+    Component {
+        id: laidOutItem
+        PageItemView {
             pageItem: model.item
             view: itemsLayer.view
             master: itemsLayer.master

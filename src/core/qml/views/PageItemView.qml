@@ -22,9 +22,11 @@ import "ContentKinds.js" as Kinds
 // are named "boundingBox", "highlightFrame", "outsideShade" and "selectionFrame" (with
 // "resizeHandle"), its content loader "contentLoader" (the kind's <Kind>Content.qml, a
 // "variableChip" or a "placeholder"), the frame of a view still loading "busyFrame", its user
-// QML loader "userQml". What an item needs only sometimes (marks, the edit area, the texture,
-// the busy frame, the turns about x and y) is made only when it is needed: a page in play
-// makes many items at once, and its first frame waits for all of them.
+// QML loader "userQml". What an item needs only sometimes (marks, the edit area and point
+// handles, the style's gradient, texture, overlays and effect layer, the busy cover, the turns
+// about x and y) is made only when it is needed: a page in play makes many items at once, and
+// its first frame waits for all of them. What the style makes of the drawing is resolved in
+// C++ (`info.look`), so that each binding here reads a plain value.
 Item {
     id: itemView
 
@@ -83,6 +85,7 @@ Item {
     ItemInfo {
         id: itemInfo
         target: itemView.pageItem
+        dark: itemView.dark
     }
 
     onSnapshotSourceChanged: {
@@ -110,6 +113,7 @@ Item {
     Component.onCompleted: {
         edited = editing;
         makeTurns();
+        makeParts();
         frameTicket = view ? view.frameGate.ticket() : 0;
         if (itemView.snapshotSource && itemView.view)
             itemView.view.enterSnapshot(itemView);
@@ -144,22 +148,10 @@ Item {
         // layer would draw nothing at all, so the item is drawn without blur, mask or shadow
         // and its overlay image as in the normal blend mode.
         readonly property bool effects: itemView.view ? itemView.view.effectsDrawn : GraphicsInfo.api !== GraphicsInfo.Software
-        // The style's blur strength blurs all the item shows (its mask shapes the blur); its
-        // input stays as it is.
-        readonly property int blurStrength: effects && itemView.itemStyle ? itemView.itemStyle.pageItemEffectStrength : 0
-        readonly property url overlaySource: itemView.itemStyle ? scene.mediaUrl(itemView.itemStyle.pageItemOverlayMedia) : ""
-        // The overlay image's blend mode as the effects name it, empty for the normal one.
-        readonly property string blendMode: effects && itemView.itemStyle && overlaySource.toString() !== ""
-                                            ? Kinds.blendMode(itemView.itemStyle.pageItemOverlayBlendMode) : ""
-        // The style's mask image keeps the item only where the image is opaque.
-        readonly property url itemMaskSource: effects && itemView.itemStyle ? scene.mediaUrl(itemView.itemStyle.pageItemMaskMedia) : ""
-        // The style's drop shadow: none in a fully transparent colour, or without spread and offset.
-        readonly property color shadowColor: effects && itemView.itemStyle
-                                             ? scene.color(itemView.itemStyle.pageItemDropShadowColor, itemView.dark) : "transparent"
-        readonly property bool shadowed: shadowColor.a > 0 && (itemView.itemStyle.pageItemDropShadowRadius > 0
-                                                                || itemView.itemStyle.pageItemDropShadowHorizontalOffset !== 0
-                                                                || itemView.itemStyle.pageItemDropShadowVerticalOffset !== 0)
-        readonly property bool layered: blurStrength > 0 || blendMode !== "" || itemMaskSource.toString() !== "" || shadowed
+        // The style's blur (its mask shapes it; the input stays as it is), an overlay image in
+        // another blend mode than the normal one, a mask image (the item stays only where it is
+        // opaque) or a drop shadow: the item is drawn through an effect layer.
+        readonly property bool layered: effects && itemInfo.look.effectsWanted
         // The layer is made the first time the style asks for an effect, not for every item.
         property bool layerMade: false
         onLayeredChanged: layerEffects()
@@ -174,17 +166,17 @@ Item {
         Component {
             id: bodyEffects
             ItemEffects {
-            blendMode: body.blendMode
-            overlaySource: body.overlaySource
+            blendMode: body.effects ? itemInfo.look.overlayBlendMode : ""
+            overlaySource: itemInfo.look.overlaySource
             overlayFillMode: itemView.itemStyle.pageItemOverlayFillMode
             overlayCached: itemView.itemStyle.pageItemOverlayCached
-            blurRadius: body.blurStrength
-            maskSource: scene.mediaUrl(itemView.itemStyle.pageItemEffectMedia)
+            blurRadius: body.effects ? itemView.itemStyle.pageItemEffectStrength : 0
+            maskSource: itemInfo.look.blurMaskSource
             maskFillMode: itemView.itemStyle.pageItemEffectFillMode
-            itemMaskSource: body.itemMaskSource
+            itemMaskSource: body.effects ? itemInfo.look.maskSource : ""
             itemMaskFillMode: itemView.itemStyle.pageItemMaskFillMode
-            shadowed: body.shadowed
-            shadowColor: body.shadowColor
+            shadowed: body.effects && itemInfo.look.shadowed
+            shadowColor: body.effects ? itemInfo.look.shadowColor : "transparent"
             shadowRadius: itemView.itemStyle.pageItemDropShadowRadius
             shadowSamples: itemView.itemStyle.pageItemDropShadowSamples
             shadowX: itemView.itemStyle.pageItemDropShadowHorizontalOffset
@@ -192,44 +184,15 @@ Item {
             }
         }
 
+        // Below the parts made on need: gradient (z -2) and texture (z -1), both over the
+        // background colour.
         Rectangle {
             id: background
+            z: -3
             anchors.fill: parent
             radius: itemView.itemStyle ? itemView.itemStyle.pageItemBorderRadius : 0
-            color: itemView.itemStyle && !backgroundGradient.active
-                   ? scene.color(itemView.itemStyle.pageItemBackgroundColor, itemView.dark) : "transparent"
-        }
-
-        // A gradient type replaces the plain background colour: from it to the gradient's end colour.
-        Loader {
-            id: backgroundGradient
-            objectName: "backgroundGradient"
-            anchors.fill: parent
-            readonly property int type: itemView.itemStyle ? itemView.itemStyle.pageItemGradientType : 0
-            active: type === 1 || type === 2
-            sourceComponent: GradientFill {
-                type: backgroundGradient.type
-                startColor: scene.color(itemView.itemStyle.pageItemBackgroundColor, itemView.dark)
-                endColor: scene.color(itemView.itemStyle.pageItemGradientColorEnd, itemView.dark)
-                angle: itemView.itemStyle.pageItemGradientAngle
-                radius: background.radius
-            }
-        }
-
-        // The background image is the item's texture (sliding and wrapping with the texture offsets).
-        Loader {
-            id: backgroundTexture
-            anchors.fill: parent
-            readonly property url source: itemView.itemStyle ? scene.mediaUrl(itemView.itemStyle.pageItemBackgroundMedia) : ""
-            active: source.toString() !== ""
-            sourceComponent: ItemTexture {
-                source: backgroundTexture.source
-                radius: background.radius
-                effects: body.effects
-                fillMode: itemView.itemStyle ? itemView.itemStyle.pageItemBackgroundFillMode : Image.Stretch
-                offsetX: itemView.pageItem ? itemView.pageItem.textureX : 0
-                offsetY: itemView.pageItem ? itemView.pageItem.textureY : 0
-            }
+            // Transparent where a gradient replaces it.
+            color: itemInfo.look.fillColor
         }
 
         // Outside editing, the pointer on the item raises its script events. Below the content,
@@ -412,11 +375,16 @@ Item {
             visible: itemView.deferred && itemView.contentFile !== ""
                      && (contentLoader.status !== Loader.Ready || contentLoader.item.ready === false)
 
-            Loader {
-                anchors.fill: parent
-                active: itemView.heavy && busyFrame.visible && itemView.afterFirstFrame
-                source: "BusyCover.qml"
-                onLoaded: item.itemView = itemView
+            // Made while it shows and then dropped: its busy mark turns for as long as it lives.
+            readonly property bool covered: itemView.heavy && visible && itemView.afterFirstFrame
+            property Item cover: null
+            onCoveredChanged: {
+                if (covered && cover === null) {
+                    cover = Qt.createComponent("BusyCover.qml").createObject(busyFrame, {"itemView": itemView});
+                } else if (!covered && cover !== null) {
+                    cover.destroy();
+                    cover = null;
+                }
             }
         }
 
@@ -428,74 +396,78 @@ Item {
             source: itemView.view && itemView.view.userQmlEnabled && itemView.pageItem && itemInfo.widgetKind !== 17
                     && itemView.pageItem.userQml !== "" ? scene.mediaUrl(itemView.pageItem.userQml) : ""
         }
-
-        // In editing, a press selects the item and a drag moves the selected items. Below the
-        // items of a group, so that those take their own presses.
-        Loader {
-            anchors.fill: parent
-            active: itemView.edited
-            sourceComponent: ItemEditArea {
-                owner: itemView
-                info: itemInfo
-            }
-        }
-
-        Loader {
-            id: childrenLoader
-            anchors.fill: parent
-            active: itemInfo.isGroup
-            source: itemInfo.isGroup ? "ItemsLayer.qml" : ""
-            onLoaded: {
-                item.view = Qt.binding(function () { return itemView.view; });
-                item.master = Qt.binding(function () { return itemView.master; });
-                item.container = Qt.binding(function () { return itemView.pageItem; });
-                if (runtimeArea.enabled)
-                    runtimeArea.raise("eventLoaded");
-            }
-        }
-
-        Loader {
-            objectName: "pointHandles"
-            anchors.fill: parent
-            active: itemView.marksShown && itemInfo.selected && itemView.view.pointHandles !== null
-            sourceComponent: itemView.view ? itemView.view.pointHandles : null
-            onLoaded: {
-                item.info = itemInfo;
-                item.itemView = itemView;
-            }
-        }
-
-        // The style's overlay image and colour and its border, when it sets any.
-        Loader {
-            id: overlays
-            anchors.fill: parent
-            // An overlay image in another blend mode is drawn by the effects.
-            readonly property url imageSource: body.blendMode === "" ? body.overlaySource : ""
-            readonly property color color: itemView.itemStyle ? scene.color(itemView.itemStyle.pageItemOverlayColor, itemView.dark)
-                                                              : "transparent"
-            active: imageSource.toString() !== "" || color.a > 0
-                    || itemView.itemStyle !== null && itemView.itemStyle.pageItemBorderWidth > 0
-            source: "ItemOverlays.qml"
-            onLoaded: {
-                item.owner = itemView;
-                item.overlaySource = Qt.binding(function () { return overlays.imageSource; });
-                item.overlayColor = Qt.binding(function () { return overlays.color; });
-                item.effects = Qt.binding(function () { return body.effects; });
-            }
-        }
     }
 
     // The editor's marks; their lines keep one screen pixel width at any scale.
     readonly property real lineWidth: 1 / Math.max(0.01, view ? view.viewScale : 1)
 
-    Loader {
-        objectName: "itemMarks"
-        anchors.fill: parent
-        active: itemView.edited
-        sourceComponent: ItemMarks {
-            owner: itemView
-            info: itemInfo
+    // What an item needs only sometimes is made the first time it is needed and then kept: a
+    // page in play makes many items at once, and most of them never need any of these. The style
+    // asks for the gradient, the texture, the overlays (an overlay image or colour, a border);
+    // an edited item gets its edit area, point handles and marks; a group its items' layer.
+    // Their order over the body's own parts (z 0: input, view, busy frame, user QML): the
+    // background colour (z -3), gradient (-2), texture (-1), edit area (1), the group's items (2,
+    // over the edit area so that they take their own presses), point handles (3), overlays (4).
+    readonly property int wantedParts: (itemInfo.look.gradientType !== 0 ? 1 : 0) | (itemInfo.look.textured ? 2 : 0)
+                                       | (itemInfo.look.framed || itemInfo.look.overlaySource.toString() !== "" ? 4 : 0)
+                                       | (edited ? 8 : 0) | (itemInfo.isGroup ? 16 : 0)
+    property int madeParts: 0
+    onWantedPartsChanged: makeParts()
+    function makeParts() {
+        const wanted = wantedParts & ~madeParts;
+        if (wanted === 0)
+            return;
+        madeParts |= wanted;
+        if (wanted & 1)
+            makePart(body, "ItemGradient.qml", {"z": -2, "owner": itemView});
+        if (wanted & 2) {
+            makePart(body, "ItemTexture.qml", {
+                "z": -1,
+                "source": Qt.binding(function () { return itemInfo.look.textureSource; }),
+                "radius": Qt.binding(function () { return background.radius; }),
+                "effects": Qt.binding(function () { return body.effects; }),
+                "fillMode": Qt.binding(function () {
+                    return itemView.itemStyle ? itemView.itemStyle.pageItemBackgroundFillMode : Image.Stretch;
+                }),
+                "offsetX": Qt.binding(function () { return itemView.pageItem ? itemView.pageItem.textureX : 0; }),
+                "offsetY": Qt.binding(function () { return itemView.pageItem ? itemView.pageItem.textureY : 0; })
+            });
         }
+        if (wanted & 4) {
+            makePart(body, "ItemOverlays.qml", {
+                "z": 4,
+                "owner": itemView,
+                // An overlay image in another blend mode is drawn by the effects.
+                "overlaySource": Qt.binding(function () {
+                    const look = itemInfo.look;
+                    return body.effects && look.overlayBlendMode !== "" ? "" : look.overlaySource;
+                }),
+                "overlayColor": Qt.binding(function () { return itemInfo.look.overlayColor; }),
+                "effects": Qt.binding(function () { return body.effects; })
+            });
+        }
+        if (wanted & 8) {
+            makePart(body, "ItemEditArea.qml", {"z": 1, "owner": itemView, "info": itemInfo});
+            makePart(body, "ItemPointHandles.qml", {"z": 3, "owner": itemView});
+            makePart(itemView, "ItemMarks.qml", {"owner": itemView, "info": itemInfo});
+        }
+        if (wanted & 16) {
+            // A layer of a group: its layout may place the items. Told before its container.
+            const layer = makePart(body, "ItemsLayer.qml", {
+                "z": 2,
+                "grouped": true,
+                "width": Qt.binding(function () { return body.width; }),
+                "height": Qt.binding(function () { return body.height; }),
+                "view": Qt.binding(function () { return itemView.view; }),
+                "master": Qt.binding(function () { return itemView.master; })
+            });
+            layer.container = Qt.binding(function () { return itemView.pageItem; });
+            if (runtimeArea.enabled)
+                runtimeArea.raise("eventLoaded");
+        }
+    }
+    function makePart(parentItem, file, properties) {
+        return Qt.createComponent(file).createObject(parentItem, properties);
     }
 
     // With snapping on, a dragged position within a few screen pixels of the parent's edges

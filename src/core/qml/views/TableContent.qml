@@ -188,6 +188,7 @@ ContentBase {
             enabled: table.playing
             source: "ItemsLayer.qml"
             onLoaded: {
+                item.grouped = true;
                 item.view = Qt.binding(function () { return table.itemView ? table.itemView.view : null; });
                 item.container = Qt.binding(function () { return cell.group; });
             }
