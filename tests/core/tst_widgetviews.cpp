@@ -1541,8 +1541,9 @@ void WidgetViewsTest::play(QQuickItem* item, const QStringList& steps)
 
 // In play the pointer's ways on an item raise its events in the order a script sees them: a
 // click, a double click, a hold, a swipe, a drag of a free item, a press taken outside, a
-// finger's tap and drag, a pinch. Steps are "over|move|press|release|doubleclick|touch|slide|lift
-// fx fy" at fractions of the item, "hold", "out", "pinch <spread>" and "edit".
+// finger's tap and drag, a pinch, the end of play during a drag. Steps are
+// "over|move|press|release|doubleclick|touch|slide|lift fx fy" at fractions of the item, "hold",
+// "out", "pinch <spread>" and "edit".
 void WidgetViewsTest::pointerSequencesRaiseTheirEvents_data()
 {
     QTest::addColumn<bool>("fixed");
@@ -1587,6 +1588,10 @@ void WidgetViewsTest::pointerSequencesRaiseTheirEvents_data()
     QTest::newRow("a finger drags a free item")
         << false << QStringList{"touch .2 .5", "slide .5 .5", "slide .6 .5", "lift .6 .5", "out"}
         << QStringList{over, pressed, changed, moved, "eventDrag", moved, released, "eventDrop", changed, clicked, out};
+    // Play ends the press at once: the item's last event is its eventDestructed.
+    QTest::newRow("editing returns mid-drag: the drop comes before the end")
+        << false << QStringList{"over .2 .5", "press .2 .5", "move .5 .5", "edit", "release .6 .5", "out"}
+        << QStringList{over, pressed, changed, moved, "eventDrag", "eventDrop", changed, "eventDestructed"};
     QTest::newRow("two fingers drawn apart take the press and unpinch")
         << true << QStringList{"pinch 40", "out"}
         << QStringList{over, pressed, changed, moved, changed, over, out, "eventUnpinch"};
