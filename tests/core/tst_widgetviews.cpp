@@ -133,6 +133,7 @@ private slots:
     void pressAndDragRowsFollowTheHand();
     void pointerSequencesRaiseTheirEvents_data();
     void pointerSequencesRaiseTheirEvents();
+    void itemTakenOffThePageEndsItsPlay();
     void groupScrollsUnderTheFinger_data();
     void groupScrollsUnderTheFinger();
     void groupTellsWhenItsContentChangesSize();
@@ -1619,6 +1620,33 @@ void WidgetViewsTest::pointerSequencesRaiseTheirEvents()
     QVERIFY2(recorder.events == events, qPrintable(QStringLiteral("raised: ") + recorder.events.join(QStringLiteral(", "))));
     QVERIFY(!group->property("pressed").toBool());
     QVERIFY(!group->property("dragged").toBool());
+    setEditing(true);
+    delete group;
+}
+
+// An item taken off the page while it plays ends its run as its view goes: eventDestructed once,
+// its pressed row clear although the pointer is still down, and nothing after it.
+void WidgetViewsTest::itemTakenOffThePageEndsItsPlay()
+{
+    auto* group = new CBlockGroup();
+    group->setGeometry(kSpareCell);
+    QVERIFY(m_page->insertChild(group, -1));
+    setEditing(false);
+    QTRY_VERIFY(find(group, QStringLiteral("runtimeArea")));
+    QQuickItem* area = find(group, QStringLiteral("runtimeArea"));
+    QTRY_VERIFY(area->isEnabled());
+    const QPoint centre = area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint();
+    QTest::mouseMove(m_window.get(), centre);
+    QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    QVERIFY(group->property("pressed").toBool());
+    EventRecorder recorder(group->scriptAdaptor());
+    QCOMPARE(m_page->takeChild(group->row()), group);
+    QTRY_VERIFY(!itemViewOf(group));
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseMove(m_window.get(), QPoint(2, 2));
+    QCoreApplication::processEvents();
+    QCOMPARE(recorder.events, QStringList{QStringLiteral("eventDestructed")});
+    QVERIFY(!group->property("pressed").toBool());
     setEditing(true);
     delete group;
 }
