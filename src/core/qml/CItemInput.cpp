@@ -458,7 +458,10 @@ void CItemInput::touchEvent(QTouchEvent* event)
         if (first && !firstDown && !m_pressed)
             setHovered(false);
         endPinch();
-        if (first && !firstDown)
+        // A second finger lifted before the pinch took hold leaves the first one the mouse.
+        if (firstDown && first->state() == Qt::TouchPointMoved)
+            move(first->pos());
+        else if (first && !firstDown)
             release(first->pos());
     }
     if (allReleased || event->type() == QEvent::TouchEnd) {
