@@ -134,6 +134,7 @@ private slots:
     void pointerSequencesRaiseTheirEvents_data();
     void pointerSequencesRaiseTheirEvents();
     void itemTakenOffThePageEndsItsPlay();
+    void itemMadeInEditingRaisesNothing();
     void groupScrollsUnderTheFinger_data();
     void groupScrollsUnderTheFinger();
     void groupTellsWhenItsContentChangesSize();
@@ -1483,6 +1484,8 @@ public:
         }
     }
     QStringList events;
+    // For a failure's message.
+    QString raised() const { return QStringLiteral("raised: ") + events.join(QStringLiteral(", ")); }
 
 private slots:
     // A run of moves counts once: how many of them a frame merges depends on its timing.
@@ -1506,10 +1509,11 @@ void WidgetViewsTest::play(QQuickItem* item, const QStringList& steps)
     for (const QString& step : steps) {
         const QStringList words = step.split(QLatin1Char(' '));
         const QString& verb = words.first();
-        const QPoint at = words.size() > 2 ? (place.topLeft() + QPointF(place.width() * words.at(1).toDouble(),
-                                                                          place.height() * words.at(2).toDouble()))
-                                                 .toPoint()
-                                           : QPoint();
+        const QPoint at = words.size() > 2
+                              ? (place.topLeft() + QPointF(place.width() * words.at(1).toDouble(),
+                                                           place.height() * words.at(2).toDouble()))
+                                    .toPoint()
+                              : QPoint();
         if (verb == QLatin1String("over") || verb == QLatin1String("move"))
             QTest::mouseMove(window, at);
         else if (verb == QLatin1String("out"))
@@ -1528,8 +1532,7 @@ void WidgetViewsTest::play(QQuickItem* item, const QStringList& steps)
             QTest::touchEvent(window, touchscreen).move(0, at, window);
             // At a finger's pace: the window delivers each move rather than one merged jump.
             QTest::qWait(50);
-        }
-        else if (verb == QLatin1String("lift"))
+        } else if (verb == QLatin1String("lift"))
             QTest::touchEvent(window, touchscreen).release(0, at, window);
         else if (verb == QLatin1String("pinch"))
             pinch(item, 60, words.at(1).toInt());
@@ -1563,8 +1566,10 @@ void WidgetViewsTest::pointerSequencesRaiseTheirEvents_data()
         << QStringList{over, pressed, changed, released, changed, clicked, out};
     QTest::newRow("a double click presses twice and clicks once")
         << true << QStringList{"over .5 .5", "doubleclick .5 .5", "out"}
-        << QStringList{over,    pressed, changed, released, changed, clicked,
-                       pressed, changed, "eventItemDoublePressed", released, changed, out};
+        << QStringList{over,     pressed, changed,
+                       released, changed, clicked,
+                       pressed,  changed, "eventItemDoublePressed",
+                       released, changed, out};
     QTest::newRow("a held press holds and does not click")
         << true << QStringList{"over .5 .5", "press .5 .5", "hold", "release .5 .5", "out"}
         << QStringList{over, pressed, changed, "eventItemHold", released, changed, out};
@@ -1578,8 +1583,10 @@ void WidgetViewsTest::pointerSequencesRaiseTheirEvents_data()
         << true << QStringList{"over .1 .1", "press .1 .1", "move .5 .5", "release .9 .9", "out"}
         << QStringList{over, pressed, changed, moved, released, changed, clicked, out};
     QTest::newRow("a free item dragged is dropped where released")
-        << false << QStringList{"over .2 .5", "press .2 .5", "move .5 .5", "move .6 .5", "release .6 .5", "out"}
-        << QStringList{over, pressed, changed, moved, "eventDrag", moved, released, "eventDrop", changed, clicked, out};
+        << false
+        << QStringList{"over .2 .5", "press .2 .5", "move .5 .5", "move .6 .5", "release .6 .5", "out"}
+        << QStringList{over,     pressed,     changed, moved,   "eventDrag", moved,
+                       released, "eventDrop", changed, clicked, out};
     QTest::newRow("a press released outside swipes and does not click")
         << true << QStringList{"over .5 .5", "press .5 .5", "move 1.5 .5", "release 1.5 .5", "out"}
         << QStringList{over, pressed, changed, out, moved, released, "eventSwipeRight", changed};
@@ -1588,7 +1595,8 @@ void WidgetViewsTest::pointerSequencesRaiseTheirEvents_data()
         << QStringList{over, pressed, changed, released, changed, clicked, out};
     QTest::newRow("a finger drags a free item")
         << false << QStringList{"touch .2 .5", "slide .5 .5", "slide .6 .5", "lift .6 .5", "out"}
-        << QStringList{over, pressed, changed, moved, "eventDrag", moved, released, "eventDrop", changed, clicked, out};
+        << QStringList{over,     pressed,     changed, moved,   "eventDrag", moved,
+                       released, "eventDrop", changed, clicked, out};
     // Play ends the press at once: the item's last event is its eventDestructed.
     QTest::newRow("editing returns mid-drag: the drop comes before the end")
         << false << QStringList{"over .2 .5", "press .2 .5", "move .5 .5", "edit", "release .6 .5", "out"}
@@ -1617,7 +1625,7 @@ void WidgetViewsTest::pointerSequencesRaiseTheirEvents()
     play(area, steps);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(recorder.events == events, qPrintable(QStringLiteral("raised: ") + recorder.events.join(QStringLiteral(", "))));
+    QVERIFY2(recorder.events == events, qPrintable(recorder.raised()));
     QVERIFY(!group->property("pressed").toBool());
     QVERIFY(!group->property("dragged").toBool());
     setEditing(true);
@@ -1647,6 +1655,25 @@ void WidgetViewsTest::itemTakenOffThePageEndsItsPlay()
     QCoreApplication::processEvents();
     QCOMPARE(recorder.events, QStringList{QStringLiteral("eventDestructed")});
     QVERIFY(!group->property("pressed").toBool());
+    setEditing(true);
+    delete group;
+}
+
+// An item made while the page is edited has not played: it raises nothing until play starts,
+// and then eventCreated first.
+void WidgetViewsTest::itemMadeInEditingRaisesNothing()
+{
+    auto* group = new CBlockGroup();
+    group->setGeometry(kSpareCell);
+    EventRecorder recorder(group->scriptAdaptor());
+    QVERIFY(m_page->insertChild(group, -1));
+    QTRY_VERIFY(find(group, QStringLiteral("runtimeArea")));
+    QCoreApplication::processEvents();
+    QVERIFY2(recorder.events.isEmpty(), qPrintable(recorder.raised()));
+    setEditing(false);
+    QTRY_VERIFY(!recorder.events.isEmpty());
+    QCOMPARE(recorder.events.first(), QStringLiteral("eventCreated"));
+    QVERIFY(!recorder.events.contains(QStringLiteral("eventDestructed")));
     setEditing(true);
     delete group;
 }
