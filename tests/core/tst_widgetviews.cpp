@@ -32,6 +32,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QtTest>
 #include <QtWebEngine>
 #include <QtWebEngine/QQuickWebEngineProfile>
@@ -130,6 +131,10 @@ private slots:
     void pinchScalesAFreeItem();
     void pressAndDragRowsFollowTheHand_data();
     void pressAndDragRowsFollowTheHand();
+    void pointerSequencesRaiseTheirEvents_data();
+    void pointerSequencesRaiseTheirEvents();
+    void itemTakenOffThePageEndsItsPlay();
+    void itemMadeInEditingRaisesNothing();
     void groupScrollsUnderTheFinger_data();
     void groupScrollsUnderTheFinger();
     void groupTellsWhenItsContentChangesSize();
@@ -171,6 +176,8 @@ private:
     // Two fingers pressed `reach` pixels either side of the item's centre, moved apart by
     // `spread` each at a finger's pace, then lifted.
     void pinch(QQuickItem* item, int reach, int spread);
+    // Plays `steps` on `item` (see pointerSequencesRaiseTheirEvents_data).
+    void play(QQuickItem* item, const QStringList& steps);
     // A group in the spare cell laying out three article cards of `cardHeight` down its length,
     // shown on the page; null if the page refused it.
     CBlockGroup* addCardGroup(int layout, double cardHeight, QList<CBlock*>* cards);
@@ -1453,6 +1460,220 @@ void WidgetViewsTest::pressAndDragRowsFollowTheHand()
     QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, start + QPoint(40, 0));
     QVERIFY(!group->property("pressed").toBool());
     QVERIFY(!group->property("dragged").toBool());
+    setEditing(true);
+    delete group;
+}
+
+// Every event a script adaptor raises, by name, in the order raised.
+class EventRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit EventRecorder(QObject* adaptor)
+    {
+        const QMetaObject* meta = adaptor->metaObject();
+        const int slot = metaObject()->indexOfSlot("record()");
+        for (int i = 0; i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() != QMetaMethod::Signal || method.parameterCount() != 0
+                || !method.name().startsWith("event"))
+                continue;
+            m_names.insert(i, QString::fromLatin1(method.name()));
+            QMetaObject::connect(adaptor, i, this, slot);
+        }
+    }
+    QStringList events;
+    // For a failure's message.
+    QString raised() const { return QStringLiteral("raised: ") + events.join(QStringLiteral(", ")); }
+
+private slots:
+    // A run of moves counts once: how many of them a frame merges depends on its timing.
+    void record()
+    {
+        const QString name = m_names.value(senderSignalIndex());
+        if (name != QLatin1String("eventMouseMoved") || events.isEmpty() || events.last() != name)
+            events << name;
+    }
+
+private:
+    QHash<int, QString> m_names;
+};
+
+void WidgetViewsTest::play(QQuickItem* item, const QStringList& steps)
+{
+    static QTouchDevice* const touchscreen = QTest::createTouchDevice();
+    QWindow* window = m_window.get();
+    // Where the item stands before the steps: a dragged item moves, the pointer's way does not.
+    const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (const QString& step : steps) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        const QString& verb = words.first();
+        const QPoint at = words.size() > 2
+                              ? (place.topLeft() + QPointF(place.width() * words.at(1).toDouble(),
+                                                           place.height() * words.at(2).toDouble()))
+                                    .toPoint()
+                              : QPoint();
+        if (verb == QLatin1String("over") || verb == QLatin1String("move"))
+            QTest::mouseMove(window, at);
+        else if (verb == QLatin1String("out"))
+            QTest::mouseMove(window, QPoint(2, 2));
+        else if (verb == QLatin1String("press"))
+            QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+        else if (verb == QLatin1String("release"))
+            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+        else if (verb == QLatin1String("doubleclick"))
+            QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
+        else if (verb == QLatin1String("hold"))
+            QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 200);
+        else if (verb == QLatin1String("touch"))
+            QTest::touchEvent(window, touchscreen).press(0, at, window);
+        else if (verb == QLatin1String("slide")) {
+            QTest::touchEvent(window, touchscreen).move(0, at, window);
+            // At a finger's pace: the window delivers each move rather than one merged jump.
+            QTest::qWait(50);
+        } else if (verb == QLatin1String("lift"))
+            QTest::touchEvent(window, touchscreen).release(0, at, window);
+        else if (verb == QLatin1String("pinch"))
+            pinch(item, 60, words.at(1).toInt());
+        else if (verb == QLatin1String("edit"))
+            setEditing(true);
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown step %1").arg(step)));
+    }
+}
+
+// In play the pointer's ways on an item raise its events in the order a script sees them: a
+// click, a double click, a hold, a swipe, a drag of a free item, a press taken outside, a
+// finger's tap and drag, a pinch, the end of play during a drag. Steps are
+// "over|move|press|release|doubleclick|touch|slide|lift fx fy" at fractions of the item, "hold",
+// "out", "pinch <spread>" and "edit".
+void WidgetViewsTest::pointerSequencesRaiseTheirEvents_data()
+{
+    QTest::addColumn<bool>("fixed");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("events");
+
+    const QString pressed = QStringLiteral("eventItemPressed");
+    const QString changed = QStringLiteral("eventItemPressedChanged");
+    const QString released = QStringLiteral("eventItemReleased");
+    const QString clicked = QStringLiteral("eventItemClicked");
+    const QString moved = QStringLiteral("eventMouseMoved");
+    const QString over = QStringLiteral("eventMouseOver");
+    const QString out = QStringLiteral("eventMouseOut");
+    QTest::newRow("a click presses, releases and clicks")
+        << true << QStringList{"over .5 .5", "press .5 .5", "release .5 .5", "out"}
+        << QStringList{over, pressed, changed, released, changed, clicked, out};
+    QTest::newRow("a double click presses twice and clicks once")
+        << true << QStringList{"over .5 .5", "doubleclick .5 .5", "out"}
+        << QStringList{over,     pressed, changed,
+                       released, changed, clicked,
+                       pressed,  changed, "eventItemDoublePressed",
+                       released, changed, out};
+    QTest::newRow("a held press holds and does not click")
+        << true << QStringList{"over .5 .5", "press .5 .5", "hold", "release .5 .5", "out"}
+        << QStringList{over, pressed, changed, "eventItemHold", released, changed, out};
+    QTest::newRow("a long way right on a fixed item swipes right")
+        << true << QStringList{"over .1 .5", "press .1 .5", "move .5 .5", "release .9 .5", "out"}
+        << QStringList{over, pressed, changed, moved, released, "eventSwipeRight", changed, clicked, out};
+    QTest::newRow("a long way down on a fixed item swipes down")
+        << true << QStringList{"over .5 .1", "press .5 .1", "move .5 .5", "release .5 .9", "out"}
+        << QStringList{over, pressed, changed, moved, released, "eventSwipeDown", changed, clicked, out};
+    QTest::newRow("a slanted way is no swipe")
+        << true << QStringList{"over .1 .1", "press .1 .1", "move .5 .5", "release .9 .9", "out"}
+        << QStringList{over, pressed, changed, moved, released, changed, clicked, out};
+    QTest::newRow("a free item dragged is dropped where released")
+        << false
+        << QStringList{"over .2 .5", "press .2 .5", "move .5 .5", "move .6 .5", "release .6 .5", "out"}
+        << QStringList{over,     pressed,     changed, moved,   "eventDrag", moved,
+                       released, "eventDrop", changed, clicked, out};
+    QTest::newRow("a press released outside swipes and does not click")
+        << true << QStringList{"over .5 .5", "press .5 .5", "move 1.5 .5", "release 1.5 .5", "out"}
+        << QStringList{over, pressed, changed, out, moved, released, "eventSwipeRight", changed};
+    QTest::newRow("a finger's tap clicks")
+        << true << QStringList{"touch .5 .5", "lift .5 .5", "out"}
+        << QStringList{over, pressed, changed, released, changed, clicked, out};
+    QTest::newRow("a finger drags a free item")
+        << false << QStringList{"touch .2 .5", "slide .5 .5", "slide .6 .5", "lift .6 .5", "out"}
+        << QStringList{over,     pressed,     changed, moved,   "eventDrag", moved,
+                       released, "eventDrop", changed, clicked, out};
+    // Play ends the press at once: the item's last event is its eventDestructed.
+    QTest::newRow("editing returns mid-drag: the drop comes before the end")
+        << false << QStringList{"over .2 .5", "press .2 .5", "move .5 .5", "edit", "release .6 .5", "out"}
+        << QStringList{over, pressed, changed, moved, "eventDrag", "eventDrop", changed, "eventDestructed"};
+    QTest::newRow("two fingers drawn apart take the press and unpinch")
+        << true << QStringList{"pinch 40", "out"}
+        << QStringList{over, pressed, changed, moved, changed, over, out, "eventUnpinch"};
+}
+
+void WidgetViewsTest::pointerSequencesRaiseTheirEvents()
+{
+    QFETCH(bool, fixed);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, events);
+    auto* group = new CBlockGroup();
+    group->setGeometry(kSpareCell);
+    group->setProperty("fixed", fixed);
+    QVERIFY(m_page->insertChild(group, -1));
+    setEditing(false);
+    QTRY_VERIFY(find(group, QStringLiteral("runtimeArea")));
+    QQuickItem* area = find(group, QStringLiteral("runtimeArea"));
+    QTRY_VERIFY(area->isEnabled());
+    QTest::mouseMove(m_window.get(), QPoint(2, 2));
+    QCoreApplication::processEvents();
+    EventRecorder recorder(group->scriptAdaptor());
+    play(area, steps);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(recorder.events == events, qPrintable(recorder.raised()));
+    QVERIFY(!group->property("pressed").toBool());
+    QVERIFY(!group->property("dragged").toBool());
+    setEditing(true);
+    delete group;
+}
+
+// An item taken off the page while it plays ends its run as its view goes: eventDestructed once,
+// its pressed row clear although the pointer is still down, and nothing after it.
+void WidgetViewsTest::itemTakenOffThePageEndsItsPlay()
+{
+    auto* group = new CBlockGroup();
+    group->setGeometry(kSpareCell);
+    QVERIFY(m_page->insertChild(group, -1));
+    setEditing(false);
+    QTRY_VERIFY(find(group, QStringLiteral("runtimeArea")));
+    QQuickItem* area = find(group, QStringLiteral("runtimeArea"));
+    QTRY_VERIFY(area->isEnabled());
+    const QPoint centre = area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint();
+    QTest::mouseMove(m_window.get(), centre);
+    QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    QVERIFY(group->property("pressed").toBool());
+    EventRecorder recorder(group->scriptAdaptor());
+    QCOMPARE(m_page->takeChild(group->row()), group);
+    QTRY_VERIFY(!itemViewOf(group));
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseMove(m_window.get(), QPoint(2, 2));
+    QCoreApplication::processEvents();
+    QCOMPARE(recorder.events, QStringList{QStringLiteral("eventDestructed")});
+    QVERIFY(!group->property("pressed").toBool());
+    setEditing(true);
+    delete group;
+}
+
+// An item made while the page is edited has not played: it raises nothing until play starts,
+// and then eventCreated first.
+void WidgetViewsTest::itemMadeInEditingRaisesNothing()
+{
+    auto* group = new CBlockGroup();
+    group->setGeometry(kSpareCell);
+    EventRecorder recorder(group->scriptAdaptor());
+    QVERIFY(m_page->insertChild(group, -1));
+    QTRY_VERIFY(find(group, QStringLiteral("runtimeArea")));
+    QCoreApplication::processEvents();
+    QVERIFY2(recorder.events.isEmpty(), qPrintable(recorder.raised()));
+    setEditing(false);
+    QTRY_VERIFY(!recorder.events.isEmpty());
+    QCOMPARE(recorder.events.first(), QStringLiteral("eventCreated"));
+    QVERIFY(!recorder.events.contains(QStringLiteral("eventDestructed")));
     setEditing(true);
     delete group;
 }

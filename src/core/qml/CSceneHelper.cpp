@@ -11,6 +11,7 @@
 #include "CGradientItem.h"
 #include "CDownloadActions.h"
 #include "CGroupActions.h"
+#include "CItemInput.h"
 #include "CMediaSchemeHandler.h"
 #include "CPdfPageProvider.h"
 #include "CSceneRecorder.h"
@@ -93,6 +94,7 @@ void CSceneHelper::registerTypes()
     qmlRegisterType<CAudioLevels>("Quillora.Scene", 1, 0, "AudioLevels");
     qmlRegisterType<CGradientItem>("Quillora.Scene", 1, 0, "GradientFill");
     qmlRegisterType<CSceneFrameGate>("Quillora.Scene", 1, 0, "FrameGate");
+    qmlRegisterType<CItemInput>("Quillora.Scene", 1, 0, "ItemInput");
 }
 
 QObject* CSceneHelper::magazine() const

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "CoreExport.h"
+
+#include <QBasicTimer>
+#include <QPointF>
+#include <QPointer>
+#include <QQuickItem>
+#include <QTouchEvent>
+
+class CItemPinch;
+
+// The pointer on a page item in play, raising the item's script events: over and out, press,
+// release, click, double click, hold and swipe, a free item's drag and drop (its view shifted by
+// `dragX`/`dragY`, measured in the view's parent), and two fingers' pinch and unpinch, a free
+// item following their spread (its view's `pinchScale`). It fills its parent; the item view
+// (`owner`) gives the page item (`pageItem`) and takes the shift and the scale. It plays while
+// `playing` (its `enabled` follows), takes nothing otherwise, and lives for the run from there:
+// eventCreated when it starts (or is made playing), eventDestructed when it stops or goes.
+// Mouse presses, and a single finger as Qt Quick turns it into a mouse, act as the mouse area
+// did; a second finger makes the press way for the pinch (its child "runtimePinch", a
+// CItemPinch). QML type "ItemInput" of "Quillora.Scene 1.0".
+class QUILLORA_CORE_EXPORT CItemInput : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QQuickItem* owner READ owner WRITE setOwner NOTIFY ownerChanged)
+    Q_PROPERTY(bool playing READ isPlaying WRITE setPlaying NOTIFY playingChanged)
+
+public:
+    explicit CItemInput(QQuickItem* parent = nullptr);
+
+    QQuickItem* owner() const { return m_owner; }
+    void setOwner(QQuickItem* owner);
+    bool isPlaying() const { return m_playing; }
+    void setPlaying(bool playing);
+
+    // Raises the page item's script event `name` ("eventLoaded"), if its adaptor has it.
+    Q_INVOKABLE void raise(const QString& name);
+
+signals:
+    void ownerChanged();
+    void playingChanged();
+
+protected:
+    void classBegin() override;
+    void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+    void touchEvent(QTouchEvent* event) override;
+    void touchUngrabEvent() override;
+    void hoverEnterEvent(QHoverEvent* event) override;
+    void hoverLeaveEvent(QHoverEvent* event) override;
+    void windowDeactivateEvent() override;
+    void timerEvent(QTimerEvent* event) override;
+
+private slots:
+    void leave();
+
+private:
+    QObject* pageItem() const;
+    bool rowIsTrue(const char* name) const;
+    bool draggable() const;
+    void raiseEvent(const char* signature);
+    void followParent(QQuickItem* parent);
+    void fillParent();
+    void setHovered(bool hovered);
+    void setPressedRow(bool pressed);
+    void clearState();
+    void setStealable(bool stealable);
+
+    void press(const QPointF& position);
+    void move(const QPointF& position);
+    void release(const QPointF& position);
+    void cancel();
+    void dragTo(const QPointF& position);
+    bool drop();
+    void swipe(const QPointF& way);
+
+    void startPinch(const QTouchEvent::TouchPoint& first, const QTouchEvent::TouchPoint& second);
+    void endPinch();
+    void pinchStarted();
+    void pinchUpdated();
+
+    QPointer<QQuickItem> m_owner;
+    QPointer<QQuickItem> m_parent;
+    CItemPinch* m_pinch = nullptr;
+    QBasicTimer m_holdTimer;
+    bool m_playing = false;
+    bool m_complete = false;
+    // The context that made the item is gone: it raises nothing more.
+    bool m_gone = false;
+    bool m_hovered = false;
+    bool m_pressed = false;
+    bool m_held = false;
+    bool m_doubleClicked = false;
+    bool m_dragging = false;
+    QPointF m_pressPoint;
+    QPointF m_dragStart;
+    QPointF m_shiftStart;
+    // Two fingers or more: the touch points are taken as they come rather than as a mouse; the
+    // first one pressed stands for the mouse until the pinch takes hold.
+    bool m_touching = false;
+    int m_primaryId = -1;
+    int m_secondId = -1;
+    qreal m_pinchStart = 1;
+};
