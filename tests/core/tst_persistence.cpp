@@ -65,6 +65,23 @@ struct Fixture
         entry.setTarget(CScriptObject(CScriptObjectSpec(CEnums::ObjectTypeBlock, CEnums::SubObjectSelf), gallery->id()));
         entry.setArguments({CScriptArgument::createConstArg(kAwkward)});
         text->scriptAdaptor()->addEntry(entry);
+        // Quotes, escapes, control characters, unicode and extreme numbers that XML can hold
+        // as they are.
+        CScriptMethod odd;
+        odd.setName(QStringLiteral("actionOdd"));
+        odd.setTitle(QStringLiteral("Set \"value\"\n|x\t\\ / <&> \u0001 ünïcode ✓ ж"));
+        odd.setArgumentTypes({QStringLiteral("int"), QStringLiteral("QString")});
+        odd.setArgumentRanges({{QVariant(-2147483647 - 1), QVariant(3000000000.0)}, {QVariant(), QVariant(QStringLiteral("z"))}});
+        odd.withAnimation = true;
+        CScriptEntry oddEntry(CScriptEntry::SetProperty);
+        oddEntry.setSource(entry.target());
+        oddEntry.setTarget(entry.source());
+        oddEntry.setAction(odd);
+        oddEntry.setArguments({CScriptArgument::createConstArg(QStringLiteral("color")),
+                               CScriptArgument::createJsCodeArg(QStringLiteral("a |\n \"b\" \\"))});
+        oddEntry.setRepeatInterval(4294967295u);
+        oddEntry.setAnimationType(-2147483647 - 1);
+        text->scriptAdaptor()->addEntry(oddEntry);
         CDatabaseInfo first;
         first.name = QStringLiteral("data.csv-1");
         first.cachedFile = QStringLiteral("0123456789abcdef0123456789abcdef.sqlite");
