@@ -359,11 +359,11 @@ void PersistenceTest::stylesNeverAskedForSaveAndLoadAsFreshOnes()
     QVERIFY(!fixture.gallery->styleIfMade());
     QVERIFY(!fixture.pages[3]->styleIfMade());
     const QByteArray saved = original.generateXmlContent();
-    // Making every style and adaptor changes nothing that is written.
+    // Making every style, body font and adaptor changes nothing that is written.
     CBase::Container<CBase*>::iterator it(original.magazine(), 0);
     const CBase::Container<CBase*>::iterator end(nullptr, -1);
     for (; it != end; ++it) {
-        QVERIFY((*it)->style());
+        QVERIFY((*it)->style()->font(0));
         QVERIFY((*it)->scriptAdaptor());
     }
     QCOMPARE(original.generateXmlContent(), saved);
@@ -375,8 +375,11 @@ void PersistenceTest::stylesNeverAskedForSaveAndLoadAsFreshOnes()
     QVERIFY(made(fixture.text));
     QCOMPARE(made(fixture.text)->getProperty(8), QStringLiteral("#80102030"));
     QVERIFY(made(fixture.chart));
-    QCOMPARE(made(fixture.chart)->font(0)->getProperty(1), QStringLiteral("31"));
+    QCOMPARE(made(fixture.chart)->fontIfMade(0)->getProperty(1), QStringLiteral("31"));
     QVERIFY(made(fixture.pages[1]));
+    // Likewise the body fonts.
+    QVERIFY(!made(fixture.pages[1])->fontIfMade(0));
+    QVERIFY(made(fixture.text)->fontIfMade(0));
     QVERIFY(!made(fixture.gallery));
     QVERIFY(!made(fixture.pages[3]));
     QVERIFY(!loaded.baseById(fixture.gallery->id())->scriptAdaptorIfMade());
