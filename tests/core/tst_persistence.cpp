@@ -356,6 +356,8 @@ void PersistenceTest::stylesNeverAskedForSaveAndLoadAsFreshOnes()
     Fixture fixture(&original);
     // A block whose only value of its own is in its font.
     fixture.chart->style()->font(0)->setProperty(1, QStringLiteral("31"));
+    // A page whose style has values and whose font and items have none.
+    fixture.pages[2]->style()->setProperty(8, QStringLiteral("#80405060"));
     QVERIFY(!fixture.gallery->styleIfMade());
     QVERIFY(!fixture.pages[3]->styleIfMade());
     const QByteArray saved = original.generateXmlContent();
@@ -377,9 +379,11 @@ void PersistenceTest::stylesNeverAskedForSaveAndLoadAsFreshOnes()
     QVERIFY(made(fixture.chart));
     QCOMPARE(made(fixture.chart)->fontIfMade(0)->getProperty(1), QStringLiteral("31"));
     QVERIFY(made(fixture.pages[1]));
-    // Likewise the body fonts.
-    QVERIFY(!made(fixture.pages[1])->fontIfMade(0));
+    // Likewise the body fonts: those with values and those above them.
+    QVERIFY(made(fixture.pages[2]));
+    QVERIFY(!made(fixture.pages[2])->fontIfMade(0));
     QVERIFY(made(fixture.text)->fontIfMade(0));
+    QVERIFY(made(fixture.pages[1])->fontIfMade(0));
     QVERIFY(!made(fixture.gallery));
     QVERIFY(!made(fixture.pages[3]));
     QVERIFY(!loaded.baseById(fixture.gallery->id())->scriptAdaptorIfMade());
