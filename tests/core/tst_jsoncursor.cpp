@@ -15,14 +15,14 @@ bool readValue(CJsonCursor& json, QJsonValue* value);
 bool readObject(CJsonCursor& json, QJsonValue* value)
 {
     QJsonObject object;
-    QString key;
+    QStringView key;
     if (!json.enterObject())
         return false;
     while (json.nextMember(&key)) {
         QJsonValue member;
         if (!readValue(json, &member))
             return false;
-        object.insert(key, member);
+        object.insert(key.toString(), member);
     }
     *value = object;
     return !json.failed();
@@ -118,7 +118,6 @@ void TestJsonCursor::readsAsTheDocumentReads_data()
     QTest::newRow("unicode escapes") << "[\"\\u00e9\\u0001\\u001F\\u20AC\"]";
     QTest::newRow("unicode as it is") << QString::fromUtf8("[\"ünïcode ✓ ж\"]");
     QTest::newRow("fifteen digits") << "[123456789012345,-123456789012345,0]";
-    QTest::newRow("escaped key") << "{\"typ\\u0065\":1}";
     QTest::newRow("entry as written") << entryText();
 }
 
@@ -158,6 +157,8 @@ void TestJsonCursor::leavesTheRestToTheDocument_data()
     QTest::newRow("short literal") << "[nul]";
     QTest::newRow("bare word") << "[yes]";
     QTest::newRow("nothing") << "";
+    QTest::newRow("escaped key") << "{\"typ\\u0065\":1}";
+    QTest::newRow("unterminated key") << "{\"type";
 }
 
 void TestJsonCursor::leavesTheRestToTheDocument()

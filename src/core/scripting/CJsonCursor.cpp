@@ -87,9 +87,23 @@ bool CJsonCursor::next(char closing)
     return !m_failed;
 }
 
-bool CJsonCursor::nextMember(QString* key)
+bool CJsonCursor::nextMember(QStringView* key)
 {
-    return next('}') && readString(key) && take(':');
+    if (!next('}') || !take('"'))
+        return false;
+    const qsizetype start = m_at;
+    while (m_at < m_text.size()) {
+        const ushort c = m_text[m_at].unicode();
+        if (c == '"') {
+            *key = m_text.mid(start, m_at - start);
+            ++m_at;
+            return take(':');
+        }
+        if (c == '\\' || c < 0x20 || isDoubtful(c))
+            break;
+        ++m_at;
+    }
+    return fail();
 }
 
 bool CJsonCursor::nextItem()

@@ -27,9 +27,10 @@ public:
 
     bool enterObject();
     bool enterArray();
-    // The key of the next member of the object entered last, with its colon. False after the
-    // closing brace, which it takes, or on failure.
-    bool nextMember(QString* key);
+    // The key of the next member of the object entered last, with its colon: a view into the
+    // text, so a key with escapes is not plain. False after the closing brace, which it takes,
+    // or on failure.
+    bool nextMember(QStringView* key);
     // True when another item of the array entered last follows. False after the closing
     // bracket, which it takes, or on failure.
     bool nextItem();

@@ -169,7 +169,7 @@ bool readPlainMethod(CJsonCursor& json, CScriptMethod* method)
     if (!json.enterObject())
         return false;
     unsigned seen = 0;
-    QString key;
+    QStringView key;
     QString specText;
     while (json.nextMember(&key)) {
         bool read = false;
@@ -296,7 +296,7 @@ bool readPlainEntry(QStringView text, PlainEntry* entry)
     if (!json.enterObject())
         return false;
     unsigned seen = 0;
-    QString key;
+    QStringView key;
     while (json.nextMember(&key)) {
         bool read = false;
         if (key == QLatin1String("type"))
