@@ -157,11 +157,18 @@ private:
                     m_xml.skipCurrentElement();
                     continue;
                 }
-                // The name is looked up before the value is read, while the reader still holds it.
-                const QXmlStreamAttributes attributes = m_xml.attributes();
-                const QStringRef name = attributes.value(QLatin1String("n"));
-                const int index = propertyIndex(object, name);
-                const QString unknownName = index < 0 ? name.toString() : QString();
+                // The name is looked up before the value is read, while the reader still holds
+                // it; the copy of the attributes goes before the reader moves on, or the reader
+                // would copy them at its next element.
+                int index = -1;
+                QString unknownName;
+                {
+                    const QXmlStreamAttributes attributes = m_xml.attributes();
+                    const QStringRef name = attributes.value(QLatin1String("n"));
+                    index = propertyIndex(object, name);
+                    if (index < 0)
+                        unknownName = name.toString();
+                }
                 const QString value = elementText(m_xml);
                 if (index < 0) {
                     unknown(object, unknownName);
