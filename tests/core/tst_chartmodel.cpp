@@ -207,6 +207,15 @@ void ChartModelTest::fromTextShapesTheTable_data()
     QTest::newRow("unknown keys are ignored") << R"({"rows":[["A"]],"version":7})"
                                               << QList<QStringList>{{"A"}} << QStringList{}
                                               << QStringList{};
+    QTest::newRow("whole numbers take their shortest form")
+        << R"({"categories":[100000000000000,"b"],"colors":["#ff0000"],"rows":[["A",-7,0]]})"
+        << QList<QStringList>{{"A", "-7", "0"}} << QStringList{"1e+14", "b"} << QStringList{"#ff0000"};
+    QTest::newRow("spaces, escapes and unicode")
+        << QString::fromUtf8(" {\n \"rows\" : [ [ \"a\\\"b\\\\n\\u00fc\" , \"ж ✓\" ] ] } ")
+        << QList<QStringList>{{QString::fromUtf8("a\"b\\nü"), QString::fromUtf8("ж ✓")}} << QStringList{""}
+        << QStringList{};
+    QTest::newRow("escaped keys") << R"({"r\u006fws":[["A"]]})" << QList<QStringList>{{"A"}} << QStringList{}
+                                  << QStringList{};
 }
 
 void ChartModelTest::fromTextShapesTheTable()
@@ -238,6 +247,9 @@ void ChartModelTest::malformedTextChangesNothing_data()
     QTest::newRow("row not a list") << R"({"rows":["A"]})";
     QTest::newRow("cell is a bool") << R"({"rows":[["A",true]]})";
     QTest::newRow("cell is a list") << R"({"rows":[["A",["1"]]]})";
+    QTest::newRow("text after the data") << R"({"rows":[["A"]]}x)";
+    QTest::newRow("colour is a number") << R"({"rows":[["A"]],"colors":[5]})";
+    QTest::newRow("trailing comma") << R"({"rows":[["A"],]})";
     QTest::newRow("cell is null") << R"({"rows":[["A",null]]})";
     QTest::newRow("colour is a number") << R"({"rows":[["A"]],"colors":[255]})";
     QTest::newRow("colours not a list") << R"({"rows":[["A"]],"colors":"#fff"})";

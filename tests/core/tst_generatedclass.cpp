@@ -3,6 +3,7 @@
 #include "CEnums.h"
 #include "CGeneratedClass.h"
 
+#include <QColor>
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
@@ -65,7 +66,14 @@ signals:
     void idChanged(quint32);
 
 protected:
-    QStringList systemColorNames() const override { return systemColors; }
+    QStringList systemColorNames() const override
+    {
+        ++systemColorsAsked;
+        return systemColors;
+    }
+
+public:
+    mutable int systemColorsAsked = 0;
 
 private:
     template <typename T, typename S> void change(T& member, const T& value, S signal)
@@ -99,6 +107,8 @@ private slots:
     void signalsOnlyOnChange();
     void resetRestoresDefaults();
     void systemColorNamesAreKept();
+    void coloursAreNormalised_data();
+    void coloursAreNormalised();
     void pluggedObjects();
     void filesRecursive();
 };
@@ -213,6 +223,33 @@ void GeneratedClassTest::systemColorNamesAreKept()
     QCOMPARE(s.getProperty(4), QStringLiteral("Accent"));
     QVERIFY(!s.setProperty(4, "Foreground"));
     QCOMPARE(s.getProperty(4), QStringLiteral("Accent"));
+    // Only colour rows need the names.
+    s.systemColorsAsked = 0;
+    QVERIFY(s.setProperty(3, "Accent"));
+    QCOMPARE(s.systemColorsAsked, 0);
+    QVERIFY(s.setProperty(4, "#102030"));
+    QCOMPARE(s.systemColorsAsked, 1);
+}
+
+void GeneratedClassTest::coloursAreNormalised_data()
+{
+    QTest::addColumn<QString>("text");
+    const char* const texts[] = {"#80102030", "#102030", "#ff102030", "#fe102030", "#f0102030", "#0f102030",
+                                 "#ABCDEF", "#80ABCDEF", " #102030 ", "#123", "#12345", "#1020304", "#fg0000",
+                                 "red", "transparent", "#", "", "#0000000000"};
+    for (const char* text : texts)
+        QTest::addRow("\"%s\"", text) << QString::fromLatin1(text);
+}
+
+void GeneratedClassTest::coloursAreNormalised()
+{
+    // QColor is the oracle: valid colours are named "#rrggbb" when opaque, else "#aarrggbb".
+    QFETCH(QString, text);
+    const QColor color(text.trimmed());
+    const QString expected = !color.isValid() ? QString()
+                             : color.alpha() == 255 ? color.name(QColor::HexRgb)
+                                                    : color.name(QColor::HexArgb);
+    QCOMPARE(CGeneratedClass::normalizedColor(text), expected);
 }
 
 void GeneratedClassTest::pluggedObjects()

@@ -65,6 +65,23 @@ struct Fixture
         entry.setTarget(CScriptObject(CScriptObjectSpec(CEnums::ObjectTypeBlock, CEnums::SubObjectSelf), gallery->id()));
         entry.setArguments({CScriptArgument::createConstArg(kAwkward)});
         text->scriptAdaptor()->addEntry(entry);
+        // Quotes, escapes, control characters, unicode and extreme numbers that XML can hold
+        // as they are.
+        CScriptMethod odd;
+        odd.setName(QStringLiteral("actionOdd"));
+        odd.setTitle(QStringLiteral("Set \"value\"\n|x\t\\ / <&> \u0001 ünïcode ✓ ж"));
+        odd.setArgumentTypes({QStringLiteral("int"), QStringLiteral("QString")});
+        odd.setArgumentRanges({{QVariant(-2147483647 - 1), QVariant(3000000000.0)}, {QVariant(), QVariant(QStringLiteral("z"))}});
+        odd.withAnimation = true;
+        CScriptEntry oddEntry(CScriptEntry::SetProperty);
+        oddEntry.setSource(entry.target());
+        oddEntry.setTarget(entry.source());
+        oddEntry.setAction(odd);
+        oddEntry.setArguments({CScriptArgument::createConstArg(QStringLiteral("color")),
+                               CScriptArgument::createJsCodeArg(QStringLiteral("a |\n \"b\" \\"))});
+        oddEntry.setRepeatInterval(4294967295u);
+        oddEntry.setAnimationType(-2147483647 - 1);
+        text->scriptAdaptor()->addEntry(oddEntry);
         CDatabaseInfo first;
         first.name = QStringLiteral("data.csv-1");
         first.cachedFile = QStringLiteral("0123456789abcdef0123456789abcdef.sqlite");
@@ -339,14 +356,16 @@ void PersistenceTest::stylesNeverAskedForSaveAndLoadAsFreshOnes()
     Fixture fixture(&original);
     // A block whose only value of its own is in its font.
     fixture.chart->style()->font(0)->setProperty(1, QStringLiteral("31"));
+    // A page whose style has values and whose font and items have none.
+    fixture.pages[2]->style()->setProperty(8, QStringLiteral("#80405060"));
     QVERIFY(!fixture.gallery->styleIfMade());
     QVERIFY(!fixture.pages[3]->styleIfMade());
     const QByteArray saved = original.generateXmlContent();
-    // Making every style and adaptor changes nothing that is written.
+    // Making every style, body font and adaptor changes nothing that is written.
     CBase::Container<CBase*>::iterator it(original.magazine(), 0);
     const CBase::Container<CBase*>::iterator end(nullptr, -1);
     for (; it != end; ++it) {
-        QVERIFY((*it)->style());
+        QVERIFY((*it)->style()->font(0));
         QVERIFY((*it)->scriptAdaptor());
     }
     QCOMPARE(original.generateXmlContent(), saved);
@@ -358,8 +377,13 @@ void PersistenceTest::stylesNeverAskedForSaveAndLoadAsFreshOnes()
     QVERIFY(made(fixture.text));
     QCOMPARE(made(fixture.text)->getProperty(8), QStringLiteral("#80102030"));
     QVERIFY(made(fixture.chart));
-    QCOMPARE(made(fixture.chart)->font(0)->getProperty(1), QStringLiteral("31"));
+    QCOMPARE(made(fixture.chart)->fontIfMade(0)->getProperty(1), QStringLiteral("31"));
     QVERIFY(made(fixture.pages[1]));
+    // Likewise the body fonts: those with values and those above them.
+    QVERIFY(made(fixture.pages[2]));
+    QVERIFY(!made(fixture.pages[2])->fontIfMade(0));
+    QVERIFY(made(fixture.text)->fontIfMade(0));
+    QVERIFY(made(fixture.pages[1])->fontIfMade(0));
     QVERIFY(!made(fixture.gallery));
     QVERIFY(!made(fixture.pages[3]));
     QVERIFY(!loaded.baseById(fixture.gallery->id())->scriptAdaptorIfMade());

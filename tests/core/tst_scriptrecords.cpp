@@ -5,6 +5,7 @@
 #include "CScriptObjectSpec.h"
 
 #include <QDate>
+#include <QJsonDocument>
 #include <QMetaEnum>
 #include <QtTest>
 
@@ -132,6 +133,8 @@ private slots:
     void entryRoundTrip();
     void entryMalformed_data();
     void entryMalformed();
+    void entryOtherForms_data();
+    void entryOtherForms();
     void setActionAlignsTarget_data();
     void setActionAlignsTarget();
     void argumentList();
@@ -613,6 +616,66 @@ void TestScriptRecords::entryMalformed_data()
     QTest::newRow("repeats too large") << "{\"repeats\":4294967296}";
     QTest::newRow("interval not a number") << "{\"interval\":\"5\"}";
     QTest::newRow("animation type too large") << "{\"animType\":3000000000}";
+    QTest::newRow("text after the entry") << good + QStringLiteral("x");
+    QTest::newRow("trailing comma") << "{\"type\":1,}";
+    QTest::newRow("leading zero") << "{\"delay\":01}";
+    QTest::newRow("method spec malformed") << "{\"event\":{\"spec\":\"x\"}}";
+    QTest::newRow("method flag not a flag") << "{\"event\":{\"anim\":1}}";
+    QTest::newRow("range not a pair") << "{\"action\":{\"ranges\":[[1]]}}";
+    QTest::newRow("range bound a flag") << "{\"action\":{\"ranges\":[[true,1]]}}";
+    QTest::newRow("title not text") << "{\"action\":{\"title\":null}}";
+}
+
+void TestScriptRecords::entryOtherForms_data()
+{
+    // Texts the entry does not write but reads: a changed file, an older writer.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+    CScriptEntry e(CScriptEntry::SetProperty);
+    e.setSource(object(1, -1, 1, 10));
+    e.setAction(fullMethod(QStringLiteral("actionFull")));
+    e.setDelay(100);
+    const QString written = e.toString(true);
+    QTest::newRow("as written") << written << written;
+    QTest::newRow("indented") << QString::fromUtf8(QJsonDocument::fromJson(written.toUtf8()).toJson()) << written;
+    QTest::newRow("keys in another order")
+        << "{\"delay\":100,\"source\":\"obj:1:-1:1:10\",\"type\":2,\"action\":" + e.action().toString() + "}"
+        << written;
+    QTest::newRow("numbers as fractions")
+        << "{\"type\":2.0,\"source\":\"obj:1:-1:1:10\",\"delay\":1e2,\"action\":" + e.action().toString() + "}"
+        << written;
+    QTest::newRow("escaped key") << "{\"typ\\u0065\":2,\"source\":\"obj:1:-1:1:10\",\"delay\":100,\"action\":"
+                                        + e.action().toString() + "}"
+                                 << written;
+    QTest::newRow("unknown key") << "{\"later\":[1.5,{}],\"type\":2,\"source\":\"obj:1:-1:1:10\",\"delay\":100,"
+                                        "\"action\":" + e.action().toString() + "}"
+                                 << written;
+
+    CScriptMethod odd = fullMethod(QStringLiteral("odd"));
+    odd.setTitle(QString::fromUtf8("😀 \u0001\t\\ \"/\" ж") + QChar(0xFFFF));
+    odd.setArgumentRanges({{QVariant(3000000000.0), QVariant(QStringLiteral("max"))}, {QVariant(-2147483647 - 1), QVariant()}});
+    CScriptEntry withOdd;
+    withOdd.setEvent(odd);
+    withOdd.setAnimationType(-2147483647 - 1);
+    QTest::newRow("odd values") << withOdd.toString(true) << withOdd.toString(true);
+}
+
+void TestScriptRecords::entryOtherForms()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    bool ok = false;
+    const CScriptEntry read = CScriptEntry::fromStr(text, &ok);
+    QVERIFY(ok);
+    QCOMPARE(read.toString(true), written);
+    // Bounds beyond int are doubles, as they were before writing.
+    for (const CScriptMethod::Range& range : read.event().argumentRanges() + read.action().argumentRanges()) {
+        for (const QVariant& bound : {range.first, range.second}) {
+            if (bound.userType() == QMetaType::Int || bound.userType() == QMetaType::Double)
+                QCOMPARE(bound.userType(), qAbs(bound.toDouble()) > 2147483648.0 ? int(QMetaType::Double)
+                                                                                 : int(QMetaType::Int));
+        }
+    }
 }
 
 void TestScriptRecords::entryMalformed()

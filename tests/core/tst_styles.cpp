@@ -35,6 +35,10 @@ private slots:
     void inheritedMediaBelongToTheOwner();
     void ownValuesOfAnyRows_data();
     void ownValuesOfAnyRows();
+    void bodyFontIsMadeOnFirstUse_data();
+    void bodyFontIsMadeOnFirstUse();
+    void movedFontMakesTheFontsAbove();
+    void copiesOfOwnValuesLeaveFontsUnmade();
 };
 
 void StylesTest::valuesAreInheritedDownTheTree()
@@ -286,6 +290,101 @@ void StylesTest::ownValuesOfAnyRows()
     style->reset();
     QVERIFY(!style->hasOwnValues());
     QCOMPARE(style->getProperty(first), CInheritingGeneratedClass::inheritedValue());
+}
+
+void StylesTest::bodyFontIsMadeOnFirstUse_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::addColumn<bool>("inherits");
+    QTest::newRow("asked for directly") << 0 << true;
+    QTest::newRow("asked for by name") << 1 << true;
+    // Effective values are copied as its own: it inherits nothing after.
+    QTest::newRow("given effective values") << 2 << false;
+}
+
+void StylesTest::bodyFontIsMadeOnFirstUse()
+{
+    QFETCH(int, way);
+    QFETCH(bool, inherits);
+    CProject project(nullptr, false);
+    auto* page = new CPage();
+    project.magazine()->insertChild(page, -1);
+    auto* group = new CBlockGroup(page);
+    auto* block = new CBlock(CBlock::DelegateArticle, group);
+    auto* sibling = new CBlock(CBlock::DelegateArticle, group);
+    CStyle* style = block->style();
+    QVERIFY(sibling->style());
+    const QList<CBase*> above{project.magazine(), page, group};
+    for (const CBase* base : above)
+        QVERIFY(!base->style()->fontIfMade(0));
+    QVERIFY(!style->fontIfMade(0));
+    QVERIFY(style->pluggedObjectNames().contains(QStringLiteral("bodyFont")));
+
+    CStyleFont* font = nullptr;
+    if (way == 0) {
+        font = style->font(0);
+    } else if (way == 1) {
+        font = qobject_cast<CStyleFont*>(style->getPluggedObject(QStringLiteral("bodyFont")));
+    } else {
+        CStyle source(CEnums::ObjectTypeNone);
+        style->copy(&source, false);
+        font = style->fontIfMade(0);
+    }
+    QVERIFY(font);
+    QCOMPARE(style->font(0), font);
+    QCOMPARE(style->getPluggedObject(QStringLiteral("bodyFont")), static_cast<QObject*>(font));
+    QCOMPARE(font->ownerStyle(), style);
+    // The fonts above are made with it, so that their changes reach it; the sibling's is not.
+    for (const CBase* base : above)
+        QVERIFY(base->style()->fontIfMade(0));
+    QVERIFY(!sibling->style()->fontIfMade(0));
+    QSignalSpy spy(font, &CStyleFont::sizeChanged);
+    QVERIFY(page->style()->font(0)->setProperty(kFontSize, "23"));
+    QCOMPARE(spy.count(), inherits ? 1 : 0);
+    QCOMPARE(font->property("size").toInt() == 23, inherits);
+    QVERIFY(!sibling->style()->fontIfMade(0));
+    QCOMPARE(sibling->style()->font(0)->property("size").toInt(), 23);
+}
+
+void StylesTest::movedFontMakesTheFontsAbove()
+{
+    CProject project(nullptr, false);
+    auto* first = new CPage();
+    auto* second = new CPage();
+    project.magazine()->insertChild(first, -1);
+    project.magazine()->insertChild(second, -1);
+    auto* group = new CBlockGroup(second);
+    QVERIFY(group->style());
+    auto* block = new CBlock(CBlock::DelegateArticle, first);
+    QVERIFY(block->style()->font(0)->setProperty(kFontColor, "#ff0000"));
+    QVERIFY(!second->style()->fontIfMade(0));
+    QVERIFY(group->insertChild(first->takeChild(block->row()), -1));
+    QVERIFY(group->style()->fontIfMade(0));
+    QVERIFY(second->style()->fontIfMade(0));
+    QSignalSpy spy(block->style()->font(0), &CStyleFont::sizeChanged);
+    QVERIFY(second->style()->font(0)->setProperty(kFontSize, "27"));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(block->style()->font(0)->property("size").toInt(), 27);
+    QCOMPARE(block->style()->font(0)->getProperty(kFontColor), QStringLiteral("#ff0000"));
+}
+
+void StylesTest::copiesOfOwnValuesLeaveFontsUnmade()
+{
+    CStyle plain(CEnums::ObjectTypeBlock);
+    CStyle custom(CEnums::ObjectTypeBlock);
+    QVERIFY(custom.font(0)->setProperty(kFontColor, "#00ff00"));
+
+    CStyle unmade(CEnums::ObjectTypeNone);
+    unmade.copy(&plain, true);
+    QVERIFY(!unmade.fontIfMade(0));
+    // A font never made has no own values: a made one loses its own.
+    CStyle made(CEnums::ObjectTypeNone);
+    made.copy(&custom, true);
+    QCOMPARE(made.fontIfMade(0)->getProperty(kFontColor), QStringLiteral("#00ff00"));
+    made.copy(&plain, true);
+    QVERIFY(made.fontIfMade(0));
+    QVERIFY(!made.font(0)->isCustom());
+    QVERIFY(!plain.fontIfMade(0));
 }
 
 QTEST_GUILESS_MAIN(StylesTest)

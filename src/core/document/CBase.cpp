@@ -164,7 +164,11 @@ bool CBase::insertChild(CBase* child, int row)
         child->attachedToProject(owner);
     child->parentChanged();
     if (CStyle* moved = child->m_style) {
-        style();
+        // Styles and body fonts are made from the top down; a moved one makes those above it.
+        if (moved->fontIfMade(0))
+            style()->font(0);
+        else
+            style();
         moved->inheritanceChanged();
     }
     emit childrenChanged();

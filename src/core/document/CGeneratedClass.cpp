@@ -120,8 +120,30 @@ QString CGeneratedClass::formatValue(int type, const QVariant& value)
     }
 }
 
+namespace {
+
+// "#rrggbb", or "#aarrggbb" with an alpha below ff, in lower case: the form normalizedColor
+// gives, which it would give back unchanged. Files hold their colours so, and a QColor per value
+// was a good part of reading a style.
+bool isNormalColor(const QString& text)
+{
+    const int n = text.size();
+    if ((n != 7 && n != 9) || text.at(0) != QLatin1Char('#'))
+        return false;
+    for (int i = 1; i < n; ++i) {
+        const ushort c = text.at(i).unicode();
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return n == 7 || text.at(1) != QLatin1Char('f') || text.at(2) != QLatin1Char('f');
+}
+
+} // namespace
+
 QString CGeneratedClass::normalizedColor(const QString& text)
 {
+    if (isNormalColor(text))
+        return text;
     const QColor color(text.trimmed());
     if (!color.isValid())
         return QString();
@@ -193,7 +215,8 @@ bool CGeneratedClass::setProperty(int index, const QString& value)
     if (!row)
         return false;
     QVariant parsed;
-    if (!parseValue(*row, value, systemColorNames(), &parsed))
+    // Only colour rows look at the system colours, and finding them climbs to the project.
+    if (!parseValue(*row, value, row->flags & PropertyRow::Color ? systemColorNames() : QStringList(), &parsed))
         return false;
     const QMetaProperty property = metaProperty(index);
     return property.isValid() ? property.write(this, parsed) : QObject::setProperty(row->name, parsed);

@@ -70,7 +70,8 @@ bool CInheritingGeneratedClass::setProperty(int index, const QString& value)
         return true;
     }
     QVariant parsed;
-    if (!parseValue(*row, value, systemColorNames(), &parsed))
+    // Only colour rows look at the system colours, and finding them climbs to the project.
+    if (!parseValue(*row, value, row->flags & PropertyRow::Color ? systemColorNames() : QStringList(), &parsed))
         return false;
     setOwnValue(index, parsed);
     return true;

@@ -325,8 +325,11 @@ QString CProject::mediaPath() const { return m_mediaPath.isEmpty() ? CAppPaths::
 
 void CProject::updateLastUniqueId()
 {
+    // The highest id once: a compare-and-swap per object of a large project added up.
+    quint32 highest = 0;
     for (auto it = m_byId.constBegin(); it != m_byId.constEnd(); ++it)
-        CBase::reserveId(it.key());
+        highest = qMax(highest, it.key());
+    CBase::reserveId(highest);
 }
 
 void CProject::updatePagesCount()

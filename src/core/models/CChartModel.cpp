@@ -1,5 +1,7 @@
 #include "CChartModel.h"
 
+#include "CJsonCursor.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,6 +26,62 @@ bool readTexts(const QJsonValue& value, QStringList* texts)
             return false;
     }
     return true;
+}
+
+// The texts of an array as readTexts reads them, numbers only where they are allowed; false
+// leaves the whole text to QJsonDocument.
+bool readPlainTexts(CJsonCursor& json, bool numbers, QStringList* texts)
+{
+    if (!json.enterArray())
+        return false;
+    while (json.nextItem()) {
+        if (json.peek() == QLatin1Char('"')) {
+            QString text;
+            if (!json.readString(&text))
+                return false;
+            texts->append(text);
+            continue;
+        }
+        qint64 number = 0;
+        if (!numbers || !json.readInteger(&number))
+            return false;
+        texts->append(QString::number(double(number), 'g', QLocale::FloatingPointShortest));
+    }
+    return !json.failed();
+}
+
+// Chart data in the plain form, each key once and no other keys.
+bool readPlainContent(const QString& text, QVector<QStringList>* rows, QStringList* categories, QStringList* colors)
+{
+    CJsonCursor json(text);
+    if (!json.enterObject())
+        return false;
+    bool seenRows = false;
+    bool seenCategories = false;
+    bool seenColors = false;
+    QStringView key;
+    while (json.nextMember(&key)) {
+        bool read = false;
+        if (key == QLatin1String("rows") && !seenRows) {
+            seenRows = true;
+            read = json.enterArray();
+            while (read && json.nextItem()) {
+                QStringList row;
+                read = readPlainTexts(json, true, &row);
+                rows->append(row);
+            }
+            read = read && !json.failed();
+        } else if (key == QLatin1String("categories") && !seenCategories) {
+            seenCategories = true;
+            read = readPlainTexts(json, true, categories);
+        } else if (key == QLatin1String("colors") && !seenColors) {
+            seenColors = true;
+            read = readPlainTexts(json, false, colors);
+        }
+        if (!read)
+            return false;
+    }
+    return seenRows && !json.failed() && json.atEnd();
 }
 
 } // namespace
@@ -94,6 +152,17 @@ QString CChartModel::toText() const
 
 bool CChartModel::fromText(const QString& text)
 {
+    // Data as it is written is read without a JSON document; other texts, malformed ones
+    // included, take the general way below.
+    {
+        QVector<QStringList> rows;
+        QStringList categories;
+        QStringList colors;
+        if (readPlainContent(text, &rows, &categories, &colors)) {
+            replaceContent(rows, categories, colors);
+            return true;
+        }
+    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())

@@ -119,23 +119,62 @@ private:
         readValuesInto([object] { return object; }, other);
     }
 
+    // The index of a property by its name as the reader holds it. Classes are few and their
+    // names in a file fewer: a short list per class spares a string per value of a load.
+    int propertyIndex(const CGeneratedClass* object, const QStringRef& name)
+    {
+        const QMetaObject* meta = object->metaObject();
+        if (m_lastClass < 0 || m_known.at(m_lastClass).meta != meta) {
+            m_lastClass = -1;
+            for (int i = 0; i < m_known.size() && m_lastClass < 0; ++i) {
+                if (m_known.at(i).meta == meta)
+                    m_lastClass = i;
+            }
+            if (m_lastClass < 0) {
+                m_known.append(KnownNames{meta, {}});
+                m_lastClass = m_known.size() - 1;
+            }
+        }
+        QVector<QPair<QString, int>>& names = m_known[m_lastClass].names;
+        for (const QPair<QString, int>& known : qAsConst(names)) {
+            if (known.first == name)
+                return known.second;
+        }
+        const QString text = name.toString();
+        const int index = object->propertyIndex(text);
+        names.append(qMakePair(text, index));
+        return index;
+    }
+
     // The same, with the object asked of `target` at the first value: a part made on first use
     // stays unmade when the file gives it no values.
     template <typename Target, typename Other> void readValuesInto(Target target, Other other)
     {
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == QLatin1String("p")) {
-                const QString name = m_xml.attributes().value(QLatin1String("n")).toString();
-                const QString value = elementText(m_xml);
                 CGeneratedClass* object = target();
                 if (!object) {
+                    m_xml.skipCurrentElement();
                     continue;
                 }
-                const int index = object->propertyIndex(name);
+                // The name is looked up before the value is read, while the reader still holds
+                // it; the copy of the attributes goes before the reader moves on, or the reader
+                // would copy them at its next element.
+                int index = -1;
+                QString unknownName;
+                {
+                    const QXmlStreamAttributes attributes = m_xml.attributes();
+                    const QStringRef name = attributes.value(QLatin1String("n"));
+                    index = propertyIndex(object, name);
+                    if (index < 0)
+                        unknownName = name.toString();
+                }
+                const QString value = elementText(m_xml);
                 if (index < 0) {
-                    unknown(object, name);
+                    unknown(object, unknownName);
                 } else if (!object->setProperty(index, value)) {
-                    qWarning().noquote() << "Unreadable value for" << name << "in the project model";
+                    qWarning().noquote() << "Unreadable value for" << object->propertyName(index)
+                                         << "in the project model";
                 }
             } else if (!other()) {
                 m_xml.skipCurrentElement();
@@ -339,10 +378,18 @@ private:
         });
     }
 
+    struct KnownNames
+    {
+        const QMetaObject* meta;
+        QVector<QPair<QString, int>> names;
+    };
+
     QXmlStreamReader m_xml;
     CProject* m_project;
     QStringList m_unknown;
     bool m_tooDeep = false;
+    QVector<KnownNames> m_known;
+    int m_lastClass = -1;
 };
 
 // The project's system colours, read ahead so that colour values naming them are kept.

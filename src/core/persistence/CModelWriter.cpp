@@ -65,21 +65,18 @@ private:
         m_values.write(object, skipped, alsoSkipped);
     }
 
-    // A style never made is a fresh one: it has the body font and no values of its own, and is
-    // written as such without making it.
+    // A style or body font never made is a fresh one, with no values of its own, and is written
+    // as such without making it.
     void style(const CStyle* style)
     {
         m_xml.startElement("style");
         if (style)
             values(style);
-        const CStyleFont* font = style ? style->font(0) : nullptr;
-        if (font || !style) {
-            m_xml.startElement("font");
-            m_xml.attribute("slot", QLatin1String("0"));
-            if (font)
-                values(font);
-            m_xml.endElement();
-        }
+        m_xml.startElement("font");
+        m_xml.attribute("slot", QLatin1String("0"));
+        if (const CStyleFont* font = style ? style->fontIfMade(0) : nullptr)
+            values(font);
+        m_xml.endElement();
         m_xml.endElement();
     }
 

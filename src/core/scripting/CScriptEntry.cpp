@@ -1,5 +1,7 @@
 #include "CScriptEntry.h"
 
+#include "CJsonCursor.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -87,6 +89,242 @@ bool readArguments(const QJsonObject& json, QVector<CScriptArgument>* arguments)
             return false;
     }
     return true;
+}
+
+// The method keys of the plain reader, one bit each so that a repeated key is seen.
+enum MethodKey : unsigned {
+    MethodAnimation = 1u << 0,
+    MethodName = 1u << 1,
+    MethodRanges = 1u << 2,
+    MethodSpec = 1u << 3,
+    MethodTextArea = 1u << 4,
+    MethodTitle = 1u << 5,
+    MethodTitles = 1u << 6,
+    MethodTooltip = 1u << 7,
+    MethodTypes = 1u << 8,
+};
+
+bool firstTime(unsigned* seen, unsigned key)
+{
+    if (*seen & key)
+        return false;
+    *seen |= key;
+    return true;
+}
+
+bool readPlainTexts(CJsonCursor& json, QStringList* texts)
+{
+    if (!json.enterArray())
+        return false;
+    while (json.nextItem()) {
+        QString text;
+        if (!json.readString(&text))
+            return false;
+        texts->append(text);
+    }
+    return !json.failed();
+}
+
+// As boundFromJson of the method reader: integers within int stay int, others are doubles.
+bool readPlainBound(CJsonCursor& json, QVariant* bound)
+{
+    const QChar c = json.peek();
+    if (c == QLatin1Char('n')) {
+        *bound = QVariant();
+        return json.readNull();
+    }
+    if (c == QLatin1Char('"')) {
+        QString text;
+        if (!json.readString(&text))
+            return false;
+        *bound = text;
+        return true;
+    }
+    qint64 number = 0;
+    if (!json.readInteger(&number))
+        return false;
+    const bool inInt = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+    *bound = inInt ? QVariant(static_cast<int>(number)) : QVariant(static_cast<double>(number));
+    return true;
+}
+
+bool readPlainRanges(CJsonCursor& json, QList<CScriptMethod::Range>* ranges)
+{
+    if (!json.enterArray())
+        return false;
+    while (json.nextItem()) {
+        CScriptMethod::Range range;
+        if (!json.enterArray() || !json.nextItem() || !readPlainBound(json, &range.first) || !json.nextItem() ||
+            !readPlainBound(json, &range.second) || json.nextItem() || json.failed())
+            return false;
+        ranges->append(range);
+    }
+    return !json.failed();
+}
+
+// A method in the plain form with every value of its expected kind, each key once; anything
+// else is left to CScriptMethod::fromJson.
+bool readPlainMethod(CJsonCursor& json, CScriptMethod* method)
+{
+    if (!json.enterObject())
+        return false;
+    unsigned seen = 0;
+    QStringView key;
+    QString specText;
+    while (json.nextMember(&key)) {
+        bool read = false;
+        QString text;
+        if (key == QLatin1String("anim")) {
+            read = firstTime(&seen, MethodAnimation) && json.readBool(&method->withAnimation);
+        } else if (key == QLatin1String("text")) {
+            read = firstTime(&seen, MethodTextArea) && json.readBool(&method->textArea);
+        } else if (key == QLatin1String("name")) {
+            read = firstTime(&seen, MethodName) && json.readString(&text);
+            method->setName(text);
+        } else if (key == QLatin1String("title")) {
+            read = firstTime(&seen, MethodTitle) && json.readString(&text);
+            method->setTitle(text);
+        } else if (key == QLatin1String("tooltip")) {
+            read = firstTime(&seen, MethodTooltip) && json.readString(&text);
+            method->setTooltip(text);
+        } else if (key == QLatin1String("spec")) {
+            read = firstTime(&seen, MethodSpec) && json.readString(&specText);
+        } else if (key == QLatin1String("types")) {
+            QStringList texts;
+            read = firstTime(&seen, MethodTypes) && readPlainTexts(json, &texts);
+            method->setArgumentTypes(texts);
+        } else if (key == QLatin1String("titles")) {
+            QStringList texts;
+            read = firstTime(&seen, MethodTitles) && readPlainTexts(json, &texts);
+            method->setArgumentTitles(texts);
+        } else if (key == QLatin1String("ranges")) {
+            QList<CScriptMethod::Range> ranges;
+            read = firstTime(&seen, MethodRanges) && readPlainRanges(json, &ranges);
+            method->setArgumentRanges(ranges);
+        }
+        if (!read)
+            return false;
+    }
+    if (json.failed())
+        return false;
+    if (seen & MethodSpec) {
+        bool ok = false;
+        method->setSpec(CScriptObjectSpec::fromString(specText, &ok));
+        return ok;
+    }
+    return true;
+}
+
+// The fields of an entry as the plain reader finds them, starting from an entry's defaults.
+struct PlainEntry
+{
+    explicit PlainEntry(const CScriptEntry& defaults)
+        : type(defaults.type()), source(defaults.source()), target(defaults.target()), event(defaults.event()),
+          action(defaults.action()), arguments(defaults.arguments()), delay(defaults.delay()),
+          repeats(defaults.repeats()), interval(defaults.repeatInterval()), animationType(defaults.animationType()),
+          animationDuration(defaults.animationDuration())
+    {
+    }
+
+    int type;
+    CScriptObject source;
+    CScriptObject target;
+    CScriptMethod event;
+    CScriptMethod action;
+    QVector<CScriptArgument> arguments;
+    uint delay;
+    uint repeats;
+    uint interval;
+    int animationType;
+    int animationDuration;
+};
+
+enum EntryKey : unsigned {
+    EntryAction = 1u << 0,
+    EntryAnimationDuration = 1u << 1,
+    EntryAnimationType = 1u << 2,
+    EntryArguments = 1u << 3,
+    EntryDelay = 1u << 4,
+    EntryEvent = 1u << 5,
+    EntryInterval = 1u << 6,
+    EntryRepeats = 1u << 7,
+    EntrySource = 1u << 8,
+    EntryTarget = 1u << 9,
+    EntryType = 1u << 10,
+};
+
+template <typename Number> bool readPlainNumber(CJsonCursor& json, Number* result)
+{
+    qint64 number = 0;
+    if (!json.readInteger(&number) || number < qint64(std::numeric_limits<Number>::min()) ||
+        number > qint64(std::numeric_limits<Number>::max()))
+        return false;
+    *result = static_cast<Number>(number);
+    return true;
+}
+
+bool readPlainObject(CJsonCursor& json, CScriptObject* object)
+{
+    QString text;
+    bool ok = false;
+    if (json.readString(&text))
+        *object = CScriptObject::fromString(text, &ok);
+    return ok;
+}
+
+bool readPlainArguments(CJsonCursor& json, QVector<CScriptArgument>* arguments)
+{
+    if (!json.enterArray())
+        return false;
+    while (json.nextItem()) {
+        QString text;
+        bool ok = false;
+        if (!json.readString(&text) || arguments->size() == CScriptEntry::maxArguments)
+            return false;
+        arguments->append(CScriptArgument::fromString(text, &ok));
+        if (!ok)
+            return false;
+    }
+    return !json.failed();
+}
+
+// True for an entry in the plain form whose every field reads as the JSON reader would read
+// it. False says nothing about the text: the JSON reader then decides.
+bool readPlainEntry(QStringView text, PlainEntry* entry)
+{
+    CJsonCursor json(text);
+    if (!json.enterObject())
+        return false;
+    unsigned seen = 0;
+    QStringView key;
+    while (json.nextMember(&key)) {
+        bool read = false;
+        if (key == QLatin1String("type"))
+            read = firstTime(&seen, EntryType) && readPlainNumber(json, &entry->type);
+        else if (key == QLatin1String("source"))
+            read = firstTime(&seen, EntrySource) && readPlainObject(json, &entry->source);
+        else if (key == QLatin1String("target"))
+            read = firstTime(&seen, EntryTarget) && readPlainObject(json, &entry->target);
+        else if (key == QLatin1String("event"))
+            read = firstTime(&seen, EntryEvent) && readPlainMethod(json, &entry->event);
+        else if (key == QLatin1String("action"))
+            read = firstTime(&seen, EntryAction) && readPlainMethod(json, &entry->action);
+        else if (key == QLatin1String("args"))
+            read = firstTime(&seen, EntryArguments) && readPlainArguments(json, &entry->arguments);
+        else if (key == QLatin1String("delay"))
+            read = firstTime(&seen, EntryDelay) && readPlainNumber(json, &entry->delay);
+        else if (key == QLatin1String("repeats"))
+            read = firstTime(&seen, EntryRepeats) && readPlainNumber(json, &entry->repeats);
+        else if (key == QLatin1String("interval"))
+            read = firstTime(&seen, EntryInterval) && readPlainNumber(json, &entry->interval);
+        else if (key == QLatin1String("animType"))
+            read = firstTime(&seen, EntryAnimationType) && readPlainNumber(json, &entry->animationType);
+        else if (key == QLatin1String("animDur"))
+            read = firstTime(&seen, EntryAnimationDuration) && readPlainNumber(json, &entry->animationDuration);
+        if (!read)
+            return false;
+    }
+    return !json.failed() && json.atEnd();
 }
 
 } // namespace
@@ -200,6 +438,28 @@ QString CScriptEntry::toString(bool full) const
 
 CScriptEntry CScriptEntry::fromStr(const QString& text, bool* ok)
 {
+    // Entries as they are written are read without a JSON document; other texts, malformed
+    // ones included, take the general way below.
+    {
+        CScriptEntry entry;
+        PlainEntry plain(entry);
+        if (readPlainEntry(text, &plain)) {
+            entry.m_type = static_cast<Type>(plain.type);
+            entry.m_source = plain.source;
+            entry.m_target = plain.target;
+            entry.m_event = plain.event;
+            entry.m_action = plain.action;
+            entry.m_arguments = plain.arguments;
+            entry.m_delay = plain.delay;
+            entry.m_repeats = plain.repeats;
+            entry.m_repeatInterval = plain.interval;
+            entry.setAnimationType(plain.animationType);
+            entry.setAnimationDuration(plain.animationDuration);
+            if (ok)
+                *ok = true;
+            return entry;
+        }
+    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
     const QJsonObject json = document.object();

@@ -6,19 +6,19 @@
 #include "CStyleFont.h"
 #include "CStyleMagazine.h"
 
+#include <QVarLengthArray>
+
 namespace {
 constexpr int kPageBackgroundColor = CStyleProperties::PageBackgroundColorRow;
+const QLatin1String kBodyFontName("bodyFont");
 } // namespace
 
-CStyle::CStyle(CEnums::ObjectType type, QObject* parent) : CStyleProperties(parent), m_baseType(type)
-{
-    m_font = new CStyleFont(0, this);
-    plugObject(m_font, QStringLiteral("bodyFont"));
-}
+CStyle::CStyle(CEnums::ObjectType type, QObject* parent) : CStyleProperties(parent), m_baseType(type) {}
 
 void CStyle::announceCurrentOs()
 {
-    m_font->systemFontChanged();
+    if (m_font)
+        m_font->systemFontChanged();
     emit currentOsChanged();
 }
 
@@ -29,7 +29,12 @@ void CStyle::copy(const CStyle* source, bool flag)
     if (!source || source == this)
         return;
     copyValues(source, flag);
-    CStyleFont::copy(m_font, source->m_font, flag);
+    // A font never made holds no values of its own; its effective values are still those
+    // it would inherit, so a copy of effective values makes it.
+    if (!flag || source->m_font)
+        font(0)->copy(source->font(0), flag);
+    else if (m_font)
+        m_font->copy(nullptr, flag);
     if (source->m_baseType != CEnums::ObjectTypeNone || m_baseType == CEnums::ObjectTypeNone)
         m_baseType = source->m_baseType;
 }
@@ -44,14 +49,42 @@ QString CStyle::pageBackgroundColorStr() const { return getProperty(kPageBackgro
 
 void CStyle::setPageBackgroundColorStr(const QString& color) { setProperty(kPageBackgroundColor, color); }
 
-CStyleFont* CStyle::font(int slot) const { return slot == 0 ? m_font : nullptr; }
+CStyleFont* CStyle::font(int slot) const
+{
+    if (slot != 0)
+        return nullptr;
+    if (!m_font) {
+        // From the top down, without recursion, as styles are made: a made font's inheritors
+        // are then found among the made fonts below it.
+        QVarLengthArray<const CStyle*, 16> chain;
+        for (const CStyle* style = this; style && !style->m_font; style = style->styleAbove())
+            chain.append(style);
+        for (int i = chain.size() - 1; i >= 0; --i)
+            chain[i]->m_font = new CStyleFont(0, const_cast<CStyle*>(chain[i]));
+    }
+    return m_font;
+}
 
-const CInheritingGeneratedClass* CStyle::inheritFrom() const
+CStyleFont* CStyle::fontIfMade(int slot) const { return slot == 0 ? m_font : nullptr; }
+
+QObject* CStyle::pluggedOnDemand(const QString& name) const
+{
+    return name == kBodyFontName ? font(0) : CStyleProperties::pluggedOnDemand(name);
+}
+
+QStringList CStyle::pluggedOnDemandNames() const
+{
+    return CStyleProperties::pluggedOnDemandNames() << kBodyFontName;
+}
+
+const CStyle* CStyle::styleAbove() const
 {
     const CBase* base = owner();
     const CBase* above = base ? base->parentBase() : nullptr;
     return above ? above->style() : nullptr;
 }
+
+const CInheritingGeneratedClass* CStyle::inheritFrom() const { return styleAbove(); }
 
 QList<CInheritingGeneratedClass*> CStyle::inheritors() const
 {
@@ -74,10 +107,16 @@ void CStyle::updateSystemColors()
         if (propertyHasFlag(i, PropertyRow::Color) && names.contains(effectiveValue(i).toString()))
             emitPropertyChanged(i);
     }
-    m_font->updateSystemColors();
+    if (m_font)
+        m_font->updateSystemColors();
 }
 
-QList<const CAbstractGeneratedClass*> CStyle::fileChildren() const { return {m_font}; }
+QList<const CAbstractGeneratedClass*> CStyle::fileChildren() const
+{
+    if (m_font)
+        return {m_font};
+    return {};
+}
 
 QString CStyle::mediaBasePath() const
 {

@@ -29,8 +29,14 @@ public:
     QString pageBackgroundColorStr() const;
     void setPageBackgroundColorStr(const QString& color);
 
-    // Font slot 0 is the body font; other slots do not exist.
+    // Font slot 0 is the body font; other slots do not exist. The body font is made the first
+    // time it is asked for, after the fonts of the styles above it: a style of a large project
+    // seldom has font values of its own, and a font object per style cost a load and the clear
+    // before it as much as the style.
     CStyleFont* font(int slot) const;
+    // The body font if it was made, else null: a font never made has no values of its own and
+    // nobody listening to it.
+    CStyleFont* fontIfMade(int slot) const;
 
     // The object the style belongs to, or null for a free style.
     CBase* owner() const;
@@ -52,8 +58,13 @@ protected:
     QList<CInheritingGeneratedClass*> inheritors() const override;
     QList<const CAbstractGeneratedClass*> fileChildren() const override;
     QString mediaBasePath() const override;
+    QObject* pluggedOnDemand(const QString& name) const override;
+    QStringList pluggedOnDemandNames() const override;
 
 private:
+    // The style of the object above the owner, or null.
+    const CStyle* styleAbove() const;
+
     CEnums::ObjectType m_baseType;
-    CStyleFont* m_font = nullptr;
+    mutable CStyleFont* m_font = nullptr;
 };

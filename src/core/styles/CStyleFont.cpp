@@ -112,7 +112,7 @@ QList<CInheritingGeneratedClass*> CStyleFont::inheritors() const
     if (const CBase* owner = style ? style->owner() : nullptr) {
         for (CBase* child : owner->children()) {
             const CStyle* below = child->styleIfMade();
-            if (CStyleFont* font = below ? below->font(m_fontIndex) : nullptr)
+            if (CStyleFont* font = below ? below->fontIfMade(m_fontIndex) : nullptr)
                 result.append(font);
         }
     }

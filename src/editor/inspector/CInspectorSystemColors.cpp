@@ -79,7 +79,7 @@ void CInspector::updateStylesSystemColors()
         // Only a made style can have listeners to tell.
         if (CStyle* style = (*it)->styleIfMade()) {
             style->updateSystemColors();
-            if (CStyleFont* font = style->font(0))
+            if (CStyleFont* font = style->fontIfMade(0))
                 font->updateSystemColors();
         }
     }
