@@ -171,6 +171,8 @@ private:
 
     QQuickItem* itemViewOf(const CBase* object) const;
     QQuickItem* find(const CBase* object, const QString& name) const;
+    // The object's play-mode pointer area once it takes input; null if it never does.
+    QQuickItem* playingArea(const CBase* object) const;
     void setEditing(bool editing);
     void clickAt(QQuickItem* item, QPointF point = QPointF(-1, -1));
     // Two fingers pressed `reach` pixels either side of the item's centre, moved apart by
@@ -206,6 +208,15 @@ QQuickItem* WidgetViewsTest::itemViewOf(const CBase* object) const
 QQuickItem* WidgetViewsTest::find(const CBase* object, const QString& name) const
 {
     return TestHelpers::findItem(itemViewOf(object), name);
+}
+
+QQuickItem* WidgetViewsTest::playingArea(const CBase* object) const
+{
+    const auto taking = [&] {
+        QQuickItem* area = find(object, QStringLiteral("runtimeArea"));
+        return area && area->isEnabled();
+    };
+    return QTest::qWaitFor(taking) ? find(object, QStringLiteral("runtimeArea")) : nullptr;
 }
 
 void WidgetViewsTest::setEditing(bool editing)
@@ -1303,9 +1314,8 @@ void WidgetViewsTest::freeItemsAreDraggedInPlay()
     QSignalSpy dragged(adaptor, SIGNAL(eventDrag()));
     QSignalSpy dropped(adaptor, SIGNAL(eventDrop()));
     QSignalSpy swiped(adaptor, SIGNAL(eventSwipeRight()));
-    QTRY_VERIFY(find(group, QStringLiteral("runtimeArea")));
-    QQuickItem* area = find(group, QStringLiteral("runtimeArea"));
-    QTRY_VERIFY(area->isEnabled());
+    QQuickItem* area = playingArea(group);
+    QVERIFY(area);
     const QPointF before = area->mapToScene(QPointF(0, 0));
     const QPoint start = area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint();
     QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, start);
@@ -1402,8 +1412,7 @@ void WidgetViewsTest::pinchScalesAFreeItem()
     setEditing(false);
     QObject* adaptor = group->scriptAdaptor();
     QSignalSpy unpinch(adaptor, SIGNAL(eventUnpinch()));
-    QTRY_VERIFY(find(group, QStringLiteral("runtimeArea")));
-    QTRY_VERIFY(find(group, QStringLiteral("runtimeArea"))->isEnabled());
+    QVERIFY(playingArea(group));
     QQuickItem* view = itemViewOf(group);
     QObject* handler = view->findChild<QObject*>(QStringLiteral("runtimePinch"));
     QVERIFY(handler);
@@ -1444,9 +1453,8 @@ void WidgetViewsTest::pressAndDragRowsFollowTheHand()
     group->setProperty("fixed", fixed);
     QVERIFY(m_page->insertChild(group, -1));
     setEditing(false);
-    QTRY_VERIFY(find(group, QStringLiteral("runtimeArea")));
-    QQuickItem* area = find(group, QStringLiteral("runtimeArea"));
-    QTRY_VERIFY(area->isEnabled());
+    QQuickItem* area = playingArea(group);
+    QVERIFY(area);
     const QPoint start = area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint();
     QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, start);
     QVERIFY(group->property("pressed").toBool());
@@ -1616,9 +1624,8 @@ void WidgetViewsTest::pointerSequencesRaiseTheirEvents()
     group->setProperty("fixed", fixed);
     QVERIFY(m_page->insertChild(group, -1));
     setEditing(false);
-    QTRY_VERIFY(find(group, QStringLiteral("runtimeArea")));
-    QQuickItem* area = find(group, QStringLiteral("runtimeArea"));
-    QTRY_VERIFY(area->isEnabled());
+    QQuickItem* area = playingArea(group);
+    QVERIFY(area);
     QTest::mouseMove(m_window.get(), QPoint(2, 2));
     QCoreApplication::processEvents();
     EventRecorder recorder(group->scriptAdaptor());
@@ -1640,9 +1647,8 @@ void WidgetViewsTest::itemTakenOffThePageEndsItsPlay()
     group->setGeometry(kSpareCell);
     QVERIFY(m_page->insertChild(group, -1));
     setEditing(false);
-    QTRY_VERIFY(find(group, QStringLiteral("runtimeArea")));
-    QQuickItem* area = find(group, QStringLiteral("runtimeArea"));
-    QTRY_VERIFY(area->isEnabled());
+    QQuickItem* area = playingArea(group);
+    QVERIFY(area);
     const QPoint centre = area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint();
     QTest::mouseMove(m_window.get(), centre);
     QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre);
