@@ -2,6 +2,7 @@
 #include "CProject.h"
 #include "TestHelpers.h"
 #include "WidgetsFixture.h"
+#include "WindowCloser.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +27,14 @@ const char kEditingScene[] = "import QtQuick 2.15\n"
                              "import \"views\"\n"
                              "PageView { width: 1200; height: 900; page: scene.currentPage; editing: true }\n";
 
+// A 3D model's scene alone, made when `shown` turns true.
+const char kModelScene[] = "import QtQuick 2.15\n"
+                           "Item {\n"
+                           "    property bool shown: false\n"
+                           "    width: 400; height: 300\n"
+                           "    Loader { anchors.fill: parent; active: parent.shown; source: \"Model3DScene.qml\" }\n"
+                           "}\n";
+
 } // namespace
 
 // A page holding every widget kind, drawn with the OpenGL scene graph under Xvfb in the player
@@ -39,6 +48,7 @@ private slots:
     void playerDrawsEveryKind();
     void editingDrawsEveryKind();
     void settingsAsSeen();
+    void sceneClosedAfterItsFirstFrame();
 
 private:
     // Waits until no heavy view of the page is still loading.
@@ -99,6 +109,7 @@ void WidgetViewsXvfbTest::playerDrawsEveryKind()
     // The cube's faces turned away from the camera are culled: it still stands out of the page.
     QVERIFY(m_blocks[11]->delegate()->QObject::setProperty("cullBack", true));
     QQuickView view(m_controller->qmlEngine(), nullptr);
+    const WindowCloser closer(&view);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(1200, 900);
     view.setSource(QUrl(QStringLiteral("qrc:/qml/viewer.qml")));
@@ -137,6 +148,7 @@ void WidgetViewsXvfbTest::playerDrawsEveryKind()
 void WidgetViewsXvfbTest::editingDrawsEveryKind()
 {
     QQuickView view(m_controller->qmlEngine(), nullptr);
+    const WindowCloser closer(&view);
     QQmlComponent component(m_controller->qmlEngine());
     component.setData(kEditingScene, QUrl(QStringLiteral("qrc:/qml/widgetviews_xvfb.qml")));
     auto* root = qobject_cast<QQuickItem*>(component.create());
@@ -177,6 +189,7 @@ void WidgetViewsXvfbTest::settingsAsSeen()
             QVERIFY(m_blocks[kind]->delegate()->QObject::setProperty(qPrintable(it.key()), it.value()));
     }
     QQuickView view(m_controller->qmlEngine(), nullptr);
+    const WindowCloser closer(&view);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(1200, 900);
     view.setSource(QUrl(QStringLiteral("qrc:/qml/viewer.qml")));
@@ -217,6 +230,32 @@ void WidgetViewsXvfbTest::settingsAsSeen()
     dragBy(QPoint(40, -40));
     QTRY_VERIFY(model->property("py").toReal() > startY + 1);
     QCOMPARE(model->property("px").toReal(), lockedX);
+}
+
+// A window closed right after the first frame of its 3D scene: Qt 3D has queued a call to the
+// GUI thread that still uses the scene's renderer, and the test library deletes the objects that
+// wait for deletion, among them the renderer's owner, before the events queued before them.
+void WidgetViewsXvfbTest::sceneClosedAfterItsFirstFrame()
+{
+    {
+        QQuickView view(m_controller->qmlEngine(), nullptr);
+        const WindowCloser closer(&view);
+        QQmlComponent component(m_controller->qmlEngine());
+        component.setData(kModelScene, QUrl(QStringLiteral("qrc:/qml/views/modelscene_xvfb.qml")));
+        auto* root = qobject_cast<QQuickItem*>(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        view.setContent(QUrl(), &component, root);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(root->setProperty("shown", true));
+        QVERIFY(TestHelpers::findItem(root, QStringLiteral("scene3d")));
+        // The grab is the scene's first frame: no event is delivered between it and the close.
+        view.grabWindow();
+    }
+    // The test library's step between two test functions, then the next function's events: done
+    // here, so that a renderer used after its deletion crashes this test and not the next one.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(200);
 }
 
 int main(int argc, char** argv)
