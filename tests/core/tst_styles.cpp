@@ -366,6 +366,14 @@ void StylesTest::movedFontMakesTheFontsAbove()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(block->style()->font(0)->property("size").toInt(), 27);
     QCOMPARE(block->style()->font(0)->getProperty(kFontColor), QStringLiteral("#ff0000"));
+
+    // Moved again, under a style with another size, the made font tells its new inherited size.
+    QVERIFY(first->style()->font(0)->setProperty(kFontSize, "15"));
+    spy.clear();
+    QVERIFY(first->insertChild(group->takeChild(block->row()), -1));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.first().first().toInt(), 15);
+    QCOMPARE(block->style()->font(0)->property("size").toInt(), 15);
 }
 
 void StylesTest::copiesOfOwnValuesLeaveFontsUnmade()

@@ -6,6 +6,7 @@
 #include "CProject.h"
 #include "CScriptAdaptor.h"
 #include "CStyle.h"
+#include "CStyleFont.h"
 #include "CStyleMagazine.h"
 
 #include <QVarLengthArray>
@@ -170,6 +171,9 @@ bool CBase::insertChild(CBase* child, int row)
         else
             style();
         moved->inheritanceChanged();
+        // The body fonts below follow their own chain, beside the styles'.
+        if (CStyleFont* font = moved->fontIfMade(0))
+            font->inheritanceChanged();
     }
     emit childrenChanged();
     return true;
