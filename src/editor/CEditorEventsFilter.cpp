@@ -22,8 +22,9 @@ const QLatin1String qmlEditorName("qmlEditor");
 
 using Signal = void (CEditorEventsFilter::*)();
 
-// A key command: the key, the modifier that must be among the event's modifiers
-// (Qt::NoModifier: modifiers are not looked at) and the signal it raises.
+// A key command: the key, the modifiers that must be held, no more and no fewer (the keypad
+// flag aside), and the signal it raises. A key held with other modifiers belongs to the menus'
+// shortcuts: Ctrl+Shift+Z is Redo there, Shift+W fits to the page width.
 struct KeyRow
 {
     int key;
@@ -52,11 +53,14 @@ const KeyRow scriptsEditorKeys[] = {
     {Qt::Key_D, Qt::ControlModifier, &CEditorEventsFilter::duplicate},
 };
 
+// The modifiers a key row looks at: the keypad flag only says where the key is.
+Qt::KeyboardModifiers held(Qt::KeyboardModifiers modifiers) { return modifiers & ~Qt::KeypadModifier; }
+
 template <std::size_t N>
 const KeyRow* findRow(const KeyRow (&rows)[N], int key, Qt::KeyboardModifiers modifiers)
 {
     for (const KeyRow& row : rows) {
-        if (row.key == key && (row.modifier == Qt::NoModifier || modifiers.testFlag(row.modifier)))
+        if (row.key == key && held(modifiers) == row.modifier)
             return &row;
     }
     return nullptr;
@@ -261,7 +265,7 @@ bool CEditorEventsFilter::keyPress(const QString& watchedName, const QKeyEvent* 
             (this->*row->signal)();
             return true;
         }
-        if (m_selectedBlock && alignKeys.contains(key)) {
+        if (m_selectedBlock && alignKeys.contains(key) && held(modifiers) == Qt::NoModifier) {
             emit alignKey(key);
             return true;
         }

@@ -337,6 +337,7 @@ void tst_EditorEventsFilter::filterTable_data()
     const int alt = Qt::AltModifier;
     const int shift = Qt::ShiftModifier;
     const int meta = Qt::MetaModifier;
+    const int keypad = Qt::KeypadModifier;
     const QString view = QStringLiteral("QuickView");
     const QString tree = QStringLiteral("contentsTree");
     const QString window = QStringLiteral("CEditor");
@@ -393,14 +394,15 @@ void tst_EditorEventsFilter::filterTable_data()
     row("Space with text focus", view, Kind::KeyPress, Qt::Key_Space, none, T, F, F, "", F);
     row("Space while playing", view, Kind::KeyPress, Qt::Key_Space, none, F, T, F, "", F);
 
-    // Item commands on the view and the tree: Control among the modifiers, first row wins.
+    // Item commands on the view and the tree: exactly the row's modifiers, first row wins.
     row("Ctrl+D", view, Kind::KeyPress, Qt::Key_D, ctrl, F, F, F, "duplicate()", T);
-    row("Ctrl+Shift+D", tree, Kind::KeyPress, Qt::Key_D, ctrl | shift, F, F, F, "duplicate()", T);
+    row("Ctrl+Shift+D", tree, Kind::KeyPress, Qt::Key_D, ctrl | shift, F, F, F, "", F);
     row("D", tree, Kind::KeyPress, Qt::Key_D, none, F, F, F, "", F);
     row("Alt+D", tree, Kind::KeyPress, Qt::Key_D, alt, F, F, F, "", F);
     row("Meta+D", view, Kind::KeyPress, Qt::Key_D, meta, F, F, F, "", F);
     row("Delete", tree, Kind::KeyPress, Qt::Key_Delete, none, F, F, F, "deletePressed()", T);
-    row("Ctrl+Alt+Delete", tree, Kind::KeyPress, Qt::Key_Delete, ctrl | alt, F, F, F, "deletePressed()", T);
+    row("Ctrl+Alt+Delete", tree, Kind::KeyPress, Qt::Key_Delete, ctrl | alt, F, F, F, "", F);
+    row("Delete on the keypad", view, Kind::KeyPress, Qt::Key_Delete, keypad, F, F, F, "deletePressed()", T);
     row("Backspace", tree, Kind::KeyPress, Qt::Key_Backspace, none, F, F, F, "", F);
     row("Ctrl+Return", view, Kind::KeyPress, Qt::Key_Return, ctrl, F, F, F, "openPage()", T);
     row("Return", view, Kind::KeyPress, Qt::Key_Return, none, F, F, F, "", F);
@@ -409,9 +411,12 @@ void tst_EditorEventsFilter::filterTable_data()
     row("Ctrl+C", tree, Kind::KeyPress, Qt::Key_C, ctrl, F, F, F, "copy()", T);
     row("Ctrl+V", view, Kind::KeyPress, Qt::Key_V, ctrl, F, F, F, "paste()", T);
     row("Ctrl+Z", tree, Kind::KeyPress, Qt::Key_Z, ctrl, F, F, F, "undo()", T);
+    // The menu's Redo: an undo row that took it would undo instead.
+    row("Ctrl+Shift+Z", view, Kind::KeyPress, Qt::Key_Z, ctrl | shift, F, F, F, "", F);
     row("Ctrl+Y", view, Kind::KeyPress, Qt::Key_Y, ctrl, F, F, F, "redo()", T);
     row("Alt+Comma", tree, Kind::KeyPress, Qt::Key_Comma, alt, F, F, F, "itemUp()", T);
-    row("Ctrl+Alt+Period", view, Kind::KeyPress, Qt::Key_Period, ctrl | alt, F, F, F, "itemDown()", T);
+    row("Alt+Period", view, Kind::KeyPress, Qt::Key_Period, alt, F, F, F, "itemDown()", T);
+    row("Ctrl+Alt+Period", view, Kind::KeyPress, Qt::Key_Period, ctrl | alt, F, F, F, "", F);
     row("Comma", tree, Kind::KeyPress, Qt::Key_Comma, none, F, F, F, "", F);
     row("Ctrl+Period", tree, Kind::KeyPress, Qt::Key_Period, ctrl, F, F, F, "", F);
     row("Ctrl+C on main window", window, Kind::KeyPress, Qt::Key_C, ctrl, F, F, F, "", F);
@@ -422,11 +427,15 @@ void tst_EditorEventsFilter::filterTable_data()
     // Align keys, only with a page item selected.
     row("L unselected", view, Kind::KeyPress, Qt::Key_L, none, F, F, F, "", F);
     row("L selected", view, Kind::KeyPress, Qt::Key_L, none, F, F, T, "alignKey(76)", T);
-    row("Ctrl+Shift+L selected", tree, Kind::KeyPress, Qt::Key_L, ctrl | shift, F, F, T, "alignKey(76)", T);
+    row("Ctrl+Shift+L selected", tree, Kind::KeyPress, Qt::Key_L, ctrl | shift, F, F, T, "", F);
+    // Shift+W is the menu's fit to page width, not W's resize to width.
+    row("Shift+W selected", view, Kind::KeyPress, Qt::Key_W, shift, F, F, T, "", F);
     row("R selected", view, Kind::KeyPress, Qt::Key_R, none, F, F, T, "alignKey(82)", T);
     row("T selected", view, Kind::KeyPress, Qt::Key_T, none, F, F, T, "alignKey(84)", T);
     row("B selected", view, Kind::KeyPress, Qt::Key_B, none, F, F, T, "alignKey(66)", T);
-    row("H selected", view, Kind::KeyPress, Qt::Key_H, alt, F, F, T, "alignKey(72)", T);
+    row("H selected", view, Kind::KeyPress, Qt::Key_H, none, F, F, T, "alignKey(72)", T);
+    // Alt+H is the menu's table layout.
+    row("Alt+H selected", view, Kind::KeyPress, Qt::Key_H, alt, F, F, T, "", F);
     row("E selected", view, Kind::KeyPress, Qt::Key_E, none, F, F, T, "alignKey(69)", T);
     row("W selected", view, Kind::KeyPress, Qt::Key_W, none, F, F, T, "alignKey(87)", T);
     row("V selected", tree, Kind::KeyPress, Qt::Key_V, none, F, F, T, "alignKey(86)", T);
@@ -438,7 +447,8 @@ void tst_EditorEventsFilter::filterTable_data()
     // The scripts editor's own three.
     row("scripts Ctrl+Z", scripts, Kind::KeyPress, Qt::Key_Z, ctrl, F, F, F, "undo()", T);
     row("scripts Ctrl+Y", scripts, Kind::KeyPress, Qt::Key_Y, ctrl, F, F, F, "redo()", T);
-    row("scripts Ctrl+Shift+D", scripts, Kind::KeyPress, Qt::Key_D, ctrl | shift, F, F, F, "duplicate()", T);
+    row("scripts Ctrl+D", scripts, Kind::KeyPress, Qt::Key_D, ctrl, F, F, F, "duplicate()", T);
+    row("scripts Ctrl+Shift+Z", scripts, Kind::KeyPress, Qt::Key_Z, ctrl | shift, F, F, F, "", F);
     row("scripts Z", scripts, Kind::KeyPress, Qt::Key_Z, none, F, F, F, "", F);
     row("scripts Ctrl+C", scripts, Kind::KeyPress, Qt::Key_C, ctrl, F, F, F, "", F);
     row("scripts Delete", scripts, Kind::KeyPress, Qt::Key_Delete, none, F, F, F, "", F);
