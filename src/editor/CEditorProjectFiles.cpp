@@ -16,6 +16,7 @@
 #include "CMagazine.h"
 #include "CObjectImporterModule.h"
 #include "CObjectPropertySelector.h"
+#include "CPackageCheck.h"
 #include "CPage.h"
 #include "CPageItem.h"
 #include "CProject.h"
@@ -106,6 +107,17 @@ void CEditor::openMagazine(QString fileName)
         return;
     }
     file.close();
+    const CPackageCheck::Result check = CPackageCheck::check(fileName);
+    if (check.verdict != CPackageCheck::Openable) {
+        removeRecentFile(fileName);
+        QMessageBox box(QMessageBox::Warning, tr("Unable to open project file"),
+                        tr("Error message:") + QLatin1Char('\n') + check.error, QMessageBox::Ok, this);
+        // Only a newer version can help with a model of a newer format.
+        if (check.verdict == CPackageCheck::NewerFormat)
+            box.setInformativeText(getUpdateRecommendationText());
+        box.exec();
+        return;
+    }
 
     showCacheProgress(QStringLiteral("Loading"));
     m_projectFileName = fileName;
@@ -171,7 +183,6 @@ void CEditor::onImportFinished(PendingOperation* operation)
     if (!operation->isValid()) {
         QMessageBox box(QMessageBox::Warning, tr("Unable to open project file"),
                         tr("Error message:") + QLatin1Char('\n') + operation->errorMessage(), QMessageBox::Ok, this);
-        box.setInformativeText(getUpdateRecommendationText());
         box.exec();
         endFailedOpen();
         return;

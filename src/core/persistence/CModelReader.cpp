@@ -440,6 +440,14 @@ CModelReader::Summary CModelReader::scan(const QByteArray& xml)
     return readInto(xml, &scratch);
 }
 
+CModelReader::Summary CModelReader::scanHeader(const QByteArray& xml)
+{
+    Summary summary;
+    QXmlStreamReader reader(xml);
+    summary.valid = readHeader(reader, &summary);
+    return summary;
+}
+
 bool CModelReader::read(const QByteArray& xml, CProject* project, QString* error)
 {
     if (!project)

@@ -29,6 +29,9 @@ public:
 
     // Checks a model without building anything.
     static Summary scan(const QByteArray& xml);
+    // Reads only the model's first element: whether it is a model, and its format (valid is
+    // false, with the format kept, for a newer one). Cheap at any size.
+    static Summary scanHeader(const QByteArray& xml);
     // Builds the model into `project`, whose magazine is emptied first. False with `error` set
     // when the XML is not a readable model; the project is then left empty.
     static bool read(const QByteArray& xml, CProject* project, QString* error = nullptr);

@@ -108,28 +108,52 @@ private slots:
         QVERIFY(!f.editor->busy());
     }
 
+    // Whatever the file turns out to be, the open project stays as it was: the file is checked
+    // before anything of the project is let go.
     void openFailure_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("member"); // set: the content is packed as this member
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("box");
-        QTest::addColumn<bool>("keepsProject");
-        QTest::newRow("corrupt package: untitled empty project")
-            << "Corrupt.vxa" << QByteArray("PK\x03\x04 not really a package") << "Unable to open project file"
-            << false;
-        QTest::newRow("not a project file: nothing happens") << "Project.zip" << QByteArray("zip") << "" << true;
-        QTest::newRow("missing file: box, project kept") << "Missing.vxa" << QByteArray() << "Unable to open project file"
-                                                         << true;
+        QTest::addColumn<bool>("updateAdvice");
+        const QString box = QStringLiteral("Unable to open project file");
+        const QString model = QStringLiteral("magazine.mgp");
+        QTest::newRow("a text file named as a project") << "Notes.vxa" << QString()
+                                                        << QByteArray("Shopping list\nmilk\n") << box << false;
+        QTest::newRow("a damaged package") << "Corrupt.vxa" << QString()
+                                           << QByteArray("PK\x03\x04 not really a package") << box << false;
+        QTest::newRow("a package without a model") << "Other.vxa" << "readme.txt" << QByteArray("hello") << box
+                                                   << false;
+        QTest::newRow("a model that is no model") << "Garbage.vxa" << model << QByteArray("\x01\x02garbage") << box
+                                                  << false;
+        QTest::newRow("a model of a newer version: advice to update")
+            << "Newer.vxa" << model << QByteArray("<?xml version=\"1.0\"?><quillora format=\"999\"/>") << box << true;
+        QTest::newRow("not a project file: nothing happens") << "Project.zip" << QString() << QByteArray("zip")
+                                                            << QString() << false;
+        QTest::newRow("missing file") << "Missing.vxa" << QString() << QByteArray() << box << false;
     }
     void openFailure()
     {
         QFETCH(QString, name);
+        QFETCH(QString, member);
         QFETCH(QByteArray, content);
         QFETCH(QString, box);
-        QFETCH(bool, keepsProject);
+        QFETCH(bool, updateAdvice);
         openShop();
         const QString file = f.path(name);
-        if (!content.isEmpty()) {
+        QFile::remove(file);
+        if (!member.isEmpty()) {
+            const QString folder = f.path(QStringLiteral("packed/") + name);
+            QVERIFY(QDir().mkpath(folder));
+            QFile out(folder + QLatin1Char('/') + member);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(content);
+            out.close();
+            QString error;
+            QVERIFY2(CPackageArchive::pack(folder, {{member, 0}}, file, CPackageArchive::Control(), &error),
+                     qPrintable(error));
+        } else if (!content.isEmpty()) {
             QFile out(file);
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.write(content);
@@ -139,24 +163,17 @@ private slots:
 
         const auto seen = f.open(file);
         QCOMPARE(seen.size(), box.isEmpty() ? 0 : 1);
-        if (!box.isEmpty())
+        if (!box.isEmpty()) {
             QCOMPARE(seen.first().title, box);
-        QCOMPARE(ProjectFilesFixture::sha256(file), before);
-        if (keepsProject) {
-            QCOMPARE(f.editor->projectFileName(), m_shop);
-            QCOMPARE(f.editor->magazine()->pagesCount(), 4);
-        } else {
-            QVERIFY(f.editor->projectFileName().isEmpty());
-            QCOMPARE(f.editor->magazine()->pagesCount(), 0);
-            QCOMPARE(f.editor->windowTitle(), ProjectFilesFixture::caption(QStringLiteral("Untitled project")));
-            // Save asks for a name instead of packing the empty project over the file.
-            ModalAnswerer answerer({QString()});
-            QVERIFY(!f.editor->saveMagazine());
-            QCOMPARE(answerer.seen.size(), 1);
-            QVERIFY(answerer.seen.first().fileDialog);
-        }
-        if (!box.isEmpty())
+            QCOMPARE(seen.first().informative.contains(QStringLiteral("update")), updateAdvice);
             QVERIFY(!CRecentFiles::list().contains(file));
+        }
+        QCOMPARE(ProjectFilesFixture::sha256(file), before);
+        QCOMPARE(f.editor->projectFileName(), m_shop);
+        QCOMPARE(f.editor->magazine()->pagesCount(), 4);
+        QCOMPARE(f.editor->windowTitle(), ProjectFilesFixture::caption(m_shop));
+        QVERIFY(!f.editor->busy());
+        QVERIFY(!f.editor->resetInProgress());
         QFile::remove(file);
     }
 
