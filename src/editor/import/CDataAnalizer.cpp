@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMimeData>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -83,6 +84,7 @@ bool CDataAnalizer::start(const QMimeData* data, const CDataAnalizerRules& rules
     m_urls = urls;
     m_text = text;
     m_rules = rules;
+    m_refused.clear();
     m_watcher.setFuture(QtConcurrent::run([this] { run(); }));
     return true;
 }
@@ -122,6 +124,11 @@ void CDataAnalizer::run()
         emit finished();
 }
 
+void CDataAnalizer::refuse(const QString& path, const QString& reason)
+{
+    m_refused << QFileInfo(path).fileName() + QStringLiteral(": ") + reason;
+}
+
 CDataBlockTreeItem* CDataAnalizer::newBlock(CDataBlockTreeItem* parent, const QString& title,
                                             CBlock::DelegateEnum delegate)
 {
@@ -152,7 +159,13 @@ void CDataAnalizer::processFile(const QString& path, CDataBlockTreeItem* parent)
     }
 
     emit analizeObjectStarted(path);
-    if (linksItsFile(kind)) {
+    // A file that cannot be what its name says becomes no block: an empty file, or a picture
+    // that does not decode, would show as a broken item.
+    if (linksItsFile(kind) && info.size() == 0) {
+        refuse(path, tr("the file is empty"));
+    } else if (kind == CDataType::Image && !QImageReader(path).canRead()) {
+        refuse(path, tr("the file is not a picture that can be read"));
+    } else if (linksItsFile(kind)) {
         CDataBlockTreeItem* block = newBlock(parent, info.completeBaseName(), m_rules.dataBlock(kind, false));
         block->setPath(path);
         block->setDataType(kind);

@@ -28,6 +28,9 @@ public:
     int totalObjects() const { return m_totalObjects.loadAcquire(); }
     const CDataAnalizerRules& rules() const { return m_rules; }
     QFutureWatcher<void>& watcher() { return m_watcher; }
+    // The files of the last run that became nothing, each with why ("name: reason"); read once
+    // the run has finished.
+    QStringList refused() const { return m_refused; }
 
     // The one video-hosting service whose links become web-video blocks.
     static const QStringList webVideoHosts;
@@ -56,8 +59,11 @@ private:
     void analizeForEmptyPages(CDataBlockTreeItem* item);
     CDataBlockTreeItem* newBlock(CDataBlockTreeItem* parent, const QString& title, CBlock::DelegateEnum delegate);
 
+    void refuse(const QString& path, const QString& reason);
+
     QFutureWatcher<void> m_watcher;
     CDataBlockTreeItem* m_root = nullptr;
+    QStringList m_refused;
     QList<QUrl> m_urls;
     QString m_text;
     QAtomicInt m_totalObjects = 0;

@@ -208,9 +208,20 @@ void CDataProcessor::cancelRun()
     // A stage begun after the cancel was sent (its predecessor had already passed its last
     // check) is stopped too: the run is over.
     cancel();
+    // A run stopped from inside leaves no progress up to hold the editor.
+    closeDialog();
     reportMissingTools();
     emit canceled();
     endIfQuiet();
+}
+
+void CDataProcessor::closeDialog()
+{
+    if (!m_dialog)
+        return;
+    // A dialog closed before it was first shown would still show itself when its wait ran out.
+    m_dialog->reset();
+    m_dialog->close();
 }
 
 void CDataProcessor::reportMissingTools()
@@ -371,6 +382,17 @@ void CDataProcessor::onAnalizeFinished()
     if (m_state != RunState::Running)
         return;
     addToLog(QStringLiteral("Analize finished"), true, true);
+    if (!m_analizer->refused().isEmpty())
+        emit filesRefused(m_analizer->refused());
+    CDataBlockTreeItem* root = m_analizer->root();
+    if (!root || root->childrenBlocksCount(true) == 0) {
+        // Nothing to hash, cache or convert: the run ends here with what it found.
+        m_state = RunState::Ending;
+        closeDialog();
+        emit finished(root);
+        endIfQuiet();
+        return;
+    }
     if (m_hasher->start(m_analizer->root())) {
         ++m_activeStages;
         return;
@@ -511,7 +533,7 @@ void CDataProcessor::onConvertFinished()
     collection->addBlockTree(root);
     collection->save(QString());
     if (m_dialog && !m_dialog->property("keepOpens").toBool())
-        m_dialog->close();
+        closeDialog();
     reportMissingTools();
     emit finished(root);
     endIfQuiet();

@@ -57,6 +57,8 @@ signals:
     void canceled();
     // Just before a run's outcome, when some tools could not be started.
     void toolsMissing(QStringList tools);
+    // Files of the run that became nothing, each "name: reason".
+    void filesRefused(QStringList files);
 
 private slots:
     void onAnalizeStarted();
@@ -99,6 +101,7 @@ private:
     bool stageRunning() const;
     void cancelRun();
     void reportMissingTools();
+    void closeDialog();
     void endIfQuiet();
     bool keepsTitle() const;
     void setTitle(const QString& title);

@@ -171,6 +171,7 @@ CEditorDataProcessor::CEditorDataProcessor(QWidget* dialogParent, QObject* paren
     connect(m_processor, SIGNAL(finished(CDataBlockTreeItem*)), this, SLOT(whenDataProcessingFinished(CDataBlockTreeItem*)));
     connect(m_processor, SIGNAL(canceled()), this, SLOT(whenDataProcessingCanceled()));
     connect(m_processor, &CDataProcessor::toolsMissing, this, &CEditorDataProcessor::noteMissingTools);
+    connect(m_processor, &CDataProcessor::filesRefused, this, &CEditorDataProcessor::noteRefusedFiles);
     connect(this, SIGNAL(blocksProcessingFinished(int)), this, SLOT(onDndProcessingFinished(int)));
     const_cast<QLoggingCategory&>(s_category()).setEnabled(QtDebugMsg, false);
 }
@@ -374,7 +375,7 @@ void CEditorDataProcessor::doProgressInQueue()
 {
     delete m_currentItem;
     m_currentItem = nullptr;
-    reportMissingTools();
+    reportProblems();
     if (m_queue.isEmpty()) {
         setProcessingState(Idle);
         return;
@@ -426,20 +427,28 @@ void CEditorDataProcessor::noteMissingTools(const QStringList& tools)
             m_missingTools.append(tool);
 }
 
-// One box per request or drop, after it: the author learns why some media stayed unconverted.
-void CEditorDataProcessor::reportMissingTools()
+void CEditorDataProcessor::noteRefusedFiles(const QStringList& files) { m_refusedFiles << files; }
+
+// One box per request or drop, after it: the author learns which files became nothing and why
+// some media stayed unconverted.
+void CEditorDataProcessor::reportProblems()
 {
-    if (m_missingTools.isEmpty())
+    if (m_missingTools.isEmpty() && m_refusedFiles.isEmpty())
         return;
     QStringList lines;
+    for (const QString& file : qAsConst(m_refusedFiles))
+        lines << tr("Not added: %1.").arg(file);
     for (const QString& tool : qAsConst(m_missingTools))
         lines << tr("The tool \"%1\" could not be started; it comes with the Debian package \"%2\".")
                      .arg(tool, packageOf(tool));
+    const QString title =
+        m_refusedFiles.isEmpty() ? tr("Some files could not be converted") : tr("Some files could not be added");
     m_missingTools.clear();
+    m_refusedFiles.clear();
     const QString further = lines.join(QLatin1Char('\n'));
-    QTimer::singleShot(0, this, [further] {
+    QTimer::singleShot(0, this, [title, further] {
         if (IEditor::instance)
-            IEditor::instance->viewWarning(tr("Some files could not be converted"), further);
+            IEditor::instance->viewWarning(title, further);
     });
 }
 
@@ -530,8 +539,9 @@ void CEditorDataProcessor::whenDataProcessingFinished(CDataBlockTreeItem* blocks
         m_editedPage = m_originalPage ? static_cast<CPage*>(m_originalPage->clone(1)) : nullptr;
         if (m_editedPage && blocksTree)
             processNewBlocks(blocksTree, m_editedPage, false);
-        reportMissingTools();
-        if (m_editedPage)
+        reportProblems();
+        // A run whose files all became nothing changes nothing: no step, no modified mark.
+        if (m_editedPage && blocksTree && !blocksTree->children().isEmpty())
             emit blocksProcessingFinished(m_reason);
         emit cacheSizeChanged();
         setProcessingState(Idle);
@@ -574,7 +584,7 @@ void CEditorDataProcessor::whenDataProcessingCanceled()
     emit cacheSizeChanged();
     delete m_currentItem;
     m_currentItem = nullptr;
-    reportMissingTools();
+    reportProblems();
     setProcessingState(Idle, Canceled);
 }
 

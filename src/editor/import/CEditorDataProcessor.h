@@ -119,7 +119,8 @@ private:
     void startDrop(StateChangeReason reason, QStringList files, const QList<QUrl>& webLinks);
     CUndoCommand* resultCommand(const QueueItem& request, const QString& relativePath);
     void noteMissingTools(const QStringList& tools);
-    void reportMissingTools();
+    void noteRefusedFiles(const QStringList& files);
+    void reportProblems();
 
     CDataProcessor* m_processor;
     CPage* m_originalPage = nullptr;
@@ -132,5 +133,6 @@ private:
     QList<QueueItem*> m_queue;
     State m_state = Idle;
     QStringList m_missingTools;
+    QStringList m_refusedFiles;
 };
 

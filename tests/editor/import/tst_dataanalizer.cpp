@@ -142,8 +142,12 @@ private slots:
         for (const char* name : {"imgs/a.png", "imgs/b.png", "imgs/c.png", "mix/a.png", "mix/b.png", "mix/c.png",
                                  "mix/d.mp3", "outer/a.png", "outer/b.png", "outer/sub/x.png", "outer/sub/y.mp3",
                                  "top/one/a.png", "top/one/b.mp3", "top/two/c.png", "top/two/d.mp3", "vids/v1.mp4",
-                                 "vids/v2.mov"})
-            QVERIFY(!writeFile(base(), QLatin1String(name), "x").isEmpty());
+                                 "vids/v2.mov"}) {
+            // Pictures must decode: one that does not becomes no block.
+            const QString file = QLatin1String(name);
+            QVERIFY(!(file.endsWith(".png") ? writePicture(base(), file, 4, 4, "png") : writeFile(base(), file, "x"))
+                         .isEmpty());
+        }
         QVERIFY(!writeFile(base(), QStringLiteral("notes/n.txt"), QByteArray("abc\0def", 7)).isEmpty());
         QVERIFY(QDir().mkpath(base() + QStringLiteral("/empty")));
     }

@@ -158,7 +158,8 @@ private slots:
         QTest::newRow("no dialog runs the same") << "one" << 0 << -1 << -1 << "" << false << true;
         QTest::newRow("raw text counts one object") << "text:hello" << 1 << 3 << 1 << "Process new data (4/4)" << false << true;
         QTest::newRow("a folder of ten files stops at the maximum") << "ten" << 1 << 3 << 3 << "Process new data (4/4)" << false << true;
-        QTest::newRow("only unknown files cannot be hashed") << "unknown" << 1 << 3 << 3 << "Process new data (1/4)" << true << false;
+        // Nothing to hash: the run ends there, and no dialog is left up to hold the editor.
+        QTest::newRow("only unknown files end the run with nothing") << "unknown" << 1 << 3 << -1 << "Process new data (1/4)" << false << true;
     }
 
     void dialog()
@@ -207,11 +208,49 @@ private slots:
             QCOMPARE(dialog.windowTitle(), title);
             QCOMPARE(dialog.isVisible(), open);
         }
-        if (!finishes) {
-            QCOMPARE(logLines().mid(logLines().size() - 2), QStringList({"T Analize finished", "canceled"}));
-            QCOMPARE(dialog.labelText(), QString("Error: unable to start hashing"));
+        if (drop == QLatin1String("unknown"))
             QCOMPARE(QFileInfo(cache("collection.xml")).exists() ? "there" : "none", collectionBefore);
-        }
+    }
+
+    // Files that cannot be what their names say become no block; the run names them and ends.
+    void refusedFilesAreNamedAndTheRunEnds_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("an empty picture") << "empty.png" << QByteArray() << "the file is empty";
+        QTest::newRow("a picture that does not decode") << "broken.png" << QByteArray("\x89PNG not really")
+                                                        << "not a picture";
+        QTest::newRow("an empty video") << "empty.mp4" << QByteArray() << "the file is empty";
+    }
+    void refusedFilesAreNamedAndTheRunEnds()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        const QString file = writeFile(m_dir.path(), "refused/" + name, content);
+        QVERIFY(!file.isEmpty());
+        QProgressDialog dialog;
+        dialog.setMinimumDuration(200);
+        CDataProcessor processor;
+        processor.setProgressDialog(&dialog);
+        QSignalSpy finished(&processor, &CDataProcessor::finished);
+        QSignalSpy canceled(&processor, &CDataProcessor::canceled);
+        QSignalSpy refused(&processor, &CDataProcessor::filesRefused);
+        processor.start(file);
+        QVERIFY(waitIdle(processor));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(canceled.count(), 0);
+        QCOMPARE(refused.count(), 1);
+        const QStringList named = refused.first().first().toStringList();
+        QCOMPARE(named.size(), 1);
+        QVERIFY2(named.first().startsWith(name + ": ") && named.first().contains(reason), qPrintable(named.first()));
+        QCOMPARE(processor.analizer()->root()->childrenBlocksCount(true), 0);
+        QVERIFY(!dialog.isVisible());
+        // The dialog's own wait for showing itself ran out long ago, and it stays shut.
+        QTest::qWait(dialog.minimumDuration() * 2);
+        QVERIFY(!dialog.isVisible());
+        QFile::remove(file);
     }
 
     void cancelDuringAnalysisReportsOnce()
