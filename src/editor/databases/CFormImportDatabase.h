@@ -103,6 +103,7 @@ private:
     void whenCsvQualifierChanged();
     void acceptNumericFields();
     void fillNumericRow(QTableWidget* table, const QList<bool>& numeric);
+    void showCsvWarning(int width);
     QString sourceSuffix() const;
     bool cacheImages(const QStringList& targets, const QStringList& images);
     void endWait();

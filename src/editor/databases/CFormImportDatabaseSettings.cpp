@@ -5,6 +5,7 @@
 
 #include "ui_CFormImportDatabase.h"
 
+#include "CCsvCheck.h"
 #include "CDatabaseConverter.h"
 #include "CEditorUtils.h"
 
@@ -182,6 +183,26 @@ void CFormImportDatabase::whenCsvSettingsChanged()
     fillNumericRow(table, numeric);
     qDebug() << "void CFormImportDatabase::whenCsvSettingsChanged()" << typesText(numeric);
     m_ui->pushButtonEditFields->setText(tr("Edit fields: ") + QString::number(shown.size()));
+    showCsvWarning(sourceNames.size());
+}
+
+// Before anything is built the author learns that the file is no text, or that values will be
+// left out or left empty by the chosen delimiter; building still goes on if they wish.
+void CFormImportDatabase::showCsvWarning(int width)
+{
+    const QString& text = m_converter->m_rawData;
+    const CCsvCheck::Report report =
+        CCsvCheck::check(text, m_databaseInfo.csvDelimiter, m_databaseInfo.csvTextQualifier, width,
+                         m_converter->m_firstLineFieldNames && !m_converter->m_keyValue);
+    QStringList lines;
+    if (!CCsvCheck::looksLikeText(report, text.size()))
+        lines << tr("This file does not look like text: it holds characters that no text file holds.");
+    if (report.dropped > 0)
+        lines << tr("%n value(s) past the columns of the header will be left out.", nullptr, int(report.dropped));
+    if (report.missing > 0)
+        lines << tr("%n missing value(s) will be left empty.", nullptr, int(report.missing));
+    m_ui->labelCsvWarning->setText(lines.join(QLatin1Char('\n')));
+    m_ui->labelCsvWarning->setVisible(!lines.isEmpty());
 }
 
 void CFormImportDatabase::fillNumericRow(QTableWidget* table, const QList<bool>& numeric)

@@ -1,0 +1,48 @@
+#include "CCsvCheck.h"
+
+#include "CCsvReader.h"
+
+namespace {
+
+bool isControl(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u == '\t' || u == '\n' || u == '\r' || u == '\f')
+        return false;
+    return u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == QChar::ReplacementCharacter;
+}
+
+} // namespace
+
+CCsvCheck::Report CCsvCheck::check(const QString& text, const QString& delimiter, const QString& qualifier,
+                                   int width, bool firstLineNames)
+{
+    Report report;
+    for (const QChar c : text) {
+        report.controlCharacters += isControl(c) ? 1 : 0;
+        report.nulCharacters += c.isNull() ? 1 : 0;
+    }
+    CCsvReader reader(text, delimiter, qualifier);
+    bool first = true;
+    while (reader.next()) {
+        if (first && firstLineNames) {
+            first = false;
+            continue;
+        }
+        first = false;
+        const int count = reader.size();
+        bool blank = true;
+        for (int i = 0; i < count && blank; ++i)
+            blank = reader.value(i).trimmed().isEmpty();
+        if (blank)
+            continue;
+        report.dropped += qMax(0, count - width);
+        report.missing += qMax(0, width - count);
+    }
+    return report;
+}
+
+bool CCsvCheck::looksLikeText(const Report& report, qint64 length)
+{
+    return report.nulCharacters == 0 && report.controlCharacters * 100 <= length;
+}
