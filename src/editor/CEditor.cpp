@@ -81,6 +81,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QUrl>
 #include <QDateTime>
@@ -399,6 +400,19 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
 
 CEditor::~CEditor()
 {
+    // The live view's scene reads this window through the engine's context property "editor":
+    // the view goes first, while the window is whole, rather than with the window's children after
+    // this body, when its bindings would read a window that is gone. The property then names no
+    // window.
+    if (m_view && CEditorUtils::view == m_view)
+        CEditorUtils::view = nullptr;
+    delete m_view;
+    m_view = nullptr;
+    if (CContentController::m_instance && CContentController::m_instance->qmlEngine()) {
+        QQmlContext* context = CContentController::m_instance->qmlEngine()->rootContext();
+        if (context->contextProperty(QStringLiteral("editor")).value<QObject*>() == this)
+            context->setContextProperty(QStringLiteral("editor"), QVariant());
+    }
     // Code that runs while the members and children go, or later, must not reach this window.
     if (IEditor::instance == this)
         IEditor::instance = nullptr;
@@ -406,8 +420,6 @@ CEditor::~CEditor()
         CEditorBinder::editor = nullptr;
     if (CEditorUtils::mainWindow == this)
         CEditorUtils::mainWindow = nullptr;
-    if (m_view && CEditorUtils::view == m_view)
-        CEditorUtils::view = nullptr;
     // The warning connection lives in the engine's context, which outlives the window.
     disconnect(m_loopDetectedConnection);
     m_undoStack->disconnect();
@@ -416,9 +428,6 @@ CEditor::~CEditor()
     const QList<QObject*> children = findChildren<QObject*>();
     for (QObject* child : children)
         QObject::disconnect(child, nullptr, this, nullptr);
-    // The view's scene lives outside the window's children; its root item refits the page.
-    if (m_view && m_view->rootObject())
-        QObject::disconnect(m_view->rootObject(), nullptr, this, nullptr);
     // The docked panel first, down to type 1; a type-0 panel goes with the other children.
     for (int type = 7; type >= 1; --type)
         delete m_inspectors.value(type).data();

@@ -10,7 +10,9 @@
 #include "CPage.h"
 #include "CPageItemsModel.h"
 #include "CProject.h"
+#include "CScriptEngine.h"
 #include "CSceneHelper.h"
+#include "CScriptAdaptor.h"
 #include "CStyle.h"
 #include "CStyleFont.h"
 #include "CStyleMagazine.h"
@@ -18,6 +20,7 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -26,6 +29,7 @@
 #include <QRectF>
 #include <QScreen>
 #include <QSet>
+#include <QStandardPaths>
 #include "TestHelpers.h"
 
 #include <QMimeData>
@@ -545,6 +549,7 @@ private slots:
     void mediaContentFollowsDocument();
     void pinHandleDragMovesPointOnce();
     void twoUrlDropOnGallery();
+    void shownItemIsSavedAsImage();
 
 private:
     CBlock* addBlock(CBase* container, CBlock::DelegateEnum kind, const QString& title,
@@ -1351,6 +1356,29 @@ void EditorSceneTest::twoUrlDropOnGallery()
     QCOMPARE(drops.first().args.at(0).value<QList<QUrl>>(), urls);
     QCOMPARE(drops.first().args.at(1).toInt(), int(CBlock::DelegateGallery));
     QCOMPARE(drops.first().args.at(2).toStringList(), QStringList{m_inner->path()});
+}
+
+// In play an item of the shown page, a block of the page or of a group, is saved as an image of
+// its view, which the page's layers make.
+void EditorSceneTest::shownItemIsSavedAsImage()
+{
+    m_editor->setPlayMode(true);
+    m_controller->setAppMode(CContentController::EditorPlay);
+    QSignalSpy refused(m_project->scriptEngine(), &CScriptEngine::actionRefused);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    for (CBlock* block : {m_text, m_inner}) {
+        QTRY_VERIFY(itemViewOf(block) && itemViewOf(block)->width() > 0);
+        const QString name = QStringLiteral("item%1").arg(block->id());
+        const QString path = documents + QLatin1Char('/') + name + QStringLiteral(".png");
+        QFile::remove(path);
+        QVERIFY(QMetaObject::invokeMethod(block->scriptAdaptor(), "actionSaveAsImage", Q_ARG(QString, name)));
+        QTRY_VERIFY2(QFileInfo(path).size() > 0, qPrintable(block->title()));
+        QVERIFY(!QImage(path).isNull());
+        QFile::remove(path);
+    }
+    QCOMPARE(refused.count(), 0);
+    m_controller->setAppMode(CContentController::Editor);
+    m_editor->setPlayMode(false);
 }
 
 int main(int argc, char** argv)

@@ -31,6 +31,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QtTest>
@@ -133,6 +134,10 @@ private slots:
     void pressAndDragRowsFollowTheHand();
     void pointerSequencesRaiseTheirEvents_data();
     void pointerSequencesRaiseTheirEvents();
+    void controlsRaiseTheItemsEvents_data();
+    void controlsRaiseTheItemsEvents();
+    void gesturesKeptByAControlStayWithIt_data();
+    void gesturesKeptByAControlStayWithIt();
     void itemTakenOffThePageEndsItsPlay();
     void itemMadeInEditingRaisesNothing();
     void groupScrollsUnderTheFinger_data();
@@ -214,7 +219,7 @@ QQuickItem* WidgetViewsTest::playingArea(const CBase* object) const
 {
     const auto taking = [&] {
         QQuickItem* area = find(object, QStringLiteral("runtimeArea"));
-        return area && area->isEnabled();
+        return area && area->property("playing").toBool();
     };
     return QTest::qWaitFor(taking) ? find(object, QStringLiteral("runtimeArea")) : nullptr;
 }
@@ -1637,6 +1642,205 @@ void WidgetViewsTest::pointerSequencesRaiseTheirEvents()
     QVERIFY(!group->property("dragged").toBool());
     setEditing(true);
     delete group;
+}
+
+// In play a press and release without movement on a control that takes the pointer raises the
+// item's press, release and click, as on any item, and the control does its work as well: it
+// reports its own click or move, or a field takes the text typed after it.
+void WidgetViewsTest::controlsRaiseTheItemsEvents_data()
+{
+    QTest::addColumn<QVariantMap>("settings");
+    QTest::addColumn<QString>("target");
+    // At fractions of the control.
+    QTest::addColumn<QPointF>("at");
+    // "click", "tap" (a finger's) or "doubleclick".
+    QTest::addColumn<QString>("gesture");
+    // The control's own signal, raised once; none for a field.
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<QString>("typed");
+
+    const QPointF middle(0.5, 0.5);
+    QTest::newRow("a button clicks") << QVariantMap{{"controlType", 0}, {"buttonCheckable", false}}
+                                     << "controlButton" << middle << "click" << QByteArray(SIGNAL(clicked()))
+                                     << QString();
+    QTest::newRow("a checkable button toggles")
+        << QVariantMap{{"controlType", 0}, {"buttonCheckable", true}, {"checked", false}} << "controlButton" << middle
+        << "click" << QByteArray(SIGNAL(toggled())) << QString();
+    QTest::newRow("a finger's tap clicks a button")
+        << QVariantMap{{"controlType", 0}, {"buttonCheckable", false}} << "controlButton" << middle << "tap"
+        << QByteArray(SIGNAL(clicked())) << QString();
+    QTest::newRow("a double click on a button presses twice and clicks once")
+        << QVariantMap{{"controlType", 0}, {"buttonCheckable", false}} << "controlButton" << middle << "doubleclick"
+        << QByteArray(SIGNAL(doubleClicked())) << QString();
+    QTest::newRow("an image button clicks")
+        << QVariantMap{{"controlType", 10}, {"buttonImage", QStringLiteral("red.png")}} << "controlImageButton"
+        << middle << "click" << QByteArray(SIGNAL(clicked())) << QString();
+    QTest::newRow("a switch toggles") << QVariantMap{{"controlType", 11}, {"checked", false}} << "controlSwitch"
+                                      << middle << "click" << QByteArray(SIGNAL(toggled())) << QString();
+    QTest::newRow("a slider moves to the press")
+        << QVariantMap{{"controlType", 5}, {"controlCurrentIndex", 0}} << "controlSlider" << QPointF(0.8, 0.5)
+        << "click" << QByteArray(SIGNAL(moved())) << QString();
+    QTest::newRow("a dial turns to the press")
+        << QVariantMap{{"controlType", 3}, {"controlCurrentIndex", 0}} << "controlDial" << QPointF(0.9, 0.5) << "click"
+        << QByteArray(SIGNAL(moved())) << QString();
+    QTest::newRow("a text field takes the text typed")
+        << QVariantMap{{"controlType", 8}, {"text", QString()}} << "controlTextField" << middle << "click"
+        << QByteArray() << QStringLiteral("abc");
+    QTest::newRow("a finger's tap opens a text field to typing")
+        << QVariantMap{{"controlType", 8}, {"text", QString()}} << "controlTextField" << middle << "tap"
+        << QByteArray() << QStringLiteral("abc");
+    QTest::newRow("a text area takes the text typed")
+        << QVariantMap{{"controlType", 7}, {"text", QString()}} << "controlTextArea" << middle << "click"
+        << QByteArray() << QStringLiteral("abc");
+    QTest::newRow("a list's row is chosen")
+        << QVariantMap{{"controlType", 12}, {"model", QStringLiteral("One\nTwo\nThree")}, {"controlCurrentIndex", -1}}
+        << "controlListItem_0" << middle << "click" << QByteArray(SIGNAL(clicked())) << QString();
+}
+
+void WidgetViewsTest::controlsRaiseTheItemsEvents()
+{
+    QFETCH(QVariantMap, settings);
+    QFETCH(QString, target);
+    QFETCH(QPointF, at);
+    QFETCH(QString, gesture);
+    QFETCH(QByteArray, signal);
+    QFETCH(QString, typed);
+    static QTouchDevice* const touchscreen = QTest::createTouchDevice();
+    CBlock* block = m_blocks[14];
+    Settings set(block, settings);
+    QVERIFY(set.ok());
+    setEditing(false);
+    QVERIFY(playingArea(block));
+    QTRY_VERIFY(find(block, target));
+    QQuickItem* control = find(block, target);
+    QTRY_VERIFY(control->isVisible() && control->isEnabled() && control->width() > 0);
+    std::unique_ptr<QSignalSpy> works;
+    if (!signal.isEmpty())
+        works = std::make_unique<QSignalSpy>(control, signal.constData());
+    EventRecorder recorder(block->scriptAdaptor());
+    QWindow* window = m_window.get();
+    const QPoint point = control->mapToScene(QPointF(control->width() * at.x(), control->height() * at.y())).toPoint();
+    if (gesture == QLatin1String("tap")) {
+        QTest::touchEvent(window, touchscreen).press(0, point, window);
+        QTest::touchEvent(window, touchscreen).release(0, point, window);
+    } else if (gesture == QLatin1String("doubleclick")) {
+        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, point);
+    } else {
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, point);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, point);
+    }
+    for (const QChar key : typed)
+        QTest::keyClick(window, key.toLatin1());
+    const QStringList watched{"eventItemPressed", "eventItemReleased", "eventItemClicked", "eventItemDoublePressed",
+                              "eventDrag"};
+    QStringList pointer;
+    for (const QString& event : recorder.events) {
+        if (watched.contains(event))
+            pointer << event;
+    }
+    QStringList expected{"eventItemPressed", "eventItemReleased", "eventItemClicked"};
+    if (gesture == QLatin1String("doubleclick"))
+        expected << QStringList{"eventItemPressed", "eventItemDoublePressed", "eventItemReleased"};
+    QVERIFY2(pointer == expected, qPrintable(recorder.raised()));
+    QVERIFY(!block->property("pressed").toBool());
+    if (works)
+        QCOMPARE(works->count(), 1);
+    if (!typed.isEmpty())
+        QTRY_COMPARE(block->delegate()->QObject::property("text").toString(), typed);
+    QTest::mouseMove(window, QPoint(2, 2));
+    setEditing(true);
+}
+
+// A drag that a control keeps for itself moves the control (a slider's value, a field's
+// selection, a list's rows) and not the free item around it; the item hears the press and the
+// release, but no click, swipe or drag.
+void WidgetViewsTest::gesturesKeptByAControlStayWithIt_data()
+{
+    QTest::addColumn<QVariantMap>("settings");
+    QTest::addColumn<QString>("target");
+    // What the drag changes on the control.
+    QTest::addColumn<QByteArray>("property");
+    // From and to, at fractions of the control.
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<bool>("finger");
+
+    QStringList rows;
+    for (int row = 1; row <= 30; ++row)
+        rows << QStringLiteral("Row %1").arg(row);
+    QTest::newRow("a slider dragged moves its value")
+        << QVariantMap{{"controlType", 5}, {"controlCurrentIndex", 0}} << "controlSlider" << QByteArray("value")
+        << QPointF(0.1, 0.5) << QPointF(0.9, 0.5) << false;
+    QTest::newRow("a slider slid by a finger moves its value")
+        << QVariantMap{{"controlType", 5}, {"controlCurrentIndex", 0}} << "controlSlider" << QByteArray("value")
+        << QPointF(0.1, 0.5) << QPointF(0.9, 0.5) << true;
+    QTest::newRow("a drag across a text field selects its text")
+        << QVariantMap{{"controlType", 8}, {"text", QStringLiteral("words to select")}, {"selectByMouse", true}}
+        << "controlTextField" << QByteArray("selectedText") << QPointF(0.05, 0.5) << QPointF(0.95, 0.5) << false;
+    const QVariantMap list{{"controlType", 12}, {"model", rows.join(QLatin1Char('\n'))}, {"controlCurrentIndex", -1}};
+    QTest::newRow("a list dragged up scrolls its rows")
+        << list << "controlList" << QByteArray("contentY") << QPointF(0.5, 0.9) << QPointF(0.5, 0.1) << false;
+    QTest::newRow("a list slid up by a finger scrolls its rows")
+        << list << "controlList" << QByteArray("contentY") << QPointF(0.5, 0.9) << QPointF(0.5, 0.1) << true;
+}
+
+void WidgetViewsTest::gesturesKeptByAControlStayWithIt()
+{
+    QFETCH(QVariantMap, settings);
+    QFETCH(QString, target);
+    QFETCH(QByteArray, property);
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QFETCH(bool, finger);
+    static QTouchDevice* const touchscreen = QTest::createTouchDevice();
+    CBlock* block = m_blocks[14];
+    Settings set(block, settings);
+    QVERIFY(set.ok());
+    // A free block, which a drag of its own would move.
+    const QVariant fixed = block->property("fixed");
+    block->setProperty("fixed", false);
+    const auto refix = qScopeGuard([block, fixed] { block->setProperty("fixed", fixed); });
+    setEditing(false);
+    QQuickItem* area = playingArea(block);
+    QVERIFY(area);
+    QTRY_VERIFY(find(block, target));
+    QQuickItem* control = find(block, target);
+    QTRY_VERIFY(control->isVisible() && control->isEnabled() && control->width() > 0);
+    const QVariant before = control->property(property.constData());
+    const QPointF place = area->mapToScene(QPointF(0, 0));
+    EventRecorder recorder(block->scriptAdaptor());
+    const auto at = [control](QPointF fraction) {
+        return control->mapToScene(QPointF(control->width() * fraction.x(), control->height() * fraction.y()));
+    };
+    const QPointF start = at(from);
+    const QPointF way = at(to) - start;
+    QWindow* window = m_window.get();
+    if (finger) {
+        QTest::touchEvent(window, touchscreen).press(0, start.toPoint(), window);
+        for (int step = 1; step <= 8; ++step) {
+            QTest::touchEvent(window, touchscreen).move(0, (start + way * step / 8).toPoint(), window);
+            // At a finger's pace: the window delivers each move rather than one merged jump.
+            QTest::qWait(20);
+        }
+        QTest::touchEvent(window, touchscreen).release(0, (start + way).toPoint(), window);
+    } else {
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start.toPoint());
+        for (int step = 1; step <= 8; ++step)
+            QTest::mouseMove(window, (start + way * step / 8).toPoint(), 20);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, (start + way).toPoint(), 20);
+    }
+    QVERIFY2(control->property(property.constData()) != before,
+             qPrintable(control->property(property.constData()).toString()));
+    QCOMPARE(area->mapToScene(QPointF(0, 0)), place);
+    QVERIFY2(recorder.events.contains(QStringLiteral("eventItemPressed"))
+                 && recorder.events.contains(QStringLiteral("eventItemReleased")),
+             qPrintable(recorder.raised()));
+    for (const char* event : {"eventItemClicked", "eventDrag", "eventDrop", "eventSwipeLeft", "eventSwipeRight",
+                              "eventSwipeUp", "eventSwipeDown"})
+        QVERIFY2(!recorder.events.contains(QLatin1String(event)), qPrintable(recorder.raised()));
+    QVERIFY(!block->property("pressed").toBool());
+    QTest::mouseMove(window, QPoint(2, 2));
+    setEditing(true);
 }
 
 // An item taken off the page while it plays ends its run as its view goes: eventDestructed once,

@@ -26,9 +26,7 @@ CItemPinch::Finger finger(const QTouchEvent::TouchPoint& point)
 
 CItemInput::CItemInput(QQuickItem* parent) : QQuickItem(parent)
 {
-    setAcceptedMouseButtons(Qt::LeftButton);
-    setAcceptTouchEvents(true);
-    setEnabled(false);
+    setAcceptedMouseButtons(Qt::NoButton);
 }
 
 void CItemInput::setOwner(QQuickItem* owner)
@@ -50,11 +48,16 @@ void CItemInput::setPlaying(bool playing)
         connect(m_pinch, &CItemPinch::activeChanged, this, &CItemInput::pinchStarted);
         connect(m_pinch, &CItemPinch::updated, this, &CItemInput::pinchUpdated);
     }
-    // Taking the item out of play takes its mouse grab, which cancels a press; fingers held as
-    // touch points are let go here.
-    setEnabled(playing);
+    // Out of play the item takes no pointer, but stays enabled: disabling it would disable the
+    // content it holds, which the editor draws and edits as it is.
+    setAcceptedMouseButtons(playing ? Qt::LeftButton : Qt::NoButton);
+    setAcceptTouchEvents(playing);
     setAcceptHoverEvents(playing);
+    setFiltersChildMouseEvents(playing);
     if (!playing) {
+        // Letting go of the mouse cancels a press; fingers held as touch points are let go here.
+        ungrabMouse();
+        ungrabTouchPoints();
         cancel();
         m_touching = false;
         if (m_pinch)
@@ -210,7 +213,14 @@ void CItemInput::mousePressEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    press(event->localPos());
+    if (m_pressed && m_contentHolds && event->timestamp() == m_pressTime) {
+        // Watched on its way to the content, which left it: the item takes over the press it
+        // has already raised.
+        m_contentHolds = false;
+        m_watchedTouchId = -1;
+    } else {
+        press(event->localPos(), event->timestamp());
+    }
     event->accept();
 }
 
@@ -230,11 +240,18 @@ void CItemInput::mouseReleaseEvent(QMouseEvent* event)
 
 void CItemInput::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (event->button() == Qt::LeftButton)
+        doubleClick(event->timestamp());
+}
+
+// The release that ends a double click is no click.
+void CItemInput::doubleClick(ulong time)
+{
+    if (m_doubleClicked && time == m_doubleClickTime)
         return;
     raiseEvent("eventItemDoublePressed()");
-    // The release that ends a double click is no click.
     m_doubleClicked = true;
+    m_doubleClickTime = time;
 }
 
 void CItemInput::mouseUngrabEvent()
@@ -279,9 +296,134 @@ void CItemInput::timerEvent(QTimerEvent* event)
     }
 }
 
-void CItemInput::press(const QPointF& position)
+// Every pointer event for the content passes here first; the item raises what its own handlers
+// would and lets the event go on to the content untouched.
+bool CItemInput::childMouseEventFilter(QQuickItem* item, QEvent* event)
+{
+    if (m_playing && !m_gone && item && item != this)
+        watch(item, event);
+    return false;
+}
+
+void CItemInput::watch(QQuickItem* target, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        // The content may take a finger as a mouse too: the finger is followed as it is.
+        if (m_watchedTouchId >= 0 && mouse->source() != Qt::MouseEventNotSynthesized)
+            break;
+        const QPointF position = mapFromItem(target, mouse->localPos());
+        if (event->type() == QEvent::MouseMove)
+            watchedMove(position);
+        else if (mouse->button() != Qt::LeftButton)
+            break;
+        else if (event->type() == QEvent::MouseButtonPress)
+            watchedPress(position, mouse->timestamp());
+        else if (event->type() == QEvent::MouseButtonDblClick)
+            doubleClick(mouse->timestamp());
+        else
+            watchedRelease(position);
+        break;
+    }
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        watchTouch(static_cast<const QTouchEvent*>(event));
+        break;
+    case QEvent::TouchCancel:
+        if (m_watchedTouchId >= 0)
+            cancel();
+        break;
+    case QEvent::UngrabMouse:
+        watchedUngrab();
+        break;
+    default:
+        break;
+    }
+}
+
+// One finger, the first one down; the others are the content's.
+void CItemInput::watchTouch(const QTouchEvent* event)
+{
+    for (const QTouchEvent::TouchPoint& point : event->touchPoints()) {
+        const QPointF position = mapFromScene(point.scenePos());
+        if (point.state() == Qt::TouchPointPressed) {
+            if (m_watchedTouchId < 0 && !m_touching) {
+                watchedPress(position, event->timestamp());
+                m_watchedTouchId = point.id();
+            }
+        } else if (point.id() == m_watchedTouchId) {
+            if (point.state() == Qt::TouchPointReleased)
+                watchedRelease(position);
+            else if (point.state() == Qt::TouchPointMoved)
+                watchedMove(position);
+        }
+    }
+}
+
+// Qt Quick offers a press to each item under it that may take it, from the top, and asks this
+// filter each time: the first offer raises the press.
+void CItemInput::watchedPress(const QPointF& position, ulong time)
+{
+    if (m_pressed && m_contentHolds && time == m_pressTime)
+        return;
+    // A press whose end went by unseen.
+    cancel();
+    press(position, time);
+    m_contentHolds = true;
+}
+
+void CItemInput::watchedMove(const QPointF& position)
+{
+    if (!m_pressed || !m_contentHolds)
+        return;
+    followContentGesture(position);
+    move(position);
+}
+
+// Seen before the content's own release handler, which gives up what the content kept.
+void CItemInput::watchedRelease(const QPointF& position)
+{
+    if (!m_pressed || !m_contentHolds)
+        return;
+    followContentGesture(position);
+    release(position);
+}
+
+// A way past the drag distance with the pointer held by the content is the content's gesture
+// (a slider's drag, a text selection, a list's flick), whether or not the content says it keeps
+// the pointer (a slider keeps a mouse from the press on, a finger only as Qt Quick gives it); a
+// press and release in place stays a click.
+void CItemInput::followContentGesture(const QPointF& position)
+{
+    const QPointF way = position - m_pressPoint;
+    const int threshold = startDragDistance();
+    if (qAbs(way.x()) >= threshold || qAbs(way.y()) >= threshold)
+        m_contentGesture = true;
+}
+
+// A part of the content lost the pointer: to another part (a list's flick takes it from the
+// row pressed) the press goes on; to anything else (a group's scroll) it is taken away.
+void CItemInput::watchedUngrab()
+{
+    if (!m_pressed || !m_contentHolds)
+        return;
+    QQuickItem* grabber = window() ? window()->mouseGrabberItem() : nullptr;
+    if (!grabber || !isAncestorOf(grabber))
+        cancel();
+}
+
+void CItemInput::press(const QPointF& position, ulong time)
 {
     m_held = false;
+    m_pressTime = time;
+    m_contentHolds = false;
+    m_contentGesture = false;
+    m_watchedTouchId = -1;
     setHovered(true);
     m_holdTimer.start(QGuiApplication::styleHints()->mousePressAndHoldInterval(), this);
     setStealable(!draggable());
@@ -304,7 +446,7 @@ void CItemInput::move(const QPointF& position)
     if (!m_pressed)
         return;
     raiseEvent("eventMouseMoved()");
-    if (draggable())
+    if (draggable() && !m_contentHolds)
         dragTo(position);
 }
 
@@ -314,11 +456,13 @@ void CItemInput::release(const QPointF& position)
         m_doubleClicked = false;
         return;
     }
-    const bool click = m_hovered && !m_held && !m_doubleClicked;
+    // The content's own gesture (a slider's drag) is no click of the item.
+    const bool click = m_hovered && !m_held && !m_doubleClicked && !m_contentGesture;
     m_pressed = false;
     m_holdTimer.stop();
+    m_watchedTouchId = -1;
     raiseEvent("eventItemReleased()");
-    if (!drop())
+    if (!drop() && !m_contentGesture)
         swipe(position - m_pressPoint);
     setPressedRow(false);
     if (click)
@@ -335,6 +479,7 @@ void CItemInput::cancel()
         return;
     m_pressed = false;
     m_doubleClicked = false;
+    m_watchedTouchId = -1;
     m_holdTimer.stop();
     setStealable(true);
     drop();
@@ -425,7 +570,7 @@ void CItemInput::touchEvent(QTouchEvent* event)
         m_touching = true;
         startPinch(*first, *second);
         if (!m_pressed)
-            press(first->pos());
+            press(first->pos(), event->timestamp());
         setStealable(true);
         event->accept();
         return;

@@ -13,13 +13,18 @@ class CItemPinch;
 // The pointer on a page item in play, raising the item's script events: over and out, press,
 // release, click, double click, hold and swipe, a free item's drag and drop (its view shifted by
 // `dragX`/`dragY`, measured in the view's parent), and two fingers' pinch and unpinch, a free
-// item following their spread (its view's `pinchScale`). It fills its parent; the item view
-// (`owner`) gives the page item (`pageItem`) and takes the shift and the scale. It plays while
-// `playing` (its `enabled` follows), takes nothing otherwise, and lives for the run from there:
-// eventCreated when it starts (or is made playing), eventDestructed when it stops or goes.
+// item following their spread (its view's `pinchScale`). It fills its parent and holds what the
+// item shows (its content, user QML): a press the content takes is watched on its way there
+// (childMouseEventFilter, never taken), so the item raises its events whatever the content
+// does with the pointer. The item view (`owner`) gives the page item (`pageItem`) and takes the
+// shift and the scale. It plays while `playing`, takes no pointer otherwise (it stays enabled:
+// its content is edited and drawn as it is), and lives for the run from there: eventCreated
+// when it starts (or is made playing), eventDestructed when it stops or goes.
 // Mouse presses, and a single finger as Qt Quick turns it into a mouse, act as the mouse area
 // did; a second finger makes the press way for the pinch (its child "runtimePinch", a
-// CItemPinch). QML type "ItemInput" of "Quillora.Scene 1.0".
+// CItemPinch). A press the content holds moves no free item, and its way past the drag distance
+// is the content's own gesture (a slider's drag, a text selection, a list's flick): neither a
+// click nor a swipe. QML type "ItemInput" of "Quillora.Scene 1.0".
 class QUILLORA_CORE_EXPORT CItemInput : public QQuickItem
 {
     Q_OBJECT
@@ -45,6 +50,7 @@ protected:
     void classBegin() override;
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -72,9 +78,18 @@ private:
     void clearState();
     void setStealable(bool stealable);
 
-    void press(const QPointF& position);
+    void watch(QQuickItem* target, QEvent* event);
+    void watchTouch(const QTouchEvent* event);
+    void watchedPress(const QPointF& position, ulong time);
+    void watchedMove(const QPointF& position);
+    void watchedRelease(const QPointF& position);
+    void watchedUngrab();
+    void followContentGesture(const QPointF& position);
+
+    void press(const QPointF& position, ulong time);
     void move(const QPointF& position);
     void release(const QPointF& position);
+    void doubleClick(ulong time);
     void cancel();
     void dragTo(const QPointF& position);
     bool drop();
@@ -98,6 +113,16 @@ private:
     bool m_held = false;
     bool m_doubleClicked = false;
     bool m_dragging = false;
+    // When the press and the double click came: Qt Quick offers one event to each item that may
+    // take it, and to this item's own handlers when its content leaves it.
+    ulong m_pressTime = 0;
+    ulong m_doubleClickTime = 0;
+    // The press went to the content, which holds the pointer; the gesture is the content's own
+    // once the pointer goes past the drag distance.
+    bool m_contentHolds = false;
+    bool m_contentGesture = false;
+    // The finger watched on its way to the content.
+    int m_watchedTouchId = -1;
     QPointF m_pressPoint;
     QPointF m_dragStart;
     QPointF m_shiftStart;

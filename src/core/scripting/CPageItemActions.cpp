@@ -179,7 +179,7 @@ void saveImage(const Context& context, const QVariantList& arguments)
     if (context.refusedInEditMode())
         return;
     QQuickItem* view = CScriptViews::itemView(itemOf(context));
-    if (!view || view->width() <= 0 || view->height() <= 0) {
+    if (!view || !view->isVisible() || view->width() <= 0 || view->height() <= 0) {
         context.refuse(QStringLiteral("not shown"));
         return;
     }

@@ -44,12 +44,29 @@ QMetaMethod methodOf(const QObject* view, const QByteArray& function, int count)
 
 } // namespace
 
+// The scene's repeaters make the item views children of their layers in the visual tree only,
+// not among the QObject children: the look-up walks the items, nearest the root first. A view
+// that shows wins over one that is hidden (a block's second view, drawn alone in snapshot mode,
+// bears the same name).
 QQuickItem* CScriptViews::itemView(const CPageItem* item)
 {
     QQuickView* view = CScriptEngine::liveView();
     if (!item || !view || !view->rootObject())
         return nullptr;
-    return view->rootObject()->findChild<QQuickItem*>(QStringLiteral("pageItem_%1").arg(item->id()));
+    const QString name = QStringLiteral("pageItem_%1").arg(item->id());
+    QQuickItem* hidden = nullptr;
+    QList<QQuickItem*> pending{view->rootObject()};
+    for (int i = 0; i < pending.size(); ++i) {
+        QQuickItem* candidate = pending.at(i);
+        if (candidate->objectName() == name) {
+            if (candidate->isVisible())
+                return candidate;
+            if (!hidden)
+                hidden = candidate;
+        }
+        pending += candidate->childItems();
+    }
+    return hidden;
 }
 
 CDelegateScriptAdaptor* CScriptViews::adaptorOf(const CScriptActions::Context& context)

@@ -20,7 +20,8 @@ class CScriptViews
     Q_DECLARE_TR_FUNCTIONS(CScriptViews)
 
 public:
-    // The item's view in the live view's scene; null when its page is not shown.
+    // The item's view in the live view's scene, the one look-up of every action that needs it;
+    // null when its page is not shown.
     static QQuickItem* itemView(const CPageItem* item);
     // The content adaptor of an action: its own for a content action, the block's content's for
     // a block action; null for anything else.

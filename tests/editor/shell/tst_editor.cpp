@@ -4,6 +4,7 @@
 #include "CIntrospectionProperty.h"
 #include "CMagazine.h"
 #include "CProject.h"
+#include "TestHelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +29,24 @@
 
 #include <cmath>
 #include <memory>
+
+namespace {
+
+QStringList g_sceneWarnings;
+QtMessageHandler g_previous = nullptr;
+
+// Keeps what the live view's scene says: a type or reference error there reads what is gone.
+void recordSceneWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg &&
+        (message.contains(QLatin1String("qrc:/qml/")) || message.contains(QLatin1String("TypeError")) ||
+         message.contains(QLatin1String("ReferenceError"))))
+        g_sceneWarnings.append(message);
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
+} // namespace
 
 // The main window as its constructor leaves it, with the core library started in editor mode.
 class TestEditor : public QObject
@@ -398,11 +417,13 @@ private slots:
         QCOMPARE(QMetaType::type("CIntrospectionProperty"), type);
     }
 
-    // Last: the view is embedded for good.
+    // Last: the view is embedded for good, with the editor's scene as the program loads it.
     void setViewer()
     {
         CContentController* controller = CContentController::m_instance;
-        auto* view = new QQuickView(controller->qmlEngine(), nullptr);
+        QQuickView* view = TestHelpers::editorView(controller->qmlEngine(), m_editor.get());
+        QCOMPARE(view->status(), QQuickView::Ready);
+        CContentController::setView(view);
         m_editor->show();
         m_editor->setViewer(view);
         QCOMPARE(view->objectName(), QStringLiteral("QuickView"));
@@ -412,6 +433,22 @@ private slots:
         QVERIFY(!container->isHidden());
         QVERIFY(!child<QWidget>("scrollAreaWidgetQuick"));
         m_editor->hide();
+    }
+
+    // The window goes as the program ends, after the event loop: its live view lets go of it
+    // first, so that the scene reads nothing of a window that is going.
+    void goesWithoutSceneErrors()
+    {
+        QVERIFY(m_editor->viewContainer());
+        m_editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
+        g_sceneWarnings.clear();
+        g_previous = qInstallMessageHandler(recordSceneWarnings);
+        m_editor.reset();
+        QCoreApplication::processEvents();
+        qInstallMessageHandler(g_previous);
+        QVERIFY2(g_sceneWarnings.isEmpty(), qPrintable(g_sceneWarnings.join(QLatin1Char('\n'))));
+        QVERIFY(!CContentController::view());
     }
 };
 

@@ -196,62 +196,65 @@ Item {
         }
 
         // Outside editing, the pointer on the item raises its script events, a free item follows
-        // a drag and two fingers' spread (ItemInput, its pinch the child "runtimePinch"). Below
-        // the content, so that widgets which take input keep it.
+        // a drag and two fingers' spread (ItemInput, its pinch the child "runtimePinch"). It
+        // holds what the item shows, so that it sees every press on its way to the content:
+        // widgets which take input keep it, and the item still hears of it.
         ItemInput {
             id: runtimeArea
             objectName: "runtimeArea"
             owner: itemView
             playing: !itemView.editing && itemView.pageItem !== null && itemView.view !== null
-        }
 
-        Loader {
-            id: contentLoader
-            objectName: "contentLoader"
-            anchors.fill: parent
-            active: itemInfo.isBlock
-            asynchronous: itemView.deferred
-            source: !itemView.deferred || itemView.afterFirstFrame ? itemView.contentFile : ""
-            // The mode first: a view reacts to its content at once, as editing or as play.
-            onLoaded: {
-                item.itemView = itemView;
-                item.info = itemInfo;
-                if (runtimeArea.enabled)
-                    runtimeArea.raise("eventLoaded");
-            }
-        }
-
-        // Until a view loading off the first frame stands, its block shows a neutral frame; a
-        // heavy view's also names the kind with a busy mark, or shows the block's snapshot, from
-        // the frame after the first on (the page's first frame makes only the plain frames).
-        Rectangle {
-            id: busyFrame
-            objectName: "busyFrame"
-            anchors.fill: parent
-            color: "#eceff1"
-            visible: itemView.deferred && itemView.contentFile !== ""
-                     && (contentLoader.status !== Loader.Ready || contentLoader.item.ready === false)
-
-            // Made while it shows and then dropped: its busy mark turns for as long as it lives.
-            readonly property bool covered: itemView.heavy && visible && itemView.afterFirstFrame
-            property Item cover: null
-            onCoveredChanged: {
-                if (covered && cover === null) {
-                    cover = Qt.createComponent("BusyCover.qml").createObject(busyFrame, {"itemView": itemView});
-                } else if (!covered && cover !== null) {
-                    cover.destroy();
-                    cover = null;
+            Loader {
+                id: contentLoader
+                objectName: "contentLoader"
+                anchors.fill: parent
+                active: itemInfo.isBlock
+                asynchronous: itemView.deferred
+                source: !itemView.deferred || itemView.afterFirstFrame ? itemView.contentFile : ""
+                // The mode first: a view reacts to its content at once, as editing or as play.
+                onLoaded: {
+                    item.itemView = itemView;
+                    item.info = itemInfo;
+                    if (runtimeArea.playing)
+                        runtimeArea.raise("eventLoaded");
                 }
             }
-        }
 
-        UserQml {
-            id: userQml
-            objectName: "userQml"
-            anchors.fill: parent
-            // A component block's file is its content: its view loads it.
-            source: itemView.view && itemView.view.userQmlEnabled && itemView.pageItem && itemInfo.widgetKind !== 17
-                    && itemView.pageItem.userQml !== "" ? scene.mediaUrl(itemView.pageItem.userQml) : ""
+            // Until a view loading off the first frame stands, its block shows a neutral frame; a
+            // heavy view's also names the kind with a busy mark, or shows the block's snapshot,
+            // from the frame after the first on (the page's first frame makes only the plain
+            // frames).
+            Rectangle {
+                id: busyFrame
+                objectName: "busyFrame"
+                anchors.fill: parent
+                color: "#eceff1"
+                visible: itemView.deferred && itemView.contentFile !== ""
+                         && (contentLoader.status !== Loader.Ready || contentLoader.item.ready === false)
+
+                // Made while it shows and then dropped: its busy mark turns for as long as it
+                // lives.
+                readonly property bool covered: itemView.heavy && visible && itemView.afterFirstFrame
+                property Item cover: null
+                onCoveredChanged: {
+                    if (covered && cover === null) {
+                        cover = Qt.createComponent("BusyCover.qml").createObject(busyFrame, {"itemView": itemView});
+                    } else if (!covered && cover !== null) {
+                        cover.destroy();
+                        cover = null;
+                    }
+                }
+            }
+
+            UserQml {
+                id: userQml
+                objectName: "userQml"
+                anchors.fill: parent
+                // A component block's file is its content: its view loads it.
+                source: itemView.view && itemView.view.userQmlEnabled && itemView.pageItem && itemInfo.widgetKind !== 17
+                        && itemView.pageItem.userQml !== "" ? scene.mediaUrl(itemView.pageItem.userQml) : ""
+            }
         }
     }
 
@@ -262,9 +265,10 @@ Item {
     // page in play makes many items at once, and most of them never need any of these. The style
     // asks for the gradient, the texture, the overlays (an overlay image or colour, a border);
     // an edited item gets its edit area, point handles and marks; a group its items' layer.
-    // Their order over the body's own parts (z 0: input, view, busy frame, user QML): the
-    // background colour (z -3), gradient (-2), texture (-1), edit area (1), the group's items (2,
-    // over the edit area so that they take their own presses), point handles (3), overlays (4).
+    // Their order over the body's own part (z 0: the input, holding the view, busy frame and user
+    // QML): the background colour (z -3), gradient (-2), texture (-1), edit area (1), the group's
+    // items (2, over the edit area so that they take their own presses), point handles (3),
+    // overlays (4).
     readonly property int wantedParts: (itemInfo.look.gradientType !== 0 ? 1 : 0) | (itemInfo.look.textured ? 2 : 0)
                                        | (itemInfo.look.framed || itemInfo.look.overlaySource.toString() !== "" ? 4 : 0)
                                        | (edited ? 8 : 0) | (itemInfo.isGroup ? 16 : 0)
@@ -319,7 +323,7 @@ Item {
                 "master": Qt.binding(function () { return itemView.master; })
             });
             layer.container = Qt.binding(function () { return itemView.pageItem; });
-            if (runtimeArea.enabled)
+            if (runtimeArea.playing)
                 runtimeArea.raise("eventLoaded");
         }
     }
