@@ -13978,6 +13978,34 @@ Unlockable can only be purchased once per user</source>
         <source>Generated script</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Select an action to run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No project is open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The action is not complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions are paused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The live view shows no page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The target no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The target is not on the shown page.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CScriptsEditorArgumentMenu</name>

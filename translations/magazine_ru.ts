@@ -13988,6 +13988,34 @@ Unlockable can only be purchased once per user</source>
         <source>Generated script</source>
         <translation>Созданный скрипт</translation>
     </message>
+    <message>
+        <source>Select an action to run.</source>
+        <translation>Выберите действие для запуска.</translation>
+    </message>
+    <message>
+        <source>No project is open.</source>
+        <translation>Проект не открыт.</translation>
+    </message>
+    <message>
+        <source>The action is not complete.</source>
+        <translation>Действие заполнено не полностью.</translation>
+    </message>
+    <message>
+        <source>Actions are paused.</source>
+        <translation>Действия приостановлены.</translation>
+    </message>
+    <message>
+        <source>The live view shows no page.</source>
+        <translation>Окно просмотра не показывает страницу.</translation>
+    </message>
+    <message>
+        <source>The target no longer exists.</source>
+        <translation>Цель больше не существует.</translation>
+    </message>
+    <message>
+        <source>The target is not on the shown page.</source>
+        <translation>Цель не на показанной странице.</translation>
+    </message>
 </context>
 <context>
     <name>CScriptsEditorArgumentMenu</name>

@@ -8,6 +8,7 @@
 #include "CScriptsEditor.h"
 #include "CScriptsModel.h"
 
+#include <QLabel>
 #include <QLayout>
 #include <QUndoStack>
 
@@ -50,6 +51,7 @@ void CEditor::showScriptEditor()
         connect(ui->checkBoxActionShowAll, &QAbstractButton::toggled, m_scriptsEditor,
                 &CScriptsEditor::on_showAll_toggled);
         connect(ui->buttonActionRun, &QAbstractButton::clicked, m_scriptsEditor, &CScriptsEditor::runCurrentScript);
+        connect(m_scriptsEditor, &CScriptsEditor::runStatusChanged, ui->labelActionRunStatus, &QLabel::setText);
         connect(ui->copyScriptCode, &QAbstractButton::clicked, m_scriptsEditor,
                 &CScriptsEditor::copyScriptToClipboard);
         m_scriptsEditor->setBase(currentBase());

@@ -2,9 +2,13 @@
 
 #include "CVariables.h"
 
+#include <QApplication>
+#include <QColor>
 #include <QCoreApplication>
 #include <QFileOpenEvent>
 #include <QMultiMap>
+#include <QPalette>
+#include <QStyleFactory>
 
 namespace {
 
@@ -45,6 +49,13 @@ QString EditorStartup::applicationStyleSheet()
         "QListView:item { padding: 2px; }\n"
         "QListView::item:selected { background-color: #0381ef; }\n"
         "QDateTimeEdit { background: #333; }");
+}
+
+void EditorStartup::applyLook(QApplication* application)
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QPalette(QColor(QStringLiteral("#444"))));
+    application->setStyleSheet(applicationStyleSheet());
 }
 
 QLocale EditorStartup::chooseLocale(const QLocale& system)

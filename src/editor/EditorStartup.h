@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QApplication;
 class QCoreApplication;
 
 // The editor's start-up rules that the entry point applies: the dark style sheet, the
@@ -13,6 +14,9 @@ class EditorStartup
 public:
     // The application-wide style sheet (21 rules).
     static QString applicationStyleSheet();
+    // The editor's dark look on the whole application: the Fusion style, a palette made from
+    // #444 and the application style sheet.
+    static void applyLook(QApplication* application);
 
     // English (United States) and Russian (Russia) are kept; every other locale becomes
     // English (United States).

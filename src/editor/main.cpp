@@ -8,11 +8,9 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPalette>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickView>
-#include <QStyleFactory>
 #include <QTranslator>
 #include <QUrl>
 
@@ -25,9 +23,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
 
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(QPalette(QColor(QStringLiteral("#444"))));
-    application.setStyleSheet(EditorStartup::applicationStyleSheet());
+    EditorStartup::applyLook(&application);
     CContentController::prepare(&application, CContentController::Editor);
     startupTimer.checkpoint(QStringLiteral("App constructed"));
 

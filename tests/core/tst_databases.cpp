@@ -100,6 +100,7 @@ private slots:
     void blockQueriesOnlyRead_data();
     void blockQueriesOnlyRead();
     void blockModelFollowsChanges();
+    void blockModelAnnouncesRowsWithTheirColumns();
     void blockListsSavedImages();
     void reCreateDataTable();
     void checkDatabaseHash();
@@ -481,6 +482,49 @@ void DatabasesTest::blockModelFollowsChanges()
     QCOMPARE(model->rowCount(), 0);
     block->setDatabase(QStringLiteral("../../escape.sqlite"));
     QCOMPARE(model->rowCount(), 0);
+}
+
+// A view reads the role names when the model announces its reset: a block given a database
+// announces one reset that already carries the database's columns, then the new names once.
+void DatabasesTest::blockModelAnnouncesRowsWithTheirColumns()
+{
+    makeDatabase(QStringLiteral("people.sqlite"), {QStringLiteral("name"), QStringLiteral("age")},
+                 {{QStringLiteral("Ada"), 36}, {QStringLiteral("Bob"), 41}});
+    auto* page = new CPage(QStringLiteral("p"));
+    m_project->magazine()->insertChild(page, -1);
+    auto* block = new CBlock(CBlock::DelegateTable, page);
+    CSqlModel* model = block->sqlModel();
+    QCOMPARE(model->columnNames(), QStringList());
+    QStringList rolesAtReset;
+    int rowsAtReset = -1;
+    int resets = 0;
+    connect(model, &QAbstractItemModel::modelReset, this, [&] {
+        ++resets;
+        rowsAtReset = model->rowCount();
+        rolesAtReset.clear();
+        for (const QByteArray& role : model->roleNames())
+            rolesAtReset << QString::fromUtf8(role);
+    });
+    QSignalSpy columns(model, &CSqlModel::columnNamesChanged);
+
+    block->setDatabase(QStringLiteral("people.sqlite"));
+    QCOMPARE(resets, 1);
+    QCOMPARE(rowsAtReset, 2);
+    QVERIFY2(rolesAtReset.contains(QStringLiteral("name")) && rolesAtReset.contains(QStringLiteral("age")),
+             qPrintable(rolesAtReset.join(QLatin1Char(','))));
+    QCOMPARE(columns.count(), 1);
+    QCOMPARE(model->property("columnNames").toStringList(), (QStringList{"_id", "name", "age"}));
+
+    // The same columns again: rows are announced, the names are not.
+    CSqlUpdateInformator::instance()->setTableChanged(CAppPaths::databasesPath() + QStringLiteral("people.sqlite"),
+                                                      QStringLiteral("data"));
+    QCOMPARE(resets, 2);
+    QCOMPARE(columns.count(), 1);
+
+    block->setDatabase(QString());
+    QCOMPARE(model->rowCount(), 0);
+    QCOMPARE(columns.count(), 2);
+    QCOMPARE(model->columnNames(), QStringList());
 }
 
 void DatabasesTest::blockListsSavedImages()

@@ -134,6 +134,22 @@ QString CSqlModel::connectionName() const { return CSqlActionsProcessor::connect
 
 void CSqlModel::run()
 {
+    const QStringList before = m_columnNames;
+    // QSqlQueryModel announces its reset when the query is set, before the column names (the
+    // role names) are read here: a view that reads the roles on the reset would keep the old
+    // ones, and the rows of a newly connected table would show empty. One reset around the
+    // whole run (QSqlQueryModel nests resets) carries the rows with their columns.
+    m_running = true;
+    beginResetModel();
+    runQuery();
+    endResetModel();
+    m_running = false;
+    if (m_columnNames != before)
+        emit columnNamesChanged();
+}
+
+void CSqlModel::runQuery()
+{
     if (m_mode == Mode::None || m_name.isEmpty()) {
         clear();
         return;
@@ -226,9 +242,12 @@ void CSqlModel::readColumnNames()
 
 void CSqlModel::clear()
 {
+    const bool hadColumns = !m_columnNames.isEmpty();
     QSqlQueryModel::clear();
     m_columnNames.clear();
     m_headers.clear();
+    if (hadColumns && !m_running)
+        emit columnNamesChanged();
 }
 
 QVariant CSqlModel::data(const QModelIndex& index, int role) const

@@ -16,9 +16,13 @@
 // The horizontal header shows the column names as SQLite gives them (Qt's driver drops '"'
 // and everything up to a '.' from them) and can be renamed with setHeaderData (edit or
 // display role); written names stay until the columns change.
+//
+// Each run is announced as one model reset that already carries the new columns (role names,
+// header names); columnNamesChanged follows when they differ from before.
 class QUILLORA_CORE_EXPORT CSqlModel : public QSqlQueryModel
 {
     Q_OBJECT
+    Q_PROPERTY(QStringList columnNames READ columnNames NOTIFY columnNamesChanged)
 
 public:
     explicit CSqlModel(QObject* parent = nullptr);
@@ -64,9 +68,13 @@ public:
     // connection can be removed (CSqlActionsProcessor::removeConnections).
     static void releaseConnections(const QString& prefix);
 
+signals:
+    void columnNamesChanged();
+
 private:
     enum class Mode { None, Table, BlockQuery };
     void run();
+    void runQuery();
     void clearFilterState();
     void fetchAll();
     void readColumnNames();
@@ -80,4 +88,6 @@ private:
     QString m_filter;
     QVariantList m_filterValues;
     QString m_order;
+    // Inside run(): its own end announces changed column names.
+    bool m_running = false;
 };

@@ -181,7 +181,7 @@ bool CScriptEngine::inEditMode() const
 
 bool CScriptEngine::isRunning() const
 {
-    if (!m_project->isScriptingEnabled())
+    if (!m_project->isScriptingEnabled() && m_requestedRuns == 0)
         return false;
     const CContentController* live = controller();
     return !(live && live->scriptingSuspended());
@@ -496,6 +496,51 @@ bool CScriptEngine::runEntry(const CScriptEntry& entry)
     perform(entry);
     leaveFrame();
     return true;
+}
+
+CScriptEngine::RunRefusal CScriptEngine::runEntryOnRequest(const CScriptEntry& entry)
+{
+    if (!entry.isValid())
+        return RunRefusal::InvalidEntry;
+    const CContentController* live = controller();
+    if (live && live->scriptingSuspended())
+        return RunRefusal::Suspended;
+    if (!live || !liveView() || !CContentController::m_currentPage
+        || CContentController::m_currentPage->project() != m_project)
+        return RunRefusal::NothingShown;
+    const CBase* target = m_project->baseById(entry.target().id());
+    if (!target || (entry.type() == CScriptEntry::Connection
+                    && !adaptorOf(entry.target().id(), entry.target().spec().subObject())))
+        return RunRefusal::MissingTarget;
+    if (!isTargetShown(entry))
+        return RunRefusal::TargetNotShown;
+    ++m_requestedRuns;
+    const bool entered = enterFrame(describe(entry));
+    if (entered) {
+        perform(entry);
+        leaveFrame();
+    }
+    --m_requestedRuns;
+    return RunRefusal::None;
+}
+
+bool CScriptEngine::isTargetShown(const CScriptEntry& entry) const
+{
+    const CBase* target = m_project->baseById(entry.target().id());
+    const CBase* shown = CContentController::m_currentPage;
+    if (!target || !shown)
+        return false;
+    // The project and its style are on every page; a page only on itself; an item on its own
+    // page, or on the master page, whose items show over every page.
+    const CBase* page = target;
+    while (page && page->objectType() != CEnums::ObjectTypePage)
+        page = page->parentBase();
+    if (!page)
+        return true;
+    if (page == shown)
+        return true;
+    const CMagazine* magazine = m_project->magazine();
+    return page != target && magazine && magazine->pageAt(0) == page;
 }
 
 QString CScriptEngine::describe(const CScriptEntry& entry) const

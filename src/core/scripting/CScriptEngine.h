@@ -52,7 +52,8 @@ public:
     void setController(CContentController* controller);
     CContentController* controller() const;
 
-    // True unless scripting is disabled (project) or suspended (controller).
+    // True unless scripting is disabled (project) or suspended (controller). A run the author
+    // asked for counts as enabled while it lasts.
     bool isRunning() const;
     // The window of the live view (the editor's or the player's), null when none shows.
     static QQuickView* liveView();
@@ -88,6 +89,23 @@ public:
     // Runs an entry's action (or property write) once now, without event, condition, delay or
     // repeats. False when the entry is not valid, scripting is off or the target is missing.
     bool runEntry(const CScriptEntry& entry);
+
+    // Why a run that the author asked for did not happen.
+    enum class RunRefusal {
+        None,            // it ran
+        InvalidEntry,    // the entry is not complete
+        Suspended,       // the author paused the actions, or the program is busy
+        NothingShown,    // no live view shows a page of this project
+        MissingTarget,   // the target is no longer in the project
+        TargetNotShown,  // the target is on a page the live view does not show
+    };
+    // Runs an entry once because the author asked for it (the Run of the actions panel), on
+    // what the live view shows: unlike an event it does not need the pointer over the live view,
+    // which is off when the author presses a button elsewhere. What the run raises follows the
+    // same rule while it lasts.
+    RunRefusal runEntryOnRequest(const CScriptEntry& entry);
+    // The object an entry acts on, when it is on what the live view shows now.
+    bool isTargetShown(const CScriptEntry& entry) const;
 
     // The value an argument stands for: a constant, a property value, the result of script
     // code; invalid for event arguments and invalid arguments.
@@ -206,6 +224,8 @@ private:
     QSet<QObject*> m_reconnectAfter;
     bool m_rebuilding = false;
     int m_depth = 0;
+    // Runs the author asked for that are under way: they run while the pointer is elsewhere.
+    int m_requestedRuns = 0;
     bool m_loopAborting = false;
     QStringList m_chain;
     QHash<quint32, QRectF> m_rememberedGeometry;

@@ -15,7 +15,7 @@
 #include "CScriptsGenerator.h"
 #include "CScriptsModel.h"
 #include "CSmartDelegate.h"
-#include "ScriptUtils.h"
+#include "CScriptEngine.h"
 
 #include <QClipboard>
 #include <QDebug>
@@ -161,8 +161,10 @@ void CScriptsEditor::setActiveIndex(QModelIndex index)
 
 void CScriptsEditor::setCurrentRow(int row)
 {
-    if (row != m_currentRow)
+    if (row != m_currentRow) {
         ui->dataWidget->setCurrentWidget(ui->dataArgumentsTab);
+        setRunStatus(QString());
+    }
     m_currentRow = row;
     updateRowDetails();
     if (row >= 0)
@@ -314,14 +316,45 @@ void CScriptsEditor::on_showAll_toggled(bool checked)
 
 void CScriptsEditor::runCurrentScript()
 {
-    if (!m_activeIndex.isValid() || m_currentRow < 0)
-        return;
-    const CScriptEntry* entry = m_model->entryAt(m_currentRow);
+    const CScriptEntry* entry = m_activeIndex.isValid() && m_currentRow >= 0 ? m_model->entryAt(m_currentRow) : nullptr;
     if (!entry) {
-        qDebug() << "void CScriptsEditor::runCurrentScript()" << "There is no entry at index" << m_currentRow;
+        setRunStatus(tr("Select an action to run."));
         return;
     }
-    ScriptUtils::runScriptEntry(*entry);
+    CProject* project = CProject::instance();
+    if (!project) {
+        setRunStatus(tr("No project is open."));
+        return;
+    }
+    using Refusal = CScriptEngine::RunRefusal;
+    switch (project->scriptEngine()->runEntryOnRequest(*entry)) {
+    case Refusal::None:
+        setRunStatus(QString());
+        break;
+    case Refusal::InvalidEntry:
+        setRunStatus(tr("The action is not complete."));
+        break;
+    case Refusal::Suspended:
+        setRunStatus(tr("Actions are paused."));
+        break;
+    case Refusal::NothingShown:
+        setRunStatus(tr("The live view shows no page."));
+        break;
+    case Refusal::MissingTarget:
+        setRunStatus(tr("The target no longer exists."));
+        break;
+    case Refusal::TargetNotShown:
+        setRunStatus(tr("The target is not on the shown page."));
+        break;
+    }
+}
+
+void CScriptsEditor::setRunStatus(const QString& text)
+{
+    if (text == m_runStatus)
+        return;
+    m_runStatus = text;
+    emit runStatusChanged(text);
 }
 
 void CScriptsEditor::copyScriptToClipboard()

@@ -39,6 +39,8 @@ public:
     QList<CScriptArgumentEditor*> argumentEditors() const { return m_argumentEditors; }
     QList<CScriptArgumentEditor*> conditionEditors() const { return m_conditionEditors; }
     CScriptsEditorArgumentMenu* argumentMenu() const { return m_argumentMenu; }
+    // Why the last Run did nothing; empty after a run that happened or a change of row.
+    QString runStatus() const { return m_runStatus; }
 
     void setCurrentRow(int row);
     void updateRowDetails();
@@ -54,6 +56,7 @@ signals:
     void closed();
     void showHelp(QString url);
     void tableSize(QSize size);
+    void runStatusChanged(const QString& text);
 
 public slots:
     void setBase(CBase* newBase);
@@ -86,6 +89,7 @@ protected:
 private:
     void setTabColor(int tab, bool green);
     void selectViewRow(int viewRow);
+    void setRunStatus(const QString& text);
 
     Ui::CScriptsEditor* ui;
     CScriptsModel* m_model;
@@ -96,4 +100,5 @@ private:
     QList<CScriptArgumentEditor*> m_argumentEditors;
     QList<CScriptArgumentEditor*> m_conditionEditors;
     int m_currentRow = -1;
+    QString m_runStatus;
 };

@@ -1,7 +1,24 @@
 #include "CColoredButton.h"
 
-#include <QApplication>
 #include <QColor>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+
+constexpr int kCheckerCell = 4;
+
+void drawChecker(QPainter& painter, const QRect& area)
+{
+    painter.fillRect(area, QColor(0xcc, 0xcc, 0xcc));
+    for (int y = area.top(); y <= area.bottom(); y += kCheckerCell) {
+        for (int x = area.left() + ((y - area.top()) / kCheckerCell % 2) * kCheckerCell; x <= area.right();
+             x += 2 * kCheckerCell)
+            painter.fillRect(QRect(x, y, kCheckerCell, kCheckerCell).intersected(area), Qt::white);
+    }
+}
+
+} // namespace
 
 CColoredButton::CColoredButton(QWidget* parent)
     : QPushButton(parent)
@@ -14,22 +31,40 @@ void CColoredButton::setColor(const QString& newColor)
         return;
     m_color = newColor;
     emit colorChanged(newColor);
-    applyColorPalette();
+    update();
 }
 
-void CColoredButton::resetColor()
+void CColoredButton::resetColor() { setColor(QString()); }
+
+QRect CColoredButton::swatchRect() const
 {
-    setColor(QString());
-    setPalette(QApplication::palette(this));
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
 }
 
-void CColoredButton::showEvent(QShowEvent* event)
+void CColoredButton::paintEvent(QPaintEvent* event)
 {
-    applyColorPalette();
-    QPushButton::showEvent(event);
-}
+    const QColor colour(m_color);
+    if (!colour.isValid()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
-void CColoredButton::applyColorPalette()
-{
-    setPalette(QPalette(QColor(m_color)));
+    const QRect swatch = swatchRect();
+    if (colour.alpha() < 255)
+        drawChecker(painter, swatch);
+    painter.fillRect(swatch, colour);
+
+    if (text().isEmpty())
+        return;
+    // The caption stays readable on any swatch: dark on light colours (and on a mostly
+    // transparent one, which shows the light checkerboard), light on dark ones.
+    const bool lightSwatch = colour.alpha() < 128 || qGray(colour.rgb()) > 140;
+    painter.setPen(lightSwatch ? Qt::black : Qt::white);
+    painter.drawText(swatch, Qt::AlignCenter, text());
 }

@@ -2,7 +2,12 @@
 
 #include <QPushButton>
 
-// A push button that holds a colour text and paints itself in that colour.
+// A push button that holds a colour text and shows that colour as a swatch.
+//
+// The swatch is painted with the exact colour: a palette built from it would be shaded by the
+// style (Fusion lightens a button's face), so the author would see another colour than the one
+// stored. A colour with alpha is drawn over a checkerboard; without a valid colour the button
+// draws as a plain push button.
 class CColoredButton : public QPushButton
 {
     Q_OBJECT
@@ -12,6 +17,8 @@ public:
     explicit CColoredButton(QWidget* parent = nullptr);
 
     QString color() const { return m_color; }
+    // Where the colour is painted, in the button's coordinates: inside the button's frame.
+    QRect swatchRect() const;
 
 public slots:
     void setColor(const QString& newColor);
@@ -21,10 +28,8 @@ signals:
     void colorChanged(QString newColor);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void applyColorPalette();
-
     QString m_color;
 };

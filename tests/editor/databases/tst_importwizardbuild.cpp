@@ -11,6 +11,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QScreen>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -80,6 +83,24 @@ private:
         }
         return rows;
     }
+    // The table view of the block "Table" in the live view, once it is made.
+    QQuickItem* shownTable(QQuickView* view) const
+    {
+        QQuickItem* item = TestHelpers::findItem(view->rootObject(), QStringLiteral("pageItem_%1").arg(m_table->id()));
+        return item ? TestHelpers::findItem(item, QStringLiteral("tableContent")) : nullptr;
+    }
+    // The text drawn in a row of the table view; empty when the row is not made.
+    static QString drawnText(QQuickItem* content, int row)
+    {
+        QQuickItem* cell = TestHelpers::findItem(content, QStringLiteral("tableRow_%1").arg(row));
+        if (!cell)
+            return QString();
+        for (QQuickItem* child : cell->childItems()) {
+            if (child->inherits("QQuickText") && child->isVisible())
+                return child->property("text").toString();
+        }
+        return QString();
+    }
     // Opens the wizard as the inspector does: for `block`, freshly shown.
     void open(CBlock* block)
     {
@@ -104,6 +125,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_settingsDir.isValid() && m_dir.isValid());
+        // The live view of the last test draws with the software scene graph: offscreen there is no OpenGL.
+        qputenv("QT_QUICK_BACKEND", "software");
         qputenv("QUILLORA_SERVICE_FIREBASE", "127.0.0.1");
         qputenv("QUILLORA_SERVICE_SHEETS", "127.0.0.1");
         m_editor = SelectionFixture::startEditor(m_settingsDir);
@@ -331,6 +354,44 @@ private slots:
         QVERIFY(record(QStringLiteral("12.Table-%1").arg(QLatin1String(download ? "FirebaseRealtimeDatabase" : "JSON")), &info));
         QCOMPARE(info.writeBack, download);
         QCOMPARE(info.sourceUrl, download ? m_server.url("/db.json") : QString());
+    }
+
+    // With the block's page in the live view, the rows of the database the wizard gives the
+    // block are drawn at once, without the page being opened again; undo empties the view.
+    // Last: the window keeps the emptied live view from here on.
+    void theShownTableDrawsItsNewRowsAtOnce()
+    {
+        QString error;
+        QQuickView* view = SelectionFixture::showWithLiveView(m_editor.get(), &error);
+        QVERIFY2(view, qPrintable(error));
+        QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
+        SelectionFixture::display(3);
+        QQuickItem* content = nullptr;
+        QTRY_VERIFY((content = shownTable(view)) != nullptr);
+        QQuickItem* list = nullptr;
+        QTRY_VERIFY((list = TestHelpers::findItem(content, QStringLiteral("tableList"))) != nullptr);
+        QCOMPARE(list->property("count").toInt(), 0);
+
+        open(m_table);
+        QSignalSpy accepted(&dialog(), &QDialog::accepted);
+        buildCsv(file("people.csv", "name;age\nAda;36\nBob;41\nCy;29\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, 60000);
+        QCOMPARE(stack()->count(), 1);
+        QCOMPARE(shownTable(view), content);
+        QTRY_COMPARE(list->property("count").toInt(), 3);
+        QTRY_COMPARE(drawnText(content, 0), QStringLiteral("Ada"));
+        QCOMPARE(drawnText(content, 1), QStringLiteral("Bob"));
+        QCOMPARE(drawnText(content, 2), QStringLiteral("Cy"));
+        QImage shot = view->grabWindow();
+        if (shot.isNull())
+            shot = view->screen()->grabWindow(view->winId()).toImage();
+        QVERIFY(shot.save(TestHelpers::artefacts() + QStringLiteral("/importwizard-shown-table.png")));
+
+        stack()->undo();
+        QTRY_COMPARE(list->property("count").toInt(), 0);
+        // The scene goes before the window, whose properties its bindings read.
+        CContentController::setView(nullptr);
+        view->setSource(QUrl());
     }
 };
 

@@ -5,10 +5,16 @@
 #include "CMagazine.h"
 #include "CPage.h"
 #include "CProject.h"
+#include "EditorStartup.h"
 #include "TestHelpers.h"
 
 #include <QDoubleSpinBox>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -34,6 +40,7 @@ private:
 private slots:
     void initTestCase()
     {
+        EditorStartup::applyLook(qApp);
         ViewFixture::startCore();
         m_fixture.start(true);
         m_fixture.editor->resize(1920, 1080);
@@ -93,6 +100,59 @@ private slots:
         QVERIFY(panel->findChild<QToolButton*>(QStringLiteral("tbStyle"))->isChecked());
         QTest::qWait(100);
         shoot("page-style");
+    }
+
+    void projectLabelsShowWhole_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("settings") << "tbProjectSettings" << "tabProjectSettings";
+        QTest::newRow("publishing") << "tbProjectPublish" << "tabProjectPublish";
+        QTest::newRow("animation") << "tbProjectAnimation" << "tabProjectAnimation";
+        QTest::newRow("sensors") << "tbProjectSensors" << "tabProjectSensors";
+        QTest::newRow("typography and colours") << "tbProjectParse" << "tabProjectParse";
+        QTest::newRow("runtime variables") << "tbProjectFirebase" << "tabProjectFirebase";
+    }
+
+    // The project's pages in the window as it opens on a 1920 x 1080 screen (maximised, the
+    // inspector at its first width): every label is given at least the width its text needs.
+    void projectLabelsShowWhole()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, page);
+        QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1920, 1080));
+        m_fixture.editor->showMaximized();
+        auto* panel = m_fixture.child<CInspector>("CInspector");
+        QTest::mouseClick(m_fixture.child<QPushButton>("pushButtonProject"), Qt::LeftButton);
+        QTRY_COMPARE(panel->findChild<QTabWidget*>(QStringLiteral("mainTabWidget"))->currentWidget()->objectName(),
+                     QStringLiteral("tabPresentation"));
+        QTest::mouseClick(panel->findChild<QToolButton*>(button), Qt::LeftButton);
+        auto* shown = panel->findChild<QWidget*>(page);
+        QTRY_VERIFY(shown->isVisible());
+        QTest::qWait(100);
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(
+            TestHelpers::artefacts() + QStringLiteral("/inspector-project-%1.png").arg(page)));
+        // The page scrolls up and down only: what lies right of the panel's edge is lost.
+        auto* scroll = panel->findChild<QScrollArea*>(QStringLiteral("scrollAreaProject"));
+        const QRect visible = scroll->viewport()->rect();
+        QStringList clipped;
+        for (QLabel* label : shown->findChildren<QLabel*>()) {
+            // A wrapping label breaks its text instead of losing it.
+            if (!label->isVisible() || label->text().isEmpty() || label->wordWrap())
+                continue;
+            const QRect placed(label->mapTo(scroll->viewport(), QPoint(0, 0)), label->size());
+            if (placed.right() > visible.right())
+                clipped << QStringLiteral("%1 \"%2\" ends at %3 right of %4")
+                               .arg(label->objectName(), label->text())
+                               .arg(placed.right())
+                               .arg(visible.right());
+            else if (label->width() < label->sizeHint().width())
+                clipped << QStringLiteral("%1 \"%2\" %3 < %4")
+                               .arg(label->objectName(), label->text())
+                               .arg(label->width())
+                               .arg(label->sizeHint().width());
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
     }
 };
 

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QQuickItem>
 #include <QScreen>
 #include <QSettings>
@@ -35,10 +36,44 @@ private:
     CPage* m_page = nullptr;
     CBlock* m_start = nullptr;
     CBlock* m_box = nullptr;
+    CBlock* m_far = nullptr;
 
     QToolButton* button(const char* name) const { return m_editor->findChild<QToolButton*>(QLatin1String(name)); }
     CScriptsModel* model() const { return m_editor->scriptsEditor()->model(); }
     int entries() const { return m_start->scriptAdaptor()->count() + m_box->scriptAdaptor()->count(); }
+    QLabel* runStatus() const { return m_editor->findChild<QLabel*>(QStringLiteral("labelActionRunStatus")); }
+
+    // A new current row on Start: its click runs `action` (the catalogue's text) on `target`.
+    bool addCurrentEntry(CBlock* target, const QString& action)
+    {
+        if (!m_editor->setCurrentPath(m_start->path()))
+            return false;
+        CScriptsEditor* panel = m_editor->scriptsEditor();
+        const int row = panel->addRow();
+        if (row < 0)
+            return false;
+        CScriptsModel* scripts = model();
+        QString targetText;
+        for (const QString& text : scripts->possibleObjectTexts()) {
+            if (text.contains(target->title()))
+                targetText = text;
+        }
+        if (!scripts->setData(scripts->index(row, 2), QStringLiteral("Click"), Qt::EditRole))
+            return false;
+        if (!scripts->setData(scripts->index(row, 3), targetText, Qt::EditRole))
+            return false;
+        if (!scripts->setData(scripts->index(row, 4), action, Qt::EditRole))
+            return false;
+        panel->setActiveIndex(panel->getModelIndex(row, 1));
+        return panel->currentRow() == row;
+    }
+
+    // The pointer leaves the live view, as it does on its way to the panel's Run button.
+    void pointerLeavesTheLiveView()
+    {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(m_view, &leave);
+    }
 
 private slots:
     void initTestCase()
@@ -56,6 +91,10 @@ private slots:
         m_start->setTitle(QStringLiteral("Start"));
         m_box = new CBlock(CBlock::DelegateArticle, m_page);
         m_box->setTitle(QStringLiteral("Box"));
+        auto* away = new CPage(QStringLiteral("Away"));
+        magazine->insertChild(away, -1);
+        m_far = new CBlock(CBlock::DelegateArticle, away);
+        m_far->setTitle(QStringLiteral("Far"));
         m_editor->show();
     }
 
@@ -174,6 +213,76 @@ private slots:
         if (shot.isNull())
             shot = view->screen()->grabWindow(view->winId()).toImage();
         QVERIFY(shot.save(TestHelpers::artefacts() + QStringLiteral("/scriptspanel-run.png")));
+    }
+
+    // Pressing Run takes the pointer off the live view, which turns scripting off; the run the
+    // author asked for happens all the same, in the live view and without an undo step.
+    void runWorksWithThePointerOffTheLiveView()
+    {
+        QVERIFY(m_view);
+        QVERIFY(addCurrentEntry(m_box, QStringLiteral("Hide")));
+        QQuickItem* box = TestHelpers::findItem(m_view->rootObject(), QStringLiteral("pageItem_%1").arg(m_box->id()));
+        QVERIFY(box);
+        QVERIFY(box->property("shown").toBool());
+        pointerLeavesTheLiveView();
+        QVERIFY(!CProject::instance()->isScriptingEnabled());
+        const int steps = m_editor->undoStack()->count();
+        const int index = m_editor->undoStack()->index();
+
+        button("buttonActionRun")->click();
+        QVERIFY(!m_box->property("visible").toBool());
+        // While editing, a hidden item stays in the view, faded, so that it can still be chosen.
+        QTRY_VERIFY(!box->property("shown").toBool());
+        QImage shot = m_view->grabWindow();
+        if (shot.isNull())
+            shot = m_view->screen()->grabWindow(m_view->winId()).toImage();
+        QVERIFY(shot.save(TestHelpers::artefacts() + QStringLiteral("/scriptspanel-run-hide.png")));
+        QCOMPARE(m_editor->undoStack()->count(), steps);
+        QCOMPARE(m_editor->undoStack()->index(), index);
+        QCOMPARE(runStatus()->text(), QString());
+        // Scripting keeps following the pointer: only the asked-for run ran.
+        QVERIFY(!CProject::instance()->isScriptingEnabled());
+        m_box->setProperty("visible", true);
+    }
+
+    void refusedRunSaysWhy_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("the target is on a page the live view does not show")
+            << "far" << "The target is not on the shown page.";
+        QTest::newRow("the author paused the actions") << "paused" << "Actions are paused.";
+        QTest::newRow("no row is current") << "no row" << "Select an action to run.";
+    }
+
+    // A run that cannot happen leaves everything as it was and says why in the panel's row;
+    // the next run that happens clears it.
+    void refusedRunSaysWhy()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, why);
+        QVERIFY(m_view);
+        QVERIFY(addCurrentEntry(situation == QLatin1String("far") ? m_far : m_box, QStringLiteral("Hide")));
+        if (situation == QLatin1String("paused"))
+            m_editor->setScriptingDisabled(true);
+        if (situation == QLatin1String("no row"))
+            m_editor->scriptsEditor()->setActiveIndex(QModelIndex());
+        pointerLeavesTheLiveView();
+        const int steps = m_editor->undoStack()->count();
+
+        button("buttonActionRun")->click();
+        m_editor->setScriptingDisabled(false);
+        QCOMPARE(runStatus()->text(), why);
+        QVERIFY(runStatus()->isVisible());
+        QVERIFY(m_far->property("visible").toBool());
+        QVERIFY(m_box->property("visible").toBool());
+        QCOMPARE(m_editor->undoStack()->count(), steps);
+
+        QVERIFY(addCurrentEntry(m_box, QStringLiteral("Hide")));
+        QCOMPARE(runStatus()->text(), QString());
+        m_editor->scriptsEditor()->runCurrentScript();
+        QVERIFY(!m_box->property("visible").toBool());
+        m_box->setProperty("visible", true);
     }
 };
 

@@ -3,13 +3,20 @@
 #include "CCacheFileRename.h"
 #include "CColoredButton.h"
 #include "CIconedButton.h"
+#include "EditorStartup.h"
+#include "TestHelpers.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyleFactory>
 #include <QtTest>
+
+#include <algorithm>
 
 // Colour and image buttons, the renaming of cached files and the positional action group.
 
@@ -80,15 +87,84 @@ private slots:
         button.setColor(QStringLiteral("#ff0000"));
         button.setColor(QStringLiteral("#ff0000"));
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(button.palette().color(QPalette::Button), QColor(255, 0, 0));
+        QCOMPARE(button.color(), QStringLiteral("#ff0000"));
         button.resetColor();
         QCOMPARE(spy.count(), 2);
         QCOMPARE(spy.last().at(0).toString(), QString());
-        QCOMPARE(button.palette().color(QPalette::Button), QApplication::palette(&button).color(QPalette::Button));
-        button.setColor(QStringLiteral("#0000ff"));
-        button.setPalette(QPalette());
-        button.show();
-        QCOMPARE(button.palette().color(QPalette::Button), QColor(0, 0, 255));
+        QCOMPARE(button.color(), QString());
+    }
+
+    void swatchShowsTheExactColour_data()
+    {
+        QTest::addColumn<QString>("colour");
+        QTest::newRow("a strong red") << "#d02020";
+        QTest::newRow("a near white") << "#f4f4f4";
+        QTest::newRow("black") << "#000000";
+        QTest::newRow("the window grey itself") << "#444444";
+        QTest::newRow("a half-transparent red over the checkerboard") << "#80d02020";
+        QTest::newRow("a named colour") << "teal";
+    }
+
+    // In the editor's look (Fusion, the #444 palette, the application style sheet) at the size
+    // a colour field gives it, the swatch is painted in the colour itself, not in the style's
+    // shading of it: a grab shows exactly that colour over the whole inside of the frame.
+    void swatchShowsTheExactColour()
+    {
+        QFETCH(QString, colour);
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(QPalette(QColor(QStringLiteral("#444"))));
+        QWidget window;
+        window.setStyleSheet(EditorStartup::applicationStyleSheet());
+        auto* button = new CColoredButton(&window);
+        button->setFixedSize(25, 23);
+        button->setColor(colour);
+        window.resize(40, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(shot.save(TestHelpers::artefacts() + QStringLiteral("/swatch-%1.png").arg(QTest::currentDataTag())));
+        const QRect swatch = button->swatchRect();
+        // The frame is the style's; everything inside it is the swatch.
+        QVERIFY2(swatch.width() * swatch.height() * 2 > button->width() * button->height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(swatch.width()).arg(swatch.height())));
+        const QColor wanted(colour);
+        // A colour with alpha is composed over the checkerboard's white or light grey cells.
+        const auto over = [&wanted](const QColor& cell) {
+            const double a = wanted.alphaF();
+            return QColor::fromRgbF(wanted.redF() * a + cell.redF() * (1 - a), wanted.greenF() * a + cell.greenF() * (1 - a),
+                                    wanted.blueF() * a + cell.blueF() * (1 - a));
+        };
+        const QList<QColor> allowed = wanted.alpha() == 255 ? QList<QColor>{wanted}
+                                                            : QList<QColor>{over(Qt::white), over(QColor(0xcc, 0xcc, 0xcc))};
+        const auto near = [](const QColor& a, const QColor& b) {
+            return qAbs(a.red() - b.red()) <= 1 && qAbs(a.green() - b.green()) <= 1 && qAbs(a.blue() - b.blue()) <= 1;
+        };
+        for (int y = swatch.top(); y <= swatch.bottom(); ++y) {
+            for (int x = swatch.left(); x <= swatch.right(); ++x) {
+                const QColor seen = shot.pixelColor(x, y);
+                const bool matches = std::any_of(allowed.cbegin(), allowed.cend(),
+                                                 [&](const QColor& expected) { return near(seen, expected); });
+                QVERIFY2(matches, qPrintable(QStringLiteral("(%1,%2) is %3, not %4")
+                                                 .arg(x)
+                                                 .arg(y)
+                                                 .arg(seen.name(), allowed.constFirst().name())));
+            }
+        }
+    }
+
+    // Without a colour the button is an ordinary push button of the style.
+    void swatchWithoutAColourIsAPlainButton()
+    {
+        QWidget window;
+        auto* button = new CColoredButton(&window);
+        button->setFixedSize(25, 23);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPushButton plain(&window);
+        plain.setFixedSize(25, 23);
+        plain.show();
+        QCOMPARE(button->grab().toImage(), plain.grab().toImage());
     }
 
     void imageFileName_data()

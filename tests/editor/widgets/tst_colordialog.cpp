@@ -1,13 +1,18 @@
 #include "CIconProvider.h"
 #include "CColorDialog.h"
+#include "EditorStartup.h"
+#include "TestHelpers.h"
 
 #include <QtColorWidgets/ColorDialog>
 #include <QtColorWidgets/color_2d_slider.hpp>
 #include <QtColorWidgets/gradient_slider.hpp>
 #include <QtColorWidgets/hue_slider.hpp>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QSpinBox>
+#include <QStyleFactory>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -91,7 +96,6 @@ private slots:
         for (int column = 0; column < headers.size(); ++column)
             QCOMPARE(form.table->horizontalHeaderItem(column)->text(), headers.at(column));
         for (QSpinBox* spin : dialog.findChildren<QSpinBox*>()) {
-            QVERIFY2(spin->maximumWidth() <= 28, qPrintable(spin->objectName()));
             QCOMPARE(spin->buttonSymbols(), QAbstractSpinBox::NoButtons);
             QCOMPARE(spin->styleSheet(), QStringLiteral("background: #222;"));
         }
@@ -99,6 +103,40 @@ private slots:
         QVERIFY(!form.eyeDropper->icon().isNull());
         QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("buttonBox"))->isHidden());
         QCOMPARE(dialog.sizeHint(), QSize(400, 0));
+    }
+
+    void numberFieldsShowTheirLargestValue_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("opened from a colour field, 400 wide") << 400;
+        QTest::newRow("opened from a colour button, 450 wide") << 450;
+    }
+
+    // In the editor's look and at the sizes the editor opens the dialog at, every number field
+    // is as wide as it asks to be and shows its largest value ("255", "359") whole.
+    void numberFieldsShowTheirLargestValue()
+    {
+        QFETCH(int, width);
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        CColorDialog dialog;
+        dialog.setStyleSheet(EditorStartup::applicationStyleSheet() + QStringLiteral("QDialog {border: 1px solid #333;}"));
+        dialog.setFixedSize(width, 300);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QList<QSpinBox*> spins = dialog.findChildren<QSpinBox*>();
+        QCOMPARE(spins.size(), 7);
+        for (QSpinBox* spin : spins) {
+            const QString name = spin->objectName();
+            QVERIFY2(spin->width() >= spin->sizeHint().width(), qPrintable(name));
+            const QLineEdit* edit = spin->findChild<QLineEdit*>();
+            QVERIFY(edit);
+            // A line edit keeps two pixels of its own either side of the text.
+            const QMargins margins = edit->textMargins();
+            const int room = edit->contentsRect().width() - margins.left() - margins.right() - 4;
+            const int needed = QFontMetrics(edit->font()).horizontalAdvance(QString::number(spin->maximum()));
+            QVERIFY2(room >= needed, qPrintable(QStringLiteral("%1: %2 px for %3 px").arg(name).arg(room).arg(needed)));
+        }
+        QVERIFY(dialog.grab().save(TestHelpers::artefacts() + QStringLiteral("/colordialog-%1.png").arg(width)));
     }
 
     void signalsAndSlotsInOrder()

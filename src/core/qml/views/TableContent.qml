@@ -17,7 +17,8 @@ ContentBase {
     readonly property QtObject rows: info ? info.sqlModel : null
     readonly property QtObject block: itemView ? itemView.pageItem : null
     readonly property int layout: content ? content.tableLayoutType : 1
-    readonly property var columns: rows ? columnNames() : []
+    // The model's column names are its role names, by which a row's fields are read.
+    readonly property var columns: rows ? rows.columnNames : []
     readonly property var fields: layoutFields(block ? block.dbFieldName : "", columns)
     readonly property int selected: content && content.hasSelection ? content.currentIndex : -1
     // Paddings, spacings and radii are fractions of the view's width.
@@ -73,12 +74,6 @@ ContentBase {
 
     objectName: "tableContent"
 
-    function columnNames() {
-        const names = [];
-        for (let c = 0; c < rows.columnCount(); ++c)
-            names.push(String(rows.headerData(c, Qt.Horizontal)));
-        return names;
-    }
     function layoutFields(text, names) {
         const given = (text || "").split(/[\n,]/).map(function (s) { return s.trim(); })
                                   .filter(function (s) { return s !== ""; });
