@@ -1,7 +1,9 @@
 #include "CApplicationEventFilter.h"
 #include "CContentController.h"
 #include "CEditor.h"
+#include "CScreenMap.h"
 #include "CStartupTimer.h"
+#include "CWidgetScreenMap.h"
 #include "EditorStartup.h"
 
 #include <QApplication>
@@ -70,6 +72,7 @@ int main(int argc, char* argv[])
     QObject::connect(&applicationFilter, &CApplicationEventFilter::fileEvent, &editor, &CEditor::openMagazine);
     QObject::connect(&applicationFilter, &CApplicationEventFilter::pressedOutOfQuickView, &editor,
                      &CEditor::onClickedOutOfQuickView);
+    CScreenMap::startIfWanted(&application, &CWidgetScreenMap::write);
 
     if (!EditorStartup::postProjectArgument(&application, arguments))
         editor.tryToRestoreSession();

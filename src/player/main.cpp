@@ -1,4 +1,5 @@
 #include "CContentController.h"
+#include "CScreenMap.h"
 #include "PlayerApplication.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     CContentController::prepare(&app, CContentController::Player);
     PlayerApplication player(&app);
+    CScreenMap::startIfWanted(&app);
     const int code = player.start(QCoreApplication::arguments());
     if (code != 0)
         return PlayerApplication::showFailure(code);

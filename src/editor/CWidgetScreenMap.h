@@ -1,0 +1,12 @@
+#pragma once
+
+class QTextStream;
+
+// The editor's part of the screen map (CScreenMap): its visible widgets with their texts, the
+// entries of the menu bar and of open menus, tabs, and the rows an item view shows, each with
+// its place on the screen and its state (checked, disabled, focus, selected, current, ...).
+class CWidgetScreenMap
+{
+public:
+    static void write(QTextStream& out);
+};

@@ -1,0 +1,320 @@
+#include "Journey.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcessEnvironment>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextStream>
+#include <QThread>
+
+namespace {
+
+constexpr int mapWaitMs = 5000;
+
+QString binFolder()
+{
+    const QString bin = qEnvironmentVariable("QUILLORA_BIN");
+    return bin.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin") : bin;
+}
+
+void xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+        qWarning("xdotool %s failed: %s", qPrintable(arguments.join(QLatin1Char(' '))),
+                 process.readAllStandardError().constData());
+}
+
+QStringList moveTo(const QPoint& at)
+{
+    return {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())};
+}
+
+} // namespace
+
+bool ScreenEntry::has(const QString& flag) const
+{
+    return state.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(flag);
+}
+
+ScreenEntry ScreenMap::named(const QString& kind, const QString& name) const
+{
+    for (const ScreenEntry& entry : entries) {
+        if (entry.kind == kind && entry.name == name)
+            return entry;
+    }
+    return {};
+}
+
+ScreenEntry ScreenMap::withText(const QString& kind, const QString& text) const
+{
+    for (const ScreenEntry& entry : entries) {
+        if (entry.kind == kind && entry.text == text)
+            return entry;
+    }
+    return {};
+}
+
+QList<ScreenEntry> ScreenMap::all(const QString& kind, const QString& name) const
+{
+    QList<ScreenEntry> found;
+    for (const ScreenEntry& entry : entries) {
+        if (entry.kind == kind && (name.isNull() || entry.name == name))
+            found << entry;
+    }
+    return found;
+}
+
+JourneyProgram::JourneyProgram(const QString& program, const QString& logName)
+    : m_program(program),
+      m_application(program == QLatin1String("magazine") ? QStringLiteral("QuilloraPlayer") : program)
+{
+    QDir().mkpath(Hand::artefacts());
+    m_logPath = Hand::artefacts() + QLatin1Char('/') + logName + QStringLiteral(".log");
+    QFile::remove(m_logPath);
+    m_mapPrefix = QDir::temp().absoluteFilePath(
+        QStringLiteral("screen-%1-%2").arg(QCoreApplication::applicationPid()).arg(logName));
+}
+
+JourneyProgram::~JourneyProgram()
+{
+    kill();
+    for (const QString& application : {m_application, QStringLiteral("QuilloraPlayer")})
+        QFile::remove(m_mapPrefix + QLatin1Char('.') + application);
+}
+
+void JourneyProgram::start(const QStringList& arguments)
+{
+    kill();
+    m_process = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUILLORA_SCREEN_MAP"), m_mapPrefix);
+    // The type and category before each line, so that warnings can be told from the rest.
+    environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{type} %{category}: %{message}"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+    m_process->setProcessEnvironment(environment);
+    m_process->setProcessChannelMode(QProcess::MergedChannels);
+    m_process->setStandardOutputFile(m_logPath, QIODevice::Append);
+    const QString bin = binFolder();
+    m_process->setWorkingDirectory(bin);
+    m_process->start(bin + QLatin1Char('/') + m_program, arguments);
+    if (!m_process->waitForStarted(10000))
+        qWarning("%s did not start", qPrintable(m_program));
+}
+
+bool JourneyProgram::isRunning() const { return m_process && m_process->state() != QProcess::NotRunning; }
+
+bool JourneyProgram::waitForExit(int timeoutMs)
+{
+    if (!m_process)
+        return true;
+    return m_process->state() == QProcess::NotRunning || m_process->waitForFinished(timeoutMs);
+}
+
+int JourneyProgram::exitCode() const { return m_process ? m_process->exitCode() : -1; }
+
+bool JourneyProgram::crashed() const { return m_process && m_process->exitStatus() == QProcess::CrashExit; }
+
+void JourneyProgram::kill()
+{
+    if (!isRunning())
+        return;
+    m_process->kill();
+    m_process->waitForFinished(5000);
+}
+
+ScreenMap JourneyProgram::look(const QString& application)
+{
+    ScreenMap map;
+    if (!isRunning())
+        return map;
+    const QString path = m_mapPrefix + QLatin1Char('.') + (application.isEmpty() ? m_application : application);
+    QFile::remove(path);
+    const QString want = path + QStringLiteral(".want");
+    QFile request(want);
+    request.open(QIODevice::WriteOnly);
+    request.close();
+    QElapsedTimer clock;
+    clock.start();
+    while (QFile::exists(want) && clock.elapsed() < mapWaitMs && isRunning())
+        QThread::msleep(10);
+    QFile::remove(want);
+    // The last map stays beside the screenshots, for the reader of a failed journey.
+    const QString kept = Hand::artefacts() + QStringLiteral("/last-screen-map.tsv");
+    QFile::remove(kept);
+    QFile::copy(path, kept);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return map;
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    while (!in.atEnd()) {
+        const QStringList fields = in.readLine().split(QLatin1Char('\t'));
+        if (fields.size() < 8)
+            continue;
+        map.entries << ScreenEntry{fields[0], fields[1], fields[2],
+                                   QRect(fields[3].toInt(), fields[4].toInt(), fields[5].toInt(), fields[6].toInt()),
+                                   fields[7]};
+    }
+    return map;
+}
+
+ScreenEntry JourneyProgram::waitFor(const std::function<ScreenEntry(const ScreenMap&)>& ready, int timeoutMs,
+                                    const QString& application)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const ScreenEntry found = ready(look(application));
+        if (!found.isNull())
+            return found;
+        QTest::qWait(50);
+    } while (clock.elapsed() < timeoutMs && isRunning());
+    return {};
+}
+
+ScreenEntry JourneyProgram::waitForNamed(const QString& kind, const QString& name, int timeoutMs)
+{
+    return waitFor([&](const ScreenMap& map) { return map.named(kind, name); }, timeoutMs);
+}
+
+ScreenEntry JourneyProgram::waitForText(const QString& kind, const QString& text, int timeoutMs)
+{
+    return waitFor([&](const ScreenMap& map) { return map.withText(kind, text); }, timeoutMs);
+}
+
+bool JourneyProgram::waitUntilGone(const QString& kind, const QString& name, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (!look().contains(kind, name))
+            return true;
+        QTest::qWait(50);
+    } while (clock.elapsed() < timeoutMs && isRunning());
+    return false;
+}
+
+QString JourneyProgram::console() const
+{
+    QFile file(m_logPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QStringList JourneyProgram::unexpectedLines(const QList<QRegularExpression>& expected) const
+{
+    static const QRegularExpression qmlError(QStringLiteral("TypeError|ReferenceError"));
+    static const QRegularExpression serious(QStringLiteral("^(warning|critical|fatal) "));
+    QStringList found;
+    const QStringList lines = console().split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        if (!qmlError.match(line).hasMatch() && !serious.match(line).hasMatch())
+            continue;
+        bool listed = false;
+        for (const QRegularExpression& pattern : expected)
+            listed = listed || pattern.match(line).hasMatch();
+        if (!listed || qmlError.match(line).hasMatch())
+            found << line;
+    }
+    return found;
+}
+
+namespace Hand {
+
+void click(const QPoint& at, int button)
+{
+    xdotool(moveTo(at) + QStringList{QStringLiteral("click"), QString::number(button)});
+    QTest::qWait(150);
+}
+
+void click(const ScreenEntry& entry) { click(entry.center()); }
+
+void doubleClick(const QPoint& at)
+{
+    xdotool(moveTo(at) + QStringList{QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                                     QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    QTest::qWait(150);
+}
+
+void drag(const QPoint& from, const QPoint& to)
+{
+    QStringList arguments = moveTo(from);
+    arguments << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mousedown")
+              << QStringLiteral("1");
+    constexpr int steps = 12;
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint at = from + (to - from) * i / steps;
+        arguments << QStringLiteral("sleep") << QStringLiteral("0.03") << moveTo(at);
+    }
+    arguments << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mouseup") << QStringLiteral("1");
+    xdotool(arguments);
+    QTest::qWait(200);
+}
+
+void keys(const QString& keys)
+{
+    xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+    QTest::qWait(150);
+}
+
+void type(const QString& text)
+{
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), text});
+    QTest::qWait(100);
+}
+
+QString artefacts()
+{
+    QString root = qEnvironmentVariable("QUILLORA_ARTEFACTS");
+    if (root.isEmpty())
+        root = QDir::tempPath();
+    return root + QStringLiteral("/journeys/") + QCoreApplication::applicationName();
+}
+
+QImage shot(const QString& name)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QImage image = screen ? screen->grabWindow(0).toImage() : QImage();
+    QDir().mkpath(artefacts());
+    image.save(artefacts() + QLatin1Char('/') + name + QStringLiteral(".png"));
+    return image;
+}
+
+QRgb pixel(const QPoint& at)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixel(0, 0) : 0;
+}
+
+void startWindowManager()
+{
+    static QProcess* manager = nullptr;
+    if (manager)
+        return;
+    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        qFatal("openbox and xdotool are needed: run scripts/setup-deps.sh");
+    manager = new QProcess(qApp);
+    manager->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    manager->setStandardOutputFile(QProcess::nullDevice());
+    manager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    manager->waitForStarted(5000);
+    // openbox takes the screen in a moment; windows mapped before that go unmanaged.
+    QTest::qWait(500);
+    qAddPostRoutine([] {
+        manager->terminate();
+        manager->waitForFinished(2000);
+    });
+}
+
+} // namespace Hand

@@ -1,0 +1,116 @@
+#pragma once
+
+// A journey drives a built program as a person does: it starts `Quillora` or `magazine` as a
+// child process in the test's own home folder, under a window manager on the test's X display,
+// moves the mouse and presses keys through xdotool, and judges what a person would: the screen,
+// the window titles, the files written, the exit status and the console.
+//
+// Where things are on the screen it reads from the program's screen map (CScreenMap, turned on
+// by QUILLORA_SCREEN_MAP): windows, widgets with their texts, menu entries, tabs, item-view rows
+// and the named items of the scenes, each with its place. The map only tells where to look, as
+// a person's eyes do; every action goes through the mouse and the keyboard.
+//
+// Everything a program prints is kept in build/artefacts/journeys/<test>/, beside the
+// screenshots. A program's console must hold no QML TypeError or ReferenceError, and no warning
+// or critical line that the journey does not name as expected.
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// One line of a screen map.
+struct ScreenEntry
+{
+    QString kind; // window, dialog, widget, menu, action, tab, row, item
+    QString name; // object name
+    QString text;
+    QRect rect;   // on the screen
+    QString state;
+
+    bool isNull() const { return kind.isEmpty(); }
+    bool has(const QString& flag) const;
+    QPoint center() const { return rect.center(); }
+};
+
+// What was on the screen at one moment.
+class ScreenMap
+{
+public:
+    QList<ScreenEntry> entries;
+
+    // The first entry of this kind with this object name (or text, for `withText`).
+    ScreenEntry named(const QString& kind, const QString& name) const;
+    ScreenEntry withText(const QString& kind, const QString& text) const;
+    QList<ScreenEntry> all(const QString& kind, const QString& name = QString()) const;
+    bool contains(const QString& kind, const QString& name) const { return !named(kind, name).isNull(); }
+};
+
+class JourneyProgram
+{
+public:
+    // `program` is the file name in the build's bin folder ("Quillora", "magazine").
+    JourneyProgram(const QString& program, const QString& logName);
+    ~JourneyProgram();
+
+    void start(const QStringList& arguments = {});
+    bool isRunning() const;
+    // Waits for the program to end by itself (after Quit, say); false on timeout.
+    bool waitForExit(int timeoutMs);
+    int exitCode() const;
+    bool crashed() const;
+    // Ends a program that is still running.
+    void kill();
+
+    // The screen as the program shows it now (asks it and waits for the answer); `application`
+    // names another program that it started (a preview player, "QuilloraPlayer").
+    ScreenMap look(const QString& application = QString());
+    // Looks until `ready` finds what it waits for; a null entry on timeout.
+    ScreenEntry waitFor(const std::function<ScreenEntry(const ScreenMap&)>& ready, int timeoutMs = 10000,
+                        const QString& application = QString());
+    ScreenEntry waitForNamed(const QString& kind, const QString& name, int timeoutMs = 10000);
+    ScreenEntry waitForText(const QString& kind, const QString& text, int timeoutMs = 10000);
+    // Waits until nothing of this kind and name is on the screen.
+    bool waitUntilGone(const QString& kind, const QString& name, int timeoutMs = 10000);
+
+    // The console so far, and the lines of it that a journey must not see: QML TypeErrors and
+    // ReferenceErrors, and warning, critical and fatal lines that match none of `expected`.
+    QString console() const;
+    QStringList unexpectedLines(const QList<QRegularExpression>& expected = {}) const;
+
+private:
+    QString m_program;
+    QString m_application; // the program's application name, which names its screen map
+    QString m_logPath;
+    QString m_mapPrefix;
+    std::unique_ptr<QProcess> m_process;
+};
+
+// The person at the screen: mouse, keys and eyes.
+namespace Hand {
+
+void click(const QPoint& at, int button = 1);
+void click(const ScreenEntry& entry);
+void doubleClick(const QPoint& at);
+// Presses at `from`, moves in steps to `to`, releases.
+void drag(const QPoint& from, const QPoint& to);
+// Keys as xdotool names them: "ctrl+shift+z", "Return", "Escape".
+void keys(const QString& keys);
+void type(const QString& text);
+// A screenshot of the whole screen, kept in the journey's artefacts under `name` (".png").
+QImage shot(const QString& name);
+// The journey's artefacts folder (build/artefacts/journeys/<test>/).
+QString artefacts();
+// Starts the window manager the journeys run under, once per test program.
+void startWindowManager();
+// The pixel at a point of the screen, as it shows now.
+QRgb pixel(const QPoint& at);
+
+} // namespace Hand

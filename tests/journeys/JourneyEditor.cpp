@@ -1,0 +1,145 @@
+#include "JourneyEditor.h"
+
+#include <QTest>
+
+bool JourneyEditor::clickNamed(const QString& name, const QString& kind)
+{
+    const ScreenEntry entry = waitForNamed(kind, name);
+    if (entry.isNull() || entry.rect.isEmpty())
+        return false;
+    Hand::click(entry);
+    return true;
+}
+
+bool JourneyEditor::clickText(const QString& kind, const QString& text)
+{
+    const ScreenEntry entry = waitForText(kind, text);
+    if (entry.isNull() || entry.rect.isEmpty())
+        return false;
+    Hand::click(entry);
+    return true;
+}
+
+bool JourneyEditor::chooseMenu(const QString& menu, const QStringList& path)
+{
+    if (!clickNamed(menu, QStringLiteral("menu")))
+        return false;
+    for (const QString& step : path) {
+        const ScreenEntry entry = waitForNamed(QStringLiteral("action"), step);
+        if (entry.isNull() || entry.has(QStringLiteral("disabled"))) {
+            Hand::keys(QStringLiteral("Escape"));
+            Hand::keys(QStringLiteral("Escape"));
+            return false;
+        }
+        Hand::click(entry);
+    }
+    return true;
+}
+
+bool JourneyEditor::chooseInCombo(const QString& combo, const QString& text)
+{
+    if (!clickNamed(combo))
+        return false;
+    // The open list of a combo box is a view without a name.
+    const ScreenEntry entry = waitForEntry([&](const ScreenEntry& row) {
+        return row.kind == QLatin1String("row") && row.name.isEmpty() && row.text == text;
+    });
+    if (entry.isNull())
+        return false;
+    Hand::click(entry);
+    return true;
+}
+
+bool JourneyEditor::answerFileDialog(const QString& path)
+{
+    const ScreenEntry edit = waitForNamed(QStringLiteral("widget"), QStringLiteral("fileNameEdit"));
+    if (edit.isNull())
+        return false;
+    Hand::click(edit);
+    Hand::keys(QStringLiteral("ctrl+a"));
+    Hand::type(path);
+    Hand::keys(QStringLiteral("Return"));
+    return waitUntilGone(QStringLiteral("widget"), QStringLiteral("fileNameEdit"));
+}
+
+bool JourneyEditor::typeInto(const QString& name, const QString& text)
+{
+    if (!clickNamed(name))
+        return false;
+    Hand::keys(QStringLiteral("ctrl+a"));
+    Hand::type(text);
+    return true;
+}
+
+QString JourneyEditor::title()
+{
+    return look().named(QStringLiteral("window"), QStringLiteral("CEditorWindow")).text;
+}
+
+QStringList JourneyEditor::treeRows()
+{
+    QStringList rows;
+    for (const ScreenEntry& row : look().all(QStringLiteral("row"), QStringLiteral("contentsTree")))
+        rows << row.text;
+    return rows;
+}
+
+bool JourneyEditor::pickColour(const QString& swatch, const QColor& colour)
+{
+    // The swatch is at the left of the colour field, before its opacity.
+    const ScreenEntry field = waitForNamed(QStringLiteral("widget"), swatch);
+    if (field.isNull())
+        return false;
+    Hand::click(QPoint(field.rect.left() + field.rect.height() / 2, field.center().y()));
+    if (!typeInto(QStringLiteral("edit_hex"), colour.name()))
+        return false;
+    Hand::keys(QStringLiteral("Return"));
+    return waitUntilGone(QStringLiteral("widget"), QStringLiteral("edit_hex"));
+}
+
+QStringList JourneyEditor::pageItems()
+{
+    QStringList names;
+    for (const ScreenEntry& item : look().all(QStringLiteral("item"))) {
+        if (item.name.startsWith(QLatin1String("pageItem_")) && !names.contains(item.name))
+            names << item.name;
+    }
+    return names;
+}
+
+QString JourneyEditor::addItem(const QString& button, const std::function<bool()>& answer)
+{
+    const QStringList before = pageItems();
+    if (!clickNamed(button) || (answer && !answer()))
+        return QString();
+    return waitForEntry([&](const ScreenEntry& item) {
+               return item.kind == QLatin1String("item") && item.name.startsWith(QLatin1String("pageItem_"))
+                      && !before.contains(item.name);
+           })
+        .name;
+}
+
+ScreenEntry JourneyEditor::waitForEntry(const std::function<bool(const ScreenEntry&)>& test, int timeoutMs)
+{
+    return waitFor(
+        [&](const ScreenMap& map) {
+            for (const ScreenEntry& entry : map.entries) {
+                if (test(entry))
+                    return entry;
+            }
+            return ScreenEntry{};
+        },
+        timeoutMs);
+}
+
+QList<QRegularExpression> editorKnownLines()
+{
+    // Quieting these is work of its own; a journey fails on any other warning.
+    return {
+        QRegularExpression(QStringLiteral("connectSlotsByName: No matching signal")),
+        QRegularExpression(QStringLiteral("is outside the range of")),
+        QRegularExpression(QStringLiteral("Unknown property display")),
+        // The X server's word on a window that Qt asked about as it closed.
+        QRegularExpression(QStringLiteral("^warning qt.qpa.xcb: QXcbConnection: XCB error: 3 \\(BadWindow\\)")),
+    };
+}

@@ -1,0 +1,147 @@
+#include "JourneyEditor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QtTest>
+
+// An author with a saved project open meets files that are not what they claim to be. Each is
+// refused with a message that says so, and the project stays as it was and goes on working.
+
+class JourneyBadInputs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void badFilesLeaveTheProjectAsItWas();
+
+private:
+    // Waits for a message box, checks its title and returns its text; closes it with OK.
+    QString answerMessage(JourneyEditor& editor, const QString& title);
+    void checkProjectIntact(JourneyEditor& editor, const QString& stage);
+
+    QString m_folder;
+    QString m_title;
+    QStringList m_rows;
+    QStringList m_items;
+};
+
+void JourneyBadInputs::initTestCase()
+{
+    Hand::startWindowManager();
+    m_folder = QDir::home().absoluteFilePath(QStringLiteral("bad"));
+    QVERIFY(QDir().mkpath(m_folder));
+    auto write = [this](const QString& name, const QByteArray& bytes) {
+        QFile file(m_folder + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(QStringLiteral("notes.vxa"), "Things to buy:\nmilk\nbread\n");
+    write(QStringLiteral("empty.png"), QByteArray());
+    QByteArray noise(4096, '\0');
+    QRandomGenerator generator(7);
+    for (char& byte : noise)
+        byte = char(generator.bounded(256));
+    write(QStringLiteral("noise.csv"), noise);
+}
+
+QString JourneyBadInputs::answerMessage(JourneyEditor& editor, const QString& title)
+{
+    const ScreenEntry box = editor.waitForEntry([&](const ScreenEntry& entry) {
+        return entry.kind == QLatin1String("dialog") && entry.has(QStringLiteral("QMessageBox"));
+    });
+    if (box.isNull() || box.text != title)
+        return QStringLiteral("no message box titled \"%1\" (saw \"%2\")").arg(title, box.text);
+    const QString text = editor.look().named(QStringLiteral("widget"), QStringLiteral("qt_msgbox_label")).text
+                         + QLatin1Char(' ')
+                         + editor.look().named(QStringLiteral("widget"), QStringLiteral("qt_msgbox_informativelabel")).text;
+    Hand::shot(QStringLiteral("message-") + title.left(20));
+    Hand::keys(QStringLiteral("Return"));
+    editor.waitUntilGone(QStringLiteral("widget"), QStringLiteral("qt_msgbox_label"));
+    return text;
+}
+
+void JourneyBadInputs::checkProjectIntact(JourneyEditor& editor, const QString& stage)
+{
+    QVERIFY2(editor.title() == m_title, qPrintable(stage + QStringLiteral(": the title is ") + editor.title()));
+    QVERIFY2(editor.treeRows() == m_rows, qPrintable(stage + QStringLiteral(": the tree changed")));
+    QVERIFY2(editor.pageItems() == m_items, qPrintable(stage + QStringLiteral(": the page changed")));
+}
+
+void JourneyBadInputs::badFilesLeaveTheProjectAsItWas()
+{
+    JourneyEditor editor(QStringLiteral("editor"));
+    editor.start();
+    QVERIFY(editor.clickText(QStringLiteral("tab"), QStringLiteral("Templates")));
+    QVERIFY(editor.clickText(QStringLiteral("widget"), QStringLiteral("Basic")));
+    QVERIFY(!editor.waitForText(QStringLiteral("row"), QStringLiteral("Page 1")).isNull());
+    QVERIFY(editor.clickText(QStringLiteral("row"), QStringLiteral("Page 1")));
+    Hand::keys(QStringLiteral("ctrl+s"));
+    QTRY_VERIFY_WITH_TIMEOUT(!editor.title().contains(QLatin1Char('*')), 10000);
+    QVERIFY(editor.clickText(QStringLiteral("row"), QStringLiteral("Page 1")));
+    Hand::keys(QStringLiteral("Right"));
+    QTest::qWait(300);
+    m_title = editor.title();
+    m_rows = editor.treeRows();
+    m_items = editor.pageItems();
+    QVERIFY2(m_items.size() >= 2, "the template's page has its items");
+
+    // A text file named as a project.
+    QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionOpen")}));
+    QVERIFY(editor.answerFileDialog(m_folder + QStringLiteral("/notes.vxa")));
+    const QString notProject = answerMessage(editor, QStringLiteral("Unable to open project file"));
+    QVERIFY2(notProject.contains(QStringLiteral("not a Quillora project")), qPrintable(notProject));
+    QVERIFY2(!notProject.contains(QStringLiteral("update"), Qt::CaseInsensitive), qPrintable(notProject));
+    checkProjectIntact(editor, QStringLiteral("after a text file"));
+
+    // An empty picture for a new image: the image item the button made stays empty.
+    const QStringList before = editor.pageItems();
+    QVERIFY(editor.clickNamed(QStringLiteral("pushButtonBlockGallery")));
+    QVERIFY(editor.answerFileDialog(m_folder + QStringLiteral("/empty.png")));
+    const QString emptyImage = answerMessage(editor, QStringLiteral("Quillora"));
+    QVERIFY2(emptyImage.contains(QStringLiteral("empty.png")), qPrintable(emptyImage));
+    QCOMPARE(editor.pageItems().size(), before.size() + 1);
+    QVERIFY(!editor.waitForNamed(QStringLiteral("widget"), QStringLiteral("delegateGalleryMapView")).isNull());
+    QVERIFY2(editor.look().all(QStringLiteral("row"), QStringLiteral("delegateGalleryMapView")).isEmpty(),
+             "the gallery holds no picture");
+    QVERIFY(editor.chooseMenu(QStringLiteral("menu_Edit"), {QStringLiteral("actionUndo")}));
+    checkProjectIntact(editor, QStringLiteral("after an empty picture"));
+
+    // Noise as a CSV file for a new table: the import wizard warns before it builds anything.
+    QVERIFY(!editor.addItem(QStringLiteral("pushButtonBlockTable")).isEmpty());
+    QVERIFY(editor.clickNamed(QStringLiteral("tbDatabases")));
+    QVERIFY(editor.clickNamed(QStringLiteral("interactionAddDatabase")));
+    QVERIFY(editor.clickText(QStringLiteral("row"), QStringLiteral("CSV")));
+    QVERIFY(editor.clickNamed(QStringLiteral("buttonNext")));
+    QVERIFY(editor.clickNamed(QStringLiteral("openFile")));
+    QVERIFY(editor.answerFileDialog(m_folder + QStringLiteral("/noise.csv")));
+    Hand::shot(QStringLiteral("noise-csv"));
+    const ScreenEntry warning = editor.waitForNamed(QStringLiteral("widget"), QStringLiteral("labelCsvWarning"), 5000);
+    QVERIFY2(!warning.isNull() && !warning.text.isEmpty(), "the wizard warns about the file");
+    QVERIFY(editor.clickNamed(QStringLiteral("buttonClose")));
+    QVERIFY(editor.waitUntilGone(QStringLiteral("dialog"), QStringLiteral("CFormImportDatabase")));
+    QVERIFY2(editor.look().all(QStringLiteral("row"), QStringLiteral("databasesTableView")).isEmpty(),
+             "no database was made");
+    QVERIFY(editor.chooseMenu(QStringLiteral("menu_Edit"), {QStringLiteral("actionUndo")}));
+    checkProjectIntact(editor, QStringLiteral("after a noisy CSV file"));
+
+    // The project still works: a page is added and the Actions panel opens.
+    QVERIFY(editor.clickNamed(QStringLiteral("commandLinkAddPage")));
+    QVERIFY(!editor.waitForText(QStringLiteral("row"), QStringLiteral("Page 2")).isNull());
+    QVERIFY(editor.clickNamed(QStringLiteral("buttonOpenActions")));
+    QVERIFY(!editor.waitForNamed(QStringLiteral("widget"), QStringLiteral("scriptTable")).isNull());
+
+    QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionQuit")}));
+    // The new page is not saved: the editor asks, and the author does not save it.
+    const ScreenEntry ask = editor.waitForText(QStringLiteral("widget"), QStringLiteral("No"));
+    QVERIFY(!ask.isNull());
+    Hand::click(ask);
+    QVERIFY(editor.waitForExit(15000));
+    QCOMPARE(editor.exitCode(), 0);
+    const QStringList unexpected = editor.unexpectedLines(editorKnownLines());
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(JourneyBadInputs)
+#include "tst_journey_badinputs_xvfb.moc"

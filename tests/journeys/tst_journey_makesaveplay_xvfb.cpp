@@ -1,0 +1,358 @@
+#include "JourneyEditor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QtTest>
+
+// An author makes a project from the blank template, fills a page, saves it under a name,
+// quits, starts again, opens it, and plays it: in the editor, in the player, and exported.
+
+namespace {
+
+const QColor pageTwoColour(0x30, 0x80, 0xd0);
+const QColor imageColour(0x20, 0xc0, 0x40);
+const QColor textColour(0xd0, 0x20, 0x20);
+
+bool near(QRgb pixel, const QColor& colour, int tolerance = 24)
+{
+    return qAbs(qRed(pixel) - colour.red()) <= tolerance && qAbs(qGreen(pixel) - colour.green()) <= tolerance
+           && qAbs(qBlue(pixel) - colour.blue()) <= tolerance;
+}
+
+// How much of a rectangle of the screen shows the colour.
+double share(const QImage& shot, const QRect& rect, const QColor& colour)
+{
+    const QRect inside = rect.intersected(shot.rect());
+    int hits = 0;
+    int all = 0;
+    for (int y = inside.top(); y <= inside.bottom(); y += 4) {
+        for (int x = inside.left(); x <= inside.right(); x += 4) {
+            ++all;
+            hits += near(shot.pixel(x, y), colour) ? 1 : 0;
+        }
+    }
+    return all ? double(hits) / all : 0;
+}
+
+// How many pixels of a rectangle of the screen show the colour.
+int count(const QImage& shot, const QRect& rect, const QColor& colour)
+{
+    const QRect inside = rect.intersected(shot.rect());
+    int hits = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            hits += near(shot.pixel(x, y), colour) ? 1 : 0;
+    }
+    return hits;
+}
+
+// Enough pixels of the colour to be a line of large text.
+constexpr int textPixels = 200;
+
+} // namespace
+
+class JourneyMakeSavePlay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void makeSaveReopenPlay();
+
+private:
+    void makePage(JourneyEditor& editor);
+    void connectTable(JourneyEditor& editor);
+    void makeScript(JourneyEditor& editor);
+    void checkConsole(const JourneyProgram& program);
+    void closeWizard(JourneyEditor& editor);
+    bool archiveHoldsProject(const QString& archive);
+
+    QString m_folder;
+    QString m_imageFile;
+    QString m_csv;
+    QString m_project;
+    // The items' object names in the live view.
+    QString m_text;
+    QString m_image;
+    QString m_button;
+    QString m_table;
+};
+
+void JourneyMakeSavePlay::initTestCase()
+{
+    Hand::startWindowManager();
+    m_folder = QDir::home().absoluteFilePath(QStringLiteral("journey"));
+    QVERIFY(QDir().mkpath(m_folder));
+    m_imageFile = m_folder + QStringLiteral("/green.png");
+    QImage image(120, 80, QImage::Format_RGB32);
+    image.fill(imageColour);
+    QVERIFY(image.save(m_imageFile));
+    m_csv = m_folder + QStringLiteral("/people.csv");
+    QFile csv(m_csv);
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("Name,City,Age\nAnna,Oslo,31\nBoris,Riga,42\nCarla,Lima,27\n");
+    csv.close();
+    m_project = m_folder + QStringLiteral("/Journey.vxa");
+}
+
+void JourneyMakeSavePlay::makeSaveReopenPlay()
+{
+    JourneyEditor editor(QStringLiteral("editor-first"));
+    editor.start();
+
+    // The first run offers the wizard; the blank template makes a project.
+    QVERIFY2(editor.clickText(QStringLiteral("tab"), QStringLiteral("Templates")), "the wizard shows its templates");
+    QVERIFY2(editor.clickText(QStringLiteral("widget"), QStringLiteral("Blank")), "the blank template is there");
+    QVERIFY(!editor.waitForText(QStringLiteral("row"), QStringLiteral("Page 1")).isNull());
+
+    // A second page with a background of its own.
+    QVERIFY(editor.clickNamed(QStringLiteral("commandLinkAddPage")));
+    QVERIFY(!editor.waitForText(QStringLiteral("row"), QStringLiteral("Page 2")).isNull());
+    QVERIFY(editor.pickColour(QStringLiteral("stylePageBackgroundColor"), pageTwoColour));
+    QVERIFY(editor.clickText(QStringLiteral("row"), QStringLiteral("Page 2")));
+    Hand::keys(QStringLiteral("ctrl+Return"));
+    const ScreenEntry page = editor.waitForNamed(QStringLiteral("item"), QStringLiteral("livePage"));
+    QTRY_VERIFY_WITH_TIMEOUT(share(Hand::shot(QStringLiteral("01-page-two")), page.rect.adjusted(20, 20, -20, -20),
+                                   pageTwoColour) > 0.9,
+                             5000);
+
+    // Page 1: a text, an image, a button and a table.
+    QVERIFY(editor.clickText(QStringLiteral("row"), QStringLiteral("Page 1")));
+    Hand::keys(QStringLiteral("ctrl+Return"));
+    makePage(editor);
+    if (QTest::currentTestFailed())
+        return;
+    Hand::shot(QStringLiteral("05-page-one"));
+
+    // The button turns to page 2.
+    makeScript(editor);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Saved under a name of the author's.
+    QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionSaveAs")}));
+    QVERIFY(editor.answerFileDialog(m_project));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_project), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_project + QStringLiteral(" ")), 5000);
+    QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionQuit")}));
+    QVERIFY2(editor.waitForExit(15000), "the editor quits");
+    QCOMPARE(editor.exitCode(), 0);
+    QVERIFY(!editor.crashed());
+    checkConsole(editor);
+
+    // Another day: the editor opens the file.
+    JourneyEditor again(QStringLiteral("editor-again"));
+    again.start();
+    closeWizard(again);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(again.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionOpen")}));
+    QVERIFY(again.answerFileDialog(m_project));
+    QTRY_VERIFY_WITH_TIMEOUT(again.title().startsWith(m_project + QStringLiteral(" ")), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(again.treeRows(), (QStringList{"Navigation", "Page 1", "Page 2"}), 5000);
+    QVERIFY(again.clickText(QStringLiteral("row"), QStringLiteral("Page 1")));
+    Hand::keys(QStringLiteral("Right"));
+    QTRY_COMPARE_WITH_TIMEOUT(again.treeRows(),
+                              (QStringList{"Navigation", "Page 1", "Text 1", "Image gallery 1", "Button 1",
+                                           "Table 1", "Page 2"}),
+                              5000);
+    const QImage reopened = Hand::shot(QStringLiteral("06-reopened"));
+    QVERIFY2(share(reopened, again.waitForNamed(QStringLiteral("item"), m_image).rect, imageColour) > 0.3,
+             "the image shows");
+    QVERIFY2(count(reopened, again.waitForNamed(QStringLiteral("item"), m_text).rect, textColour) > textPixels,
+             "the text keeps its colour");
+    // The table shows the rows of its data, the script its row.
+    QVERIFY(!again.waitFor([](const ScreenMap& map) {
+                      return map.withText(QStringLiteral("item"), QStringLiteral("Boris"));
+                  }).isNull());
+    QVERIFY(again.clickText(QStringLiteral("row"), QStringLiteral("Button 1")));
+    QVERIFY(again.clickNamed(QStringLiteral("buttonOpenActions")));
+    QVERIFY(!again.waitForText(QStringLiteral("row"), QStringLiteral("Go to page")).isNull());
+
+    // Play: the button turns the page; Escape ends play.
+    QVERIFY(again.clickNamed(QStringLiteral("playModeButton"), QStringLiteral("item")));
+    const ScreenEntry button = again.waitForNamed(QStringLiteral("item"), m_button);
+    QVERIFY(!button.isNull());
+    QTest::qWait(500);
+    Hand::click(button);
+    const ScreenEntry played = again.waitForNamed(QStringLiteral("item"), QStringLiteral("livePage"));
+    QTRY_VERIFY_WITH_TIMEOUT(share(Hand::shot(QStringLiteral("07-played")), played.rect.adjusted(40, 40, -40, -40),
+                                   pageTwoColour) > 0.8,
+                             5000);
+    Hand::keys(QStringLiteral("Escape"));
+    QVERIFY2(!again.waitForText(QStringLiteral("item"), QStringLiteral("Play")).isNull(), "play ends");
+
+    // The player plays it too.
+    QVERIFY(again.clickText(QStringLiteral("row"), QStringLiteral("Page 1")));
+    Hand::keys(QStringLiteral("ctrl+Return"));
+    QVERIFY(again.clickNamed(QStringLiteral("buttonPreview")));
+    QVERIFY(again.clickNamed(QStringLiteral("actionRun"), QStringLiteral("action")));
+    // The player sizes its window after the first page shows: the button is where it stays.
+    ScreenEntry playerButton;
+    for (int look = 0; look < 100; ++look) {
+        const ScreenEntry seen = again.look(QStringLiteral("QuilloraPlayer")).named(QStringLiteral("item"), m_button);
+        if (!seen.isNull() && seen.rect == playerButton.rect)
+            break;
+        playerButton = seen;
+        QTest::qWait(300);
+    }
+    QVERIFY2(!playerButton.isNull(), "the player shows page 1");
+    Hand::click(playerButton);
+    QTRY_VERIFY_WITH_TIMEOUT(share(Hand::shot(QStringLiteral("08-player")), playerButton.rect.adjusted(-20, -20, 20, 20),
+                                   pageTwoColour) > 0.5,
+                             5000);
+
+    // Exported for Windows: the archive holds the project.
+    const QString exported = m_folder + QStringLiteral("/JourneyApp");
+    QVERIFY(again.chooseMenu(QStringLiteral("menu_File"),
+                             {QStringLiteral("menuExport"), QStringLiteral("actionExport_to_windows")}));
+    QVERIFY(again.answerFileDialog(exported));
+    const QString archive = exported + QStringLiteral(".exe.zip");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(archive), 15000);
+    QVERIFY2(archiveHoldsProject(archive), "the exported archive holds the project");
+
+    QVERIFY(again.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionQuit")}));
+    QVERIFY2(again.waitForExit(15000), "the editor quits");
+    QCOMPARE(again.exitCode(), 0);
+    checkConsole(again);
+}
+
+// The Windows archive carries the project as its "Resources/data" package, with its model.
+bool JourneyMakeSavePlay::archiveHoldsProject(const QString& archive)
+{
+    const QString data = m_folder + QStringLiteral("/exported-data");
+    QProcess unzip;
+    unzip.setStandardOutputFile(data);
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), archive, QStringLiteral("Resources/data")});
+    if (!unzip.waitForFinished(10000) || unzip.exitCode() != 0)
+        return false;
+    QProcess list;
+    list.start(QStringLiteral("unzip"), {QStringLiteral("-l"), data});
+    return list.waitForFinished(10000) && list.readAllStandardOutput().contains("magazine.mgp");
+}
+
+void JourneyMakeSavePlay::makePage(JourneyEditor& editor)
+{
+    // A text, typed in the inspector, large and red.
+    m_text = editor.addItem(QStringLiteral("pushButtonBlockText"));
+    QVERIFY(!m_text.isEmpty());
+    QVERIFY(editor.typeInto(QStringLiteral("delegateArticleText"), QStringLiteral("Hello journey")));
+    QVERIFY(editor.clickNamed(QStringLiteral("tbFont")));
+    QVERIFY(editor.typeInto(QStringLiteral("styleFontBodySize"), QStringLiteral("36")));
+    Hand::keys(QStringLiteral("Return"));
+    QVERIFY(editor.pickColour(QStringLiteral("styleFontBodyColor"), textColour));
+    const QRect text = editor.waitForNamed(QStringLiteral("item"), m_text).rect;
+    QTRY_VERIFY_WITH_TIMEOUT(count(Hand::shot(QStringLiteral("02-red-text")), text, textColour) > textPixels, 5000);
+
+    // Undo and redo the colour from the menu: it goes and comes back.
+    QVERIFY(editor.chooseMenu(QStringLiteral("menu_Edit"), {QStringLiteral("actionUndo")}));
+    QTRY_VERIFY_WITH_TIMEOUT(count(Hand::shot(QStringLiteral("03-undone")), text, textColour) == 0, 5000);
+    QVERIFY(editor.chooseMenu(QStringLiteral("menu_Edit"), {QStringLiteral("actionRedo")}));
+    QTRY_VERIFY_WITH_TIMEOUT(count(Hand::shot(QStringLiteral("04-redone")), text, textColour) > textPixels, 5000);
+
+    // An image chosen in the file dialog, moved down and left with the mouse.
+    m_image = editor.addItem(QStringLiteral("pushButtonBlockGallery"),
+                             [&] { return editor.answerFileDialog(m_imageFile); });
+    QVERIFY(!m_image.isEmpty());
+    const QRect image = editor.waitForNamed(QStringLiteral("item"), m_image).rect;
+    Hand::drag(image.center(), image.center() + QPoint(-image.width() / 2, image.height() / 2));
+    const QRect moved = editor.waitForNamed(QStringLiteral("item"), m_image).rect;
+    QVERIFY2(moved.topLeft() != image.topLeft(), "the image moved");
+
+    // A button, labelled, moved right and made smaller by its handle.
+    m_button = editor.addItem(QStringLiteral("pushButtonBlockForm"),
+                              [&] { return editor.clickNamed(QStringLiteral("actionButton"), QStringLiteral("action")); });
+    QVERIFY(!m_button.isEmpty());
+    QVERIFY(editor.clickNamed(QStringLiteral("tbSettings")));
+    QVERIFY(editor.typeInto(QStringLiteral("delegateControlsLabel"), QStringLiteral("Go to page 2")));
+    const QRect button = editor.waitForNamed(QStringLiteral("item"), m_button).rect;
+    Hand::drag(button.center(), button.center() + QPoint(button.width(), -button.height()));
+    const ScreenEntry handle = editor.waitForNamed(QStringLiteral("item"), QStringLiteral("resizeHandle"));
+    QVERIFY(!handle.isNull());
+    Hand::drag(handle.center(), handle.center() - QPoint(button.width() / 4, button.height() / 4));
+    const QRect resized = editor.waitForNamed(QStringLiteral("item"), m_button).rect;
+    QVERIFY2(resized.width() < button.width(), "the button is smaller");
+
+    // A table fed from a CSV file, moved off the others.
+    m_table = editor.addItem(QStringLiteral("pushButtonBlockTable"));
+    QVERIFY(!m_table.isEmpty());
+    connectTable(editor);
+    if (QTest::currentTestFailed())
+        return;
+    const QRect table = editor.waitForNamed(QStringLiteral("item"), m_table).rect;
+    Hand::drag(table.center(), table.center() + QPoint(table.width() / 2, table.height() / 2));
+}
+
+void JourneyMakeSavePlay::connectTable(JourneyEditor& editor)
+{
+    QVERIFY(editor.clickNamed(QStringLiteral("tbDatabases")));
+    QVERIFY(editor.clickNamed(QStringLiteral("interactionAddDatabase")));
+    QVERIFY(editor.clickText(QStringLiteral("row"), QStringLiteral("CSV")));
+    QVERIFY(editor.clickNamed(QStringLiteral("buttonNext")));
+    QVERIFY(editor.clickNamed(QStringLiteral("openFile")));
+    QVERIFY(editor.answerFileDialog(m_csv));
+    // The file is comma-separated; the wizard starts at semicolons.
+    QVERIFY(editor.chooseInCombo(QStringLiteral("csvDelimitersComboBox"), QStringLiteral("Comma")));
+    QVERIFY(!editor.waitForText(QStringLiteral("row"), QStringLiteral("Boris")).isNull());
+    QVERIFY(editor.clickNamed(QStringLiteral("buttonNext")));
+    QVERIFY(editor.waitUntilGone(QStringLiteral("dialog"), QStringLiteral("CFormImportDatabase")));
+}
+
+void JourneyMakeSavePlay::makeScript(JourneyEditor& editor)
+{
+    QVERIFY(editor.clickText(QStringLiteral("row"), QStringLiteral("Button 1")));
+    QVERIFY(editor.clickNamed(QStringLiteral("buttonOpenActions")));
+    QVERIFY(editor.clickNamed(QStringLiteral("buttonActionsAdd")));
+    auto cell = [&](int column) {
+        return editor.waitForEntry([column](const ScreenEntry& entry) {
+            return entry.kind == QLatin1String("row") && entry.name == QLatin1String("scriptTable")
+                   && entry.has(QStringLiteral("col=") + QString::number(column));
+        });
+    };
+    // Event: a double click makes the cell a list, a click opens it.
+    const QPoint event = cell(2).center();
+    Hand::doubleClick(event);
+    Hand::click(event);
+    const ScreenEntry click = editor.waitForEntry([](const ScreenEntry& entry) {
+        return entry.kind == QLatin1String("row") && entry.name.isEmpty() && entry.text == QLatin1String("Click");
+    });
+    QVERIFY(!click.isNull());
+    Hand::click(click);
+    Hand::doubleClick(cell(3).center());
+    QVERIFY(editor.clickText(QStringLiteral("action"), QStringLiteral("Project")));
+    Hand::doubleClick(cell(4).center());
+    for (const char* step : {"Actions", "Common", "Go to page"}) {
+        QVERIFY2(editor.clickText(QStringLiteral("action"), QLatin1String(step)), step);
+    }
+    // The page argument: a list of the pages.
+    const ScreenEntry value = editor.waitForEntry([](const ScreenEntry& entry) {
+        return entry.kind == QLatin1String("widget") && entry.has(QStringLiteral("QComboBox"))
+               && entry.text.endsWith(QLatin1String("- Page 1"));
+    });
+    QVERIFY(!value.isNull());
+    Hand::click(value);
+    const ScreenEntry pageTwo = editor.waitForEntry([](const ScreenEntry& entry) {
+        return entry.kind == QLatin1String("row") && entry.name.isEmpty() && entry.text.endsWith(QLatin1String("- Page 2"));
+    });
+    QVERIFY(!pageTwo.isNull());
+    Hand::click(pageTwo);
+    QVERIFY(!editor.waitForText(QStringLiteral("row"), QStringLiteral("Go to page")).isNull());
+}
+
+void JourneyMakeSavePlay::checkConsole(const JourneyProgram& program)
+{
+    const QStringList unexpected = program.unexpectedLines(editorKnownLines());
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+}
+
+void JourneyMakeSavePlay::closeWizard(JourneyEditor& editor)
+{
+    QVERIFY(!editor.waitForNamed(QStringLiteral("dialog"), QStringLiteral("CFormTemplates")).isNull());
+    QVERIFY(editor.clickText(QStringLiteral("widget"), QStringLiteral("Cancel")));
+    QVERIFY(editor.waitUntilGone(QStringLiteral("dialog"), QStringLiteral("CFormTemplates")));
+}
+
+QTEST_MAIN(JourneyMakeSavePlay)
+#include "tst_journey_makesaveplay_xvfb.moc"
