@@ -400,6 +400,13 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
 
 CEditor::~CEditor()
 {
+    // A preview player started from here ends with the editor, asked to close before it is made to.
+    if (m_previewProcess.state() != QProcess::NotRunning) {
+        m_previewProcess.terminate();
+        if (!m_previewProcess.waitForFinished(3000))
+            m_previewProcess.kill();
+        m_previewProcess.waitForFinished(1000);
+    }
     // The live view's scene reads this window through the engine's context property "editor":
     // the view goes first, while the window is whole, rather than with the window's children after
     // this body, when its bindings would read a window that is gone. The property then names no

@@ -183,6 +183,23 @@ private slots:
         // No new player: the one running before stays.
         QCOMPARE(playerPid(), running);
     }
+
+    // Last: the editor goes, and so does its player, asked to close rather than dropped.
+    void closingTheEditorEndsItsPlayer()
+    {
+        const qint64 player = playerPid();
+        QVERIFY(player > 0);
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type != QtDebugMsg && type != QtInfoMsg)
+                warnings << text;
+        });
+        f.stop();
+        qInstallMessageHandler(previous);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(player)));
+        QVERIFY2(warnings.filter(QStringLiteral("QProcess")).isEmpty(), qPrintable(warnings.join('\n')));
+    }
 };
 
 QTEST_MAIN(TestPreviewPlayer)
