@@ -768,7 +768,9 @@ void CEditor::setupUndoActions()
     delete ui->actionUndo;
     ui->actionUndo = undo;
     undo->setObjectName(QStringLiteral("actionUndo"));
-    undo->setShortcutContext(Qt::WidgetShortcut);
+    // The keys the menu shows work wherever the focus is in the window; a text field keeps its
+    // own undo, as it claims the keys first.
+    undo->setShortcutContext(Qt::WindowShortcut);
 
     const QString redoPrefix = QMainWindow::tr("Redo: ").trimmed();
     QAction* redo = m_undoStack->createRedoAction(this, redoPrefix);
@@ -777,7 +779,7 @@ void CEditor::setupUndoActions()
     delete ui->actionRedo;
     ui->actionRedo = redo;
     redo->setObjectName(QStringLiteral("actionRedo"));
-    redo->setShortcutContext(Qt::WidgetShortcut);
+    redo->setShortcutContext(Qt::WindowShortcut);
 }
 
 void CEditor::setupVideoSettings(QSettings& settings)

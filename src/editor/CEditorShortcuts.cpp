@@ -36,8 +36,10 @@ const ShortcutRow shortcutRows[] = {
 
     {"actionOpenPage", "Ctrl+Return", NoKey, Context::Widget},
     {"actionDeselect", "Ctrl+Shift+A", NoKey, Context::Window},
-    {"actionForward", "Alt+.", NoKey, Context::Widget},
-    {"actionBack", "Alt+,", NoKey, Context::Widget},
+    // Turning an item forward or back answers its keys wherever the focus is, as the menu does;
+    // no text field uses them.
+    {"actionForward", "Alt+.", NoKey, Context::Window},
+    {"actionBack", "Alt+,", NoKey, Context::Window},
     {"actionCopy", nullptr, QKeySequence::Copy, Context::Widget},
     {"actionPaste", nullptr, QKeySequence::Paste, Context::Widget},
     {"actionDuplicate", nullptr, NoKey, Context::Widget},

@@ -248,8 +248,8 @@ private slots:
         standard("actionQuit", QKeySequence::Quit, window);
         row("actionOpenPage", keys("Ctrl+Return"), widget);
         row("actionDeselect", keys("Ctrl+Shift+A"), window);
-        row("actionForward", keys("Alt+."), widget, "commandLinkButtonItemDown", false);
-        row("actionBack", keys("Alt+,"), widget, "commandLinkButtonItemUp", false);
+        row("actionForward", keys("Alt+."), window, "commandLinkButtonItemDown", false);
+        row("actionBack", keys("Alt+,"), window, "commandLinkButtonItemUp", false);
         standard("actionCopy", QKeySequence::Copy, widget);
         standard("actionPaste", QKeySequence::Paste, widget);
         row("actionDuplicate", child<QAction>("actionDuplicate")->shortcut(), widget);
@@ -307,8 +307,9 @@ private slots:
         for (const auto& kind : kinds)
             row(kind[0], child<QAction>(kind[0])->shortcut(), window, kind[1]);
         row("actionPortraitOrientation", QKeySequence(), window, "buttonDevicePortrait", false);
-        row("actionUndo", QKeySequence::keyBindings(QKeySequence::Undo).value(0), widget);
-        row("actionRedo", QKeySequence::keyBindings(QKeySequence::Redo).value(0), widget);
+        // Undo and Redo answer their keys anywhere in the window, not only on the window itself.
+        row("actionUndo", QKeySequence::keyBindings(QKeySequence::Undo).value(0), window);
+        row("actionRedo", QKeySequence::keyBindings(QKeySequence::Redo).value(0), window);
     }
 
     void shortcuts()
