@@ -2,6 +2,7 @@
 
 #include "CPointersModel.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -105,8 +106,11 @@ bool CEditorEventsFilter::eventFilter(QObject* watched, QEvent* event)
     if (liveView && !m_pointersModel)
         return false;
 
+    // A menu opened over the view or the tree takes the focus for as long as it is open, the live
+    // view's window telling so as a change of the active window: the author has not left.
     if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && (liveView || name == contentsTreeName)
-        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason
+        && !(type == QEvent::FocusOut && QApplication::activePopupWidget()))
         emit enterContentTree(type == QEvent::FocusIn);
 
     if (type == QEvent::Move && name == mainWindowName)

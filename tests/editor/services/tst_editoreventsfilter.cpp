@@ -2,6 +2,7 @@
 #include "CPointersModel.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMimeData>
 #include <QUndoStack>
 #include <QUndoView>
@@ -273,6 +274,7 @@ class tst_EditorEventsFilter : public QObject
 
 private slots:
     void signalsInMetaObjectOrder();
+    void menuOverTheViewKeepsTheAuthorThere();
     void filterTable_data();
     void filterTable();
     void mousePositionsRounded_data();
@@ -486,6 +488,25 @@ void tst_EditorEventsFilter::filterTable_data()
     row("drag enters tree while playing", tree, Kind::DragEnter, 0, none, F, T, F, "", F);
     row("drag enters main window", window, Kind::DragEnter, 0, none, F, F, F, "", F);
     row("drag enters view", view, Kind::DragEnter, 0, none, F, F, F, "", F);
+}
+
+// Opening a menu over the live view takes its window's focus as a change of the active window;
+// the author has not left, so the item commands stay enabled for the menu.
+void tst_EditorEventsFilter::menuOverTheViewKeepsTheAuthorThere()
+{
+    Rig rig;
+    QMenu menu;
+    menu.addAction(QStringLiteral("Copy"));
+    menu.popup(QPoint(10, 10));
+    QTRY_VERIFY(QApplication::activePopupWidget() == &menu);
+    QFocusEvent toMenu(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    rig.send(QStringLiteral("QuickView"), &toMenu);
+    QCOMPARE(rig.emitted(), QString());
+    menu.close();
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    rig.send(QStringLiteral("QuickView"), &away);
+    QCOMPARE(rig.emitted(), QStringLiteral("enterContentTree(false)"));
 }
 
 void tst_EditorEventsFilter::filterTable()
