@@ -26,4 +26,10 @@ build=${BUILD_DIR:-$root/build}
 export QT_QPA_PLATFORM=offscreen
 export QTWEBENGINE_DISABLE_SANDBOX=1
 cd "$build"
-ctest --output-on-failure -j "${JOBS:-$(nproc)}" "$@"
+extra=()
+# The journeys drive whole programs for a minute each; under the sanitizers they would take
+# several, and the unit tests already run every part there.
+if [ "$sanitize" = 1 ]; then
+  extra=(-LE journey)
+fi
+ctest --output-on-failure -j "${JOBS:-$(nproc)}" "${extra[@]}" "$@"

@@ -22,10 +22,12 @@ bool JourneyEditor::clickText(const QString& kind, const QString& text)
 
 bool JourneyEditor::chooseMenu(const QString& menu, const QStringList& path)
 {
-    if (!clickNamed(menu, QStringLiteral("menu")))
+    const ScreenEntry title = waitForNamed(QStringLiteral("menu"), menu);
+    if (title.isNull() || title.has(QStringLiteral("disabled")))
         return false;
+    Hand::click(title);
     for (const QString& step : path) {
-        const ScreenEntry entry = waitForNamed(QStringLiteral("action"), step);
+        const ScreenEntry entry = waitForNamed(QStringLiteral("action"), step, 3000);
         if (entry.isNull() || entry.has(QStringLiteral("disabled"))) {
             Hand::keys(QStringLiteral("Escape"));
             Hand::keys(QStringLiteral("Escape"));

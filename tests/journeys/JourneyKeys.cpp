@@ -1,0 +1,200 @@
+#include "JourneyKeys.h"
+
+namespace {
+
+const QString undoWindow = QStringLiteral("Undo stack view");
+
+// A shortcut as the menu shows it ("Ctrl+Shift+Z", "Alt+,") in xdotool's words.
+QString xdotoolKeys(const QString& portable)
+{
+    QStringList parts = portable.split(QLatin1Char('+'));
+    // "Ctrl++" splits into an empty last part.
+    if (portable.endsWith(QLatin1String("++"))) {
+        parts.removeLast();
+        parts.last() = QStringLiteral("plus");
+    }
+    for (QString& part : parts) {
+        if (part == QLatin1String("Ctrl") || part == QLatin1String("Alt") || part == QLatin1String("Shift"))
+            part = part.toLower();
+        else if (part == QLatin1String(","))
+            part = QStringLiteral("comma");
+        else if (part == QLatin1String("."))
+            part = QStringLiteral("period");
+        else if (part.size() == 1)
+            part = part.toLower();
+    }
+    return parts.join(QLatin1Char('+'));
+}
+
+} // namespace
+
+void JourneyKeys::initTestCase()
+{
+    Hand::startWindowManager();
+    m_editor = std::make_unique<JourneyEditor>(QStringLiteral("editor"));
+    JourneyEditor& editor = *m_editor;
+    editor.start();
+    QVERIFY(editor.clickText(QStringLiteral("tab"), QStringLiteral("Templates")));
+    QVERIFY(editor.clickText(QStringLiteral("widget"), QStringLiteral("Basic")));
+    QVERIFY(!editor.waitForText(QStringLiteral("row"), QStringLiteral("Page 1")).isNull());
+    QVERIFY(editor.clickNamed(QStringLiteral("buttonOpenActions")));
+
+    // The two steps to stand between: the first done, the second undone, so that Undo and Redo
+    // both have something to do.
+    QVERIFY(editor.clickNamed(QStringLiteral("commandLinkAddPage")));
+    QVERIFY(editor.clickNamed(QStringLiteral("commandLinkAddPage")));
+    QVERIFY(editor.clickText(QStringLiteral("row"), QStringLiteral("Page 1")));
+    Hand::keys(QStringLiteral("ctrl+Return"));
+    Hand::keys(QStringLiteral("Right"));
+
+    // The entries of the menu that show a shortcut, read as the author reads them.
+    {
+        const QString menu = m_menu == QLatin1String("Edit") ? QStringLiteral("menu_Edit") : QStringLiteral("menuArrange");
+        QVERIFY(placeFocus());
+        QVERIFY(editor.clickNamed(menu, QStringLiteral("menu")));
+        QTest::qWait(300);
+        const ScreenMap open = editor.look();
+        QStringList submenus;
+        for (const ScreenEntry& action : open.all(QStringLiteral("action"))) {
+            const QString keys = action.state.section(QStringLiteral("shortcut="), 1).section(QLatin1Char(' '), 0, 0);
+            if (!keys.isEmpty())
+                m_entries << Entry{menu, QString(), action.name, keys};
+            else if (action.name.startsWith(QLatin1String("menu")))
+                submenus << action.name;
+        }
+        for (const QString& submenu : qAsConst(submenus)) {
+            QVERIFY(editor.clickNamed(submenu, QStringLiteral("action")));
+            QTest::qWait(300);
+            for (const ScreenEntry& action : editor.look().all(QStringLiteral("action"))) {
+                const QString keys =
+                    action.state.section(QStringLiteral("shortcut="), 1).section(QLatin1Char(' '), 0, 0);
+                bool known = false;
+                for (const Entry& entry : qAsConst(m_entries))
+                    known = known || entry.action == action.name;
+                if (!keys.isEmpty() && !known)
+                    m_entries << Entry{menu, submenu, action.name, keys};
+            }
+        }
+        Hand::keys(QStringLiteral("Escape"));
+        Hand::keys(QStringLiteral("Escape"));
+        Hand::keys(QStringLiteral("Escape"));
+    }
+    QVERIFY2(m_entries.size() >= 8, "the menu shows its shortcuts");
+
+    Hand::keys(QStringLiteral("ctrl+u"));
+    const ScreenEntry history = editor.waitForEntry([](const ScreenEntry& entry) {
+        return entry.kind == QLatin1String("dialog") && entry.text == undoWindow;
+    });
+    QVERIFY(!history.isNull());
+    // Out of the way of the tree and the menus, where the author would put it.
+    Hand::keys(QStringLiteral("Escape"));
+    Hand::drag(QPoint(history.rect.center().x(), history.rect.top() - 8),
+               QPoint(1700, 760));
+    QVERIFY(restore());
+}
+
+void JourneyKeys::cleanupTestCase()
+{
+    if (!m_editor)
+        return;
+    m_editor->kill();
+    const QStringList unexpected = m_editor->unexpectedLines(editorKnownLines());
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+}
+
+JourneyKeys::Effect JourneyKeys::observe()
+{
+    QTest::qWait(200);
+    const ScreenMap map = m_editor->look();
+    Effect effect;
+    const QRect history = map.withText(QStringLiteral("dialog"), undoWindow).rect;
+    QStringList rows;
+    int current = -1;
+    for (const ScreenEntry& row : map.all(QStringLiteral("row"), QString())) {
+        if (!history.contains(row.rect.center()))
+            continue;
+        rows << row.text;
+        if (row.has(QStringLiteral("selected")))
+            current = rows.size() - 1;
+    }
+    effect.done = rows.mid(0, current + 1);
+    for (const ScreenEntry& row : map.all(QStringLiteral("row"), QStringLiteral("contentsTree"))) {
+        if (row.has(QStringLiteral("selected")))
+            effect.selected << row.text;
+    }
+    return effect;
+}
+
+bool JourneyKeys::restore()
+{
+    // The history's second row is the first step.
+    const ScreenMap map = m_editor->look();
+    const QRect history = map.withText(QStringLiteral("dialog"), undoWindow).rect;
+    QList<ScreenEntry> rows;
+    for (const ScreenEntry& row : map.all(QStringLiteral("row"), QString())) {
+        if (history.contains(row.rect.center()))
+            rows << row;
+    }
+    if (rows.size() < 2)
+        return false;
+    Hand::click(rows.at(1));
+    return placeFocus();
+}
+
+bool JourneyKeys::placeFocus()
+{
+    JourneyEditor& editor = *m_editor;
+    const bool page = m_menu == QLatin1String("Arrange");
+    if (!editor.clickText(QStringLiteral("row"), page ? QStringLiteral("Page 1") : QStringLiteral("Text")))
+        return false;
+    if (m_focus == QLatin1String("liveview")) {
+        // A click on what is selected: the view takes the focus, the selection stays.
+        const ScreenEntry target = page ? editor.waitForNamed(QStringLiteral("item"), QStringLiteral("livePage"))
+                                        : editor.waitForEntry([](const ScreenEntry& entry) {
+                                              return entry.kind == QLatin1String("item")
+                                                     && entry.text == QLatin1String("Write your text here.");
+                                          });
+        if (target.isNull())
+            return false;
+        Hand::click(page ? QPoint(target.rect.left() + 10, target.rect.bottom() - 10) : target.rect.center());
+    } else if (m_focus == QLatin1String("actions")) {
+        const ScreenEntry table = editor.waitForNamed(QStringLiteral("widget"), QStringLiteral("scriptTable"));
+        if (table.isNull())
+            return false;
+        Hand::click(QPoint(table.rect.center().x(), table.rect.bottom() - 10));
+    }
+    return true;
+}
+
+void JourneyKeys::keysDoWhatTheMenusSay_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const Entry& entry = m_entries.at(i);
+        QTest::newRow(qPrintable(QStringLiteral("%1 (%2) in %3").arg(entry.action, entry.keys, m_focus))) << i;
+    }
+}
+
+void JourneyKeys::keysDoWhatTheMenusSay()
+{
+    QFETCH(int, index);
+    const Entry entry = m_entries.at(index);
+    JourneyEditor& editor = *m_editor;
+
+    QVERIFY(restore());
+    const Effect before = observe();
+    QStringList path;
+    if (!entry.submenu.isEmpty())
+        path << entry.submenu;
+    path << entry.action;
+    if (!editor.chooseMenu(entry.menu, path))
+        QSKIP("the entry is disabled here");
+    const Effect byMenu = observe();
+
+    QVERIFY(restore());
+    QCOMPARE(observe().done, before.done);
+    Hand::keys(xdotoolKeys(entry.keys));
+    const Effect byKeys = observe();
+    QCOMPARE(byKeys.done, byMenu.done);
+    QCOMPARE(byKeys.selected, byMenu.selected);
+}
