@@ -83,25 +83,17 @@ QString actionState(const QAction* action)
 
 QString plain(QString text) { return text.remove(QLatin1Char('&')); }
 
-void writeMenuBar(QTextStream& out, const QMenuBar* bar)
-{
-    for (QAction* action : bar->actions()) {
-        if (!action->isVisible() || action->isSeparator())
-            continue;
-        const QString name = action->menu() ? action->menu()->objectName() : action->objectName();
-        CScreenMap::writeLine(out, QStringLiteral("menu"), name, plain(action->text()),
-                              onScreen(bar, bar->actionGeometry(action)), actionState(action));
-    }
-}
-
-void writeMenu(QTextStream& out, const QMenu* menu)
+// The entries of a menu bar ("menu") or of an open menu ("action"), named by their action or,
+// for a submenu, by the submenu.
+template <typename Menu>
+void writeActions(QTextStream& out, const Menu* menu, const QString& kind)
 {
     for (QAction* action : menu->actions()) {
         if (!action->isVisible() || action->isSeparator())
             continue;
         const QString name = action->menu() ? action->menu()->objectName() : action->objectName();
-        CScreenMap::writeLine(out, QStringLiteral("action"), name, plain(action->text()),
-                              onScreen(menu, menu->actionGeometry(action)), actionState(action));
+        CScreenMap::writeLine(out, kind, name, plain(action->text()), onScreen(menu, menu->actionGeometry(action)),
+                              actionState(action));
     }
 }
 
@@ -152,9 +144,9 @@ void writeWidget(QTextStream& out, const QWidget* widget)
         CScreenMap::writeLine(out, widget->isWindow() ? QStringLiteral("dialog") : QStringLiteral("widget"),
                               widget->objectName(), text, onScreen(widget, widget->rect()), widgetState(widget));
     if (const auto* bar = qobject_cast<const QMenuBar*>(widget))
-        writeMenuBar(out, bar);
+        writeActions(out, bar, QStringLiteral("menu"));
     else if (const auto* menu = qobject_cast<const QMenu*>(widget))
-        writeMenu(out, menu);
+        writeActions(out, menu, QStringLiteral("action"));
     else if (const auto* tabs = qobject_cast<const QTabBar*>(widget))
         writeTabs(out, tabs);
     else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget); view && view->model()) {
