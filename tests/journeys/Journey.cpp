@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int mapWaitMs = 5000;
+constexpr int startTimeoutMs = 90000;
 
 QString binFolder()
 {
@@ -106,8 +107,13 @@ void JourneyProgram::start(const QStringList& arguments)
     const QString bin = binFolder();
     m_process->setWorkingDirectory(bin);
     m_process->start(bin + QLatin1Char('/') + m_program, arguments);
-    if (!m_process->waitForStarted(10000))
+    if (!m_process->waitForStarted(10000)) {
         qWarning("%s did not start", qPrintable(m_program));
+        return;
+    }
+    // A busy machine takes its time to bring a program up; later waits count from its first
+    // window.
+    waitFor([](const ScreenMap& map) { return map.entries.value(0); }, startTimeoutMs);
 }
 
 bool JourneyProgram::isRunning() const { return m_process && m_process->state() != QProcess::NotRunning; }

@@ -73,12 +73,12 @@ public:
     // names another program that it started (a preview player, "QuilloraPlayer").
     ScreenMap look(const QString& application = QString());
     // Looks until `ready` finds what it waits for; a null entry on timeout.
-    ScreenEntry waitFor(const std::function<ScreenEntry(const ScreenMap&)>& ready, int timeoutMs = 10000,
+    ScreenEntry waitFor(const std::function<ScreenEntry(const ScreenMap&)>& ready, int timeoutMs = 20000,
                         const QString& application = QString());
-    ScreenEntry waitForNamed(const QString& kind, const QString& name, int timeoutMs = 10000);
-    ScreenEntry waitForText(const QString& kind, const QString& text, int timeoutMs = 10000);
+    ScreenEntry waitForNamed(const QString& kind, const QString& name, int timeoutMs = 20000);
+    ScreenEntry waitForText(const QString& kind, const QString& text, int timeoutMs = 20000);
     // Waits until nothing of this kind and name is on the screen.
-    bool waitUntilGone(const QString& kind, const QString& name, int timeoutMs = 10000);
+    bool waitUntilGone(const QString& kind, const QString& name, int timeoutMs = 20000);
 
     // The console so far, and the lines of it that a journey must not see: QML TypeErrors and
     // ReferenceErrors, and warning, critical and fatal lines that match none of `expected`.

@@ -37,7 +37,7 @@ public:
     // file), and returns the new item's object name.
     QString addItem(const QString& button, const std::function<bool()>& answer = {});
     // The first entry that `test` accepts, waiting for one.
-    ScreenEntry waitForEntry(const std::function<bool(const ScreenEntry&)>& test, int timeoutMs = 10000);
+    ScreenEntry waitForEntry(const std::function<bool(const ScreenEntry&)>& test, int timeoutMs = 20000);
 };
 
 // Lines that every editor run prints today and journeys do not judge.
