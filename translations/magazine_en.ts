@@ -1890,6 +1890,14 @@ Restore previous session?</source>
         <source>Drag&apos;n&apos;drop</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not added: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some files could not be added</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CEditorUtils</name>
@@ -3060,6 +3068,24 @@ field3</source>
     <message>
         <source>This url is wrong.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file does not look like text: it holds characters that no text file holds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) past the columns of the header will be left out.</source>
+        <translation>
+            <numerusform>%n value past the columns of the header will be left out.</numerusform>
+            <numerusform>%n values past the columns of the header will be left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing value(s) will be left empty.</source>
+        <translation>
+            <numerusform>%n missing value will be left empty.</numerusform>
+            <numerusform>%n missing values will be left empty.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14784,6 +14810,32 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Please wait…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPackageCheck</name>
+    <message>
+        <source>The file %1 is not a Quillora project or is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project model of %1 is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Quillora project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDataAnalizer</name>
+    <message>
+        <source>the file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not a picture that can be read</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1895,6 +1895,14 @@ Restore previous session?</source>
         <source>Drag&apos;n&apos;drop</source>
         <translation>Перетаскивание</translation>
     </message>
+    <message>
+        <source>Not added: %1.</source>
+        <translation>Не добавлено: %1.</translation>
+    </message>
+    <message>
+        <source>Some files could not be added</source>
+        <translation>Некоторые файлы не удалось добавить</translation>
+    </message>
 </context>
 <context>
     <name>CEditorUtils</name>
@@ -3067,6 +3075,26 @@ field3</translation>
     <message>
         <source>This url is wrong.</source>
         <translation>Неверный адрес.</translation>
+    </message>
+    <message>
+        <source>This file does not look like text: it holds characters that no text file holds.</source>
+        <translation>Этот файл не похож на текст: в нём есть символы, которых не бывает в текстовых файлах.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) past the columns of the header will be left out.</source>
+        <translation>
+            <numerusform>%n значение за пределами столбцов заголовка будет пропущено.</numerusform>
+            <numerusform>%n значения за пределами столбцов заголовка будут пропущены.</numerusform>
+            <numerusform>%n значений за пределами столбцов заголовка будут пропущены.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing value(s) will be left empty.</source>
+        <translation>
+            <numerusform>%n недостающее значение останется пустым.</numerusform>
+            <numerusform>%n недостающих значения останутся пустыми.</numerusform>
+            <numerusform>%n недостающих значений останутся пустыми.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14797,6 +14825,32 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>Please wait…</source>
         <translation>Пожалуйста, подождите…</translation>
+    </message>
+</context>
+<context>
+    <name>CPackageCheck</name>
+    <message>
+        <source>The file %1 is not a Quillora project or is damaged.</source>
+        <translation>Файл %1 не является проектом Quillora или повреждён.</translation>
+    </message>
+    <message>
+        <source>The project model of %1 is damaged.</source>
+        <translation>Модель проекта в файле %1 повреждена.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Quillora project.</source>
+        <translation>Файл %1 не является проектом Quillora.</translation>
+    </message>
+</context>
+<context>
+    <name>CDataAnalizer</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>the file is not a picture that can be read</source>
+        <translation>файл не является изображением, которое можно прочитать</translation>
     </message>
 </context>
 </TS>
