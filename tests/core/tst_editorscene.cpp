@@ -1250,7 +1250,8 @@ void EditorSceneTest::pageViewRunsWithoutEditor()
     };
     QTRY_VERIFY(textView());
     QQuickItem* text = textView();
-    QCOMPARE(text->property("text").toString(), QStringLiteral("Hello scene"));
+    // The view stands before its loader hands it the item's values.
+    QTRY_COMPARE(text->property("text").toString(), QStringLiteral("Hello scene"));
     QVERIFY(findItem(page, QStringLiteral("pageItem_%1").arg(m_masterNote->id())));
     // Outside editing no marks show, also for a selected item.
     m_text->setIsSelected(true);
