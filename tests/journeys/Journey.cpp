@@ -209,6 +209,22 @@ bool JourneyProgram::waitUntilGone(const QString& kind, const QString& name, int
     return false;
 }
 
+ScreenEntry JourneyProgram::waitUntilStill(const QString& kind, const QString& name, const QString& application,
+                                           int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    ScreenEntry last;
+    do {
+        const ScreenEntry seen = look(application).named(kind, name);
+        if (!seen.isNull() && !last.isNull() && seen.rect == last.rect)
+            return seen;
+        last = seen;
+        QTest::qWait(300);
+    } while (clock.elapsed() < timeoutMs && isRunning());
+    return {};
+}
+
 QString JourneyProgram::console() const
 {
     QFile file(m_logPath);
@@ -287,12 +303,22 @@ QString artefacts()
     return root + QStringLiteral("/journeys/") + QCoreApplication::applicationName();
 }
 
-QImage shot(const QString& name)
+QImage grab()
 {
     QScreen* screen = QGuiApplication::primaryScreen();
-    const QImage image = screen ? screen->grabWindow(0).toImage() : QImage();
+    return screen ? screen->grabWindow(0).toImage() : QImage();
+}
+
+void keep(const QImage& shot, const QString& name)
+{
     QDir().mkpath(artefacts());
-    image.save(artefacts() + QLatin1Char('/') + name + QStringLiteral(".png"));
+    shot.save(artefacts() + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QImage shot(const QString& name)
+{
+    const QImage image = grab();
+    keep(image, name);
     return image;
 }
 
@@ -300,6 +326,37 @@ QRgb pixel(const QPoint& at)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixel(0, 0) : 0;
+}
+
+bool near(QRgb pixel, const QColor& colour, int tolerance)
+{
+    return qAbs(qRed(pixel) - colour.red()) <= tolerance && qAbs(qGreen(pixel) - colour.green()) <= tolerance
+           && qAbs(qBlue(pixel) - colour.blue()) <= tolerance;
+}
+
+double share(const QImage& shot, const QRect& rect, const QColor& colour)
+{
+    const QRect inside = rect.intersected(shot.rect());
+    int hits = 0;
+    int all = 0;
+    for (int y = inside.top(); y <= inside.bottom(); y += 4) {
+        for (int x = inside.left(); x <= inside.right(); x += 4) {
+            ++all;
+            hits += near(shot.pixel(x, y), colour) ? 1 : 0;
+        }
+    }
+    return all ? double(hits) / all : 0;
+}
+
+int count(const QImage& shot, const QRect& rect, const QColor& colour)
+{
+    const QRect inside = rect.intersected(shot.rect());
+    int hits = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            hits += near(shot.pixel(x, y), colour) ? 1 : 0;
+    }
+    return hits;
 }
 
 void startWindowManager()

@@ -14,6 +14,7 @@
 // screenshots. A program's console must hold no QML TypeError or ReferenceError, and no warning
 // or critical line that the journey does not name as expected.
 
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -79,6 +80,10 @@ public:
     ScreenEntry waitForText(const QString& kind, const QString& text, int timeoutMs = 20000);
     // Waits until nothing of this kind and name is on the screen.
     bool waitUntilGone(const QString& kind, const QString& name, int timeoutMs = 20000);
+    // Waits until an entry of this kind and name shows in the same place on two looks in a row:
+    // a window that sizes itself after its first page (the player's) moves what it shows.
+    ScreenEntry waitUntilStill(const QString& kind, const QString& name, const QString& application = QString(),
+                               int timeoutMs = 30000);
 
     // The console so far, and the lines of it that a journey must not see: QML TypeErrors and
     // ReferenceErrors, and warning, critical and fatal lines that match none of `expected`.
@@ -106,11 +111,21 @@ void keys(const QString& keys);
 void type(const QString& text);
 // A screenshot of the whole screen, kept in the journey's artefacts under `name` (".png").
 QImage shot(const QString& name);
+// The whole screen as it shows now, kept nowhere: for looking again and again.
+QImage grab();
+// Keeps a screenshot in the journey's artefacts under `name` (".png").
+void keep(const QImage& shot, const QString& name);
 // The journey's artefacts folder (build/artefacts/journeys/<test>/).
 QString artefacts();
 // Starts the window manager the journeys run under, once per test program.
 void startWindowManager();
 // The pixel at a point of the screen, as it shows now.
 QRgb pixel(const QPoint& at);
+// Whether a pixel shows the colour, within `tolerance` on each channel.
+bool near(QRgb pixel, const QColor& colour, int tolerance = 24);
+// How much of a rectangle of a screenshot shows the colour (every fourth pixel across and down).
+double share(const QImage& shot, const QRect& rect, const QColor& colour);
+// How many pixels of a rectangle of a screenshot show the colour.
+int count(const QImage& shot, const QRect& rect, const QColor& colour);
 
 } // namespace Hand

@@ -1,5 +1,6 @@
 #include "JourneyEditor.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 bool JourneyEditor::clickNamed(const QString& name, const QString& kind)
@@ -27,7 +28,7 @@ bool JourneyEditor::chooseMenu(const QString& menu, const QStringList& path)
         return false;
     Hand::click(title);
     for (const QString& step : path) {
-        const ScreenEntry entry = waitForNamed(QStringLiteral("action"), step, 3000);
+        const ScreenEntry entry = waitForNamed(QStringLiteral("action"), step, 10000);
         if (entry.isNull() || entry.has(QStringLiteral("disabled"))) {
             Hand::keys(QStringLiteral("Escape"));
             Hand::keys(QStringLiteral("Escape"));
@@ -62,6 +63,30 @@ bool JourneyEditor::answerFileDialog(const QString& path)
     Hand::type(path);
     Hand::keys(QStringLiteral("Return"));
     return waitUntilGone(QStringLiteral("widget"), QStringLiteral("fileNameEdit"));
+}
+
+bool JourneyEditor::closeWizard()
+{
+    if (waitForNamed(QStringLiteral("dialog"), QStringLiteral("CFormTemplates")).isNull()
+        || !clickText(QStringLiteral("widget"), QStringLiteral("Cancel")))
+        return false;
+    return waitUntilGone(QStringLiteral("dialog"), QStringLiteral("CFormTemplates"));
+}
+
+bool JourneyEditor::openProject(const QString& file)
+{
+    if (!chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionOpen")}) || !answerFileDialog(file))
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!title().startsWith(file + QLatin1Char(' '))) {
+        if (clock.elapsed() > 10000 || !isRunning())
+            return false;
+        QTest::qWait(100);
+    }
+    // The title comes before the project is all there: until then "Please wait" covers the view
+    // and the menu bar takes no click.
+    return waitUntilGone(QStringLiteral("item"), QStringLiteral("busyOverlay"));
 }
 
 bool JourneyEditor::typeInto(const QString& name, const QString& text)
@@ -143,5 +168,8 @@ QList<QRegularExpression> editorKnownLines()
         QRegularExpression(QStringLiteral("Unknown property display")),
         // The X server's word on a window that Qt asked about as it closed.
         QRegularExpression(QStringLiteral("^warning qt.qpa.xcb: QXcbConnection: XCB error: 3 \\(BadWindow\\)")),
+        // The test machine runs no sound server: the media pipeline of a video or sound in play
+        // says so once for each player it makes.
+        QRegularExpression(QStringLiteral("^warning default: Warning: \"Failed to connect: Connection refused\"$")),
     };
 }

@@ -23,6 +23,11 @@ public:
     bool chooseInCombo(const QString& combo, const QString& text);
     // Answers an open file dialog with a typed path.
     bool answerFileDialog(const QString& path);
+    // Cancels the new-project wizard that a start without a project shows.
+    bool closeWizard();
+    // Opens a project file through File > Open and a typed path; true once the title names it and
+    // the editor is ready for the next step.
+    bool openProject(const QString& file);
     // Clicks into the field with this object name, selects what it holds and types `text`.
     bool typeInto(const QString& name, const QString& text);
     // The window title of the main window.

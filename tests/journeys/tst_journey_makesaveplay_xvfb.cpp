@@ -15,38 +15,8 @@ const QColor pageTwoColour(0x30, 0x80, 0xd0);
 const QColor imageColour(0x20, 0xc0, 0x40);
 const QColor textColour(0xd0, 0x20, 0x20);
 
-bool near(QRgb pixel, const QColor& colour, int tolerance = 24)
-{
-    return qAbs(qRed(pixel) - colour.red()) <= tolerance && qAbs(qGreen(pixel) - colour.green()) <= tolerance
-           && qAbs(qBlue(pixel) - colour.blue()) <= tolerance;
-}
-
-// How much of a rectangle of the screen shows the colour.
-double share(const QImage& shot, const QRect& rect, const QColor& colour)
-{
-    const QRect inside = rect.intersected(shot.rect());
-    int hits = 0;
-    int all = 0;
-    for (int y = inside.top(); y <= inside.bottom(); y += 4) {
-        for (int x = inside.left(); x <= inside.right(); x += 4) {
-            ++all;
-            hits += near(shot.pixel(x, y), colour) ? 1 : 0;
-        }
-    }
-    return all ? double(hits) / all : 0;
-}
-
-// How many pixels of a rectangle of the screen show the colour.
-int count(const QImage& shot, const QRect& rect, const QColor& colour)
-{
-    const QRect inside = rect.intersected(shot.rect());
-    int hits = 0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            hits += near(shot.pixel(x, y), colour) ? 1 : 0;
-    }
-    return hits;
-}
+using Hand::count;
+using Hand::share;
 
 // Enough pixels of the colour to be a line of large text.
 constexpr int textPixels = 200;
@@ -66,7 +36,6 @@ private:
     void connectTable(JourneyEditor& editor);
     void makeScript(JourneyEditor& editor);
     void checkConsole(const JourneyProgram& program);
-    void closeWizard(JourneyEditor& editor);
     bool archiveHoldsProject(const QString& archive);
 
     QString m_folder;
@@ -145,12 +114,8 @@ void JourneyMakeSavePlay::makeSaveReopenPlay()
     // Another day: the editor opens the file.
     JourneyEditor again(QStringLiteral("editor-again"));
     again.start();
-    closeWizard(again);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(again.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionOpen")}));
-    QVERIFY(again.answerFileDialog(m_project));
-    QTRY_VERIFY_WITH_TIMEOUT(again.title().startsWith(m_project + QStringLiteral(" ")), 10000);
+    QVERIFY2(again.closeWizard(), "the wizard closes");
+    QVERIFY2(again.openProject(m_project), "the project opens");
     QTRY_COMPARE_WITH_TIMEOUT(again.treeRows(), (QStringList{"Navigation", "Page 1", "Page 2"}), 5000);
     QVERIFY(again.clickText(QStringLiteral("row"), QStringLiteral("Page 1")));
     Hand::keys(QStringLiteral("Right"));
@@ -190,14 +155,8 @@ void JourneyMakeSavePlay::makeSaveReopenPlay()
     QVERIFY(again.clickNamed(QStringLiteral("buttonPreview")));
     QVERIFY(again.clickNamed(QStringLiteral("actionRun"), QStringLiteral("action")));
     // The player sizes its window after the first page shows: the button is where it stays.
-    ScreenEntry playerButton;
-    for (int look = 0; look < 100; ++look) {
-        const ScreenEntry seen = again.look(QStringLiteral("QuilloraPlayer")).named(QStringLiteral("item"), m_button);
-        if (!seen.isNull() && seen.rect == playerButton.rect)
-            break;
-        playerButton = seen;
-        QTest::qWait(300);
-    }
+    const ScreenEntry playerButton =
+        again.waitUntilStill(QStringLiteral("item"), m_button, QStringLiteral("QuilloraPlayer"));
     QVERIFY2(!playerButton.isNull(), "the player shows page 1");
     Hand::click(playerButton);
     QTRY_VERIFY_WITH_TIMEOUT(share(Hand::shot(QStringLiteral("08-player")), playerButton.rect.adjusted(-20, -20, 20, 20),
@@ -345,13 +304,6 @@ void JourneyMakeSavePlay::checkConsole(const JourneyProgram& program)
 {
     const QStringList unexpected = program.unexpectedLines(editorKnownLines());
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
-}
-
-void JourneyMakeSavePlay::closeWizard(JourneyEditor& editor)
-{
-    QVERIFY(!editor.waitForNamed(QStringLiteral("dialog"), QStringLiteral("CFormTemplates")).isNull());
-    QVERIFY(editor.clickText(QStringLiteral("widget"), QStringLiteral("Cancel")));
-    QVERIFY(editor.waitUntilGone(QStringLiteral("dialog"), QStringLiteral("CFormTemplates")));
 }
 
 QTEST_MAIN(JourneyMakeSavePlay)

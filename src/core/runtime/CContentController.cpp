@@ -97,9 +97,11 @@ void CContentController::prepare(QCoreApplication* app, CContentController::AppM
         QCoreApplication::setOrganizationName(QStringLiteral("Quillora"));
         QCoreApplication::setApplicationName(QStringLiteral("Quillora"));
     }
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    QCoreApplication::setApplicationVersion(version());
     Q_UNUSED(app)
 }
+
+QString CContentController::version() { return QString::fromLatin1(kVersion); }
 
 int CContentController::init(CContentController::AppMode mode, QCoreApplication* app, QObject* parent)
 {

@@ -53,6 +53,9 @@ public:
     static CBase* m_currentPage;
 
     static void prepare(QCoreApplication* app, CContentController::AppMode mode);
+    // The programs' version, which prepare gives the application and every saved project keeps
+    // as the format it was written in.
+    static QString version();
     static int init(CContentController::AppMode mode, QCoreApplication* app, QObject* parent);
     static QString getErrorText(CContentController::InitCodes code);
     static void setView(QQuickView* view);
