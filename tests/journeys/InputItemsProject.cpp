@@ -33,8 +33,7 @@ const QString clip = QStringLiteral("clip.ogv");
 const QString tone = QStringLiteral("tone.ogg");
 const QString database = QStringLiteral("people.sqlite");
 
-// The controls are drawn in the Default style of Qt Quick Controls, whose slider fills its groove
-// in green up to the handle; the page colours keep clear of it.
+// The colours are spread over twenty pages: the rows below and the last page.
 constexpr int pageCount = 20;
 
 // Neighbouring pages differ in brightness, pages two apart in hue: no two colours come within

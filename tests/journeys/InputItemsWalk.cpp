@@ -102,11 +102,14 @@ void InputItemsWalk::walk(const InputItemsProject& project)
         if (QTest::currentTestFailed())
             return;
 
-        Hand::shot(shotName(i, page, QStringLiteral("ready")));
+        // Kept only when the page does not turn: writing every screenshot would slow the walk.
+        const QImage ready = Hand::grab();
         Hand::click(m_program.look(m_application).named(QStringLiteral("item"), page.view));
         const QColor next = i + 1 < pages.size() ? pages.at(i + 1).background : project.endColour();
-        QVERIFY2(pageShows(next, shotName(i, page, QStringLiteral("not-turned"))),
-                 qPrintable(QStringLiteral("a click on the %1 turns the page").arg(page.name)));
+        if (!pageShows(next, shotName(i, page, QStringLiteral("not-turned")))) {
+            Hand::keep(ready, shotName(i, page, QStringLiteral("ready")));
+            QFAIL(qPrintable(QStringLiteral("a click on the %1 does not turn the page").arg(page.name)));
+        }
         m_timings << QStringLiteral("%1 %2 ms").arg(page.name).arg(clock.restart());
     }
 }
