@@ -1,4 +1,5 @@
 #include "CEditor.h"
+#include "EditorLogging.h"
 
 #include "ui_CEditor.h"
 
@@ -345,6 +346,9 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     // Editor settings, not document data: written directly, with no undo entry.
     const int mobileCompatibleIndex = 1;
     const int scaleIndex = 2;
+    // The zoom setting holds the spin box's percent: it starts at what the spin box shows, so that
+    // binding never shows the spin box a value outside its range.
+    m_properties->setScale(CEditorProperties::ScaleMode(ui->spinBoxScale->value()));
     const std::pair<QObject*, int> settingControls[] = {{ui->spinBoxScale, scaleIndex},
                                                        {ui->actionMobile_compatible, mobileCompatibleIndex}};
     for (const auto& [control, index] : settingControls) {
@@ -513,13 +517,13 @@ void CEditor::installEvents()
     connect(ui->actionSave, &QAction::triggered, this, &CEditor::saveMagazine);
     connect(ui->actionSaveAs, &QAction::triggered, this, &CEditor::saveAsMagazine);
     connect(ui->actionTemplates, &QAction::triggered, this, &CEditor::showTemplatesWizard);
-    connect(ui->actionRun, &QAction::triggered, this, &CEditor::on_commandLinkButtonPlay_clicked);
+    connect(ui->actionRun, &QAction::triggered, this, &CEditor::startPreview);
     connect(&m_previewProcess, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             viewWarning(tr("The preview player could not be started."),
                         m_previewProcess.program() + QLatin1Char('\n') + m_previewProcess.errorString());
     });
-    connect(ui->actionAddDevice, &QAction::triggered, this, &CEditor::on_addDevice_clicked);
+    connect(ui->actionAddDevice, &QAction::triggered, this, &CEditor::addDevice);
     connect(ui->actionExport_to_mobile, &QAction::triggered, this, &CEditor::exportMagazineToMobile);
     connect(ui->actionExport_to_windows, &QAction::triggered, this, &CEditor::exportMagazineWindows);
     connect(ui->actionExport_to_mac, &QAction::triggered, this, &CEditor::exportMagazineMac);
@@ -724,7 +728,7 @@ void CEditor::connectWidgetActions()
         {"actionDate", &CEditor::on_pushButtonBlockVarDate_clicked},
         {"actionArray", &CEditor::on_pushButtonBlockVarArray_clicked},
         {"actionTimer", &CEditor::on_pushButtonBlockVarTimer_clicked},
-        {"actionPdf_Viewer", &CEditor::on_pushButtonBlockPdfViewer_clicked},
+        {"actionPdf_Viewer", &CEditor::addPdfViewerBlock},
         {"actionConvert_to_images", &CEditor::on_pushButtonBlockPDF_clicked},
         {"actionButton", &CEditor::on_pushButtonBlockControlsButton_clicked},
         {"actionTextField", &CEditor::on_pushButtonBlockControlsTextField_clicked},
@@ -962,7 +966,7 @@ void CEditor::whenSavedForDevice(bool ok)
         m_networkExporter->sendMsg(m_projectFileName, action);
 }
 
-void CEditor::on_addDevice_clicked()
+void CEditor::addDevice()
 {
     const auto link = [](const QUrl& url, const QString& text) {
         if (!CServiceAddress::isAcceptable(url))
@@ -1007,7 +1011,7 @@ void CEditor::exportMagazineMac()
 
 void CEditor::exportMagazine()
 {
-    qDebug() << Q_FUNC_INFO << m_actionOnSaved;
+    qCDebug(lcEditorWindow) << Q_FUNC_INFO << m_actionOnSaved;
     const bool started = m_undoStack->isClean() && !m_projectFileName.isEmpty() ? saveCachePackage(m_projectFileName)
                                                                                  : saveMagazine();
     // A declined or refused save leaves no export waiting for a later, unrelated one.
@@ -1186,7 +1190,7 @@ void CEditor::showHelpUrl(const QString& url)
 void CEditor::execCommand(CUndoCommand* command)
 {
     if (!command) {
-        qDebug("Error: execCommand(null)");
+        qCDebug(lcEditorWindow, "Error: execCommand(null)");
         return;
     }
     const bool disabledOnEntry = m_scriptingDisabled;
@@ -1715,7 +1719,7 @@ void CEditor::makeUndoSelection(int commandIdx)
 
 void CEditor::doDelayedSelection(QString path)
 {
-    qDebug() << "void CEditor::doDelayedSelection(const QString &)" << path;
+    qCDebug(lcEditorWindow) << "void CEditor::doDelayedSelection(const QString &)" << path;
     m_pendingPath = path;
     m_delayedSelectionTimer->start();
     m_magazine->setEditorWidth(ui->scrollAreaQuick->width());
@@ -1781,7 +1785,7 @@ void CEditor::updateControllerCurrentPage()
     m_displayedPageId = id;
     m_contentModel->setBoldBaseId(id);
     if (!page) {
-        qDebug() << "void CEditor::updateControllerCurrentPage()" << "warning: no page";
+        qCDebug(lcEditorWindow) << "void CEditor::updateControllerCurrentPage()" << "warning: no page";
         return;
     }
     // Whole path parts: with page "1" displayed, an item of page "10" is not on it.
@@ -2264,7 +2268,6 @@ QUILLORA_WIDGET_SLOT(ControlsListView, 14, "ListView")
 QUILLORA_WIDGET_SLOT(ControlsMessageBox, 14, "MessageBox")
 QUILLORA_WIDGET_SLOT(Calendar, 15, "")
 QUILLORA_WIDGET_SLOT(Record, 16, "")
-QUILLORA_WIDGET_SLOT(PdfViewer, 18, "")
 QUILLORA_WIDGET_SLOT(HttpRequest, 19, "")
 QUILLORA_WIDGET_SLOT(VarString, 20, "")
 QUILLORA_WIDGET_SLOT(VarNumber, 21, "")
@@ -2273,6 +2276,9 @@ QUILLORA_WIDGET_SLOT(VarDate, 23, "")
 QUILLORA_WIDGET_SLOT(VarArray, 24, "")
 QUILLORA_WIDGET_SLOT(VarTimer, 25, "")
 QUILLORA_WIDGET_SLOT(Purchase, 26, "")
+// No button of the form is named for it, so its slot has a name of its own.
+void CEditor::addPdfViewerBlock() { addBlock(CBlock::DelegatePdfViewer, QString()); }
+
 #undef QUILLORA_WIDGET_SLOT
 
 // ---- delete and move ----
@@ -2870,11 +2876,11 @@ void CEditor::arrange()
             setPageLayout(row.layout);
             resize = row.resize;
             if (row.layout == CEnums::PageLayoutRandom && resize)
-                qDebug() << "actionPageLayoutRandom_resize" << true;
+                qCDebug(lcEditorWindow) << "actionPageLayoutRandom_resize" << true;
             break;
         }
     }
-    qDebug() << "void CEditor::arrange()" << resize;
+    qCDebug(lcEditorWindow) << "void CEditor::arrange()" << resize;
     updatePageLayout(resize);
 }
 
@@ -2893,7 +2899,7 @@ void CEditor::updatePageLayout() { updatePageLayout(false); }
 
 void CEditor::updatePageLayout(bool resize)
 {
-    qDebug() << "void CEditor::updatePageLayout(bool)" << resize;
+    qCDebug(lcEditorWindow) << "void CEditor::updatePageLayout(bool)" << resize;
     const CEnums::PageLayout layout = m_properties->pageLayout();
     if (m_selectedPaths.size() == 1) {
         CBase* base = m_contentModel->baseByPath(m_selectedPaths.constFirst());
@@ -3031,7 +3037,7 @@ void CEditor::setSnapshot()
 
 void CEditor::setShowDevice(bool newShowDevice)
 {
-    qDebug() << Q_FUNC_INFO << newShowDevice;
+    qCDebug(lcEditorWindow) << Q_FUNC_INFO << newShowDevice;
     m_properties->setDeviceImage(newShowDevice);
 }
 

@@ -321,10 +321,10 @@ public slots:
     void addNewDeviceAction(QString device);
     void deleteDeviceAction(QAction* action);
     void previewDevice();
-    void on_addDevice_clicked();
+    void addDevice();
 
     // Preview in the player, and the emulated device and orientation of the live view.
-    void on_commandLinkButtonPlay_clicked();
+    void startPreview();
     // Store and emit on every call, changed or not.
     void setPreviewWidth(int newPreviewWidth);
     void setPreviewHeight(int newPreviewHeight);
@@ -499,7 +499,7 @@ public slots:
     void on_pushButtonBlockTable_clicked();
     void on_pushButtonBlockCalendar_clicked();
     void on_pushButtonBlockRecord_clicked();
-    void on_pushButtonBlockPdfViewer_clicked();
+    void addPdfViewerBlock();
     void on_pushButtonBlockHttpRequest_clicked();
     void on_pushButtonBlockPurchase_clicked();
     // A new component block (kind 17), the "Create new..." entry of the components menu.

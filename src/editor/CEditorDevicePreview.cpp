@@ -82,7 +82,7 @@ const char* const deviceChosenStyle =
 
 // ---- preview in the player ----
 
-void CEditor::on_commandLinkButtonPlay_clicked()
+void CEditor::startPreview()
 {
     // The player opens the model file that the save writes into the cache folder.
     if (m_undoStack->isClean() && !m_projectFileName.isEmpty())

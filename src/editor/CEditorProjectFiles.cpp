@@ -3,6 +3,7 @@
 // controller's progress. Kept apart from CEditor.cpp, which holds the editing roads.
 
 #include "CEditor.h"
+#include "EditorLogging.h"
 
 #include "ui_CEditor.h"
 
@@ -737,7 +738,7 @@ void CEditor::setWindowsVideoBackend()
     }
     const QByteArray variable = qgetenv("QT_MULTIMEDIA_PREFERRED_PLUGINS");
     const QString current = variable.startsWith('w') ? QStringLiteral("Wmf") : QStringLiteral("DirectShow");
-    qDebug() << Q_FUNC_INFO << variable << variable.startsWith('w') << variable.startsWith('d');
+    qCDebug(lcEditorWindow) << Q_FUNC_INFO << variable << variable.startsWith('w') << variable.startsWith('d');
     // DXVA and D3D11 switch at once; the plugin choice needs a new start.
     if (chosen != current && (chosen == QLatin1String("Wmf") || chosen == QLatin1String("DirectShow"))) {
         QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(),

@@ -3,6 +3,7 @@
 // components are fetched.
 
 #include "CEditor.h"
+#include "EditorLogging.h"
 
 #include "ui_CEditor.h"
 
@@ -78,7 +79,7 @@ void CEditor::whenUpdateInfoReceived(QString version)
     if (fields.at(2) != settings.value(QLatin1String(customVersionKey)).toString()) {
         const QString components = CServiceAddress::base(QStringLiteral("components"));
         if (components.isEmpty()) {
-            qInfo() << "No usable components address is configured; the component list is not fetched";
+            qCInfo(lcEditorWindow) << "No usable components address is configured; the component list is not fetched";
         } else {
             m_componentsDownloader = new CDownloadManager(this);
             m_componentsDownloader->setMultiTask(true);

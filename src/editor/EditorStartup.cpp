@@ -41,7 +41,6 @@ QString EditorStartup::applicationStyleSheet()
         "{ image: url(:/resources/designer/tree/tree_right.svg); }\n"
         "QTreeView::branch:open:has-children:!has-siblings, QTreeView::branch:open:has-children:has-siblings "
         "{ image: url(:/resources/designer/tree/tree_down.svg); }\n"
-        "QTreeView QHeaderView { display:none; }\n"
         "QTreeView QHeaderView:section { padding: 6px; }\n"
         "QTreeView::indicator:checked { image: url(':/resources/designer/eye-outline.svg'); }\n"
         "QTreeView::indicator:unchecked { image: url(':/resources/designer/eye-outline-off.svg'); }\n"

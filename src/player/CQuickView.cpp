@@ -1,12 +1,15 @@
 #include "CQuickView.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
 #include <QScreen>
+
+// The player's own lines, off by default: QT_LOGGING_RULES="quillora.player.info=true".
+Q_LOGGING_CATEGORY(lcPlayer, "quillora.player", QtWarningMsg)
 
 CQuickView::CQuickView(QQmlEngine* engine, QWindow* parent) : QQuickView(engine, parent)
 {
     connect(this, &QWindow::screenChanged, this, &CQuickView::on_screenChanged);
-    qInfo() << "CNetWorkImporter started";
+    qCInfo(lcPlayer) << "CNetWorkImporter started";
     on_screenChanged(screen());
 }
 

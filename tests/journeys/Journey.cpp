@@ -236,11 +236,10 @@ QString JourneyProgram::console() const
 QStringList JourneyProgram::unexpectedLines(const QList<QRegularExpression>& expected) const
 {
     static const QRegularExpression qmlError(QStringLiteral("TypeError|ReferenceError"));
-    static const QRegularExpression serious(QStringLiteral("^(warning|critical|fatal) "));
     QStringList found;
     const QStringList lines = console().split(QLatin1Char('\n'));
     for (const QString& line : lines) {
-        if (!qmlError.match(line).hasMatch() && !serious.match(line).hasMatch())
+        if (line.trimmed().isEmpty())
             continue;
         bool listed = false;
         for (const QRegularExpression& pattern : expected)

@@ -86,7 +86,8 @@ public:
                                int timeoutMs = 30000);
 
     // The console so far, and the lines of it that a journey must not see: QML TypeErrors and
-    // ReferenceErrors, and warning, critical and fatal lines that match none of `expected`.
+    // ReferenceErrors, and every other line that matches none of `expected`. At the default
+    // logging rules the programs print nothing of their own.
     QString console() const;
     QStringList unexpectedLines(const QList<QRegularExpression>& expected = {}) const;
 

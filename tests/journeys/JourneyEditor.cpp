@@ -161,11 +161,11 @@ ScreenEntry JourneyEditor::waitForEntry(const std::function<bool(const ScreenEnt
 
 QList<QRegularExpression> editorKnownLines()
 {
-    // Quieting these is work of its own; a journey fails on any other warning.
+    // Lines of the machine, not of the programs; a journey fails on any other line.
     return {
-        QRegularExpression(QStringLiteral("connectSlotsByName: No matching signal")),
-        QRegularExpression(QStringLiteral("is outside the range of")),
-        QRegularExpression(QStringLiteral("Unknown property display")),
+        // The test machine has no sound card: the sound libraries say so on their own.
+        QRegularExpression(QStringLiteral("^ALSA lib ")),
+        QRegularExpression(QStringLiteral("^AL lib: \\(EE\\) ")),
         // The X server's word on a window that Qt asked about as it closed.
         QRegularExpression(QStringLiteral("^warning qt.qpa.xcb: QXcbConnection: XCB error: 3 \\(BadWindow\\)")),
         // The test machine runs no sound server: the media pipeline of a video or sound in play

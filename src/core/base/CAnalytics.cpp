@@ -1,8 +1,8 @@
 #include "CAnalytics.h"
+#include "CoreLogging.h"
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcAnalytics, "core.analytics")
 
 void CAnalytics::sendEvent(const QString& category, const QString& action, const QString& label, int value)
 {

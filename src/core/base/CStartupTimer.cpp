@@ -1,4 +1,5 @@
 #include "CStartupTimer.h"
+#include "CoreLogging.h"
 
 #include <QDebug>
 
@@ -23,5 +24,5 @@ void CStartupTimer::start() { m_timer.start(); }
 void CStartupTimer::checkpoint(const QString& text)
 {
     const qint64 elapsed = m_timer.isValid() ? m_timer.elapsed() : 0;
-    qDebug().noquote() << QStringLiteral("Startup %1 ms: %2").arg(elapsed).arg(text);
+    qCDebug(lcStartup).noquote() << QStringLiteral("Startup %1 ms: %2").arg(elapsed).arg(text);
 }

@@ -1,4 +1,5 @@
 #include "CSqlActionsProcessor.h"
+#include "CoreLogging.h"
 
 #include "CAppPaths.h"
 #include "CBase.h"
@@ -83,7 +84,7 @@ void CSqlActionsProcessor::registerDatabase(DatabaseInfo& info, CBase* object)
         return;
     }
     info.sourceIsFolder = !info.sourcePath.isEmpty() && QFileInfo(info.sourcePath).isDir();
-    qDebug() << "CSqlActionsProcessor: register database" << info.cachedFile << "for"
+    qCDebug(lcDatabase) << "CSqlActionsProcessor: register database" << info.cachedFile << "for"
              << (object ? QStringLiteral("object %1").arg(object->id()) : QStringLiteral("no object"));
     if (CDatabasesModel* model = databasesModel())
         model->registerDatabase(info);

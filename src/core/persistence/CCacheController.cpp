@@ -1,4 +1,5 @@
 #include "CCacheController.h"
+#include "CoreLogging.h"
 
 #include "CAppPaths.h"
 #include "CSqlActionsProcessor.h"
@@ -10,7 +11,6 @@
 #include <QtConcurrent>
 #include <climits>
 
-Q_LOGGING_CATEGORY(lcCache, "core.cache")
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "CCacheJobs.h"
+#include "CoreLogging.h"
 
 #include "CAppPaths.h"
 #include "CModelReader.h"
@@ -13,7 +14,6 @@
 #include <QSaveFile>
 #include <QSet>
 
-Q_LOGGING_CATEGORY(lcCacheJobs, "core.cache")
 
 namespace {
 
@@ -168,7 +168,7 @@ CCacheJobs::Plan CCacheJobs::planImport(const QString& source, const QStringList
     for (const QString& name : names) {
         const QString problem = CPackageArchive::entryProblem(name, false);
         if (!problem.isEmpty() || !CPackageArchive::isPackedName(name))
-            qCWarning(lcCacheJobs) << "import: refused name" << name << problem;
+            qCWarning(lcCache) << "import: refused name" << name << problem;
         else if (!wanted.contains(name))
             wanted.append(name);
     }
@@ -183,7 +183,7 @@ CCacheJobs::Plan CCacheJobs::planImport(const QString& source, const QStringList
             const QString path = CAppPaths::resolveIn(folder, name);
             const QFileInfo info(path);
             if (path.isEmpty() || info.isSymLink() || !info.exists()) {
-                qCWarning(lcCacheJobs) << "import: no file" << name << "beside" << source;
+                qCWarning(lcCache) << "import: no file" << name << "beside" << source;
                 continue;
             }
             if (info.isFile()) {
@@ -215,7 +215,7 @@ CCacheJobs::Plan CCacheJobs::planImport(const QString& source, const QStringList
         }
         for (const QString& name : qAsConst(wanted)) {
             if (!found.contains(name))
-                qCWarning(lcCacheJobs) << "import: no member" << name << "in" << source;
+                qCWarning(lcCache) << "import: no member" << name << "in" << source;
         }
     }
     for (const CPackageArchive::Member& member : qAsConst(plan.members))
@@ -236,7 +236,7 @@ CCacheJobs::Result CCacheJobs::cleanup(const QString& cacheFolder, const CPackag
     if (control.aborted())
         return failed(tr("Aborted"));
     if (!failures.isEmpty()) {
-        qCWarning(lcCacheJobs) << "clean-up could not remove" << failures;
+        qCWarning(lcCache) << "clean-up could not remove" << failures;
         return failed(tr("Some files of the cache could not be removed: %1")
                           .arg(QStringList(failures.mid(0, 5)).join(QStringLiteral(", "))));
     }
@@ -318,7 +318,7 @@ CCacheJobs::Result CCacheJobs::import(const QString& source, const QList<CPackag
         const QString from = CAppPaths::resolveIn(folder, member.name);
         const QString to = CAppPaths::resolveIn(cacheFolder, member.name);
         if (from.isEmpty() || to.isEmpty()) {
-            qCWarning(lcCacheJobs) << "import: refused name" << member.name;
+            qCWarning(lcCache) << "import: refused name" << member.name;
             continue;
         }
         if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())

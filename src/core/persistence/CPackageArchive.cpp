@@ -1,4 +1,5 @@
 #include "CPackageArchive.h"
+#include "CoreLogging.h"
 
 #include "CAppPaths.h"
 
@@ -20,7 +21,6 @@
 #include <quazipfileinfo.h>
 #include <quazipnewinfo.h>
 
-Q_LOGGING_CATEGORY(lcPackage, "core.package")
 
 namespace {
 

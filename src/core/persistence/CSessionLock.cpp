@@ -1,9 +1,9 @@
 #include "CSessionLock.h"
+#include "CoreLogging.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcSessionLock, "core.sessionlock")
 
 CSessionLock::CSessionLock(const QString& path) : m_lock(path), m_path(path)
 {

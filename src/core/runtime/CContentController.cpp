@@ -1,4 +1,5 @@
 #include "CContentController.h"
+#include "CoreLogging.h"
 
 #include "CUserQmlContext.h"
 
@@ -34,7 +35,6 @@
 #include <QQuickView>
 #include <QSettings>
 
-Q_LOGGING_CATEGORY(lcController, "core.controller")
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "CQmlObjectProxy.h"
+#include "CoreLogging.h"
 
 #include "CBase.h"
 #include "CBlock.h"
@@ -14,7 +15,6 @@
 #include <QMetaProperty>
 #include <QQmlEngine>
 
-Q_LOGGING_CATEGORY(lcProxy, "core.qml.proxy")
 
 namespace {
 

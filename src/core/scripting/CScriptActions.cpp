@@ -1,4 +1,5 @@
 #include "CScriptActions.h"
+#include "CoreLogging.h"
 
 #include "CBase.h"
 #include "CEnums.h"
@@ -36,7 +37,6 @@
 #include <QMetaObject>
 #include <cmath>
 
-Q_LOGGING_CATEGORY(lcScript, "core.script")
 
 namespace {
 const QString kAnimationSuffix = QStringLiteral("WithAnimation");

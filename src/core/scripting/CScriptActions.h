@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CoreLogging.h"
 #include "CoreExport.h"
 
 #include <QHash>
@@ -12,7 +13,6 @@ class CBase;
 class CGeneratedClass;
 class CScriptEngine;
 
-Q_DECLARE_LOGGING_CATEGORY(lcScript)
 
 // The runtime's action dispatcher. Every generated adaptor invokable forwards its name and
 // arguments here; the implemented actions are handlers in a table keyed by the adaptor's scope

@@ -1,4 +1,5 @@
 #include "CCreateItemCommand.h"
+#include "EditorLogging.h"
 
 #include "CBlockGroup.h"
 #include "CBlockProcessor.h"
@@ -10,7 +11,6 @@
 
 #include <QSet>
 
-Q_LOGGING_CATEGORY(s_categoryCreateItem, "editor.commands.createItem", QtWarningMsg)
 
 namespace {
 
@@ -75,7 +75,7 @@ CCreateItemCommand::~CCreateItemCommand()
 
 CCreateItemCommand* CCreateItemCommand::addPage(CBase* base, CUndoCommand* parent)
 {
-    qCDebug(s_categoryCreateItem).nospace() << "addPage(base = " << base << ", parent = " << parent << ")";
+    qCDebug(lcEditorCommands).nospace() << "addPage(base = " << base << ", parent = " << parent << ")";
     // A page item stands for the page that holds it.
     CBase* holder = base;
     while (holder && holder->canStandFor(CEnums::ObjectTypeGroupOrBlock))
@@ -85,7 +85,7 @@ CCreateItemCommand* CCreateItemCommand::addPage(CBase* base, CUndoCommand* paren
 
 CCreateItemCommand* CCreateItemCommand::addPage(const QString& parentPath, CUndoCommand* parent)
 {
-    qCDebug(s_categoryCreateItem).nospace() << "addPage(parentPath = " << parentPath << ", parent = " << parent
+    qCDebug(lcEditorCommands).nospace() << "addPage(parentPath = " << parentPath << ", parent = " << parent
                                             << ")";
     const CEditorContentModel* contentModel = model();
     CProject* project = contentModel ? contentModel->project() : nullptr;
@@ -119,7 +119,7 @@ CCreateItemCommand* CCreateItemCommand::addItem(const CBase* container, int inde
 CCreateItemCommand* CCreateItemCommand::addBlock(const CBase* container, int index, CBlock::DelegateEnum kind,
                                                  CUndoCommand* parent)
 {
-    qCDebug(s_categoryCreateItem).nospace() << "addBlock(parent = " << container << ", index = " << index
+    qCDebug(lcEditorCommands).nospace() << "addBlock(parent = " << container << ", index = " << index
                                             << ", type = " << int(kind) << ", parent = " << parent << ")";
     if (!isItemsContainer(container))
         return nullptr;
@@ -134,7 +134,7 @@ CCreateItemCommand* CCreateItemCommand::addBlock(const CBase* container, int ind
 
 CCreateItemCommand* CCreateItemCommand::addBlockGroup(const CBase* container, int index, CUndoCommand* parent)
 {
-    qCDebug(s_categoryCreateItem).nospace() << "addBlockGroup(parent = " << container << ", index = " << index
+    qCDebug(lcEditorCommands).nospace() << "addBlockGroup(parent = " << container << ", index = " << index
                                             << ", parent = " << parent << ")";
     if (!isItemsContainer(container))
         return nullptr;
@@ -190,7 +190,7 @@ CCreateItemCommand* CCreateItemCommand::addBlockGroupWithItems(const CBase* cont
 
 CCreateItemCommand* CCreateItemCommand::replacePage(CPage* page, const CPage* sourcePage, CUndoCommand* parent)
 {
-    qCDebug(s_categoryCreateItem).nospace() << "replacePage(pageToBeReplaced = " << page
+    qCDebug(lcEditorCommands).nospace() << "replacePage(pageToBeReplaced = " << page
                                             << ", sourcePage = " << sourcePage << ", parent = " << parent << ")";
     if (!page || !sourcePage)
         return nullptr;
@@ -291,7 +291,7 @@ void CCreateItemCommand::ungroupItems(CBase* group)
 
 void CCreateItemCommand::redoImplementation()
 {
-    qCDebug(s_categoryCreateItem) << "redoImplementation()" << id();
+    qCDebug(lcEditorCommands) << "redoImplementation()" << id();
     CEditorContentModel* contentModel = model();
     if (!contentModel)
         return;
@@ -321,7 +321,7 @@ void CCreateItemCommand::redoImplementation()
 
 void CCreateItemCommand::undoImplementation()
 {
-    qCDebug(s_categoryCreateItem) << "undoImplementation()" << id();
+    qCDebug(lcEditorCommands) << "undoImplementation()" << id();
     CEditorContentModel* contentModel = model();
     if (!contentModel)
         return;
@@ -346,7 +346,7 @@ void CCreateItemCommand::undoImplementation()
         ungroupItems(group);
         // Grouped items that did not go back stay in the group, and the group stays with them.
         if (group->childCount() > 0) {
-            qCWarning(s_categoryCreateItem) << "undoImplementation(): the grouped items could not be moved back";
+            qCWarning(lcEditorCommands) << "undoImplementation(): the grouped items could not be moved back";
             return;
         }
     }

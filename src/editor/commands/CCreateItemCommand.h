@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditorLogging.h"
 #include "CBlock.h"
 #include "CUpdatePageLayoutCommand.h"
 
@@ -13,7 +14,6 @@ class CBlockGroup;
 class CPage;
 class CPageItem;
 
-Q_DECLARE_LOGGING_CATEGORY(s_categoryCreateItem)
 
 // Makes a new object in one undo step: a page (id 8), a block (10), an empty group or a group
 // around items, which then move into it (11); or replaces a page's content (9). Each redo

@@ -1,4 +1,5 @@
 #include "CDatabaseModelCommand.h"
+#include "EditorLogging.h"
 
 #include "CDatabasesModel.h"
 
@@ -89,7 +90,7 @@ void CDatabaseModelCommand::redoImplementation()
     }
     const QList<CSqlActionsProcessor::DatabaseInfo> records = CSqlActionsProcessor::m_instance->databases();
     if (m_row < 0 || m_row >= records.size()) {
-        qDebug() << Q_FUNC_INFO << "No database at row" << m_row;
+        qCDebug(lcEditorCommands) << Q_FUNC_INFO << "No database at row" << m_row;
         return;
     }
     m_saved = records.at(m_row);

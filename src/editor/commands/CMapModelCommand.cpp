@@ -1,4 +1,5 @@
 #include "CMapModelCommand.h"
+#include "EditorLogging.h"
 
 #include "CBlock.h"
 #include "CBlockProcessor.h"
@@ -111,12 +112,12 @@ CGenericMapModel* CMapModelCommand::model(const char* where) const
 {
     CBlock* block = getBlock();
     if (!block) {
-        qDebug() << where << "Not a block";
+        qCDebug(lcEditorCommands) << where << "Not a block";
         return nullptr;
     }
     CGenericMapModel* map = block->processor() ? block->processor()->mapModel() : nullptr;
     if (!map)
-        qDebug() << where << "Not a map";
+        qCDebug(lcEditorCommands) << where << "Not a map";
     return map;
 }
 
@@ -164,7 +165,7 @@ void CMapModelCommand::redoImplementation()
     m_saved.clear();
     m_applied = false;
     if (!indexesFit(map, false)) {
-        qDebug() << Q_FUNC_INFO << "Index outside the points" << m_path << m_kind << m_index << m_ids;
+        qCDebug(lcEditorCommands) << Q_FUNC_INFO << "Index outside the points" << m_path << m_kind << m_index << m_ids;
         return;
     }
     switch (m_kind) {
@@ -214,11 +215,11 @@ void CMapModelCommand::undoImplementation()
     if (!map)
         return;
     if (!m_applied) {
-        qDebug() << Q_FUNC_INFO << "The last redo changed nothing" << m_path << m_kind;
+        qCDebug(lcEditorCommands) << Q_FUNC_INFO << "The last redo changed nothing" << m_path << m_kind;
         return;
     }
     if (m_kind != MoveRows && !indexesFit(map, true)) {
-        qDebug() << Q_FUNC_INFO << "Index outside the points" << m_path << m_kind << m_index << m_ids;
+        qCDebug(lcEditorCommands) << Q_FUNC_INFO << "Index outside the points" << m_path << m_kind << m_index << m_ids;
         return;
     }
     switch (m_kind) {
@@ -244,7 +245,7 @@ void CMapModelCommand::undoImplementation()
         const int to = forward ? m_index : m_index + m_count;
         const int count = map->count();
         if (from < 0 || from + m_count > count || to < 0 || to > count) {
-            qDebug() << Q_FUNC_INFO << "Index outside the points" << m_path << m_kind << m_index;
+            qCDebug(lcEditorCommands) << Q_FUNC_INFO << "Index outside the points" << m_path << m_kind << m_index;
             return;
         }
         map->moveRows(QModelIndex(), from, m_count, QModelIndex(), to);

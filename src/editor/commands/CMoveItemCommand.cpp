@@ -1,4 +1,5 @@
 #include "CMoveItemCommand.h"
+#include "EditorLogging.h"
 
 #include "CBase.h"
 #include "CEditorContentModel.h"
@@ -77,7 +78,7 @@ CMoveItemCommand* CMoveItemCommand::moveBases(const QStringList& paths, const QS
     for (const CBase* above = destination; above && !refused; above = above->parentBase())
         refused = moving.contains(above);
     if (refused) {
-        qDebug() << "static CMoveItemCommand *CMoveItemCommand::moveBases(const QStringList &, const QString &, int, "
+        qCDebug(lcEditorCommands) << "static CMoveItemCommand *CMoveItemCommand::moveBases(const QStringList &, const QString &, int, "
                     "CUndoCommand *)"
                  << "No dest base or dest base can not accept this time of items";
         return nullptr;

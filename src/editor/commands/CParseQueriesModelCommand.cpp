@@ -1,4 +1,5 @@
 #include "CParseQueriesModelCommand.h"
+#include "EditorLogging.h"
 
 #include "CParseQueriesModel.h"
 #include "CProject.h"
@@ -90,7 +91,7 @@ void CParseQueriesModelCommand::redoImplementation()
         break;
     case Remove:
         if (m_row < 0 || m_row >= queries->rowCount()) {
-            qDebug() << Q_FUNC_INFO << "No query at row" << m_row;
+            qCDebug(lcEditorCommands) << Q_FUNC_INFO << "No query at row" << m_row;
             return;
         }
         m_query = queries->queryAt(m_row);

@@ -1,4 +1,5 @@
 #include "CScriptUndoCommand.h"
+#include "EditorLogging.h"
 
 #include "CBase.h"
 #include "CIntrospection.h"
@@ -54,16 +55,9 @@ CBase* getBaseForScript(const CScriptEntry* entry)
     return baseWithId(entry->source().id());
 }
 
-QLoggingCategory& CScriptUndoCommand::logCategory()
-{
-    static QLoggingCategory category("editor.scripting.undo");
-    return category;
-}
-
 CScriptUndoCommand::CScriptUndoCommand(const QString& basePath, CUndoCommand* parent)
     : CUndoCommand(parent), m_basePath(basePath)
 {
-    logCategory().setEnabled(QtDebugMsg, true);
 }
 
 CScriptUndoCommand::~CScriptUndoCommand() = default;
@@ -92,7 +86,7 @@ CScriptUndoCommand* CScriptUndoCommand::updateEntry(const CScriptEntry* oldEntry
     CBase* newHolder = getBaseForScript(newEntry);
     CBase* oldHolder = getBaseForScript(oldEntry);
     if (!newHolder || !oldHolder) {
-        qCWarning(logCategory) << "updateEntry: unable to resolve base" << sourceText(newEntry) << newHolder
+        qCWarning(lcEditorCommands) << "updateEntry: unable to resolve base" << sourceText(newEntry) << newHolder
                                  << "|" << sourceText(oldEntry) << oldHolder;
         return nullptr;
     }
@@ -123,7 +117,7 @@ CBase* CScriptUndoCommand::sourceBaseForEntry(const CScriptEntry* entry, const Q
 
 void CScriptUndoCommand::trace(const char* step) const
 {
-    qCDebug(logCategory) << step << m_basePath << static_cast<const void*>(m_newEntry.get())
+    qCDebug(lcEditorCommands) << step << m_basePath << static_cast<const void*>(m_newEntry.get())
                            << static_cast<const void*>(m_oldEntry.get());
 }
 

@@ -38,7 +38,6 @@ public:
     static CBase* sourceBaseForEntry(const CScriptEntry* entry, const QString& path);
 
     // "editor.scripting.undo": one category for the whole process.
-    static QLoggingCategory& logCategory();
 
     const CScriptEntry* newEntry() const { return m_newEntry.get(); }
     const CScriptEntry* oldEntry() const { return m_oldEntry.get(); }

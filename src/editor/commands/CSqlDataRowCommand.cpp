@@ -1,4 +1,5 @@
 #include "CSqlDataRowCommand.h"
+#include "EditorLogging.h"
 
 #include "CFieldNames.h"
 #include "CSqlDataTable.h"
@@ -70,7 +71,7 @@ bool CSqlDataRowCommand::insertRecord()
     if (m_saved.isEmpty()) {
         // The first insertion: an empty row, whose "_id" the command keeps.
         if (!query.exec(QStringLiteral("INSERT INTO data DEFAULT VALUES"))) {
-            qDebug() << "void CSqlDataRowCommand::updateDatabase(bool)" << "Can't addRow"
+            qCDebug(lcEditorCommands) << "void CSqlDataRowCommand::updateDatabase(bool)" << "Can't addRow"
                      << "INSERT INTO data DEFAULT VALUES" << query.lastError().text();
             m_void = true;
             return false;

@@ -1,4 +1,5 @@
 #include "CContentModel.h"
+#include "EditorLogging.h"
 
 #include "CBase.h"
 #include "CBlock.h"
@@ -48,7 +49,7 @@ void CContentModel::setDefaultFont(const QFont& font)
 
 void CContentModel::setBoldBaseId(quint32 id)
 {
-    qDebug() << "void CContentModel::setBoldBaseId(quint32)" << id;
+    qCDebug(lcEditorContentTree) << "void CContentModel::setBoldBaseId(quint32)" << id;
     if (id == m_boldBaseId)
         return;
     const quint32 old = m_boldBaseId;

@@ -1,4 +1,5 @@
 #include "CEditorContentModel.h"
+#include "EditorLogging.h"
 
 #include "CAddRemoveItemCommand.h"
 #include "CBasePropertyCommand.h"
@@ -20,7 +21,6 @@
 #include <QMimeData>
 #include <QSet>
 
-Q_LOGGING_CATEGORY(contentModelRw, "editor.contentmodel.rw", QtWarningMsg)
 
 CEditorContentModel* CEditorContentModel::m_editableInstance = nullptr;
 
@@ -50,7 +50,7 @@ CEditorContentModel::CEditorContentModel(QObject* parent, bool sharedInstance) :
     ItemModelExtensions::setCapabilities(ItemModelExtensions::getCapabilities(this)
                                              | ItemModelExtensions::SetDataTransaction,
                                          this);
-    qCDebug(contentModelRw) << this << ItemModelExtensions::getCapabilitiesList(this);
+    qCDebug(lcEditorContentTree) << this << ItemModelExtensions::getCapabilitiesList(this);
     connect(this, &QAbstractItemModel::modelReset, this, &CEditorContentModel::whenModelReset);
     connect(this, &QAbstractItemModel::rowsInserted, this, &CEditorContentModel::whenRowsAdded);
     const auto idsUnchecked = [this] { m_idsDistinct = false; };
@@ -102,7 +102,7 @@ bool CEditorContentModel::setData(const QModelIndex& index, const QVariant& valu
 void CEditorContentModel::setDataTransactionInProgress(bool value)
 {
     if (value == m_dataTransactionInProgress) {
-        qCWarning(contentModelRw) << "void CEditorContentModel::setDataTransactionInProgress(bool)"
+        qCWarning(lcEditorContentTree) << "void CEditorContentModel::setDataTransactionInProgress(bool)"
                                   << "new value" << (value ? "true" : "false") << "makes no sense";
         return;
     }
@@ -170,7 +170,7 @@ int CEditorContentModel::currentId(const CBase* base) const
         return m_groupsCounter;
     if (type == CEnums::ObjectTypePage)
         return m_pagesCounter;
-    qCWarning(contentModelRw) << "Can't get current id for base of type" << type;
+    qCWarning(lcEditorContentTree) << "Can't get current id for base of type" << type;
     return 0;
 }
 
@@ -335,13 +335,13 @@ bool CEditorContentModel::dropMimeData(const QMimeData* data, Qt::DropAction, in
         return false;
     if (!moved.isEmpty()) {
         if (!IEditor::instance || !IEditor::instance->moveItems(paths, targetPath, targetRow))
-            qDebug() << "Move operation is not valid";
+            qCDebug(lcEditorContentTree) << "Move operation is not valid";
         return false;
     }
     CObjectImporterModule* importer = CObjectImporterModule::instance();
     if (!importer
         || !importer->importBases(payload.value(QStringLiteral("projectPath")).toString(), paths, targetPath, targetRow)) {
-        qDebug() << "CEditorContentModel::dropMimeData(): Unable to import bases from project";
+        qCDebug(lcEditorContentTree) << "CEditorContentModel::dropMimeData(): Unable to import bases from project";
         return false;
     }
     return true;
@@ -367,25 +367,25 @@ bool CEditorContentModel::insertAnnounced(CBase* parent, CBase* base, int row)
 
 CBase* CEditorContentModel::insertItem(const QModelIndex& parent, CBase* base, int row)
 {
-    qCDebug(contentModelRw) << kInsertSignature << parent << base << row;
+    qCDebug(lcEditorContentTree) << kInsertSignature << parent << base << row;
     if (!base) {
-        qCWarning(contentModelRw) << kInsertSignature << "the passed item is null";
+        qCWarning(lcEditorContentTree) << kInsertSignature << "the passed item is null";
         return nullptr;
     }
     if (!parent.isValid() && base->canStandFor(CEnums::ObjectTypeGroupOrBlock)) {
-        qCWarning(contentModelRw) << kInsertSignature << "The object is a PageItem, but its parent is not valid";
+        qCWarning(lcEditorContentTree) << kInsertSignature << "The object is a PageItem, but its parent is not valid";
         return nullptr;
     }
     CBase* parentBase = baseByIndex(parent);
     if (!parentBase) {
-        qCWarning(contentModelRw) << kInsertSignature << "Could not insert item" << base->objectType();
+        qCWarning(lcEditorContentTree) << kInsertSignature << "Could not insert item" << base->objectType();
         return nullptr;
     }
-    qCDebug(contentModelRw) << kInsertSignature << "Insert the Item into" << parentBase->objectType() << "(path"
+    qCDebug(lcEditorContentTree) << kInsertSignature << "Insert the Item into" << parentBase->objectType() << "(path"
                             << parentBase->path() << ", id" << parentBase->id() << ")";
     // The parent decides before any row is announced, so views never see a row that is not there.
     if (!insertAnnounced(parentBase, base, row)) {
-        qCWarning(contentModelRw) << kInsertSignature << "Could not insert item" << base->objectType();
+        qCWarning(lcEditorContentTree) << kInsertSignature << "Could not insert item" << base->objectType();
         return nullptr;
     }
     incrementId(base);
@@ -401,7 +401,7 @@ bool CEditorContentModel::removeRows(int row, int count, const QModelIndex& pare
 {
     // An unresolved path gives the invalid index, which is the root: never guess at rows there.
     if (row < 0 || count < 1 || row + count > rowCount(parent)) {
-        qCWarning(contentModelRw) << "removeRows: no rows" << row << count << "under" << pathByIndex(parent);
+        qCWarning(lcEditorContentTree) << "removeRows: no rows" << row << count << "under" << pathByIndex(parent);
         return false;
     }
     CBase* parentBase = baseByIndex(parent);
@@ -424,7 +424,7 @@ bool CEditorContentModel::removeRows(int row, int count, const QModelIndex& pare
 CBase* CEditorContentModel::takeRow(int row, const QModelIndex& parent)
 {
     if (row < 0 || row >= rowCount(parent)) {
-        qCWarning(contentModelRw) << "takeRow: no row" << row << "under" << pathByIndex(parent);
+        qCWarning(lcEditorContentTree) << "takeRow: no row" << row << "under" << pathByIndex(parent);
         return nullptr;
     }
     CBase* parentBase = baseByIndex(parent);
@@ -519,13 +519,13 @@ bool CEditorContentModel::moveBases(const QList<unsigned int>& ids, const QStrin
     int pageRow = row < 0 || row > destination->pageChildCount() ? destination->pageChildCount() : row;
     for (CBase* page : qAsConst(pages)) {
         if (!insertAnnounced(destination, page, pageRow++) && !insertAnnounced(destination, page, -1))
-            qCWarning(contentModelRw) << "moveBases: the destination refused a page" << page->id();
+            qCWarning(lcEditorContentTree) << "moveBases: the destination refused a page" << page->id();
     }
     int itemRow = row < 0 || row > destination->childCount() ? destination->childCount() : row;
     itemRow = qMax(itemRow, destination->pageChildCount());
     for (CBase* item : qAsConst(items)) {
         if (!insertAnnounced(destination, item, itemRow++) && !insertAnnounced(destination, item, -1))
-            qCWarning(contentModelRw) << "moveBases: the destination refused an item" << item->id();
+            qCWarning(lcEditorContentTree) << "moveBases: the destination refused an item" << item->id();
     }
     emitStructureChanged(destination->path());
     holdStructureChanged(false);
@@ -567,7 +567,7 @@ bool CEditorContentModel::moveBases(const QList<unsigned int>& ids, const QStrin
         const int row = path.midRef(space + 1).toInt();
         if (!parent || (!insertAnnounced(parent, bases.at(i), row) && !insertAnnounced(parent, bases.at(i), -1))) {
             // Nothing may be lost: the object goes back to the end of wherever it can stand.
-            qCWarning(contentModelRw) << "moveBases: no place at" << path;
+            qCWarning(lcEditorContentTree) << "moveBases: no place at" << path;
             if (!insertAnnounced(parent ? parent : m_root, bases.at(i), -1))
                 bases.at(i)->setParent(this);
         }

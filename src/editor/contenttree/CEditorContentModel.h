@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditorLogging.h"
 #include "CBlock.h"
 #include "CContentModel.h"
 
@@ -12,7 +13,6 @@
 class CPage;
 class CUndoCommand;
 
-Q_DECLARE_LOGGING_CATEGORY(contentModelRw)
 
 // The main window's content tree and the one place where the document's structure changes:
 // renames and visibility ticks become undo commands (one per set-data transaction), the

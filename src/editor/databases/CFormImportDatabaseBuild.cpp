@@ -2,6 +2,7 @@
 // cached first, the file goes to the file-request processor, and its hash registers it.
 
 #include "CFormImportDatabase.h"
+#include "EditorLogging.h"
 
 #include "ui_CFormImportDatabase.h"
 
@@ -44,7 +45,7 @@ private:
 
 } // namespace
 
-void CFormImportDatabase::on_createEmptyDatabase_clicked()
+void CFormImportDatabase::createEmptyDatabase()
 {
     const int columns = m_ui->emptyDatabaseColumns->value();
     const int rows = m_ui->emptyDatabaseRows->value();
@@ -171,7 +172,7 @@ void CFormImportDatabase::whenDatabaseHashed(QString fileName, QString relativeP
     info.name = QStringLiteral("%1.%2-%3").arg(build.id).arg(build.title, build.suffix);
     if (CDataServiceUrls::offersWriteBack(info.sourceUrl))
         info.writeBack = askWriteBack();
-    qDebug() << "Register cached database file:" << relativePath;
+    qCDebug(lcEditorDatabases) << "Register cached database file:" << relativePath;
     CSqlActionsProcessor::instance()->registerDatabase(info, build.object.data());
     m_databaseInfo = info;
     accept();

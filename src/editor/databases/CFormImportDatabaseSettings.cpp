@@ -2,6 +2,7 @@
 // the field-name editor, the numeric fields and the decimal separator.
 
 #include "CFormImportDatabase.h"
+#include "EditorLogging.h"
 
 #include "ui_CFormImportDatabase.h"
 
@@ -75,7 +76,7 @@ void CFormImportDatabase::setupCsvTextQualifer(QComboBox* box)
     box->setProperty(CEditorUtils::uiValuesListProperty(), values);
 }
 
-void CFormImportDatabase::on_buttonGoToSettings_clicked()
+void CFormImportDatabase::goToSettings()
 {
     m_rawSource = m_converter->m_rawData;
     if (m_converter->m_sourceType == CDatabaseConverter::SourceJson || m_jsonConverted) {
@@ -181,7 +182,7 @@ void CFormImportDatabase::whenCsvSettingsChanged()
         ++next;
     }
     fillNumericRow(table, numeric);
-    qDebug() << "void CFormImportDatabase::whenCsvSettingsChanged()" << typesText(numeric);
+    qCDebug(lcEditorDatabases) << "void CFormImportDatabase::whenCsvSettingsChanged()" << typesText(numeric);
     m_ui->pushButtonEditFields->setText(tr("Edit fields: ") + QString::number(shown.size()));
     showCsvWarning(sourceNames.size());
 }
@@ -280,7 +281,7 @@ void CFormImportDatabase::on_keyValuePairCheckbox_toggled(bool checked)
         const QSignalBlocker blocker(m_ui->keyValuePairCheckbox);
         m_ui->keyValuePairCheckbox->setChecked(checked);
     }
-    on_buttonGoToSettings_clicked();
+    goToSettings();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     setEnabled(true);
     QApplication::restoreOverrideCursor();
@@ -294,7 +295,7 @@ void CFormImportDatabase::on_pushButtonApplyElement_clicked()
         const QSignalBlocker blocker(m_ui->keyValuePairCheckbox);
         m_ui->keyValuePairCheckbox->setChecked(keyValue);
     }
-    on_buttonGoToSettings_clicked();
+    goToSettings();
 }
 
 void CFormImportDatabase::on_pushButtonEditFields_clicked()
@@ -308,7 +309,7 @@ void CFormImportDatabase::on_pushButtonEditFields_clicked()
     QStringList edited = text.trimmed().split(QLatin1Char('\n'));
     edited.removeAll(QString());
     m_converter->m_fieldNames = edited;
-    on_buttonGoToSettings_clicked();
+    goToSettings();
 }
 
 void CFormImportDatabase::acceptNumericFields()
@@ -336,7 +337,7 @@ void CFormImportDatabase::acceptNumericFields()
         separator = QStringLiteral(".");
     m_converter->m_decimalSeparator = separator;
     m_databaseInfo.decimalSeparator = separator;
-    qDebug() << "void CFormImportDatabase::acceptNumericFields()" << m_converter->m_numericFields << separator;
+    qCDebug(lcEditorDatabases) << "void CFormImportDatabase::acceptNumericFields()" << m_converter->m_numericFields << separator;
 }
 
 void CFormImportDatabase::whenBlockCsvDelimiterChanged()
@@ -360,9 +361,9 @@ void CFormImportDatabase::on_blockXmlTagChanged(QString fieldName)
         m_databaseInfo.xmlTag = m_ui->xmlTagComboBox->currentText();
 }
 
-void CFormImportDatabase::on_keyValuePairCheckBox_stateChanged(int)
+void CFormImportDatabase::whenKeyValuePairStateChanged(int)
 {
     const bool checked = m_ui->keyValuePairCheckbox->isChecked();
-    qDebug() << "void CFormImportDatabase::on_keyValuePairCheckBox_stateChanged(int)" << (checked ? "true" : "false");
+    qCDebug(lcEditorDatabases) << "void CFormImportDatabase::whenKeyValuePairStateChanged(int)" << (checked ? "true" : "false");
     m_databaseInfo.keyValuePair = checked;
 }

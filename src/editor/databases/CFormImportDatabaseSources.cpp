@@ -2,6 +2,7 @@
 // files, typed text, downloads, folders, Next and Back.
 
 #include "CFormImportDatabase.h"
+#include "EditorLogging.h"
 
 #include "ui_CFormImportDatabase.h"
 
@@ -53,16 +54,16 @@ void CFormImportDatabase::on_buttonNext_clicked()
     if (page == m_ui->pageDataSource) {
         chooseSource();
     } else if (page == m_ui->pageEmpty) {
-        on_createEmptyDatabase_clicked();
+        createEmptyDatabase();
     } else if (page == m_ui->pageFolder) {
         m_converter->setIsFolder(true);
         finish();
     } else if (page == m_ui->pageExcel) {
-        on_buttonGoToSettings_clicked();
+        goToSettings();
     } else if (page == m_ui->pageSelectFile) {
         if (m_ui->framePlainSource->isVisible())
-            on_pushButtonPlainSource_clicked();
-        on_buttonGoToSettings_clicked();
+            usePlainSource();
+        goToSettings();
     } else if (page == m_ui->pageCsvSettings || page == m_ui->pageXmlSettings) {
         acceptNumericFields();
         finish();
@@ -218,7 +219,7 @@ void CFormImportDatabase::on_plainSource_textChanged()
     m_ui->buttonNext->setEnabled(!m_ui->plainSource->toPlainText().isEmpty());
 }
 
-void CFormImportDatabase::on_pushButtonPlainSource_clicked()
+void CFormImportDatabase::usePlainSource()
 {
     // A file of its own for every text: two texts typed within a second must not share one.
     QTemporaryFile file(CAppPaths::tempPath() + QStringLiteral("source-XXXXXX")
@@ -228,7 +229,7 @@ void CFormImportDatabase::on_pushButtonPlainSource_clicked()
     if (!file.open() || text.isEmpty())
         return;
     const QString name = QDir::cleanPath(file.fileName());
-    qDebug() << "void CFormImportDatabase::on_pushButtonPlainSource_clicked()" << name;
+    qCDebug(lcEditorDatabases) << "void CFormImportDatabase::usePlainSource()" << name;
     file.write(text);
     file.close();
     if (!m_converter->openFile(name))

@@ -1,4 +1,5 @@
 #include "CFormSqlSettings.h"
+#include "EditorLogging.h"
 
 #include "ui_CFormSqlSettings.h"
 
@@ -91,15 +92,8 @@ bool isListed(const QString& value, const char* const* list, size_t size)
 
 } // namespace
 
-QLoggingCategory& CFormSqlSettings::logCategory()
-{
-    static QLoggingCategory category("editor.database.formSettings");
-    return category;
-}
-
 CFormSqlSettings::CFormSqlSettings(QWidget* parent) : QDialog(parent), ui(new Ui::CFormSqlSettings)
 {
-    logCategory().setEnabled(QtDebugMsg, false);
     ui->setupUi(this);
     setupWhereOperator(ui->whereOperator);
     setupOrderType(ui->orderType);
@@ -149,7 +143,7 @@ void CFormSqlSettings::execCommand(CUndoCommand* command)
 void CFormSqlSettings::setBlock(CBlock* block)
 {
     if (!block) {
-        qCDebug(CFormSqlSettings::logCategory) << "Block not found";
+        qCDebug(lcEditorDatabases) << "Block not found";
         return;
     }
     m_updateLock = true;
@@ -287,11 +281,11 @@ void CFormSqlSettings::writeQuery(int reason)
     if (reason != ChangeHelper::UserChange)
         mark = std::make_unique<ChangeHelper>(ui->sqlQuery, ChangeHelper::Reason(reason));
     if (m_updateLock) {
-        qCDebug(CFormSqlSettings::logCategory) << "update deny";
+        qCDebug(lcEditorDatabases) << "update deny";
     } else if (!m_block || m_block->database().isEmpty()) {
-        qCDebug(CFormSqlSettings::logCategory) << "Cannot update query. Database have not set";
+        qCDebug(lcEditorDatabases) << "Cannot update query. Database have not set";
     } else {
-        qCDebug(CFormSqlSettings::logCategory) << "set builded query";
+        qCDebug(lcEditorDatabases) << "set builded query";
         ui->sqlQuery->setPlainText(constructQuery());
     }
 }
@@ -356,7 +350,7 @@ void CFormSqlSettings::setupSqlQureryMenu()
         ChangeHelper::setProgrammatically(ui->sqlQuery, "plainText", QString::fromLatin1(kDefaultQuery));
         return;
     }
-    qCDebug(CFormSqlSettings::logCategory) << "Has query" << stored;
+    qCDebug(lcEditorDatabases) << "Has query" << stored;
     ChangeHelper::setProgrammatically(ui->sqlQuery, "plainText", stored);
 
     // The builder's own grammar, quotes doubled inside names and values; each recognised clause
@@ -393,11 +387,11 @@ void CFormSqlSettings::setupSqlQureryMenu()
 
 void CFormSqlSettings::on_selectDatabase_currentIndexChanged(int index)
 {
-    qCDebug(CFormSqlSettings::logCategory) << "set database" << ui->selectDatabase->currentData();
+    qCDebug(lcEditorDatabases) << "set database" << ui->selectDatabase->currentData();
     if (ChangeHelper::getReason(ui->selectDatabase) == ChangeHelper::ProgrammaticalChange)
         return;
     if (m_updateLock || !m_block) {
-        qCDebug(CFormSqlSettings::logCategory) << "deny set";
+        qCDebug(lcEditorDatabases) << "deny set";
     } else {
         m_updateLock = true;
         // The block becomes an SQL block inside the same undo step, so undo leaves it as it was.
@@ -491,7 +485,7 @@ void CFormSqlSettings::updateEditorView()
         ui->databaseEditor->setModel(m_dataModel);
         ui->databaseEditor->hideColumn(0);
     } else {
-        qDebug() << "No data to select";
+        qCDebug(lcEditorDatabases) << "No data to select";
     }
 }
 

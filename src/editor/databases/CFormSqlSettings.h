@@ -35,7 +35,6 @@ public:
     explicit CFormSqlSettings(QWidget* parent = nullptr);
     ~CFormSqlSettings() override;
 
-    static QLoggingCategory& logCategory();
 
     void setBlock(CBlock* block);
     void setSqlDatabase(QString name);

@@ -1,4 +1,5 @@
 #include "ParseQueryDialog.h"
+#include "EditorLogging.h"
 
 #include "ui_ParseQueryDialog.h"
 
@@ -33,7 +34,7 @@ void ParseQueryDialog::onSchemaLoaded(PendingOperation* operation)
     ui->classNameComboBox->clear();
     ui->classNameWidgets->setCurrentWidget(ui->textField);
     if (!operation || !operation->isValid()) {
-        qDebug() << (operation ? operation->errorMessage() : QString());
+        qCDebug(lcEditorDatabases) << (operation ? operation->errorMessage() : QString());
         return;
     }
     const auto* json = qobject_cast<JsonPendingOperation*>(operation);

@@ -1,4 +1,5 @@
 #include "CDataAnalizer.h"
+#include "EditorLogging.h"
 
 #include "CDataBlockTreeItem.h"
 
@@ -62,7 +63,7 @@ CDataAnalizer::~CDataAnalizer()
 bool CDataAnalizer::start(const QMimeData* data, const CDataAnalizerRules& rules, bool sort)
 {
     if (m_watcher.isRunning()) {
-        qDebug() << "CDnDAnalizer: already running";
+        qCDebug(lcEditorImport) << "CDnDAnalizer: already running";
         return false;
     }
     m_cancel.testAndSetOrdered(1, 0);
@@ -78,7 +79,7 @@ bool CDataAnalizer::start(const QMimeData* data, const CDataAnalizerRules& rules
         text = data->text();
 
     if (urls.isEmpty() && text.isEmpty()) {
-        qDebug() << "CDnDAnalizer: no data to analize";
+        qCDebug(lcEditorImport) << "CDnDAnalizer: no data to analize";
         return false;
     }
     m_urls = urls;

@@ -1,4 +1,5 @@
 #include "CDataBlockTreeItem.h"
+#include "EditorLogging.h"
 
 #include "CDelegatesInfo.h"
 
@@ -180,5 +181,5 @@ void printTree(CDataBlockTreeItem* item, QString prefix)
 {
     const QStringList lines = treeLines(item, prefix);
     for (const QString& line : lines)
-        qDebug().noquote() << line;
+        qCDebug(lcEditorImport).noquote() << line;
 }

@@ -1,4 +1,5 @@
 #include "CDataCacher.h"
+#include "EditorLogging.h"
 
 #include "CAppPaths.h"
 #include "CDataBlockTreeItem.h"
@@ -70,13 +71,13 @@ CDataCacher::~CDataCacher()
 bool CDataCacher::start(CDataBlockTreeItem* root)
 {
     if (m_watcher.isRunning()) {
-        qDebug() << "CDataCacher: already running";
+        qCDebug(lcEditorImport) << "CDataCacher: already running";
         return false;
     }
     m_cancel.testAndSetOrdered(1, 0);
     m_blocksCount.storeRelease(root ? quint32(root->childrenBlocksCount(true)) : 0u);
     if (m_blocksCount.loadAcquire() == 0) {
-        qDebug() << "CDnDCache:: no data to cache";
+        qCDebug(lcEditorImport) << "CDnDCache:: no data to cache";
         return false;
     }
     m_names = CCacheNames(CAppPaths::cachePath());
@@ -148,7 +149,7 @@ void CDataCacher::copyItemToCache(CDataBlockTreeItem* item)
     if (!item->link().isEmpty()) {
         copyLinkedFiles(item);
     } else if (!CCacheNames::isValidHash(item->pathHash())) {
-        qDebug() << "CDataCacher: not cached, no content hash for" << item->path();
+        qCDebug(lcEditorImport) << "CDataCacher: not cached, no content hash for" << item->path();
     } else {
         const QString cached = copyFileToCache(item->path(), item->pathHash());
         if (isCanceled()) {
@@ -177,7 +178,7 @@ void CDataCacher::copyLinkedFiles(CDataBlockTreeItem* item)
             continue;
         const QByteArray hash = hashes.value(i);
         if (!CCacheNames::isValidHash(hash)) {
-            qDebug() << "CDataCacher: not cached, no content hash for" << file;
+            qCDebug(lcEditorImport) << "CDataCacher: not cached, no content hash for" << file;
             continue;
         }
         const QString cached = copyFileToCache(file, hash);
@@ -210,7 +211,7 @@ bool CDataCacher::copyFile(const QString& source, const QString& target)
         m_buffer = QByteArray(ChunkSize, Qt::Uninitialized);
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        qDebug() << "CDataCacher: cannot read" << source;
+        qCDebug(lcEditorImport) << "CDataCacher: cannot read" << source;
         return false;
     }
     // Written under a temporary name and renamed when whole: a cancel, an error or a crash
@@ -218,7 +219,7 @@ bool CDataCacher::copyFile(const QString& source, const QString& target)
     const QString part = target + kPartSuffix;
     QFile out(part);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        qDebug() << "CDataCacher: cannot write" << part;
+        qCDebug(lcEditorImport) << "CDataCacher: cannot write" << part;
         return false;
     }
     char* buffer = m_buffer.data();
@@ -232,7 +233,7 @@ bool CDataCacher::copyFile(const QString& source, const QString& target)
         if (read == 0)
             break;
         if (read < 0 || out.write(buffer, read) != read) {
-            qDebug() << "CDataCacher: copy failed" << source;
+            qCDebug(lcEditorImport) << "CDataCacher: copy failed" << source;
             ok = false;
             break;
         }

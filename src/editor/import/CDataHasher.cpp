@@ -1,4 +1,5 @@
 #include "CDataHasher.h"
+#include "EditorLogging.h"
 
 #include "CDataBlockTreeItem.h"
 #include "DataFileKinds.h"
@@ -24,13 +25,13 @@ CDataHasher::~CDataHasher()
 bool CDataHasher::start(CDataBlockTreeItem* root)
 {
     if (m_watcher.isRunning()) {
-        qDebug() << "CDataHasher: already running";
+        qCDebug(lcEditorImport) << "CDataHasher: already running";
         return false;
     }
     m_cancel.testAndSetOrdered(1, 0);
     m_blocksCount.storeRelease(root ? quint32(root->childrenBlocksCount(true)) : 0u);
     if (m_blocksCount.loadAcquire() == 0) {
-        qDebug() << "CDataHasher: no data to hash";
+        qCDebug(lcEditorImport) << "CDataHasher: no data to hash";
         return false;
     }
     m_watcher.setFuture(QtConcurrent::run([this, root] { run(root); }));

@@ -1,4 +1,5 @@
 #include "CDataProcessor.h"
+#include "EditorLogging.h"
 
 #include "CAppPaths.h"
 #include "CDataAnalizer.h"
@@ -258,7 +259,7 @@ void CDataProcessor::openLogFile()
     if (!m_logFile)
         m_logFile = new QFile(CAppPaths::cacheDir().filePath(kLogName));
     if (!m_logFile->isOpen() && !m_logFile->open(QIODevice::Append))
-        qDebug() << "void CDataProcessor::openLogFile()" << "Could not open data processing log file.";
+        qCDebug(lcEditorImport) << "void CDataProcessor::openLogFile()" << "Could not open data processing log file.";
     if (!m_logStream)
         m_logStream = new QTextStream(m_logFile);
 }

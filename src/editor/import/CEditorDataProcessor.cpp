@@ -1,4 +1,5 @@
 #include "CEditorDataProcessor.h"
+#include "EditorLogging.h"
 
 #include "CAnimationDelegate.h"
 #include "CAppPaths.h"
@@ -45,7 +46,6 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(s_category, "editor.data.processor")
 
 using Row = RequestTypeTable::Row;
 
@@ -173,7 +173,6 @@ CEditorDataProcessor::CEditorDataProcessor(QWidget* dialogParent, QObject* paren
     connect(m_processor, &CDataProcessor::toolsMissing, this, &CEditorDataProcessor::noteMissingTools);
     connect(m_processor, &CDataProcessor::filesRefused, this, &CEditorDataProcessor::noteRefusedFiles);
     connect(this, SIGNAL(blocksProcessingFinished(int)), this, SLOT(onDndProcessingFinished(int)));
-    const_cast<QLoggingCategory&>(s_category()).setEnabled(QtDebugMsg, false);
 }
 
 CEditorDataProcessor::~CEditorDataProcessor()
@@ -244,13 +243,13 @@ void CEditorDataProcessor::stop() { m_processor->cancel(); }
 
 void CEditorDataProcessor::cacheFiles(QueriedFileType askType, QStringList paths, QStringList files)
 {
-    qCDebug(s_category) << "CacheFiles: " << askType << paths << files;
+    qCDebug(lcEditorImport) << "CacheFiles: " << askType << paths << files;
     if (!checkFiles(files))
         return;
     setProcessingState(Busy, FileRequest);
     m_queue.append(new QueueItem{askType, paths, files});
     if (m_currentItem) {
-        qCDebug(s_category) << "CacheFiles: "
+        qCDebug(lcEditorImport) << "CacheFiles: "
                             << "There is current item => processing in progress. Return.";
         return;
     }
@@ -382,7 +381,7 @@ void CEditorDataProcessor::doProgressInQueue()
     }
     setProcessingState(Busy);
     m_currentItem = m_queue.takeFirst();
-    qCDebug(s_category) << "doProgressInQueqe: "
+    qCDebug(lcEditorImport) << "doProgressInQueqe: "
                         << "Dequeued item" << m_currentItem->type << m_currentItem->paths << m_currentItem->files;
     doProgressInQueryFiles();
 }
@@ -390,7 +389,7 @@ void CEditorDataProcessor::doProgressInQueue()
 void CEditorDataProcessor::doProgressInQueryFiles()
 {
     if (!m_currentItem) {
-        qCDebug(s_category) << "doProgressInQueryFiles: "
+        qCDebug(lcEditorImport) << "doProgressInQueryFiles: "
                             << "Have no current item. Return.";
         return;
     }
@@ -404,7 +403,7 @@ void CEditorDataProcessor::doProgressInQueryFiles()
         files.clear();
         if (m_progressDialog)
             m_progressDialog->setProperty("keepOpens", false);
-        qCDebug(s_category) << "doProgressInQueryFiles: " << all
+        qCDebug(lcEditorImport) << "doProgressInQueryFiles: " << all
                             << (tag == RequestTypeTable::GalleryRun ? ", QueriedMapModelAddOrSetImage rules"
                                                                     : ", QueriedDelegateAnimationFile rules");
         m_processor->start(all, rulesOf(tag), false);
@@ -416,7 +415,7 @@ void CEditorDataProcessor::doProgressInQueryFiles()
             m_progressDialog->setWindowTitle(tr("Process new data (%n files remaining)", nullptr, files.size()));
     }
     const QString file = files.takeLast();
-    qCDebug(s_category) << "doProgressInQueryFiles: " << file << " (took last), default rules rules";
+    qCDebug(lcEditorImport) << "doProgressInQueryFiles: " << file << " (took last), default rules rules";
     m_processor->start(QStringList{file}, rulesOf(tag), false);
 }
 
@@ -514,7 +513,7 @@ CUndoCommand* CEditorDataProcessor::resultCommand(const QueueItem& request, cons
 
 void CEditorDataProcessor::whenFileHashed(QString fileName, QString fileHash, QString relativePath)
 {
-    qCDebug(s_category) << "WhenFileHashed: " << fileName << fileHash << relativePath;
+    qCDebug(lcEditorImport) << "WhenFileHashed: " << fileName << fileHash << relativePath;
     if (!m_currentItem)
         return;
     // Kept apart: moving on frees the request before its listeners hear of it.
@@ -522,7 +521,7 @@ void CEditorDataProcessor::whenFileHashed(QString fileName, QString fileHash, QS
     if (CUndoCommand* command = resultCommand(served, relativePath))
         emit execCommand(command);
     const bool empty = m_currentItem->files.isEmpty();
-    qCDebug(s_category) << "WhenFileHashed: "
+    qCDebug(lcEditorImport) << "WhenFileHashed: "
                         << "current item files is empty: " << (empty ? "true" : "false");
     if (empty)
         doProgressInQueue();
@@ -580,7 +579,7 @@ void CEditorDataProcessor::whenDataProcessingFinished(CDataBlockTreeItem* blocks
 
 void CEditorDataProcessor::whenDataProcessingCanceled()
 {
-    qCDebug(s_category) << "whenDataProcessingCanceled";
+    qCDebug(lcEditorImport) << "whenDataProcessingCanceled";
     emit cacheSizeChanged();
     delete m_currentItem;
     m_currentItem = nullptr;

@@ -1,4 +1,5 @@
 #include "CObjectImporterModule.h"
+#include "EditorLogging.h"
 
 #include "CAddRemoveItemCommand.h"
 #include "CAppPaths.h"
@@ -257,7 +258,7 @@ void CObjectImporterModule::importDatabaseInfo(const QVector<CBase*>& bases, CUn
 
 bool CObjectImporterModule::importXmlForm(const QString& fileName)
 {
-    qDebug() << "void CObjectImporterModule::showImportDialog()"
+    qCDebug(lcEditorImport) << "void CObjectImporterModule::showImportDialog()"
              << "Import from: " << fileName;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))

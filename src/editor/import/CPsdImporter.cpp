@@ -1,4 +1,5 @@
 #include "CPsdImporter.h"
+#include "EditorLogging.h"
 
 #include "ui_CPsdImporter.h"
 
@@ -72,7 +73,7 @@ void CPsdImporter::removeWorkFolders()
 void CPsdImporter::convert()
 {
     if (!isPsdFile(m_file)) {
-        qDebug() << "void CPsdImporter::convert()"
+        qCDebug(lcEditorImport) << "void CPsdImporter::convert()"
                  << "wrong filepath:" << m_file;
         return;
     }
@@ -86,14 +87,14 @@ void CPsdImporter::convert()
 
 void CPsdImporter::onConvertingStart()
 {
-    qDebug() << "void CPsdImporter::onConvertingStart()"
+    qCDebug(lcEditorImport) << "void CPsdImporter::onConvertingStart()"
              << "Converting started";
     ui->convertationInProgressLabel->setText(QStringLiteral("Converting psd file..."));
 }
 
 void CPsdImporter::onConvertingFinished(int exitcode)
 {
-    qDebug() << "void CPsdImporter::onConvertingFinished(int)"
+    qCDebug(lcEditorImport) << "void CPsdImporter::onConvertingFinished(int)"
              << "Converting ended:" << m_process->readAllStandardError();
     if (m_failed)
         return;
@@ -111,7 +112,7 @@ void CPsdImporter::onConvertingFinished(int exitcode)
 
 void CPsdImporter::onConvertationError(QProcess::ProcessError error)
 {
-    qDebug() << "void CPsdImporter::onConvertationError(QProcess::ProcessError)"
+    qCDebug(lcEditorImport) << "void CPsdImporter::onConvertationError(QProcess::ProcessError)"
              << "convert.exe ended with error: " << QMetaEnum::fromType<QProcess::ProcessError>().valueToKey(error);
     if (!m_failed)
         fail(error == QProcess::FailedToStart);

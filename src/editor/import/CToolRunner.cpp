@@ -1,4 +1,5 @@
 #include "CToolRunner.h"
+#include "EditorLogging.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -103,7 +104,7 @@ CToolRunner::Outcome CToolRunner::runAll(const QList<QProcess*>& observed, const
         process->setProcessChannelMode(mergeChannels ? QProcess::MergedChannels : QProcess::SeparateChannels);
         process->start(QStringLiteral("./") + tool, argumentLists.at(i), QIODevice::ReadWrite);
         if (!process->waitForStarted(-1)) {
-            qDebug() << "CToolRunner: cannot start" << tool << process->errorString();
+            qCDebug(lcEditorImport) << "CToolRunner: cannot start" << tool << process->errorString();
             missing = true;
             break;
         }
@@ -126,7 +127,7 @@ CToolRunner::Outcome CToolRunner::runAll(const QList<QProcess*>& observed, const
         if (cancel.loadAcquire() != 0) {
             outcome = Canceled;
         } else if (clock.elapsed() > limit) {
-            qDebug() << "CToolRunner:" << tool << "did not end in" << limit << "ms";
+            qCDebug(lcEditorImport) << "CToolRunner:" << tool << "did not end in" << limit << "ms";
             outcome = TimedOut;
         }
     }
@@ -142,7 +143,7 @@ CToolRunner::Outcome CToolRunner::runAll(const QList<QProcess*>& observed, const
         const QProcess::ProcessChannel channel = process->readChannel();
         for (const QProcess::ProcessChannel each : {QProcess::StandardOutput, QProcess::StandardError}) {
             process->setReadChannel(each);
-            qDebug().noquote() << process->peek(process->bytesAvailable());
+            qCDebug(lcEditorImport).noquote() << process->peek(process->bytesAvailable());
         }
         process->setReadChannel(channel);
         if (process->exitStatus() == QProcess::NormalExit && process->exitCode() == 127)

@@ -1,4 +1,5 @@
 #include "CBindingProcessor.h"
+#include "EditorLogging.h"
 
 #include "CAbstractGeneratedClass.h"
 #include "CEditorBinder.h"
@@ -27,16 +28,35 @@ QString upperFirst(QString text)
 void reportUnboundProperty(const QByteArray& widgetProperty, const QObject* widget, int index,
                            const void* object)
 {
-    qDebug() << "Editor: Can not bind property " << widgetProperty << "of object" << widget << "to property"
+    qCDebug(lcEditorInspector) << "Editor: Can not bind property " << widgetProperty << "of object" << widget << "to property"
              << index << "of object" << object;
 }
 
-bool keepsFormMinimum(const CAbstractGeneratedClass* object, int index)
+// Project fields whose lowest value is not the catalogue's.
+enum class MinimumRule { Catalogue, Form, Zero };
+
+MinimumRule minimumRule(const CAbstractGeneratedClass* object, int index)
 {
     if (!object || !object->inherits("CMagazine"))
-        return false;
+        return MinimumRule::Catalogue;
+    static const struct
+    {
+        QLatin1String property;
+        MinimumRule rule;
+    } rules[] = {
+        // The project's screen size may not fall to the catalogue's 0: the form's own minimum
+        // stands, since page geometry divides by these sizes.
+        {QLatin1String("width"), MinimumRule::Form},
+        {QLatin1String("height"), MinimumRule::Form},
+        // 0 is the stored "not set": no screensaver.
+        {QLatin1String("screensaverActivationTime"), MinimumRule::Zero},
+    };
     const QString name = object->propertyName(index);
-    return name == QLatin1String("width") || name == QLatin1String("height");
+    for (const auto& rule : rules) {
+        if (name == rule.property)
+            return rule.rule;
+    }
+    return MinimumRule::Catalogue;
 }
 
 } // namespace
@@ -53,7 +73,7 @@ void CBindingProcessor::addBinder(CEditorBinder* binder, BindingType type)
 {
     if (type < PermanentBinding || type > CurrentPageBinding) {
         // Written out: Q_FUNC_INFO would spell the pointer type without the blank.
-        qDebug() << "void CBindingProcessor::addBinder(CEditorBinder *, CBindingProcessor::BindingType)"
+        qCDebug(lcEditorInspector) << "void CBindingProcessor::addBinder(CEditorBinder *, CBindingProcessor::BindingType)"
                  << "Unknown binding type" << int(type);
         delete binder;
         return;
@@ -107,11 +127,18 @@ void CBindingProcessor::setupUiComponent(QObject* widget, const CAbstractGenerat
             checkBox->setText(upperFirst(row.title));
         bool hasMinimum = false;
         bool hasMaximum = false;
-        const double minimum = row.minimum.toDouble(&hasMinimum);
-        // The project's screen size may not fall to the catalogue's 0: the form's own minimum
-        // stands, since page geometry divides by these sizes.
-        if (keepsFormMinimum(object, index))
+        double minimum = row.minimum.toDouble(&hasMinimum);
+        switch (minimumRule(object, index)) {
+        case MinimumRule::Form:
             hasMinimum = false;
+            break;
+        case MinimumRule::Zero:
+            minimum = 0;
+            hasMinimum = true;
+            break;
+        case MinimumRule::Catalogue:
+            break;
+        }
         const double maximum = row.maximum.toDouble(&hasMaximum);
         if (auto* spinBox = qobject_cast<QSpinBox*>(control)) {
             if (hasMinimum)
@@ -254,7 +281,7 @@ void CBindingProcessor::bindObjectPropertyToProperty(QObject* source, const QByt
     CEditorBinder* binder =
         CEditorBinder::bindObjectPropertyToProperty(source, sourceProperty, destination, destinationProperty);
     if (!binder) {
-        qDebug() << "Editor: Can not bind property " << sourceProperty << "of object" << source << "to property"
+        qCDebug(lcEditorInspector) << "Editor: Can not bind property " << sourceProperty << "of object" << source << "to property"
                  << destinationProperty << "of object" << destination;
         return;
     }

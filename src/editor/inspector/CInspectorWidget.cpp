@@ -1,4 +1,5 @@
 #include "CInspectorWidget.h"
+#include "EditorLogging.h"
 
 #include "CAnimationDelegate.h"
 #include "CAppPaths.h"
@@ -802,7 +803,7 @@ void CInspectorWidget::whenFileHashed(CEditorDataProcessor::QueriedFileType type
         return;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << Q_FUNC_INFO << "can't open file" << fileName;
+        qCDebug(lcEditorInspector) << Q_FUNC_INFO << "can't open file" << fileName;
         return;
     }
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
@@ -955,7 +956,7 @@ void CInspectorWidget::whenMapViewDoubleClicked(QModelIndex index)
     else if (sender() == ui->delegateVideoMapView)
         browse(CEditorDataProcessor::QueriedDelegateVideoFile, target);
     else
-        qDebug() << Q_FUNC_INFO << "Unexpected call";
+        qCDebug(lcEditorInspector) << Q_FUNC_INFO << "Unexpected call";
 }
 
 void CInspectorWidget::whenMapViewClicked(QModelIndex index)

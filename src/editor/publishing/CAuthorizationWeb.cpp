@@ -1,4 +1,5 @@
 #include "CAuthorizationWeb.h"
+#include "EditorLogging.h"
 
 #include "CAuthorizationItem.h"
 #include "CWebEnginePage.h"
@@ -16,7 +17,6 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
-Q_LOGGING_CATEGORY(s_categoryAuthorizationWeb, "editor.authorization.web")
 
 namespace {
 
@@ -149,7 +149,7 @@ void CAuthorizationWeb::setProgress(int p)
 
 void CAuthorizationWeb::finishLoading(bool ok)
 {
-    qCDebug(s_categoryAuthorizationWeb) << "void CAuthorizationWeb::finishLoading(bool)" << ok;
+    qCDebug(lcEditorPublishing) << "void CAuthorizationWeb::finishLoading(bool)" << ok;
     if (!m_view)
         return;
     m_view->setVisible(ok);
@@ -170,13 +170,13 @@ void CAuthorizationWeb::finishLoading(bool ok)
 
 void CAuthorizationWeb::sslError(QString error)
 {
-    qCDebug(s_categoryAuthorizationWeb) << "void CAuthorizationWeb::sslError(QString)" << error;
+    qCDebug(lcEditorPublishing) << "void CAuthorizationWeb::sslError(QString)" << error;
     showMessage(tr("<h3>The page was not loaded.</h3><p>Its certificate was refused: %1</p>").arg(error.toHtmlEscaped()));
 }
 
 void CAuthorizationWeb::urlAsked(QUrl url)
 {
-    qCDebug(s_categoryAuthorizationWeb) << "void CAuthorizationWeb::urlAsked(QUrl)" << CCloudAddresses::forLog(url);
+    qCDebug(lcEditorPublishing) << "void CAuthorizationWeb::urlAsked(QUrl)" << CCloudAddresses::forLog(url);
     if (!m_addresses.isAppLink(url))
         return;
     QDesktopServices::openUrl(url);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditorLogging.h"
 #include "CCloudAddresses.h"
 
 #include <QDialog>
@@ -13,7 +14,6 @@ class QTextEdit;
 class QVBoxLayout;
 class QWebEngineView;
 
-Q_DECLARE_LOGGING_CATEGORY(s_categoryAuthorizationWeb)
 
 // The account and cloud sites in an embedded browser. The window keeps one hidden instance that
 // reads who is signed in from the profile page; the mobile export runs another on the cloud page,

@@ -1,4 +1,5 @@
 #include "CNetworkExporter.h"
+#include "EditorLogging.h"
 
 #include "CDevicePreviewBlock.h"
 #include "CPackageServer.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(s_categoryNetworkExporter, "editor.publishing.networkexporter", QtInfoMsg)
 
 namespace {
 
@@ -54,7 +54,7 @@ CNetworkExporter::CNetworkExporter(const Config& config, QObject* parent) : QObj
     connect(m_server, &CPackageServer::ready, this, &CNetworkExporter::sendLaunchCommand);
     connect(m_server, &CPackageServer::failed, this, [this](const QString& reason) {
         m_pendingTarget = nullptr;
-        qCWarning(s_categoryNetworkExporter) << "package server:" << reason;
+        qCWarning(lcEditorPublishing) << "package server:" << reason;
         emit serverFailed(reason);
     });
     if (!m_config.enabled)
@@ -65,10 +65,10 @@ CNetworkExporter::CNetworkExporter(const Config& config, QObject* parent) : QObj
     m_udpSocket = new QUdpSocket(this);
     const bool bound = m_udpSocket->bind(m_config.bindAddress, m_config.udpPort,
                                          QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
-    qCInfo(s_categoryNetworkExporter).noquote()
+    qCInfo(lcEditorPublishing).noquote()
         << QStringLiteral("port(UDP): %1 - is bound: ").arg(m_config.udpPort) + (bound ? "true" : "false");
     const bool listening = m_tcpServer->listen(m_config.bindAddress, m_config.tcpPort);
-    qCInfo(s_categoryNetworkExporter).noquote()
+    qCInfo(lcEditorPublishing).noquote()
         << QStringLiteral("port(TCP): %1 - is listening: ").arg(m_config.tcpPort) + (listening ? "true" : "false");
     connect(m_tcpServer, &QTcpServer::newConnection, this, &CNetworkExporter::processPendingDatagrams);
     connect(m_tcpServer, &QTcpServer::acceptError, this, &CNetworkExporter::proceedError);
@@ -151,7 +151,7 @@ void CNetworkExporter::processPendingDatagrams()
 {
     while (QTcpSocket* socket = m_tcpServer->nextPendingConnection()) {
         if (m_connections.size() >= maximumConnections) {
-            qCInfo(s_categoryNetworkExporter) << "connection refused: too many devices";
+            qCInfo(lcEditorPublishing) << "connection refused: too many devices";
             socket->abort();
             socket->deleteLater();
             continue;
@@ -178,11 +178,11 @@ void CNetworkExporter::readMsg()
         if (result == CDevicePreviewBlock::Incomplete)
             return;
         if (result == CDevicePreviewBlock::Invalid) {
-            qCInfo(s_categoryNetworkExporter) << "connection closed: malformed block from" << connection->address;
+            qCInfo(lcEditorPublishing) << "connection closed: malformed block from" << connection->address;
             closeConnection(socket);
             return;
         }
-        qCDebug(s_categoryNetworkExporter) << "void CNetworkExporter::readMsg()" << "Client's info: " << text;
+        qCDebug(lcEditorPublishing) << "void CNetworkExporter::readMsg()" << "Client's info: " << text;
         handleMessage(*connection, text);
         // A handler may have closed the connection.
         if (findBySocket(socket) != connection)
@@ -227,7 +227,7 @@ void CNetworkExporter::updateProgress(const QString& info)
     bool ok = false;
     int percentage = info.mid(split + 1).toInt(&ok);
     if (!ok) {
-        qCWarning(s_categoryNetworkExporter) << "void CNetworkExporter::updateProgress(QString &)" << "Invalid client info";
+        qCWarning(lcEditorPublishing) << "void CNetworkExporter::updateProgress(QString &)" << "Invalid client info";
         percentage = 0;
     }
     if (percentage <= m_progress)
@@ -271,15 +271,15 @@ void CNetworkExporter::sendMsg(QString filePath, QAction* sender)
 {
     const Connection* connection = findByAction(sender);
     if (!connection || connection->socket->state() != QAbstractSocket::ConnectedState) {
-        qCInfo(s_categoryNetworkExporter) << "nothing sent: the device is not connected";
+        qCInfo(lcEditorPublishing) << "nothing sent: the device is not connected";
         return;
     }
     if (!connection->confirmed) {
-        qCInfo(s_categoryNetworkExporter) << "nothing sent: the device was not confirmed";
+        qCInfo(lcEditorPublishing) << "nothing sent: the device was not confirmed";
         return;
     }
     if (filePath.isEmpty() || !QFileInfo(filePath).isFile()) {
-        qCInfo(s_categoryNetworkExporter) << "nothing sent: no saved project file";
+        qCInfo(lcEditorPublishing) << "nothing sent: no saved project file";
         return;
     }
     m_pendingTarget = connection->socket;
@@ -310,15 +310,15 @@ void CNetworkExporter::sendLaunchCommand()
     m_pendingTarget = nullptr;
     Connection* connection = findBySocket(target);
     if (!connection || target->state() != QAbstractSocket::ConnectedState) {
-        qCInfo(s_categoryNetworkExporter) << "nothing sent: the device left before the server was ready";
+        qCInfo(lcEditorPublishing) << "nothing sent: the device left before the server was ready";
         return;
     }
     const QString command = launchCommand();
     const qint64 written = target->write(CDevicePreviewBlock::encode(command));
     connection->launched = true;
-    qCDebug(s_categoryNetworkExporter) << "void CNetworkExporter::sendMsg(const QString &, QAction *)"
+    qCDebug(lcEditorPublishing) << "void CNetworkExporter::sendMsg(const QString &, QAction *)"
                                        << "TCP Launch command: " << written;
-    qCDebug(s_categoryNetworkExporter) << "void CNetworkExporter::sendMsg(const QString &, QAction *)"
+    qCDebug(lcEditorPublishing) << "void CNetworkExporter::sendMsg(const QString &, QAction *)"
                                        << "Sent msg to: " << connection->name + QLatin1Char('_') + connection->address.toString();
     broadcastDatagram();
 }
@@ -343,7 +343,7 @@ void CNetworkExporter::updateTimeStamp(QString file)
 void CNetworkExporter::proceedError(QAbstractSocket::SocketError socketError)
 {
     Q_UNUSED(socketError)
-    qCDebug(s_categoryNetworkExporter) << "void CNetworkExporter::proceedError(QAbstractSocket::SocketError)"
+    qCDebug(lcEditorPublishing) << "void CNetworkExporter::proceedError(QAbstractSocket::SocketError)"
                                        << m_tcpServer->errorString();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditorLogging.h"
 #include <QHostAddress>
 #include <QHash>
 #include <QList>
@@ -16,7 +17,6 @@ class QTcpSocket;
 class QTimer;
 class QUdpSocket;
 
-Q_DECLARE_LOGGING_CATEGORY(s_categoryNetworkExporter)
 
 // Announces the editor to companion apps on the local network, keeps one record per control
 // connection, serves the saved project to a confirmed device and relays its download progress.

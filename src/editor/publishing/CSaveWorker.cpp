@@ -1,4 +1,5 @@
 #include "CSaveWorker.h"
+#include "EditorLogging.h"
 
 #include "CAutosaver.h"
 #include "CProject.h"
@@ -76,7 +77,7 @@ void CSaveWorker::privateDoAutosave()
     const QByteArray content = m_content();
     m_scheduled = false;
     if (m_thread->isRunning()) {
-        qDebug() << Q_FUNC_INFO << content.size() << thread();
+        qCDebug(lcEditorPublishing) << Q_FUNC_INFO << content.size() << thread();
         CAutosaver* autosaver = m_autosaver;
         QMetaObject::invokeMethod(autosaver, [autosaver, content] { autosaver->autosave(content); },
                                   Qt::QueuedConnection);

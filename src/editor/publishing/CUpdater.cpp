@@ -1,4 +1,5 @@
 #include "CUpdater.h"
+#include "EditorLogging.h"
 
 #include "CServiceAddress.h"
 
@@ -26,7 +27,7 @@ void CUpdater::checkVersion()
         return;
     const QUrl url = requestUrl();
     if (url.isEmpty()) {
-        qInfo() << "No usable update address is configured; the update check sends nothing";
+        qCInfo(lcEditorPublishing) << "No usable update address is configured; the update check sends nothing";
         return;
     }
     if (!m_networkManager) {

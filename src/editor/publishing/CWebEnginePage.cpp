@@ -1,4 +1,5 @@
 #include "CWebEnginePage.h"
+#include "EditorLogging.h"
 
 #include "CServiceAddress.h"
 
@@ -13,7 +14,7 @@ CWebEnginePage::CWebEnginePage(const CCloudAddresses& addresses, QObject* parent
 bool CWebEnginePage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
 {
     Q_UNUSED(type)
-    qDebug() << "asked url " << CCloudAddresses::forLog(url);
+    qCDebug(lcEditorPublishing) << "asked url " << CCloudAddresses::forLog(url);
     emit urlAsked(url);
     if (!isMainFrame)
         return true;
@@ -25,7 +26,7 @@ QStringList CWebEnginePage::chooseFiles(FileSelectionMode mode, const QStringLis
                                         const QStringList& acceptedMimeTypes)
 {
     if (m_addresses.isProjectPage(url())) {
-        qDebug() << "chooseFiles " << m_fileName;
+        qCDebug(lcEditorPublishing) << "chooseFiles " << m_fileName;
         return {m_fileName};
     }
     return QWebEnginePage::chooseFiles(mode, oldFiles, acceptedMimeTypes);
@@ -33,7 +34,7 @@ QStringList CWebEnginePage::chooseFiles(FileSelectionMode mode, const QStringLis
 
 bool CWebEnginePage::certificateError(const QWebEngineCertificateError& error)
 {
-    qDebug() << int(error.error()) << ": " << error.errorDescription();
+    qCDebug(lcEditorPublishing) << int(error.error()) << ": " << error.errorDescription();
     emit sslError(error.errorDescription());
     // A page that cannot prove who it is does not get the project or the sign-in.
     return false;

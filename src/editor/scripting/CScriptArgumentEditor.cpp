@@ -1,4 +1,5 @@
 #include "CScriptArgumentEditor.h"
+#include "EditorLogging.h"
 #include "ui_CScriptArgumentEditor.h"
 
 #include "CBlock.h"
@@ -22,12 +23,6 @@
 #include <QTimer>
 
 namespace {
-QLoggingCategory& logCategory()
-{
-    static QLoggingCategory category("editor.scripting.argumentEditor");
-    return category;
-}
-
 using Change = CEditorUtils::ChangeHelper;
 
 // Shared by every editor of the process (GUI thread only).
@@ -181,7 +176,7 @@ bool CScriptArgumentEditor::setupArgumentName()
                 m_model->index(m_index.row(), CScriptsModel::FirstArgumentColumn).data(Qt::DisplayRole).toString());
             return true;
         }
-        qCWarning(logCategory()) << "setupArgumentName():" << "Invalid call. SetProperty must have only two arguments.";
+        qCWarning(lcEditorScripting) << "setupArgumentName():" << "Invalid call. SetProperty must have only two arguments.";
         return false;
     }
     m_ui->nameLabel->setText(tr("Argument:"));
@@ -189,7 +184,7 @@ bool CScriptArgumentEditor::setupArgumentName()
     spec.setSubObject(CEnums::SubObjectAny);
     const CScriptMethod descriptor = m_model->getActionDescriptor(spec, found->action().name());
     if (descriptor.name().isEmpty()) {
-        qCWarning(logCategory()) << "setupArgumentName(): Could not find action descriptor for type and name:"
+        qCWarning(lcEditorScripting) << "setupArgumentName(): Could not find action descriptor for type and name:"
                                  << found->target().spec().type() << found->action().name();
         m_ui->dataStack->setCurrentWidget(m_ui->dataStackInvalidPage);
         m_ui->labelStack->setCurrentWidget(m_ui->labelStackInvalidPage);
@@ -198,7 +193,7 @@ bool CScriptArgumentEditor::setupArgumentName()
     }
     const QStringList titles = descriptor.argumentTitles();
     if (position() >= titles.size()) {
-        qCWarning(logCategory()) << "setupArgumentName():" << "Invalid ActionDescriptor" << found->action().name();
+        qCWarning(lcEditorScripting) << "setupArgumentName():" << "Invalid ActionDescriptor" << found->action().name();
         return false;
     }
     m_ui->name->setText(titles.at(position()));
@@ -216,9 +211,9 @@ CScriptEntry CScriptArgumentEditor::getFixedEntry(const CScriptEntry* given) con
     }
     if (given->argument(position()).type() == CScriptArgument::Invalid) {
         copy.setArgument(position(), CScriptArgument::createConstArg(QVariant()));
-        qCDebug(logCategory()) << "getFixedEntry():" << "Invalid argument type forced to Const.";
+        qCDebug(lcEditorScripting) << "getFixedEntry():" << "Invalid argument type forced to Const.";
     } else {
-        qCDebug(logCategory()) << "getFixedEntry():" << "Argument type:" << given->argument(position()).type();
+        qCDebug(lcEditorScripting) << "getFixedEntry():" << "Argument type:" << given->argument(position()).type();
     }
     return copy;
 }
@@ -263,11 +258,11 @@ QComboBox* CScriptArgumentEditor::getPropertyArgumentWidgets(QWidget* container,
     if (layout->count() == 1) {
         auto* box = qobject_cast<QComboBox*>(layout->itemAt(0)->widget());
         if (box && box->property("uiArgumentType").toInt() == CScriptArgument::Property) {
-            qCDebug(logCategory()) << "getPropertyArgumentWidgets():" << "Reuse combo box for property argument.";
+            qCDebug(lcEditorScripting) << "getPropertyArgumentWidgets():" << "Reuse combo box for property argument.";
             return box;
         }
     }
-    qCDebug(logCategory()) << "getPropertyArgumentWidgets():" << "Construct a new combo box for property argument.";
+    qCDebug(lcEditorScripting) << "getPropertyArgumentWidgets():" << "Construct a new combo box for property argument.";
     while (QLayoutItem* item = layout->takeAt(0)) {
         if (QWidget* widget = item->widget())
             widget->deleteLater();
@@ -390,7 +385,7 @@ void CScriptArgumentEditor::updateArgument()
             if (key.isEmpty() || key != box->property(CEditorUtils::uiDataKey()).toString()) {
                 const QStringList texts = m_index.data(ItemModelExtensions::EditTextListRole).toStringList();
                 if (texts.size() != choices.size()) {
-                    qCWarning(logCategory()) << "void CScriptArgumentEditor::updateArgument()"
+                    qCWarning(lcEditorScripting) << "void CScriptArgumentEditor::updateArgument()"
                                              << "textList.count != dataList.count";
                     return;
                 }
@@ -402,7 +397,7 @@ void CScriptArgumentEditor::updateArgument()
             }
             int current = box->findData(m_index.data(CScriptsModel::EditDataRole));
             if (current < 0) {
-                qCDebug(logCategory()) << "updateArgument():" << "Const argument value is not in the DataList.";
+                qCDebug(lcEditorScripting) << "updateArgument():" << "Const argument value is not in the DataList.";
                 current = 0;
             }
             Change::setProgrammatically(box, current);
@@ -412,7 +407,7 @@ void CScriptArgumentEditor::updateArgument()
         Change::setProgrammatically(m_ui->codeEdit, m_index.data(Qt::EditRole));
     } else if (t == CScriptArgument::Property) {
         const int revision = m_model->objectTreeRevision();
-        qCDebug(logCategory()) << "updateArgument(): Data key for property base:" << revision;
+        qCDebug(lcEditorScripting) << "updateArgument(): Data key for property base:" << revision;
         const QVariant objectKey = m_ui->propertyObject->property(CEditorUtils::uiDataKey());
         if (!objectKey.isValid() || objectKey.toInt() != revision) {
             Change guard(m_ui->propertyObject, Change::ProgrammaticalChange);
@@ -424,20 +419,20 @@ void CScriptArgumentEditor::updateArgument()
         CProject* project = CProject::instance();
         const CBase* object = project ? project->baseById(id, nullptr) : nullptr;
         if (!object) {
-            qCDebug(logCategory()) << "updateArgument():" << "Base for property is not selected yet.";
+            qCDebug(lcEditorScripting) << "updateArgument():" << "Base for property is not selected yet.";
             Change guard(m_ui->propertyProperty, Change::ProgrammaticalChange);
             m_ui->propertyProperty->clear();
             return;
         }
         const auto* block = qobject_cast<const CBlock*>(object);
         const QString kindKey = block ? block->typeStr() : QString::number(object->objectType());
-        qCDebug(logCategory()) << "updateArgument():" << "Data key for the property name:" << kindKey;
+        qCDebug(lcEditorScripting) << "updateArgument():" << "Data key for the property name:" << kindKey;
         if (m_ui->propertyProperty->property(CEditorUtils::uiDataKey()).toString() != kindKey) {
-            qCDebug(logCategory()) << "updateArgument():" << "Setup property names.";
+            qCDebug(lcEditorScripting) << "updateArgument():" << "Setup property names.";
             Change guard(m_ui->propertyProperty, Change::ProgrammaticalChange);
             m_ui->propertyProperty->setTreeData(QVariant::fromValue(m_model->getPropertiesTreeData(object)));
             m_ui->propertyProperty->setProperty(CEditorUtils::uiDataKey(), kindKey);
-            qCDebug(logCategory()) << "updateArgument():" << m_ui->propertyProperty->count() << "property names in total";
+            qCDebug(lcEditorScripting) << "updateArgument():" << m_ui->propertyProperty->count() << "property names in total";
         }
         // The sub-object tells a style or font property from the object's own of that name.
         const CIntrospectionProperty property =
@@ -482,7 +477,7 @@ void CScriptArgumentEditor::applyArgumentDataFromUi(QObject* editor)
 {
     const CScriptEntry* found = entry();
     if (!found) {
-        qCWarning(logCategory()) << "void CScriptArgumentEditor::applyArgumentDataFromUi(QObject *)"
+        qCWarning(lcEditorScripting) << "void CScriptArgumentEditor::applyArgumentDataFromUi(QObject *)"
                                  << "The entry does not exists!";
         return;
     }
@@ -502,14 +497,14 @@ void CScriptArgumentEditor::applyArgumentDataFromUi(QObject* editor)
         m_model->setData(m_index, box->currentData(Qt::UserRole), CScriptsModel::EditDataRole);
         return;
     }
-    qCWarning(logCategory()) << "applyArgumentDataFromUi: There must be a box!" << editor;
+    qCWarning(lcEditorScripting) << "applyArgumentDataFromUi: There must be a box!" << editor;
 }
 
 void CScriptArgumentEditor::onArgumentTypeIndexChanged()
 {
     auto* box = qobject_cast<QComboBox*>(sender());
     if (!box) {
-        qCWarning(logCategory()) << "void CScriptArgumentEditor::onArgumentTypeIndexChanged()"
+        qCWarning(lcEditorScripting) << "void CScriptArgumentEditor::onArgumentTypeIndexChanged()"
                                  << "The method must not be called directly!";
         return;
     }
@@ -518,15 +513,15 @@ void CScriptArgumentEditor::onArgumentTypeIndexChanged()
     const CScriptEntry* found = entry();
     if (!found)
         return;
-    qCDebug(logCategory()) << "onArgumentTypeIndexChanged():" << box->currentIndex() << box->currentData();
+    qCDebug(lcEditorScripting) << "onArgumentTypeIndexChanged():" << box->currentIndex() << box->currentData();
     const CScriptArgument made =
         m_model->createDefaultArgument(*found, position(), CScriptArgument::Type(box->currentData().toInt()));
     if (made.type() == CScriptArgument::Invalid) {
-        qCWarning(logCategory()) << "onArgumentTypeIndexChanged(): Invalid default argument.";
+        qCWarning(lcEditorScripting) << "onArgumentTypeIndexChanged(): Invalid default argument.";
         return;
     }
     if (!writeArgument(made.toString()))
-        qCWarning(logCategory()) << "void CScriptArgumentEditor::onArgumentTypeIndexChanged()" << "Unable to set model data!";
+        qCWarning(lcEditorScripting) << "void CScriptArgumentEditor::onArgumentTypeIndexChanged()" << "Unable to set model data!";
 }
 
 void CScriptArgumentEditor::onArgumentDataUiChanged()
@@ -534,7 +529,7 @@ void CScriptArgumentEditor::onArgumentDataUiChanged()
     QObject* from = sender();
     if (!from) {
         if (!m_editorWidget)
-            qCWarning(logCategory()) << "void CScriptArgumentEditor::onArgumentDataUiChanged()"
+            qCWarning(lcEditorScripting) << "void CScriptArgumentEditor::onArgumentDataUiChanged()"
                                      << "The method must not be called directly!";
         return;
     }
@@ -552,14 +547,14 @@ bool CScriptArgumentEditor::changeArgument(const char* where, const std::functio
 {
     const CScriptEntry* found = entry();
     if (!found) {
-        qCWarning(logCategory()) << where << "The entry does not exists!";
+        qCWarning(lcEditorScripting) << where << "The entry does not exists!";
         return false;
     }
     CScriptArgument argument = found->argument(position());
     change(argument);
     if (writeArgument(argument.toString()))
         return true;
-    qCWarning(logCategory()) << where << "Unable to set data!" << m_index << "argument:" << argument.toString();
+    qCWarning(lcEditorScripting) << where << "Unable to set data!" << m_index << "argument:" << argument.toString();
     return false;
 }
 
@@ -567,14 +562,14 @@ void CScriptArgumentEditor::onPropertyBaseChanged()
 {
     auto* box = qobject_cast<QComboBox*>(sender());
     if (!box) {
-        qCWarning(logCategory()) << "onPropertyBaseChanged(): Sender class type is not valid!";
+        qCWarning(lcEditorScripting) << "onPropertyBaseChanged(): Sender class type is not valid!";
         return;
     }
     if (isProgrammatic(box))
         return;
     const uint id = m_ui->propertyObject->currentData().toUInt();
     changeArgument("onPropertyBaseChanged()", [id](CScriptArgument& argument) {
-        qCDebug(logCategory()) << "onPropertyBaseChanged():" << argument.propertyObjId() << "changed to " << id;
+        qCDebug(lcEditorScripting) << "onPropertyBaseChanged():" << argument.propertyObjId() << "changed to " << id;
         argument.setPropertyObjId(id);
     });
 }
@@ -583,14 +578,14 @@ void CScriptArgumentEditor::onPropertyNameChanged()
 {
     auto* box = qobject_cast<QComboBox*>(sender());
     if (!box) {
-        qCWarning(logCategory()) << "onPropertyNameChanged(): Sender class type is not valid!";
+        qCWarning(lcEditorScripting) << "onPropertyNameChanged(): Sender class type is not valid!";
         return;
     }
     if (isProgrammatic(box))
         return;
     const CIntrospectionProperty property = m_ui->propertyProperty->currentData().value<CIntrospectionProperty>();
     changeArgument("onPropertyNameChanged()", [&property](CScriptArgument& argument) {
-        qCDebug(logCategory()) << "onPropertyNameChanged():" << argument.propertyName() << "changed to "
+        qCDebug(lcEditorScripting) << "onPropertyNameChanged():" << argument.propertyName() << "changed to "
                                << property.name;
         argument.setPropertyName(property.name);
         argument.setPropertyObjSubObject(property.spec.subObject());
@@ -629,7 +624,7 @@ void CScriptArgumentEditor::showEvent(QShowEvent* event)
         for (int i = 0; i < 5 && i < argumentTypeNames().size(); ++i)
             widest = qMax(widest, metrics.boundingRect(argumentTypeNames().at(i)).width());
         typeBoxWidth() = widest + 28;
-        qCDebug(logCategory()) << "virtual void CScriptArgumentEditor::showEvent(QShowEvent *)"
+        qCDebug(lcEditorScripting) << "virtual void CScriptArgumentEditor::showEvent(QShowEvent *)"
                                << "arg type max width:" << typeBoxWidth();
     }
     m_ui->type->setMinimumWidth(typeBoxWidth());

@@ -1,4 +1,5 @@
 #include "CScriptsEditor.h"
+#include "EditorLogging.h"
 #include "ui_CScriptsEditor.h"
 
 #include "CBase.h"
@@ -26,12 +27,6 @@
 #include <QTimer>
 
 namespace {
-QLoggingCategory& logCategory()
-{
-    static QLoggingCategory category("editor.scripting.editor");
-    return category;
-}
-
 struct ColumnLook
 {
     int column;
@@ -47,7 +42,6 @@ CScriptsEditor::CScriptsEditor(QWidget* parent)
     : QDialog(parent), ui(new Ui::CScriptsEditor), m_model(new CScriptsModel(this)),
       m_filterModel(new CScriptsFilterModel(this))
 {
-    logCategory().setEnabled(QtDebugMsg, true);
     if (CProject* project = CProject::instance())
         m_model->setMagazine(project->magazine());
     connect(m_model, &CScriptsModel::execCommand, this, &CScriptsEditor::execCommand);
@@ -152,10 +146,10 @@ void CScriptsEditor::setActiveIndex(QModelIndex index)
     if (QModelIndex(m_activeIndex) == index)
         return;
     m_activeIndex = index;
-    qCDebug(logCategory()) << "void CScriptsEditor::setActiveIndex(const QModelIndex &)" << index << "of"
+    qCDebug(lcEditorScripting) << "void CScriptsEditor::setActiveIndex(const QModelIndex &)" << index << "of"
                            << index.model();
     const int row = index.isValid() ? m_filterModel->mapToSource(index).row() : -1;
-    qCDebug(logCategory()) << "void CScriptsEditor::setActiveIndex(const QModelIndex &)" << "Final current row:" << row;
+    qCDebug(lcEditorScripting) << "void CScriptsEditor::setActiveIndex(const QModelIndex &)" << "Final current row:" << row;
     setCurrentRow(row);
 }
 
@@ -209,7 +203,7 @@ void CScriptsEditor::setTabColor(int tab, bool green)
 
 void CScriptsEditor::updateRowDetails()
 {
-    qCDebug(logCategory()) << "updateRowDetails(row:" << m_currentRow << ")";
+    qCDebug(lcEditorScripting) << "updateRowDetails(row:" << m_currentRow << ")";
     ui->dataArguments->setVisible(m_currentRow >= 0);
     ui->dataArguments_2->setVisible(m_currentRow >= 0);
     if (m_currentRow < 0) {
@@ -274,11 +268,11 @@ void CScriptsEditor::setModelDataFromUser(const QObject* widget, int column, con
 int CScriptsEditor::addRow()
 {
     const int row = m_model->addRow();
-    qCDebug(logCategory()) << "addRow():" << "Added row" << row;
+    qCDebug(lcEditorScripting) << "addRow():" << "Added row" << row;
     if (row < 0)
         return row;
     const int viewRow = getModelIndex(row, 0).row();
-    qCDebug(logCategory()) << "addRow():" << "Select (mapped) row:" << viewRow;
+    qCDebug(lcEditorScripting) << "addRow():" << "Select (mapped) row:" << viewRow;
     selectViewRow(viewRow);
     return row;
 }
@@ -293,11 +287,11 @@ void CScriptsEditor::duplicateScript()
     if (m_currentRow < 0)
         return;
     const int row = m_model->duplicateRow(m_currentRow);
-    qCDebug(logCategory()) << "duplicateScript():" << "duplicate row" << row;
+    qCDebug(lcEditorScripting) << "duplicateScript():" << "duplicate row" << row;
     if (row < 0)
         return;
     const int viewRow = getModelIndex(row, 0).row();
-    qCDebug(logCategory()) << "duplicateScript():" << "Select (mapped) row:" << viewRow;
+    qCDebug(lcEditorScripting) << "duplicateScript():" << "Select (mapped) row:" << viewRow;
     selectViewRow(viewRow);
 }
 
@@ -386,7 +380,7 @@ void CScriptsEditor::showArgumentTab()
 
 void CScriptsEditor::whenContextMenuRequested(QPoint pos)
 {
-    qCDebug(logCategory()) << "void CScriptsEditor::whenContextMenuRequested(const QPoint &)";
+    qCDebug(lcEditorScripting) << "void CScriptsEditor::whenContextMenuRequested(const QPoint &)";
     const QModelIndex index = ui->scriptTable->indexAt(pos);
     if (index.column() < 8 || index.column() > 12)
         return;

@@ -1,4 +1,5 @@
 #include "CScriptsEditorArgumentMenu.h"
+#include "EditorLogging.h"
 
 #include "CBase.h"
 #include "CIntrospection.h"
@@ -92,12 +93,12 @@ void CScriptsEditorArgumentMenu::propertyActionTriggered()
     const char* where = "void CScriptsEditorArgumentMenu::propertyActionTriggered()";
     auto* action = qobject_cast<QAction*>(sender());
     if (!action) {
-        qDebug() << where << "sender is not an action";
+        qCDebug(lcEditorScripting) << where << "sender is not an action";
         return;
     }
     QObject* submenu = action->parent();
     if (!submenu || !submenu->property("objectId").isValid()) {
-        qDebug() << where << "sender parent is not valid";
+        qCDebug(lcEditorScripting) << where << "sender parent is not valid";
         return;
     }
     const QVariantList data = action->data().toList();

@@ -1,4 +1,5 @@
 #include "CScriptsModel.h"
+#include "EditorLogging.h"
 
 #include "CBase.h"
 #include "CBlock.h"
@@ -74,19 +75,12 @@ bool isArgumentProperty(const CScriptArgument& argument)
 }
 } // namespace
 
-QLoggingCategory& CScriptsModel::logCategory()
-{
-    static QLoggingCategory category("editor.scripting.model");
-    return category;
-}
-
 CScriptsModel::CScriptsModel(QObject* parent) : QAbstractTableModel(parent)
 {
     ItemModelExtensions::setCapabilities(
         ItemModelExtensions::EditTextList | ItemModelExtensions::EditDataList | ItemModelExtensions::EditDataTree |
             ItemModelExtensions::EditExtendedSpinbox | ItemModelExtensions::EditExtendedDoubleSpinbox,
         this);
-    logCategory().setEnabled(QtDebugMsg, false);
     if (CContentModel::m_instance)
         connect(CContentModel::m_instance, &QAbstractItemModel::dataChanged, this,
                 &CScriptsModel::whenContentModelDataChanged);
@@ -231,7 +225,7 @@ void CScriptsModel::setNullPage()
 
 void CScriptsModel::reset()
 {
-    qCDebug(logCategory()) << "reset(blocked:" << m_resetGuard << ")";
+    qCDebug(lcEditorScripting) << "reset(blocked:" << m_resetGuard << ")";
     if (m_resetGuard)
         return;
     beginResetModel();
@@ -295,10 +289,10 @@ QVector<CScriptEntry> CScriptsModel::collectRows() const
 
 void CScriptsModel::reload()
 {
-    qCDebug(logCategory()) << "reload()";
+    qCDebug(lcEditorScripting) << "reload()";
     m_displayCache.clear();
     m_rows = collectRows();
-    qCDebug(logCategory()) << "reload finished (" << m_rows.size() << ")";
+    qCDebug(lcEditorScripting) << "reload finished (" << m_rows.size() << ")";
 }
 
 QVector<CBase*> CScriptsModel::getPossibleBases() const
@@ -467,7 +461,7 @@ bool CScriptsModel::testHighlightNeeded(int row) const
         return false;
     const CScriptEntry* entry = entryAt(row);
     if (!entry) {
-        qCWarning(logCategory()) << "testHighlightNeeded(): No entry" << row;
+        qCWarning(lcEditorScripting) << "testHighlightNeeded(): No entry" << row;
         return false;
     }
     return getBase(entry->source().id()) == m_highlightedBase || getBase(entry->target().id()) == m_highlightedBase;

@@ -43,7 +43,6 @@ public:
     explicit CScriptsModel(QObject* parent = nullptr);
 
     // "editor.scripting.model"; debug output off once the first model is made.
-    static QLoggingCategory& logCategory();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -1,5 +1,6 @@
 // Every change of the script table becomes one undo command that the model emits.
 #include "CScriptsModel.h"
+#include "EditorLogging.h"
 
 #include "CBase.h"
 #include "CBlock.h"
@@ -77,7 +78,7 @@ bool CScriptsModel::setEntryObject(CScriptEntry& entry, const QVariant& value, b
     if (isNumber) {
         const CBase* base = getBase(id);
         if (!base) {
-            qCDebug(logCategory()) << "setData(): Unable to get a base from passed id value" << value;
+            qCDebug(lcEditorScripting) << "setData(): Unable to get a base from passed id value" << value;
             return false;
         }
         object = CScriptObject(CScriptObjectSpec(base->objectType(), CEnums::SubObjectSelf), id);
@@ -108,7 +109,7 @@ bool CScriptsModel::setEntryObject(CScriptEntry& entry, const QVariant& value, b
         if (action.name() != old.action().name())
             continue;
         if (!entry.setAction(action)) {
-            qCDebug(logCategory()) << "setData(): Unable to set action with a similar name" << old.action().name();
+            qCDebug(lcEditorScripting) << "setData(): Unable to set action with a similar name" << old.action().name();
             return false;
         }
         if (action.withAnimation && old.action().withAnimation) {
@@ -116,7 +117,7 @@ bool CScriptsModel::setEntryObject(CScriptEntry& entry, const QVariant& value, b
             entry.setAnimationDuration(old.animationDuration());
         }
         if (sameArgumentTypes(action, old.action()) && !entry.setArguments(old.arguments()))
-            qCDebug(logCategory()) << "setData(): Unable to restore arguments";
+            qCDebug(lcEditorScripting) << "setData(): Unable to restore arguments";
         break;
     }
     return true;
@@ -129,7 +130,7 @@ bool CScriptsModel::setEntryAction(CScriptEntry& entry, const QString& text) con
         bool ok = false;
         const int subObject = text.mid(prefix.size(), 4).toInt(&ok);
         if (!ok || text.size() < prefix.size() + 4) {
-            qCWarning(logCategory()) << "setData(): Unable to encode setProperty action";
+            qCWarning(lcEditorScripting) << "setData(): Unable to encode setProperty action";
             return false;
         }
         entry.setType(CScriptEntry::SetProperty);
@@ -215,7 +216,7 @@ bool CScriptsModel::setActualData(const QModelIndex& index, const QVariant& valu
     case 4:
         return setEntryAction(entry, value.toString()) && setEntry(row, entry);
     case 5:
-        qCDebug(logCategory()) << "set entry delay";
+        qCDebug(lcEditorScripting) << "set entry delay";
         entry.setDelay(value.toUInt());
         return setEntry(row, entry);
     case 6:
@@ -264,13 +265,13 @@ void CScriptsModel::emitRowChanged(int row)
 
 bool CScriptsModel::setEntry(int row, const CScriptEntry& entry)
 {
-    qCDebug(logCategory()) << "setEntry: arguments:" << row << entry.toString(true);
+    qCDebug(lcEditorScripting) << "setEntry: arguments:" << row << entry.toString(true);
     if (row < 0 || row >= m_rows.size()) {
-        qCWarning(logCategory()) << "setEntry: entry index is out of range";
+        qCWarning(lcEditorScripting) << "setEntry: entry index is out of range";
         return false;
     }
     const CScriptEntry old = m_rows.at(row);
-    qCDebug(logCategory()) << "setEntry: old:" << old.toString(true);
+    qCDebug(lcEditorScripting) << "setEntry: old:" << old.toString(true);
     // An edit that changes nothing is no step of the author's.
     if (old == entry)
         return true;
@@ -311,14 +312,14 @@ bool CScriptsModel::setEntry(int row, const CScriptEntry& entry)
         endResetModel();
     } else if (found >= 0) {
         const int destination = found < row ? found : found + 1;
-        qCDebug(logCategory()) << "setEntry: move row from" << row << "to" << destination;
+        qCDebug(lcEditorScripting) << "setEntry: move row from" << row << "to" << destination;
         beginMoveRows(QModelIndex(), row, row, QModelIndex(), destination);
         m_rows = fresh;
         m_displayCache.clear();
         endMoveRows();
         emitRowChanged(found);
     } else {
-        qCDebug(logCategory()) << "setEntry: can't find the new entry after reload.";
+        qCDebug(lcEditorScripting) << "setEntry: can't find the new entry after reload.";
         beginRemoveRows(QModelIndex(), row, row);
         m_rows = fresh;
         m_displayCache.clear();
@@ -377,13 +378,13 @@ int CScriptsModel::addRow()
     CBase* base = m_currentBase ? m_currentBase.data()
                                 : (m_projectRoot ? static_cast<CBase*>(m_projectRoot.data()) : m_currentPage.data());
     if (!base) {
-        qCWarning(logCategory()) << "addRow(): Unable to add row, because there is no any CBase known.";
+        qCWarning(lcEditorScripting) << "addRow(): Unable to add row, because there is no any CBase known.";
         return -1;
     }
     CScriptEntry entry(CScriptEntry::Connection);
     entry.setSource(baseToScriptObject(base));
     entry.setTarget(baseToScriptObject(base));
-    qCDebug(logCategory()) << "addRow()" << entry.toString(true);
+    qCDebug(lcEditorScripting) << "addRow()" << entry.toString(true);
     return addScriptEntry(entry);
 }
 
@@ -391,7 +392,7 @@ int CScriptsModel::addScriptEntry(const CScriptEntry& entry)
 {
     CBase* owner = getBaseForScript(entry);
     if (!owner) {
-        qCWarning(logCategory()) << "addScriptEntry(): Unable to resolve a base for entry.";
+        qCWarning(lcEditorScripting) << "addScriptEntry(): Unable to resolve a base for entry.";
         return -1;
     }
     emit execCommand(CScriptUndoCommand::addEntry(&entry, owner->path()));
@@ -480,17 +481,17 @@ QString CScriptsModel::getArgumentType(const CScriptEntry& entry, int index) con
     case CScriptEntry::Connection:
         if (index >= 0 && index < entry.argumentsCount() && index < entry.action().argumentTypes().size())
             return entry.action().argumentTypes().at(index);
-        qCDebug(logCategory()) << "getArgumentType: argument index is not valid for the action" << index
+        qCDebug(lcEditorScripting) << "getArgumentType: argument index is not valid for the action" << index
                                << entry.action().toString();
         return QString();
     case CScriptEntry::SetProperty:
         if (index == 0 || index == 1)
             return QStringLiteral("QString");
-        qCDebug(logCategory()) << "getArgumentType: argument index is not valid for SetProperty the entry type"
+        qCDebug(lcEditorScripting) << "getArgumentType: argument index is not valid for SetProperty the entry type"
                                << index;
         return QString();
     default:
-        qCWarning(logCategory()) << "getArgumentType: Unknown entry type";
+        qCWarning(lcEditorScripting) << "getArgumentType: Unknown entry type";
         return QString();
     }
 }
@@ -528,12 +529,12 @@ CScriptArgument CScriptsModel::createDefaultArgument(const CScriptEntry& entry, 
             "CScriptArgument CScriptsModel::createDefaultArgument(const CScriptEntry &, int, CScriptArgument::Type) const";
         const CBase* source = getBase(entry.source().id());
         if (!source) {
-            qCWarning(logCategory()) << signature << "Could not resolve a base for id" << entry.source().id();
+            qCWarning(lcEditorScripting) << signature << "Could not resolve a base for id" << entry.source().id();
             return CScriptArgument();
         }
         const QVector<CIntrospectionProperty> properties = CIntrospection::getBasePropertiesInfo(source);
         if (properties.isEmpty()) {
-            qCWarning(logCategory()) << signature << "The base have no properties." << source->path();
+            qCWarning(lcEditorScripting) << signature << "The base have no properties." << source->path();
             return CScriptArgument();
         }
         return CScriptArgument::createPropertyArg(entry.source().id(), properties.first().spec.subObject(),

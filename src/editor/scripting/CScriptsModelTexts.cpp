@@ -1,5 +1,6 @@
 // What each cell of the script table shows and hands to its editors.
 #include "CScriptsModel.h"
+#include "EditorLogging.h"
 
 #include "CBase.h"
 #include "CIntrospection.h"
@@ -79,14 +80,14 @@ QString CScriptsModel::argumentPart(const CScriptEntry& entry, int index, const 
     case CScriptArgument::Property: {
         const CBase* base = getBase(argument.propertyObjId());
         if (!base) {
-            qDebug() << caller << "Could not resolve a base for the property. Base id:" << argument.propertyObjId();
+            qCDebug(lcEditorScripting) << caller << "Could not resolve a base for the property. Base id:" << argument.propertyObjId();
             return QString();
         }
         const CIntrospectionProperty property =
             CIntrospection::getPropertyInfo(CIntrospection::getSpecForBase(base), argument.propertyName());
         if (!property.name.isEmpty())
             return baseIdToTextShort(argument.propertyObjId()) + rightArrow + property.title;
-        qDebug() << caller << "Could not find the property name in base properties list (base:"
+        qCDebug(lcEditorScripting) << caller << "Could not find the property name in base properties list (base:"
                  << baseIdToText(argument.propertyObjId(), false) << "prop:" << argument.propertyName();
         return QString();
     }
@@ -165,7 +166,7 @@ QVariant CScriptsModel::getArgumentDisplayValue(const CScriptEntry& entry, int i
     case CScriptArgument::Property: {
         const CBase* base = getBase(argument.propertyObjId());
         if (!base) {
-            qDebug() << "QVariant CScriptsModel::getArgumentDisplayValue(const CScriptEntry &, int) const"
+            qCDebug(lcEditorScripting) << "QVariant CScriptsModel::getArgumentDisplayValue(const CScriptEntry &, int) const"
                      << "Could not resolve a base for the property. Base id:" << argument.propertyObjId();
             return {};
         }

@@ -1,4 +1,5 @@
 #include "CCharacterMap.h"
+#include "EditorLogging.h"
 
 #include "ui_CCharacterMap.h"
 
@@ -70,13 +71,13 @@ void CCharacterMap::on_lineEditSearchIcon_textChanged(const QString& text)
 {
     ui->tableWidget->clearContents();
     const QStringList all = glyphList();
-    qDebug() << Q_FUNC_INFO << all;
+    qCDebug(lcEditorWidgets) << Q_FUNC_INFO << all;
     QStringList kept;
     for (const QString& name : all) {
         if (name.contains(text, Qt::CaseInsensitive))
             kept.append(name);
     }
-    qDebug() << Q_FUNC_INFO << "filtred" << kept;
+    qCDebug(lcEditorWidgets) << Q_FUNC_INFO << "filtred" << kept;
     fillGlyphs(kept);
 }
 
@@ -86,7 +87,7 @@ void CCharacterMap::on_tableWidget_cellClicked(int row, int column)
     // A cell past the last name holds no glyph to choose.
     if (!item)
         return;
-    qDebug() << Q_FUNC_INFO << item->text();
+    qCDebug(lcEditorWidgets) << Q_FUNC_INFO << item->text();
     selectedGlyph = item->text();
     close();
 }

@@ -1,4 +1,5 @@
 #include "CComboBoxDelegate.h"
+#include "EditorLogging.h"
 
 #include "ItemModelExtensions.h"
 
@@ -35,7 +36,7 @@ QWidget* CComboBoxDelegate::createEditor(QWidget* parent, const QStyleOptionView
         if (withData) {
             const QVariantList values = ItemModelExtensions::getEditDataList(index);
             if (texts.size() != values.size())
-                qDebug() << Q_FUNC_INFO << "textList.count != dataList.count";
+                qCDebug(lcEditorWidgets) << Q_FUNC_INFO << "textList.count != dataList.count";
             const int count = qMin(texts.size(), values.size());
             for (int i = 0; i < count; ++i)
                 box->insertItem(box->count(), QIcon(), texts.at(i), values.at(i));
@@ -62,7 +63,7 @@ void CComboBoxDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
         ItemModelExtensions::getCapabilities(index.model()).testFlag(ItemModelExtensions::EditDataList);
     int current = currentItem(box, index, withData);
     if (current < 0) {
-        qDebug() << Q_FUNC_INFO << "Value not found";
+        qCDebug(lcEditorWidgets) << Q_FUNC_INFO << "Value not found";
         current = 0;
     }
     box->setCurrentIndex(current);

@@ -1,4 +1,5 @@
 #include "CFormTemplates.h"
+#include "EditorLogging.h"
 
 #include "CAnalytics.h"
 #include "CAppPaths.h"
@@ -171,7 +172,7 @@ void CFormTemplates::addRecentFile(QString path)
     const QString fileName = QFileInfo(path).fileName();
     const QString thumbnail = CAppPaths::recentFilesPath()
                               + QString(fileName).replace(CVariables::cacheFileExtension(), QStringLiteral(".png"));
-    qDebug() << Q_FUNC_INFO << QString(fileName).remove(CVariables::cacheFileExtension()) << thumbnail << path
+    qCDebug(lcEditorWidgets) << Q_FUNC_INFO << QString(fileName).remove(CVariables::cacheFileExtension()) << thumbnail << path
              << QFileInfo(thumbnail).isFile();
 }
 
@@ -251,7 +252,7 @@ void CFormTemplates::checkNewSamples()
 {
     const QUrl url = samplesListUrl();
     if (url.isEmpty()) {
-        qInfo() << Q_FUNC_INFO << "no usable samples address is configured; no samples are downloaded";
+        qCInfo(lcEditorWidgets) << Q_FUNC_INFO << "no usable samples address is configured; no samples are downloaded";
         return;
     }
     m_downloadManager = new CDownloadManager(this);

@@ -1,4 +1,5 @@
 #include "CMenuDelegate.h"
+#include "EditorLogging.h"
 
 #include "CGuiEventFilter.h"
 #include "CTreeMenuWalk.h"
@@ -90,7 +91,7 @@ void CMenuDelegate::setEditorData(QWidget* editor, const QModelIndex& index) con
         if (capabilities.testFlag(ItemModelExtensions::EditDataList)) {
             const QVariantList values = ItemModelExtensions::getEditDataList(index);
             if (texts.size() != values.size())
-                qDebug() << Q_FUNC_INFO << "textList.count != dataList.count";
+                qCDebug(lcEditorWidgets) << Q_FUNC_INFO << "textList.count != dataList.count";
             const int count = qMin(texts.size(), values.size());
             for (int i = 0; i < count; ++i)
                 addChoice(menu, texts.at(i), values.at(i));

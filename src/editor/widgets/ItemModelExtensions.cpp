@@ -1,4 +1,5 @@
 #include "ItemModelExtensions.h"
+#include "EditorLogging.h"
 
 #include <QAbstractItemModel>
 #include <QDebug>
@@ -128,7 +129,7 @@ const char* ItemModelExtensions::dataTransactionCommandProperty() { return "data
 bool ItemModelExtensions::beginSetDataTransaction(QAbstractItemModel* model, CUndoCommand* command)
 {
     Q_UNUSED(kTreeDataTypes)
-    qDebug() << "beginSetDataTransaction" << model << getCapabilities(model);
+    qCDebug(lcEditorWidgets) << "beginSetDataTransaction" << model << getCapabilities(model);
     if (!supportsTransactions(model))
         return false;
     if (model->property(dataTransactionProperty()).toBool()) {

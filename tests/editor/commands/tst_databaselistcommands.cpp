@@ -6,6 +6,7 @@
 #include "CProject.h"
 #include "CSqlActionsProcessor.h"
 
+#include <QLoggingCategory>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -50,6 +51,12 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        // The lines this test expects are off by default.
+        QLoggingCategory::setFilterRules(QStringLiteral("quillora.editor.commands.debug=true"));
+    }
+
     void init()
     {
         m_project = std::make_unique<CProject>(nullptr, true);

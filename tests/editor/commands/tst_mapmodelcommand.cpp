@@ -1,6 +1,7 @@
 #include "CMapModelCommand.h"
 #include "MapPointsFixture.h"
 
+#include <QLoggingCategory>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -43,6 +44,12 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        // The lines this test expects are off by default.
+        QLoggingCategory::setFilterRules(QStringLiteral("quillora.editor.commands.debug=true"));
+    }
+
     void init() { m_fixture = std::make_unique<MapPointsFixture>(); }
     void cleanup() { m_fixture.reset(); }
 

@@ -48,6 +48,12 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        // The lines this test expects are off by default.
+        QLoggingCategory::setFilterRules(QStringLiteral("quillora.editor.commands.debug=true"));
+    }
+
     void init()
     {
         m_project = std::make_unique<CProject>(nullptr, true);
@@ -66,14 +72,9 @@ private slots:
         m_project.reset();
     }
 
-    void logCategory()
+    void trace()
     {
-        QLoggingCategory& category = CScriptUndoCommand::logCategory();
-        QCOMPARE(QByteArray(category.categoryName()), QByteArray("editor.scripting.undo"));
-        category.setEnabled(QtDebugMsg, false);
         CScriptUndoCommand command(QStringLiteral("0"));
-        QVERIFY(&CScriptUndoCommand::logCategory() == &category);
-        QVERIFY(category.isDebugEnabled());
         QCOMPARE(command.id(), -1);
 
         // Redo and undo leave a trace naming the path and both entries.

@@ -5,6 +5,7 @@
 #include "CSqlDataRowCommand.h"
 #include "CSqlUpdateInformator.h"
 
+#include <QLoggingCategory>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -60,6 +61,12 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        // The lines this test expects are off by default.
+        QLoggingCategory::setFilterRules(QStringLiteral("quillora.editor.commands.debug=true"));
+    }
+
     void init()
     {
         QDir().mkpath(CAppPaths::databasesPath());

@@ -2,6 +2,7 @@
 #include "ContentTreeFixture.h"
 #include "MimeType.h"
 
+#include <QLoggingCategory>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -39,6 +40,12 @@ class tst_ContentTreeDrag : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The lines this test expects are off by default.
+        QLoggingCategory::setFilterRules(QStringLiteral("quillora.editor.contenttree.debug=true"));
+    }
+
     void dragDataListsWhatMoves_data();
     void dragDataListsWhatMoves();
     void dropsReachMoveItems_data();

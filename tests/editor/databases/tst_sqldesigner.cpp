@@ -99,7 +99,6 @@ private slots:
         for (int i = 0; i < widget<QComboBox>("whereOperator")->count(); ++i)
             operators << widget<QComboBox>("whereOperator")->itemData(i).toString();
         QCOMPARE(operators, (QStringList{"=", ">=", "<=", ">", "<", "<>", "LIKE"}));
-        QVERIFY(!CFormSqlSettings::logCategory().isDebugEnabled());
         QVERIFY(!m_form->model());
     }
 

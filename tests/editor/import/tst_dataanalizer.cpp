@@ -4,6 +4,7 @@
 #include "CDataHasher.h"
 #include "ImportTestSupport.h"
 
+#include <QLoggingCategory>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -137,6 +138,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // The lines this test expects are off by default.
+        QLoggingCategory::setFilterRules(QStringLiteral("quillora.editor.import.debug=true"));
         qRegisterMetaType<CDataBlockTreeItem*>();
         QVERIFY(m_dir.isValid());
         for (const char* name : {"imgs/a.png", "imgs/b.png", "imgs/c.png", "mix/a.png", "mix/b.png", "mix/c.png",

@@ -1,5 +1,6 @@
 #include "CDataBlockTreeItem.h"
 
+#include <QLoggingCategory>
 #include <QtTest>
 
 #include <functional>
@@ -47,6 +48,12 @@ class TestDataBlockTreeItem : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The lines this test expects are off by default.
+        QLoggingCategory::setFilterRules(QStringLiteral("quillora.editor.import.debug=true"));
+    }
+
     void tree_data()
     {
         QTest::addColumn<Case>("run");

@@ -10,6 +10,7 @@
 #include "DataFileKinds.h"
 #include "ImportTestSupport.h"
 
+#include <QLoggingCategory>
 #include <QImageReader>
 #include <QSemaphore>
 #include <QTemporaryDir>
@@ -84,6 +85,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // The lines this test expects are off by default.
+        QLoggingCategory::setFilterRules(QStringLiteral("quillora.editor.import.debug=true"));
         qRegisterMetaType<CDataBlockTreeItem*>();
         QVERIFY(m_dir.isValid());
         m_project = std::make_unique<CProject>(nullptr, true);

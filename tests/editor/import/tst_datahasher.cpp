@@ -3,6 +3,7 @@
 #include "CDataHasher.h"
 #include "ImportTestSupport.h"
 
+#include <QLoggingCategory>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -93,6 +94,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // The lines this test expects are off by default.
+        QLoggingCategory::setFilterRules(QStringLiteral("quillora.editor.import.debug=true"));
         qRegisterMetaType<CDataBlockTreeItem*>();
         QVERIFY(m_dir.isValid());
         writeFile(m_dir.path(), "empty.mp3", QByteArray());

@@ -1,6 +1,7 @@
 #include "BindingFixture.h"
 #include "CEditorProperties.h"
 
+#include <QLoggingCategory>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -17,6 +18,12 @@ class tst_BindingProcessor : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The lines this test expects are off by default.
+        QLoggingCategory::setFilterRules(QStringLiteral("quillora.editor.inspector.debug=true"));
+    }
+
     void init() { m_fixture = std::make_unique<BindingFixture>(); }
     void cleanup() { m_fixture.reset(); }
 

@@ -253,14 +253,19 @@ private slots:
         QVERIFY(f.text->x() != 0.3);
     }
 
+    // Shown in seconds; 0 is the stored "not set", which the field shows and can return to.
     void theScreensaverFieldShowsSeconds()
     {
         PanelFixture f;
-        f.magazine->setProperty(76, QStringLiteral("300"));
         auto* field = f.field<QSpinBox>("magazineScreensaverActivationTime");
+        QCOMPARE(field->minimum(), 0);
+        QCOMPARE(field->value(), 0);
+        f.magazine->setProperty(76, QStringLiteral("300"));
         QCOMPARE(field->value(), 30);
         field->setValue(45);
         QCOMPARE(f.magazine->getProperty(76), QStringLiteral("450"));
+        field->setValue(0);
+        QCOMPARE(f.magazine->getProperty(76), QStringLiteral("0"));
     }
 
     void pageStyleRowsFollowTheItemOnTheSamePage()

@@ -3,6 +3,7 @@
 
 #include "CUpdater.h"
 
+#include <QLoggingCategory>
 #include <QAction>
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -53,6 +54,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // The lines this test expects are off by default.
+        QLoggingCategory::setFilterRules(QStringLiteral("quillora.editor.publishing.info=true"));
         f.start();
         // The start-up check is cancelled with the updater that it was scheduled on.
         f.editor->enableCheckForUpdates(false);

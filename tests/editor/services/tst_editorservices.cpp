@@ -14,6 +14,7 @@
 #include "IModuleObject.h"
 #include "IModuleWidget.h"
 
+#include <QLoggingCategory>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -141,6 +142,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // The lines this test expects are off by default.
+        QLoggingCategory::setFilterRules(QStringLiteral("quillora.editor.window.debug=true"));
         QVERIFY(m_settingsDir.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());

@@ -242,6 +242,8 @@ private slots:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
         environment.remove(QStringLiteral("QUILLORA_CORE_FAIL_INIT"));
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quillora.core.startup.debug=true"));
+        environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{category}: %{message}"));
         QProcess process;
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::MergedChannels);
@@ -267,7 +269,7 @@ private slots:
                                       "Inspector constructor finished", "Editor showed",
                                       "Startup finalized"};
         QStringList seen;
-        const QRegularExpression checkpoint(QStringLiteral("^Startup \\d+ ms: (.*)$"));
+        const QRegularExpression checkpoint(QStringLiteral("^quillora.core.startup: Startup \\d+ ms: (.*)$"));
         for (const QString& line : QString::fromUtf8(output).split(QLatin1Char('\n'))) {
             const QRegularExpressionMatch match = checkpoint.match(line.trimmed());
             if (match.hasMatch())

@@ -74,6 +74,8 @@ QProcessEnvironment programEnvironment()
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("QUILLORA_CORE_FAIL_INIT"));
     environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    // The start-up checkpoints are debug lines, off by default.
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quillora.core.startup.debug=true"));
     return environment;
 }
 

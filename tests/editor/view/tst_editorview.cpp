@@ -9,6 +9,7 @@
 #include "CViewFit.h"
 #include "PendingOperation.h"
 
+#include <QLoggingCategory>
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
@@ -62,7 +63,12 @@ private:
     }
 
 private slots:
-    void initTestCase() { ViewFixture::startCore(); }
+    void initTestCase()
+    {
+        // The lines this test expects are off by default.
+        QLoggingCategory::setFilterRules(QStringLiteral("quillora.editor.window.debug=true"));
+        ViewFixture::startCore();
+    }
 
     void cleanupTestCase()
     {

@@ -6,6 +6,7 @@
 #include "ItemModelExtensions.h"
 #include "TestMenus.h"
 
+#include <QLoggingCategory>
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -138,6 +139,12 @@ class TestItemDelegates : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The lines this test expects are off by default.
+        QLoggingCategory::setFilterRules(QStringLiteral("quillora.editor.widgets.debug=true"));
+    }
+
     void editorsAndChoices_data()
     {
         QTest::addColumn<QString>("delegate");

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The editor's logging categories, one per folder. Debug and info lines are off by default;
+// turn them on with e.g. QT_LOGGING_RULES="quillora.editor.*=true".
+Q_DECLARE_LOGGING_CATEGORY(lcEditorCommands)
+Q_DECLARE_LOGGING_CATEGORY(lcEditorContentTree)
+Q_DECLARE_LOGGING_CATEGORY(lcEditorDatabases)
+Q_DECLARE_LOGGING_CATEGORY(lcEditorImport)
+Q_DECLARE_LOGGING_CATEGORY(lcEditorInspector)
+Q_DECLARE_LOGGING_CATEGORY(lcEditorPublishing)
+Q_DECLARE_LOGGING_CATEGORY(lcEditorScripting)
+Q_DECLARE_LOGGING_CATEGORY(lcEditorWidgets)
+Q_DECLARE_LOGGING_CATEGORY(lcEditorWindow)
