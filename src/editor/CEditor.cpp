@@ -3192,8 +3192,10 @@ void CEditor::startInspector()
 IInspector* CEditor::getInspector(IInspector::Type type)
 {
     QPointer<QWidget>& panel = m_inspectors[int(type)];
+    // The one inspector in use is docked in its frame: made there, it is never moved.
     if (!panel)
-        panel = CInspectorFactory::createInspector(this, type);
+        panel = CInspectorFactory::createInspector(this, type,
+                                                   type == IInspector::AllInOne ? ui->frameInspector : nullptr);
     return static_cast<IInspector*>(panel.data());
 }
 

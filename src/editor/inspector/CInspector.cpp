@@ -123,10 +123,11 @@ constexpr int selectAllDelay = 5;
 CInspector::CInspector(IEditor* editor, IInspector::Type type, QWidget* parent)
     : IInspector(editor, type, parent), m_ui(new Ui::CInspector)
 {
-    m_inspectorWidget = new CInspectorWidget(editor, type, this);
     checkpoint("Inspector constructor called");
     m_ui->setupUi(this);
     checkpoint("Inspector form constructed");
+    // Made in its place: moving a form of this size under another parent restyles every control.
+    m_inspectorWidget = new CInspectorWidget(editor, type, m_ui->tabWidgetFrame);
     connect(m_inspectorWidget, &CInspectorWidget::controlType, this, &CInspector::whenControlTypeChanged);
     connect(m_inspectorWidget, &CInspectorWidget::resetWidget, this, &CInspector::resetSettings);
     connect(m_inspectorWidget, &CInspectorWidget::openFontTab, this, &CInspector::on_tbFont_clicked);
@@ -136,7 +137,9 @@ CInspector::CInspector(IEditor* editor, IInspector::Type type, QWidget* parent)
     connect(m_ui->pushButtonDatabaseConnection, &QAbstractButton::clicked, m_ui->tbDatabases,
             &QAbstractButton::click);
     m_ui->verticalLayout_11->addWidget(m_inspectorWidget);
-    setWindowFlags(Qt::Tool);
+    // A panel made inside one of the window's frames stays docked there; any other is a tool window.
+    if (!parent || parent->isWindow())
+        setWindowFlags(Qt::Tool);
     resolveFields();
     fillChoiceLists();
     connectForm();

@@ -11,10 +11,11 @@
 class CInspectorFactory
 {
 public:
-    // A new panel of the kind, a child of the editor's window, already joined to the editor.
-    static CInspector* createInspector(CEditor* editor, IInspector::Type type)
+    // A new panel of the kind, already joined to the editor: a child of `dock` when given, where it
+    // stays, else a tool window of the editor's.
+    static CInspector* createInspector(CEditor* editor, IInspector::Type type, QWidget* dock = nullptr)
     {
-        auto* panel = new CInspector(editor, type, editor);
+        auto* panel = new CInspector(editor, type, dock ? dock : editor);
         connectPanel(editor, panel);
         return panel;
     }

@@ -304,7 +304,7 @@ CInspectorWidget::CInspectorWidget(IEditor* editor, IInspector::Type type, QWidg
         CEditorUtils::setupPurchaseProductTypeComboBox(ui->purchaseProductType);
         CEditorUtils::setupAlignTextVerticalComboBox(ui->delegateGalleryVerticalAlignment);
         CEditorUtils::setupWebPopupBehaviorComboBox(ui->delegateWebPopupBehavior);
-        setupCameraDevice();
+        // The cameras are listed when a camera block is first shown (selectCameraDevice).
     }
 
     checkConnection(connect(ui->delegateWebSnapshot, &CIconedButton::haveImageChanged, ui->delegateWebClearSnapshot,
@@ -384,26 +384,6 @@ CInspectorWidget::CInspectorWidget(IEditor* editor, IInspector::Type type, QWidg
     checkConnection(connect(ui->delegateTablePathActivate, &QAbstractButton::clicked, this,
                             &CInspectorWidget::tableDelegateApplyPath));
 
-    {
-        // The recorder answers the capability queries only; it is not kept.
-        auto* recorder = new QAudioRecorder;
-        const QSignalBlocker blockContainer(ui->delegateRecordFileContainer);
-        const QSignalBlocker blockRate(ui->delegateRecordSampleRate);
-        const QSignalBlocker blockChannels(ui->delegateRecordChannels);
-        ui->delegateRecordFileContainer->clear();
-        ui->delegateRecordFileContainer->addItem(tr("Default"), QString());
-        for (const QString& container : recorder->supportedContainers())
-            ui->delegateRecordFileContainer->addItem(container, container);
-        ui->delegateRecordSampleRate->clear();
-        ui->delegateRecordSampleRate->addItem(tr("Default"), 0);
-        for (int rate : recorder->supportedAudioSampleRates())
-            ui->delegateRecordSampleRate->addItem(QString::number(rate), rate);
-        ui->delegateRecordChannels->clear();
-        ui->delegateRecordChannels->addItem(tr("Default"), -1);
-        for (int channels : {1, 2, 4})
-            ui->delegateRecordChannels->addItem(QString::number(channels), channels);
-        recorder->deleteLater();
-    }
 
     checkConnection(connect(ui->delegateRecordAudioFormat, qOverload<int>(&QComboBox::currentIndexChanged), this,
                             &CInspectorWidget::whenDelegateRecordAudioFormatChanged));
@@ -1474,6 +1454,32 @@ void CInspectorWidget::showRecorderValue(QComboBox* box, const QVariant& value)
     box->setCurrentIndex(position);
 }
 
+// The recorder's choice lists, asked of the media backend when a recorder is first shown: the
+// backend's plugins take long to load and most projects have no recorder.
+void CInspectorWidget::fillRecorderChoices()
+{
+    if (ui->delegateRecordFileContainer->count() > 0)
+        return;
+    // The recorder answers the capability queries only; it is not kept.
+    auto* recorder = new QAudioRecorder;
+    const QSignalBlocker blockContainer(ui->delegateRecordFileContainer);
+    const QSignalBlocker blockRate(ui->delegateRecordSampleRate);
+    const QSignalBlocker blockChannels(ui->delegateRecordChannels);
+    ui->delegateRecordFileContainer->clear();
+    ui->delegateRecordFileContainer->addItem(tr("Default"), QString());
+    for (const QString& container : recorder->supportedContainers())
+        ui->delegateRecordFileContainer->addItem(container, container);
+    ui->delegateRecordSampleRate->clear();
+    ui->delegateRecordSampleRate->addItem(tr("Default"), 0);
+    for (int rate : recorder->supportedAudioSampleRates())
+        ui->delegateRecordSampleRate->addItem(QString::number(rate), rate);
+    ui->delegateRecordChannels->clear();
+    ui->delegateRecordChannels->addItem(tr("Default"), -1);
+    for (int channels : {1, 2, 4})
+        ui->delegateRecordChannels->addItem(QString::number(channels), channels);
+    recorder->deleteLater();
+}
+
 void CInspectorWidget::stopFollowingRecorder()
 {
     for (const QMetaObject::Connection& connection : qAsConst(m_recorderConnections))
@@ -1487,6 +1493,7 @@ void CInspectorWidget::followRecorder()
     auto* recorder = delegateOf<CRecordDelegate>(currentBlock(), CBlock::DelegateRecord);
     if (!recorder)
         return;
+    fillRecorderChoices();
     const auto show = [this, recorder]() {
         showRecorderValue(ui->delegateRecordFileContainer, recorder->fileContainer());
         showRecorderValue(ui->delegateRecordSampleRate, recorder->sampleRate());
@@ -1529,6 +1536,7 @@ void CInspectorWidget::whenDelegateRecordChannelsChanged(int index) { writeRecor
 
 void CInspectorWidget::setDefaultRecordDelegate()
 {
+    fillRecorderChoices();
     // The reset writes the values; the lists only show them.
     for (QComboBox* box : {ui->delegateRecordFileContainer, ui->delegateRecordSampleRate, ui->delegateRecordChannels}) {
         const QSignalBlocker blocker(box);
@@ -1538,6 +1546,7 @@ void CInspectorWidget::setDefaultRecordDelegate()
 
 void CInspectorWidget::selectCameraDevice(const QString& deviceId)
 {
+    setupCameraDevice();
     // Showing the block's camera is no choice of the author's.
     const QSignalBlocker blocker(ui->delegateCameraDevice);
     ui->delegateCameraDevice->setCurrentIndex(ui->delegateCameraDevice->findData(deviceId));

@@ -53,6 +53,7 @@ public:
     void setupChartsAlignmentComboBox(QComboBox* box);
     void setupCalendarEventFillComboBox(QComboBox* box);
     void setupCameraDevice();
+    void fillRecorderChoices();
 
     void setupMapView(QTableView* view);
     void setupTableDelegateFields(int layoutType);
