@@ -19,10 +19,17 @@ fi
 for program in "${programs[@]}"; do
   echo "== $program"
   # The scene benchmark draws with OpenGL, as the player does: under Xvfb when it is there.
+  # The start-up benchmark starts real programs and watches the X server for their windows.
   runner=()
-  if [ "$program" = bench_scene ] && command -v xvfb-run >/dev/null; then
-    runner=(xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1)
-  fi
+  repetitions=3
+  case "$program" in
+    bench_scene|bench_editor_startup)
+      if command -v xvfb-run >/dev/null; then
+        runner=(xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1)
+      fi ;;
+  esac
+  # It times five runs of each program itself and reports their medians.
+  [ "$program" = bench_editor_startup ] && repetitions=1
   HOME="$home" XDG_CACHE_HOME="$home/cache" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
-    "${runner[@]}" "$build/bench/$program" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+    "${runner[@]}" "$build/bench/$program" --benchmark_repetitions=$repetitions --benchmark_report_aggregates_only=true
 done

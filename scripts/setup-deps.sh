@@ -13,7 +13,7 @@ PACKAGES=(
   qml-module-qtgraphicaleffects qml-module-qtqml-models2 qml-module-qttest qml-module-qtwebchannel
   qt5-image-formats-plugins qttranslations5-l10n libqt5multimedia5-plugins gstreamer1.0-plugins-base
   xvfb xauth imagemagick openbox xdotool ffmpeg mupdf-tools zip unzip openssl python3 curl
-  fonts-roboto fonts-roboto-unhinted libbenchmark-dev sqlite3
+  fonts-roboto fonts-roboto-unhinted libbenchmark-dev sqlite3 libxcb1-dev
   clang libclang-rt-14-dev
   qml-module-qtlocation qml-module-qtpositioning libqt5location5-plugins
   gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
