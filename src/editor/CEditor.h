@@ -421,6 +421,8 @@ public slots:
     void on_buttonQmlRun_clicked();
     void on_buttonQmlDelete_clicked();
     void whenQmlEditorSaved(QString fileName);
+    // The current object loses its own QML as one undo step.
+    void clearUserQml();
 
     // The new-project wizard.
     void newMagazine();

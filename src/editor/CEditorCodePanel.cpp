@@ -6,6 +6,7 @@
 #include "ui_CEditor.h"
 
 #include "CAppPaths.h"
+#include "CBasePropertyCommand.h"
 #include "CEditorDataProcessor.h"
 #include "CFormTemplates.h"
 #include "CQmlEditor.h"
@@ -90,8 +91,19 @@ void CEditor::on_buttonQmlDelete_clicked()
 {
     if (!m_currentBase)
         return;
-    m_currentBase->setUserQml(QString());
+    clearUserQml();
     setQmlFileName();
+}
+
+// Through a command, so that the removal is saved, asked about on closing and undone like
+// any other edit.
+void CEditor::clearUserQml()
+{
+    if (!m_currentBase || m_currentBase->userQml().isEmpty())
+        return;
+    auto* command = new CBasePropertyCommand(QStringList{m_currentBase->path()});
+    command->setProperty(CBaseProperties::UserQmlRow, QString());
+    execCommand(command);
 }
 
 void CEditor::whenQmlEditorSaved(QString fileName)
@@ -110,9 +122,8 @@ void CEditor::whenQmlEditorSaved(QString fileName)
             m_dataProcessor->cacheFiles(CEditorDataProcessor::QueriedUserQml, {m_currentBase->path()}, {fileName});
         return;
     }
-    // A script of at most one blank is no script; the change makes no undo step.
-    if (m_currentBase)
-        m_currentBase->setUserQml(QString());
+    // A script of at most one blank is no script.
+    clearUserQml();
 }
 
 // ---- the new-project wizard ----

@@ -348,6 +348,9 @@ bool CEditor::saveCachePackage(const QString& path)
     m_saveRunning = true;
     m_savingUndoIndex = undoIndex;
     m_savingForExport = exportFlag;
+    // One writer in the cache folder at a time: the autosave waits until the package is written.
+    if (m_saveWorker)
+        m_saveWorker->hold();
     PendingOperation* save = m_cacheController->saveCacheFile(target);
     connect(save, &PendingOperation::finished, this, &CEditor::onExportFinished);
     return true;
@@ -363,6 +366,8 @@ void CEditor::saveProductVersion() { m_magazine->setSavedTime(QString::number(QD
 void CEditor::onExportFinished(PendingOperation* operation)
 {
     m_saveRunning = false;
+    if (m_saveWorker)
+        m_saveWorker->release();
     m_cacheProgressDialog->close();
     if (!operation->isValid()) {
         failSave(operation->errorMessage());
@@ -603,6 +608,8 @@ void CEditor::doAutosave()
         m_saveWorker = new CSaveWorker(
             autosavePath(), [] { return CProject::instance()->generateXmlContent(); }, this);
         m_saveWorker->setEnabled(true);
+        if (m_saveRunning)
+            m_saveWorker->hold();
         CSaveWorker* worker = m_saveWorker;
         connect(qApp, &QCoreApplication::aboutToQuit, worker, [worker] { worker->setEnabled(false); },
                 Qt::DirectConnection);

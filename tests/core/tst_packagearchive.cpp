@@ -2,13 +2,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <thread>
 
 // The archive's bounds: an abort stops packing and unpacking within a few chunks, in the
-// middle of a large member, and a failed pack leaves the target as it was.
+// middle of a large member, and a failed pack leaves the target as it was. What of a cache
+// folder a package holds.
 class PackageArchiveTest : public QObject
 {
     Q_OBJECT
@@ -16,6 +18,8 @@ class PackageArchiveTest : public QObject
 private slots:
     void abortStopsInsideAMember_data();
     void abortStopsInsideAMember();
+    void cacheWorkFilesAreLeftOut_data();
+    void cacheWorkFilesAreLeftOut();
 };
 
 void PackageArchiveTest::abortStopsInsideAMember_data()
@@ -84,6 +88,54 @@ void PackageArchiveTest::abortStopsInsideAMember()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), packageBefore);
     QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden), QStringList()); // no partial file
+}
+
+void PackageArchiveTest::cacheWorkFilesAreLeftOut_data()
+{
+    const QString hash = QStringLiteral("d41d8cd98f00b204e9800998ecf8427e");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("packed");
+    QTest::newRow("the session lock is left out") << ".session.lock" << false;
+    QTest::newRow("the lock's guard while a stale lock is taken over is left out") << ".session.lock.rmlock" << false;
+    QTest::newRow("the autosave is left out") << "autosave.mgp" << false;
+    QTest::newRow("the autosave being written is left out") << "autosave.mgp.kQzrTb" << false;
+    QTest::newRow("the model being written is left out") << "magazine.mgp.AbCdEf" << false;
+    QTest::newRow("a media copy being replaced in a folder is left out") << "web/" + hash + ".jpg.XyZabc" << false;
+    QTest::newRow("a media copy without suffix being written is left out") << hash + "..qwerty" << false;
+    QTest::newRow("a media copy being made is left out") << hash + ".mp4.part" << false;
+    QTest::newRow("a table being written is left out") << hash + ".sqlite.part" << false;
+    QTest::newRow("a rendered PDF page is left out") << hash + ".converted.7.png" << false;
+    QTest::newRow("a rollback journal is left out") << hash + ".sqlite-journal" << false;
+    QTest::newRow("a write-ahead log is left out") << hash + ".sqlite-wal" << false;
+    QTest::newRow("a conversion marker is left out") << "success.video_to_jpeg." + hash << false;
+    QTest::newRow("the model is packed") << "magazine.mgp" << true;
+    QTest::newRow("a media copy is packed") << hash + ".jpg" << true;
+    QTest::newRow("a media copy with a six-letter suffix is packed") << hash + ".python" << true;
+    QTest::newRow("a media copy with the suffix part is packed") << hash + ".part" << true;
+    QTest::newRow("a video frame is packed") << hash + ".converted.0000000001.jpeg" << true;
+    QTest::newRow("a snapshot is packed") << hash + ".png.jpeg" << true;
+    QTest::newRow("a six-letter suffix in a dotted folder is packed") << "site.v2/script.python" << true;
+    QTest::newRow("a project's own file named autosave in a folder is packed") << "web/autosave.mgp" << true;
+}
+
+// The packer lists the folder while other threads write in it: whatever is on its way to
+// another name may be gone when it is read, so it is never a member.
+void PackageArchiveTest::cacheWorkFilesAreLeftOut()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, packed);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath(QFileInfo(dir.filePath(name)).absolutePath()));
+    QFile file(dir.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write("x") == 1);
+    file.close();
+
+    QStringList members;
+    for (const CPackageArchive::Member& member : CPackageArchive::folderMembers(dir.path()))
+        members << member.name;
+    QCOMPARE(members, packed ? QStringList{name} : QStringList());
 }
 
 QTEST_GUILESS_MAIN(PackageArchiveTest)

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -124,20 +125,47 @@ QString replaceFolder(const QString& target, const QString& fresh)
     return QString(); // `old` removes what the target held
 }
 
+// The cache files that a package never holds, one row each. A save packs the folder while
+// other threads write in it, so every file that is only on its way to another name is here.
+struct UnpackedName
+{
+    const char* pattern; // a regular expression over the file name
+    bool topLevelOnly;   // else the file may be in any folder
+};
+
+const UnpackedName unpackedNames[] = {
+    // The session lock, and the guard QLockFile keeps beside it while it takes over a stale one.
+    {R"(\.session\.lock(?:\.rmlock)?)", true},
+    {R"(autosave\.mgp)", true},       // the autosave, read only to restore a broken session
+    {R"(collection\.xml)", true},     // the import pipeline's collection,
+    {R"(dataProcessing\.log)", true}, // its log,
+    {R"(success\.[^/]*)", false},     // its markers of finished conversions,
+    {R"([0-9a-f]{32}\.converted\.[0-9]+\.png)", false}, // the PDF pages it turns into frames,
+    {R"([^/]*\.[^/]*\.part)", false}, // and its copies and tables being written ("<name>.part")
+    // QSaveFile's temporary "<name>.XXXXXX" (six letters) beside a file with a suffix; a media
+    // copy whose own suffix has six letters ("<hash>.python") has one dot and stays.
+    {R"([^/]*\.[^/]*\.[A-Za-z]{6})", false},
+    {R"([^/]+-(?:journal|wal|shm))", false}, // SQLite's journals
+};
+
+const QRegularExpression& unpackedPattern()
+{
+    static const QRegularExpression pattern = [] {
+        QStringList topLevel;
+        QStringList anywhere;
+        for (const UnpackedName& row : unpackedNames)
+            (row.topLevelOnly ? topLevel : anywhere) << QString::fromLatin1(row.pattern);
+        return QRegularExpression(QStringLiteral("^(?:%1)$|(?:^|/)(?:%2)$")
+                                      .arg(topLevel.join(QLatin1Char('|')), anywhere.join(QLatin1Char('|'))));
+    }();
+    return pattern;
+}
+
 } // namespace
 
 bool CPackageArchive::isPackedName(const QString& relativePath)
 {
-    static const QStringList topLevelOnly = {QStringLiteral(".session.lock"), QStringLiteral("autosave.mgp"),
-                                             QStringLiteral("collection.xml"),
-                                             QStringLiteral("dataProcessing.log")};
-    if (topLevelOnly.contains(relativePath))
-        return false;
-    const QString fileName = relativePath.mid(relativePath.lastIndexOf(QLatin1Char('/')) + 1);
-    if (fileName.startsWith(QLatin1String("success.")))
-        return false;
-    return !(fileName.endsWith(QLatin1String("-journal")) || fileName.endsWith(QLatin1String("-wal")) ||
-             fileName.endsWith(QLatin1String("-shm")));
+    return !unpackedPattern().match(relativePath).hasMatch();
 }
 
 QString CPackageArchive::entryProblem(const QString& name, bool isSymbolicLink)

@@ -42,7 +42,8 @@ public:
     };
 
     // False for the cache files a package never holds: the session lock, the autosave, the
-    // import pipeline's files, its "success.*" markers and SQLite's journals.
+    // import pipeline's files and markers, and every temporary on its way to another name
+    // (QSaveFile's, ".part" copies, SQLite's journals), wherever a writer may have it open.
     static bool isPackedName(const QString& relativePath);
     // Why a member name must not be unpacked (absolute, drive, backslash, "..", control
     // characters, symbolic link); empty when it may.

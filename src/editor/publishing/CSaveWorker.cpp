@@ -42,7 +42,26 @@ void CSaveWorker::doAutosave()
     if (m_scheduled)
         return;
     m_scheduled = true;
-    m_timer->start();
+    if (!m_held)
+        m_timer->start();
+}
+
+void CSaveWorker::hold()
+{
+    m_held = true;
+    m_timer->stop();
+    // An empty call behind the queued writes: it runs when they all have.
+    if (m_thread->isRunning() && m_autosaver)
+        QMetaObject::invokeMethod(m_autosaver.data(), [] {}, Qt::BlockingQueuedConnection);
+}
+
+void CSaveWorker::release()
+{
+    if (!m_held)
+        return;
+    m_held = false;
+    if (m_scheduled && m_enabled)
+        m_timer->start();
 }
 
 void CSaveWorker::setEnabled(bool enable)
@@ -66,7 +85,7 @@ void CSaveWorker::privateDoAutosave()
         m_scheduled = false;
         return;
     }
-    if (!m_scheduled)
+    if (!m_scheduled || m_held)
         return;
     CProject* project = CProject::instance();
     if (project && project->isResetInProgress()) {

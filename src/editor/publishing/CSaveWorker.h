@@ -25,6 +25,7 @@ public:
 
     bool isEnabled() const { return m_enabled; }
     bool isScheduled() const { return m_scheduled; }
+    bool isHeld() const { return m_held; }
     CAutosaver* autosaver() const { return m_autosaver; }
     QThread* thread() const { return m_thread; }
 
@@ -32,6 +33,10 @@ public slots:
     void doAutosave();
     // True starts the thread; false stops it, waiting for a write in progress.
     void setEnabled(bool enable);
+    // For a save that packs the cache folder: returns once the write in progress and those
+    // already handed to the thread have ended; later requests wait for `release`.
+    void hold();
+    void release();
     void privateDoAutosave();
 
 private:
@@ -41,4 +46,5 @@ private:
     std::function<QByteArray()> m_content;
     bool m_scheduled = false;
     bool m_enabled = false;
+    bool m_held = false;
 };

@@ -41,7 +41,8 @@ private slots:
     void newButtonFollowsTheKind_data();
     void newButtonFollowsTheKind();
     void runWritesBesideTheScript();
-    void blankSaveClearsTheCode();
+    void clearingTheCodeIsAnEdit_data();
+    void clearingTheCodeIsAnEdit();
     void deleteThenNew();
     void nameOutsideCacheIsNoCode();
     void switchingAsksFirst();
@@ -138,16 +139,53 @@ void CodePanelTest::runWritesBesideTheScript()
     QCOMPARE(cached.readAll(), QByteArray("Item { objectName: \"a\" }"));
 }
 
-void CodePanelTest::blankSaveClearsTheCode()
+void CodePanelTest::clearingTheCodeIsAnEdit_data()
 {
+    QTest::addColumn<bool>("blankSave");
+    QTest::newRow("Delete") << false;
+    QTest::newRow("saving a blank script") << true;
+}
+
+// Removing an object's code is saved, asked about on closing and undone like any other edit.
+void CodePanelTest::clearingTheCodeIsAnEdit()
+{
+    QFETCH(bool, blankSave);
     writeFile(CAppPaths::cachePath() + QStringLiteral("b.qml"), "Item {}");
     CBlock* block = addBlock(CBlock::DelegateArticle, QStringLiteral("b.qml"));
+    const QString path = block->path();
+    const QString file = f.path(QStringLiteral("Code.vxa"));
+    QVERIFY(f.saveAs(file));
     select(block);
-    codeEditor()->setText(QStringLiteral(" \n  "));
-    const int commands = f.editor->undoStack()->count();
-    button("buttonQmlRun")->click();
+    QVERIFY(codeEditor()->isEnabledForCode());
+    QVERIFY(!f.editor->isWindowModified());
+
+    if (blankSave) {
+        codeEditor()->setText(QStringLiteral(" \n  "));
+        button("buttonQmlRun")->click();
+    } else {
+        button("buttonQmlDelete")->click();
+    }
     QCOMPARE(block->userQml(), QString());
-    QCOMPARE(f.editor->undoStack()->count(), commands);
+    QVERIFY(!f.editor->undoStack()->isClean());
+    QVERIFY(f.editor->isWindowModified());
+
+    f.editor->undoStack()->undo();
+    QCOMPARE(block->userQml(), QStringLiteral("b.qml"));
+    QVERIFY(f.editor->undoStack()->isClean());
+    f.editor->undoStack()->redo();
+    QCOMPARE(block->userQml(), QString());
+    QVERIFY(f.editor->isWindowModified());
+
+    QVERIFY(f.editor->saveMagazine());
+    QVERIFY(f.waitIdle());
+    QVERIFY(f.editor->undoStack()->isClean());
+    f.build(1);
+    const auto seen = f.open(file);
+    QVERIFY2(seen.isEmpty(), seen.isEmpty() ? "" : qPrintable(seen.first().title));
+    const CBase* reopened = f.editor->project()->baseByPath(path);
+    QVERIFY(reopened);
+    QCOMPARE(reopened->objectType(), CEnums::ObjectTypeBlock);
+    QCOMPARE(reopened->userQml(), QString());
 }
 
 void CodePanelTest::deleteThenNew()

@@ -716,6 +716,45 @@ private slots:
         worker->setEnabled(true);
     }
 
+    // A save packs the cache folder only after the autosave write in progress has ended, and
+    // no autosave is written while it packs: the edit's autosave follows the save.
+    void saveWaitsForTheRunningAutosave()
+    {
+        openShop();
+        f.edit();
+        CSaveWorker* worker = f.editor->saveWorker();
+        QVERIFY(worker);
+        QTRY_VERIFY(!worker->isScheduled());
+        QTest::qWait(150);
+        QSignalSpy saved(worker->autosaver(), &CAutosaver::saved);
+        QByteArray noise(24 << 20, Qt::Uninitialized);
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+        const QByteArray content = f.editor->project()->generateXmlContent() + "<!--" + noise.toBase64() + "-->";
+        QVERIFY(QMetaObject::invokeMethod(worker->autosaver(), "autosave", Qt::QueuedConnection, Q_ARG(QByteArray, content)));
+        QTest::qWait(50);
+        QVERIFY2(saved.isEmpty(), "the write ended before the save");
+        f.edit();
+        QVERIFY(worker->isScheduled());
+
+        int writesWhilePacking = 0;
+        QObject watch; // ends the connection with the test, however it ends
+        connect(f.editor->cacheController(), &CCacheController::currentOperationChanged, &watch,
+                [&](CCacheController::CacheControllerState state) {
+                    if (state == CCacheController::Saving)
+                        writesWhilePacking = -saved.count();
+                    else if (state == CCacheController::Idle)
+                        writesWhilePacking += saved.count();
+                });
+        QVERIFY(f.editor->saveMagazine());
+        QCOMPARE(saved.count(), 1);
+        QTest::qWait(150); // the edit's autosave would be due now
+        QVERIFY(f.waitIdle());
+        QCOMPARE(writesWhilePacking, 0);
+        QVERIFY(f.editor->undoStack()->isClean());
+        QTRY_COMPARE(saved.count(), 2);
+        QVERIFY(CProject::testModelFile(CAppPaths::cachePath() + CVariables::autosaveFilename()));
+    }
+
     void restoreSession()
     {
         openShop();
