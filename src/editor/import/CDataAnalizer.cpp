@@ -2,17 +2,19 @@
 
 #include "CDataBlockTreeItem.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QMimeData>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
 namespace {
+
+Q_LOGGING_CATEGORY(s_category, "editor.data.analizer", QtInfoMsg)
 
 const QString kWebTitle = QStringLiteral("web browser");
 const QString kVideoTitle = QStringLiteral("youtube video");
@@ -62,7 +64,7 @@ CDataAnalizer::~CDataAnalizer()
 bool CDataAnalizer::start(const QMimeData* data, const CDataAnalizerRules& rules, bool sort)
 {
     if (m_watcher.isRunning()) {
-        qDebug() << "CDnDAnalizer: already running";
+        qCDebug(s_category) << "CDnDAnalizer: already running";
         return false;
     }
     m_cancel.testAndSetOrdered(1, 0);
@@ -78,7 +80,7 @@ bool CDataAnalizer::start(const QMimeData* data, const CDataAnalizerRules& rules
         text = data->text();
 
     if (urls.isEmpty() && text.isEmpty()) {
-        qDebug() << "CDnDAnalizer: no data to analize";
+        qCDebug(s_category) << "CDnDAnalizer: no data to analize";
         return false;
     }
     m_urls = urls;
