@@ -482,6 +482,8 @@ void CEditor::setViewer(QQuickView* view)
 
     connect(m_eventsFilter, &CEditorEventsFilter::escapePressed, this, &CEditor::leavePlayMode);
     connect(m_eventsFilter, &CEditorEventsFilter::escapePressed, this, &CEditor::selectOpenedPage);
+    // The filter takes Escape before keyPressEvent sees it: an import is stopped from here too.
+    connect(m_eventsFilter, &CEditorEventsFilter::escapePressed, m_dataProcessor, &CEditorDataProcessor::stop);
     connect(m_eventsFilter, &CEditorEventsFilter::decreaseScale, this, &CEditor::decreaseScale);
     connect(m_eventsFilter, &CEditorEventsFilter::increaseScale, this, &CEditor::increaseScale);
     connect(m_eventsFilter, &CEditorEventsFilter::spacePressed, this, &CEditor::spacePressed);
@@ -1861,7 +1863,9 @@ void CEditor::whenModelResetEnd()
 void CEditor::whenCurrentPageChanged()
 {
     m_dataProcessor->setOriginalPage(m_currentPage);
-    ui->dndWidget->setEnabled(m_currentPage != nullptr);
+    // Drops go to the shown page, and never while the editor is busy: a second import would
+    // start on top of the one that runs.
+    ui->dndWidget->setEnabled(m_currentPage && !m_busy);
 }
 
 void CEditor::whenDoubleClickOnContentTree(QModelIndex index) { Q_UNUSED(index) }

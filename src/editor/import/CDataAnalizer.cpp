@@ -3,7 +3,6 @@
 
 #include "CDataBlockTreeItem.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -170,9 +170,13 @@ void CDataProcessor::start(const QString& file, bool createBlocks)
 
 void CDataProcessor::startRun(const QMimeData* data, const CDataAnalizerRules& rules, bool createBlocks, bool sort)
 {
-    if (!m_analizer->start(data, rules, sort))
-        return;
     m_createBlocks = createBlocks;
+    // Nothing the analyser can read (a drop in another program's format only, empty text): the
+    // receiver learns at once that there is nothing, and its waiting ends.
+    if (!m_analizer->start(data, rules, sort)) {
+        emit finished(nullptr);
+        return;
+    }
     m_state = RunState::Running;
     m_activeStages = 1;
     m_converterStarted = false;
@@ -190,6 +194,11 @@ void CDataProcessor::cancel()
     if (m_state == RunState::Running && !stageRunning()) {
         cancelRun();
         return;
+    }
+    // A start that waits for the last run to wind down is the run being cancelled.
+    if (m_pending) {
+        m_pending.reset();
+        emit canceled();
     }
     if (m_analizer->watcher().isRunning())
         m_analizer->cancel();

@@ -53,6 +53,8 @@ public slots:
     void addToLog(const QString& logMessage, bool addData, bool endLine);
 
 signals:
+    // A run ends in one of these two; a start with nothing to analyse ends at once, in finished
+    // with no tree.
     void finished(CDataBlockTreeItem* root);
     void canceled();
     // Just before a run's outcome, when some tools could not be started.

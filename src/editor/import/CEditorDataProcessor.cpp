@@ -42,6 +42,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -57,6 +58,11 @@ QString resultValue(const CDataBlockTreeItem* item)
     if (isVideoFile(item->valueCached()))
         return item->valueCached();
     return item->valueConverted().isEmpty() ? item->valueCached() : item->valueConverted();
+}
+
+bool holdsVideo(const QStringList& files)
+{
+    return std::any_of(files.cbegin(), files.cend(), [](const QString& file) { return isVideoFile(file); });
 }
 
 void collectBlocks(const CDataBlockTreeItem* item, QList<const CDataBlockTreeItem*>& blocks)
@@ -214,12 +220,8 @@ bool CEditorDataProcessor::checkFiles(const QStringList& files)
         emit projectFileFound(files.constFirst());
         return false;
     }
-    for (const QString& file : files) {
-        if (isVideoFile(file)) {
-            emit videoFound();
-            break;
-        }
-    }
+    if (holdsVideo(files))
+        emit videoFound();
     return true;
 }
 
@@ -239,12 +241,19 @@ void CEditorDataProcessor::checkSameTypeFiles(const QStringList& files)
     }
 }
 
-void CEditorDataProcessor::stop() { m_processor->cancel(); }
+void CEditorDataProcessor::stop()
+{
+    m_processor->cancel();
+    // Nothing runs that could answer the cancel: the busy state ends here. (The progress dialog
+    // also asks for a stop when a run closes it, while that run is still winding down.)
+    if (isBusy() && !m_processor->isRunning())
+        whenDataProcessingCanceled();
+}
 
 void CEditorDataProcessor::cacheFiles(QueriedFileType askType, QStringList paths, QStringList files)
 {
     qCDebug(lcEditorImport) << "CacheFiles: " << askType << paths << files;
-    if (!checkFiles(files))
+    if (files.isEmpty() || !checkFiles(files))
         return;
     setProcessingState(Busy, FileRequest);
     m_queue.append(new QueueItem{askType, paths, files});
@@ -343,7 +352,11 @@ void CEditorDataProcessor::processDragNDropData(const QMimeData* data)
 void CEditorDataProcessor::startDrop(StateChangeReason reason, QStringList files, const QList<QUrl>& webLinks)
 {
     setProcessingState(Busy, reason);
-    if (webLinks.isEmpty() && !checkFiles(files)) {
+    // A lone project file opens as a project; beside web links it is a file like the others.
+    if (!webLinks.isEmpty()) {
+        if (holdsVideo(files))
+            emit videoFound();
+    } else if (!checkFiles(files)) {
         setProcessingState(Idle);
         return;
     }
@@ -535,7 +548,7 @@ void CEditorDataProcessor::whenDataProcessingFinished(CDataBlockTreeItem* blocks
 {
     if (m_processor->createBlocks()) {
         delete m_editedPage;
-        m_editedPage = m_originalPage ? static_cast<CPage*>(m_originalPage->clone(1)) : nullptr;
+        m_editedPage = m_originalPage && blocksTree ? static_cast<CPage*>(m_originalPage->clone(1)) : nullptr;
         if (m_editedPage && blocksTree)
             processNewBlocks(blocksTree, m_editedPage, false);
         reportProblems();

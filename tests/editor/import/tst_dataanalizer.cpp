@@ -432,13 +432,11 @@ private slots:
         StageWait done(analizer.watcher());
         std::unique_ptr<QMimeData> mime(mimeOf({base() + "/imgs/a.png"}));
         QVERIFY(analizer.start(mime.get(), CDataAnalizerRules::DefaultRules, false));
-        QTest::ignoreMessage(QtDebugMsg, "CDnDAnalizer: already running");
         QVERIFY(!analizer.start(mime.get(), CDataAnalizerRules::DefaultRules, false));
         proceed.release();
         QVERIFY(done.wait());
 
         QMimeData empty;
-        QTest::ignoreMessage(QtDebugMsg, "CDnDAnalizer: no data to analize");
         QVERIFY(!analizer.start(&empty, CDataAnalizerRules::DefaultRules, false));
 
         // A tree of pages only has nothing to hash or cache.

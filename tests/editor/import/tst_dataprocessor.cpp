@@ -339,6 +339,54 @@ private slots:
         QVERIFY(QDir(cache()).entryList({"success.*", "*.converted.*"}).isEmpty());
     }
 
+    // A start with nothing the analyser can read ends at once, with no tree: the receiver's
+    // wait ends even though no run began.
+    void startWithNothingToReadEndsAtOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("another program's format only") << "custom";
+        QTest::newRow("empty text") << "text";
+        QTest::newRow("no data") << "none";
+    }
+
+    void startWithNothingToReadEndsAtOnce()
+    {
+        QFETCH(QString, kind);
+        CDataProcessor processor;
+        QSignalSpy finished(&processor, &CDataProcessor::finished);
+        QSignalSpy canceled(&processor, &CDataProcessor::canceled);
+        QMimeData data;
+        if (kind == QLatin1String("custom"))
+            data.setData(QStringLiteral("application/x-other-program"), "row 3");
+        else if (kind == QLatin1String("text"))
+            data.setText(QString());
+        processor.start(kind == QLatin1String("none") ? nullptr : &data, false);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().value<CDataBlockTreeItem*>(), nullptr);
+        QCOMPARE(canceled.count(), 0);
+        QVERIFY(!processor.isRunning());
+    }
+
+    // A cancel while a run winds down also drops the start that waits for it, and says so.
+    void cancelDropsTheStartThatWaits()
+    {
+        CDataProcessor processor;
+        QSignalSpy canceled(&processor, &CDataProcessor::canceled);
+        QSignalSpy finished(&processor, &CDataProcessor::finished);
+        QSignalSpy analysed(processor.analizer(), &CDataAnalizer::started);
+        connect(&processor, &CDataProcessor::finished, this, [&] {
+            processor.start(path("one/y.png"));
+            processor.cancel();
+        });
+        processor.start(path("one/x.png"));
+        QVERIFY(finished.wait(60000));
+        QVERIFY(waitIdle(processor));
+        QTest::qWait(100);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(canceled.count(), 1);
+        QCOMPARE(analysed.count(), 1);
+    }
+
     void missingToolIsNamedOnce()
     {
         ToolFolder tools; // holds no tool

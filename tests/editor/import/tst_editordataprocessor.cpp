@@ -23,6 +23,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -91,10 +92,10 @@ private:
     QString path(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
     CBase* at(const QString& itemPath) const { return m_editor->project()->baseByPath(itemPath); }
     QUndoStack* stack() const { return m_editor->undoStack(); }
-    bool waitIdle() const
+    bool waitIdle(int timeout = 120000) const
     {
         return QTest::qWaitFor([this] { return !m_processor->isBusy() && !m_processor->pipeline()->isRunning(); },
-                               120000);
+                               timeout);
     }
     std::unique_ptr<QQuickView> m_view;
 
@@ -727,6 +728,65 @@ private slots:
         QCOMPARE(seen.size(), 1);
         delete late;
         QSettings().remove(QStringLiteral("dontAskMp4"));
+    }
+
+    // The video question comes with every drop that holds a video, web links beside it or not;
+    // a drop without a video asks nothing.
+    void videoQuestionForEveryDropWithAVideo_data()
+    {
+        QTest::addColumn<QStringList>("addresses");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("a video alone") << QStringList{"clip.mp4"} << 1;
+        QTest::newRow("a video and a web link") << QStringList{"clip.mp4", "https://example.com/page"} << 1;
+        QTest::newRow("a web link alone") << QStringList{"https://example.com/page"} << 0;
+    }
+
+    void videoQuestionForEveryDropWithAVideo()
+    {
+        QFETCH(QStringList, addresses);
+        QFETCH(int, questions);
+        QVERIFY(!writeFile(m_dir.path(), "clip.mp4", randomBytes(2000)).isEmpty());
+        QSettings().remove(QStringLiteral("dontAskMp4"));
+        QStringList seen;
+        QPointer<QTimer> answer = answerNextBox(QMessageBox::No, &seen);
+        QStringList paths;
+        for (const QString& address : addresses)
+            paths << (address.contains(QLatin1String("://")) ? address : path(address));
+        std::unique_ptr<QMimeData> data(mimeOf(paths));
+        m_processor->processDragNDropData(data.get());
+        // Only the question is looked at: the run itself goes no further.
+        m_processor->stop();
+        QVERIFY(waitIdle(20000));
+        delete answer;
+        QCOMPARE(seen.size(), questions);
+        if (questions > 0)
+            QCOMPARE(seen.first(), QStringLiteral("<h3>Convert video for better compatibility?</h3>"));
+        QCOMPARE(stack()->count(), 0);
+    }
+
+    // A request without files is no request: nothing starts, the processor stays idle and the
+    // next request is served.
+    void requestWithoutFiles_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("served file by file") << int(CEditorDataProcessor::QueriedPageIcon) << "1";
+        QTest::newRow("served in one run") << int(CEditorDataProcessor::QueriedMapModelAddOrSetImage) << "4 0";
+    }
+
+    void requestWithoutFiles()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, target);
+        QSignalSpy hashed(m_processor, &CEditorDataProcessor::fileHashed);
+        m_processor->cacheFiles(CEditorDataProcessor::QueriedFileType(type), {target}, {});
+        QVERIFY(waitIdle(20000));
+        QCOMPARE(hashed.count(), 0);
+        QCOMPARE(stack()->count(), 0);
+        m_processor->cacheFiles(CEditorDataProcessor::QueriedPageIcon, {"2"}, {path("x.png")});
+        QVERIFY(waitIdle());
+        QCOMPARE(hashed.count(), 1);
+        QCOMPARE(stack()->count(), 1);
     }
 
     // A page holding a page is reported once.
