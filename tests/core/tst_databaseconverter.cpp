@@ -722,7 +722,7 @@ void DatabaseConverterTest::wideHeaders()
     }
     const QString path = writeFile(m_dir.filePath(QStringLiteral("wide.csv")), header + "\n1;2;3\n");
 
-    const double start = ProcessCost::cpuMs();
+    double start = ProcessCost::cpuMs();
     CDatabaseConverter converter;
     QVERIFY(converter.openFile(path));
     converter.setCsvDelimiter(QStringLiteral(";"));
@@ -732,24 +732,26 @@ void DatabaseConverterTest::wideHeaders()
         QCOMPARE(headers.at(1), QStringLiteral("n_1"));
         QCOMPARE(headers.last(), QStringLiteral("n_%1").arg(columns - 1));
     }
+    double spent = ProcessCost::cpuMs() - start;
     QStringList shown = headers;
     if (names == QLatin1String("cases")) {
         for (QString& name : shown)
             name = name.toUpper();
         std::reverse(shown.begin(), shown.end());
     }
+    start = ProcessCost::cpuMs();
     const QVector<int> positions = CDatabaseConverter::columnPositions(shown, headers);
     QCOMPARE(positions.size(), columns);
     QCOMPARE(positions.first(), names == QLatin1String("cases") ? columns - 1 : 0);
     QCOMPARE(positions.last(), names == QLatin1String("cases") ? 0 : columns - 1);
-    // Every field numeric: the build looks each of them up, then refuses the table by its width.
+    // Every field numeric and named anew: the build still refuses the table by its width alone.
     converter.m_fieldNames = shown;
     converter.m_numericFields = shown;
     converter.m_decimalSeparator = QStringLiteral(".");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write the database: .*1000000 fields")));
     QVERIFY(!converter.fillDatabase());
     QCOMPARE(converter.m_text, QStringLiteral("The table has 1000000 fields; a database table holds at most 1999."));
-    const double spent = ProcessCost::cpuMs() - start;
+    spent += ProcessCost::cpuMs() - start;
     QVERIFY2(spent < 5000, qPrintable(QStringLiteral("%1 ms").arg(spent)));
     QVERIFY2(ProcessCost::peakMemoryMiB() < 2048, qPrintable(QStringLiteral("%1 MiB").arg(ProcessCost::peakMemoryMiB())));
     QVERIFY(!QFile::exists(converter.outputPath()));
