@@ -45,29 +45,37 @@ QString g_csv;
 QString g_wide;
 QString g_folder;
 
-void BM_ConverterImport(benchmark::State& state)
+// Times `import` on a converter that has read `file`, once per iteration, with its processor
+// time as "cpu_ms"; `import` gives false, with `error` set, to end the run.
+template <typename Import>
+void timeImport(benchmark::State& state, const QString& file, Import import)
 {
     double cpu = 0;
     for (auto _ : state) {
         const double start = processCpuMs();
         CDatabaseConverter converter;
-        if (!converter.openFile(g_csv)) {
-            state.SkipWithError("the converter cannot read the file");
-            return;
-        }
-        converter.setCsvDelimiter(QStringLiteral(","));
-        converter.setCsvTextQualifer(QStringLiteral("\""));
-        converter.setFieldNames(true);
-        if (!converter.fillDatabase()) {
-            state.SkipWithError("the converter cannot write the database");
+        const char* error = "the converter cannot read the file";
+        if (!converter.openFile(file) || !import(converter, &error)) {
+            state.SkipWithError(error);
             return;
         }
         cpu += processCpuMs() - start;
         state.PauseTiming();
-        QFile::remove(CAppPaths::tempPath() + converter.m_outputFileName);
+        QFile::remove(converter.outputPath());
         state.ResumeTiming();
     }
     state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+}
+
+void BM_ConverterImport(benchmark::State& state)
+{
+    timeImport(state, g_csv, [](CDatabaseConverter& converter, const char** error) {
+        converter.setCsvDelimiter(QStringLiteral(","));
+        converter.setCsvTextQualifer(QStringLiteral("\""));
+        converter.setFieldNames(true);
+        *error = "the converter cannot write the database";
+        return converter.fillDatabase();
+    });
 }
 
 void BM_Sqlite3ShellImport(benchmark::State& state)
@@ -93,24 +101,13 @@ void BM_Sqlite3ShellImport(benchmark::State& state)
 
 void BM_WideHeader(benchmark::State& state)
 {
-    double cpu = 0;
-    for (auto _ : state) {
-        const double start = processCpuMs();
-        CDatabaseConverter converter;
-        if (!converter.openFile(g_wide)) {
-            state.SkipWithError("the converter cannot read the file");
-            return;
-        }
+    timeImport(state, g_wide, [](CDatabaseConverter& converter, const char** error) {
         converter.setCsvDelimiter(QStringLiteral(";"));
         const QStringList names = converter.csvHeaders();
         benchmark::DoNotOptimize(CDatabaseConverter::columnPositions(names, names));
-        if (converter.fillDatabase()) {
-            state.SkipWithError("a table of that width was written");
-            return;
-        }
-        cpu += processCpuMs() - start;
-    }
-    state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+        *error = "a table of that width was written";
+        return !converter.fillDatabase();
+    });
 }
 
 } // namespace
