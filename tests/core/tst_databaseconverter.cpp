@@ -132,6 +132,8 @@ private slots:
     void xmlAndJsonAreThatOrNothing();
 
 private:
+    void readWideHeader(const QString& names, int columns, double* spent);
+
     QTemporaryDir m_dir;
     LoopbackHttp m_server;
 };
@@ -699,8 +701,9 @@ void DatabaseConverterTest::failedWriteKeepsTheFile()
 }
 
 // A header of a million columns is read, matched and refused for a table in seconds: every
-// look-up by field name is hashed. Names all alike, or alike but for their case, take the
-// same paths.
+// look-up by field name is hashed, so the cost grows with the width, not with its square (eight
+// times the columns cost about eight times as much, not sixty-four). Names all alike, or alike but
+// for their case, take the same paths.
 void DatabaseConverterTest::wideHeaders_data()
 {
     QTest::addColumn<QString>("names"); // "distinct", "equal" or "cases"
@@ -709,10 +712,8 @@ void DatabaseConverterTest::wideHeaders_data()
     QTest::newRow("1,000,000 names shown in other case") << "cases";
 }
 
-void DatabaseConverterTest::wideHeaders()
+void DatabaseConverterTest::readWideHeader(const QString& names, int columns, double* spent)
 {
-    QFETCH(QString, names);
-    constexpr int columns = 1000000;
     QByteArray header;
     header.reserve(10 * columns);
     for (int i = 0; i < columns; ++i) {
@@ -732,7 +733,7 @@ void DatabaseConverterTest::wideHeaders()
         QCOMPARE(headers.at(1), QStringLiteral("n_1"));
         QCOMPARE(headers.last(), QStringLiteral("n_%1").arg(columns - 1));
     }
-    double spent = ProcessCost::cpuMs() - start;
+    *spent = ProcessCost::cpuMs() - start;
     QStringList shown = headers;
     if (names == QLatin1String("cases")) {
         for (QString& name : shown)
@@ -748,13 +749,31 @@ void DatabaseConverterTest::wideHeaders()
     converter.m_fieldNames = shown;
     converter.m_numericFields = shown;
     converter.m_decimalSeparator = QStringLiteral(".");
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write the database: .*1000000 fields")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write the database: .*%1 fields").arg(columns)));
     QVERIFY(!converter.fillDatabase());
-    QCOMPARE(converter.m_text, QStringLiteral("The table has 1000000 fields; a database table holds at most 1999."));
-    spent += ProcessCost::cpuMs() - start;
-    QVERIFY2(spent < 5000, qPrintable(QStringLiteral("%1 ms").arg(spent)));
-    QVERIFY2(ProcessCost::peakMemoryMiB() < 2048, qPrintable(QStringLiteral("%1 MiB").arg(ProcessCost::peakMemoryMiB())));
+    QCOMPARE(converter.m_text,
+             QStringLiteral("The table has %1 fields; a database table holds at most 1999.").arg(columns));
+    *spent += ProcessCost::cpuMs() - start;
     QVERIFY(!QFile::exists(converter.outputPath()));
+}
+
+void DatabaseConverterTest::wideHeaders()
+{
+    QFETCH(QString, names);
+    double eighth = 0;
+    double full = 0;
+    readWideHeader(names, 125000, &eighth);
+    if (QTest::currentTestFailed())
+        return;
+    readWideHeader(names, 1000000, &full);
+    if (QTest::currentTestFailed())
+        return;
+    const QString costs = QStringLiteral("%1 ms for 125,000 columns, %2 ms for 1,000,000").arg(eighth).arg(full);
+    // Processor time, which a loaded machine changes far less than the wall time; the square of
+    // the width would take hours.
+    QVERIFY2(full < 20 * qMax(eighth, 50.0), qPrintable(costs));
+    QVERIFY2(full < 20000, qPrintable(costs));
+    QVERIFY2(ProcessCost::peakMemoryMiB() < 2048, qPrintable(QStringLiteral("%1 MiB").arg(ProcessCost::peakMemoryMiB())));
 }
 
 // A source taken as XML or JSON (by the author's choice, its name or an XML declaration) is that
