@@ -31,4 +31,19 @@ inline bool write(const QString& path, int records)
     return file.error() == QFile::NoError;
 }
 
+// A header of `columns` names "c0;c1;…" and one record of as many values.
+inline bool writeWide(const QString& path, int columns)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray names;
+    QByteArray values;
+    for (int i = 0; i < columns; ++i) {
+        names += (i ? ";c" : "c") + QByteArray::number(i);
+        values += (i ? ";" : "") + QByteArray::number(i % 10);
+    }
+    return file.write(names + '\n' + values + '\n') > 0;
+}
+
 } // namespace BenchCsv

@@ -4,6 +4,9 @@
 // The file: 100,000 records of 10 quoted fields, some with line breaks (QUILLORA_BENCH_RECORDS).
 // Both report "cpu_ms" besides the wall time: the CPU the import took (the converter's process,
 // the shell as a child), which a loaded machine changes far less than the wall time.
+// A wide header: one record of names for 1,000,000 columns read, its names made unique and
+// matched to the source columns, and the build refused for a table that wide
+// (QUILLORA_BENCH_COLUMNS changes the width).
 // Run: bench/bench_databaseconverter
 
 #include "BenchCsv.h"
@@ -39,31 +42,40 @@ double childrenCpuMs()
 }
 
 QString g_csv;
+QString g_wide;
 QString g_folder;
 
-void BM_ConverterImport(benchmark::State& state)
+// Times `import` on a converter that has read `file`, once per iteration, with its processor
+// time as "cpu_ms"; `import` gives false, with `error` set, to end the run.
+template <typename Import>
+void timeImport(benchmark::State& state, const QString& file, Import import)
 {
     double cpu = 0;
     for (auto _ : state) {
         const double start = processCpuMs();
         CDatabaseConverter converter;
-        if (!converter.openFile(g_csv)) {
-            state.SkipWithError("the converter cannot read the file");
-            return;
-        }
-        converter.setCsvDelimiter(QStringLiteral(","));
-        converter.setCsvTextQualifer(QStringLiteral("\""));
-        converter.setFieldNames(true);
-        if (!converter.fillDatabase()) {
-            state.SkipWithError("the converter cannot write the database");
+        const char* error = "the converter cannot read the file";
+        if (!converter.openFile(file) || !import(converter, &error)) {
+            state.SkipWithError(error);
             return;
         }
         cpu += processCpuMs() - start;
         state.PauseTiming();
-        QFile::remove(CAppPaths::tempPath() + converter.m_outputFileName);
+        QFile::remove(converter.outputPath());
         state.ResumeTiming();
     }
     state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+}
+
+void BM_ConverterImport(benchmark::State& state)
+{
+    timeImport(state, g_csv, [](CDatabaseConverter& converter, const char** error) {
+        converter.setCsvDelimiter(QStringLiteral(","));
+        converter.setCsvTextQualifer(QStringLiteral("\""));
+        converter.setFieldNames(true);
+        *error = "the converter cannot write the database";
+        return converter.fillDatabase();
+    });
 }
 
 void BM_Sqlite3ShellImport(benchmark::State& state)
@@ -87,8 +99,20 @@ void BM_Sqlite3ShellImport(benchmark::State& state)
     state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
 
+void BM_WideHeader(benchmark::State& state)
+{
+    timeImport(state, g_wide, [](CDatabaseConverter& converter, const char** error) {
+        converter.setCsvDelimiter(QStringLiteral(";"));
+        const QStringList names = converter.csvHeaders();
+        benchmark::DoNotOptimize(CDatabaseConverter::columnPositions(names, names));
+        *error = "a table of that width was written";
+        return !converter.fillDatabase();
+    });
+}
+
 } // namespace
 
+BENCHMARK(BM_WideHeader)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ConverterImport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_Sqlite3ShellImport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
 
@@ -106,6 +130,10 @@ int main(int argc, char** argv)
     const int records = qEnvironmentVariableIntValue("QUILLORA_BENCH_RECORDS", &ok);
     if (!BenchCsv::write(g_csv, ok && records > 0 ? records : 100000))
         qFatal("cannot write the CSV");
+    g_wide = work.filePath(QStringLiteral("wide.csv"));
+    const int columns = qEnvironmentVariableIntValue("QUILLORA_BENCH_COLUMNS", &ok);
+    if (!BenchCsv::writeWide(g_wide, ok && columns > 0 ? columns : 1000000))
+        qFatal("cannot write the wide CSV");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -558,6 +558,10 @@
 <context>
     <name>CDataTableWriter</name>
     <message>
+        <source>The table has %1 fields; a database table holds at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The database is not open.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -631,10 +635,6 @@
 </context>
 <context>
     <name>CDatabaseConverter</name>
-    <message>
-        <source>The JSON cannot be read at position %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>The source is empty.</source>
         <translation type="unfinished"></translation>
@@ -3086,6 +3086,10 @@ field3</source>
             <numerusform>%n missing value will be left empty.</numerusform>
             <numerusform>%n missing values will be left empty.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Read this way the source has %1 fields, and a table holds at most %2. Choose another delimiter or another file.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14301,6 +14305,33 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSourceCheck</name>
+    <message>
+        <source>The XML declares entities of its own at line %1, column %2; such files are not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The XML nests deeper than %1 levels at line %2, column %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The XML cannot be read at line %1, column %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The XML holds no element.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JSON nests deeper than %1 levels at line %2, column %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JSON cannot be read at line %1, column %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

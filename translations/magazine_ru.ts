@@ -559,6 +559,10 @@
 <context>
     <name>CDataTableWriter</name>
     <message>
+        <source>The table has %1 fields; a database table holds at most %2.</source>
+        <translation>В таблице %1 полей; таблица базы данных вмещает не более %2.</translation>
+    </message>
+    <message>
         <source>The database is not open.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -632,10 +636,6 @@
 </context>
 <context>
     <name>CDatabaseConverter</name>
-    <message>
-        <source>The JSON cannot be read at position %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>The source is empty.</source>
         <translation type="unfinished"></translation>
@@ -3095,6 +3095,10 @@ field3</translation>
             <numerusform>%n недостающих значения останутся пустыми.</numerusform>
             <numerusform>%n недостающих значений останутся пустыми.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Read this way the source has %1 fields, and a table holds at most %2. Choose another delimiter or another file.</source>
+        <translation>При таком чтении в источнике %1 полей, а таблица вмещает не более %2. Выберите другой разделитель или другой файл.</translation>
     </message>
 </context>
 <context>
@@ -14314,6 +14318,33 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>None</source>
         <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>CSourceCheck</name>
+    <message>
+        <source>The XML declares entities of its own at line %1, column %2; such files are not read.</source>
+        <translation>XML объявляет собственные сущности (строка %1, столбец %2); такие файлы не читаются.</translation>
+    </message>
+    <message>
+        <source>The XML nests deeper than %1 levels at line %2, column %3.</source>
+        <translation>Вложенность XML глубже %1 уровней: строка %2, столбец %3.</translation>
+    </message>
+    <message>
+        <source>The XML cannot be read at line %1, column %2: %3</source>
+        <translation>XML не читается: строка %1, столбец %2: %3</translation>
+    </message>
+    <message>
+        <source>The XML holds no element.</source>
+        <translation>В XML нет ни одного элемента.</translation>
+    </message>
+    <message>
+        <source>The JSON nests deeper than %1 levels at line %2, column %3.</source>
+        <translation>Вложенность JSON глубже %1 уровней: строка %2, столбец %3.</translation>
+    </message>
+    <message>
+        <source>The JSON cannot be read at line %1, column %2: %3</source>
+        <translation>JSON не читается: строка %1, столбец %2: %3</translation>
     </message>
 </context>
 <context>

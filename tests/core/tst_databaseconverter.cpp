@@ -4,9 +4,12 @@
 #include "CDataTableWriter.h"
 #include "CDatabaseConverter.h"
 #include "CDatabaseInfo.h"
+#include "CFieldNames.h"
 #include "LoopbackHttp.h"
+#include "ProcessCost.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -16,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
+
+#include <algorithm>
 
 Q_DECLARE_METATYPE(QList<QStringList>)
 
@@ -121,8 +126,14 @@ private slots:
     void numbersStoredAsNumbers_data();
     void numbersStoredAsNumbers();
     void failedWriteKeepsTheFile();
+    void wideHeaders_data();
+    void wideHeaders();
+    void xmlAndJsonAreThatOrNothing_data();
+    void xmlAndJsonAreThatOrNothing();
 
 private:
+    void readWideHeader(const QString& names, int columns, double* spent);
+
     QTemporaryDir m_dir;
     LoopbackHttp m_server;
 };
@@ -687,6 +698,164 @@ void DatabaseConverterTest::failedWriteKeepsTheFile()
     QVERIFY(!CDataTableWriter::writeFile(nowhere, {QStringLiteral("a")}, {}, {}, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!QFile::exists(nowhere));
+}
+
+// A header of a million columns is read, matched and refused for a table in seconds: every
+// look-up by field name is hashed, so the cost grows with the width, not with its square (eight
+// times the columns cost about eight times as much, not sixty-four). Names all alike, or alike but
+// for their case, take the same paths.
+void DatabaseConverterTest::wideHeaders_data()
+{
+    QTest::addColumn<QString>("names"); // "distinct", "equal" or "cases"
+    QTest::newRow("1,000,000 distinct names") << "distinct";
+    QTest::newRow("1,000,000 equal names") << "equal";
+    QTest::newRow("1,000,000 names shown in other case") << "cases";
+}
+
+void DatabaseConverterTest::readWideHeader(const QString& names, int columns, double* spent)
+{
+    QByteArray header;
+    header.reserve(10 * columns);
+    for (int i = 0; i < columns; ++i) {
+        if (i > 0)
+            header += ';';
+        header += names == QLatin1String("equal") ? QByteArray("n") : "n" + QByteArray::number(i);
+    }
+    const QString path = writeFile(m_dir.filePath(QStringLiteral("wide.csv")), header + "\n1;2;3\n");
+
+    double start = ProcessCost::cpuMs();
+    CDatabaseConverter converter;
+    QVERIFY(converter.openFile(path));
+    converter.setCsvDelimiter(QStringLiteral(";"));
+    const QStringList headers = converter.csvHeaders();
+    QCOMPARE(headers.size(), columns);
+    if (names == QLatin1String("equal")) {
+        QCOMPARE(headers.at(1), QStringLiteral("n_1"));
+        QCOMPARE(headers.last(), QStringLiteral("n_%1").arg(columns - 1));
+    }
+    *spent = ProcessCost::cpuMs() - start;
+    QStringList shown = headers;
+    if (names == QLatin1String("cases")) {
+        for (QString& name : shown)
+            name = name.toUpper();
+        std::reverse(shown.begin(), shown.end());
+    }
+    start = ProcessCost::cpuMs();
+    const QVector<int> positions = CDatabaseConverter::columnPositions(shown, headers);
+    QCOMPARE(positions.size(), columns);
+    QCOMPARE(positions.first(), names == QLatin1String("cases") ? columns - 1 : 0);
+    QCOMPARE(positions.last(), names == QLatin1String("cases") ? 0 : columns - 1);
+    // Every field numeric and named anew: the build still refuses the table by its width alone.
+    converter.m_fieldNames = shown;
+    converter.m_numericFields = shown;
+    converter.m_decimalSeparator = QStringLiteral(".");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write the database: .*%1 fields").arg(columns)));
+    QVERIFY(!converter.fillDatabase());
+    QCOMPARE(converter.m_text,
+             QStringLiteral("The table has %1 fields; a database table holds at most 1999.").arg(columns));
+    *spent += ProcessCost::cpuMs() - start;
+    QVERIFY(!QFile::exists(converter.outputPath()));
+}
+
+void DatabaseConverterTest::wideHeaders()
+{
+    QFETCH(QString, names);
+    double eighth = 0;
+    double full = 0;
+    readWideHeader(names, 125000, &eighth);
+    if (QTest::currentTestFailed())
+        return;
+    readWideHeader(names, 1000000, &full);
+    if (QTest::currentTestFailed())
+        return;
+    const QString costs = QStringLiteral("%1 ms for 125,000 columns, %2 ms for 1,000,000").arg(eighth).arg(full);
+    // Processor time, which a loaded machine changes far less than the wall time; the square of
+    // the width would take hours.
+    QVERIFY2(full < 20 * qMax(eighth, 50.0), qPrintable(costs));
+    QVERIFY2(full < 20000, qPrintable(costs));
+    QVERIFY2(ProcessCost::peakMemoryMiB() < 2048, qPrintable(QStringLiteral("%1 MiB").arg(ProcessCost::peakMemoryMiB())));
+}
+
+// A source taken as XML or JSON (by the author's choice, its name or an XML declaration) is that
+// or nothing: the parser's message with its line, nesting past 1,000 levels and entities of the
+// document's own refused; nothing of it, nor of the source before it, is left to build.
+void DatabaseConverterTest::xmlAndJsonAreThatOrNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("sourceType");  // of a source that is read
+    QTest::addColumn<QString>("message"); // the start of the refusal; empty when read
+
+    auto nested = [](const char* open, const char* close, int depth) {
+        return QByteArray(open).repeated(depth) + QByteArray(close).repeated(depth);
+    };
+    QByteArray laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE lolz [\n <!ENTITY lol0 \"lol\">\n";
+    for (int i = 1; i < 10; ++i) {
+        const QByteArray reference = "&lol" + QByteArray::number(i - 1) + ";";
+        laughs += " <!ENTITY lol" + QByteArray::number(i) + " \"" + reference.repeated(10) + "\">\n";
+    }
+    laughs += "]>\n<lolz>&lol9;</lolz>\n";
+    const int none = CDatabaseConverter::SourceNone;
+    const int xml = CDatabaseConverter::SourceXml;
+    const int json = CDatabaseConverter::SourceJson;
+
+    QTest::newRow("malformed xml") << "broken.xml" << none << QByteArray("<list>\n<item>a</list>") << none
+                                   << "The XML cannot be read at line 2, column ";
+    QTest::newRow("malformed json") << "broken.json" << none << QByteArray("[{\"a\": 1},\n {\"a\": }]") << none
+                                    << "The JSON cannot be read at line 2, column ";
+    QTest::newRow("xml nested 200,000 deep") << "deep.xml" << none << nested("<a>", "</a>", 200000) << none
+                                             << "The XML nests deeper than 1000 levels at line 1, column ";
+    QTest::newRow("json nested 200,000 deep") << "deep.json" << none << nested("[", "]", 200000) << none
+                                              << "The JSON nests deeper than 1000 levels at line 1, column 1001.";
+    QTest::newRow("json nested 1,001 deep in objects") << "deep.json" << none << nested("{\"a\":", "}", 1001) << none
+                                                       << "The JSON nests deeper than 1000 levels";
+    QTest::newRow("billion laughs") << "laughs.xml" << none << laughs << none
+                                    << "The XML declares entities of its own at line ";
+    QTest::newRow("an rss file of markup") << "feed.rss" << none << QByteArray("<rss><channel>") << none
+                                           << "The XML cannot be read at line 1";
+    QTest::newRow("a text file chosen as json") << "table.txt" << json << QByteArray("a;b\n1;2\n") << none
+                                                << "The JSON cannot be read at line 1, column ";
+    QTest::newRow("a text file chosen as xml") << "table.txt" << xml << QByteArray("a;b\n1;2\n") << none
+                                               << "The XML cannot be read at line 1, column ";
+    QTest::newRow("a declaration makes it xml") << "table.txt" << none << QByteArray("<?xml version=\"1.0\"?>\na;b\n")
+                                                << none << "The XML cannot be read at line ";
+    QTest::newRow("valid xml, 1,000 deep") << "deep.xml" << none << nested("<a>", "</a>", 1000) << xml << "";
+    QTest::newRow("valid json, 1,000 deep") << "deep.json" << none << nested("[", "]", 1000) << json << "";
+    QTest::newRow("valid json chosen as json") << "people.txt" << json << QByteArray("[{\"n\": 1}]") << json << "";
+    QTest::newRow("valid xml chosen as xml") << "people.txt" << xml << QByteArray("<l><p><n>1</n></p></l>") << xml
+                                             << "";
+    QTest::newRow("a csv file that starts like json stays delimited text")
+        << "table.csv" << none << QByteArray("[id];name\n1;a\n") << int(CDatabaseConverter::SourceCsv) << "";
+}
+
+void DatabaseConverterTest::xmlAndJsonAreThatOrNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(int, chosen);
+    QFETCH(QByteArray, content);
+    QFETCH(int, sourceType);
+    QFETCH(QString, message);
+
+    CDatabaseConverter converter;
+    QVERIFY(converter.openFile(writeFile(m_dir.filePath(QStringLiteral("before.csv")), "a;b\n1;2\n")));
+    converter.m_expectedType = chosen;
+    const QString path = writeFile(m_dir.filePath(name), content);
+    QElapsedTimer clock;
+    clock.start();
+    const bool read = converter.openFile(path);
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    if (message.isEmpty()) {
+        QVERIFY2(read, qPrintable(converter.m_text));
+        QCOMPARE(converter.m_sourceType, sourceType);
+        return;
+    }
+    QVERIFY(!read);
+    QVERIFY2(converter.m_text.startsWith(message), qPrintable(converter.m_text));
+    QCOMPARE(converter.m_sourceType, int(CDatabaseConverter::SourceNone));
+    QVERIFY(converter.m_rawData.isEmpty());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("There is nothing to import")));
+    QVERIFY(!converter.fillDatabase());
 }
 
 QTEST_GUILESS_MAIN(DatabaseConverterTest)

@@ -4,6 +4,7 @@
 #include "CFieldNames.h"
 
 #include <QFile>
+#include <QSet>
 #include <QSqlDriver>
 #include <QUuid>
 
@@ -58,14 +59,17 @@ bool insertRows(sqlite3* db, const QString& sql, int fields, const CDataTableWri
 bool writeTable(sqlite3* db, const QStringList& fields, const QStringList& numeric,
                 const CDataTableWriter::RowSource& rows, QString* error)
 {
+    if (!CDataTableWriter::fieldsFit(fields.size(), error))
+        return false;
     if (!exec(db, QStringLiteral("BEGIN"), error))
         return false;
     const QString table = CFieldNames::quote(QStringLiteral("data"));
     QStringList columns{CFieldNames::quote(CFieldNames::rowIdName()) + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT")};
     QStringList quoted;
+    const QSet<QString> numericFields(numeric.cbegin(), numeric.cend());
     for (const QString& field : fields) {
         quoted.append(CFieldNames::quote(field));
-        columns.append(quoted.last() + (numeric.contains(field) ? QStringLiteral(" NUMERIC") : QStringLiteral(" TEXT")));
+        columns.append(quoted.last() + (numericFields.contains(field) ? QStringLiteral(" NUMERIC") : QStringLiteral(" TEXT")));
     }
     QString insert;
     if (fields.isEmpty()) {
@@ -91,6 +95,15 @@ bool writeTable(sqlite3* db, const QStringList& fields, const QStringList& numer
 }
 
 } // namespace
+
+bool CDataTableWriter::fieldsFit(int fields, QString* error)
+{
+    if (fields <= MaximumFields)
+        return true;
+    if (error)
+        *error = tr("The table has %1 fields; a database table holds at most %2.").arg(fields).arg(MaximumFields);
+    return false;
+}
 
 CDataTableWriter::RowSource CDataTableWriter::listRows(const QList<QVariantList>& rows)
 {

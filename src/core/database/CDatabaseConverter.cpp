@@ -10,6 +10,7 @@
 #include "CFieldNames.h"
 #include "CHtmlTable.h"
 #include "CJsonTable.h"
+#include "CSourceCheck.h"
 #include "CSqlActionsProcessor.h"
 #include "CSqlUpdateInformator.h"
 #include "CXmlTable.h"
@@ -20,11 +21,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextCodec>
 #include <QUrl>
 #include <QUuid>
@@ -112,18 +115,14 @@ bool looksLikeHtml(const QString& text)
            || (head.startsWith(QLatin1String("<?xml")) && head.contains(QLatin1String("<html")));
 }
 
-bool parseJson(const QString& text, QJsonDocument* document, QString* error)
+// The kind a file's name promises: XML or RSS, JSON, else none.
+int kindOfName(const QString& suffix)
 {
-    QJsonParseError parseError;
-    *document = QJsonDocument::fromJson(text.toUtf8(), &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        if (error)
-            *error = CDatabaseConverter::tr("The JSON cannot be read at position %1: %2")
-                         .arg(parseError.offset)
-                         .arg(parseError.errorString());
-        return false;
-    }
-    return true;
+    if (suffix == QLatin1String("xml") || suffix == QLatin1String("rss"))
+        return CDatabaseConverter::SourceXml;
+    if (suffix == QLatin1String("json"))
+        return CDatabaseConverter::SourceJson;
+    return CDatabaseConverter::SourceNone;
 }
 
 QJsonValue rootValue(const QJsonDocument& document)
@@ -133,18 +132,6 @@ QJsonValue rootValue(const QJsonDocument& document)
     if (document.isObject())
         return document.object();
     return QJsonValue(QJsonValue::Undefined);
-}
-
-int nameIndex(const QStringList& names, const QString& name)
-{
-    const int exact = names.indexOf(name);
-    if (exact >= 0)
-        return exact;
-    for (int i = 0; i < names.size(); ++i) {
-        if (names.at(i).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
 }
 
 // A name of its own for every written database, so that a file handed on is never replaced.
@@ -202,6 +189,7 @@ void CDatabaseConverter::clear()
     m_rawData.clear();
     m_defaultJson.clear();
     m_sourceType = SourceNone;
+    m_expectedType = SourceNone;
 }
 
 void CDatabaseConverter::resetSource()
@@ -216,6 +204,9 @@ void CDatabaseConverter::resetSource()
     m_converted = false;
     m_convertedKeyValue = false;
     m_convertedHeaders.clear();
+    m_headersValid = false;
+    m_headers.clear();
+    m_headersRecord.clear();
     m_json = QJsonValue(QJsonValue::Undefined);
     m_xmlValid = false;
 }
@@ -231,29 +222,46 @@ bool CDatabaseConverter::readText(const QString& text, const QString& fileName, 
     const bool htmlSuffix = suffix == QLatin1String("htm") || suffix == QLatin1String("html");
     // A view: a large CSV file is not copied only to look at its first character.
     const QStringView trimmed = QStringView(text).trimmed();
-    if (trimmed.isEmpty()) {
-        *error = tr("The source is empty.");
+    // A refused source leaves nothing to import, not the source read before it.
+    auto refuse = [this, error](const QString& message) {
+        *error = message;
+        resetSource();
+        m_rawData.clear();
+        m_sourceType = SourceNone;
         return false;
-    }
+    };
+    if (trimmed.isEmpty())
+        return refuse(tr("The source is empty."));
+    // XML or JSON by the author's choice, the file's name or an XML declaration must be that or
+    // nothing; other text is XML or JSON when it reads as such, else delimited text.
+    int expected = m_expectedType != SourceNone ? m_expectedType : kindOfName(suffix);
+    if (expected == SourceNone && trimmed.startsWith(QLatin1String("<?xml")))
+        expected = SourceXml;
     int kind = SourceCsv;
     QVector<QStringList> htmlRows;
     bool html = htmlSuffix;
-    if (!html && (trimmed.startsWith(QLatin1Char('{')) || trimmed.startsWith(QLatin1Char('[')))) {
-        QJsonDocument document;
-        if (parseJson(trimmed.toString(), &document, nullptr))
-            kind = SourceJson;
-    } else if (!html && trimmed.startsWith(QLatin1Char('<'))) {
+    QString reason;
+    if (!html && expected == SourceJson) {
+        if (!CSourceCheck::json(trimmed.toString(), nullptr, &reason))
+            return refuse(reason);
+        kind = SourceJson;
+    } else if (!html && (expected == SourceXml || trimmed.startsWith(QLatin1Char('<')))) {
         // A web page (also a well-formed one) is read for its table, never as XML records.
         if (looksLikeHtml(text))
             html = true;
-        else if (CXmlTable::isXml(text))
+        else if (CSourceCheck::xml(text, &reason))
             kind = SourceXml;
+        else if (expected == SourceXml)
+            return refuse(reason);
+    } else if (!html && (trimmed.startsWith(QLatin1Char('{')) || trimmed.startsWith(QLatin1Char('[')))) {
+        if (CSourceCheck::json(trimmed.toString(), nullptr, nullptr))
+            kind = SourceJson;
     }
     if (html) {
         htmlRows = CHtmlTable::firstTable(text);
         if (htmlRows.isEmpty()) {
-            *error = tr("\"%1\" holds no table; export the spreadsheet as a web page (*.htm) first.")
-                         .arg(QFileInfo(fileName).fileName());
+            refuse(tr("\"%1\" holds no table; export the spreadsheet as a web page (*.htm) first.")
+                       .arg(QFileInfo(fileName).fileName()));
             if (spreadsheet)
                 emit fileItIsNotExcel(QFileInfo(fileName).fileName(), *error);
             return false;
@@ -362,7 +370,7 @@ void CDatabaseConverter::setIsFolder(bool isFolder) { m_isFolder = isFolder; }
 bool CDatabaseConverter::convertJsonKeyValue(bool apply)
 {
     QJsonDocument document;
-    if (!parseJson(m_rawData, &document, &m_text))
+    if (!CSourceCheck::json(m_rawData, &document, &m_text))
         return false;
     bool found = false;
     const QJsonValue value = CJsonTable::element(rootValue(document), m_jsonElement, &found);
@@ -382,7 +390,7 @@ void CDatabaseConverter::updateJson()
 {
     m_json = QJsonValue(QJsonValue::Undefined);
     QJsonDocument document;
-    if (!parseJson(m_rawData, &document, &m_text))
+    if (!CSourceCheck::json(m_rawData, &document, &m_text))
         return;
     bool found = false;
     const QJsonValue value = CJsonTable::element(rootValue(document), m_jsonElement, &found);
@@ -482,21 +490,44 @@ QStringList CDatabaseConverter::csvHeaders()
         return CFieldNames::unique(names);
     }
     const QStringList first = csvRows(1).value(0);
+    // Asked for again and again by a preview and a build: a wide header is made unique once.
+    if (m_headersValid && m_headersFirstLine == m_firstLineFieldNames && m_headersRecord == first)
+        return m_headers;
     if (m_firstLineFieldNames)
         names = first;
     while (names.size() < first.size())
         names.append(QString());
-    return CFieldNames::unique(names);
+    m_headers = CFieldNames::unique(names);
+    m_headersRecord = first;
+    m_headersFirstLine = m_firstLineFieldNames;
+    m_headersValid = true;
+    return m_headers;
 }
 
 QStringList CDatabaseConverter::getCsvRow(int row) { return row < 0 ? QStringList() : csvRows(row + 1).value(row); }
 
 QVector<int> CDatabaseConverter::columnPositions(const QStringList& shown, const QStringList& sourceNames)
 {
+    // The first source column of each name as written; of each name without regard to case only
+    // once a shown name is not found as written.
+    auto firstColumns = [&sourceNames](bool fold) {
+        QHash<QString, int> columns;
+        columns.reserve(sourceNames.size());
+        for (int i = sourceNames.size() - 1; i >= 0; --i)
+            columns.insert(fold ? sourceNames.at(i).toCaseFolded() : sourceNames.at(i), i);
+        return columns;
+    };
+    const QHash<QString, int> exact = firstColumns(false);
+    QHash<QString, int> folded;
     QVector<int> positions;
     positions.reserve(shown.size());
     for (int i = 0; i < shown.size(); ++i) {
-        const int found = nameIndex(sourceNames, shown.at(i));
+        int found = exact.value(shown.at(i), -1);
+        if (found < 0) {
+            if (folded.isEmpty())
+                folded = firstColumns(true);
+            found = folded.value(shown.at(i).toCaseFolded(), -1);
+        }
         positions.append(found >= 0 ? found : (i < sourceNames.size() ? i : -1));
     }
     return positions;
@@ -549,10 +580,13 @@ void CDatabaseConverter::prepareXml()
         return;
     m_xmlRows = CXmlTable::rows(m_rawData, m_xmlTag);
     m_xmlRawNames.clear();
+    m_xmlRawIndex.clear();
     for (const auto& row : qAsConst(m_xmlRows)) {
         for (const auto& field : row) {
-            if (!m_xmlRawNames.contains(field.first))
+            if (!m_xmlRawIndex.contains(field.first)) {
+                m_xmlRawIndex.insert(field.first, m_xmlRawNames.size());
                 m_xmlRawNames.append(field.first);
+            }
         }
     }
     m_xmlNames = CFieldNames::unique(m_xmlRawNames);
@@ -574,7 +608,7 @@ QMap<QString, QString> CDatabaseConverter::getDataFromXmlRow(int row)
     if (row < 0 || row >= m_xmlRows.size())
         return values;
     for (const auto& field : m_xmlRows.at(row))
-        values.insert(m_xmlNames.at(m_xmlRawNames.indexOf(field.first)), field.second);
+        values.insert(m_xmlNames.at(m_xmlRawIndex.value(field.first)), field.second);
     return values;
 }
 
@@ -624,10 +658,13 @@ QVariant CDatabaseConverter::cellValue(const QString& text, bool numeric) const
     return text;
 }
 
-void CDatabaseConverter::csvTable(Table* table)
+bool CDatabaseConverter::csvTable(Table* table, QString* error)
 {
     const QStringList sourceNames = csvHeaders();
     const QStringList shown = m_fieldNames.isEmpty() ? sourceNames : m_fieldNames;
+    // Refused before anything is worked out for each of the fields.
+    if (!CDataTableWriter::fieldsFit(shown.size(), error))
+        return false;
     CCsvTableRows::Layout layout;
     layout.positions = columnPositions(shown, sourceNames);
     layout.decimalSeparator = m_decimalSeparator;
@@ -635,9 +672,10 @@ void CDatabaseConverter::csvTable(Table* table)
     table->fields = CFieldNames::unique(shown);
     // Without a decimal separator values stay as written: a NUMERIC column would turn "007" into 7.
     const bool numbers = !m_decimalSeparator.isEmpty();
+    const QSet<QString> numericFields(m_numericFields.cbegin(), m_numericFields.cend());
     for (int i = 0; i < shown.size(); ++i) {
         layout.numeric.append(numbers
-                              && (m_numericFields.contains(shown.at(i)) || m_numericFields.contains(table->fields.at(i))));
+                              && (numericFields.contains(shown.at(i)) || numericFields.contains(table->fields.at(i))));
         if (layout.numeric.last())
             table->numeric.append(table->fields.at(i));
     }
@@ -647,6 +685,7 @@ void CDatabaseConverter::csvTable(Table* table)
     else
         table->csv = std::make_shared<CCsvTableRows>(m_rawData, m_delimiter, m_qualifier, layout);
     table->csv->skip(m_firstLineFieldNames && !(m_converted && m_convertedKeyValue) ? 1 : 0);
+    return true;
 }
 
 void CDatabaseConverter::xmlTable(Table* table)
@@ -654,8 +693,9 @@ void CDatabaseConverter::xmlTable(Table* table)
     prepareXml();
     table->fields = m_xmlNames;
     QVector<bool> numeric;
+    const QSet<QString> numericFields(m_numericFields.cbegin(), m_numericFields.cend());
     for (int i = 0; i < m_xmlNames.size(); ++i) {
-        numeric.append(!m_decimalSeparator.isEmpty() && m_numericFields.contains(m_xmlNames.at(i)));
+        numeric.append(!m_decimalSeparator.isEmpty() && numericFields.contains(m_xmlNames.at(i)));
         if (numeric.last())
             table->numeric.append(m_xmlNames.at(i));
     }
@@ -664,7 +704,7 @@ void CDatabaseConverter::xmlTable(Table* table)
         for (int i = 0; i < m_xmlNames.size(); ++i)
             values.append(QVariant());
         for (const auto& field : row) {
-            const int i = m_xmlRawNames.indexOf(field.first);
+            const int i = m_xmlRawIndex.value(field.first);
             values[i] = cellValue(field.second, numeric.at(i));
         }
         table->rows.append(values);
@@ -677,12 +717,15 @@ void CDatabaseConverter::folderTable(Table* table)
                                 QStringLiteral("size"), QStringLiteral("modified"), QStringLiteral("image")};
     table->numeric = QStringList{QStringLiteral("size")};
     m_savedImages.clear();
+    QSet<QString> saved;
     const QDir root(m_folderRoot);
     for (const QString& file : qAsConst(m_folderFiles)) {
         const QFileInfo info(root.absoluteFilePath(file));
         const QString image = m_images.value(info.absoluteFilePath());
-        if (!image.isEmpty() && !m_savedImages.contains(image))
+        if (!image.isEmpty() && !saved.contains(image)) {
+            saved.insert(image);
             m_savedImages.append(image);
+        }
         table->rows.append(QVariantList{info.fileName(), file, info.suffix(), info.size(),
                                         info.lastModified().toUTC().toString(Qt::ISODate), image});
     }
@@ -726,11 +769,9 @@ bool CDatabaseConverter::buildTable(Table* table, QString* error)
             return false;
         }
         convertToCsv();
-        csvTable(table);
-        return true;
+        return csvTable(table, error);
     case SourceCsv:
-        csvTable(table);
-        return true;
+        return csvTable(table, error);
     case SourceXml:
         xmlTable(table);
         return true;

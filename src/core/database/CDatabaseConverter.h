@@ -4,6 +4,7 @@
 #include "CDatabaseInfo.h"
 #include "CoreExport.h"
 
+#include <QHash>
 #include <QJsonValue>
 #include <QMap>
 #include <QObject>
@@ -51,12 +52,16 @@ public:
     bool m_keyValue = false;
     bool m_isFolder = false;
     int m_sourceType = SourceNone;
+    // The kind the author chose (SourceXml or SourceJson): a source that is not one is refused
+    // with the parser's message. SourceNone leaves it to the file's name and its text.
+    int m_expectedType = SourceNone;
 
     // Sources.
     void clear();
-    // False for an empty path or a file that cannot be read (m_text says why). A ".htm" or
-    // ".html" file is read as a spreadsheet export; one without a table emits
-    // fileItIsNotExcel and gives false.
+    // False for an empty path or a file that cannot be read (m_text says why); a file that is
+    // refused leaves no source. A ".htm" or ".html" file is read as a spreadsheet export; one
+    // without a table emits fileItIsNotExcel and gives false. A ".xml", ".rss" or ".json" file,
+    // or text that starts with an XML declaration, must be XML or JSON (CSourceCheck).
     bool openFile(const QString& path);
     // False for an unusable address (m_text says why); otherwise exactly one of
     // fileDownloaded or fileNetworkError follows, and the data are read as by openFile.
@@ -152,7 +157,7 @@ private:
     const QVector<QStringList>& csvRows(int records = -1);
     void prepareXml();
     bool buildTable(Table* table, QString* error);
-    void csvTable(Table* table);
+    bool csvTable(Table* table, QString* error);
     void xmlTable(Table* table);
     void folderTable(Table* table);
     QVariant cellValue(const QString& text, bool numeric) const;
@@ -174,6 +179,11 @@ private:
     bool m_converted = false;
     bool m_convertedKeyValue = false;
     QStringList m_convertedHeaders;
+    // csvHeaders() of the record m_headersRecord read with m_headersFirstLine.
+    QStringList m_headers;
+    QStringList m_headersRecord;
+    bool m_headersFirstLine = true;
+    bool m_headersValid = false;
 
     // JSON.
     QString m_jsonElement;
@@ -187,6 +197,7 @@ private:
     bool m_xmlValid = false;
     QList<QList<QPair<QString, QString>>> m_xmlRows;
     QStringList m_xmlRawNames;
+    QHash<QString, int> m_xmlRawIndex; // position of each raw name
     QStringList m_xmlNames;
 
     // Folder.

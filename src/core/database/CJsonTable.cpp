@@ -5,17 +5,20 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
 bool isPlain(const QJsonValue& value) { return !value.isObject() && !value.isArray(); }
 
-// Appends the keys of `object` not yet in `names`.
-void collectKeys(const QJsonObject& object, QStringList* names)
+// Appends the keys of `object` not yet in `names`; `seen` holds the names for the look-up.
+void collectKeys(const QJsonObject& object, QStringList* names, QSet<QString>* seen)
 {
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!names->contains(it.key()))
+        if (!seen->contains(it.key())) {
+            seen->insert(it.key());
             names->append(it.key());
+        }
     }
 }
 
@@ -74,9 +77,10 @@ QVector<QStringList> CJsonTable::records(const QJsonValue& value)
 {
     QVector<QStringList> rows;
     QStringList names;
+    QSet<QString> seen;
     if (value.isObject()) {
         const QJsonObject object = value.toObject();
-        collectKeys(object, &names);
+        collectKeys(object, &names, &seen);
         rows.append(names);
         rows.append(rowOf(object, names));
         return rows;
@@ -93,7 +97,7 @@ QVector<QStringList> CJsonTable::records(const QJsonValue& value)
     for (const QJsonValue& item : array) {
         if (item.isObject()) {
             anyObject = true;
-            collectKeys(item.toObject(), &names);
+            collectKeys(item.toObject(), &names, &seen);
         }
     }
     if (!anyObject) {
@@ -107,7 +111,7 @@ QVector<QStringList> CJsonTable::records(const QJsonValue& value)
     for (const QJsonValue& item : array)
         anyPlain = anyPlain || !item.isObject();
     const QString plainName = QStringLiteral("value");
-    const bool addValue = anyPlain && !names.contains(plainName);
+    const bool addValue = anyPlain && !seen.contains(plainName);
     rows.append(addValue ? names + QStringList{plainName} : names);
     for (const QJsonValue& item : array) {
         if (item.isObject()) {
@@ -133,6 +137,7 @@ QVector<QStringList> CJsonTable::keyValueRows(const QJsonValue& value, QStringLi
 {
     QVector<QStringList> rows;
     QStringList names;
+    QSet<QString> seen;
     QList<QPair<QString, QJsonValue>> members;
     if (value.isObject()) {
         const QJsonObject object = value.toObject();
@@ -146,7 +151,7 @@ QVector<QStringList> CJsonTable::keyValueRows(const QJsonValue& value, QStringLi
     bool anyPlain = false;
     for (const auto& member : members) {
         if (member.second.isObject())
-            collectKeys(member.second.toObject(), &names);
+            collectKeys(member.second.toObject(), &names, &seen);
         else
             anyPlain = true;
     }
@@ -154,7 +159,7 @@ QVector<QStringList> CJsonTable::keyValueRows(const QJsonValue& value, QStringLi
     const QString plainName = QStringLiteral("value");
     QStringList all{keyName};
     all += names;
-    if (anyPlain && !names.contains(plainName))
+    if (anyPlain && !seen.contains(plainName))
         all.append(plainName);
     for (const auto& member : members) {
         QStringList row{member.first};

@@ -5,29 +5,19 @@
 
 namespace {
 
-void addField(CXmlTable::Row* row, const QString& name, const QString& value)
+// `fields` finds a field of the row by name: a row of many fields is not searched for each.
+void addField(CXmlTable::Row* row, QHash<QString, int>* fields, const QString& name, const QString& value)
 {
-    for (auto& field : *row) {
-        if (field.first == name) {
-            field.second += QLatin1Char('\n') + value;
-            return;
-        }
+    const auto found = fields->constFind(name);
+    if (found != fields->constEnd()) {
+        (*row)[found.value()].second += QLatin1Char('\n') + value;
+        return;
     }
+    fields->insert(name, row->size());
     row->append({name, value});
 }
 
 } // namespace
-
-bool CXmlTable::isXml(const QString& text)
-{
-    QXmlStreamReader reader(text);
-    bool root = false;
-    while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::StartElement)
-            root = true;
-    }
-    return root && !reader.hasError();
-}
 
 QStringList CXmlTable::tags(const QString& text)
 {
@@ -67,6 +57,7 @@ QList<CXmlTable::Row> CXmlTable::rows(const QString& text, const QString& tag)
     int rowDepth = -1;   // depth of the open row element
     int depth = 0;
     Row row;
+    QHash<QString, int> rowFields;
     bool rowHasChildren = false;
     QString rowText;
     QString fieldName;   // open child element of the row
@@ -81,11 +72,12 @@ QList<CXmlTable::Row> CXmlTable::rows(const QString& text, const QString& tag)
                 if (name == tag) {
                     rowDepth = depth;
                     row.clear();
+                    rowFields.clear();
                     rowHasChildren = false;
                     rowText.clear();
                     const auto attributes = reader.attributes();
                     for (const auto& attribute : attributes)
-                        addField(&row, attribute.qualifiedName().toString(), attribute.value().toString());
+                        addField(&row, &rowFields, attribute.qualifiedName().toString(), attribute.value().toString());
                 }
             } else if (depth == rowDepth + 1) {
                 rowHasChildren = true;
@@ -94,7 +86,7 @@ QList<CXmlTable::Row> CXmlTable::rows(const QString& text, const QString& tag)
                 const auto attributes = reader.attributes();
                 fieldHasAttributes = !attributes.isEmpty();
                 for (const auto& attribute : attributes)
-                    addField(&row, name + QLatin1Char('_') + attribute.qualifiedName().toString(),
+                    addField(&row, &rowFields, name + QLatin1Char('_') + attribute.qualifiedName().toString(),
                              attribute.value().toString());
             }
         } else if (token == QXmlStreamReader::Characters) {
@@ -108,10 +100,10 @@ QList<CXmlTable::Row> CXmlTable::rows(const QString& text, const QString& tag)
             if (rowDepth >= 0 && depth == rowDepth + 1) {
                 // An element that only carries attributes (<enclosure url="…"/>) adds no field of its own.
                 if (!fieldHasAttributes || !fieldText.trimmed().isEmpty())
-                    addField(&row, fieldName, fieldText.trimmed());
+                    addField(&row, &rowFields, fieldName, fieldText.trimmed());
             } else if (rowDepth >= 0 && depth == rowDepth) {
                 if (!rowHasChildren)
-                    addField(&row, tag, rowText.trimmed());
+                    addField(&row, &rowFields, tag, rowText.trimmed());
                 result.append(row);
                 rowDepth = -1;
             }

@@ -12,14 +12,13 @@
 // attributes ("<child>_<attribute>"; a child with attributes and no text adds no field of
 // its own); a row element without children has one field, its
 // own tag, with its text. A field met more than once in a row keeps every value, joined by
-// "\n". Elements of the chosen tag inside a row belong to that row.
+// "\n". Elements of the chosen tag inside a row belong to that row. The text is checked first
+// (CSourceCheck).
 class QUILLORA_CORE_EXPORT CXmlTable
 {
 public:
     using Row = QList<QPair<QString, QString>>;
 
-    // Whether `text` is well-formed XML with a root element.
-    static bool isXml(const QString& text);
     // Element tags, each once: first the tags of repeated elements that hold fields (the
     // likely rows), then the others, each group in document order.
     static QStringList tags(const QString& text);

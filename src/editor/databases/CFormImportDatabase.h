@@ -97,6 +97,7 @@ private:
     };
 
     void whenFileSelected();
+    void refuseSource();
     void chooseSource();
     void selectCsv();
     void selectXml();

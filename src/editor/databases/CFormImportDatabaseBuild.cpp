@@ -79,7 +79,8 @@ void CFormImportDatabase::finish()
             m_converter->setImages(QMap<QString, QString>(m_images));
         }
         if (!m_converter->fillDatabase()) {
-            IEditor::instance->viewWarning(tr("Import database"), tr("The database could not be written."));
+            IEditor::instance->viewWarning(tr("Import database"), tr("The database could not be written.")
+                                                                      + QLatin1Char('\n') + m_converter->m_text);
             return;
         }
         const QString file = m_converter->outputPath();

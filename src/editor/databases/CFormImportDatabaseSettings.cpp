@@ -7,6 +7,7 @@
 #include "ui_CFormImportDatabase.h"
 
 #include "CCsvCheck.h"
+#include "CDataTableWriter.h"
 #include "CDatabaseConverter.h"
 #include "CEditorUtils.h"
 
@@ -157,6 +158,22 @@ void CFormImportDatabase::whenCsvSettingsChanged()
     clearTable(table);
     const QStringList sourceNames = m_converter->csvHeaders();
     const QStringList shown = m_converter->m_fieldNames.isEmpty() ? sourceNames : m_converter->m_fieldNames;
+    m_ui->pushButtonEditFields->setText(tr("Edit fields: ") + QString::number(shown.size()));
+    // More fields than a table holds: no preview of them, and no build until the author reads
+    // the source another way.
+    const int fields = qMax(sourceNames.size(), shown.size());
+    const bool fit = CDataTableWriter::fieldsFit(fields);
+    if (m_ui->stackedWidget->currentWidget() == m_ui->pageCsvSettings)
+        m_ui->buttonNext->setEnabled(fit);
+    if (!fit) {
+        m_ui->labelCsvWarning->setText(
+            tr("Read this way the source has %1 fields, and a table holds at most %2. Choose another delimiter or "
+               "another file.")
+                .arg(fields)
+                .arg(CDataTableWriter::MaximumFields));
+        m_ui->labelCsvWarning->setVisible(true);
+        return;
+    }
     const QVector<int> positions = CDatabaseConverter::columnPositions(shown, sourceNames);
     QList<bool> numeric;
     for (int i = 0; i < shown.size(); ++i) {
@@ -183,7 +200,6 @@ void CFormImportDatabase::whenCsvSettingsChanged()
     }
     fillNumericRow(table, numeric);
     qCDebug(lcEditorDatabases) << "void CFormImportDatabase::whenCsvSettingsChanged()" << typesText(numeric);
-    m_ui->pushButtonEditFields->setText(tr("Edit fields: ") + QString::number(shown.size()));
     showCsvWarning(sourceNames.size());
 }
 
@@ -246,9 +262,11 @@ void CFormImportDatabase::whenXmlTagChanged(QString tagName)
     table->setColumnCount(0);
     table->setRowCount(0);
     QList<bool> numeric;
+    QHash<QString, int> columns;
     for (int i = 0; i < names.size(); ++i) {
         table->insertColumn(i);
         table->setHorizontalHeaderItem(i, new QTableWidgetItem(names.at(i)));
+        columns.insert(names.at(i), i);
         numeric << true;
     }
     table->insertRow(0);
@@ -259,7 +277,7 @@ void CFormImportDatabase::whenXmlTagChanged(QString tagName)
         const int tableRow = table->rowCount();
         table->insertRow(tableRow);
         for (auto it = row.cbegin(); it != row.cend(); ++it) {
-            const int column = names.indexOf(it.key());
+            const int column = columns.value(it.key(), -1);
             if (column < 0)
                 continue;
             table->setItem(tableRow, column, new QTableWidgetItem(it.value()));

@@ -44,6 +44,30 @@ const SourceFiles& filesFor(const QString& heading)
     return otherFiles;
 }
 
+// The start of a source as the raw preview shows it: a text view lays out a long line in time
+// that grows faster than the line, and a source may be one line of megabytes.
+QString previewText(const QString& text)
+{
+    constexpr int maximumLines = 200;
+    constexpr int maximumLineLength = 1000;
+    QString preview;
+    int start = 0;
+    for (int line = 0; line < maximumLines && start < text.size(); ++line) {
+        int end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        preview += QStringView(text).mid(start, qMin(end - start, maximumLineLength));
+        if (end - start > maximumLineLength)
+            preview += QChar(0x2026);
+        if (end < text.size())
+            preview += QLatin1Char('\n');
+        start = end + 1;
+    }
+    if (start < text.size())
+        preview += QChar(0x2026);
+    return preview;
+}
+
 } // namespace
 
 void CFormImportDatabase::on_listWidgetDataSource_itemDoubleClicked(QListWidgetItem*) { on_buttonNext_clicked(); }
@@ -140,6 +164,13 @@ void CFormImportDatabase::chooseSource()
         m_ui->listWidgetRemote->setCurrentRow(ModeUrl);
         m_ui->listWidgetRemote->setEnabled(false);
     }
+    // A file chosen as JSON or XML is read as that or refused, never taken for delimited text.
+    if (m_sourceName == QLatin1String("JSON"))
+        m_converter->m_expectedType = CDatabaseConverter::SourceJson;
+    else if (m_sourceName == QLatin1String("XML"))
+        m_converter->m_expectedType = CDatabaseConverter::SourceXml;
+    else
+        m_converter->m_expectedType = CDatabaseConverter::SourceNone;
     m_converter->m_text.clear();
 }
 
@@ -154,6 +185,8 @@ void CFormImportDatabase::on_pushButtonBack_clicked()
         if (page == m_ui->pageCsvSettings && m_jsonConverted)
             m_converter->returnDefaultJson();
         m_ui->stackedWidget->setCurrentWidget(m_ui->pageSelectFile);
+        // The source is still there to be read another way, even one the settings page refused.
+        m_ui->buttonNext->setEnabled(true);
     }
     m_ui->frameRawPreview->hide();
     m_ui->frameDecimalSeparator->hide();
@@ -170,7 +203,7 @@ void CFormImportDatabase::whenFileSelected()
 {
     if (m_notExcel)
         return;
-    m_ui->rawPreview->setPlainText(m_converter->m_rawData);
+    m_ui->rawPreview->setPlainText(previewText(m_converter->m_rawData));
     m_jsonConverted = false;
     switch (m_converter->m_sourceType) {
     case CDatabaseConverter::SourceXml:
@@ -202,8 +235,12 @@ void CFormImportDatabase::on_openFile_clicked()
 void CFormImportDatabase::openLocalFile(const QString& path)
 {
     m_notExcel = false;
-    if (!m_converter->openFile(path))
+    if (path.isEmpty())
         return;
+    if (!m_converter->openFile(path)) {
+        refuseSource();
+        return;
+    }
     m_databaseInfo.sourceChoiceFlag = false;
     m_databaseInfo.sourcePath = path;
     m_databaseInfo.sourceUrl = QString();
@@ -232,14 +269,27 @@ void CFormImportDatabase::usePlainSource()
     qCDebug(lcEditorDatabases) << "void CFormImportDatabase::usePlainSource()" << name;
     file.write(text);
     file.close();
-    if (!m_converter->openFile(name))
+    if (!m_converter->openFile(name)) {
+        refuseSource();
         return;
+    }
     m_databaseInfo.sourceChoiceFlag = false;
     m_databaseInfo.sourcePath = name;
     m_databaseInfo.sourceUrl = QString();
     m_ui->folderPath->clear();
     m_ui->downloadUrl->clear();
     whenFileSelected();
+}
+
+// The author learns why the source was not read; nothing of it stays to be built.
+void CFormImportDatabase::refuseSource()
+{
+    m_ui->filePath->clear();
+    m_ui->rawPreview->clear();
+    m_ui->buttonNext->setEnabled(false);
+    // A spreadsheet without a table has had its own warning.
+    if (!m_notExcel)
+        IEditor::instance->viewWarning(tr("Import database"), m_converter->m_text);
 }
 
 void CFormImportDatabase::on_downloadFile_clicked()

@@ -2,10 +2,12 @@
 #include "CEditorUtils.h"
 #include "FakeEditor.h"
 #include "ImportWizardFixture.h"
+#include "ProcessCost.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
@@ -530,6 +532,93 @@ private slots:
         auto* preview = child<QTableWidget>(dialog(), "xmlParsePreview");
         QVERIFY(preview->rowCount() >= 2);
         QCOMPARE(preview->item(0, 0)->text(), QStringLiteral("number"));
+    }
+
+    // A file chosen as XML or JSON that is not one, or nests too deep, or declares entities, is
+    // refused: the author reads the parser's message with its line, and nothing is left to build.
+    void refusedXmlAndJson_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message"); // empty: the file is read
+
+        const QByteArray deepXml = QByteArray("<a>").repeated(200000) + QByteArray("</a>").repeated(200000);
+        const QByteArray deepJson = QByteArray("[").repeated(200000) + QByteArray("]").repeated(200000);
+        QByteArray laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE lolz [\n <!ENTITY lol0 \"lol\">\n";
+        for (int i = 1; i < 10; ++i) {
+            const QByteArray reference = "&lol" + QByteArray::number(i - 1) + ";";
+            laughs += " <!ENTITY lol" + QByteArray::number(i) + " \"" + reference.repeated(10) + "\">\n";
+        }
+        laughs += "]>\n<lolz>&lol9;</lolz>\n";
+        QTest::newRow("malformed xml") << int(Xml) << "broken.xml" << QByteArray("<list><item>a</list>")
+                                       << "The XML cannot be read at line 1";
+        QTest::newRow("malformed json") << int(Json) << "broken.json" << QByteArray("[{\"a\": 1},\n {\"a\": }]")
+                                        << "The JSON cannot be read at line 2";
+        QTest::newRow("deep xml") << int(Xml) << "deep.xml" << deepXml << "The XML nests deeper than 1000 levels";
+        QTest::newRow("deep json") << int(Json) << "deep.json" << deepJson << "The JSON nests deeper than 1000 levels";
+        QTest::newRow("billion laughs") << int(Xml) << "laughs.xml" << laughs << "The XML declares entities";
+        QTest::newRow("valid xml") << int(Xml) << "valid.xml" << QByteArray("<list><item><n>1</n></item></list>") << "";
+        QTest::newRow("valid json") << int(Json) << "valid.json" << QByteArray("[{\"n\": 1}]") << "";
+    }
+
+    void refusedXmlAndJson()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+
+        dialog().show();
+        // A source read before stays no longer once another is refused.
+        openLocal(dialog(), Csv, file("before.csv", "a;b\n1;2\n"));
+        QTRY_COMPARE(pageName(), QStringLiteral("pageCsvSettings"));
+        child<QPushButton>(dialog(), "pushButtonBack")->click();
+        child<QPushButton>(dialog(), "pushButtonBack")->click();
+        m_editor.warnings.clear();
+        QElapsedTimer clock;
+        clock.start();
+        const QString path = writeFile(m_dir.filePath(name), content);
+        QVERIFY(!path.isEmpty());
+        openLocal(dialog(), row, path);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        if (message.isEmpty()) {
+            QVERIFY(m_editor.warnings.isEmpty());
+            QVERIFY(pageName() == QLatin1String("pageXmlSettings") || pageName() == QLatin1String("pageCsvSettings"));
+            return;
+        }
+        QCOMPARE(m_editor.warnings.size(), 1);
+        QCOMPARE(m_editor.warnings.first().value(0), QStringLiteral("Import database"));
+        QVERIFY2(m_editor.warnings.first().value(1).startsWith(message), qPrintable(m_editor.warnings.first().value(1)));
+        QCOMPARE(pageName(), QStringLiteral("pageSelectFile"));
+        QVERIFY(!child<QPushButton>(dialog(), "buttonNext")->isEnabled());
+        QVERIFY(child<QLineEdit>(dialog(), "filePath")->text().isEmpty());
+        QCOMPARE(dialog().converter()->m_sourceType, int(CDatabaseConverter::SourceNone));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot write the database: \"There is nothing to import"));
+        QVERIFY(!dialog().converter()->fillDatabase());
+    }
+
+    // A header wider than a table can be is refused on the settings page, at once: no preview,
+    // no build, and the author reads why.
+    void headerWiderThanATable()
+    {
+        QByteArray header;
+        header.reserve(8 * 1000000);
+        for (int i = 0; i < 1000000; ++i)
+            header += (i ? ";c" : "c") + QByteArray::number(i);
+        const QString path = file("wide.csv", header + "\n1;2\n");
+        dialog().show();
+        const double start = ProcessCost::cpuMs();
+        openLocal(dialog(), Csv, path);
+        QCOMPARE(pageName(), QStringLiteral("pageCsvSettings"));
+        const double spent = ProcessCost::cpuMs() - start;
+        QVERIFY2(spent < 5000, qPrintable(QStringLiteral("%1 ms").arg(spent)));
+        auto* warning = child<QLabel>(dialog(), "labelCsvWarning");
+        QVERIFY(warning->isVisible());
+        QVERIFY2(warning->text().contains(QStringLiteral("1000000 fields")), qPrintable(warning->text()));
+        QVERIFY(warning->text().contains(QStringLiteral("at most 1999")));
+        QCOMPARE(previewTable()->columnCount(), 0);
+        QVERIFY(!child<QPushButton>(dialog(), "buttonNext")->isEnabled());
     }
 
     // A malformed file leaves the wizard where it was and usable.

@@ -1,6 +1,7 @@
 #include "../../core/LoopbackHttp.h"
 #include "../selection/SelectionFixture.h"
 #include "CAppPaths.h"
+#include "CCsvCheck.h"
 #include "CDataProcessor.h"
 #include "CDatabaseConverter.h"
 #include "CEditorDataProcessor.h"
@@ -9,10 +10,12 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QSpinBox>
 #include <QSqlQuery>
@@ -218,6 +221,48 @@ private slots:
         QStringList fields;
         QCOMPARE(rowsOf(info.cachedFile, &fields).size(), 5);
         QCOMPARE(fields, (QStringList{"a", "b", "c"}));
+    }
+
+    // 3,000 random bytes named .csv: before Build the author reads that the file is no text and
+    // how many values will be left out or left empty; building still goes on when they wish.
+    void randomBytesAreWarnedOfBeforeTheBuild()
+    {
+        QByteArray noise(3000, Qt::Uninitialized);
+        QRandomGenerator generator(11);
+        for (char& byte : noise)
+            byte = char(generator.bounded(256));
+        noise[0] = 'x'; // neither a byte-order mark nor the start of JSON or XML
+        open(m_table);
+        openLocal(dialog(), Csv, file("noise.csv", noise));
+        QTRY_COMPARE(pageName(), QStringLiteral("pageCsvSettings"));
+        auto* warning = child<QLabel>(dialog(), "labelCsvWarning");
+        QVERIFY(warning->isVisible());
+        const QStringList lines = warning->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0),
+                 QStringLiteral("This file does not look like text: it holds characters that no text file holds."));
+        const CCsvCheck::Report report = CCsvCheck::check(dialog().converter()->m_rawData, QStringLiteral(";"),
+                                                          QStringLiteral("\""), dialog().converter()->csvHeaders().size(),
+                                                          true);
+        QVERIFY(report.dropped + report.missing > 0);
+        // The counts as the line starts, whether the plural forms are translated or not.
+        QStringList counts;
+        for (const QString& line : lines.mid(1))
+            counts << line.section(QLatin1Char(' '), 0, 0) + (line.endsWith(QLatin1String("left out.")) ? " out" : " empty");
+        QStringList expected;
+        if (report.dropped > 0)
+            expected << QString::number(report.dropped) + " out";
+        if (report.missing > 0)
+            expected << QString::number(report.missing) + " empty";
+        QCOMPARE(counts, expected);
+
+        QSignalSpy accepted(&dialog(), &QDialog::accepted);
+        if (report.dropped > 0)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("values beyond the .* fields were dropped")));
+        child<QPushButton>(dialog(), "buttonNext")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, 60000);
+        CDatabaseInfo info;
+        QVERIFY(record(QStringLiteral("12.Table-CSV"), &info));
+        QVERIFY(!rowsOf(info.cachedFile).isEmpty());
     }
 
     // A folder's images are cached before the database, which names their cached copies.

@@ -25,6 +25,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTimer>
@@ -346,6 +347,67 @@ private slots:
         QVERIFY(points && points->rowCount() > 0);
         QCOMPARE(points->getData(points->rowCount() - 1, CGenericMapModel::ColumnFile).toString(),
                  hashName(path("b.png")));
+    }
+
+    // A picture that is empty or does not decode becomes nothing, whether it comes by the
+    // gallery's file dialog or by Insert > Select file: a box names the file and no step is made.
+    void unreadablePicturesAreRefused_data()
+    {
+        QTest::addColumn<bool>("gallery");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content"); // a real picture when empty and `added`
+        QTest::addColumn<bool>("added");
+        QByteArray noise(3000, Qt::Uninitialized);
+        QRandomGenerator generator(7);
+        for (char& byte : noise)
+            byte = char(generator.bounded(256));
+        noise[0] = 'x'; // no picture format's signature, whatever the seed gives
+        for (const bool gallery : {true, false}) {
+            const char* route = gallery ? "gallery" : "Insert > Select file";
+            QTest::addRow("%s: a zero-byte png is refused", route) << gallery << "zero.png" << QByteArray() << false;
+            QTest::addRow("%s: random bytes named jpg are refused", route) << gallery << "noise.jpg" << noise << false;
+            QTest::addRow("%s: a valid png is added", route) << gallery << "valid.png" << QByteArray() << true;
+        }
+    }
+
+    void unreadablePicturesAreRefused()
+    {
+        QFETCH(bool, gallery);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, added);
+        const QString file = added ? writePicture(m_dir.path(), "pictures/" + name, 30, 20, "png")
+                                   : writeFile(m_dir.path(), "pictures/" + name, content);
+        QVERIFY(!file.isEmpty());
+        CGenericMapModel* points = pointsOf("4 0");
+        QVERIFY(points);
+        const int pointsBefore = points->rowCount();
+        const int itemsBefore = at("1")->childCount();
+        ModalAnswerer answerer({file});
+        if (gallery) {
+            QVERIFY(m_processor->browseForFile(CEditorDataProcessor::QueriedMapModelAddOrSetImage, {"4 0"}));
+        } else {
+            auto* select = m_editor->findChild<QAction*>(QStringLiteral("actionSelect"));
+            QVERIFY(select);
+            select->trigger();
+        }
+        QVERIFY(waitIdle());
+        // The box comes once the run is over.
+        QTest::qWait(200);
+        QCOMPARE(stack()->count(), added ? 1 : 0);
+        QCOMPARE(points->rowCount(), pointsBefore + (gallery && added ? 1 : 0));
+        QCOMPARE(at("1")->childCount(), itemsBefore + (!gallery && added ? 1 : 0));
+        QStringList boxes;
+        for (const ModalAnswerer::Seen& seen : qAsConst(answerer.seen)) {
+            if (!seen.fileDialog)
+                boxes << seen.text + QLatin1Char('\n') + seen.informative + seen.details;
+        }
+        if (added) {
+            QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('\n'))));
+        } else {
+            QCOMPARE(boxes.size(), 1);
+            QVERIFY2(boxes.first().contains(name), qPrintable(boxes.first()));
+        }
     }
 
     // A new chart gets a database of sample rows, set in the step after the block's creation;
