@@ -398,12 +398,17 @@ private:
     int m_lastClass = -1;
 };
 
+// How far a model's first element may stand from its start, and its project style: far past
+// any real model, so that a text without them is given up early and never held whole.
+constexpr qint64 kHeadReach = 64 << 10;
+constexpr qint64 kStyleReach = 16 << 20;
+
 // The header, read with the input cut at its head: a text that is no model is refused there.
 bool readHead(CModelXmlDevice* input, QXmlStreamReader& xml, CModelReader::Summary* summary)
 {
-    input->setHeadOnly(true);
+    input->setReach(kHeadReach);
     const bool model = readHeader(xml, summary);
-    input->setHeadOnly(false);
+    input->setReach(0);
     return model;
 }
 
@@ -434,14 +439,18 @@ QString findSystemColors(QXmlStreamReader& reader)
 
 // The model's head, read ahead: whether the text is a model at all, and the project's system
 // colours, so that colour values naming them are kept. Both come before the pages: the input
-// holds what is read here and gives it again to the reader that builds.
+// holds what is read here (a few KiB; kStyleReach at most) and gives it again to the reader
+// that builds.
 bool readAhead(CModelXmlDevice* input, CModelReader::Summary* summary, QString* systemColors)
 {
     input->startTransaction();
     QXmlStreamReader reader(input);
     const bool model = readHead(input, reader, summary);
-    if (model)
+    if (model) {
+        input->setReach(kStyleReach);
         *systemColors = findSystemColors(reader);
+        input->setReach(0);
+    }
     input->rollbackTransaction();
     return model;
 }
@@ -481,7 +490,8 @@ CModelReader::Summary CModelReader::readInto(QIODevice* file, CProject* project,
     CModelXmlDevice input(file, aborted);
     input.start();
     QString systemColors;
-    if (readAhead(&input, &summary, &systemColors)) {
+    // An input that failed ahead (an abort among them) is not read again from what it holds.
+    if (readAhead(&input, &summary, &systemColors) && input.problem().isEmpty()) {
         if (!systemColors.isEmpty())
             project->magazine()->styleMagazine()->setProperty(kSystemColorsIndex, systemColors);
         summary.valid = Reader(&input, project).run(&summary);

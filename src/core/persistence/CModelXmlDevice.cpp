@@ -84,10 +84,10 @@ qint64 CModelXmlDevice::readData(char* data, qint64 maxSize)
         m_aborted = true;
         return fail(tr("Aborted"));
     }
-    if (m_headOnly) {
-        if (m_given >= headSize)
+    if (m_reach > 0) {
+        if (m_given >= m_reach)
             return 0;
-        maxSize = qMin(maxSize, headSize - m_given);
+        maxSize = qMin(maxSize, m_reach - m_given);
     }
     return m_stream ? inflateInto(data, maxSize) : readPlain(data, maxSize);
 }

@@ -30,10 +30,9 @@ public:
     // Why the model cannot be read; empty while nothing is wrong.
     QString problem() const { return m_problem; }
     bool aborted() const { return m_aborted; }
-    // While set, the text ends after its first headSize bytes: room enough for a model's first
-    // element, so that a text without one ends there, whatever its length.
-    void setHeadOnly(bool headOnly) { m_headOnly = headOnly; }
-    static constexpr qint64 headSize = 64 << 10;
+    // While set above 0, the text ends after its first `bytes`: a reader looking for something
+    // near the start gives up there, whatever the length of the text.
+    void setReach(qint64 bytes) { m_reach = bytes; }
 
     bool isSequential() const override { return true; }
 
@@ -56,6 +55,6 @@ private:
     qint64 m_given = 0;
     bool m_ended = false;
     bool m_aborted = false;
-    bool m_headOnly = false;
+    qint64 m_reach = 0;
     QString m_problem;
 };
