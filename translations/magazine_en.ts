@@ -14845,6 +14845,37 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CModelXmlDevice</name>
+    <message>
+        <source>The project model is truncated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project model is damaged or too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project model is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file does not hold a project model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project model cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project model is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPackageCheck</name>
     <message>
         <source>The file %1 is not a Quillora project or is damaged.</source>

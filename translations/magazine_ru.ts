@@ -14859,6 +14859,37 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CModelXmlDevice</name>
+    <message>
+        <source>The project model is truncated.</source>
+        <translation>Модель проекта обрезана.</translation>
+    </message>
+    <message>
+        <source>The project model is damaged or too large.</source>
+        <translation>Модель проекта повреждена или слишком велика.</translation>
+    </message>
+    <message>
+        <source>The project model is damaged.</source>
+        <translation>Модель проекта повреждена.</translation>
+    </message>
+    <message>
+        <source>The file does not hold a project model.</source>
+        <translation>Файл не содержит модели проекта.</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Прервано</translation>
+    </message>
+    <message>
+        <source>The project model cannot be read.</source>
+        <translation>Модель проекта не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>The project model is too large.</source>
+        <translation>Модель проекта слишком велика.</translation>
+    </message>
+</context>
+<context>
     <name>CPackageCheck</name>
     <message>
         <source>The file %1 is not a Quillora project or is damaged.</source>

@@ -484,7 +484,7 @@ void CacheControllerTest::unusableLoadsFail_data()
     QTest::newRow("damaged member") << "crc" << true << "good.bin";
     QTest::newRow("member shorter than its headers") << "short" << true << "good.bin";
     QTest::newRow("model nested too deep") << "deep" << false << "1000 levels";
-    QTest::newRow("model inflating past its header") << "bomb" << false << "damaged";
+    QTest::newRow("model of zeros is no model") << "bomb" << false << "does not hold a project model";
 }
 
 void CacheControllerTest::unusableLoadsFail()
@@ -621,10 +621,10 @@ void CacheControllerTest::abortedSaveKeepsTarget()
 
 void CacheControllerTest::abortDuringInflationKeepsTheCache()
 {
-    // The model declares 512 MiB and inflates to more, which takes seconds.
+    // The model goes on through 511 MiB of blanks, which take seconds to read.
     const QString package = m_outside.filePath("bomb.vxa");
     QVERIFY(HostileModels::writePackage(
-        package, {{QStringLiteral("magazine.mgp"), HostileModels::zeroBomb(quint32(CXmlData::maxModelSize), 1024)},
+        package, {{QStringLiteral("magazine.mgp"), HostileModels::blankModel(511)},
                   {QStringLiteral("media.bin"), randomBytes(4096)}}));
     QVERIFY(writeFile(m_cache + ".session.lock", "lock\n"));
     QVERIFY(writeFile(m_cache + "earlier.bin", "earlier"));
@@ -641,7 +641,7 @@ void CacheControllerTest::abortDuringInflationKeepsTheCache()
                 [&](CCacheController::CacheControllerState state) {
                     if (state != CCacheController::Loading)
                         return;
-                    // The members are out within milliseconds; the inflation runs well past this.
+                    // The members are out within milliseconds; the reading runs well past this.
                     QTimer::singleShot(300, &controller, [&] {
                         sinceAbort.start();
                         controller.doAbort();

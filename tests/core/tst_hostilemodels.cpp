@@ -3,6 +3,8 @@
 // memory is its own.
 
 #include "CModelReader.h"
+#include "CModelXmlDevice.h"
+#include "CPackageCheck.h"
 #include "CProject.h"
 #include "CXmlData.h"
 #include "HostileModels.h"
@@ -28,35 +30,58 @@ qint64 cpuMs(const rusage& usage)
            + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
 }
 
-// The child: loads one file and prints "verdict|error|peak KiB|ms". The time is processor time:
-// a machine busy with other builds must not make a sound verdict look slow.
+// The child: loads one file and prints "verdict|error|peak KiB|processor ms|wall ms". The
+// processor time bounds the work; the wall clock bounds what a person waits.
 int loadInChild(const QString& path)
 {
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
+    QElapsedTimer wall;
+    wall.start();
     CProject project(nullptr, false);
     const bool loaded = project.loadFromFile(path);
+    const qint64 wallMs = wall.elapsed();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const qint64 ms = cpuMs(usage) - cpuMs(before);
     QTextStream(stdout) << (loaded ? "loaded" : "refused") << '|' << project.lastError().simplified() << '|'
-                        << qint64(usage.ru_maxrss) << '|' << ms << '\n';
+                        << qint64(usage.ru_maxrss) << '|' << ms << '|' << wallMs << '\n';
     return 0;
 }
 
 QByteArray modelFor(const QString& kind)
 {
     using namespace HostileModels;
+    const quint32 cap = quint32(CXmlData::maxModelSize);
+    const int header = CXmlData::magic().size();
     if (kind == QLatin1String("bomb small header"))
         return zeroBomb(1000, 1024);
     if (kind == QLatin1String("bomb capped header"))
-        return zeroBomb(quint32(CXmlData::maxModelSize), 1024);
+        return zeroBomb(cap, 1024);
     if (kind == QLatin1String("bomb above the cap"))
-        return zeroBomb(quint32(CXmlData::maxModelSize) + 1, 16);
+        return zeroBomb(cap + 1, 16);
     if (kind == QLatin1String("exact zeros"))
         return zeroBomb(8 << 20, 8);
+    if (kind == QLatin1String("blanks"))
+        return fillBomb(cap, QByteArray(), ' ', 1024);
+    if (kind == QLatin1String("model then zeros"))
+        return fillBomb(cap, emptyPages(3), '\0', 1024);
+    if (kind == QLatin1String("random stream"))
+        return randomStream();
+    if (kind == QLatin1String("text"))
+        return textStream();
     if (kind == QLatin1String("short stream"))
         return shortStream();
+    if (kind == QLatin1String("long stream")) {
+        return changedModel([header](QByteArray* file) {
+            const quint32 shorter = qFromBigEndian<quint32>(file->constData() + header) - 100;
+            file->replace(header, 4, lengthHeader(shorter));
+        });
+    }
+    if (kind == QLatin1String("cut stream"))
+        return cutStream();
+    if (kind == QLatin1String("bad checksum"))
+        return changedModel([](QByteArray* file) { (*file)[file->size() - 1] = char(file->at(file->size() - 1) ^ 1); });
     if (kind == QLatin1String("groups 1001"))
         return nestedObjects(1001, false);
     if (kind == QLatin1String("pages 1001"))
@@ -84,6 +109,8 @@ private slots:
     void verdictInBoundedTimeAndMemory_data();
     void verdictInBoundedTimeAndMemory();
     void inflationPollsTheAbortBetweenPieces();
+    void packageCheckAnswersFromTheHead_data();
+    void packageCheckAnswersFromTheHead();
 };
 
 void HostileModelsTest::verdictInBoundedTimeAndMemory_data()
@@ -91,13 +118,22 @@ void HostileModelsTest::verdictInBoundedTimeAndMemory_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("loads");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("boundMs"); // inflating runs at 70-200 MB/s on zeros: a 512 MiB header costs seconds
-    QTest::newRow("a zlib bomb with a small header is damaged") << "bomb small header" << false << "damaged" << 1000;
-    QTest::newRow("a zlib bomb with a 512 MiB header is damaged") << "bomb capped header" << false << "damaged" << 12000;
+    QTest::addColumn<int>("boundMs"); // processor and wall time: what is no model ends at its first piece
+    const QString noModel = QStringLiteral("does not hold a project model");
+    QTest::newRow("a zlib bomb with a small header is no model") << "bomb small header" << false << noModel << 1000;
+    QTest::newRow("a zlib bomb with a 512 MiB header is no model") << "bomb capped header" << false << noModel << 1000;
     QTest::newRow("a header above 512 MiB is refused unread") << "bomb above the cap" << false << "too large" << 1000;
-    QTest::newRow("a stream of its exact length is inflated, then refused as no model")
-        << "exact zeros" << false << "does not hold a project model" << 1000;
+    QTest::newRow("a stream of its exact length is refused as no model")
+        << "exact zeros" << false << noModel << 1000;
+    QTest::newRow("512 MiB of blanks without an element are no model") << "blanks" << false << noModel << 1000;
+    QTest::newRow("a model followed by 512 MiB of zeros is damaged")
+        << "model then zeros" << false << "damaged" << 1000;
+    QTest::newRow("a stream of random bytes is damaged") << "random stream" << false << "damaged" << 1000;
+    QTest::newRow("a sound stream of plain text is no model") << "text" << false << noModel << 1000;
     QTest::newRow("a stream shorter than its header is damaged") << "short stream" << false << "damaged" << 1000;
+    QTest::newRow("a stream longer than its header is damaged") << "long stream" << false << "damaged" << 1000;
+    QTest::newRow("a stream cut in half is damaged") << "cut stream" << false << "damaged" << 1000;
+    QTest::newRow("a stream whose checksum fails is damaged") << "bad checksum" << false << "damaged" << 1000;
     QTest::newRow("1,001-deep groups are refused naming the limit") << "groups 1001" << false << "1000 levels" << 1000;
     QTest::newRow("1,001-deep pages are refused naming the limit") << "pages 1001" << false << "1000 levels" << 1000;
     QTest::newRow("50,000-deep groups are refused naming the limit") << "groups 50000" << false << "1000 levels" << 1000;
@@ -129,28 +165,68 @@ void HostileModelsTest::verdictInBoundedTimeAndMemory()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit); // never a signal
     QCOMPARE(child.exitCode(), 0);
     const QStringList report = QString::fromUtf8(child.readAllStandardOutput()).trimmed().split(QLatin1Char('|'));
-    QCOMPARE(report.size(), 4);
+    QCOMPARE(report.size(), 5);
     qInfo().noquote() << kind << report.join(QStringLiteral(" | "));
     QCOMPARE(report.at(0), QString::fromLatin1(loads ? "loaded" : "refused"));
     QVERIFY2(report.at(1).contains(text), qPrintable(report.at(1)));
     const qint64 peakKb = report.at(2).toLongLong();
     QVERIFY2(peakKb < kPeakBoundKb, qPrintable(QStringLiteral("peak %1 MiB").arg(peakKb / 1024)));
     const int ms = report.at(3).toInt();
-    QVERIFY2(ms < boundMs * kSlowdown, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    QVERIFY2(ms < boundMs * kSlowdown, qPrintable(QStringLiteral("%1 ms of processor time").arg(ms)));
+    // Twice the processor bound: room for a machine busy with other work.
+    const int wallMs = report.at(4).toInt();
+    QVERIFY2(wallMs < 2 * boundMs * kSlowdown, qPrintable(QStringLiteral("%1 ms on the wall clock").arg(wallMs)));
 }
 
 void HostileModelsTest::inflationPollsTheAbortBetweenPieces()
 {
     QByteArray bomb = HostileModels::zeroBomb(quint32(CXmlData::maxModelSize), 1024);
-    QBuffer device(&bomb);
-    QVERIFY(device.open(QIODevice::ReadOnly));
+    QBuffer file(&bomb);
+    QVERIFY(file.open(QIODevice::ReadOnly));
     // Polled once per piece of output: the abort is seen after the third piece.
     int polls = 0;
-    QString error;
-    const QByteArray xml = CXmlData::readXmlContent(&device, &error, [&polls] { return ++polls > 3; });
-    QVERIFY(xml.isEmpty());
-    QCOMPARE(error, QStringLiteral("Aborted"));
+    CModelXmlDevice input(&file, [&polls] { return ++polls > 3; });
+    QVERIFY(input.start());
+    const QByteArray xml = input.readAll();
+    QVERIFY(xml.size() < (4 << 20));
+    QVERIFY(input.aborted());
+    QCOMPARE(input.problem(), QStringLiteral("Aborted"));
     QCOMPARE(polls, 4);
+}
+
+// The check before an open reads the model's head only: a hostile model is refused there, and a
+// sound one passes without being inflated whole.
+void HostileModelsTest::packageCheckAnswersFromTheHead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<QString>("text");
+    const int notProject = CPackageCheck::NotProject;
+    QTest::newRow("a zlib bomb with a 512 MiB header is no project")
+        << "bomb capped header" << notProject << "does not hold a project model";
+    QTest::newRow("512 MiB of blanks are no project") << "blanks" << notProject << "does not hold a project model";
+    QTest::newRow("a stream of random bytes is damaged") << "random stream" << notProject << "is damaged";
+    QTest::newRow("a sound stream of plain text is no project") << "text" << notProject << "not a Quillora project";
+    QTest::newRow("a header above 512 MiB is damaged") << "bomb above the cap" << notProject << "too large";
+    QTest::newRow("1,000-deep pages open") << "pages 1000" << int(CPackageCheck::Openable) << "";
+}
+
+void HostileModelsTest::packageCheckAnswersFromTheHead()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, verdict);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    const QString package = dir.filePath(QStringLiteral("hostile.vxa"));
+    QVERIFY(HostileModels::writePackage(package, {{QStringLiteral("magazine.mgp"), modelFor(kind)}}));
+    QElapsedTimer timer;
+    timer.start();
+    const CPackageCheck::Result result = CPackageCheck::check(package);
+    const qint64 ms = timer.elapsed();
+    qInfo().noquote() << kind << ms << "ms" << result.error.simplified();
+    QCOMPARE(int(result.verdict), verdict);
+    QVERIFY2(result.error.contains(text), qPrintable(result.error));
+    QVERIFY2(ms < 1000 * kSlowdown, qPrintable(QStringLiteral("%1 ms").arg(ms)));
 }
 
 int main(int argc, char** argv)

@@ -7,7 +7,9 @@
 #include "CVariables.h"
 #include "TestHelpers.h"
 #include "CXmlData.h"
+#include "HostileModels.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -28,6 +30,8 @@ private slots:
     void opensAndShowsTheStartPage();
     void reopeningReportsAgain();
     void damagedFileFails();
+    void hostileModelFailsFast_data();
+    void hostileModelFailsFast();
     void modelInPlaceLeavesItsFolderAlone();
     void previewKeepsTheTestUser();
 
@@ -88,6 +92,50 @@ void PackageOpenerTest::damagedFileFails()
     m_controller->openPackage(dir.filePath("missing.vxa"));
     QVERIFY(failed.wait(10000));
     QCOMPARE(opened.count(), 0);
+}
+
+// A package whose model is no model, whatever length it declares, is refused with a reason at
+// the model's first piece; the next package opens as before.
+void PackageOpenerTest::hostileModelFailsFast_data()
+{
+    QTest::addColumn<QByteArray>("model");
+    QTest::addColumn<QString>("text");
+    const QString noModel = QStringLiteral("does not hold a project model");
+    QTest::newRow("a zlib bomb of zeros with a 512 MiB header")
+        << HostileModels::zeroBomb(quint32(CXmlData::maxModelSize), 1024) << noModel;
+    QTest::newRow("512 MiB of blanks") << HostileModels::fillBomb(quint32(CXmlData::maxModelSize), QByteArray(), ' ', 1024)
+                                       << noModel;
+    QTest::newRow("a stream of random bytes") << HostileModels::randomStream() << "damaged";
+    QTest::newRow("a sound stream of plain text") << HostileModels::textStream() << noModel;
+    QTest::newRow("a stream cut in half") << HostileModels::cutStream() << "damaged";
+    QTest::newRow("a header stating less than the stream holds") << HostileModels::changedModel([](QByteArray* file) {
+        const int at = CXmlData::magic().size();
+        file->replace(at, 4, HostileModels::lengthHeader(qFromBigEndian<quint32>(file->constData() + at) - 100));
+    }) << "damaged";
+}
+
+void PackageOpenerTest::hostileModelFailsFast()
+{
+    QFETCH(QByteArray, model);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("hostile.vxa");
+    QVERIFY(HostileModels::writePackage(path, {{CVariables::magazineFilename(), model}}));
+    QSignalSpy opened(m_controller, &CContentController::packageOpened);
+    QSignalSpy failed(m_controller, &CContentController::packageOpenFailed);
+    QElapsedTimer timer;
+    timer.start();
+    m_controller->openPackage(path);
+    QVERIFY(failed.wait(10000));
+    const qint64 ms = timer.elapsed();
+    const QString error = failed.first().first().toString();
+    qInfo().noquote() << ms << "ms:" << error.simplified();
+    QVERIFY2(error.contains(text), qPrintable(error));
+    // The refusal takes milliseconds; the margin is for a machine busy with other work.
+    QVERIFY2(ms < 1000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    QCOMPARE(opened.count(), 0);
+    m_controller->openPackage(bundledPackage());
+    QVERIFY(opened.wait(10000));
 }
 
 void PackageOpenerTest::modelInPlaceLeavesItsFolderAlone()

@@ -167,6 +167,7 @@ class PersistenceTest : public QObject
     Q_OBJECT
 
 private slots:
+    void roundTripKeepsEverything_data();
     void roundTripKeepsEverything();
     void exportLeavesEditorOnlyValuesOut();
     void fileForms_data();
@@ -181,11 +182,24 @@ private slots:
     void loadMakesOnlyTheContentTheFileGives();
 };
 
+void PersistenceTest::roundTripKeepsEverything_data()
+{
+    QTest::addColumn<int>("titleLength");
+    QTest::newRow("a small project") << 0;
+    // The system colours are read ahead of the values that name them; here they come after
+    // several pieces of the inflating text.
+    QTest::newRow("a project whose style comes after a 1 MiB title") << (1 << 20);
+}
+
 void PersistenceTest::roundTripKeepsEverything()
 {
+    QFETCH(int, titleLength);
     QTemporaryDir dir;
     CProject original(nullptr, false);
     Fixture fixture(&original);
+    if (titleLength > 0)
+        original.magazine()->setTitle(QString(titleLength, QLatin1Char('t')));
+    original.magazine()->style()->setProperty(64, QStringLiteral("accent")); // before the project style
     const QByteArray first = original.generateXmlContent();
     QVERIFY(!first.contains("editorProperties"));
     const QString path = dir.filePath("magazine.mgp");
@@ -214,6 +228,7 @@ void PersistenceTest::roundTripKeepsEverything()
     QCOMPARE(text->x(), 0.1 + 0.2);
     QCOMPARE(text->title(), kAwkward);
     QCOMPARE(loaded.magazine()->childAt(1)->style()->getProperty(64), QStringLiteral("accent"));
+    QCOMPARE(loaded.magazine()->style()->getProperty(64), QStringLiteral("accent"));
     QVERIFY(CMagazine::checkPassword(QStringLiteral("secret"), loaded.magazine()->applicationPasswordHash()));
     QVERIFY(!loaded.magazine()->getPluggedObject(QStringLiteral("editorProperties")));
 }

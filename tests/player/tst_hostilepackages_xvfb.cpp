@@ -61,9 +61,9 @@ void HostilePackagesTest::errorShownWhileTheWindowRepaints_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("groups nested 50,000 deep") << CXmlData::generateFileContentFromXmlContent(
         HostileModels::nestedObjects(50000, false), false, true) << "1000 levels";
-    // The sanitized build inflates several times slower: a smaller header keeps its run short.
-    const quint32 declared = HostileModels::sanitized ? quint32(CXmlData::maxModelSize) / 4 : quint32(CXmlData::maxModelSize);
-    QTest::newRow("a model inflating past its header") << HostileModels::zeroBomb(declared, 1024) << "damaged";
+    // The sanitized build reads several times slower: fewer blanks keep its run short.
+    QTest::newRow("a model cut short after 255 MiB of blanks")
+        << HostileModels::blankModel(HostileModels::sanitized ? 63 : 255) << "damaged";
 }
 
 void HostilePackagesTest::errorShownWhileTheWindowRepaints()

@@ -16,6 +16,7 @@
 #include "CStyle.h"
 #include "CStyleMagazine.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -237,12 +238,12 @@ void CProject::clearModel()
     updatePagesCount();
 }
 
-bool CProject::loadXml(const QByteArray& xml, const QString& mediaPath, bool activate)
+bool CProject::loadModel(QIODevice* file, const QString& mediaPath, bool activate)
 {
     m_resetInProgress = true;
     emit resetInProgressChanged(true);
     m_mediaPath = mediaPath;
-    const bool ok = CModelReader::read(xml, this, &m_lastError);
+    const bool ok = CModelReader::read(file, this, &m_lastError);
     if (!ok)
         m_mediaPath.clear();
     if (ok && activate && m_shared) {
@@ -257,29 +258,23 @@ bool CProject::loadXml(const QByteArray& xml, const QString& mediaPath, bool act
 bool CProject::loadFromFile(const QString& path)
 {
     QFile file(path);
-    QByteArray xml;
     if (!file.open(QIODevice::ReadOnly)) {
         m_lastError = tr("The file %1 cannot be read: %2").arg(path, file.errorString());
     } else if (file.size() > CXmlData::maxModelSize) {
         m_lastError = tr("The file %1 is too large for a project model.").arg(path);
     } else {
-        xml = CXmlData::readXmlContent(&file, &m_lastError);
+        return loadModel(&file, QFileInfo(path).absolutePath() + QLatin1Char('/'), true);
     }
-    if (xml.isEmpty()) {
-        reset();
-        return false;
-    }
-    return loadXml(xml, QFileInfo(path).absolutePath() + QLatin1Char('/'), true);
+    reset();
+    return false;
 }
 
 bool CProject::loadFromData(const QByteArray& data, bool activate)
 {
-    const QByteArray xml = CXmlData::generateXmlContentFromFileContent(data, &m_lastError);
-    if (xml.isEmpty()) {
-        reset();
-        return false;
-    }
-    return loadXml(xml, QString(), activate);
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return loadModel(&buffer, QString(), activate);
 }
 
 bool CProject::testModelFile(const QString& path)
@@ -287,8 +282,7 @@ bool CProject::testModelFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > CXmlData::maxModelSize)
         return false;
-    const QByteArray xml = CXmlData::readXmlContent(&file);
-    return !xml.isEmpty() && CModelReader::scan(xml).valid;
+    return CModelReader::scan(&file).valid;
 }
 
 QByteArray CProject::generateXmlContent() const { return CModelWriter::write(this, false); }

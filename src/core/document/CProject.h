@@ -11,6 +11,7 @@ class CBase;
 class CBlock;
 class CMagazine;
 class CPage;
+class QIODevice;
 class CPagesContainer;
 class CScriptAdaptor;
 class CScriptEngine;
@@ -126,7 +127,8 @@ private:
     QHash<quint32, CBase*> m_byId;
     QHash<quint32, QList<CBase*>> m_otherHolders;
     QSet<CBase*> m_scriptOwners;
-    bool loadXml(const QByteArray& xml, const QString& mediaPath, bool activate);
+    // `file`: the model file's bytes, read as they are parsed.
+    bool loadModel(QIODevice* file, const QString& mediaPath, bool activate);
 
     bool m_resetInProgress = false;
     quint32 m_formatNumber = 0;

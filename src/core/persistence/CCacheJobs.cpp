@@ -277,18 +277,9 @@ QString CCacheJobs::checkUnpackedModel(const QString& folder, const CPackageArch
         return tr("The package holds no project model.");
     if (model.size() > CXmlData::maxModelSize || !model.open(QIODevice::ReadOnly))
         return tr("The project model cannot be read.");
-    QString error;
-    const QByteArray xml = CXmlData::readXmlContent(&model, &error, [&control] { return control.aborted(); });
+    const CModelReader::Summary summary = CModelReader::scan(&model, [&control] { return control.aborted(); });
     if (control.aborted())
         return tr("Aborted");
-    if (xml.isEmpty())
-        return error.isEmpty() ? tr("The project model cannot be read.") : error;
-    return checkModel(xml, errors);
-}
-
-QString CCacheJobs::checkModel(const QByteArray& xml, QStringList* errors)
-{
-    const CModelReader::Summary summary = CModelReader::scan(xml);
     if (summary.format > CModelReader::currentFormat)
         return tr("This file was created by a newer version of Quillora. Update Quillora to open it.");
     if (!summary.valid)

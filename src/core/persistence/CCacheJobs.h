@@ -38,11 +38,10 @@ public:
                        const QString& target, const CPackageArchive::Control& control);
     static Result load(const QString& package, const QString& cacheFolder,
                        const CPackageArchive::Control& control);
-    // The model check of a load: refuses a newer format or an unreadable model (the text is
-    // returned, empty when it passes); adds unknown property names to `errors`. It runs on
-    // the worker, reading into a private project, so a slow or hostile model never stalls a window.
-    static QString checkModel(const QByteArray& xml, QStringList* errors);
-    // The same for the model file of an unpacked folder; inflation stops on an abort.
+    // The model check of a load, on the model file of an unpacked folder: refuses a newer format
+    // or an unreadable model (the text is returned, empty when it passes); adds unknown property
+    // names to `errors`. It runs on the worker, reading into a private project, so a slow or
+    // hostile model never stalls a window; inflation stops on an abort.
     static QString checkUnpackedModel(const QString& folder, const CPackageArchive::Control& control,
                                       QStringList* errors);
     static Result import(const QString& source, const QList<CPackageArchive::Member>& members,

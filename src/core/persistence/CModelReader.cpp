@@ -8,6 +8,7 @@
 #include "CParseQueriesModel.h"
 #include "CGenericMapModel.h"
 #include "CMagazine.h"
+#include "CModelXmlDevice.h"
 #include "CModelXmlText.h"
 #include "CXmlData.h"
 #include "CPage.h"
@@ -18,6 +19,7 @@
 #include "CStyleFont.h"
 #include "CStyleMagazine.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QJsonDocument>
@@ -74,7 +76,7 @@ bool readHeader(QXmlStreamReader& xml, CModelReader::Summary* summary)
 class Reader
 {
 public:
-    Reader(const QByteArray& xml, CProject* project) : m_xml(xml), m_project(project) {}
+    Reader(QIODevice* input, CProject* project) : m_xml(input), m_project(project) {}
 
     bool run(CModelReader::Summary* summary)
     {
@@ -88,6 +90,10 @@ public:
             }
             readObject(nullptr, 0);
         }
+        // The text is read to its end: a model counts only when it is whole, and after the
+        // project object only closing markup is left.
+        while (!m_xml.atEnd())
+            m_xml.readNext();
         if (m_tooDeep) {
             summary->error = tr("The project model nests its pages and groups more than %1 levels deep.")
                                  .arg(CModelReader::maxNestingDepth);
@@ -392,11 +398,24 @@ private:
     int m_lastClass = -1;
 };
 
-// The project's system colours, read ahead so that colour values naming them are kept.
-QString findSystemColors(const QByteArray& xml)
+// How far a model's first element may stand from its start, and its project style: far past
+// any real model, so that a text without them is given up early and never held whole.
+constexpr qint64 kHeadReach = 64 << 10;
+constexpr qint64 kStyleReach = 16 << 20;
+
+// The header, read with the input cut at its head: a text that is no model is refused there.
+bool readHead(CModelXmlDevice* input, QXmlStreamReader& xml, CModelReader::Summary* summary)
 {
-    QXmlStreamReader reader(xml);
-    int depth = 0;
+    input->setReach(kHeadReach);
+    const bool model = readHeader(xml, summary);
+    input->setReach(0);
+    return model;
+}
+
+// The project's system colours, read on from the header of `reader`.
+QString findSystemColors(QXmlStreamReader& reader)
+{
+    int depth = 1;
     bool inProjectStyle = false;
     while (!reader.atEnd()) {
         reader.readNext();
@@ -418,41 +437,108 @@ QString findSystemColors(const QByteArray& xml)
     return QString();
 }
 
+// The model's head, read ahead: whether the text is a model at all, and the project's system
+// colours, so that colour values naming them are kept. Both come before the pages: the input
+// holds what is read here (a few KiB; kStyleReach at most) and gives it again to the reader
+// that builds.
+bool readAhead(CModelXmlDevice* input, CModelReader::Summary* summary, QString* systemColors)
+{
+    input->startTransaction();
+    QXmlStreamReader reader(input);
+    const bool model = readHead(input, reader, summary);
+    if (model) {
+        input->setReach(kStyleReach);
+        *systemColors = findSystemColors(reader);
+        input->setReach(0);
+    }
+    input->rollbackTransaction();
+    return model;
+}
+
+// A problem of the input, when there is one, is why the model failed: the reader's complaint
+// about the text cut short is beside the point.
+void takeProblem(const CModelXmlDevice& input, CModelReader::Summary* summary)
+{
+    if (input.problem().isEmpty())
+        return;
+    summary->valid = false;
+    summary->damaged = true;
+    summary->error = input.problem();
+}
+
+// A model file in memory, as a device.
+class MemoryFile
+{
+public:
+    explicit MemoryFile(const QByteArray& bytes)
+    {
+        m_buffer.setData(bytes);
+        m_buffer.open(QIODevice::ReadOnly);
+    }
+    QIODevice* device() { return &m_buffer; }
+
+private:
+    QBuffer m_buffer;
+};
+
 } // namespace
 
-CModelReader::Summary CModelReader::readInto(const QByteArray& xml, CProject* project)
+CModelReader::Summary CModelReader::readInto(QIODevice* file, CProject* project, const std::function<bool()>& aborted)
 {
     Summary summary;
     project->clearModel();
-    const QString systemColors = findSystemColors(xml);
-    if (!systemColors.isEmpty())
-        project->magazine()->styleMagazine()->setProperty(kSystemColorsIndex, systemColors);
-    summary.valid = Reader(xml, project).run(&summary);
+    CModelXmlDevice input(file, aborted);
+    input.start();
+    QString systemColors;
+    // An input that failed ahead (an abort among them) is not read again from what it holds.
+    if (readAhead(&input, &summary, &systemColors) && input.problem().isEmpty()) {
+        if (!systemColors.isEmpty())
+            project->magazine()->styleMagazine()->setProperty(kSystemColorsIndex, systemColors);
+        summary.valid = Reader(&input, project).run(&summary);
+    }
+    takeProblem(input, &summary);
     if (!summary.valid)
         project->clearModel();
     return summary;
 }
 
-CModelReader::Summary CModelReader::scan(const QByteArray& xml)
+CModelReader::Summary CModelReader::scan(QIODevice* file, const std::function<bool()>& aborted)
 {
     // Reading into a private project is the one way to know every name exactly as a load does.
     CProject scratch(nullptr, false);
-    return readInto(xml, &scratch);
+    return readInto(file, &scratch, aborted);
 }
 
-CModelReader::Summary CModelReader::scanHeader(const QByteArray& xml)
+CModelReader::Summary CModelReader::scan(const QByteArray& file)
+{
+    MemoryFile memory(file);
+    return scan(memory.device());
+}
+
+CModelReader::Summary CModelReader::scanHeader(QIODevice* file)
 {
     Summary summary;
-    QXmlStreamReader reader(xml);
-    summary.valid = readHeader(reader, &summary);
+    CModelXmlDevice input(file);
+    input.start();
+    QXmlStreamReader reader(&input);
+    // A problem past the head, where it stopped reading, is not seen here.
+    summary.valid = readHead(&input, reader, &summary);
+    if (!summary.valid)
+        takeProblem(input, &summary);
     return summary;
 }
 
-bool CModelReader::read(const QByteArray& xml, CProject* project, QString* error)
+CModelReader::Summary CModelReader::scanHeader(const QByteArray& file)
+{
+    MemoryFile memory(file);
+    return scanHeader(memory.device());
+}
+
+bool CModelReader::read(QIODevice* file, CProject* project, QString* error)
 {
     if (!project)
         return false;
-    const Summary summary = readInto(xml, project);
+    const Summary summary = readInto(file, project, {});
     if (!summary.valid) {
         if (error)
             *error = summary.error;
@@ -466,4 +552,10 @@ bool CModelReader::read(const QByteArray& xml, CProject* project, QString* error
     project->updateLastUniqueId();
     project->updatePagesCount();
     return true;
+}
+
+bool CModelReader::read(const QByteArray& file, CProject* project, QString* error)
+{
+    MemoryFile memory(file);
+    return read(memory.device(), project, error);
 }

@@ -4,8 +4,10 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <functional>
 
 class CProject;
+class QIODevice;
 
 // Reads the XML of a project model (the form CModelWriter writes) into a project.
 class QUILLORA_CORE_EXPORT CModelReader
@@ -25,17 +27,25 @@ public:
         bool bottomBar = false;
         QStringList unknownNames; // property names this version does not know, "Class.name"
         QString error;           // why the model is not valid
+        bool damaged = false;    // the file form itself is damaged, truncated or too large
     };
 
-    // Checks a model without building anything.
-    static Summary scan(const QByteArray& xml);
+    // Each reads a model file from `file` (the file form or plain XML; a byte array holds one
+    // whole) piece by piece as it inflates, to its end: a text that is no model is refused at
+    // its first piece, whatever length the file declares. A damaged file form is the error.
+
+    // Checks a model without building anything. `aborted` is polled between pieces.
+    static Summary scan(QIODevice* file, const std::function<bool()>& aborted = {});
+    static Summary scan(const QByteArray& file);
     // Reads only the model's first element: whether it is a model, and its format (valid is
     // false, with the format kept, for a newer one). Cheap at any size.
-    static Summary scanHeader(const QByteArray& xml);
+    static Summary scanHeader(QIODevice* file);
+    static Summary scanHeader(const QByteArray& file);
     // Builds the model into `project`, whose magazine is emptied first. False with `error` set
-    // when the XML is not a readable model; the project is then left empty.
-    static bool read(const QByteArray& xml, CProject* project, QString* error = nullptr);
+    // when the file is not a readable model; the project is then left empty.
+    static bool read(QIODevice* file, CProject* project, QString* error = nullptr);
+    static bool read(const QByteArray& file, CProject* project, QString* error = nullptr);
 
 private:
-    static Summary readInto(const QByteArray& xml, CProject* project);
+    static Summary readInto(QIODevice* file, CProject* project, const std::function<bool()>& aborted);
 };

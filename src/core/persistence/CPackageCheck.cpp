@@ -12,7 +12,8 @@ CPackageCheck::Result CPackageCheck::check(const QString& package)
     Result result;
     const QString shown = QDir::toNativeSeparators(package);
     QString reason;
-    // The member's checksum proves its bytes; its head proves they are a model of ours.
+    // The member's checksum proves its bytes; its head proves they are a model of ours. Only
+    // that head is inflated here: the whole model is read as the package unpacks.
     const QByteArray bytes =
         CPackageArchive::readMember(package, CVariables::magazineFilename(), CXmlData::maxModelSize, &reason);
     if (bytes.isEmpty()) {
@@ -20,15 +21,14 @@ CPackageCheck::Result CPackageCheck::check(const QString& package)
                        + QLatin1Char('\n') + reason;
         return result;
     }
-    const QByteArray xml = CXmlData::generateXmlContentFromFileContent(bytes, &reason);
-    if (xml.isEmpty()) {
-        result.error = tr("The project model of %1 is damaged.").arg(shown) + QLatin1Char('\n') + reason;
-        return result;
-    }
-    const CModelReader::Summary head = CModelReader::scanHeader(xml);
+    const CModelReader::Summary head = CModelReader::scanHeader(bytes);
     if (head.format > CModelReader::currentFormat) {
         result.verdict = NewerFormat;
         result.error = head.error;
+        return result;
+    }
+    if (head.damaged) {
+        result.error = tr("The project model of %1 is damaged.").arg(shown) + QLatin1Char('\n') + head.error;
         return result;
     }
     if (!head.valid) {

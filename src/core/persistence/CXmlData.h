@@ -4,9 +4,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <functional>
-
-class QIODevice;
 
 // Converts the project model between its XML text and its file form: the magic "QLXF\x01"
 // followed by the zlib-compressed XML. Reading also accepts plain XML. Reentrant.
@@ -15,16 +12,12 @@ class QUILLORA_CORE_EXPORT CXmlData
 public:
     // (encrypt, compress): encryption is not supported and gives an empty result.
     static QByteArray generateFileContentFromXmlContent(const QByteArray& xml, bool encrypt, bool compress);
-    // The XML of a file form or plain XML; empty with `error` set for anything else.
     // Writes `xml` as a compressed model file, atomically: the file is the old one or the new
     // one, never a mixture. False with `error` set when it cannot be written.
     static bool writeModelFile(const QString& path, const QByteArray& xml, QString* error);
+    // The whole XML of a file form or plain XML, for showing it; empty with `error` set for
+    // anything else. Loads read a model as it inflates instead (CModelReader).
     static QByteArray generateXmlContentFromFileContent(const QByteArray& bytes, QString* error = nullptr);
-    // The same, read from a device piece by piece: the file form's bytes are never held whole
-    // beside its XML. `aborted` is polled between pieces; when it turns true the result is
-    // empty and `error` is "Aborted".
-    static QByteArray readXmlContent(QIODevice* device, QString* error = nullptr,
-                                     const std::function<bool()>& aborted = {});
 
     // Set when a model of an old format (16 or lower) is loaded: which bars it had.
     static bool needImportTopBar;

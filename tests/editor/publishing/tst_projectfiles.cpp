@@ -6,6 +6,8 @@
 #include "CAutosaver.h"
 #include "CPackageArchive.h"
 #include "CVariables.h"
+#include "CXmlData.h"
+#include "HostileModels.h"
 
 #include <QAction>
 #include <QDir>
@@ -127,6 +129,10 @@ private slots:
                                                    << false;
         QTest::newRow("a model that is no model") << "Garbage.vxa" << model << QByteArray("\x01\x02garbage") << box
                                                   << false;
+        QTest::newRow("a zlib bomb of zeros as the model")
+            << "Bomb.vxa" << model << HostileModels::zeroBomb(quint32(CXmlData::maxModelSize), 1024) << box << false;
+        QTest::newRow("random bytes as the model") << "Random.vxa" << model << HostileModels::randomStream() << box
+                                                   << false;
         QTest::newRow("a model of a newer version: advice to update")
             << "Newer.vxa" << model << QByteArray("<?xml version=\"1.0\"?><quillora format=\"999\"/>") << box << true;
         QTest::newRow("not a project file: nothing happens") << "Project.zip" << QString() << QByteArray("zip")

@@ -1,0 +1,158 @@
+#include "CModelXmlDevice.h"
+
+#include "CXmlData.h"
+
+#include <QtEndian>
+#include <zlib.h>
+
+namespace {
+
+// The compressed input is read in pieces of this size.
+constexpr qint64 kInputPiece = 64 << 10;
+// Plain XML may open with a byte order mark and blanks, within its first piece.
+constexpr qint64 kPlainHead = 256 << 10;
+constexpr int kLengthSize = 4;
+
+bool isBlank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+} // namespace
+
+CModelXmlDevice::CModelXmlDevice(QIODevice* source, std::function<bool()> aborted, QObject* parent)
+    : QIODevice(parent), m_source(source), m_abortedFn(std::move(aborted))
+{
+}
+
+CModelXmlDevice::~CModelXmlDevice()
+{
+    if (m_stream)
+        inflateEnd(m_stream.get());
+}
+
+bool CModelXmlDevice::start()
+{
+    // Opened whatever the head holds: a reader of a refused model sees an empty text, and the
+    // problem tells why.
+    open(QIODevice::ReadOnly);
+    const QByteArray magic = CXmlData::magic();
+    const QByteArray head = m_source->peek(magic.size() + kLengthSize);
+    if (!head.startsWith(magic))
+        return startPlain();
+    if (head.size() < magic.size() + kLengthSize) {
+        fail(tr("The project model is truncated."));
+        return false;
+    }
+    m_source->read(head.size());
+    m_declared = qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(head.constData() + magic.size()));
+    if (m_declared == 0 || m_declared > CXmlData::maxModelSize) {
+        fail(tr("The project model is damaged or too large."));
+        return false;
+    }
+    m_stream.reset(new z_stream{});
+    if (inflateInit(m_stream.get()) != Z_OK) {
+        m_stream.reset();
+        fail(tr("The project model is damaged."));
+        return false;
+    }
+    return true;
+}
+
+bool CModelXmlDevice::startPlain()
+{
+    if (!m_source->isSequential() && m_source->size() - m_source->pos() > CXmlData::maxModelSize) {
+        fail(tr("The project model is too large."));
+        return false;
+    }
+    const QByteArray head = m_source->peek(kPlainHead);
+    int i = head.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (i < head.size() && isBlank(head.at(i)))
+        ++i;
+    if (i >= head.size() || head.at(i) != '<') {
+        fail(tr("The file does not hold a project model."));
+        return false;
+    }
+    m_source->read(i); // an XML declaration must come first
+    return true;
+}
+
+qint64 CModelXmlDevice::readData(char* data, qint64 maxSize)
+{
+    if (!m_problem.isEmpty())
+        return -1;
+    if (maxSize <= 0)
+        return 0;
+    if (m_abortedFn && m_abortedFn()) {
+        m_aborted = true;
+        return fail(tr("Aborted"));
+    }
+    if (m_reach > 0) {
+        if (m_given >= m_reach)
+            return 0;
+        maxSize = qMin(maxSize, m_reach - m_given);
+    }
+    return m_stream ? inflateInto(data, maxSize) : readPlain(data, maxSize);
+}
+
+qint64 CModelXmlDevice::writeData(const char*, qint64) { return -1; }
+
+qint64 CModelXmlDevice::fail(const QString& problem)
+{
+    if (m_problem.isEmpty()) {
+        m_problem = problem;
+        setErrorString(problem);
+    }
+    return -1;
+}
+
+qint64 CModelXmlDevice::readPlain(char* data, qint64 maxSize)
+{
+    // One byte past the bound is asked for, so that a text just too long is seen as such.
+    const qint64 read = m_source->read(data, qMin(maxSize, qint64(CXmlData::maxModelSize) - m_given + 1));
+    if (read < 0)
+        return fail(tr("The project model cannot be read."));
+    m_given += read;
+    if (m_given > CXmlData::maxModelSize)
+        return fail(tr("The project model is too large."));
+    return read;
+}
+
+// Inflates into `data` until at least one byte is there. The output never passes the declared
+// length: once it is reached, one spare byte catches a stream that goes on.
+qint64 CModelXmlDevice::inflateInto(char* data, qint64 maxSize)
+{
+    if (m_ended)
+        return 0;
+    z_stream_s* stream = m_stream.get();
+    const qint64 room = m_declared - m_given;
+    Bytef spare = 0;
+    while (true) {
+        stream->next_out = room == 0 ? &spare : reinterpret_cast<Bytef*>(data);
+        stream->avail_out = room == 0 ? 1u : uInt(qMin(maxSize, room));
+        const uInt before = stream->avail_out;
+        const int rc = inflate(stream, Z_NO_FLUSH);
+        const qint64 produced = before - stream->avail_out;
+        if (room == 0 && produced > 0)
+            return fail(tr("The project model is damaged."));
+        m_given += produced;
+        if (rc == Z_STREAM_END) {
+            m_ended = true;
+            if (m_given != m_declared)
+                return fail(tr("The project model is damaged."));
+            return produced;
+        }
+        if (rc != Z_OK && rc != Z_BUF_ERROR)
+            return fail(tr("The project model is damaged."));
+        if (produced > 0)
+            return produced;
+        // No output: the stream wants more input, and an input that ends here is cut short.
+        if (stream->avail_in > 0 ? rc != Z_OK : !refill())
+            return fail(tr("The project model is damaged."));
+    }
+}
+
+bool CModelXmlDevice::refill()
+{
+    m_input = m_source->read(kInputPiece);
+    m_stream->next_in = reinterpret_cast<Bytef*>(m_input.data());
+    m_stream->avail_in = uInt(m_input.size());
+    return !m_input.isEmpty();
+}
