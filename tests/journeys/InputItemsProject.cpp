@@ -1,4 +1,5 @@
 #include "InputItemsProject.h"
+#include "JourneyMedia.h"
 
 #include "CBlock.h"
 #include "CBlockProcessor.h"
@@ -23,7 +24,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 
 namespace {
 
@@ -150,18 +150,6 @@ QList<Row> rows()
     };
 }
 
-bool ffmpeg(const QStringList& arguments, QString* error)
-{
-    QProcess process;
-    process.start(QStringLiteral("ffmpeg"),
-                  QStringList{QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error")} + arguments);
-    if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
-        return true;
-    *error = QStringLiteral("ffmpeg %1: %2")
-                 .arg(arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(process.readAllStandardError()));
-    return false;
-}
-
 bool writeMedia(const QDir& folder, QString* error)
 {
     QImage image(160, 120, QImage::Format_RGB32);
@@ -189,14 +177,8 @@ bool writeMedia(const QDir& folder, QString* error)
         *error = database + QStringLiteral(": ") + tableError;
         return false;
     }
-    return ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                   QStringLiteral("testsrc=duration=2:size=160x120:rate=10"), QStringLiteral("-c:v"),
-                   QStringLiteral("libtheora"), folder.filePath(clip)},
-                  error)
-           && ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                      QStringLiteral("sine=frequency=440:duration=2"), QStringLiteral("-c:a"),
-                      QStringLiteral("libvorbis"), folder.filePath(tone)},
-                     error);
+    return JourneyMedia::writeClip(folder.filePath(clip), error)
+           && JourneyMedia::writeTone(folder.filePath(tone), error);
 }
 
 // "<item> · Click → Project · Next page", as the editor's Actions table makes it: the event and
