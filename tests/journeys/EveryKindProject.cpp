@@ -1,13 +1,8 @@
 #include "EveryKindProject.h"
 #include "JourneyMedia.h"
+#include "JourneyProjectFile.h"
 #include "WidgetsFixture.h"
 
-#include "CContentController.h"
-#include "CDatabasesModel.h"
-#include "CPackageArchive.h"
-#include "CVariables.h"
-
-#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -58,18 +53,8 @@ bool EveryKindProject::write(const QString& folder, const QString& file, QString
     if (!QDir().mkpath(folder) || !writeMedia(dir, error))
         return false;
 
-    // The model records the version that wrote it, as the editor's does.
-    QCoreApplication::setApplicationVersion(CContentController::version());
-    CProject project(nullptr, false);
-    CMagazine* magazine = project.magazine();
-    magazine->setTitle(QStringLiteral("Every kind"));
-    // Written by this version: opening it asks nothing about versions.
-    magazine->setSavedFormat(CContentController::version());
-    CDatabaseInfo rows;
-    rows.name = QStringLiteral("Rows");
-    rows.cachedFile = QStringLiteral("rows.sqlite");
-    magazine->databasesModel()->registerDatabase(rows);
-    magazine->insertChild(new CPage(QStringLiteral("Master")), -1);
+    JourneyProjectFile model(QStringLiteral("Every kind"), QStringLiteral("Rows"), QStringLiteral("rows.sqlite"));
+    CMagazine* magazine = model.magazine();
     auto* page = new CPage(QStringLiteral("Widgets"));
     magazine->insertChild(page, -1);
     for (int kind = 0; kind <= 26; ++kind) {
@@ -85,11 +70,5 @@ bool EveryKindProject::write(const QString& folder, const QString& file, QString
         if (kind == CBlock::DelegateTable)
             block->setDataSourceType(CBlock::DataSourceSql);
     }
-    project.updatePagesCount();
-
-    if (!project.saveToFile(dir.filePath(CVariables::magazineFilename()), false)) {
-        *error = QStringLiteral("cannot save the model: ") + project.lastError();
-        return false;
-    }
-    return CPackageArchive::pack(folder, CPackageArchive::folderMembers(folder), file, {}, error);
+    return model.save(folder, file, error);
 }

@@ -1,24 +1,18 @@
 #include "InputItemsProject.h"
 #include "JourneyMedia.h"
+#include "JourneyProjectFile.h"
 
 #include "CBlock.h"
 #include "CBlockProcessor.h"
-#include "CContentController.h"
 #include "CDataTableWriter.h"
-#include "CDatabaseInfo.h"
-#include "CDatabasesModel.h"
 #include "CGenericMapModel.h"
 #include "CIntrospection.h"
 #include "CMagazine.h"
-#include "CPackageArchive.h"
 #include "CPage.h"
-#include "CProject.h"
 #include "CScriptAdaptor.h"
 #include "CScriptEntry.h"
 #include "CStyle.h"
-#include "CVariables.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -238,18 +232,8 @@ bool InputItemsProject::write(const QString& folder, const QString& file, QStrin
     if (!QDir().mkpath(folder) || !writeMedia(dir, error))
         return false;
 
-    // The model records the version that wrote it, as the editor's does.
-    QCoreApplication::setApplicationVersion(CContentController::version());
-    CProject project(nullptr, false);
-    CMagazine* magazine = project.magazine();
-    magazine->setTitle(QStringLiteral("Input items"));
-    // Written by this version: opening it asks nothing about versions.
-    magazine->setSavedFormat(CContentController::version());
-    CDatabaseInfo people;
-    people.name = QStringLiteral("People");
-    people.cachedFile = database;
-    magazine->databasesModel()->registerDatabase(people);
-    magazine->insertChild(new CPage(QStringLiteral("Master")), -1);
+    JourneyProjectFile model(QStringLiteral("Input items"), QStringLiteral("People"), database);
+    CMagazine* magazine = model.magazine();
 
     for (InputItemsPage& shown : m_pages) {
         auto* page = new CPage(shown.name);
@@ -279,11 +263,5 @@ bool InputItemsProject::write(const QString& folder, const QString& file, QStrin
     auto* end = new CPage(QStringLiteral("The end"));
     end->style()->setPageBackgroundColor(m_endColour.name());
     magazine->insertChild(end, -1);
-    project.updatePagesCount();
-
-    if (!project.saveToFile(dir.filePath(CVariables::magazineFilename()), false)) {
-        *error = QStringLiteral("cannot save the model: ") + project.lastError();
-        return false;
-    }
-    return CPackageArchive::pack(folder, CPackageArchive::folderMembers(folder), file, {}, error);
+    return model.save(folder, file, error);
 }
