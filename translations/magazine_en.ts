@@ -14817,6 +14817,10 @@ Unlockable can only be purchased once per user</source>
 <context>
     <name>YouTubeContent</name>
     <message>
+        <source>no video service configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>video service unreachable</source>
         <translation type="unfinished"></translation>
     </message>

@@ -14831,8 +14831,12 @@ Unlockable can only be purchased once per user</source>
 <context>
     <name>YouTubeContent</name>
     <message>
+        <source>no video service configured</source>
+        <translation>видеосервис не настроен</translation>
+    </message>
+    <message>
         <source>video service unreachable</source>
-        <translation type="unfinished"></translation>
+        <translation>видеосервис недоступен</translation>
     </message>
     <message>
         <source>not playing</source>

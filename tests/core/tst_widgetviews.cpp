@@ -26,6 +26,7 @@
 #include <QAudioBuffer>
 #include <QDir>
 #include <QFile>
+#include <QNetworkProxy>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -104,6 +105,8 @@ private slots:
     void webArchiveKeepsToItsMedia();
     void webActionsRunInThePage();
     void youtubeEmbedsThroughItsService();
+    void youtubeOfflineShowsItsPlaceholder_data();
+    void youtubeOfflineShowsItsPlaceholder();
     void mediaSchemeStaysInMedia_data();
     void mediaSchemeStaysInMedia();
     void equalizerBandsArePeaks_data();
@@ -120,6 +123,8 @@ private slots:
     void dioramaPinsFollowZoomWhenAsked();
     void mapSearchAsksTheGeocodingService();
     void mapSearchSendsNothingWithoutService();
+    void mapAsksOnlyTheConfiguredServices_data();
+    void mapAsksOnlyTheConfiguredServices();
     void mapActionsMoveTheShownMap();
     void mapActionsAskTheGeocodingService();
     void groupLayoutPlacesItems();
@@ -734,6 +739,41 @@ void WidgetViewsTest::youtubeEmbedsThroughItsService()
     qputenv("QUILLORA_SERVICE_VIDEOEMBED", before);
 }
 
+// Offline, or with no video service configured (then nothing is asked at all), the block shows
+// the placeholder of its kind, the frame a heavy view shows while it loads, and says why.
+void WidgetViewsTest::youtubeOfflineShowsItsPlaceholder_data()
+{
+    QTest::addColumn<QByteArray>("service");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("no video service configured") << QByteArray() << "no video service configured";
+    QTest::newRow("a service nobody answers at") << QByteArray("http://127.0.0.1:9/embed/")
+                                                 << "video service unreachable";
+}
+
+void WidgetViewsTest::youtubeOfflineShowsItsPlaceholder()
+{
+    QFETCH(QByteArray, service);
+    QFETCH(QString, note);
+    const QByteArray before = qgetenv("QUILLORA_SERVICE_VIDEOEMBED");
+    const auto restore = qScopeGuard([&] { qputenv("QUILLORA_SERVICE_VIDEOEMBED", before); });
+    qputenv("QUILLORA_SERVICE_VIDEOEMBED", service);
+    CBlock* block = m_blocks[4];
+    // The colour of the frame a view shows while it loads.
+    const QColor loading = find(block, QStringLiteral("busyFrame"))->property("color").value<QColor>();
+    setEditing(false);
+    const auto card = [&] { return find(block, QStringLiteral("youtubeCard")); };
+    QTRY_VERIFY_WITH_TIMEOUT(card() && card()->isVisible(), 15000);
+    QTRY_VERIFY(!find(block, QStringLiteral("busyFrame"))->isVisible());
+    QCOMPARE(card()->findChild<QQuickItem*>(QStringLiteral("frameTitle"))->property("text").toString(),
+             block->typeStrHuman());
+    QCOMPARE(card()->findChild<QQuickItem*>(QStringLiteral("frameNote"))->property("text").toString(), note);
+    QCOMPARE(card()->property("color").value<QColor>(), loading);
+    if (service.isEmpty())
+        QVERIFY(!find(block, QStringLiteral("youtubeView")));
+    setEditing(true);
+}
+
 void WidgetViewsTest::mediaSchemeStaysInMedia_data()
 {
     QTest::addColumn<QString>("url");
@@ -1032,6 +1072,82 @@ void WidgetViewsTest::mapSearchSendsNothingWithoutService()
     QTRY_VERIFY(find(block, QStringLiteral("mapSearchNote"))->isVisible());
     QCOMPARE(find(block, QStringLiteral("mapSearchNote"))->property("text").toString(),
              QStringLiteral("Search unavailable: no geocoding service configured"));
+}
+
+// A tile map asks its configured tile service, and the search its geocoding service, from the
+// first frame on and no other host (no public tiles, no providers repository, no public
+// geocoder); with no tile service the grid shows and nothing is asked. Every request of the
+// process goes through a loopback recorder set as the application's proxy, so that any host the
+// map's plugin asks is seen; requests to the recorder itself may come straight to it.
+void WidgetViewsTest::mapAsksOnlyTheConfiguredServices_data()
+{
+    QTest::addColumn<bool>("tiles");
+    QTest::addColumn<bool>("geocoding");
+
+    QTest::newRow("a tile service") << true << false;
+    QTest::newRow("a tile and a geocoding service, with a search") << true << true;
+    QTest::newRow("no service") << false << false;
+}
+
+void WidgetViewsTest::mapAsksOnlyTheConfiguredServices()
+{
+    QFETCH(bool, tiles);
+    QFETCH(bool, geocoding);
+    LoopbackHttp recorder;
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"),
+                                                     recorder.serverPort()));
+    if (tiles)
+        qputenv("QUILLORA_SERVICE_MAPTILES", recorder.url(QStringLiteral("/tiles/")).toUtf8());
+    if (geocoding)
+        qputenv("QUILLORA_SERVICE_GEOCODING", recorder.url(QString()).toUtf8());
+    // A map of its own: the view reads the tile service as it is made.
+    auto* block = new CBlock(CBlock::DelegateGoogleMap);
+    block->setGeometry(kSpareCell);
+    QVERIFY(block->delegate()->QObject::setProperty("searchBox", geocoding));
+    QVERIFY(m_page->insertChild(block, -1));
+    const auto restore = qScopeGuard([&] {
+        setEditing(true);
+        m_page->takeChild(block->row());
+        delete block;
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        qunsetenv("QUILLORA_SERVICE_MAPTILES");
+        qunsetenv("QUILLORA_SERVICE_GEOCODING");
+    });
+    setEditing(false);
+    QTRY_VERIFY_WITH_TIMEOUT(find(block, QStringLiteral("mapContent")), 10000);
+    const auto asked = [&](const QByteArray& path) {
+        return std::any_of(recorder.requests.cbegin(), recorder.requests.cend(),
+                           [&](const LoopbackRequest& request) { return request.path.contains(path); });
+    };
+    if (tiles)
+        QTRY_VERIFY_WITH_TIMEOUT(asked("/tiles/"), 10000);
+    else
+        QTRY_VERIFY(find(block, QStringLiteral("mapGrid"))->isVisible());
+    if (geocoding) {
+        QTRY_VERIFY(find(block, QStringLiteral("mapSearchBox")) && find(block, QStringLiteral("mapSearchBox"))->isEnabled());
+        QQuickItem* field = find(block, QStringLiteral("mapSearchBox"));
+        clickAt(field);
+        QTRY_VERIFY(field->hasActiveFocus());
+        for (const QChar key : QStringLiteral("Oslo"))
+            QTest::keyClick(m_window.get(), key.toLatin1());
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(asked("/search"), 10000);
+    }
+    // What else the map would ask for, it asks for by then.
+    QTest::qWait(1500);
+    // Through the proxy a request names its whole address; straight to the recorder, its path.
+    QStringList strays;
+    for (const LoopbackRequest& request : qAsConst(recorder.requests)) {
+        const QUrl address(QString::fromLatin1(request.path));
+        const bool direct = request.path.startsWith('/');
+        const bool here = direct || (address.host() == QLatin1String("127.0.0.1") && address.port() == recorder.serverPort());
+        const QString path = direct ? QString::fromLatin1(request.path) : address.path();
+        const bool configured = (tiles && path.startsWith(QLatin1String("/tiles/")))
+                                || (geocoding && path.startsWith(QLatin1String("/search")));
+        if (!here || !configured)
+            strays << QString::fromLatin1(request.path);
+    }
+    QVERIFY2(strays.isEmpty(), qPrintable(strays.join(QLatin1Char('\n'))));
 }
 
 // Script actions move the map, zoom it and mark it for the run only: the author's centre and

@@ -1,29 +1,23 @@
 #include "InputItemsProject.h"
+#include "JourneyMedia.h"
+#include "JourneyProjectFile.h"
 
 #include "CBlock.h"
 #include "CBlockProcessor.h"
-#include "CContentController.h"
 #include "CDataTableWriter.h"
-#include "CDatabaseInfo.h"
-#include "CDatabasesModel.h"
 #include "CGenericMapModel.h"
 #include "CIntrospection.h"
 #include "CMagazine.h"
-#include "CPackageArchive.h"
 #include "CPage.h"
-#include "CProject.h"
 #include "CScriptAdaptor.h"
 #include "CScriptEntry.h"
 #include "CStyle.h"
-#include "CVariables.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 
 namespace {
 
@@ -150,18 +144,6 @@ QList<Row> rows()
     };
 }
 
-bool ffmpeg(const QStringList& arguments, QString* error)
-{
-    QProcess process;
-    process.start(QStringLiteral("ffmpeg"),
-                  QStringList{QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error")} + arguments);
-    if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
-        return true;
-    *error = QStringLiteral("ffmpeg %1: %2")
-                 .arg(arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(process.readAllStandardError()));
-    return false;
-}
-
 bool writeMedia(const QDir& folder, QString* error)
 {
     QImage image(160, 120, QImage::Format_RGB32);
@@ -189,14 +171,8 @@ bool writeMedia(const QDir& folder, QString* error)
         *error = database + QStringLiteral(": ") + tableError;
         return false;
     }
-    return ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                   QStringLiteral("testsrc=duration=2:size=160x120:rate=10"), QStringLiteral("-c:v"),
-                   QStringLiteral("libtheora"), folder.filePath(clip)},
-                  error)
-           && ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                      QStringLiteral("sine=frequency=440:duration=2"), QStringLiteral("-c:a"),
-                      QStringLiteral("libvorbis"), folder.filePath(tone)},
-                     error);
+    return JourneyMedia::writeClip(folder.filePath(clip), error)
+           && JourneyMedia::writeTone(folder.filePath(tone), error);
 }
 
 // "<item> · Click → Project · Next page", as the editor's Actions table makes it: the event and
@@ -256,18 +232,8 @@ bool InputItemsProject::write(const QString& folder, const QString& file, QStrin
     if (!QDir().mkpath(folder) || !writeMedia(dir, error))
         return false;
 
-    // The model records the version that wrote it, as the editor's does.
-    QCoreApplication::setApplicationVersion(CContentController::version());
-    CProject project(nullptr, false);
-    CMagazine* magazine = project.magazine();
-    magazine->setTitle(QStringLiteral("Input items"));
-    // Written by this version: opening it asks nothing about versions.
-    magazine->setSavedFormat(CContentController::version());
-    CDatabaseInfo people;
-    people.name = QStringLiteral("People");
-    people.cachedFile = database;
-    magazine->databasesModel()->registerDatabase(people);
-    magazine->insertChild(new CPage(QStringLiteral("Master")), -1);
+    JourneyProjectFile model(QStringLiteral("Input items"), QStringLiteral("People"), database);
+    CMagazine* magazine = model.magazine();
 
     for (InputItemsPage& shown : m_pages) {
         auto* page = new CPage(shown.name);
@@ -297,11 +263,5 @@ bool InputItemsProject::write(const QString& folder, const QString& file, QStrin
     auto* end = new CPage(QStringLiteral("The end"));
     end->style()->setPageBackgroundColor(m_endColour.name());
     magazine->insertChild(end, -1);
-    project.updatePagesCount();
-
-    if (!project.saveToFile(dir.filePath(CVariables::magazineFilename()), false)) {
-        *error = QStringLiteral("cannot save the model: ") + project.lastError();
-        return false;
-    }
-    return CPackageArchive::pack(folder, CPackageArchive::folderMembers(folder), file, {}, error);
+    return model.save(folder, file, error);
 }

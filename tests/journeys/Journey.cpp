@@ -91,6 +91,8 @@ JourneyProgram::~JourneyProgram()
         QFile::remove(m_mapPrefix + QLatin1Char('.') + application);
 }
 
+void JourneyProgram::setEnvironment(const QString& name, const QString& value) { m_environment.insert(name, value); }
+
 void JourneyProgram::start(const QStringList& arguments)
 {
     kill();
@@ -101,6 +103,12 @@ void JourneyProgram::start(const QStringList& arguments)
     environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{type} %{category}: %{message}"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+    for (auto it = m_environment.cbegin(); it != m_environment.cend(); ++it) {
+        if (it.value().isNull())
+            environment.remove(it.key());
+        else
+            environment.insert(it.key(), it.value());
+    }
     m_process->setProcessEnvironment(environment);
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     m_process->setStandardOutputFile(m_logPath, QIODevice::Append);

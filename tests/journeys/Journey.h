@@ -15,6 +15,7 @@
 // or critical line that the journey does not name as expected.
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -61,6 +62,9 @@ public:
     JourneyProgram(const QString& program, const QString& logName);
     ~JourneyProgram();
 
+    // A variable the next start sets in the program's environment over the test's own; a null
+    // value takes it out.
+    void setEnvironment(const QString& name, const QString& value);
     void start(const QStringList& arguments = {});
     bool isRunning() const;
     // Waits for the program to end by itself (after Quit, say); false on timeout.
@@ -96,6 +100,7 @@ private:
     QString m_application; // the program's application name, which names its screen map
     QString m_logPath;
     QString m_mapPrefix;
+    QHash<QString, QString> m_environment;
     std::unique_ptr<QProcess> m_process;
 };
 

@@ -252,10 +252,7 @@ QUrl CSceneHelper::webMediaUrl(const QString& name) const
 
 QString CSceneHelper::serviceAddress(const QString& key) const
 {
-    const QString address = CAppPaths::serviceAddress(key);
-    if (address.isEmpty() && key == QLatin1String("videoembed"))
-        return QStringLiteral("https://www.youtube-nocookie.com/embed/");
-    return address;
+    return CAppPaths::serviceAddress(key);
 }
 
 QStringList CSceneHelper::mediaFiles(const QString& folder, const QStringList& patterns) const

@@ -75,7 +75,7 @@ public:
     // A "qlmedia:" URL for a media name, for web content; empty when the name is refused.
     Q_INVOKABLE QUrl webMediaUrl(const QString& name) const;
     // The address of an online service the views use ("maptiles", "geocoding", "videoembed");
-    // empty when none is configured ("videoembed" has the privacy-enhanced player as default).
+    // empty when none is configured, and then the view asks no host at all.
     Q_INVOKABLE QString serviceAddress(const QString& key) const;
     // The files of a media folder matching `patterns`, by name; empty when the folder is refused.
     Q_INVOKABLE QStringList mediaFiles(const QString& folder, const QStringList& patterns) const;

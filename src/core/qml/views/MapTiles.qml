@@ -5,16 +5,22 @@ import QtPositioning 5.15
 // A tile map from the configured tile service: only the "osm" plugin's custom-host map type,
 // no providers repository, the tile cache in the application's cache folder. A tap places the
 // user marker. Tiles that fail switch the owner to its grid.
+//
+// The plugin is made with everything it needs, before the owner is handed over: its parameters
+// are read once, when it attaches. A map always starts on the plugin's first map type (a public
+// street map); this one switches to the service's type as the types arrive and stays empty, so
+// that it asks for no tile, until then.
 Item {
     id: tiles
 
     property Item owner: null
     readonly property QtObject content: owner ? owner.content : null
+    readonly property string address: scene.serviceAddress("maptiles")
 
     Plugin {
         id: osm
         name: "osm"
-        PluginParameter { name: "osm.mapping.custom.host"; value: tiles.owner ? tiles.owner.tileAddress : "" }
+        PluginParameter { name: "osm.mapping.custom.host"; value: tiles.address }
         PluginParameter { name: "osm.mapping.providersrepository.disabled"; value: true }
         PluginParameter { name: "osm.mapping.cache.directory"; value: appPaths.cachePath + "/maptiles" }
         PluginParameter { name: "osm.mapping.highdpi_tiles"; value: false }
@@ -24,7 +30,9 @@ Item {
     Map {
         id: view
         objectName: "mapTiles"
-        anchors.fill: parent
+        readonly property bool onService: activeMapType.style === MapType.CustomMap
+        width: onService ? tiles.width : 0
+        height: onService ? tiles.height : 0
         plugin: osm
         gesture.enabled: tiles.owner !== null && tiles.owner.playing
         center: tiles.owner && tiles.owner.foundPlace
@@ -32,13 +40,16 @@ Item {
                 : tiles.content ? QtPositioning.coordinate(tiles.content.lat, tiles.content.lng)
                                 : QtPositioning.coordinate(0, 0)
         zoomLevel: tiles.owner ? tiles.owner.shownZoom : 3
-        Component.onCompleted: {
+        // Called while the map takes its plugin, before it draws or asks for anything.
+        onSupportedMapTypesChanged: {
             for (let i = 0; i < supportedMapTypes.length; ++i) {
                 if (supportedMapTypes[i].style === MapType.CustomMap) {
                     activeMapType = supportedMapTypes[i];
-                    break;
+                    return;
                 }
             }
+            if (tiles.owner)
+                tiles.owner.tilesFailed = true;
         }
         onMapReadyChanged: {
             if (mapReady && tiles.owner) {

@@ -5,19 +5,22 @@ import QtWebEngine 1.10
 // player host gets a Referer, embeds the player of serviceAddress("videoembed") with its JS API
 // on; the player's state comes back by postMessage (no remote script in our page). webVideoUrl
 // is a watch, short or embed link or an id; loop, autoplay, hd and playerVars (key=value pairs)
-// go to the player. In editing, and when the service cannot be reached, a title card shows the
-// video's id.
+// go to the player. In editing, without a configured service (nothing is asked then) and when the
+// service cannot be reached, the kind's placeholder shows instead: the frame a heavy view shows
+// while it loads, with the kind's name, and the video's id or why the player is missing.
 ContentBase {
     id: youtube
 
     readonly property string videoId: content ? idOf(content.webVideoUrl) : ""
     readonly property string baseUrl: "https://player.quillora.invalid/"
+    // Read as play starts, so that a later configuration is followed.
+    readonly property string service: playing ? scene.serviceAddress("videoembed") : ""
     property bool unreachable: false
     property bool answered: false
     property int playerState: -1
 
     objectName: "youtubeContent"
-    ready: editing || unreachable || answered
+    ready: editing || service === "" || unreachable || answered
 
     function idOf(text) {
         const value = (text || "").trim();
@@ -49,7 +52,7 @@ ContentBase {
             vars.push("loop=1", "playlist=" + videoId);
         if (content.hd)
             vars.push("vq=hd720");
-        return scene.serviceAddress("videoembed") + videoId + "?" + vars.concat(playerVars(content.playerVars)).join("&");
+        return service + videoId + "?" + vars.concat(playerVars(content.playerVars)).join("&");
     }
     function html() {
         const address = embedAddress();
@@ -100,6 +103,8 @@ ContentBase {
 
     // Script actions, sent to the player by postMessage; a text result says why nothing happened.
     function command(func, args) {
+        if (service === "")
+            return qsTr("no video service configured");
         if (unreachable)
             return qsTr("video service unreachable");
         if (!playerLoader.item)
@@ -118,17 +123,18 @@ ContentBase {
     FramedNote {
         objectName: "youtubeCard"
         anchors.fill: parent
-        visible: youtube.editing || youtube.unreachable || youtube.videoId === ""
-        color: "#212121"
+        visible: !playerLoader.active
         lineWidth: youtube.lineWidth
-        title: "YouTube " + youtube.videoId
-        note: youtube.unreachable ? qsTr("video service unreachable") : ""
+        title: youtube.info ? youtube.info.kindName : ""
+        note: youtube.editing ? youtube.videoId
+              : youtube.service === "" ? qsTr("no video service configured")
+              : youtube.unreachable ? qsTr("video service unreachable") : youtube.videoId
     }
 
     Loader {
         id: playerLoader
         anchors.fill: parent
-        active: youtube.playing && youtube.videoId !== "" && !youtube.unreachable
+        active: youtube.playing && youtube.videoId !== "" && youtube.service !== "" && !youtube.unreachable
         sourceComponent: WebView {
             objectName: "youtubeView"
             Component.onCompleted: loadHtml(youtube.html(), youtube.baseUrl)
@@ -148,7 +154,7 @@ ContentBase {
     // A player that never answers is out of reach.
     Timer {
         interval: 10000
-        running: youtube.playing && youtube.videoId !== "" && !youtube.answered && !youtube.unreachable
+        running: playerLoader.active && !youtube.answered
         onTriggered: youtube.unreachable = true
     }
 }

@@ -1,0 +1,40 @@
+#include "JourneyMedia.h"
+
+#include <QProcess>
+#include <QStringList>
+
+namespace {
+
+bool ffmpeg(const QStringList& arguments, QString* error)
+{
+    QProcess process;
+    process.start(QStringLiteral("ffmpeg"),
+                  QStringList{QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error")} + arguments);
+    if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return true;
+    *error = QStringLiteral("ffmpeg %1: %2")
+                 .arg(arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(process.readAllStandardError()));
+    return false;
+}
+
+} // namespace
+
+namespace JourneyMedia {
+
+bool writeClip(const QString& path, QString* error)
+{
+    return ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                   QStringLiteral("testsrc=duration=2:size=160x120:rate=10"), QStringLiteral("-c:v"),
+                   QStringLiteral("libtheora"), path},
+                  error);
+}
+
+bool writeTone(const QString& path, QString* error)
+{
+    return ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                   QStringLiteral("sine=frequency=440:duration=2"), QStringLiteral("-c:a"), QStringLiteral("libvorbis"),
+                   path},
+                  error);
+}
+
+} // namespace JourneyMedia
