@@ -166,6 +166,8 @@ QList<QRegularExpression> editorKnownLines()
         // The test machine has no sound card: the sound libraries say so on their own.
         QRegularExpression(QStringLiteral("^ALSA lib ")),
         QRegularExpression(QStringLiteral("^AL lib: \\(EE\\) ")),
+        // The test machine runs as root, where the web engine's sandbox is off.
+        QRegularExpression(QStringLiteral("^info default: Sandboxing disabled by user\\.$")),
         // The X server's word on a window that Qt asked about as it closed.
         QRegularExpression(QStringLiteral("^warning qt.qpa.xcb: QXcbConnection: XCB error: 3 \\(BadWindow\\)")),
         // The test machine runs no sound server: the media pipeline of a video or sound in play

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLoggingCategory>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QProcess>
@@ -27,7 +28,7 @@ QtMessageHandler s_previousHandler = nullptr;
 void keepLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     const QByteArray category(context.category ? context.category : "");
-    if (category == "editor.authorization.web" || message.startsWith(QLatin1String("asked url"))
+    if (category == "quillora.editor.publishing" || message.startsWith(QLatin1String("asked url"))
         || message.startsWith(QLatin1String("chooseFiles")))
         s_logged << message;
     if (s_previousHandler)
@@ -139,6 +140,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty());
+        // The dialog's debug lines are off by default.
+        QLoggingCategory::setFilterRules(QStringLiteral("quillora.editor.publishing.debug=true"));
         s_previousHandler = qInstallMessageHandler(keepLog);
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &desktop, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &desktop, "open");

@@ -15,7 +15,7 @@ QtMessageHandler previousHandler = nullptr;
 
 void keepAnalytics(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (context.category && QByteArray(context.category) == "core.analytics")
+    if (context.category && QByteArray(context.category) == "quillora.core.analytics")
         analyticsLines << message;
     else if (previousHandler)
         previousHandler(type, context, message);
@@ -44,7 +44,7 @@ private slots:
         f.start();
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
         QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
-        QLoggingCategory::setFilterRules(QStringLiteral("core.analytics.debug=true"));
+        QLoggingCategory::setFilterRules(QStringLiteral("quillora.core.analytics.debug=true"));
         previousHandler = qInstallMessageHandler(keepAnalytics);
     }
     void cleanupTestCase()

@@ -28,7 +28,7 @@ QtMessageHandler g_previousHandler = nullptr;
 
 void collectAnalytics(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (qstrcmp(context.category, "core.analytics") == 0)
+    if (qstrcmp(context.category, "quillora.core.analytics") == 0)
         g_analytics << message;
     else if (g_previousHandler)
         g_previousHandler(type, context, message);
@@ -131,7 +131,7 @@ private:
 void FormTemplatesTest::initTestCase()
 {
     m_resources = qgetenv("QUILLORA_RESOURCES");
-    QLoggingCategory::setFilterRules(QStringLiteral("core.analytics.debug=true"));
+    QLoggingCategory::setFilterRules(QStringLiteral("quillora.core.analytics.debug=true"));
     g_previousHandler = qInstallMessageHandler(collectAnalytics);
 }
 
