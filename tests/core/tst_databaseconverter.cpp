@@ -7,6 +7,7 @@
 #include "CFieldNames.h"
 #include "LoopbackHttp.h"
 #include "ProcessCost.h"
+#include "Sanitized.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -844,7 +845,7 @@ void DatabaseConverterTest::xmlAndJsonAreThatOrNothing()
     QElapsedTimer clock;
     clock.start();
     const bool read = converter.openFile(path);
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 5000 * TestHelpers::kSlowdown, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
     if (message.isEmpty()) {
         QVERIFY2(read, qPrintable(converter.m_text));
         QCOMPARE(converter.m_sourceType, sourceType);

@@ -3,6 +3,7 @@
 #include "FakeEditor.h"
 #include "ImportWizardFixture.h"
 #include "ProcessCost.h"
+#include "Sanitized.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -581,7 +582,7 @@ private slots:
         const QString path = writeFile(m_dir.filePath(name), content);
         QVERIFY(!path.isEmpty());
         openLocal(dialog(), row, path);
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < 5000 * TestHelpers::kSlowdown, qPrintable(QString::number(clock.elapsed())));
         if (message.isEmpty()) {
             QVERIFY(m_editor.warnings.isEmpty());
             QVERIFY(pageName() == QLatin1String("pageXmlSettings") || pageName() == QLatin1String("pageCsvSettings"));
@@ -612,7 +613,7 @@ private slots:
         openLocal(dialog(), Csv, path);
         QCOMPARE(pageName(), QStringLiteral("pageCsvSettings"));
         const double spent = ProcessCost::cpuMs() - start;
-        QVERIFY2(spent < 5000, qPrintable(QStringLiteral("%1 ms").arg(spent)));
+        QVERIFY2(spent < 5000 * TestHelpers::kSlowdown, qPrintable(QStringLiteral("%1 ms").arg(spent)));
         auto* warning = child<QLabel>(dialog(), "labelCsvWarning");
         QVERIFY(warning->isVisible());
         QVERIFY2(warning->text().contains(QStringLiteral("1000000 fields")), qPrintable(warning->text()));
