@@ -1,4 +1,5 @@
 #include "CEditor.h"
+
 #include "EditorLogging.h"
 
 #include "ui_CEditor.h"

@@ -1,8 +1,6 @@
 #include "CAnalytics.h"
+
 #include "CoreLogging.h"
-
-#include <QLoggingCategory>
-
 
 void CAnalytics::sendEvent(const QString& category, const QString& action, const QString& label, int value)
 {

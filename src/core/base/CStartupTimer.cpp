@@ -1,4 +1,5 @@
 #include "CStartupTimer.h"
+
 #include "CoreLogging.h"
 
 #include <QDebug>

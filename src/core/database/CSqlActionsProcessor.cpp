@@ -1,10 +1,10 @@
 #include "CSqlActionsProcessor.h"
-#include "CoreLogging.h"
 
 #include "CAppPaths.h"
 #include "CBase.h"
 #include "CDatabasesModel.h"
 #include "CMagazine.h"
+#include "CoreLogging.h"
 #include "CProject.h"
 #include "CSqlModel.h"
 #include "CSqlUpdateInformator.h"

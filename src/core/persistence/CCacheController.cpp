@@ -1,16 +1,14 @@
 #include "CCacheController.h"
-#include "CoreLogging.h"
 
 #include "CAppPaths.h"
+#include "CoreLogging.h"
 #include "CSqlActionsProcessor.h"
 #include "PendingOperation.h"
 
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QMetaObject>
 #include <QtConcurrent>
 #include <climits>
-
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "CCacheJobs.h"
-#include "CoreLogging.h"
 
 #include "CAppPaths.h"
 #include "CModelReader.h"
+#include "CoreLogging.h"
 #include "CVariables.h"
 #include "CXmlData.h"
 
@@ -10,10 +10,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QSaveFile>
 #include <QSet>
-
 
 namespace {
 

@@ -1,14 +1,13 @@
 #include "CPackageArchive.h"
-#include "CoreLogging.h"
 
 #include "CAppPaths.h"
+#include "CoreLogging.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
@@ -21,7 +20,6 @@
 #include <quazipfile.h>
 #include <quazipfileinfo.h>
 #include <quazipnewinfo.h>
-
 
 namespace {
 

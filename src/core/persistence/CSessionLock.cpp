@@ -1,9 +1,8 @@
 #include "CSessionLock.h"
+
 #include "CoreLogging.h"
 
 #include <QFileInfo>
-#include <QLoggingCategory>
-
 
 CSessionLock::CSessionLock(const QString& path) : m_lock(path), m_path(path)
 {

@@ -1,6 +1,6 @@
 #include "CContentController.h"
-#include "CoreLogging.h"
 
+#include "CoreLogging.h"
 #include "CUserQmlContext.h"
 
 #include "CAppPaths.h"
@@ -29,12 +29,10 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QSettings>
-
 
 namespace {
 

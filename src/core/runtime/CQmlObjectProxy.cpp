@@ -1,5 +1,4 @@
 #include "CQmlObjectProxy.h"
-#include "CoreLogging.h"
 
 #include "CBase.h"
 #include "CBlock.h"
@@ -7,14 +6,13 @@
 #include "CGeneratedClass.h"
 #include "CHttpRequestActions.h"
 #include "CMagazine.h"
+#include "CoreLogging.h"
 #include "CQmlDocumentProxy.h"
 #include "CStyle.h"
 #include "CStyleFont.h"
 
-#include <QLoggingCategory>
 #include <QMetaProperty>
 #include <QQmlEngine>
-
 
 namespace {
 

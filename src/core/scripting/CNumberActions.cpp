@@ -2,6 +2,7 @@
 
 #include "CBlock.h"
 #include "CGeneratedClass.h"
+#include "CoreLogging.h"
 #include "CScriptActions.h"
 
 #include <QRandomGenerator>

@@ -3,6 +3,7 @@
 #include "CAppPaths.h"
 #include "CBlock.h"
 #include "CMagazine.h"
+#include "CoreLogging.h"
 #include "CPageItemActions.h"
 #include "CProject.h"
 #include "CScriptEngine.h"

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "CoreLogging.h"
 #include "CoreExport.h"
 
 #include <QHash>
-#include <QLoggingCategory>
 #include <QString>
 #include <QVariantList>
 #include <functional>
@@ -12,7 +10,6 @@
 class CBase;
 class CGeneratedClass;
 class CScriptEngine;
-
 
 // The runtime's action dispatcher. Every generated adaptor invokable forwards its name and
 // arguments here; the implemented actions are handlers in a table keyed by the adaptor's scope

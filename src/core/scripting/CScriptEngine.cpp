@@ -1,5 +1,6 @@
 #include "CScriptEngine.h"
 
+#include "CAppPaths.h"
 #include "CBase.h"
 #include "CBlock.h"
 #include "CBlockProcessor.h"
@@ -9,10 +10,12 @@
 #include "CLiveEvents.h"
 #include "CMagazine.h"
 #include "CMagazineScriptAdaptor.h"
+#include "CoreLogging.h"
 #include "CPage.h"
 #include "CPageScriptAdaptor.h"
 #include "CParseSettings.h"
 #include "CProject.h"
+#include "CPurchaseActions.h"
 #include "CQmlObjectProxy.h"
 #include "CScriptActions.h"
 #include "CScriptAdaptor.h"
@@ -20,8 +23,6 @@
 #include "CStyle.h"
 #include "CStyleFont.h"
 #include "CStyleMagazine.h"
-#include "CAppPaths.h"
-#include "CPurchaseActions.h"
 
 #include <QAbstractNetworkCache>
 #include <QCoreApplication>

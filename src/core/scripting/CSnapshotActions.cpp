@@ -1,9 +1,10 @@
 #include "CSnapshotActions.h"
 
-#include "CScriptEngine.h"
 #include "CMagazineScriptAdaptor.h"
-#include "CScriptActions.h"
+#include "CoreLogging.h"
 #include "CProjectActions.h"
+#include "CScriptActions.h"
+#include "CScriptEngine.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,6 @@
 #include "ScriptUtils.h"
 
+#include "CoreLogging.h"
 #include "CProject.h"
 #include "CScriptActions.h"
 #include "CScriptEngine.h"

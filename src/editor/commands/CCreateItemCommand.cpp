@@ -1,5 +1,4 @@
 #include "CCreateItemCommand.h"
-#include "EditorLogging.h"
 
 #include "CBlockGroup.h"
 #include "CBlockProcessor.h"
@@ -8,9 +7,9 @@
 #include "CPage.h"
 #include "CPageItem.h"
 #include "CProject.h"
+#include "EditorLogging.h"
 
 #include <QSet>
-
 
 namespace {
 

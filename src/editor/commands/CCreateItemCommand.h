@@ -1,19 +1,16 @@
 #pragma once
 
-#include "EditorLogging.h"
 #include "CBlock.h"
 #include "CUpdatePageLayoutCommand.h"
 
 #include <QCoreApplication>
 #include <QList>
-#include <QLoggingCategory>
 #include <QStringList>
 
 class CBase;
 class CBlockGroup;
 class CPage;
 class CPageItem;
-
 
 // Makes a new object in one undo step: a page (id 8), a block (10), an empty group or a group
 // around items, which then move into it (11); or replaces a page's content (9). Each redo

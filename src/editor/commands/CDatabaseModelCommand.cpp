@@ -1,7 +1,7 @@
 #include "CDatabaseModelCommand.h"
-#include "EditorLogging.h"
 
 #include "CDatabasesModel.h"
+#include "EditorLogging.h"
 
 #include <QDebug>
 

@@ -1,10 +1,10 @@
 #include "CMapModelCommand.h"
-#include "EditorLogging.h"
 
 #include "CBlock.h"
 #include "CBlockProcessor.h"
 #include "CGenericMapModel.h"
 #include "CProject.h"
+#include "EditorLogging.h"
 
 #include <QDebug>
 #include <algorithm>

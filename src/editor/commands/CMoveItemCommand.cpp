@@ -1,8 +1,8 @@
 #include "CMoveItemCommand.h"
-#include "EditorLogging.h"
 
 #include "CBase.h"
 #include "CEditorContentModel.h"
+#include "EditorLogging.h"
 #include "ItemPaths.h"
 
 #include <QDebug>

@@ -1,8 +1,8 @@
 #include "CParseQueriesModelCommand.h"
-#include "EditorLogging.h"
 
 #include "CParseQueriesModel.h"
 #include "CProject.h"
+#include "EditorLogging.h"
 
 #include <QDebug>
 

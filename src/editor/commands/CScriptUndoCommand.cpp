@@ -1,14 +1,13 @@
 #include "CScriptUndoCommand.h"
-#include "EditorLogging.h"
 
 #include "CBase.h"
 #include "CIntrospection.h"
 #include "CProject.h"
 #include "CScriptAdaptor.h"
 #include "CScriptEntry.h"
+#include "EditorLogging.h"
 
 #include <QDebug>
-#include <QLoggingCategory>
 
 namespace {
 CProject* project() { return CProject::instance(); }

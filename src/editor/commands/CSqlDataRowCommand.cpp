@@ -1,8 +1,8 @@
 #include "CSqlDataRowCommand.h"
-#include "EditorLogging.h"
 
 #include "CFieldNames.h"
 #include "CSqlDataTable.h"
+#include "EditorLogging.h"
 
 #include <QDebug>
 #include <QSqlError>

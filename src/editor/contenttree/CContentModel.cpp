@@ -1,5 +1,4 @@
 #include "CContentModel.h"
-#include "EditorLogging.h"
 
 #include "CBase.h"
 #include "CBlock.h"
@@ -9,6 +8,7 @@
 #include "CProject.h"
 #include "CScriptAdaptor.h"
 #include "CSqlActionsProcessor.h"
+#include "EditorLogging.h"
 
 #include <QDebug>
 #include <QPixmap>

@@ -1,15 +1,15 @@
 #include "CEditorContentModel.h"
-#include "EditorLogging.h"
 
 #include "CAddRemoveItemCommand.h"
 #include "CBasePropertyCommand.h"
 #include "CCreateItemCommand.h"
+#include "CObjectImporterModule.h"
+#include "ContentTreeDrag.h"
 #include "CPage.h"
 #include "CPageItem.h"
 #include "CPagesContainer.h"
-#include "CObjectImporterModule.h"
 #include "CProject.h"
-#include "ContentTreeDrag.h"
+#include "EditorLogging.h"
 #include "IEditor.h"
 #include "ItemModelExtensions.h"
 #include "ItemPaths.h"
@@ -20,7 +20,6 @@
 #include <QJsonArray>
 #include <QMimeData>
 #include <QSet>
-
 
 CEditorContentModel* CEditorContentModel::m_editableInstance = nullptr;
 

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "EditorLogging.h"
 #include "CBlock.h"
 #include "CContentModel.h"
 
 #include <QList>
-#include <QLoggingCategory>
 #include <QMap>
 
 #include <vector>
 
 class CPage;
 class CUndoCommand;
-
 
 // The main window's content tree and the one place where the document's structure changes:
 // renames and visibility ticks become undo commands (one per set-data transaction), the
@@ -73,7 +70,6 @@ public:
     void replacePage(CPage* page, const CPage* source);
     CPage* addPage(const QModelIndex& parent);
     CBlock* addBlock(CPage* page, CBlock::DelegateEnum type, CBlock* prototype);
-
 
 public slots:
     void fixIntegrity();

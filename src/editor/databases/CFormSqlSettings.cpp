@@ -1,4 +1,5 @@
 #include "CFormSqlSettings.h"
+
 #include "EditorLogging.h"
 
 #include "ui_CFormSqlSettings.h"
@@ -22,7 +23,6 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QInputDialog>
-#include <QLoggingCategory>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>

@@ -35,7 +35,6 @@ public:
     explicit CFormSqlSettings(QWidget* parent = nullptr);
     ~CFormSqlSettings() override;
 
-
     void setBlock(CBlock* block);
     void setSqlDatabase(QString name);
     void setCurrentTab(int index);

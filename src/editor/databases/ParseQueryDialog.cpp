@@ -1,4 +1,5 @@
 #include "ParseQueryDialog.h"
+
 #include "EditorLogging.h"
 
 #include "ui_ParseQueryDialog.h"

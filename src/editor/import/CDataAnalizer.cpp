@@ -1,7 +1,7 @@
 #include "CDataAnalizer.h"
-#include "EditorLogging.h"
 
 #include "CDataBlockTreeItem.h"
+#include "EditorLogging.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "CDataBlockTreeItem.h"
-#include "EditorLogging.h"
 
 #include "CDelegatesInfo.h"
+#include "EditorLogging.h"
 
 #include <QDebug>
 

@@ -1,5 +1,4 @@
 #include "CDataCacher.h"
-#include "EditorLogging.h"
 
 #include "CAppPaths.h"
 #include "CDataBlockTreeItem.h"
@@ -7,6 +6,7 @@
 #include "CMagazine.h"
 #include "CProject.h"
 #include "DataFileKinds.h"
+#include "EditorLogging.h"
 
 #include <QDebug>
 #include <QDir>

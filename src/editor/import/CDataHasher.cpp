@@ -1,8 +1,8 @@
 #include "CDataHasher.h"
-#include "EditorLogging.h"
 
 #include "CDataBlockTreeItem.h"
 #include "DataFileKinds.h"
+#include "EditorLogging.h"
 
 #include <QCryptographicHash>
 #include <QDebug>

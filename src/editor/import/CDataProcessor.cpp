@@ -1,5 +1,4 @@
 #include "CDataProcessor.h"
-#include "EditorLogging.h"
 
 #include "CAppPaths.h"
 #include "CDataAnalizer.h"
@@ -9,6 +8,7 @@
 #include "CDataConverter.h"
 #include "CDataHasher.h"
 #include "CDelegatesInfo.h"
+#include "EditorLogging.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,5 +1,4 @@
 #include "CEditorDataProcessor.h"
-#include "EditorLogging.h"
 
 #include "CAnimationDelegate.h"
 #include "CAppPaths.h"
@@ -10,10 +9,10 @@
 #include "CCommandFactory.h"
 #include "CCreateItemCommand.h"
 #include "CDataAnalizerRules.h"
+#include "CDatabaseModelCommand.h"
 #include "CDataBlockTreeItem.h"
 #include "CDataProcessor.h"
 #include "CDataType.h"
-#include "CDatabaseModelCommand.h"
 #include "CDelegatePropertyCommand.h"
 #include "CGenericMapModel.h"
 #include "CGoogleMapsDelegate.h"
@@ -27,6 +26,7 @@
 #include "CWebDelegate.h"
 #include "CYouTubeDelegate.h"
 #include "DataFileKinds.h"
+#include "EditorLogging.h"
 #include "IEditor.h"
 #include "RequestTypeTable.h"
 
@@ -35,7 +35,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QLoggingCategory>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QSettings>
@@ -46,7 +45,6 @@
 #include <memory>
 
 namespace {
-
 
 using Row = RequestTypeTable::Row;
 

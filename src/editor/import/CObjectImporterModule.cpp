@@ -1,5 +1,4 @@
 #include "CObjectImporterModule.h"
-#include "EditorLogging.h"
 
 #include "CAddRemoveItemCommand.h"
 #include "CAppPaths.h"
@@ -13,8 +12,8 @@
 #include "CEditorContentModel.h"
 #include "CEditorUtils.h"
 #include "CMagazine.h"
-#include "CObjectImportForm.h"
 #include "CObjectImporter.h"
+#include "CObjectImportForm.h"
 #include "CPage.h"
 #include "CPageItem.h"
 #include "CParseQueriesModel.h"
@@ -25,6 +24,7 @@
 #include "CStyle.h"
 #include "CVariables.h"
 #include "CXmlData.h"
+#include "EditorLogging.h"
 #include "PendingOperation.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 #include "CPsdImporter.h"
+
 #include "EditorLogging.h"
 
 #include "ui_CPsdImporter.h"

@@ -1,4 +1,5 @@
 #include "CToolRunner.h"
+
 #include "EditorLogging.h"
 
 #include <QCoreApplication>

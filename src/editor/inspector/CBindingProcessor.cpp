@@ -1,10 +1,10 @@
 #include "CBindingProcessor.h"
-#include "EditorLogging.h"
 
 #include "CAbstractGeneratedClass.h"
 #include "CEditorBinder.h"
 #include "CEditorUtils.h"
 #include "CIntrospectionProperty.h"
+#include "EditorLogging.h"
 
 #include <QCheckBox>
 #include <QDebug>

@@ -1,5 +1,4 @@
 #include "CInspectorWidget.h"
-#include "EditorLogging.h"
 
 #include "CAnimationDelegate.h"
 #include "CAppPaths.h"
@@ -32,6 +31,7 @@
 #include "CWidgetBindingTable.h"
 #include "CWidgetPageTable.h"
 #include "CWidgetTableLayouts.h"
+#include "EditorLogging.h"
 #include "IEditor.h"
 #include "ui_CInspectorWidget.h"
 
@@ -383,7 +383,6 @@ CInspectorWidget::CInspectorWidget(IEditor* editor, IInspector::Type type, QWidg
     }
     checkConnection(connect(ui->delegateTablePathActivate, &QAbstractButton::clicked, this,
                             &CInspectorWidget::tableDelegateApplyPath));
-
 
     checkConnection(connect(ui->delegateRecordAudioFormat, qOverload<int>(&QComboBox::currentIndexChanged), this,
                             &CInspectorWidget::whenDelegateRecordAudioFormatChanged));

@@ -1,8 +1,8 @@
 #include "CAuthorizationWeb.h"
-#include "EditorLogging.h"
 
 #include "CAuthorizationItem.h"
 #include "CWebEnginePage.h"
+#include "EditorLogging.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
-
 
 namespace {
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "EditorLogging.h"
 #include "CCloudAddresses.h"
 
 #include <QDialog>
-#include <QLoggingCategory>
 #include <QUrl>
 
 class CAuthorizationItem;
@@ -13,7 +11,6 @@ class QLabel;
 class QTextEdit;
 class QVBoxLayout;
 class QWebEngineView;
-
 
 // The account and cloud sites in an embedded browser. The window keeps one hidden instance that
 // reads who is signed in from the profile page; the mobile export runs another on the cloud page,

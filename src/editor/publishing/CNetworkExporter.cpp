@@ -1,8 +1,8 @@
 #include "CNetworkExporter.h"
-#include "EditorLogging.h"
 
 #include "CDevicePreviewBlock.h"
 #include "CPackageServer.h"
+#include "EditorLogging.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -14,7 +14,6 @@
 #include <QUdpSocket>
 
 #include <algorithm>
-
 
 namespace {
 

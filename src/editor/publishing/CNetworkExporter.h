@@ -1,10 +1,8 @@
 #pragma once
 
-#include "EditorLogging.h"
 #include <QHostAddress>
 #include <QHash>
 #include <QList>
-#include <QLoggingCategory>
 #include <QObject>
 #include <QPointer>
 #include <QAbstractSocket>
@@ -16,7 +14,6 @@ class QTcpServer;
 class QTcpSocket;
 class QTimer;
 class QUdpSocket;
-
 
 // Announces the editor to companion apps on the local network, keeps one record per control
 // connection, serves the saved project to a confirmed device and relays its download progress.

@@ -1,8 +1,8 @@
 #include "CSaveWorker.h"
-#include "EditorLogging.h"
 
 #include "CAutosaver.h"
 #include "CProject.h"
+#include "EditorLogging.h"
 
 #include <QDebug>
 #include <QThread>

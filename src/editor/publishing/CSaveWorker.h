@@ -25,7 +25,6 @@ public:
 
     bool isEnabled() const { return m_enabled; }
     bool isScheduled() const { return m_scheduled; }
-    bool isHeld() const { return m_held; }
     CAutosaver* autosaver() const { return m_autosaver; }
     QThread* thread() const { return m_thread; }
 

@@ -1,7 +1,7 @@
 #include "CUpdater.h"
-#include "EditorLogging.h"
 
 #include "CServiceAddress.h"
+#include "EditorLogging.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,7 +1,7 @@
 #include "CWebEnginePage.h"
-#include "EditorLogging.h"
 
 #include "CServiceAddress.h"
+#include "EditorLogging.h"
 
 #include <QDebug>
 #include <QWebEngineCertificateError>

@@ -1,5 +1,7 @@
 #include "CScriptArgumentEditor.h"
+
 #include "EditorLogging.h"
+
 #include "ui_CScriptArgumentEditor.h"
 
 #include "CBlock.h"
@@ -17,7 +19,6 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTimer>

@@ -1,5 +1,7 @@
 #include "CScriptsEditor.h"
+
 #include "EditorLogging.h"
+
 #include "ui_CScriptsEditor.h"
 
 #include "CBase.h"
@@ -21,7 +23,6 @@
 #include <QClipboard>
 #include <QDebug>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QTabBar>
 #include <QTimer>

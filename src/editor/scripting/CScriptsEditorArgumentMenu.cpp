@@ -1,9 +1,9 @@
 #include "CScriptsEditorArgumentMenu.h"
-#include "EditorLogging.h"
 
 #include "CBase.h"
 #include "CIntrospection.h"
 #include "CScriptsModel.h"
+#include "EditorLogging.h"
 
 #include <QDebug>
 #include <QStyle>

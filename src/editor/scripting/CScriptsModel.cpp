@@ -1,5 +1,4 @@
 #include "CScriptsModel.h"
-#include "EditorLogging.h"
 
 #include "CBase.h"
 #include "CBlock.h"
@@ -11,11 +10,11 @@
 #include "CProject.h"
 #include "CScriptAdaptor.h"
 #include "CScriptUndoCommand.h"
+#include "EditorLogging.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QDebug>
-#include <QLoggingCategory>
 #include <QSet>
 
 namespace {

@@ -12,7 +12,6 @@
 #include "CScriptsGenerator.h"
 
 #include <QDebug>
-#include <QLoggingCategory>
 
 namespace {
 bool sameArgumentTypes(const CScriptMethod& a, const CScriptMethod& b)

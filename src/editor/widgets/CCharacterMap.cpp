@@ -1,4 +1,5 @@
 #include "CCharacterMap.h"
+
 #include "EditorLogging.h"
 
 #include "ui_CCharacterMap.h"

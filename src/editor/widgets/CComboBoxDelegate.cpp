@@ -1,6 +1,6 @@
 #include "CComboBoxDelegate.h"
-#include "EditorLogging.h"
 
+#include "EditorLogging.h"
 #include "ItemModelExtensions.h"
 
 #include <QComboBox>

@@ -1,5 +1,4 @@
 #include "CFormTemplates.h"
-#include "EditorLogging.h"
 
 #include "CAnalytics.h"
 #include "CAppPaths.h"
@@ -9,6 +8,7 @@
 #include "CNetworkRules.h"
 #include "CRecentFiles.h"
 #include "CVariables.h"
+#include "EditorLogging.h"
 #include "ui_CFormTemplates.h"
 
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 #include "CMenuDelegate.h"
-#include "EditorLogging.h"
 
 #include "CGuiEventFilter.h"
 #include "CTreeMenuWalk.h"
+#include "EditorLogging.h"
 #include "ItemModelExtensions.h"
 
 #include <QAction>

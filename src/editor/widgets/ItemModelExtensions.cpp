@@ -1,4 +1,5 @@
 #include "ItemModelExtensions.h"
+
 #include "EditorLogging.h"
 
 #include <QAbstractItemModel>
