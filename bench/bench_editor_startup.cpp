@@ -6,6 +6,8 @@
 // The floor (startup_floor) is a main window holding a Qt Quick view with one rectangle.
 // Counters: both times of both programs, their ratios, and the editor's memory after start
 // (proportional set size of the editor and its helper processes, MiB).
+// QUILLORA_BENCH_EDITOR names another build of the editor to time against the same floor, e.g.
+// an earlier commit's, for a before-and-after in one sitting.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -150,7 +152,8 @@ Run runOnce(MapWatcher& watcher, const QString& program, const QByteArray& ready
 
 void BM_EditorStartup(benchmark::State& state)
 {
-    const QString editor = QStringLiteral(QUILLORA_EDITOR_PROGRAM);
+    const QString other = qEnvironmentVariable("QUILLORA_BENCH_EDITOR");
+    const QString editor = other.isEmpty() ? QStringLiteral(QUILLORA_EDITOR_PROGRAM) : other;
     const QString floor = QStringLiteral(QUILLORA_STARTUP_FLOOR);
     MapWatcher watcher;
     if (!watcher.valid() || qEnvironmentVariableIsEmpty("DISPLAY")) {

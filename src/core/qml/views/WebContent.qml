@@ -13,6 +13,10 @@ ContentBase {
     readonly property bool showSnapshot: editing && snapshotName !== "" && !(info && info.snapshot)
     readonly property url address: scriptUrl !== "" ? scriptUrl : content ? pageAddress() : ""
     property bool failed: false
+    // In snapshot mode a loaded page counts as standing once the web engine has drawn it: two
+    // animation frames of the page have passed (or, for a page that runs no script, a while).
+    readonly property bool snapshotMode: info ? info.snapshot === true : false
+    property bool painted: false
     // Set by script actions for this run only; the author's webUrl stays.
     property string scriptUrl: ""
     property string scriptHtml: ""
@@ -25,7 +29,8 @@ ContentBase {
     }
 
     objectName: "webContent"
-    ready: showSnapshot || failed || (viewLoader.item !== null && viewLoader.item.loadProgress === 100)
+    ready: showSnapshot || failed
+           || (viewLoader.item !== null && viewLoader.item.loadProgress === 100 && (!snapshotMode || painted))
 
     function pageAddress() {
         if (content.webArchive !== "") {
@@ -90,6 +95,34 @@ ContentBase {
         scriptUrl = url;
     }
 
+    function watchFirstPaint() {
+        painted = false;
+        page().runJavaScript("window.__quilloraPainted = false; requestAnimationFrame(function () {"
+                             + " requestAnimationFrame(function () { window.__quilloraPainted = true; }); });");
+        paintWatch.tries = 0;
+        paintWatch.start();
+    }
+
+    Timer {
+        id: paintWatch
+        property int tries: 0
+        interval: 50
+        repeat: true
+        onTriggered: {
+            if (!web.page() || ++tries > 60) {
+                stop();
+                web.painted = true;
+                return;
+            }
+            web.page().runJavaScript("window.__quilloraPainted === true", function (result) {
+                if (result === true && paintWatch.running) {
+                    paintWatch.stop();
+                    web.painted = true;
+                }
+            });
+        }
+    }
+
     Image {
         objectName: "webSnapshot"
         anchors.fill: parent
@@ -113,7 +146,11 @@ ContentBase {
             popupsInView: web.content !== null && web.content.popupBehavior !== 0
             enabled: web.playing || (web.info && web.info.snapshot)
             onLoadingChanged: {
-                if (loadRequest.status === WebEngineView.LoadSucceededStatus) {
+                if (loadRequest.status === WebEngineView.LoadStartedStatus) {
+                    web.painted = false;
+                } else if (loadRequest.status === WebEngineView.LoadSucceededStatus) {
+                    if (web.snapshotMode)
+                        web.watchFirstPaint();
                     web.failed = false;
                     web.write("error", "");
                     web.raise("eventLoaded");
