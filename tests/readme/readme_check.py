@@ -2,7 +2,8 @@
 """readme_check.py <source root> [<build dir>]
 
 Checks what README.md and the folder READMEs of src/ name, where a check is cheap:
-- every repository path exists (a path in a folder README may also be relative to its folder);
+- every repository path exists (a path in a folder README may also be relative to its folder, and a
+  bare file name there may lie in any of its subfolders);
 - every script under scripts/ prints a usage with --help and exits 0;
 - every class has its header (CName.h) in the tree, and a member named as CName::member
   appears in that header;
@@ -60,6 +61,9 @@ def path_fault(root, folder, word):
         return None if os.path.exists(os.path.join(root, word)) else "names a missing path %s" % word
     if folder != root and ("/" in word or word.endswith(PATH_SUFFIXES)) and not word.startswith(("http", "/")):
         if os.path.exists(os.path.join(folder, word)) or os.path.exists(os.path.join(root, word)):
+            return None
+        # A bare file name may lie in any subfolder of the folder that names it.
+        if "/" not in word and any(word in files for _, _, files in os.walk(folder)):
             return None
         return "names a missing path %s" % word
     return None

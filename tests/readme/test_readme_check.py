@@ -12,7 +12,8 @@ USAGE_SCRIPT = '#!/usr/bin/env bash\n# Usage: scripts/go.sh\nset -euo pipefail\n
 GROUND = {
     "README.md": "Start with `scripts/go.sh`; the model is `CModel` (`CModel::load`), read `src/core/base/`.\n"
                  "```sh\nscripts/go.sh   # runs\n```\nBenchmarks: `bench_model`.\n",
-    "src/core/base/README.md": "Start at `CModel.h` and `views/Page.qml`.\n",
+    "src/core/base/README.md": "Start at `CModel.h`, `views/Page.qml` and `Item.qml`.\n",
+    "src/core/base/views/Item.qml": "Item {}\n",
     "src/core/base/CModel.h": "class CModel { void load(); };\n",
     "src/core/base/views/Page.qml": "Item {}\n",
     "scripts/go.sh": USAGE_SCRIPT,
