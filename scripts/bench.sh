@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
+# Usage: scripts/bench.sh [bench_program ...]
 # Builds the Google Benchmark programs (Release, in ${BENCH_DIR:-build-bench}) and runs them headless.
 # With arguments, runs only the named programs, e.g. `scripts/bench.sh bench_persistence`.
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup-deps.sh"
 build=${BENCH_DIR:-$root/build-bench}

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# scripts/fuzz.sh [seconds]: builds the libFuzzer targets (fuzz/) with clang into build-fuzz/,
+# Usage: scripts/fuzz.sh [seconds]
+# Builds the libFuzzer targets (fuzz/) with clang into build-fuzz/,
 # seeds them from the test fixtures and runs each for the given time (60 s by default).
 # A habit outside CI: a finding stops its target, leaves the input in
 # build-fuzz/findings/<target>/ and makes the script fail. Found inputs belong in a test.
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 bash "$root/scripts/setup-deps.sh"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
+# Usage: scripts/run.sh [project.vxa]
 # Installs what is missing, builds, and starts the editor with the given arguments.
 # Without a display it starts under Xvfb.
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup-deps.sh"
 bash "$root/scripts/build.sh"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
+# Usage: scripts/setup-deps.sh
 # Installs every Debian package that building, running and testing Quillora needs.
 # Idempotent: apt-get runs only when a package is missing.
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
+# Usage: scripts/test.sh [--sanitize] [ctest options ...]
 # Installs what is missing, builds, and runs every test headless through CTest.
 # `--sanitize` builds into build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer
-# and runs the same suite there; any sanitizer report fails it.
+# and runs the same suite there; any sanitizer report fails it. Other options go to ctest,
+# e.g. `scripts/test.sh -L journey` or `scripts/test.sh -R tst_styles`.
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 sanitize=0
 if [ "${1:-}" = "--sanitize" ]; then

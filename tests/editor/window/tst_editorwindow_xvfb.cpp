@@ -221,4 +221,4 @@ private slots:
 };
 
 QTEST_MAIN(TestEditorWindow)
-#include "tst_editorwindow.moc"
+#include "tst_editorwindow_xvfb.moc"

@@ -100,4 +100,4 @@ void PlayerWindowTest::playsTheVideo()
 }
 
 QTEST_MAIN(PlayerWindowTest)
-#include "xvfb_playerwindow.moc"
+#include "tst_playerwindow_xvfb.moc"
