@@ -5,6 +5,8 @@
 
 #include "ui_CEditor.h"
 
+#include "CServiceAddress.h"
+#include "CNetworkExporter.h"
 #include "CActionGroup.h"
 #include "CAnalytics.h"
 #include "CAppPaths.h"
@@ -288,4 +290,66 @@ void CEditor::whenAllowOrientationChanged(int allowOrientation)
 {
     Q_UNUSED(allowOrientation)
     setupPreviewSize();
+}
+
+bool CEditor::confirmDevicePreview(QAction* action)
+{
+    if (m_networkExporter->isConfirmed(action))
+        return true;
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
+                    tr("<h3>Send the project to this device?</h3>"), QMessageBox::Yes | QMessageBox::No, this);
+    box.setWindowModality(Qt::WindowModal);
+    box.setInformativeText(tr("%1 at %2").arg(action->text().toHtmlEscaped(),
+                                              m_networkExporter->deviceAddress(action).toString()));
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes)
+        return false;
+    m_networkExporter->confirmDevice(action);
+    return true;
+}
+
+void CEditor::previewDevice()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action || !confirmDevicePreview(action))
+        return;
+    // The project goes out only once its file is complete on disk: after the save, or at once
+    // when it is clean and has a file.
+    m_deviceAwaitingSave = action;
+    if (m_undoStack->isClean() && !m_projectFileName.isEmpty())
+        whenSavedForDevice(true);
+    else if (!saveMagazine())
+        whenSavedForDevice(false);
+}
+
+void CEditor::whenSavedForDevice(bool ok)
+{
+    QAction* action = m_deviceAwaitingSave;
+    m_deviceAwaitingSave = nullptr;
+    if (!ok || !action)
+        return;
+    if (!m_projectFileName.isEmpty())
+        m_networkExporter->sendMsg(m_projectFileName, action);
+}
+
+void CEditor::addDevice()
+{
+    const auto link = [](const QUrl& url, const QString& text) {
+        if (!CServiceAddress::isAcceptable(url))
+            return text.toHtmlEscaped();
+        return QStringLiteral("<a style=\"color:#0381ef;\" href=\"%1\">%2</a>")
+            .arg(QString::fromUtf8(url.toEncoded()).toHtmlEscaped(), text.toHtmlEscaped());
+    };
+    const QString android = link(CServiceAddress::address(QStringLiteral("android")), tr("Android app"));
+    const QString ios = link(CServiceAddress::address(QStringLiteral("ios")), tr("iOS app"));
+    const QString docs = link(QUrl(CContentController::m_instance->docsDomain()), tr("Running a project on a device"));
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), tr("<h3>How to connect device</h3>"),
+                    QMessageBox::Ok, this);
+    box.setWindowModality(Qt::WindowModal);
+    box.setTextFormat(Qt::RichText);
+    box.setInformativeText(
+        tr("<p>Download the companion app (%1 or %2) and run it on your phone or tablet.</p>"
+           "<p>The device must be on the same local Wi-Fi network as this computer.</p><p>%3</p>")
+            .arg(android, ios, docs));
+    box.exec();
 }

@@ -1,0 +1,686 @@
+// Item operations: which actions are enabled, creation, delete and move, conversion, copy,
+// paste and duplicate.
+
+#include "CEditor.h"
+
+#include "ui_CEditor.h"
+
+#include "CProject.h"
+#include "CMagazine.h"
+#include "CEditorEventsFilter.h"
+#include "CEditorContentModel.h"
+#include "CContentTreeMenu.h"
+#include "CMoveItemCommand.h"
+#include "CContentController.h"
+#include "CObjectPropertySelector.h"
+#include "CUndoCommand.h"
+#include "CAffectedScripts.h"
+#include "CAddRemoveItemCommand.h"
+#include "CAnalytics.h"
+#include "CControlsDelegate.h"
+#include "CCreateItemCommand.h"
+#include "CDatabaseConverter.h"
+#include "CSqlActionsProcessor.h"
+#include "CPagesContainer.h"
+#include "CTransformBlockCommand.h"
+#include "CTableDelegate.h"
+#include "CPageItem.h"
+
+#include <QAction>
+#include <QSet>
+#include <algorithm>
+#include <iterator>
+
+// ---- action enabling ----
+
+bool CEditor::canGroupItems() const
+{
+    if (m_selectedPaths.isEmpty())
+        return false;
+    const CPage* page = nullptr;
+    for (const QString& path : m_selectedPaths) {
+        const auto* item = qobject_cast<const CPageItem*>(m_project->baseByPath(path));
+        if (!item)
+            return false;
+        if (!page)
+            page = item->page();
+        else if (item->page() != page)
+            return false;
+    }
+    return true;
+}
+
+bool CEditor::checkPageItemsParentAndLvl()
+{
+    if (m_selectedPageItemPaths.isEmpty() || m_resetInProgress)
+        return false;
+    const CBase* parent = nullptr;
+    for (int i = 0; i < m_selectedPageItemPaths.size(); ++i) {
+        const auto* item = qobject_cast<const CPageItem*>(m_project->baseByPath(m_selectedPageItemPaths.at(i)));
+        if (!item)
+            return false;
+        if (i == 0)
+            parent = item->parentBase();
+        else if (item->parentBase() != parent)
+            return false;
+    }
+    return true;
+}
+
+bool CEditor::checkSelectedItemsForArrange() const
+{
+    if (m_selectedPagePaths.size() == 1 && m_currentPage && m_currentPage->itemsCount() > 1)
+        return false;
+    if (m_selectedPageItemPaths.isEmpty() || m_resetInProgress)
+        return true;
+    int level = 0;
+    for (int i = 0; i < m_selectedPageItemPaths.size(); ++i) {
+        const auto* item = qobject_cast<const CPageItem*>(m_project->baseByPath(m_selectedPageItemPaths.at(i)));
+        if (!item)
+            return true;
+        if (i == 0)
+            level = item->level();
+        else if (item->level() != level)
+            return true;
+    }
+    return false;
+}
+
+int CEditor::getAffectedScriptsCount(const CBase* base) const { return CAffectedScripts::count(base); }
+
+void CEditor::updateContentMenuActions()
+{
+    const bool bufferHasStyle = m_copyState->hasStyle();
+    const bool bufferStyleFromPage = m_copyState->styleObjectType() == CEnums::ObjectTypePage;
+    const int bufferItems = m_copyState->items.size();
+
+    const int baseType = m_currentBase ? int(m_currentBase->objectType()) : -1;
+    const bool masterSelected = isMasterPageSelected();
+    const CBase* pageParent = m_currentPage ? m_currentPage->parentBase() : nullptr;
+    const bool deleteBlocked = masterSelected ||
+                               (baseType == CEnums::ObjectTypePage && m_magazine->pagesCount() <= 2 && pageParent &&
+                                pageParent->objectType() == CEnums::ObjectTypeProject);
+    CContentTreeMenu* menu = m_contentTreeMenu;
+
+    menu->pasteStyleAction()->setEnabled(bufferHasStyle && !(m_currentBlock && bufferStyleFromPage));
+    menu->pasteItemAction()->setEnabled(bufferItems > 0 && (m_currentPage || m_currentBlock));
+    menu->deleteItemAction()->setEnabled(!deleteBlocked);
+    ui->actionPaste_style->setEnabled(menu->pasteStyleAction()->isEnabled());
+    ui->actionPaste_into->setEnabled(menu->pasteItemAction()->isEnabled());
+    ui->actionDelete->setEnabled(menu->deleteItemAction()->isEnabled());
+    menu->openPageAction()->setEnabled(m_currentPage && !masterSelected);
+    menu->addGroupAction()->setEnabled(m_currentPage);
+    menu->groupBlocksAction()->setEnabled(canGroupItems());
+    ui->actionOpenPage->setEnabled(menu->openPageAction()->isEnabled());
+    ui->actionAddGroup->setEnabled(menu->addGroupAction()->isEnabled());
+    ui->actionCreateGroupFromSelection->setEnabled(menu->groupBlocksAction()->isEnabled());
+    if (m_eventsFilter)
+        m_eventsFilter->setSelectedBlock(m_masterPageHaveSelectedItem || m_currentPageHaveSelectedItem);
+
+    const bool projectCurrent = baseType == CEnums::ObjectTypeProject;
+    ui->pushButtonProject->setChecked(projectCurrent);
+    bool arrange = !projectCurrent;
+    if (arrange) {
+        if (m_selectedPagePaths.isEmpty() && m_selectedBlockGroupPaths.isEmpty() && m_selectedBlockPaths.size() < 2)
+            arrange = false;
+        else if (!m_selectedPageItemPaths.isEmpty() && !m_selectedPagePaths.isEmpty())
+            arrange = false;
+        else if (checkSelectedItemsForArrange())
+            arrange = false;
+        if (m_selectedPagePaths.size() == 1 && m_currentPage && m_currentPage->blocksCount() == 0)
+            arrange = false;
+    }
+    ui->menuArrange->setEnabled(arrange);
+    ui->menuAlign->setEnabled(baseType == CEnums::ObjectTypeGroup || baseType == CEnums::ObjectTypeBlock);
+    menu->onPressMenu()->setEnabled(m_currentBlock);
+    menu->groupBlocksAction()->setEnabled(checkPageItemsParentAndLvl());
+    menu->convertMenu()->setEnabled(m_currentBlock);
+
+    if (m_currentBlock) {
+        // The widget kind of each "Convert" entry, in menu order.
+        static const CBlock::DelegateEnum kConvertKinds[] = {
+            CBlock::DelegateEnum(14), CBlock::DelegateEnum(1), CBlock::DelegateEnum(6), CBlock::DelegateEnum(0),
+            CBlock::DelegateEnum(3),  CBlock::DelegateEnum(10), CBlock::DelegateEnum(2), CBlock::DelegateEnum(7),
+            CBlock::DelegateEnum(8),  CBlock::DelegateEnum(4), CBlock::DelegateEnum(5), CBlock::DelegateEnum(11)};
+        const QList<QAction*> entries = menu->convertActions();
+        for (int i = 0; i < entries.size() && i < int(std::size(kConvertKinds)); ++i)
+            entries.at(i)->setEnabled(m_currentBlock->delegateType() != kConvertKinds[i]);
+    }
+}
+
+void CEditor::reconnectAndUpdateActionsNumber()
+{
+    // Only the current object's script changes recount: a connection left on an earlier object
+    // would walk the whole project for every change of its scripts.
+    disconnect(m_actionsCountConnection);
+    if (m_currentBase) {
+        if (m_currentBase == m_currentPage) {
+            m_actionsCountConnection = connect(m_currentBase, SIGNAL(aggregatedScriptContentChanged()), this,
+                                               SLOT(updateActionsNumber()));
+        } else if (QObject* adaptor = m_currentBase->getPluggedObject(QStringLiteral("scriptAdaptor"))) {
+            m_actionsCountConnection = connect(adaptor, SIGNAL(entriesChanged()), this, SLOT(updateActionsNumber()));
+        }
+    }
+    updateActionsNumber();
+}
+
+void CEditor::updateActionsNumber()
+{
+    static bool recountPending = false;
+    if (m_project->isResetInProgress()) {
+        if (!recountPending) {
+            recountPending = true;
+            QMetaObject::invokeMethod(this, "updateActionsNumber", Qt::QueuedConnection);
+        }
+        return;
+    }
+    recountPending = false;
+    if (!m_currentBase || m_currentBase->isGoingDown()) {
+        ui->buttonOpenActions->setText(QString());
+        return;
+    }
+    const int count = getAffectedScriptsCount(m_currentBase);
+    ui->buttonOpenActions->setText(count > 0 ? QString::number(count) : QString());
+}
+
+// ---- item creation ----
+
+namespace {
+
+// What a form-control sub-type changes on a new control; a negative control type keeps the
+// delegate's own.
+struct ControlSubType
+{
+    const char* name;
+    int controlType;
+    double widthFactor;
+    double heightFactor;
+};
+
+const ControlSubType kControlSubTypes[] = {
+    {"Button", -1, 1, 1},       {"Slider", 5, 1, 0.25},     {"TextArea", 7, 2, 1},  {"TextField", 8, 2, 1},
+    {"Tumbler", 9, 2, 2},       {"ImageButton", 10, 1, 1},  {"Switch", 11, 1, 1},   {"Dial", 3, 1, 3},
+    {"ListView", 12, 2, 2},     {"MessageBox", 13, 1, 1},
+};
+
+bool isItemsContainer(const CBase* base)
+{
+    return base && (base->objectType() == CEnums::ObjectTypePage || base->objectType() == CEnums::ObjectTypeGroup);
+}
+
+int itemsCountOf(const CBase* container) { return container->childCount() - container->pageChildCount(); }
+
+// The file a new media block asks for at once; other kinds ask for none.
+struct NewBlockRequest
+{
+    CBlock::DelegateEnum type;
+    CEditorDataProcessor::QueriedFileType request;
+};
+
+const NewBlockRequest kNewBlockRequests[] = {
+    {CBlock::DelegateGallery, CEditorDataProcessor::QueriedMapModelAddOrSetImage},
+    {CBlock::DelegateAudio, CEditorDataProcessor::QueriedDelegateAudioFile},
+    {CBlock::DelegateVideo, CEditorDataProcessor::QueriedDelegateVideoFile},
+    {CBlock::DelegateAnimation, CEditorDataProcessor::QueriedDelegateAnimationFile},
+    {CBlock::DelegatePdf, CEditorDataProcessor::QueriedDelegatePdfFile},
+    {CBlock::DelegateDiorama, CEditorDataProcessor::QueriedDelegateDioramaBackground},
+    {CBlock::DelegatePdfViewer, CEditorDataProcessor::QueriedDelegatePdfViewerFile},
+};
+
+} // namespace
+
+void CEditor::addBlock(CBlock::DelegateEnum type) { addBlock(type, QString()); }
+
+void CEditor::addBlock(CBlock::DelegateEnum type, QString subType)
+{
+    CAnalytics::sendEvent(QStringLiteral("Widget"), QString::number(int(type)), QString(), 0);
+    // The road goes on: without a page there is no container, so nothing is added.
+    if (m_magazine->pagesCount() == 0)
+        showTemplatesWizard();
+
+    const CBase* container = nullptr;
+    int row = 0;
+    if (isItemsContainer(m_currentBase)) {
+        container = m_currentBase;
+        row = itemsCountOf(container);
+    } else if (m_currentBlock) {
+        container = m_currentBlock->parentBase();
+        if (!isItemsContainer(container))
+            return;
+        row = m_currentBlock->row() - container->pageChildCount() + 1;
+    } else {
+        container = m_currentPage ? static_cast<const CBase*>(m_currentPage.data()) : CContentController::m_currentPage;
+        if (!isItemsContainer(container))
+            return;
+        row = itemsCountOf(container);
+    }
+
+    const CBlock::DelegateEnum kind = type == CBlock::DelegatePdf ? CBlock::DelegateGallery : type;
+    CCreateItemCommand* command = CCreateItemCommand::addBlock(container, row, kind, nullptr);
+    if (!command)
+        return;
+    const QStringList blockPath{command->path()};
+    execCommand(command);
+    for (const NewBlockRequest& entry : kNewBlockRequests) {
+        if (entry.type == type) {
+            m_dataProcessor->browseForFile(entry.request, blockPath);
+            break;
+        }
+    }
+    if (kind == CBlock::DelegateCharts) {
+        // A new chart shows sample rows until the author gives it data of their own.
+        CDatabaseConverter converter;
+        converter.chartsDatabase();
+        if (converter.fillDatabase()) {
+            m_chartSamples.insert(converter.outputPath());
+            m_dataProcessor->cacheFiles(CEditorDataProcessor::QueriedDelegateTableSqliteFile, blockPath,
+                                        {converter.outputPath()});
+        }
+    }
+
+    if (kind != CBlock::DelegateControls || !m_currentBlock)
+        return;
+    CBlock* block = m_currentBlock;
+    // Size and centring follow the shown page only; a control in a group keeps its geometry.
+    const bool onShownPage = block->parentBase() && block->parentBase() == CContentController::m_currentPage;
+    if (onShownPage) {
+        const bool portrait = m_magazine->height() > m_magazine->width();
+        block->setWidth(portrait ? 0.4 : 0.22);
+        block->setHeight(portrait ? 0.1 : 0.17);
+    }
+    for (const ControlSubType& sub : kControlSubTypes) {
+        if (subType != QLatin1String(sub.name))
+            continue;
+        block->setTitle(block->title().replace(QStringLiteral("Form"), subType));
+        if (sub.controlType >= 0) {
+            if (auto* controls = qobject_cast<CControlsDelegate*>(block->delegate()))
+                controls->setControlType(CEnums::ControlType(sub.controlType));
+        }
+        if (onShownPage) {
+            block->setWidth(block->width() * sub.widthFactor);
+            block->setHeight(block->height() * sub.heightFactor);
+        }
+        break;
+    }
+    if (onShownPage) {
+        block->setX((1 - block->width()) * 0.5);
+        block->setY((1 - block->height()) * 0.5);
+    }
+}
+
+void CEditor::addPage()
+{
+    if (m_magazine->pagesCount() == 0) {
+        showTemplatesWizard();
+        return;
+    }
+    if (CUndoCommand* command = CCreateItemCommand::addPage(m_magazine, nullptr))
+        execCommand(command);
+    adjustMaterPage();
+}
+
+// The sample rows of a new chart are a database of the project like any other: listed among its
+// databases (so the author sees, renames and edits them) once the file is cached. Undoing the
+// chart's database step takes the entry away again.
+void CEditor::registerChartSample(CEditorDataProcessor::QueriedFileType type, const QStringList& paths,
+                                  const QString& fileName, const QString& relativePath)
+{
+    if (type != CEditorDataProcessor::QueriedDelegateTableSqliteFile || !m_chartSamples.remove(fileName))
+        return;
+    CBase* chart = paths.isEmpty() ? nullptr : m_project->baseByPath(paths.constFirst());
+    CSqlActionsProcessor::DatabaseInfo info;
+    info.cachedFile = relativePath;
+    info.name = chart ? QStringLiteral("%1.%2-Sample").arg(chart->id()).arg(chart->title()) : relativePath;
+    CSqlActionsProcessor::instance()->registerDatabase(info, chart);
+}
+
+void CEditor::addBlockGroup()
+{
+    CAnalytics::sendEvent(QStringLiteral("WidgetGroup"), QString(), QString(), 0);
+    if (!m_currentBase)
+        return;
+    const CBase* container = m_currentBase;
+    if (!isItemsContainer(container))
+        container = m_currentBlock ? m_currentBlock->parentBase() : nullptr;
+    if (!isItemsContainer(container))
+        return;
+    if (CUndoCommand* command = CCreateItemCommand::addBlockGroup(container, -1, nullptr))
+        execCommand(command);
+}
+
+void CEditor::createBlockGroupFromSelection()
+{
+    if (!checkPageItemsParentAndLvl())
+        return;
+    CAnalytics::sendEvent(QStringLiteral("GroupFromSelection"), QString(), QString(), 0);
+    if (!m_currentBase || !canGroupItems())
+        return;
+    QList<CPageItem*> items;
+    const CBase* container = nullptr;
+    int containerDepth = 0;
+    const auto depthOf = [](const CBase* base) {
+        int depth = 0;
+        for (const CBase* above = base ? base->parentBase() : nullptr; above; above = above->parentBase())
+            ++depth;
+        return depth;
+    };
+    for (const QString& path : m_selectedPaths) {
+        auto* item = qobject_cast<CPageItem*>(m_project->baseByPath(path));
+        if (!item)
+            return;
+        const CBase* parent = item->parentBase();
+        const int depth = depthOf(parent);
+        if (!container || depth < containerDepth) {
+            container = parent;
+            containerDepth = depth;
+        }
+        items << item;
+    }
+    if (items.isEmpty())
+        return;
+    if (CUndoCommand* command = CCreateItemCommand::addBlockGroupWithItems(container, items, nullptr))
+        execCommand(command);
+}
+
+void CEditor::on_pushButtonProject_clicked()
+{
+    ui->pushButtonProject->setChecked(true);
+    setCurrentPath(QStringLiteral("-1"));
+}
+
+void CEditor::addCustomDelegate() { addBlock(CBlock::DelegateCustom); }
+
+// One line per widget slot: the slot's name after "on_pushButtonBlock", its kind and sub-type.
+#define QUILLORA_WIDGET_SLOT(name, kind, subType)                                                                      \
+    void CEditor::on_pushButtonBlock##name##_clicked() { addBlock(CBlock::DelegateEnum(kind), QStringLiteral(subType)); }
+QUILLORA_WIDGET_SLOT(Text, 0, "")
+QUILLORA_WIDGET_SLOT(Gallery, 1, "")
+QUILLORA_WIDGET_SLOT(Sound, 2, "")
+QUILLORA_WIDGET_SLOT(Web, 3, "")
+QUILLORA_WIDGET_SLOT(Youtube, 4, "")
+QUILLORA_WIDGET_SLOT(Map, 5, "")
+QUILLORA_WIDGET_SLOT(Video, 6, "")
+QUILLORA_WIDGET_SLOT(DragVideo, 7, "")
+QUILLORA_WIDGET_SLOT(Camera, 8, "")
+QUILLORA_WIDGET_SLOT(PDF, 9, "")
+QUILLORA_WIDGET_SLOT(Imgmap, 10, "")
+QUILLORA_WIDGET_SLOT(3dModel, 11, "")
+QUILLORA_WIDGET_SLOT(Chart, 12, "")
+QUILLORA_WIDGET_SLOT(Table, 13, "")
+QUILLORA_WIDGET_SLOT(ControlsButton, 14, "Button")
+QUILLORA_WIDGET_SLOT(ControlsSlider, 14, "Slider")
+QUILLORA_WIDGET_SLOT(ControlsTextArea, 14, "TextArea")
+QUILLORA_WIDGET_SLOT(ControlsTextField, 14, "TextField")
+QUILLORA_WIDGET_SLOT(ControlsTumbler, 14, "Tumbler")
+QUILLORA_WIDGET_SLOT(ControlsImageButton, 14, "ImageButton")
+QUILLORA_WIDGET_SLOT(ControlsSwitch, 14, "Switch")
+QUILLORA_WIDGET_SLOT(ControlsDial, 14, "Dial")
+QUILLORA_WIDGET_SLOT(ControlsListView, 14, "ListView")
+QUILLORA_WIDGET_SLOT(ControlsMessageBox, 14, "MessageBox")
+QUILLORA_WIDGET_SLOT(Calendar, 15, "")
+QUILLORA_WIDGET_SLOT(Record, 16, "")
+QUILLORA_WIDGET_SLOT(HttpRequest, 19, "")
+QUILLORA_WIDGET_SLOT(VarString, 20, "")
+QUILLORA_WIDGET_SLOT(VarNumber, 21, "")
+QUILLORA_WIDGET_SLOT(VarBoolean, 22, "")
+QUILLORA_WIDGET_SLOT(VarDate, 23, "")
+QUILLORA_WIDGET_SLOT(VarArray, 24, "")
+QUILLORA_WIDGET_SLOT(VarTimer, 25, "")
+QUILLORA_WIDGET_SLOT(Purchase, 26, "")
+// No button of the form is named for it, so its slot has a name of its own.
+void CEditor::addPdfViewerBlock() { addBlock(CBlock::DelegatePdfViewer, QString()); }
+
+#undef QUILLORA_WIDGET_SLOT
+
+// ---- delete and move ----
+
+void CEditor::deleteSelectedItems()
+{
+    // The project itself, the master page and the shown page never go; nor the last page.
+    if (isProjectSelected() || isMasterPageSelected())
+        return;
+    const CContentController* controller = CContentController::m_instance;
+    if (controller && CContentController::m_currentPage && isPathSelected(CContentController::m_currentPage->path()))
+        return;
+    if (m_currentBase && m_currentBase->objectType() == CEnums::ObjectTypePage && m_currentPage &&
+        m_currentPage->parentBase() && m_currentPage->parentBase()->objectType() == CEnums::ObjectTypeProject &&
+        m_magazine->pagesCount() <= 2)
+        return;
+    requestPathsToBeDeleted(m_selectedPaths);
+}
+
+void CEditor::requestPathsToBeDeleted(QStringList paths)
+{
+    if (paths.isEmpty())
+        return;
+    const QString masterPath = masterPagePath();
+    QSet<const CBase*> listed;
+    QList<const CBase*> bases;
+    for (const QString& path : qAsConst(paths)) {
+        const CBase* base = m_contentModel->baseByPath(path);
+        // The project root and the master page are never deleted, from any caller.
+        if (!base || base->objectType() == CEnums::ObjectTypeProject || path == masterPath) {
+            qWarning("Inavalid selection!");
+            return;
+        }
+        listed.insert(base);
+        bases << base;
+    }
+    QStringList remaining;
+    for (int i = 0; i < bases.size(); ++i) {
+        bool underListed = false;
+        for (const CBase* above = bases.at(i)->parentBase();
+             above && above->objectType() != CEnums::ObjectTypeProject && !underListed; above = above->parentBase())
+            underListed = listed.contains(above);
+        if (underListed || remaining.contains(paths.at(i)))
+            continue;
+        remaining << paths.at(i);
+    }
+    // Each group keeps its own child count as items come and go, on undo and redo as well.
+    CUndoCommand* command = CAddRemoveItemCommand::remove(remaining, nullptr);
+    if (!command)
+        return;
+    execCommand(command);
+}
+
+void CEditor::on_commandLinkButtonItemUp_clicked()
+{
+    if (!m_currentBase || !m_currentBase->parentBase() || m_currentBase->row() <= 0)
+        return;
+    moveItems(m_selectedPaths, m_currentBase->parentBase()->path(), m_currentBase->row() - 1);
+}
+
+void CEditor::on_commandLinkButtonItemDown_clicked()
+{
+    if (!m_currentBase || !m_currentBase->parentBase())
+        return;
+    if (m_currentBlock) {
+        const CPage* page = m_currentBlock->page();
+        if (page && m_currentBlock->blockIndexInPage() == page->blocksCount() - 1)
+            return;
+    } else if (m_currentPage) {
+        const CPagesContainer* pages = m_currentPage->parentContainer();
+        if (pages && m_currentPage->row() == pages->pagesCount() - 1)
+            return;
+    }
+    moveItems(m_selectedPaths, m_currentBase->parentBase()->path(), m_currentBase->row() + 2);
+}
+
+void CEditor::moveItem(QString obj, QString newParent, int destRow)
+{
+    if (obj == QLatin1String("0"))
+        return;
+    const CBase* base = m_project->baseByPath(obj);
+    const CBase* parent = m_project->baseByPath(newParent);
+    if (!base || !parent || base->objectType() == CEnums::ObjectTypeProject)
+        return;
+    if (newParent == QLatin1String("0") && base->objectType() == CEnums::ObjectTypePage)
+        return;
+    // A new parent inside the object itself would cut the subtree loose.
+    for (const CBase* above = parent; above; above = above->parentBase()) {
+        if (above == base)
+            return;
+    }
+    auto* command = new CMoveItemCommand(obj, nullptr);
+    command->moveTo(newParent, destRow);
+    execCommand(command);
+}
+
+// ---- conversion ----
+
+void CEditor::transformDelegate()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action || m_selectedBlockPaths.isEmpty())
+        return;
+    static const struct
+    {
+        const char* text;
+        CBlock::DelegateEnum kind;
+    } kTargets[] = {
+        {"Form", CBlock::DelegateControls}, {"Image", CBlock::DelegateGallery},  {"Video", CBlock::DelegateVideo},
+        {"Text", CBlock::DelegateArticle},  {"Web", CBlock::DelegateWeb},         {"Diorama", CBlock::DelegateDiorama},
+        {"Audio", CBlock::DelegateAudio},   {"Animation", CBlock::DelegateAnimation},
+        {"Camera", CBlock::DelegateCamera}, {"YouTube", CBlock::DelegateYouTube}, {"GoogleMap", CBlock::DelegateGoogleMap},
+        {"3D", CBlock::DelegateModel3D},
+    };
+    auto* command = new CTransformBlockCommand(m_selectedBlockPaths, nullptr);
+    bool known = false;
+    for (const auto& target : kTargets) {
+        if (action->text() == QLatin1String(target.text)) {
+            command->setNewType(target.kind);
+            known = true;
+            break;
+        }
+    }
+    if (!known) {
+        delete command;
+        return;
+    }
+    execCommand(command);
+    setSelectedPath(QString());
+}
+
+// ---- copy buffer, paste and duplicate ----
+
+QVector<const CBase*> CEditor::collectSelectedObjects() const
+{
+    QVector<const CBase*> taken;
+    if (m_selectedPaths.isEmpty())
+        return taken;
+    CBase::Container<const CBase*>::iterator it(m_magazine, 0);
+    const CBase::Container<const CBase*>::iterator end(nullptr, 1);
+    // The magazine itself is never taken.
+    for (++it; it != end; ++it) {
+        if (m_selectedPaths.contains((*it)->path())) {
+            taken << *it;
+            it.skipChildren();
+        }
+    }
+    return taken;
+}
+
+bool CEditor::insertCopies(const QVector<const CBase*>& bases, const CBase* parent, int row, bool repointTables)
+{
+    if (!parent)
+        return false;
+    QMap<unsigned, unsigned> idMap;
+    const QVector<CBase*> copies = m_copyState->makeCopy(bases, &idMap);
+    if (repointTables) {
+        // A table in a copied page follows the copy of its group; an id outside this copy stays.
+        for (CBase* copy : copies) {
+            if (copy->objectType() != CEnums::ObjectTypePage)
+                continue;
+            for (CBase::Container<CBase*>::iterator it(copy, 0), end(nullptr, 1); it != end; ++it) {
+                auto* block = qobject_cast<CBlock*>(*it);
+                auto* table = block ? qobject_cast<CTableDelegate*>(block->delegate()) : nullptr;
+                if (!table)
+                    continue;
+                if (table->tableSelectedGroup() > 0)
+                    table->setTableSelectedGroup(
+                        int(idMap.value(unsigned(table->tableSelectedGroup()), unsigned(table->tableSelectedGroup()))));
+                if (table->tableSelectedGroupActive() > 0)
+                    table->setTableSelectedGroupActive(int(idMap.value(unsigned(table->tableSelectedGroupActive()),
+                                                                       unsigned(table->tableSelectedGroupActive()))));
+            }
+        }
+    }
+    const QVector<const CBase*> constCopies = CBase::baseVectorToConst(copies);
+    CUndoCommand* command = row < 0 ? CAddRemoveItemCommand::add(constCopies, parent, nullptr)
+                                    : CAddRemoveItemCommand::addToRow(constCopies, parent, row, nullptr);
+    if (command)
+        execCommand(command);
+    // The command holds clones of its own.
+    qDeleteAll(copies);
+    return command != nullptr;
+}
+
+void CEditor::copyItem()
+{
+    m_copiedOriginals.clear();
+    const QVector<const CBase*> taken = collectSelectedObjects();
+    for (const CBase* base : taken)
+        m_copiedOriginals << const_cast<CBase*>(base);
+    m_copyState->copyItems(taken);
+    updateContentMenuActions();
+}
+
+bool CEditor::pasteItemInto()
+{
+    if (m_copyState->items.isEmpty())
+        return false;
+    const CBase* target = m_currentBase;
+    if (!target)
+        target = CContentController::m_currentPage;
+    if (!target)
+        target = m_magazine;
+    if (m_copyState->hasPageItems && !isItemsContainer(target))
+        return false;
+    if (m_copyState->hasPages)
+        return false;
+    return insertCopies(m_copyState->items, target, -1, m_pasting && !m_copiedOriginals.isEmpty());
+}
+
+bool CEditor::pasteItemAfter()
+{
+    if (m_copyState->items.isEmpty() || !m_currentBase)
+        return false;
+    const CEnums::ObjectType type = m_currentBase->objectType();
+    if (m_copyState->hasPageItems && type != CEnums::ObjectTypeGroup && type != CEnums::ObjectTypeBlock)
+        return false;
+    if (m_copyState->hasPages && (type != CEnums::ObjectTypePage || isMasterPageSelected()))
+        return false;
+    return insertCopies(m_copyState->items, m_currentBase->parentBase(), m_currentBase->row() + 1,
+                        m_pasting && !m_copiedOriginals.isEmpty());
+}
+
+void CEditor::pasteItemIntoOrAfter()
+{
+    m_pasting = true;
+    if (!pasteItemInto())
+        pasteItemAfter();
+    m_pasting = false;
+}
+
+void CEditor::duplicateItem()
+{
+    CObjectPropertySelector::instance()->setType(0);
+    const QVector<const CBase*> taken = collectSelectedObjects();
+    if (taken.isEmpty() || !m_currentBase)
+        return;
+    m_pasting = true;
+    m_copiedOriginals.clear();
+    for (const CBase* base : taken)
+        m_copiedOriginals << const_cast<CBase*>(base);
+    insertCopies(taken, m_currentBase->parentBase(), m_currentBase->row() + 1, true);
+    m_copiedOriginals.clear();
+    m_pasting = false;
+}
+
+void CEditor::whenCopiedItemAdded(CBase* base)
+{
+    Q_UNUSED(base)
+    // Table references of a copied page are re-pointed before its insertion (insertCopies).
+    if (m_currentPage)
+        emit m_currentPage->aggregatedScriptContentChanged();
+}

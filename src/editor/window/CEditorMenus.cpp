@@ -1,0 +1,194 @@
+// The window's menus and toggles: recent files, undo and redo, video settings, user styles,
+// the view toggles and the device menu.
+
+#include "CEditor.h"
+
+#include "ui_CEditor.h"
+
+#include "CMagazine.h"
+#include "CBinder.h"
+#include "CDeviceList.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QToolButton>
+
+void CEditor::setupRecentFileActions()
+{
+    for (int i = 0; i < 5; ++i) {
+        auto* action = new QAction(this);
+        action->setVisible(false);
+        connect(action, &QAction::triggered, this, &CEditor::saveMessageBox);
+        m_recentFileActions << action;
+    }
+    ui->menu_File->insertActions(ui->actionPrint, m_recentFileActions);
+    m_recentFilesSeparator = ui->menu_File->insertSeparator(ui->actionPrint);
+    updateRecentFileActions();
+}
+
+void CEditor::setupUndoActions()
+{
+    // QUndoAction puts its own blank between the prefix and the command's text.
+    const QString undoPrefix = QMainWindow::tr("Undo: ").trimmed();
+    QAction* undo = m_undoStack->createUndoAction(this, undoPrefix);
+    undo->setShortcut(QKeySequence::keyBindings(QKeySequence::Undo).value(0));
+    ui->menu_Edit->insertAction(ui->actionUndo, undo);
+    delete ui->actionUndo;
+    ui->actionUndo = undo;
+    undo->setObjectName(QStringLiteral("actionUndo"));
+    // The keys the menu shows work wherever the focus is in the window; a text field keeps its
+    // own undo, as it claims the keys first.
+    undo->setShortcutContext(Qt::WindowShortcut);
+
+    const QString redoPrefix = QMainWindow::tr("Redo: ").trimmed();
+    QAction* redo = m_undoStack->createRedoAction(this, redoPrefix);
+    redo->setShortcut(QKeySequence::keyBindings(QKeySequence::Redo).value(0));
+    ui->menu_Edit->insertAction(ui->actionRedo, redo);
+    delete ui->actionRedo;
+    ui->actionRedo = redo;
+    redo->setObjectName(QStringLiteral("actionRedo"));
+    redo->setShortcutContext(Qt::WindowShortcut);
+}
+
+void CEditor::setupVideoSettings(QSettings& settings)
+{
+    connect(ui->actionConvert, &QAction::triggered, this, &CEditor::setVideoCompatibility);
+    const bool mp4 = settings.value(QStringLiteral("mp4")).toBool();
+    ui->actionConvert->setChecked(mp4);
+    m_dataProcessor->setVideoCompatibility(mp4);
+
+    for (QAction* action : {ui->actionVideoWmf, ui->actionVideoDirectshow, ui->actionVideoDXVA, ui->actionVideoD3D11})
+        connect(action, &QAction::triggered, this, &CEditor::setWindowsVideoBackend);
+    if (!settings.contains(QStringLiteral("videoBackend")))
+        settings.setValue(QStringLiteral("videoBackend"), QStringLiteral("Wmf"));
+    const QString backend = settings.value(QStringLiteral("videoBackend")).toString();
+    ui->actionVideoDirectshow->setChecked(backend == QLatin1String("DirectShow"));
+    ui->actionVideoWmf->setChecked(backend == QLatin1String("Wmf"));
+    ui->actionVideoDXVA->setChecked(backend == QLatin1String("DXVA"));
+    ui->actionVideoD3D11->setChecked(backend == QLatin1String("D3D11"));
+    m_videoRenderer = backend;
+    emit videoRendererChanged(m_videoRenderer);
+}
+
+void CEditor::setupUserStyles(QSettings& settings)
+{
+    // User styles live under "userStyles"; other top-level groups (window state, other features,
+    // the default style) are not styles and must not be offered for applying or deleting.
+    settings.beginGroup(QStringLiteral("userStyles"));
+    const QStringList names = settings.childGroups();
+    settings.endGroup();
+    for (const QString& name : names)
+        addUserStyleAction(name);
+}
+
+QAction* CEditor::addUserStyleAction(const QString& name)
+{
+    QAction* action = ui->menuUsers_style->addAction(name);
+    action->setProperty("name", name);
+    connect(action, &QAction::triggered, this, &CEditor::setActions);
+    return action;
+}
+
+void CEditor::setupViewToggles(QSettings& settings)
+{
+    struct Toggle
+    {
+        const char* key;
+        bool defaultValue;
+        QAction* action;
+        QAbstractButton* button;
+        // The button shows the opposite of the stored value.
+        bool inverted;
+        void (CEditor::*slot)(bool);
+        // Only the action reaches the slot.
+        bool actionOnly;
+    };
+    const Toggle toggles[] = {
+        {"ShowBoundingBox", true, ui->actionShowBoundingBox, ui->checkBoxShowBoundingBox, false,
+         &CEditor::setShowBoundingBoxes, false},
+        {"EnableSnap", true, ui->actionEnableSnap, ui->checkBoxEnableSnap, false, &CEditor::setEnableSnap, false},
+        {"HidePlaceHolder", true, ui->actionShowPlaceholder, ui->checkBoxHidePlaceHolder, true,
+         &CEditor::setHidePlaceHolder, false},
+        {"ShowDevice", true, ui->actionShowDevice, ui->checkBoxDeviceMokcup, false, &CEditor::setShowDevice, false},
+        {"DarkMode", false, ui->actionDark_mode, ui->checkBoxDarkmode, false, &CEditor::setDarkMode, true},
+    };
+    for (const Toggle& toggle : toggles) {
+        const QString key = QLatin1String(toggle.key);
+        if (!settings.contains(key))
+            settings.setValue(key, toggle.defaultValue);
+        bindBothWays(toggle.action, "checked", toggle.button, "checked");
+        if (!toggle.actionOnly)
+            connect(toggle.button, &QAbstractButton::clicked, this, toggle.slot);
+        connect(toggle.action, &QAction::toggled, this, toggle.slot);
+        const bool value = settings.value(key).toBool();
+        toggle.button->setChecked(toggle.inverted ? !value : value);
+    }
+    // The editor's own state follows the stored values whether or not a button changed.
+    setShowBoundingBoxes(ui->checkBoxShowBoundingBox->isChecked());
+    setEnableSnap(ui->checkBoxEnableSnap->isChecked());
+    setHidePlaceHolder(!ui->checkBoxHidePlaceHolder->isChecked());
+    setShowDevice(ui->checkBoxDeviceMokcup->isChecked());
+    const bool dark = ui->checkBoxDarkmode->isChecked();
+    m_magazine->systemDarkMode(dark);
+    m_magazine->darkModeActive(dark, true);
+    connect(ui->checkBoxSnapshot, &QAbstractButton::clicked, this, &CEditor::setSnapshot);
+    connect(ui->actionSnapshot, &QAction::triggered, this, &CEditor::setSnapshot);
+}
+
+void CEditor::bindBothWays(QObject* first, const char* firstProperty, QObject* second, const char* secondProperty)
+{
+    CBinder::bindProperties(first, QLatin1String(firstProperty), second, QLatin1String(secondProperty), nullptr);
+    CBinder::bindProperties(second, QLatin1String(secondProperty), first, QLatin1String(firstProperty), nullptr);
+}
+
+void CEditor::setupDeviceMenu()
+{
+    const CDeviceList list = CDeviceList::load();
+    m_deviceList = list.table();
+    m_deviceMenus = list.addMenus(ui->menuDevice);
+
+    ui->actionDefault_ratio->setCheckable(true);
+    connect(ui->actionDefault_ratio, &QAction::triggered, this, &CEditor::setDeviceProperties);
+    for (QMenu* menu : qAsConst(m_deviceMenus)) {
+        const QList<QAction*> actions = menu->actions();
+        for (QAction* action : actions) {
+            action->setCheckable(true);
+            connect(action, &QAction::triggered, this, &CEditor::setDeviceProperties);
+        }
+    }
+
+    connect(ui->buttonDeviceOs, &QToolButton::clicked, ui->buttonDevicePreview, &QToolButton::click);
+    ui->buttonDevicePreview->setMenu(ui->menuDevice);
+    ui->buttonDevicePreview->setToolTip(ui->menuDevice->title());
+    // The "macintosh" style exists on macOS only; elsewhere the menu keeps the application's style.
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("macintosh"))) {
+        style->setParent(ui->menuDevice);
+        ui->menuDevice->setStyle(style);
+    }
+}
+
+void CEditor::addNewDeviceAction(QString device)
+{
+    const QString lower = device.toLower();
+    const bool ios = lower.contains(QLatin1String("ipad")) || lower.contains(QLatin1String("iphone"));
+    const QIcon icon(ios ? QStringLiteral(":/resources/designer/device_ios.svg")
+                         : QStringLiteral(":/resources/designer/device_android.svg"));
+    auto* action = new QAction(icon, device, nullptr);
+    connect(action, &QAction::triggered, this, &CEditor::previewDevice);
+    const QList<QAction*> actions = ui->menuPreview->actions();
+    ui->menuPreview->insertAction(actions.isEmpty() ? nullptr : actions.constLast(), action);
+    emit addedDeviceAction(action);
+}
+
+void CEditor::deleteDeviceAction(QAction* action)
+{
+    if (!action)
+        return;
+    ui->menuPreview->removeAction(action);
+    if (m_deviceAwaitingSave == action)
+        m_deviceAwaitingSave = nullptr;
+    action->deleteLater();
+}

@@ -1,0 +1,575 @@
+// Selection and the current objects: selected paths, highlight, selection after undo and
+// redo, delayed selection, the displayed page.
+
+#include "CEditor.h"
+
+#include "ui_CEditor.h"
+
+#include "CQmlEditor.h"
+#include "CMagazine.h"
+#include "CEditorEventsFilter.h"
+#include "CEditorContentModel.h"
+#include "CContentTreeMenu.h"
+#include "EditorLogging.h"
+#include "CContentController.h"
+#include "CObjectPropertySelector.h"
+#include "CProject.h"
+#include "CUndoCommand.h"
+#include "CMagazineScriptAdaptor.h"
+#include "CPageItem.h"
+#include "CPageScriptAdaptor.h"
+#include "CSelectionMarks.h"
+
+#include <QCoreApplication>
+#include <QItemSelectionModel>
+#include <QSet>
+#include <algorithm>
+#include <iterator>
+#include <QTimer>
+
+// ---- selection and current objects ----
+
+void CEditor::setSelectedPaths(QStringList newPaths)
+{
+    m_selectedPaths = newPaths;
+
+    QStringList pages;
+    QStringList pageItems;
+    QStringList groups;
+    QStringList blocks;
+    QItemSelection selection;
+    QSet<QModelIndex> rows;
+    for (const QString& path : qAsConst(newPaths)) {
+        const QModelIndex index = m_contentModel->indexByPath(path);
+        // Only rows the tree shows can be selected there; the project and unknown paths stay
+        // in the selection without a row. A row that follows the last one given under the same
+        // parent widens that range: the tree lists it in the same order, and a few wide ranges
+        // keep the tree's selection work small for long selections.
+        if (index.isValid() && !rows.contains(index)) {
+            rows.insert(index);
+            if (!selection.isEmpty() && selection.last().parent() == index.parent() &&
+                selection.last().bottom() + 1 == index.row())
+                selection.last() = QItemSelectionRange(selection.last().topLeft(), index);
+            else
+                selection.append(QItemSelectionRange(index, index));
+        }
+        const CBase* base = index.isValid() ? m_contentModel->baseByIndex(index) : nullptr;
+        if (!base)
+            continue;
+        switch (base->objectType()) {
+        case CEnums::ObjectTypePage:
+            pages << path;
+            break;
+        case CEnums::ObjectTypeGroup:
+            pageItems << path;
+            groups << path;
+            break;
+        case CEnums::ObjectTypeBlock:
+            pageItems << path;
+            blocks << path;
+            break;
+        default:
+            break;
+        }
+    }
+
+    // A change of the tree's selection comes straight back through whenContentSelectionChanged,
+    // which stores the tree's view of the selection before this call goes on.
+    if (QItemSelectionModel* model = ui->contentsTree->selectionModel())
+        model->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+
+    if (newPaths.contains(m_currentPath))
+        updateCurrentBase();
+    else if (newPaths.isEmpty())
+        setCurrentPath(QString());
+    else
+        setCurrentPath(m_selectedPaths.value(0));
+
+    if (pages != m_selectedPagePaths) {
+        m_selectedPagePaths = pages;
+        emit selectedPagePathsChanged(m_selectedPagePaths);
+    }
+    if (pageItems != m_selectedPageItemPaths) {
+        m_selectedPageItemPaths = pageItems;
+        emit selectedPageItemPathsChanged(m_selectedPageItemPaths);
+    }
+    if (groups != m_selectedBlockGroupPaths) {
+        m_selectedBlockGroupPaths = groups;
+        emit selectedBlockGroupPathsChanged(m_selectedBlockGroupPaths);
+    }
+    if (blocks != m_selectedBlockPaths) {
+        m_selectedBlockPaths = blocks;
+        emit selectedBlockPathsChanged(m_selectedBlockPaths);
+    }
+
+    checkSelectedItems();
+    updateItemsHighlight();
+    emit selectedPathsChanged(m_selectedPaths);
+}
+
+void CEditor::setSelectedPath(QString newPath) { setSelectedPaths({newPath}); }
+
+void CEditor::addPathToSelection(QString path)
+{
+    if (m_selectedPaths.contains(path))
+        return;
+    setSelectedPaths(m_selectedPaths + QStringList{path});
+}
+
+void CEditor::removePathFromSelection(QString path)
+{
+    if (!m_selectedPaths.contains(path))
+        return;
+    QStringList paths = m_selectedPaths;
+    paths.removeAll(path);
+    setSelectedPaths(paths);
+}
+
+bool CEditor::setCurrentPath(QString newCurrentPath)
+{
+    CBase* base = m_contentModel->baseByPath(newCurrentPath);
+    const bool found = base != nullptr;
+    if (!found)
+        newCurrentPath.clear();
+
+    if (newCurrentPath == m_currentPath) {
+        if (m_currentBase != m_contentModel->baseByPath(m_currentPath)) {
+            m_currentPath = newCurrentPath;
+            updateCurrentBase();
+        }
+    } else {
+        m_currentPath = newCurrentPath;
+        updateCurrentBase();
+        emit currentPathChanged(m_currentPath);
+        if (QItemSelectionModel* model = ui->contentsTree->selectionModel())
+            model->setCurrentIndex(m_contentModel->indexOfItem(m_currentBase, 0), QItemSelectionModel::Current);
+    }
+
+    if (!m_selectedPaths.contains(m_currentPath))
+        setSelectedPath(m_currentPath);
+    return found;
+}
+
+void CEditor::updateCurrentBase()
+{
+    if (m_qmlEditor && m_qmlEditor->isCodeModified())
+        m_qmlEditor->askForSave();
+    CBase* base = m_contentModel->baseByPath(m_currentPath);
+    if (base == m_currentBase)
+        return;
+    m_currentBase = base;
+
+    CPage* page = nullptr;
+    auto* item = qobject_cast<CPageItem*>(base);
+    if (item) {
+        m_currentBlock = qobject_cast<CBlock*>(base);
+        m_currentBlockGroup = qobject_cast<CBlockGroup*>(base);
+        // Scripts stay quiet while the live view switches groups to show the item.
+        if (CProject* project = CProject::instance())
+            project->setScriptingEnabled(false);
+        CObjectPropertySelector::instance()->setType(CObjectPropertySelector::None);
+        page = item->page();
+    } else {
+        m_currentBlock = nullptr;
+        m_currentBlockGroup = nullptr;
+        page = qobject_cast<CPage*>(base);
+    }
+    const bool pageChanged = page != m_currentPage;
+    m_currentPage = page;
+
+    emit currentBaseChanged(m_currentBase);
+    // The pages container is the page, else the magazine: it changes exactly with the page.
+    if (pageChanged) {
+        emit currentPagesContainerChanged(currentPagesContainer());
+        emit currentPageChanged(m_currentPage);
+    }
+
+    ui->buttonOpenQml->setText(m_currentBase && !m_currentBase->userQml().isEmpty() ? QStringLiteral("1")
+                                                                                     : QStringLiteral(" "));
+    if (ui->buttonOpenQml->isVisible())
+        setQmlFileName();
+
+    if (item) {
+        // Every enclosing group, outermost first, shows the child that leads to the item.
+        QStringList chain;
+        for (CBase* object = item; object && qobject_cast<CBlockGroup*>(object->parentBase());
+             object = object->parentBase())
+            chain << object->path();
+        if (!chain.isEmpty()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+            for (int i = chain.size() - 1; i >= 0; --i) {
+                CBase* object = m_project->baseByPath(chain.at(i));
+                auto* group = object ? qobject_cast<CBlockGroup*>(object->parentBase()) : nullptr;
+                if (!group)
+                    continue;
+                group->setCurrentGroupIndex(object->row());
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+            }
+        }
+    }
+    if (CProject* project = CProject::instance())
+        project->setScriptingEnabled(true);
+}
+
+void CEditor::checkSelectedItems()
+{
+    const CBase* displayed = CContentController::m_currentPage;
+    const QString master = masterPagePath();
+    bool onDisplayed = false;
+    bool onMaster = false;
+    for (const QString& path : qAsConst(m_selectedPaths)) {
+        const auto* item = qobject_cast<const CPageItem*>(m_contentModel->baseByPath(path));
+        const CPage* page = item ? item->page() : nullptr;
+        if (!page)
+            continue;
+        onDisplayed = onDisplayed || (displayed && page == displayed);
+        onMaster = onMaster || page->path() == master;
+        if (onDisplayed && onMaster)
+            break;
+    }
+    setCurrenPageHaveSelectedItems(onDisplayed);
+    setMasterPageHaveSelectedItems(onMaster);
+}
+
+void CEditor::setCurrenPageHaveSelectedItems(bool have)
+{
+    if (have == m_currentPageHaveSelectedItem)
+        return;
+    m_currentPageHaveSelectedItem = have;
+    emit currentPageHaveSelectedItemChanged(have);
+}
+
+void CEditor::setResetInProgress(bool inProgress)
+{
+    if (inProgress == m_resetInProgress)
+        return;
+    m_resetInProgress = inProgress;
+    emit resetInProgressChanged(inProgress);
+}
+
+void CEditor::setDisableQmlContent(bool disable)
+{
+    if (disable == m_disableQmlContent)
+        return;
+    m_disableQmlContent = disable;
+    emit disableQmlContentChanged(disable);
+}
+
+void CEditor::setMasterPageHaveSelectedItems(bool have)
+{
+    if (have == m_masterPageHaveSelectedItem)
+        return;
+    m_masterPageHaveSelectedItem = have;
+    emit masterPageHaveSelectedItemChanged(have);
+}
+
+void CEditor::whenContentSelectionChanged()
+{
+    // The tree drops the taken rows from its selection one by one, the first of them before the
+    // editor hears that rows are being taken; the step's end selects once.
+    if (m_selectAfterStep || m_contentModel->isTakingRow())
+        return;
+    QItemSelectionModel* model = ui->contentsTree->selectionModel();
+    if (!model)
+        return;
+    QStringList paths;
+    QSet<QString> seen;
+    const QModelIndexList indexes = model->selectedIndexes();
+    for (const QModelIndex& index : indexes) {
+        const CBase* base = m_contentModel->baseByIndex(index);
+        const QString path = base ? base->path() : QString();
+        if (!seen.contains(path)) {
+            seen.insert(path);
+            paths << path;
+        }
+    }
+    if (!paths.isEmpty())
+        setSelectedPaths(paths);
+}
+
+void CEditor::whenSelectionChanged()
+{
+    const int baseType = m_currentBase ? int(m_currentBase->objectType()) : -1;
+    bool structural = !isMasterPageSelected() && baseType != CEnums::ObjectTypeProject;
+    if (structural && baseType == CEnums::ObjectTypePage && m_magazine->pagesCount() <= 2) {
+        const CBase* parent = m_currentPage ? m_currentPage->parentBase() : nullptr;
+        structural = parent && parent->objectType() != CEnums::ObjectTypeProject;
+    }
+    const bool single = m_selectedPaths.size() == 1;
+    ui->commandLinkButtonItemUp->setEnabled(single && structural);
+    ui->commandLinkButtonItemDown->setEnabled(single && structural);
+    ui->commandLinkButtonDeleteItem->setEnabled(structural);
+    ui->actionCreateGroupFromSelection->setEnabled(!m_selectedPaths.isEmpty());
+
+    if (m_selectionMarks)
+        m_selectionMarks->mark(m_magazine, CSelectionMarks::objectsAt(m_project, m_selectedPaths));
+    if (CContentController* controller = CContentController::m_instance)
+        controller->resetOverrideCursor();
+}
+
+bool CEditor::isProjectSelected() const
+{
+    return std::any_of(m_selectedPaths.cbegin(), m_selectedPaths.cend(), [this](const QString& path) {
+        const CBase* base = m_contentModel->baseByPath(path);
+        return base && base->objectType() == CEnums::ObjectTypeProject;
+    });
+}
+
+QString CEditor::masterPagePath()
+{
+    const CContentController* controller = CContentController::m_instance;
+    return controller ? controller->masterPagePath() : QStringLiteral("0");
+}
+
+bool CEditor::isMasterPageSelected() const
+{
+    return m_selectedPaths.contains(masterPagePath());
+}
+
+// ---- highlight ----
+
+void CEditor::updateItemsHighlight()
+{
+    const QSet<const CBase*> selected = CSelectionMarks::objectsAt(m_project, m_selectedPaths);
+    QStringList paths =
+        CSelectionMarks::highlightContribution(qobject_cast<const CPage*>(CContentController::m_currentPage), selected);
+    if (paths.size() != m_selectedPaths.size()) {
+        const CPage* master = m_project->pageByPath(masterPagePath());
+        paths << CSelectionMarks::highlightContribution(master, selected);
+    }
+    if (paths == m_highlightedPaths)
+        return;
+    m_highlightedPaths = paths;
+    emit highlightedPathsChanged(m_highlightedPaths);
+}
+
+QStringList CEditor::updateItemsHighlightPage(const CPage* page) const
+{
+    return CSelectionMarks::highlightContribution(page, CSelectionMarks::objectsAt(m_project, m_selectedPaths));
+}
+
+void CEditor::onHighlightedPathChanged(QStringList paths)
+{
+    const CContentController* controller = CContentController::m_instance;
+    const CPage* master = m_project->pageByPath(masterPagePath());
+    const CPage* displayed = controller ? m_magazine->pageAtAbs(controller->currentPageNumber()) : nullptr;
+    CSelectionMarks::writeHighlight(m_magazine, displayed, master, CSelectionMarks::objectsAt(m_project, paths),
+                                    !paths.isEmpty());
+}
+
+void CEditor::setHighlightedItem(CBase* base, QStringList paths)
+{
+    CSelectionMarks::writeHighlight(base, base && paths.contains(base->path()));
+}
+
+void CEditor::onShowBlocksChanged(bool showBlocks)
+{
+    if (showBlocks)
+        CSelectionMarks::clearHighlight(m_magazine);
+    else
+        onHighlightedPathChanged(m_selectedPageItemPaths);
+}
+
+// ---- selection after undo and redo ----
+
+void CEditor::makeUndoSelection(int commandIdx)
+{
+    // Rows taken during the step may hold the current object: something in the document is
+    // selected before this returns.
+    const bool mustSelect = m_selectAfterStep;
+    m_selectAfterStep = false;
+    const auto selectFirstPage = [this, mustSelect] {
+        if (mustSelect)
+            delayedSelectOpenedPage();
+    };
+    if (m_resetInProgress) {
+        selectFirstPage();
+        return;
+    }
+    if (commandIdx <= 0) {
+        setSelectedPaths({masterPagePath()});
+        return;
+    }
+    const auto* command = dynamic_cast<const CUndoCommand*>(m_undoStack->command(commandIdx - 1));
+    if (!command) {
+        selectFirstPage();
+        return;
+    }
+    QStringList paths;
+    const QList<unsigned int> ids = command->selectIds();
+    for (unsigned int id : ids) {
+        if (const CBase* base = m_project->baseById(id))
+            paths << base->path();
+    }
+    if (!paths.isEmpty())
+        setSelectedPaths(paths);
+    else
+        selectFirstPage();
+}
+
+// ---- delayed selection, displayed page and model reset ----
+
+void CEditor::doDelayedSelection(QString path)
+{
+    qCDebug(lcEditorWindow) << "void CEditor::doDelayedSelection(const QString &)" << path;
+    m_pendingPath = path;
+    m_delayedSelectionTimer->start();
+    m_magazine->setEditorWidth(ui->scrollAreaQuick->width());
+    m_magazine->setEditorHeight(ui->scrollAreaQuick->height());
+    m_magazine->setScale(scale());
+}
+
+void CEditor::abortDelayedSelection() { m_delayedSelectionTimer->stop(); }
+
+void CEditor::whenDelayedSelectionTriggered()
+{
+    if (m_contentModel->isResetInProgress())
+        return;
+    setSelectedPath(m_pendingPath);
+}
+
+void CEditor::selectLastItem()
+{
+    if (const CBase* last = m_contentModel->lastAddedItem())
+        doDelayedSelection(last->path());
+}
+
+void CEditor::selectCurrentPage()
+{
+    if (m_currentPage)
+        setSelectedPath(m_currentPage->path());
+}
+
+void CEditor::selectOpenedPage() { selectCurrentPage(); }
+
+void CEditor::delayedSelectOpenedPage()
+{
+    // Taken rows keep their objects alive until the step ends, and the step's own selection follows
+    // it at once: selecting the first page in between would switch the inspector and the tree twice.
+    if (m_contentModel->isTakingRow()) {
+        if (!m_selectAfterStep) {
+            m_selectAfterStep = true;
+            // The tree would otherwise update its selection for every taken row.
+            if (QItemSelectionModel* model = ui->contentsTree->selectionModel())
+                model->clearSelection();
+            // Normally the end of the step selects; this catches a step run outside the undo stack.
+            QTimer::singleShot(0, this, [this] {
+                if (m_selectAfterStep)
+                    makeUndoSelection(m_undoStack->index());
+            });
+        }
+        return;
+    }
+    // Runs before every removed row: once the first page is selected and current, selecting it again
+    // changes nothing but would walk the whole project for each row of a large delete.
+    const QString first = QStringLiteral("0");
+    if (m_selectedPaths == QStringList{first} && m_currentPath == first && m_currentBase)
+        return;
+    setSelectedPath(first);
+}
+
+void CEditor::updateControllerCurrentPage()
+{
+    const CBase* page = CContentController::m_currentPage;
+    const quint32 id = page ? page->id() : 0;
+    if (id == m_displayedPageId)
+        return;
+    m_displayedPageId = id;
+    m_contentModel->setBoldBaseId(id);
+    if (!page) {
+        qCDebug(lcEditorWindow) << "void CEditor::updateControllerCurrentPage()" << "warning: no page";
+        return;
+    }
+    // Whole path parts: with page "1" displayed, an item of page "10" is not on it.
+    const QString pagePath = page->path();
+    if (m_currentPath != pagePath && !m_currentPath.startsWith(pagePath + QLatin1Char(' '))) {
+        doDelayedSelection(pagePath);
+        checkSelectedItems();
+    }
+}
+
+void CEditor::onControllerCurrentPathChanged()
+{
+    const CContentController* controller = CContentController::m_instance;
+    if (controller && controller->pageChangingInProgress())
+        return;
+    updateControllerCurrentPage();
+}
+
+void CEditor::onPageChangingInProgressChanged(bool inProgress)
+{
+    if (!inProgress)
+        updateControllerCurrentPage();
+}
+
+void CEditor::openPage()
+{
+    CContentController* controller = CContentController::m_instance;
+    if (!m_currentPage || !controller || m_currentPage->path() == controller->masterPagePath())
+        return;
+    if (m_magazine && !isMasterPageSelected()) {
+        const int shownNumber = controller->currentPageNumber();
+        if (CPage* shown = m_magazine->pageAtAbs(shownNumber)) {
+            if (auto* adaptor = qobject_cast<CPageScriptAdaptor*>(shown->scriptAdaptor()))
+                adaptor->signalEnterPage(false);
+            if (auto* adaptor = qobject_cast<CMagazineScriptAdaptor*>(m_magazine->scriptAdaptor()))
+                emit adaptor->eventLeavedPage();
+            m_magazine->setPrevPageNumber(shownNumber);
+            m_magazine->setPrevPageTitle(shown->title());
+        }
+    }
+    controller->setCurrentPageNumber(m_currentPage->indexAbs(), true);
+}
+
+void CEditor::whenModelResetBegin()
+{
+    m_currentBase = nullptr;
+    m_currentPage = nullptr;
+    m_currentBlock = nullptr;
+    m_currentBlockGroup = nullptr;
+}
+
+void CEditor::whenModelResetEnd()
+{
+    if (m_magazine->pagesCount() > 0)
+        doDelayedSelection(QStringLiteral("0"));
+    m_undoStack->setClean();
+    updateCaption();
+    if (m_resetInProgress)
+        return;
+    m_previewWidth = m_magazine->width();
+    m_previewHeight = m_magazine->height();
+    emit previewWidthChanged(m_previewWidth);
+    emit previewHeightChanged(m_previewHeight);
+    QTimer::singleShot(10, this, &CEditor::fitToPage);
+    setDeviceProperties();
+    // Only a model just loaded by the open or restore road carries a version of its own.
+    if (m_versionCheckPending) {
+        m_versionCheckPending = false;
+        updateVersionInfo();
+    }
+}
+
+void CEditor::whenCurrentPageChanged()
+{
+    m_dataProcessor->setOriginalPage(m_currentPage);
+    // Drops go to the shown page, and never while the editor is busy: a second import would
+    // start on top of the one that runs.
+    ui->dndWidget->setEnabled(m_currentPage && !m_busy);
+}
+
+void CEditor::whenDoubleClickOnContentTree(QModelIndex index) { Q_UNUSED(index) }
+
+void CEditor::on_contentsTree_customContextMenuRequested(QPoint pos)
+{
+    if (!m_currentBase)
+        return;
+    m_contentTreeMenu->showMenu(ui->contentsTree->viewport()->mapToGlobal(pos), m_currentBase);
+}
+
+void CEditor::onClickedOutOfQuickView()
+{
+    CObjectPropertySelector::instance()->setType(CObjectPropertySelector::None);
+    if (m_eventsFilter)
+        m_eventsFilter->setHaveFocusedTextFocus(false);
+}
