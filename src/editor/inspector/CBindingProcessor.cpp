@@ -1,6 +1,7 @@
 #include "CBindingProcessor.h"
 
 #include "CAbstractGeneratedClass.h"
+#include "CDecimalSignValidator.h"
 #include "CEditorBinder.h"
 #include "CEditorUtils.h"
 #include "CIntrospectionProperty.h"
@@ -188,6 +189,8 @@ void CBindingProcessor::addUiBinder(CEditorBinder* binder)
 {
     if (!binder)
         return;
+    // Every field an author edits comes here once or more: its decimal sign is settled here.
+    CDecimalSignValidator::install(binder->widget());
     QList<CEditorBinder*>& scope = m_binders[UiBinding];
     for (CEditorBinder* first : qAsConst(scope)) {
         if (first->isUiToDocument() && first->widget() && first->widget() == binder->widget()
