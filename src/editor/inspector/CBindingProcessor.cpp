@@ -33,6 +33,14 @@ void reportUnboundProperty(const QByteArray& widgetProperty, const QObject* widg
              << index << "of object" << object;
 }
 
+// A converted limit as a whole number, cut toward zero; a float factor's error (2.9999999 for 3)
+// does not cut it down to the number below.
+int wholeTowardZero(double limit)
+{
+    constexpr double slack = 1e-6;
+    return static_cast<int>(limit < 0 ? limit - slack : limit + slack);
+}
+
 // Project fields whose lowest value is not the catalogue's.
 enum class MinimumRule { Catalogue, Form, Zero };
 
@@ -140,12 +148,16 @@ void CBindingProcessor::setupUiComponent(QObject* widget, const CAbstractGenerat
         case MinimumRule::Catalogue:
             break;
         }
-        const double maximum = row.maximum.toDouble(&hasMaximum);
+        double maximum = row.maximum.toDouble(&hasMaximum);
+        // The catalogue's limits are stored values; the control shows its own unit.
+        minimum = CEditorBinder::storedToShown(control, minimum);
+        maximum = CEditorBinder::storedToShown(control, maximum);
         if (auto* spinBox = qobject_cast<QSpinBox*>(control)) {
+            // Cut toward zero: 99.9 s is at most 99.
             if (hasMinimum)
-                spinBox->setMinimum(static_cast<int>(minimum));
+                spinBox->setMinimum(wholeTowardZero(minimum));
             if (hasMaximum)
-                spinBox->setMaximum(static_cast<int>(maximum));
+                spinBox->setMaximum(wholeTowardZero(maximum));
         } else if (auto* doubleSpinBox = qobject_cast<QDoubleSpinBox*>(control)) {
             if (hasMinimum)
                 doubleSpinBox->setMinimum(minimum);
