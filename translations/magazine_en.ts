@@ -54,6 +54,17 @@
     </message>
 </context>
 <context>
+    <name>CArrangeAvailability</name>
+    <message>
+        <source>Needs three or more items: the first and the last keep their places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs three or more selected items: the outer ones keep their places</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAuthorizationWeb</name>
     <message>
         <source>&lt;h3&gt;No cloud address is configured.&lt;/h3&gt;</source>

@@ -55,6 +55,17 @@
     </message>
 </context>
 <context>
+    <name>CArrangeAvailability</name>
+    <message>
+        <source>Needs three or more items: the first and the last keep their places</source>
+        <translation>Нужно три элемента или больше: первый и последний остаются на местах</translation>
+    </message>
+    <message>
+        <source>Needs three or more selected items: the outer ones keep their places</source>
+        <translation>Нужно выделить три элемента или больше: крайние остаются на местах</translation>
+    </message>
+</context>
+<context>
     <name>CAuthorizationWeb</name>
     <message>
         <source>&lt;h3&gt;No cloud address is configured.&lt;/h3&gt;</source>

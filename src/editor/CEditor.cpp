@@ -5,6 +5,7 @@
 #include "ui_CEditor.h"
 
 #include "CAppPaths.h"
+#include "CArrangeAvailability.h"
 #include "CAuthorizationItem.h"
 #include "CAuthorizationWeb.h"
 #include "CCacheFonts.h"
@@ -1985,6 +1986,7 @@ void CEditor::updateContentMenuActions()
             arrange = false;
     }
     ui->menuArrange->setEnabled(arrange);
+    CArrangeAvailability::update(ui->menuArrange, *this);
     ui->menuAlign->setEnabled(baseType == CEnums::ObjectTypeGroup || baseType == CEnums::ObjectTypeBlock);
     menu->onPressMenu()->setEnabled(m_currentBlock);
     menu->groupBlocksAction()->setEnabled(checkPageItemsParentAndLvl());
