@@ -14803,6 +14803,25 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>VideoContent</name>
+    <message>
+        <source>video playback unavailable on this machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>video format not supported on this machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>video file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>video cannot be played</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WebContent</name>
     <message>
         <source>no page is loaded</source>

@@ -14817,6 +14817,25 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>VideoContent</name>
+    <message>
+        <source>video playback unavailable on this machine</source>
+        <translation>воспроизведение видео на этом компьютере недоступно</translation>
+    </message>
+    <message>
+        <source>video format not supported on this machine</source>
+        <translation>формат видео не поддерживается на этом компьютере</translation>
+    </message>
+    <message>
+        <source>video file cannot be read</source>
+        <translation>файл видео не читается</translation>
+    </message>
+    <message>
+        <source>video cannot be played</source>
+        <translation>видео не воспроизводится</translation>
+    </message>
+</context>
+<context>
     <name>WebContent</name>
     <message>
         <source>no page is loaded</source>
