@@ -54,6 +54,17 @@
     </message>
 </context>
 <context>
+    <name>CArrangeAvailability</name>
+    <message>
+        <source>Needs three or more items: the first and the last keep their places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs three or more selected items: the outer ones keep their places</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAuthorizationWeb</name>
     <message>
         <source>&lt;h3&gt;No cloud address is configured.&lt;/h3&gt;</source>
@@ -14788,6 +14799,25 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoContent</name>
+    <message>
+        <source>video playback unavailable on this machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>video format not supported on this machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>video file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>video cannot be played</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

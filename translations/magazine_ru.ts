@@ -55,6 +55,17 @@
     </message>
 </context>
 <context>
+    <name>CArrangeAvailability</name>
+    <message>
+        <source>Needs three or more items: the first and the last keep their places</source>
+        <translation>Нужно три элемента или больше: первый и последний остаются на местах</translation>
+    </message>
+    <message>
+        <source>Needs three or more selected items: the outer ones keep their places</source>
+        <translation>Нужно выделить три элемента или больше: крайние остаются на местах</translation>
+    </message>
+</context>
+<context>
     <name>CAuthorizationWeb</name>
     <message>
         <source>&lt;h3&gt;No cloud address is configured.&lt;/h3&gt;</source>
@@ -14803,6 +14814,25 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>not available</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoContent</name>
+    <message>
+        <source>video playback unavailable on this machine</source>
+        <translation>воспроизведение видео на этом компьютере недоступно</translation>
+    </message>
+    <message>
+        <source>video format not supported on this machine</source>
+        <translation>формат видео не поддерживается на этом компьютере</translation>
+    </message>
+    <message>
+        <source>video file cannot be read</source>
+        <translation>файл видео не читается</translation>
+    </message>
+    <message>
+        <source>video cannot be played</source>
+        <translation>видео не воспроизводится</translation>
     </message>
 </context>
 <context>

@@ -107,6 +107,8 @@ private slots:
     void youtubeEmbedsThroughItsService();
     void youtubeOfflineShowsItsPlaceholder_data();
     void youtubeOfflineShowsItsPlaceholder();
+    void unplayableVideoShowsItsPlaceholder_data();
+    void unplayableVideoShowsItsPlaceholder();
     void mediaSchemeStaysInMedia_data();
     void mediaSchemeStaysInMedia();
     void equalizerBandsArePeaks_data();
@@ -771,6 +773,45 @@ void WidgetViewsTest::youtubeOfflineShowsItsPlaceholder()
     QCOMPARE(card()->property("color").value<QColor>(), loading);
     if (service.isEmpty())
         QVERIFY(!find(block, QStringLiteral("youtubeView")));
+    setEditing(true);
+}
+
+// A video this machine cannot play leaves no empty frame: the block shows its kind's card and
+// says why, in editing and in play.
+void WidgetViewsTest::unplayableVideoShowsItsPlaceholder_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("editing");
+
+    // Which of the decoder's reasons a file that is no video gives depends on the machine's
+    // multimedia backend: any of them, but some reason.
+    QTest::newRow("a file that is no video, in play") << "noise.mp4" << QByteArray(4096, 'x') << false;
+    QTest::newRow("a file that is no video, in editing") << "noise.mp4" << QByteArray(4096, 'x') << true;
+    QTest::newRow("a missing file") << "gone.ogv" << QByteArray() << false;
+}
+
+void WidgetViewsTest::unplayableVideoShowsItsPlaceholder()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, editing);
+    if (!bytes.isEmpty()) {
+        QFile written(media(file));
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write(bytes);
+    }
+    CBlock* block = m_blocks[6];
+    CGenericMapModel* points = block->processor()->mapModel();
+    const QString before = points->item(0).file;
+    const auto restore = qScopeGuard([&] { points->setItemFile(0, before); });
+    points->setItemFile(0, file);
+    setEditing(editing);
+    const auto card = [&] { return find(block, QStringLiteral("videoCard")); };
+    QTRY_VERIFY_WITH_TIMEOUT(card() && card()->isVisible(), 15000);
+    QCOMPARE(card()->findChild<QQuickItem*>(QStringLiteral("frameTitle"))->property("text").toString(),
+             block->typeStrHuman());
+    QVERIFY(!card()->findChild<QQuickItem*>(QStringLiteral("frameNote"))->property("text").toString().isEmpty());
     setEditing(true);
 }
 

@@ -1,6 +1,7 @@
 #include "CBindingProcessor.h"
 
 #include "CAbstractGeneratedClass.h"
+#include "CDecimalSignValidator.h"
 #include "CEditorBinder.h"
 #include "CEditorUtils.h"
 #include "CIntrospectionProperty.h"
@@ -30,6 +31,14 @@ void reportUnboundProperty(const QByteArray& widgetProperty, const QObject* widg
 {
     qCDebug(lcEditorInspector) << "Editor: Can not bind property " << widgetProperty << "of object" << widget << "to property"
              << index << "of object" << object;
+}
+
+// A converted limit as a whole number, cut toward zero; a float factor's error (2.9999999 for 3)
+// does not cut it down to the number below.
+int wholeTowardZero(double limit)
+{
+    constexpr double slack = 1e-6;
+    return static_cast<int>(limit < 0 ? limit - slack : limit + slack);
 }
 
 // Project fields whose lowest value is not the catalogue's.
@@ -139,12 +148,16 @@ void CBindingProcessor::setupUiComponent(QObject* widget, const CAbstractGenerat
         case MinimumRule::Catalogue:
             break;
         }
-        const double maximum = row.maximum.toDouble(&hasMaximum);
+        double maximum = row.maximum.toDouble(&hasMaximum);
+        // The catalogue's limits are stored values; the control shows its own unit.
+        minimum = CEditorBinder::storedToShown(control, minimum);
+        maximum = CEditorBinder::storedToShown(control, maximum);
         if (auto* spinBox = qobject_cast<QSpinBox*>(control)) {
+            // Cut toward zero: 99.9 s is at most 99.
             if (hasMinimum)
-                spinBox->setMinimum(static_cast<int>(minimum));
+                spinBox->setMinimum(wholeTowardZero(minimum));
             if (hasMaximum)
-                spinBox->setMaximum(static_cast<int>(maximum));
+                spinBox->setMaximum(wholeTowardZero(maximum));
         } else if (auto* doubleSpinBox = qobject_cast<QDoubleSpinBox*>(control)) {
             if (hasMinimum)
                 doubleSpinBox->setMinimum(minimum);
@@ -188,6 +201,8 @@ void CBindingProcessor::addUiBinder(CEditorBinder* binder)
 {
     if (!binder)
         return;
+    // Every field an author edits comes here once or more: its decimal sign is settled here.
+    CDecimalSignValidator::install(binder->widget());
     QList<CEditorBinder*>& scope = m_binders[UiBinding];
     for (CEditorBinder* first : qAsConst(scope)) {
         if (first->isUiToDocument() && first->widget() && first->widget() == binder->widget()

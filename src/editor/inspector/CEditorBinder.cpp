@@ -232,21 +232,23 @@ QVariant CEditorBinder::generatedValueToUiValue(QVariant value, int type) const
             }
         }
     }
-    if (!isNumberType(type))
-        return value;
     double number = 0.0;
+    if (!isNumberType(type)
+        || !(conversionNumber(m_widget, addendumName, &number) || conversionNumber(m_widget, factorName, &number)))
+        return value;
     bool isNumber = false;
-    if (conversionNumber(m_widget, addendumName, &number)) {
-        const double stored = value.toDouble(&isNumber);
-        if (isNumber)
-            value = stored - number;
-    }
-    if (conversionNumber(m_widget, factorName, &number)) {
-        const double stored = value.toDouble(&isNumber);
-        if (isNumber)
-            value = number * stored;
-    }
-    return value;
+    const double stored = value.toDouble(&isNumber);
+    return isNumber ? QVariant(storedToShown(m_widget, stored)) : value;
+}
+
+double CEditorBinder::storedToShown(const QObject* widget, double stored)
+{
+    double number = 0.0;
+    if (conversionNumber(widget, addendumName, &number))
+        stored -= number;
+    if (conversionNumber(widget, factorName, &number))
+        stored *= number;
+    return stored;
 }
 
 QVariant CEditorBinder::uiValueToGeneratedValue(QVariant value, int type) const

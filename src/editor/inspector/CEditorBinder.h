@@ -83,6 +83,8 @@ public:
     // Stored value to shown value and back, through the control's conversion properties.
     QVariant generatedValueToUiValue(QVariant value, int type) const;
     QVariant uiValueToGeneratedValue(QVariant value, int type) const;
+    // A stored number as the control shows it: (stored - addendum) * factor.
+    static double storedToShown(const QObject* widget, double stored);
 
     BinderType binderType() const { return m_type; }
     bool isUiToDocument() const { return m_type >= UiComponentToGeneratedClass && m_type <= UiToFontStyleOfSelection; }

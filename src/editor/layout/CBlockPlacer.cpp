@@ -1,5 +1,6 @@
 #include "CBlockPlacer.h"
 
+#include "CArrangeAvailability.h"
 #include "CContentController.h"
 #include "CItemsContainer.h"
 #include "CMagazine.h"
@@ -280,8 +281,7 @@ QList<QRectF> CBlockPlacer::placeTableXToCount(int count, QRectF rect, int perLi
 void CBlockPlacer::setLayoutViaUndo(const QList<CPageItem*>& items, CEnums::PageLayout layout, bool resize,
                                     int perLine)
 {
-    const bool table = layout == CEnums::PageLayoutTableCountToX || layout == CEnums::PageLayoutTableXToCount;
-    if (items.size() <= 2 && table && !resize)
+    if (!CArrangeAvailability::layoutRefusal(items.size(), layout, resize).isEmpty())
         return;
     const QRectF bounds(getLeft(items), getTop(items), getRight(items) - getLeft(items),
                         getBottom(items) - getTop(items));
@@ -390,7 +390,7 @@ void CBlockPlacer::align(const QList<CPageItem*>& items, Qt::Alignment alignment
 
 void CBlockPlacer::distribute(const QList<CPageItem*>& items, Qt::Orientation orientation)
 {
-    if (items.size() < 3)
+    if (!CArrangeAvailability::distributeRefusal(items.size()).isEmpty())
         return;
     const bool horizontal = orientation == Qt::Horizontal;
     const auto sizeOf = [horizontal](const CPageItem* item) { return horizontal ? item->width() : item->height(); };

@@ -5,6 +5,7 @@
 
 #include "ui_CEditor.h"
 
+#include "CArrangeAvailability.h"
 #include "CProject.h"
 #include "CMagazine.h"
 #include "CEditorEventsFilter.h"
@@ -131,6 +132,7 @@ void CEditor::updateContentMenuActions()
             arrange = false;
     }
     ui->menuArrange->setEnabled(arrange);
+    CArrangeAvailability::update(ui->menuArrange, *this);
     ui->menuAlign->setEnabled(baseType == CEnums::ObjectTypeGroup || baseType == CEnums::ObjectTypeBlock);
     menu->onPressMenu()->setEnabled(m_currentBlock);
     menu->groupBlocksAction()->setEnabled(checkPageItemsParentAndLvl());

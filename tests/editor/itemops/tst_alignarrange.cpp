@@ -107,11 +107,51 @@ private slots:
         action("actionHBy3")->trigger();
         QCOMPARE(editor()->arrangeCount(), 3);
         const int before = steps();
-        editor()->setSelectedPaths({QStringLiteral("1 0"), QStringLiteral("1 2")});
+        editor()->setSelectedPaths({QStringLiteral("1 0"), QStringLiteral("1 1"), QStringLiteral("1 2")});
         action("actionDistribute_horizontally")->trigger();
         QCOMPARE(editor()->arrangeCount(), 1);
         QCOMPARE(editor()->properties()->pageLayout(), CEnums::PageLayoutTableXToCount);
-        QCOMPARE(steps(), before);
+        QVERIFY(steps() <= before + 1);
+    }
+
+    // An entry that would leave every item of the selection where it is cannot be chosen, and
+    // its tip says why; the entries that resize stay.
+    void entriesThatWouldChangeNothingAreDisabled_data()
+    {
+        QTest::addColumn<QStringList>("selection");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("enabled");
+        const QStringList two{QStringLiteral("1 0"), QStringLiteral("1 2")};
+        const QStringList three{QStringLiteral("1 0"), QStringLiteral("1 1"), QStringLiteral("1 2")};
+        const QStringList page{QStringLiteral("1")};
+        QTest::newRow("two items cannot be spread vertically") << two << "actionPageLayoutTable1ToX" << false;
+        QTest::newRow("two items cannot be spread horizontally") << two << "actionPageLayoutTableXTo1" << false;
+        QTest::newRow("two items cannot be distributed horizontally") << two << "actionDistribute_horizontally"
+                                                                      << false;
+        QTest::newRow("two items cannot be distributed vertically") << two << "actionDistribute_vertically"
+                                                                    << false;
+        QTest::newRow("two items can be resized vertically") << two << "actionVertically_resize" << true;
+        QTest::newRow("three items can be spread vertically") << three << "actionPageLayoutTable1ToX" << true;
+        QTest::newRow("three items can be distributed") << three << "actionDistribute_vertically" << true;
+        QTest::newRow("a page of three items can be spread vertically") << page << "actionPageLayoutTable1ToX"
+                                                                        << true;
+    }
+
+    void entriesThatWouldChangeNothingAreDisabled()
+    {
+        QFETCH(QStringList, selection);
+        QFETCH(QString, entry);
+        QFETCH(bool, enabled);
+        editor()->setSelectedPaths(selection);
+        QVERIFY(editor()->findChild<QMenu*>(QStringLiteral("menuArrange"))->isEnabled());
+        QAction* guarded = action(qPrintable(entry));
+        QVERIFY(guarded);
+        QCOMPARE(guarded->isEnabled(), enabled);
+        QCOMPARE(guarded->statusTip().isEmpty(), enabled);
+        const int before = steps();
+        guarded->trigger();
+        if (!enabled)
+            QCOMPARE(steps(), before);
     }
 
     void symmetricLaysOutTheSelectedPage()

@@ -71,6 +71,20 @@ ContentBase {
                   : video.content.fillMode === 2 ? VideoOutput.PreserveAspectCrop : VideoOutput.Stretch
     }
 
+    // A file this machine cannot play (no multimedia backend, no decoder for its format, a
+    // file it cannot read) shows the kind's card and why, not an empty frame.
+    FramedNote {
+        objectName: "videoCard"
+        anchors.fill: parent
+        visible: player.error !== MediaPlayer.NoError
+        lineWidth: video.lineWidth
+        title: video.info ? video.info.kindName : ""
+        note: player.error === MediaPlayer.ServiceMissing ? qsTr("video playback unavailable on this machine")
+              : player.error === MediaPlayer.FormatError ? qsTr("video format not supported on this machine")
+              : player.error === MediaPlayer.ResourceError ? qsTr("video file cannot be read")
+              : qsTr("video cannot be played")
+    }
+
     MouseArea {
         anchors.fill: parent
         enabled: video.playing
