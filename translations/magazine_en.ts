@@ -14839,10 +14839,6 @@ Unlockable can only be purchased once per user</source>
 <context>
     <name>ParseQueryDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14888,6 +14884,10 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Ok!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parse query</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -14852,10 +14852,6 @@ Unlockable can only be purchased once per user</source>
 <context>
     <name>ParseQueryDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Запрос Parse</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Имя</translation>
     </message>
@@ -14902,6 +14898,10 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>Ok!</source>
         <translation>OK!</translation>
+    </message>
+    <message>
+        <source>Parse query</source>
+        <translation>Запрос Parse</translation>
     </message>
 </context>
 <context>
