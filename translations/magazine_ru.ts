@@ -3908,7 +3908,7 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</source>
     </message>
     <message>
         <source>Secondary text</source>
-        <translation>Второстепенный текст</translation>
+        <translation>Вторичный текст</translation>
     </message>
     <message>
         <source>Page titles</source>
@@ -6408,19 +6408,19 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>y labels</source>
-        <translation>подписи по y</translation>
+        <translation>метки по y</translation>
     </message>
     <message>
         <source>Display y labels</source>
-        <translation>Показывать подписи по y</translation>
+        <translation>Показывать метки по y</translation>
     </message>
     <message>
         <source>x labels</source>
-        <translation>подписи по x</translation>
+        <translation>метки по x</translation>
     </message>
     <message>
         <source>Display x labels</source>
-        <translation>Показывать подписи по x</translation>
+        <translation>Показывать метки по x</translation>
     </message>
     <message>
         <source>y grid</source>
@@ -9480,7 +9480,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>rotate maximized item</source>
-        <translation>поворачивать развёрнутый элемент</translation>
+        <translation>вращать развёрнутое</translation>
     </message>
     <message>
         <source>Enable to allow rotation of maximized item</source>
