@@ -10,12 +10,12 @@ namespace {
 // Characters a closed choice list keeps room for; longer entries are elided.
 constexpr int kChoiceLength = 5;
 
-// Whether the row holds check boxes and nothing else but space.
-bool onlyCheckBoxes(const QBoxLayout* row)
+// Whether the layout holds check boxes and nothing else but space.
+bool onlyCheckBoxes(const QLayout* layout)
 {
     int boxes = 0;
-    for (int i = 0; i < row->count(); ++i) {
-        QLayoutItem* item = row->itemAt(i);
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
         if (item->spacerItem())
             continue;
         if (!qobject_cast<QCheckBox*>(item->widget()))
@@ -35,9 +35,10 @@ void CInspectorFit::fitToWidth(QWidget* form)
             continue;
         label->setWordWrap(true);
     }
-    // A row whose caption and field do not fit side by side puts the field under its caption.
+    // A row whose caption and field do not fit side by side puts the field under its caption;
+    // a form of check boxes in two columns becomes one column.
     for (QFormLayout* rows : form->findChildren<QFormLayout*>())
-        rows->setRowWrapPolicy(QFormLayout::WrapLongRows);
+        rows->setRowWrapPolicy(onlyCheckBoxes(rows) ? QFormLayout::WrapAllRows : QFormLayout::WrapLongRows);
     // Check boxes side by side stand one under the other: their texts cannot wrap.
     for (QBoxLayout* row : form->findChildren<QBoxLayout*>()) {
         if (row->direction() == QBoxLayout::LeftToRight && onlyCheckBoxes(row))
