@@ -468,6 +468,61 @@
     </message>
 </context>
 <context>
+    <name>CContentTreeMenu</name>
+    <message>
+        <source>Open page</source>
+        <translation type="unfinished">Open page</translation>
+    </message>
+    <message>
+        <source>Add page</source>
+        <translation type="unfinished">Add page</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation type="unfinished">Add group</translation>
+    </message>
+    <message>
+        <source>Group blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste item into selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy style</source>
+        <translation type="unfinished">Copy style</translation>
+    </message>
+    <message>
+        <source>Paste style</source>
+        <translation type="unfinished">Paste style</translation>
+    </message>
+    <message>
+        <source>Insert action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Press</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CContentTreeView</name>
     <message>
         <source>Set items visible</source>
@@ -504,6 +559,17 @@
     <message>
         <source>Group </source>
         <comment>Default title of a new group</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDataAnalizer</name>
+    <message>
+        <source>the file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not a picture that can be read</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -567,6 +633,25 @@
     </message>
 </context>
 <context>
+    <name>CDataProcessor</name>
+    <message>
+        <source>Process new data (1/4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process new data (2/4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process new data (3/4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process new data (4/4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CDataTableWriter</name>
     <message>
         <source>The table has %1 fields; a database table holds at most %2.</source>
@@ -586,6 +671,10 @@
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database is not an SQLite database.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -684,10 +773,6 @@
     </message>
     <message>
         <source>There is nothing to import.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written in the temporary folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -897,6 +982,10 @@
     </message>
     <message>
         <source>The download was redirected to a less safe address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; is already downloaded.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1854,6 +1943,14 @@ Restore previous session?</source>
     </message>
     <message>
         <source>What&apos;s new?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3102,6 +3199,10 @@ field3</source>
         <source>Read this way the source has %1 fields, and a table holds at most %2. Choose another delimiter or another file.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Select data source:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CFormSqlSettings</name>
@@ -3292,15 +3393,15 @@ field3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>not a file of the project</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>not a number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>a PDF viewer shows files of the project only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a file of the project or a downloaded file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4213,6 +4314,10 @@ Continue?</source>
         <source>Select color...</source>
         <translation type="unfinished">Select color...</translation>
     </message>
+    <message>
+        <source>Database URL</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CInspectorWidget</name>
@@ -4894,6 +4999,22 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>This folder holds the project cache and cannot be archived.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lottie Animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animated Gif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converted frames: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;SELECT FIELD&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13384,6 +13505,64 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CModelReader</name>
+    <message>
+        <source>The file does not hold a project model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project model has no format number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file was created by a newer version of Quillora. Please update the application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project model has no project object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project model nests its pages and groups more than %1 levels deep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project model is damaged: %1 (line %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CModelXmlDevice</name>
+    <message>
+        <source>The project model is truncated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project model is damaged or too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project model is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file does not hold a project model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project model cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project model is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CMoveItemCommand</name>
     <message>
         <source>Move item in hierarchy</source>
@@ -13563,6 +13742,21 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CPackageCheck</name>
+    <message>
+        <source>The file %1 is not a Quillora project or is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project model of %1 is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Quillora project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPackageOpener</name>
     <message>
         <source>The file %1 does not exist.</source>
@@ -13695,6 +13889,10 @@ Unlockable can only be purchased once per user</source>
         <source>The image tool &quot;convert&quot; (ImageMagick) could not be started.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Converting psd file...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPurchaseActions</name>
@@ -13723,6 +13921,10 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save and Run</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13868,6 +14070,14 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Property name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable 2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14379,13 +14589,9 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
-    <name>CViewCalls</name>
+    <name>CTransformBlockCommand</name>
     <message>
-        <source>not shown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>this view cannot do that</source>
+        <source>Convert</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14644,10 +14850,6 @@ Unlockable can only be purchased once per user</source>
 <context>
     <name>ParseQueryDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14693,6 +14895,10 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Ok!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parse query</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14747,21 +14953,6 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Redo: </source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Reader</name>
-    <message>
-        <source>The project model has no project object.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The project model is damaged: %1 (line %2).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The project model nests its pages and groups more than %1 levels deep.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14875,63 +15066,6 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Please wait…</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CModelXmlDevice</name>
-    <message>
-        <source>The project model is truncated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The project model is damaged or too large.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The project model is damaged.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file does not hold a project model.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aborted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The project model cannot be read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The project model is too large.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CPackageCheck</name>
-    <message>
-        <source>The file %1 is not a Quillora project or is damaged.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The project model of %1 is damaged.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file %1 is not a Quillora project.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CDataAnalizer</name>
-    <message>
-        <source>the file is empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the file is not a picture that can be read</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -289,7 +289,7 @@
     <name>CCacheController</name>
     <message>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Прервано</translation>
     </message>
 </context>
 <context>
@@ -319,51 +319,51 @@
     <name>CCacheJobs</name>
     <message>
         <source>The cache holds no project model to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>В кэше нет модели проекта для сохранения.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка %1 не существует.</translation>
     </message>
     <message>
         <source>The cache folder %1 cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка кэша %1 не найдена.</translation>
     </message>
     <message>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Прервано</translation>
     </message>
     <message>
         <source>Some files of the cache could not be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить некоторые файлы кэша: %1</translation>
     </message>
     <message>
         <source>The package holds no project model.</source>
-        <translation type="unfinished"></translation>
+        <translation>В пакете нет модели проекта.</translation>
     </message>
     <message>
         <source>The project model cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать модель проекта.</translation>
     </message>
     <message>
         <source>This file was created by a newer version of Quillora. Update Quillora to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот файл создан более новой версией Quillora. Обновите Quillora, чтобы открыть его.</translation>
     </message>
     <message>
         <source>Unknown property &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестное свойство «%1»</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать %1: %2</translation>
     </message>
     <message>
         <source>Cannot copy %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать %1: %2</translation>
     </message>
 </context>
 <context>
@@ -385,15 +385,15 @@
     <name>CChartModel</name>
     <message>
         <source>Series %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ряд %1</translation>
     </message>
     <message>
         <source>Q%1</source>
-        <translation type="unfinished"></translation>
+        <translation>К%1</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Ряд</translation>
     </message>
 </context>
 <context>
@@ -469,6 +469,61 @@
     </message>
 </context>
 <context>
+    <name>CContentTreeMenu</name>
+    <message>
+        <source>Open page</source>
+        <translation>Открыть страницу</translation>
+    </message>
+    <message>
+        <source>Add page</source>
+        <translation>Добавить страницу</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>Добавить группу</translation>
+    </message>
+    <message>
+        <source>Group blocks</source>
+        <translation>Сгруппировать блоки</translation>
+    </message>
+    <message>
+        <source>Copy item</source>
+        <translation>Копировать элемент</translation>
+    </message>
+    <message>
+        <source>Paste item into selected</source>
+        <translation>Вставить элемент в выбранный</translation>
+    </message>
+    <message>
+        <source>Delete item</source>
+        <translation>Удалить элемент</translation>
+    </message>
+    <message>
+        <source>Duplicate item</source>
+        <translation>Дублировать элемент</translation>
+    </message>
+    <message>
+        <source>Copy style</source>
+        <translation>Копировать стиль</translation>
+    </message>
+    <message>
+        <source>Paste style</source>
+        <translation>Вставить стиль</translation>
+    </message>
+    <message>
+        <source>Insert action</source>
+        <translation>Вставить действие</translation>
+    </message>
+    <message>
+        <source>On Press</source>
+        <translation>При нажатии</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Преобразовать</translation>
+    </message>
+</context>
+<context>
     <name>CContentTreeView</name>
     <message>
         <source>Set items visible</source>
@@ -509,62 +564,92 @@
     </message>
 </context>
 <context>
+    <name>CDataAnalizer</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>the file is not a picture that can be read</source>
+        <translation>файл не является изображением, которое можно прочитать</translation>
+    </message>
+</context>
+<context>
     <name>CDataFetcher</name>
     <message>
         <source>The transfer took longer than %1 seconds and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача длилась дольше %1 с и была остановлена.</translation>
     </message>
     <message>
         <source>No address was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес не указан.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a complete address.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — неполный адрес.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not name a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не указывает на файл.</translation>
     </message>
     <message>
         <source>Only http, https and file addresses can be read: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Читать можно только адреса http, https и file: «%1».</translation>
     </message>
     <message>
         <source>The address &quot;%1&quot; names no server.</source>
-        <translation type="unfinished"></translation>
+        <translation>В адресе «%1» не указан сервер.</translation>
     </message>
     <message>
         <source>The transfer was replaced by a newer one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача заменена более новой.</translation>
     </message>
     <message>
         <source>The server redirected to &quot;%1&quot;, which is not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер перенаправил на «%1»; перенаправления не выполняются.</translation>
     </message>
     <message>
         <source>The data are larger than the limit of %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём данных превышает предел в %1 байт.</translation>
     </message>
     <message>
         <source>The transfer was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача отменена.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a readable file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не файл или недоступен для чтения.</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать «%1»: %2</translation>
     </message>
     <message>
         <source>The server answered with status %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер ответил с кодом %1 (%2).</translation>
     </message>
     <message>
         <source>No data arrived for %1 seconds; the transfer was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные не поступали %1 с; передача остановлена.</translation>
+    </message>
+</context>
+<context>
+    <name>CDataProcessor</name>
+    <message>
+        <source>Process new data (1/4)</source>
+        <translation>Обработка новых данных (1/4)</translation>
+    </message>
+    <message>
+        <source>Process new data (2/4)</source>
+        <translation>Обработка новых данных (2/4)</translation>
+    </message>
+    <message>
+        <source>Process new data (3/4)</source>
+        <translation>Обработка новых данных (3/4)</translation>
+    </message>
+    <message>
+        <source>Process new data (4/4)</source>
+        <translation>Обработка новых данных (4/4)</translation>
     </message>
 </context>
 <context>
@@ -575,19 +660,23 @@
     </message>
     <message>
         <source>The database is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>База данных не открыта.</translation>
     </message>
     <message>
         <source>No file name was given for the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не указано имя файла базы данных.</translation>
     </message>
     <message>
         <source>Cannot replace &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось заменить «%1».</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать «%1».</translation>
+    </message>
+    <message>
+        <source>The database is not an SQLite database.</source>
+        <translation>Эта база данных — не база SQLite.</translation>
     </message>
 </context>
 <context>
@@ -649,161 +738,157 @@
     <name>CDatabaseConverter</name>
     <message>
         <source>The source is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник пуст.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no table; export the spreadsheet as a web page (*.htm) first.</source>
-        <translation type="unfinished"></translation>
+        <translation>В «%1» нет таблицы; сначала экспортируйте электронную таблицу как веб-страницу (*.htm).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a readable file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не файл или недоступен для чтения.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is larger than the limit of %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» больше предела в %2 байт.</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать «%1»: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не папка.</translation>
     </message>
     <message>
         <source>The JSON has no element &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>В JSON нет элемента «%1».</translation>
     </message>
     <message>
         <source>Series %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ряд %1</translation>
     </message>
     <message>
         <source>No folder was chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка не выбрана.</translation>
     </message>
     <message>
         <source>There is nothing to import.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written in the temporary folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать нечего.</translation>
     </message>
     <message>
         <source>The database &quot;%1&quot; cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть базу данных «%1».</translation>
     </message>
     <message>
         <source>The database &quot;%1&quot; has no source address.</source>
-        <translation type="unfinished"></translation>
+        <translation>У базы данных «%1» нет адреса источника.</translation>
     </message>
 </context>
 <context>
     <name>CDatabaseModelCommand</name>
     <message>
         <source>Delete database</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить базу данных</translation>
     </message>
     <message>
         <source>Set name database</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать имя базы данных</translation>
     </message>
     <message>
         <source>Set database download on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать загрузку базы данных при запуске</translation>
     </message>
     <message>
         <source>Set database is local</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать локальную базу данных</translation>
     </message>
     <message>
         <source>Create new database</source>
-        <translation type="unfinished">Создать базу данных</translation>
+        <translation>Создать базу данных</translation>
     </message>
     <message>
         <source>Set database is translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать базу данных как перевод</translation>
     </message>
 </context>
 <context>
     <name>CDatabasesModel</name>
     <message>
         <source>Folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка: %1</translation>
     </message>
     <message>
         <source>Local file</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный файл</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished">Файл</translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Source path</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к источнику</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник</translation>
     </message>
     <message>
         <source>Recursive</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекурсивно</translation>
     </message>
     <message>
         <source>Write back</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратная запись</translation>
     </message>
     <message>
         <source>Key-value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ-значение</translation>
     </message>
     <message>
         <source>Saved images</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённые изображения</translation>
     </message>
     <message>
         <source>XML tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Тег XML</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Строки</translation>
     </message>
     <message>
         <source>Delimiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделитель</translation>
     </message>
     <message>
         <source>JSON root</source>
-        <translation type="unfinished"></translation>
+        <translation>Корень JSON</translation>
     </message>
     <message>
         <source>Qualifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничитель</translation>
     </message>
     <message>
         <source>Flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Флаги</translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Десятичный разделитель</translation>
     </message>
     <message>
         <source>Numeric fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Числовые поля</translation>
     </message>
     <message>
         <source>Names on first line</source>
-        <translation type="unfinished"></translation>
+        <translation>Имена в первой строке</translation>
     </message>
 </context>
 <context>
@@ -854,43 +939,43 @@
     <name>CDownloadManager</name>
     <message>
         <source>No download address was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес загрузки не указан.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a complete download address.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — неполный адрес загрузки.</translation>
     </message>
     <message>
         <source>Only http and https addresses can be downloaded: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загружать можно только адреса http и https: «%1».</translation>
     </message>
     <message>
         <source>The download address &quot;%1&quot; names no server.</source>
-        <translation type="unfinished"></translation>
+        <translation>В адресе загрузки «%1» не указан сервер.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in the application data folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» нельзя сохранить в папке данных приложения.</translation>
     </message>
     <message>
         <source>The file is larger than the limit of %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл больше предела в %1 байт.</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать «%1»: %2</translation>
     </message>
     <message>
         <source>The server answered with status %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер ответил с кодом %1 (%2).</translation>
     </message>
     <message>
         <source>No data arrived for %1 ms; the download was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные не поступали %1 мс; загрузка остановлена.</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить «%1»: %2</translation>
     </message>
     <message>
         <source>The download was stopped.</source>
@@ -899,6 +984,10 @@
     <message>
         <source>The download was redirected to a less safe address.</source>
         <translation>Загрузка перенаправлена на менее безопасный адрес.</translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; is already downloaded.</source>
+        <translation>Файл с именем «%1» уже загружен.</translation>
     </message>
 </context>
 <context>
@@ -1597,67 +1686,67 @@
     </message>
     <message>
         <source>The project could not be sent to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отправить проект на устройство.</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Send the project to this device?&lt;/h3&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Отправить проект на это устройство?&lt;/h3&gt;</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Android app</source>
-        <translation type="unfinished"></translation>
+        <translation>приложение для Android</translation>
     </message>
     <message>
         <source>iOS app</source>
-        <translation type="unfinished"></translation>
+        <translation>приложение для iOS</translation>
     </message>
     <message>
         <source>Running a project on a device</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск проекта на устройстве</translation>
     </message>
     <message>
         <source>&lt;h3&gt;How to connect device&lt;/h3&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Как подключить устройство&lt;/h3&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Download the companion app (%1 or %2) and run it on your phone or tablet.&lt;/p&gt;&lt;p&gt;The device must be on the same local Wi-Fi network as this computer.&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Скачайте приложение-компаньон (%1 или %2) и запустите его на телефоне или планшете.&lt;/p&gt;&lt;p&gt;Устройство должно быть в той же локальной сети Wi-Fi, что и этот компьютер.&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Select icon...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать значок...</translation>
     </message>
     <message>
         <source>Export project to </source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт проекта в </translation>
     </message>
     <message>
         <source>The project could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать проект.</translation>
     </message>
     <message>
         <source>The settings file could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл настроек в %1.</translation>
     </message>
     <message>
         <source>Set page blocks style</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать стиль блоков страницы</translation>
     </message>
     <message>
         <source>Set magazine style</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать стиль проекта</translation>
     </message>
     <message>
         <source>Selected style: </source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный стиль: </translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Применить</translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1665,7 +1754,7 @@
     </message>
     <message>
         <source>Create new...</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать...</translation>
     </message>
     <message>
         <source>Open Magazine...</source>
@@ -1764,7 +1853,7 @@ Restore previous session?</source>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished">Восстановить</translation>
+        <translation>Восстановить</translation>
     </message>
     <message>
         <source>Untitled project</source>
@@ -1858,6 +1947,14 @@ Restore previous session?</source>
     <message>
         <source>What&apos;s new?</source>
         <translation>Что нового?</translation>
+    </message>
+    <message>
+        <source>Make copy</source>
+        <translation>Сделать копию</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Запуск</translation>
     </message>
 </context>
 <context>
@@ -2733,59 +2830,59 @@ Restore previous session?</source>
     <name>CFormExport</name>
     <message>
         <source>Exporting project</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт проекта</translation>
     </message>
     <message>
         <source>Exporting project... This may take a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт проекта... Это может занять несколько минут.</translation>
     </message>
     <message>
         <source>The program was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа не найдена.</translation>
     </message>
     <message>
         <source>Exit code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Код завершения %1.</translation>
     </message>
     <message>
         <source>Unpacking the player runtime failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось распаковать среду проигрывателя.</translation>
     </message>
     <message>
         <source>%1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 отсутствует.</translation>
     </message>
     <message>
         <source>No pass phrase for the player runtime is configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не задана парольная фраза для среды проигрывателя.</translation>
     </message>
     <message>
         <source>The work folder could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать рабочую папку.</translation>
     </message>
     <message>
         <source>The saved project could not be moved into the package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось перенести сохранённый проект в пакет.</translation>
     </message>
     <message>
         <source>The settings file could not be copied into the package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать файл настроек в пакет.</translation>
     </message>
     <message>
         <source>The package could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать пакет.</translation>
     </message>
     <message>
         <source>Adding the project to the archive failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось добавить проект в архив.</translation>
     </message>
     <message>
         <source>The archive could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать архив.</translation>
     </message>
     <message>
         <source>Building the application failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось собрать приложение.</translation>
     </message>
 </context>
 <context>
@@ -2808,7 +2905,7 @@ Restore previous session?</source>
     </message>
     <message>
         <source>JSON</source>
-        <translation type="unfinished">JSON</translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <source>CSV</source>
@@ -2840,7 +2937,7 @@ Restore previous session?</source>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Открыть</translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Fields names:</source>
@@ -2900,15 +2997,15 @@ field3</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">Загрузка</translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished">Файл</translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Текст</translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Tag</source>
@@ -2920,7 +3017,7 @@ field3</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished">Просмотр</translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Table preview of the input parameters</source>
@@ -2996,7 +3093,7 @@ field3</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Применить</translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Raw preview</source>
@@ -3020,7 +3117,7 @@ field3</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">Следующий</translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Select a table block first.</source>
@@ -3077,7 +3174,7 @@ field3</translation>
     </message>
     <message>
         <source>Download error</source>
-        <translation type="unfinished">Ошибка загрузки</translation>
+        <translation>Ошибка загрузки</translation>
     </message>
     <message>
         <source>Please enter the url.</source>
@@ -3111,160 +3208,164 @@ field3</translation>
         <source>Read this way the source has %1 fields, and a table holds at most %2. Choose another delimiter or another file.</source>
         <translation>При таком чтении в источнике %1 полей, а таблица вмещает не более %2. Выберите другой разделитель или другой файл.</translation>
     </message>
+    <message>
+        <source>Select data source:</source>
+        <translation>Выберите источник данных:</translation>
+    </message>
 </context>
 <context>
     <name>CFormSqlSettings</name>
     <message>
         <source>SQL Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Конструктор SQL</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Документация</translation>
     </message>
     <message>
         <source>Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished">База данных</translation>
+        <translation>База данных</translation>
     </message>
     <message>
         <source>Select an existing database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите существующую базу данных.</translation>
     </message>
     <message>
         <source>Result pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель результата</translation>
     </message>
     <message>
         <source>Hold Ctrl to select multiple fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Удерживайте Ctrl, чтобы выбрать несколько полей</translation>
     </message>
     <message>
         <source>Current query</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий запрос</translation>
     </message>
     <message>
         <source>Field to edit the SQL query.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле для правки SQL-запроса.</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Click to cancel all changes to the query.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы отменить все изменения запроса.</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Условие</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле</translation>
     </message>
     <message>
         <source>Field name in the condition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя поля в условии.</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Оператор</translation>
     </message>
     <message>
         <source>Statement condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Условие выражения</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение</translation>
     </message>
     <message>
         <source>Condition value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение условия</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Порядок</translation>
     </message>
     <message>
         <source>Field to sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле сортировки</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Ascending or descending sorting order</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировка по возрастанию или по убыванию</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Предел</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Запуск</translation>
+        <translation>Начало</translation>
     </message>
     <message>
         <source>First row number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер первой строки</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество</translation>
     </message>
     <message>
         <source>Number of output rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Число выводимых строк</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные</translation>
     </message>
     <message>
         <source>Data table. To change value, double-click the field, enter new value and click Enter. If ‘Download at start’ is enabled, any changes will be overwritten next time the table is updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица данных. Чтобы изменить значение, дважды щёлкните поле, введите новое значение и нажмите Enter. Если включено «Загружать при запуске», изменения будут перезаписаны при следующем обновлении таблицы.</translation>
     </message>
     <message>
         <source>Add empty row</source>
-        <translation type="unfinished">Добавить пустую строку</translation>
+        <translation>Добавить пустую строку</translation>
     </message>
     <message>
         <source>Click to add a new row at the end of the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы добавить строку в конец таблицы</translation>
     </message>
     <message>
         <source>Add row with data</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить строку с данными</translation>
     </message>
     <message>
         <source>Delete row</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить строку</translation>
     </message>
     <message>
         <source>Click to delete selected row</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы удалить выбранную строку</translation>
     </message>
     <message>
         <source>Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Поля</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Select the database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите базу данных...</translation>
     </message>
     <message>
         <source>Change query</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить запрос</translation>
     </message>
 </context>
 <context>
@@ -3279,7 +3380,7 @@ field3</translation>
     </message>
     <message>
         <source>Templates</source>
-        <translation type="unfinished">Шаблоны</translation>
+        <translation>Шаблоны</translation>
     </message>
     <message>
         <source>Samples</source>
@@ -3301,10 +3402,6 @@ field3</translation>
         <translation>изображение больше 8 МиБ</translation>
     </message>
     <message>
-        <source>not a file of the project</source>
-        <translation>это не файл проекта</translation>
-    </message>
-    <message>
         <source>not a number</source>
         <translation>это не число</translation>
     </message>
@@ -3312,28 +3409,32 @@ field3</translation>
         <source>a PDF viewer shows files of the project only</source>
         <translation>просмотр PDF показывает только файлы проекта</translation>
     </message>
+    <message>
+        <source>not a file of the project or a downloaded file</source>
+        <translation>не файл проекта и не загруженный файл</translation>
+    </message>
 </context>
 <context>
     <name>CGenericMapModel</name>
     <message>
         <source>X</source>
-        <translation type="unfinished">X</translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished">Y</translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Текст</translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished">Файл</translation>
+        <translation>Файл</translation>
     </message>
 </context>
 <context>
@@ -3818,7 +3919,7 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</source>
     </message>
     <message>
         <source>Secondary text</source>
-        <translation>Второстепенный текст</translation>
+        <translation>Вторичный текст</translation>
     </message>
     <message>
         <source>Page titles</source>
@@ -4223,6 +4324,10 @@ Continue?</source>
     <message>
         <source>Select color...</source>
         <translation>Выбор цвета...</translation>
+    </message>
+    <message>
+        <source>Database URL</source>
+        <translation>Адрес базы данных</translation>
     </message>
 </context>
 <context>
@@ -4907,6 +5012,22 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>This folder holds the project cache and cannot be archived.</source>
         <translation>Эта папка содержит кэш проекта, её нельзя архивировать.</translation>
+    </message>
+    <message>
+        <source>Lottie Animation</source>
+        <translation>Анимация Lottie</translation>
+    </message>
+    <message>
+        <source>Animated Gif</source>
+        <translation>Анимированный GIF</translation>
+    </message>
+    <message>
+        <source>Converted frames: %1</source>
+        <translation>Преобразовано кадров: %1</translation>
+    </message>
+    <message>
+        <source>&lt;SELECT FIELD&gt;</source>
+        <translation>&lt;ВЫБЕРИТЕ ПОЛЕ&gt;</translation>
     </message>
 </context>
 <context>
@@ -6298,19 +6419,19 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>y labels</source>
-        <translation>подписи по y</translation>
+        <translation>метки по y</translation>
     </message>
     <message>
         <source>Display y labels</source>
-        <translation>Показывать подписи по y</translation>
+        <translation>Показывать метки по y</translation>
     </message>
     <message>
         <source>x labels</source>
-        <translation>подписи по x</translation>
+        <translation>метки по x</translation>
     </message>
     <message>
         <source>Display x labels</source>
-        <translation>Показывать подписи по x</translation>
+        <translation>Показывать метки по x</translation>
     </message>
     <message>
         <source>y grid</source>
@@ -9370,7 +9491,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>rotate maximized item</source>
-        <translation>поворачивать развёрнутый элемент</translation>
+        <translation>вращать развёрнутое</translation>
     </message>
     <message>
         <source>Enable to allow rotation of maximized item</source>
@@ -13337,35 +13458,35 @@ Unlockable can only be purchased once per user</source>
     <name>CMapModelCommand</name>
     <message>
         <source>Add key item on delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить ключ на делегат</translation>
     </message>
     <message>
         <source>Add text item on delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить текст на делегат</translation>
     </message>
     <message>
         <source>Add image item on delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить изображение на делегат</translation>
     </message>
     <message>
         <source>Change item key on delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить ключ элемента делегата</translation>
     </message>
     <message>
         <source>Change item text on delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить текст элемента делегата</translation>
     </message>
     <message>
         <source>Change item image on delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить изображение элемента делегата</translation>
     </message>
     <message>
         <source>Move item on delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить элемент делегата</translation>
     </message>
     <message>
         <source>Remove item on delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить элемент делегата</translation>
     </message>
 </context>
 <context>
@@ -13393,6 +13514,64 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>already at that item</source>
         <translation>уже на этом элементе</translation>
+    </message>
+</context>
+<context>
+    <name>CModelReader</name>
+    <message>
+        <source>The file does not hold a project model.</source>
+        <translation>Файл не содержит модели проекта.</translation>
+    </message>
+    <message>
+        <source>The project model has no format number.</source>
+        <translation>У модели проекта нет номера формата.</translation>
+    </message>
+    <message>
+        <source>This file was created by a newer version of Quillora. Please update the application.</source>
+        <translation>Этот файл создан более новой версией Quillora. Обновите приложение.</translation>
+    </message>
+    <message>
+        <source>The project model has no project object.</source>
+        <translation>В модели проекта нет объекта проекта.</translation>
+    </message>
+    <message>
+        <source>The project model nests its pages and groups more than %1 levels deep.</source>
+        <translation>Страницы и группы в модели проекта вложены глубже %1 уровней.</translation>
+    </message>
+    <message>
+        <source>The project model is damaged: %1 (line %2).</source>
+        <translation>Модель проекта повреждена: %1 (строка %2).</translation>
+    </message>
+</context>
+<context>
+    <name>CModelXmlDevice</name>
+    <message>
+        <source>The project model is truncated.</source>
+        <translation>Модель проекта обрезана.</translation>
+    </message>
+    <message>
+        <source>The project model is damaged or too large.</source>
+        <translation>Модель проекта повреждена или слишком велика.</translation>
+    </message>
+    <message>
+        <source>The project model is damaged.</source>
+        <translation>Модель проекта повреждена.</translation>
+    </message>
+    <message>
+        <source>The file does not hold a project model.</source>
+        <translation>Файл не содержит модели проекта.</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Прервано</translation>
+    </message>
+    <message>
+        <source>The project model cannot be read.</source>
+        <translation>Модель проекта не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>The project model is too large.</source>
+        <translation>Модель проекта слишком велика.</translation>
     </message>
 </context>
 <context>
@@ -13447,238 +13626,253 @@ Unlockable can only be purchased once per user</source>
     <name>CPackageArchive</name>
     <message>
         <source>a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>символьная ссылка</translation>
     </message>
     <message>
         <source>an empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>пустое имя</translation>
     </message>
     <message>
         <source>a backslash in the name</source>
-        <translation type="unfinished"></translation>
+        <translation>обратная косая черта в имени</translation>
     </message>
     <message>
         <source>an absolute path</source>
-        <translation type="unfinished"></translation>
+        <translation>абсолютный путь</translation>
     </message>
     <message>
         <source>a drive or device name</source>
-        <translation type="unfinished"></translation>
+        <translation>имя диска или устройства</translation>
     </message>
     <message>
         <source>a control character in the name</source>
-        <translation type="unfinished"></translation>
+        <translation>управляющий символ в имени</translation>
     </message>
     <message>
         <source>a reference to a parent folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ссылка на родительскую папку</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать %1: %2</translation>
     </message>
     <message>
         <source>Cannot create the package (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать пакет (ошибка %1).</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать %1: %2</translation>
     </message>
     <message>
         <source>Cannot add %1 to the package (error %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось добавить %1 в пакет (ошибка %2).</translation>
     </message>
     <message>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Прервано</translation>
     </message>
     <message>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 не существует.</translation>
     </message>
     <message>
         <source>The file %1 is not a package or is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 не является пакетом или повреждён.</translation>
     </message>
     <message>
         <source>The package has more than %1 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>В пакете больше %1 элементов.</translation>
     </message>
     <message>
         <source>Skipped &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущен «%1»: %2</translation>
     </message>
     <message>
         <source>it leaves the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>выходит за пределы папки</translation>
     </message>
     <message>
         <source>a folder of that name exists</source>
-        <translation type="unfinished"></translation>
+        <translation>папка с таким именем уже есть</translation>
     </message>
     <message>
         <source>Cannot create the folder for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку для %1.</translation>
     </message>
     <message>
         <source>The package unpacks to more than %1 GiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Распакованный пакет занимает больше %1 ГиБ.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; is not allowed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя «%1» недопустимо: %2.</translation>
     </message>
     <message>
         <source>The package has no member &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>В пакете нет элемента «%1».</translation>
     </message>
     <message>
         <source>The member &quot;%1&quot; is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Элемент «%1» — не файл.</translation>
     </message>
     <message>
         <source>The member &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать элемент «%1».</translation>
     </message>
     <message>
         <source>The member &quot;%1&quot; is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Элемент «%1» повреждён.</translation>
     </message>
     <message>
         <source>The member &quot;%1&quot; is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Элемент «%1» слишком велик.</translation>
     </message>
     <message>
         <source>the disk may be full or not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>возможно, диск заполнен или защищён от записи</translation>
     </message>
     <message>
         <source>it cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>его не удаётся прочитать</translation>
     </message>
     <message>
         <source>damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>повреждён</translation>
     </message>
     <message>
         <source>not part of a project package</source>
-        <translation type="unfinished"></translation>
+        <translation>не входит в пакет проекта</translation>
     </message>
     <message>
         <source>Cannot move %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переместить %1.</translation>
     </message>
     <message>
         <source>Cannot replace the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось заменить папку %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CPackageCheck</name>
+    <message>
+        <source>The file %1 is not a Quillora project or is damaged.</source>
+        <translation>Файл %1 не является проектом Quillora или повреждён.</translation>
+    </message>
+    <message>
+        <source>The project model of %1 is damaged.</source>
+        <translation>Модель проекта в файле %1 повреждена.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Quillora project.</source>
+        <translation>Файл %1 не является проектом Quillora.</translation>
     </message>
 </context>
 <context>
     <name>CPackageOpener</name>
     <message>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 не существует.</translation>
     </message>
     <message>
         <source>The package cannot be opened: no cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть пакет: нет кэша.</translation>
     </message>
     <message>
         <source>The package holds no project.</source>
-        <translation type="unfinished"></translation>
+        <translation>В пакете нет проекта.</translation>
     </message>
     <message>
         <source>The project cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать проект.</translation>
     </message>
 </context>
 <context>
     <name>CPackageServer</name>
     <message>
         <source>The package server did not start in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер пакетов не запустился вовремя.</translation>
     </message>
     <message>
         <source>The package server ended before it was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер пакетов завершился, не успев запуститься.</translation>
     </message>
     <message>
         <source>python3 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>python3 не найден.</translation>
     </message>
 </context>
 <context>
     <name>CParse</name>
     <message>
         <source>The project has no Parse server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>В проекте не указан адрес сервера Parse.</translation>
     </message>
     <message>
         <source>The Parse server address &quot;%1&quot; is not usable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес сервера Parse «%1» нельзя использовать.</translation>
     </message>
     <message>
         <source>The Parse server address must use https, because the master key is sent with every request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес сервера Parse должен использовать https: мастер-ключ передаётся с каждым запросом.</translation>
     </message>
     <message>
         <source>The Parse server redirected the request; redirects are not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер Parse перенаправил запрос; перенаправления не выполняются.</translation>
     </message>
     <message>
         <source>The server answered with status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер ответил с кодом %1.</translation>
     </message>
     <message>
         <source>The Parse server did not answer in time, or its answer was too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер Parse не ответил вовремя или его ответ слишком велик.</translation>
     </message>
     <message>
         <source>The Parse server did not answer with a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер Parse ответил не объектом JSON.</translation>
     </message>
 </context>
 <context>
     <name>CParseQueriesModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Класс</translation>
     </message>
     <message>
         <source>Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос</translation>
     </message>
     <message>
         <source>Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Id</translation>
     </message>
     <message>
         <source>Use cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать кэш</translation>
     </message>
 </context>
 <context>
     <name>CProject</name>
     <message>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл %1: %2</translation>
     </message>
     <message>
         <source>The file %1 is too large for a project model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 слишком велик для модели проекта.</translation>
     </message>
     <message>
         <source>The project could not be written without losing text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект нельзя записать без потери текста.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл %1: %2</translation>
     </message>
 </context>
 <context>
@@ -13707,6 +13901,10 @@ Unlockable can only be purchased once per user</source>
         <source>The image tool &quot;convert&quot; (ImageMagick) could not be started.</source>
         <translation>Не удалось запустить программу обработки изображений «convert» (ImageMagick).</translation>
     </message>
+    <message>
+        <source>Converting psd file...</source>
+        <translation>Преобразование файла PSD...</translation>
+    </message>
 </context>
 <context>
     <name>CPurchaseActions</name>
@@ -13731,45 +13929,49 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Да</translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Нет</translation>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Save and Run</source>
+        <translation>Сохранить и запустить</translation>
     </message>
 </context>
 <context>
     <name>CResourceManager</name>
     <message>
         <source>No package is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакет не задан.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя «%1» недопустимо.</translation>
     </message>
     <message>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 не существует.</translation>
     </message>
     <message>
         <source>The file %1 is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 слишком велик.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CSceneRecorder</name>
     <message>
         <source>No microphone found</source>
-        <translation type="unfinished"></translation>
+        <translation>Микрофон не найден</translation>
     </message>
     <message>
         <source>The Music folder cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать в папку «Музыка»</translation>
     </message>
 </context>
 <context>
@@ -13881,6 +14083,14 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>Property name</source>
         <translation>Имя свойства</translation>
+    </message>
+    <message>
+        <source>Variable 1</source>
+        <translation>Переменная 1</translation>
+    </message>
+    <message>
+        <source>Variable 2</source>
+        <translation>Переменная 2</translation>
     </message>
 </context>
 <context>
@@ -14362,10 +14572,10 @@ Unlockable can only be purchased once per user</source>
     <name>CSqlActionsProcessor</name>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n строка</numerusform>
+            <numerusform>%n строки</numerusform>
+            <numerusform>%n строк</numerusform>
         </translation>
     </message>
 </context>
@@ -14392,14 +14602,10 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
-    <name>CViewCalls</name>
+    <name>CTransformBlockCommand</name>
     <message>
-        <source>not shown</source>
-        <translation>не показан</translation>
-    </message>
-    <message>
-        <source>this view cannot do that</source>
-        <translation>это представление так не умеет</translation>
+        <source>Convert</source>
+        <translation>Преобразовать</translation>
     </message>
 </context>
 <context>
@@ -14417,7 +14623,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Применить</translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Unable to save %1: %2</source>
@@ -14428,15 +14634,15 @@ Unlockable can only be purchased once per user</source>
     <name>CameraContent</name>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Камера</translation>
+        <translation>Камера</translation>
     </message>
     <message>
         <source>No camera found</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера не найдена</translation>
     </message>
     <message>
         <source>default camera</source>
-        <translation type="unfinished"></translation>
+        <translation>камера по умолчанию</translation>
     </message>
     <message>
         <source>no camera</source>
@@ -14486,15 +14692,15 @@ Unlockable can only be purchased once per user</source>
     <name>ComponentContent</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Ошибка</translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>The component&apos;s QML file cannot be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить QML-файл компонента</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>the component has no %1 function</source>
@@ -14558,22 +14764,22 @@ Unlockable can only be purchased once per user</source>
     <name>LottieContent</name>
     <message>
         <source>The animation file is missing or larger than 64 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл анимации отсутствует или больше 64 МиБ</translation>
     </message>
 </context>
 <context>
     <name>MapContent</name>
     <message>
         <source>Map tiles unavailable: offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Фрагменты карты недоступны: нет сети</translation>
     </message>
     <message>
         <source>Map tiles unavailable: no tile service configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Фрагменты карты недоступны: не настроен сервис фрагментов</translation>
     </message>
     <message>
         <source>Location not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Местоположение недоступно</translation>
     </message>
     <message>
         <source>Search unavailable: no geocoding service configured</source>
@@ -14640,80 +14846,80 @@ Unlockable can only be purchased once per user</source>
     <name>Model3DContent</name>
     <message>
         <source>3D view needs OpenGL</source>
-        <translation type="unfinished"></translation>
+        <translation>Для 3D-вида нужен OpenGL</translation>
     </message>
     <message>
         <source>The model file is missing or larger than 64 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл модели отсутствует или больше 64 МиБ</translation>
     </message>
 </context>
 <context>
     <name>Model3DScene</name>
     <message>
         <source>The model file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл модели</translation>
     </message>
 </context>
 <context>
     <name>ParseQueryDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Class name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя класса</translation>
     </message>
     <message>
         <source>Order by</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировать по</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Предел</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключи</translation>
     </message>
     <message>
         <source>Include</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить</translation>
     </message>
     <message>
         <source>Use cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать кэш</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Условие</translation>
     </message>
     <message>
         <source>Check json</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить JSON</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Надпись</translation>
     </message>
     <message>
         <source>Ok!</source>
-        <translation type="unfinished"></translation>
+        <translation>OK!</translation>
+    </message>
+    <message>
+        <source>Parse query</source>
+        <translation>Запрос Parse</translation>
     </message>
 </context>
 <context>
     <name>PdfViewerContent</name>
     <message>
         <source>The PDF file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл PDF</translation>
     </message>
     <message>
         <source>no such page</source>
@@ -14744,7 +14950,7 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>Quillora: Unable to init</source>
         <comment>Viewer</comment>
-        <translation type="unfinished">Quillora: не удалось запустить</translation>
+        <translation>Quillora: не удалось запустить</translation>
     </message>
     <message>
         <source>Quillora: Unable to init</source>
@@ -14764,29 +14970,14 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
-    <name>Reader</name>
-    <message>
-        <source>The project model has no project object.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The project model is damaged: %1 (line %2).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The project model nests its pages and groups more than %1 levels deep.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>RecordContent</name>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Диктофон</translation>
     </message>
     <message>
         <source>default microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>микрофон по умолчанию</translation>
     </message>
     <message>
         <source>not recording here</source>
@@ -14797,23 +14988,23 @@ Unlockable can only be purchased once per user</source>
     <name>VariableChip</name>
     <message>
         <source>HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP %1</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n элемент</numerusform>
+            <numerusform>%n элемента</numerusform>
+            <numerusform>%n элементов</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мс</translation>
     </message>
     <message>
         <source>not available</source>
-        <translation type="unfinished"></translation>
+        <translation>недоступно</translation>
     </message>
 </context>
 <context>
@@ -14890,63 +15081,6 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>Please wait…</source>
         <translation>Пожалуйста, подождите…</translation>
-    </message>
-</context>
-<context>
-    <name>CModelXmlDevice</name>
-    <message>
-        <source>The project model is truncated.</source>
-        <translation>Модель проекта обрезана.</translation>
-    </message>
-    <message>
-        <source>The project model is damaged or too large.</source>
-        <translation>Модель проекта повреждена или слишком велика.</translation>
-    </message>
-    <message>
-        <source>The project model is damaged.</source>
-        <translation>Модель проекта повреждена.</translation>
-    </message>
-    <message>
-        <source>The file does not hold a project model.</source>
-        <translation>Файл не содержит модели проекта.</translation>
-    </message>
-    <message>
-        <source>Aborted</source>
-        <translation>Прервано</translation>
-    </message>
-    <message>
-        <source>The project model cannot be read.</source>
-        <translation>Модель проекта не удаётся прочитать.</translation>
-    </message>
-    <message>
-        <source>The project model is too large.</source>
-        <translation>Модель проекта слишком велика.</translation>
-    </message>
-</context>
-<context>
-    <name>CPackageCheck</name>
-    <message>
-        <source>The file %1 is not a Quillora project or is damaged.</source>
-        <translation>Файл %1 не является проектом Quillora или повреждён.</translation>
-    </message>
-    <message>
-        <source>The project model of %1 is damaged.</source>
-        <translation>Модель проекта в файле %1 повреждена.</translation>
-    </message>
-    <message>
-        <source>The file %1 is not a Quillora project.</source>
-        <translation>Файл %1 не является проектом Quillora.</translation>
-    </message>
-</context>
-<context>
-    <name>CDataAnalizer</name>
-    <message>
-        <source>the file is empty</source>
-        <translation>файл пуст</translation>
-    </message>
-    <message>
-        <source>the file is not a picture that can be read</source>
-        <translation>файл не является изображением, которое можно прочитать</translation>
     </message>
 </context>
 </TS>

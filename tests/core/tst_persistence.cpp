@@ -18,6 +18,7 @@
 
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -174,6 +175,8 @@ private slots:
     void fileForms();
     void oldAndNewFormats();
     void unknownNamesAreReported();
+    void modelErrorsSpeakTheUsersLanguage_data();
+    void modelErrorsSpeakTheUsersLanguage();
     void duplicateIdsAreRepaired();
     void failedLoadLeavesAnEmptyProject();
     void stylesNeverAskedForSaveAndLoadAsFreshOnes();
@@ -335,6 +338,32 @@ void PersistenceTest::unknownNamesAreReported()
     CProject project(nullptr, false);
     QVERIFY(CModelReader::read(xml, &project));
     QCOMPARE(project.blockByPath("0 0")->x(), 0.5); // known values around them still load
+}
+
+void PersistenceTest::modelErrorsSpeakTheUsersLanguage_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no model") << QByteArray("<html/>") << QStringLiteral("Файл не содержит модели проекта.");
+    QTest::newRow("no format number")
+        << QByteArray("<quillora/>") << QStringLiteral("У модели проекта нет номера формата.");
+    QTest::newRow("no project object")
+        << QByteArray("<quillora format=\"17\"><object kind=\"page\"/></quillora>")
+        << QStringLiteral("В модели проекта нет объекта проекта.");
+}
+
+// The reader's messages are found in the Russian translation under the reader's own name.
+void PersistenceTest::modelErrorsSpeakTheUsersLanguage()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, error);
+    QTranslator russian;
+    QVERIFY(russian.load(qEnvironmentVariable("QUILLORA_BIN") + QStringLiteral("/magazine_ru.qm")));
+    QCoreApplication::installTranslator(&russian);
+    const CModelReader::Summary summary = CModelReader::scan(xml);
+    QCoreApplication::removeTranslator(&russian);
+    QVERIFY(!summary.valid);
+    QCOMPARE(summary.error, error);
 }
 
 void PersistenceTest::duplicateIdsAreRepaired()

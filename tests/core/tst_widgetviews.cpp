@@ -118,6 +118,8 @@ private slots:
     void settingsShapeTheView_data();
     void settingsShapeTheView();
     void textFollowsItsHeight();
+    void calendarTitleNamesTheMonth_data();
+    void calendarTitleNamesTheMonth();
     void galleryAlbumTurnsToItsImage();
     void galleryZoomOpensOnDoubleTap_data();
     void galleryZoomOpensOnDoubleTap();
@@ -959,6 +961,36 @@ void WidgetViewsTest::settingsShapeTheView()
         QTRY_VERIFY(find(m_blocks[kind], target));
         QTRY_COMPARE(find(m_blocks[kind], target)->property(qPrintable(property)), expected);
     }
+}
+
+void WidgetViewsTest::calendarTitleNamesTheMonth_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("English") << "en_US" << 12 << "December 2026";
+    QTest::newRow("Russian December is not \"декабря\"") << "ru_RU" << 12 << QStringLiteral("Декабрь 2026");
+    QTest::newRow("Russian May is not \"мая\"") << "ru_RU" << 5 << QStringLiteral("Май 2026");
+    QTest::newRow("Polish January is not \"stycznia\"") << "pl_PL" << 1 << QStringLiteral("Styczeń 2026");
+}
+
+// The month bar names the month as it stands alone, not as it is written inside a date.
+void WidgetViewsTest::calendarTitleNamesTheMonth()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, month);
+    QFETCH(QString, title);
+    QTRY_VERIFY(find(m_blocks[15], QStringLiteral("calendarContent")));
+    QQuickItem* calendar = find(m_blocks[15], QStringLiteral("calendarContent"));
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    QVariant shown;
+    const bool called = QMetaObject::invokeMethod(
+        calendar, "monthTitle", Q_RETURN_ARG(QVariant, shown),
+        Q_ARG(QVariant, QVariant(QDateTime(QDate(2026, month, 1), QTime(12, 0)))));
+    QLocale::setDefault(before);
+    QVERIFY(called);
+    QCOMPARE(shown.toString(), title);
 }
 
 // With autoHeight a text block is drawn as tall as its text, and grows with it.

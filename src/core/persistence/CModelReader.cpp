@@ -20,7 +20,6 @@
 #include "CStyleMagazine.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,8 +29,6 @@
 namespace {
 
 constexpr int kSystemColorsIndex = CStyleMagazineProperties::SystemColorsRow;
-
-QString tr(const char* text) { return QCoreApplication::translate("CModelReader", text); }
 
 // The text of the current element, decoded when it was written in Base64.
 QString elementText(QXmlStreamReader& xml)
@@ -55,7 +52,7 @@ bool readHeader(QXmlStreamReader& xml, CModelReader::Summary* summary)
     while (!xml.atEnd() && !xml.isStartElement())
         xml.readNext();
     if (xml.hasError() || xml.name() != QLatin1String("quillora")) {
-        summary->error = tr("The file does not hold a project model.");
+        summary->error = CModelReader::tr("The file does not hold a project model.");
         return false;
     }
     bool ok = false;
@@ -63,11 +60,12 @@ bool readHeader(QXmlStreamReader& xml, CModelReader::Summary* summary)
     summary->topBar = xml.attributes().value(QLatin1String("topBar")) == QLatin1String("1");
     summary->bottomBar = xml.attributes().value(QLatin1String("bottomBar")) == QLatin1String("1");
     if (!ok || summary->format <= 0) {
-        summary->error = tr("The project model has no format number.");
+        summary->error = CModelReader::tr("The project model has no format number.");
         return false;
     }
     if (summary->format > CModelReader::currentFormat) {
-        summary->error = tr("This file was created by a newer version of Quillora. Please update the application.");
+        summary->error = CModelReader::tr(
+            "This file was created by a newer version of Quillora. Please update the application.");
         return false;
     }
     return true;
@@ -85,7 +83,7 @@ public:
         if (m_xml.readNextStartElement()) {
             if (m_xml.name() != QLatin1String("object")
                 || m_xml.attributes().value(QLatin1String("kind")) != QLatin1String("magazine")) {
-                summary->error = tr("The project model has no project object.");
+                summary->error = CModelReader::tr("The project model has no project object.");
                 return false;
             }
             readObject(nullptr, 0);
@@ -95,12 +93,13 @@ public:
         while (!m_xml.atEnd())
             m_xml.readNext();
         if (m_tooDeep) {
-            summary->error = tr("The project model nests its pages and groups more than %1 levels deep.")
-                                 .arg(CModelReader::maxNestingDepth);
+            summary->error =
+                CModelReader::tr("The project model nests its pages and groups more than %1 levels deep.")
+                    .arg(CModelReader::maxNestingDepth);
             return false;
         }
         if (m_xml.hasError()) {
-            summary->error = tr("The project model is damaged: %1 (line %2).")
+            summary->error = CModelReader::tr("The project model is damaged: %1 (line %2).")
                                  .arg(m_xml.errorString())
                                  .arg(m_xml.lineNumber());
             return false;

@@ -3,6 +3,7 @@
 #include "CoreExport.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QStringList>
 #include <functional>
 
@@ -12,6 +13,8 @@ class QIODevice;
 // Reads the XML of a project model (the form CModelWriter writes) into a project.
 class QUILLORA_CORE_EXPORT CModelReader
 {
+    Q_DECLARE_TR_FUNCTIONS(CModelReader)
+
 public:
     // The newest model format this version reads and writes.
     static constexpr int currentFormat = 17;

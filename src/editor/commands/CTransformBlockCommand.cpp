@@ -9,7 +9,7 @@
 #include <algorithm>
 
 CTransformBlockCommand::CTransformBlockCommand(QStringList paths, CUndoCommand* parent)
-    : CUndoCommand(QStringLiteral("Convert"), parent), m_paths(std::move(paths))
+    : CUndoCommand(tr("Convert"), parent), m_paths(std::move(paths))
 {
     setId(TransformBlockCommandType);
 }

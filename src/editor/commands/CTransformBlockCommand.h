@@ -3,6 +3,7 @@
 #include "CBlock.h"
 #include "CUndoCommand.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <map>
@@ -15,6 +16,8 @@ class CGenericMapModel;
 // gives each block its old kind, its old settings and its map points back.
 class CTransformBlockCommand : public CUndoCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(CTransformBlockCommand)
+
 public:
     explicit CTransformBlockCommand(QStringList paths, CUndoCommand* parent = nullptr);
     ~CTransformBlockCommand() override;

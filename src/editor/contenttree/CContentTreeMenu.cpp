@@ -29,25 +29,25 @@ const char* const kConvertEntries[] = {"Form", "Image",     "Video",     "Text",
 
 CContentTreeMenu::CContentTreeMenu(QWidget* parent) : QMenu(parent)
 {
-    m_openPage = addAction(QStringLiteral("Open page"));
+    m_openPage = addAction(tr("Open page"));
     addSeparator();
-    m_addPage = addAction(QStringLiteral("Add page"));
-    m_addGroup = addAction(QStringLiteral("Add group"));
-    m_groupBlocks = addAction(QStringLiteral("Group blocks"));
+    m_addPage = addAction(tr("Add page"));
+    m_addGroup = addAction(tr("Add group"));
+    m_groupBlocks = addAction(tr("Group blocks"));
     addSeparator();
-    m_copyItem = addAction(QStringLiteral("Copy item"));
-    m_pasteItem = addAction(QStringLiteral("Paste item into selected"));
-    m_deleteItem = addAction(QStringLiteral("Delete item"));
-    m_duplicateItem = addAction(QStringLiteral("Duplicate item"));
+    m_copyItem = addAction(tr("Copy item"));
+    m_pasteItem = addAction(tr("Paste item into selected"));
+    m_deleteItem = addAction(tr("Delete item"));
+    m_duplicateItem = addAction(tr("Duplicate item"));
     addSeparator();
-    m_copyStyle = addAction(QStringLiteral("Copy style"));
-    m_pasteStyle = addAction(QStringLiteral("Paste style"));
+    m_copyStyle = addAction(tr("Copy style"));
+    m_pasteStyle = addAction(tr("Paste style"));
     addSeparator();
-    m_insertAction = addAction(QStringLiteral("Insert action"));
-    m_onPressMenu = addMenu(QStringLiteral("On Press"));
+    m_insertAction = addAction(tr("Insert action"));
+    m_onPressMenu = addMenu(tr("On Press"));
     for (const OnPressEntry& entry : kOnPressEntries)
         m_onPressMenu->addAction(QLatin1String(entry.text))->setObjectName(QLatin1String(entry.objectName));
-    m_convertMenu = addMenu(QStringLiteral("Convert"));
+    m_convertMenu = addMenu(tr("Convert"));
     for (const char* text : kConvertEntries)
         m_convertMenu->addAction(QLatin1String(text));
     // Where the platform has no such style the menu keeps the application's.

@@ -81,7 +81,7 @@ void CFormImportDatabase::showEvent(QShowEvent* event)
     m_ui->frameFileLocal->hide();
     m_ui->framePlainSource->hide();
     m_ui->buttonNext->setEnabled(true);
-    m_ui->labelDataSource->setText(QStringLiteral("Select data source:"));
+    m_ui->labelDataSource->setText(tr("Select data source:"));
     QDialog::showEvent(event);
 }
 

@@ -178,7 +178,7 @@ void CFormImportDatabase::on_pushButtonBack_clicked()
 {
     QWidget* page = m_ui->stackedWidget->currentWidget();
     if (page == m_ui->pageSelectFile || page == m_ui->pageEmpty || page == m_ui->pageFolder || page == m_ui->pageExcel) {
-        m_ui->labelDataSource->setText(QStringLiteral("Select data source:"));
+        m_ui->labelDataSource->setText(tr("Select data source:"));
         m_ui->buttonNext->setEnabled(true);
         m_ui->stackedWidget->setCurrentWidget(m_ui->pageDataSource);
     } else if (page == m_ui->pageCsvSettings || page == m_ui->pageXmlSettings) {

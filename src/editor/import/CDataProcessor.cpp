@@ -341,7 +341,7 @@ void CDataProcessor::onAnalizeStarted()
     addToLog(QStringLiteral("Analize started"), true, true);
     if (!m_dialog)
         return;
-    setTitle(QStringLiteral("Process new data (1/4)"));
+    setTitle(tr("Process new data (1/4)"));
     setLabel(QStringLiteral("Analize new data..."));
     m_dialog->setAutoClose(false);
     m_dialog->setAutoReset(false);
@@ -425,7 +425,7 @@ void CDataProcessor::onHashStarted()
     if (m_state != RunState::Running)
         return;
     addToLog(QStringLiteral("Hashing started"), true, true);
-    setTitle(QStringLiteral("Process new data (2/4)"));
+    setTitle(tr("Process new data (2/4)"));
     setRange(int(m_hasher->blocksCount()));
 }
 
@@ -462,7 +462,7 @@ void CDataProcessor::onCacheStarted()
     if (m_state != RunState::Running)
         return;
     addToLog(QStringLiteral("Caching started"), true, true);
-    setTitle(QStringLiteral("Process new data (3/4)"));
+    setTitle(tr("Process new data (3/4)"));
     setRange(int(m_cacher->blocksCount()));
 }
 
@@ -507,7 +507,7 @@ void CDataProcessor::onConvertStarted()
     if (m_state != RunState::Running)
         return;
     addToLog(QStringLiteral("Converting started"), true, true);
-    setTitle(QStringLiteral("Process new data (4/4)"));
+    setTitle(tr("Process new data (4/4)"));
     setRange(int(m_converter->blocksCount()));
 }
 

@@ -90,7 +90,7 @@ void CPsdImporter::onConvertingStart()
 {
     qCDebug(lcEditorImport) << "void CPsdImporter::onConvertingStart()"
              << "Converting started";
-    ui->convertationInProgressLabel->setText(QStringLiteral("Converting psd file..."));
+    ui->convertationInProgressLabel->setText(tr("Converting psd file..."));
 }
 
 void CPsdImporter::onConvertingFinished(int exitcode)

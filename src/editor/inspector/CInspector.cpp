@@ -7,6 +7,7 @@
 #include "CEditorProperties.h"
 #include "CEditorUtils.h"
 #include "CInspectorChoiceLists.h"
+#include "CInspectorFit.h"
 #include "CInspectorWidget.h"
 #include "CMagazine.h"
 #include "CPage.h"
@@ -143,6 +144,7 @@ CInspector::CInspector(IEditor* editor, IInspector::Type type, QWidget* parent)
     resolveFields();
     fillChoiceLists();
     connectForm();
+    CInspectorFit::fitToWidth(this);
 
     const QWidget* hidden[] = {m_ui->pageIconClear,
                                m_ui->stylePageBackgroundMediaClear,

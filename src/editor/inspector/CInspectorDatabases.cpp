@@ -166,12 +166,12 @@ void CInspector::updateDatabsesView()
     const QString url = selectedDatabaseData(CDatabasesModel::SourceUrlRole).toString();
     const QString folder = selectedDatabaseData(CDatabasesModel::SourceFolderRole).toString();
     if (!url.isEmpty()) {
-        m_ui->databaseSourceFile->setText(QStringLiteral("Database URL"));
+        m_ui->databaseSourceFile->setText(tr("Database URL"));
         m_ui->databaseUrl->setPlainText(url);
         m_ui->frameDatabaseSourceFile->show();
         m_ui->databaseUpdateFromRemote->setEnabled(true);
     } else if (!folder.isEmpty()) {
-        m_ui->databaseSourceFile->setText(QStringLiteral("Folder"));
+        m_ui->databaseSourceFile->setText(tr("Folder"));
         m_ui->databaseUrl->setPlainText(folder);
         m_ui->frameDatabaseSourceFile->show();
     } else {
@@ -183,7 +183,7 @@ void CInspector::updateDatabsesView()
 
 void CInspector::whenDatabaseCahnged()
 {
-    m_ui->databaseSelectedName->setText(QStringLiteral("No database connected"));
+    m_ui->databaseSelectedName->setText(tr("No database connected"));
     CBlock* block = currentBlock();
     if (!block)
         return;

@@ -511,12 +511,12 @@ void CInspectorWidget::updateBlockTab()
         if (auto* animation = delegateOf<CAnimationDelegate>(block, CBlock::DelegateAnimation)) {
             const QString source = animation->imagesList();
             if (source.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
-                ui->labelCurrenAnimationSource->setText(QStringLiteral("Lottie Animation"));
+                ui->labelCurrenAnimationSource->setText(tr("Lottie Animation"));
             else if (source.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive))
-                ui->labelCurrenAnimationSource->setText(QStringLiteral("Animated Gif"));
+                ui->labelCurrenAnimationSource->setText(tr("Animated Gif"));
             else
-                ui->labelCurrenAnimationSource->setText(QStringLiteral("Converted frames: %1")
-                                                            .arg(source.split(QLatin1Char('\n')).size()));
+                ui->labelCurrenAnimationSource->setText(
+                    tr("Converted frames: %1").arg(source.split(QLatin1Char('\n')).size()));
         }
         break;
     case CBlock::DelegateTable:
@@ -771,12 +771,12 @@ void CInspectorWidget::whenFileHashed(CEditorDataProcessor::QueriedFileType type
     CBlock* current = currentBlock();
     if (current && current->delegateType() == CBlock::DelegateAnimation && paths.contains(current->path())) {
         if (lottie)
-            ui->labelCurrenAnimationSource->setText(QStringLiteral("Lottie Animation"));
+            ui->labelCurrenAnimationSource->setText(tr("Lottie Animation"));
         else if (fileName.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive))
-            ui->labelCurrenAnimationSource->setText(QStringLiteral("Animated Gif"));
+            ui->labelCurrenAnimationSource->setText(tr("Animated Gif"));
         else
             ui->labelCurrenAnimationSource->setText(
-                QStringLiteral("Converted frames: %1").arg(relativePath.split(QLatin1Char('\n')).size()));
+                tr("Converted frames: %1").arg(relativePath.split(QLatin1Char('\n')).size()));
     }
     if (!lottie)
         return;
@@ -1004,7 +1004,7 @@ void CInspectorWidget::setupTableDelegateFields(int layoutType)
         if (row < bound.size()) {
             field->setText(bound.at(row));
         } else {
-            field->setText(QStringLiteral("<SELECT FIELD>"));
+            field->setText(tr("<SELECT FIELD>"));
             field->setBackground(QColor(Qt::red));
         }
         table->setItem(row, 2, field);

@@ -458,9 +458,9 @@ void CScriptArgumentEditor::updateArgument()
     m_ui->conditionOperator->setVisible(isOperator);
     m_ui->labelOperator->setVisible(isOperator);
     if (title == QLatin1String("_cond1"))
-        m_ui->name->setText(QStringLiteral("Variable 1"));
+        m_ui->name->setText(tr("Variable 1"));
     else if (title == QLatin1String("_cond2"))
-        m_ui->name->setText(QStringLiteral("Variable 2"));
+        m_ui->name->setText(tr("Variable 2"));
     else if (isOperator) {
         const QSignalBlocker blocker(m_ui->conditionOperator);
         const int item = operatorItemIndex(m_index.data(Qt::EditRole).toString());

@@ -24,7 +24,7 @@ CQmlEditor::CQmlEditor(const QUrl& scene, QWidget* parent)
     : CCodeEditor(scene, parent), m_cacheUrl(CAppPaths::cacheUrl())
 {
     setWindowTitle(tr("User Script Editor"));
-    auto* saveAndRun = new QAction(QStringLiteral("Save and Run"), this);
+    auto* saveAndRun = new QAction(tr("Save and Run"), this);
     saveAndRun->setShortcut(QKeySequence::fromString(QStringLiteral("Ctrl+B"), QKeySequence::NativeText));
     addAction(saveAndRun);
     connect(saveAndRun, &QAction::triggered, this, &CQmlEditor::saveFile);

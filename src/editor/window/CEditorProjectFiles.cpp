@@ -283,7 +283,7 @@ void CEditor::updateVersionInfo()
                                + tr("will now convert your project to a current version. The result might not "
                                     "look exactly like the original file. It's recommended to make a copy of the "
                                     "original data file."));
-        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Make copy"));
+        box.button(QMessageBox::Cancel)->setText(tr("Make copy"));
         // A restored project has no file to copy.
         if (box.exec() == QMessageBox::Cancel && !m_projectFileName.isEmpty()) {
             const QString target = CProjectFileNames::backupFileName(m_projectFileName, m_backupClock());
@@ -845,6 +845,6 @@ void CEditor::setProgressDialogValue(int progress)
         return;
     }
     if (m_cacheProgressDialog->labelText() == QLatin1String("Loading"))
-        m_cacheProgressDialog->setLabelText(QStringLiteral("Starting"));
+        m_cacheProgressDialog->setLabelText(tr("Starting"));
     m_cacheProgressDialog->setValue(100);
 }

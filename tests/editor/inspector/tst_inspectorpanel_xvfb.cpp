@@ -5,6 +5,7 @@
 #include "CMagazine.h"
 #include "CPage.h"
 #include "CProject.h"
+#include "ClippedTexts.h"
 #include "EditorStartup.h"
 #include "TestHelpers.h"
 
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -132,26 +132,7 @@ private slots:
         QTest::qWait(100);
         QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(
             TestHelpers::artefacts() + QStringLiteral("/inspector-project-%1.png").arg(page)));
-        // The page scrolls up and down only: what lies right of the panel's edge is lost.
-        auto* scroll = panel->findChild<QScrollArea*>(QStringLiteral("scrollAreaProject"));
-        const QRect visible = scroll->viewport()->rect();
-        QStringList clipped;
-        for (QLabel* label : shown->findChildren<QLabel*>()) {
-            // A wrapping label breaks its text instead of losing it.
-            if (!label->isVisible() || label->text().isEmpty() || label->wordWrap())
-                continue;
-            const QRect placed(label->mapTo(scroll->viewport(), QPoint(0, 0)), label->size());
-            if (placed.right() > visible.right())
-                clipped << QStringLiteral("%1 \"%2\" ends at %3 right of %4")
-                               .arg(label->objectName(), label->text())
-                               .arg(placed.right())
-                               .arg(visible.right());
-            else if (label->width() < label->sizeHint().width())
-                clipped << QStringLiteral("%1 \"%2\" %3 < %4")
-                               .arg(label->objectName(), label->text())
-                               .arg(label->width())
-                               .arg(label->sizeHint().width());
-        }
+        const QStringList clipped = ClippedTexts::of(shown);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
     }
 };

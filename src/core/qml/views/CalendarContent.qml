@@ -43,6 +43,12 @@ ContentBase {
     function dayKey(year, month, day) {
         return year + (month < 10 ? "-0" : "-") + month + (day < 10 ? "-0" : "-") + day;
     }
+    // The bar's title, "December 2026": the month's name as it stands alone, which in some
+    // languages differs from the name inside a date ("декабрь", not "декабря").
+    function monthTitle(month) {
+        const name = Qt.locale().standaloneMonthName(month.getMonth(), Locale.LongFormat);
+        return name.charAt(0).toUpperCase() + name.slice(1) + " " + month.getFullYear();
+    }
     function key(day) {
         return dayKey(day.getFullYear(), day.getMonth() + 1, day.getDate());
     }
@@ -125,7 +131,7 @@ ContentBase {
                 visible: monthView.monthBar
                 Label {
                     anchors.fill: parent
-                    text: Qt.formatDate(monthView.month, "MMMM yyyy")
+                    text: calendar.monthTitle(monthView.month)
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: Math.max(1, height * 0.6)
