@@ -39,6 +39,8 @@ private slots:
     void keysTurnPages();
     void idleReaderIsShownTheNextPage_data();
     void idleReaderIsShownTheNextPage();
+    void projectHidesThePointerWhileRead_data();
+    void projectHidesThePointerWhileRead();
 
 private:
     QString headline() const;
@@ -88,6 +90,7 @@ void PlayInputTest::cleanup()
     m_magazine->styleMagazine()->setTurningAreaSize(0.1);
     m_magazine->styleMagazine()->setPageChangerSwipeDirection(CStyleMagazine::SwipeHorizontal);
     m_magazine->setScreensaverActivationTime(0);
+    m_magazine->setShowCursor(true);
 }
 
 QString PlayInputTest::headline() const { return m_headline->delegate()->property("text").toString(); }
@@ -322,6 +325,34 @@ void PlayInputTest::idleReaderIsShownTheNextPage()
     QCOMPARE(m_controller->currentPageNumber(), page);
     if (mode != CContentController::Editor)
         QVERIFY(m_magazine->inactivity() >= 1);
+}
+
+void PlayInputTest::projectHidesThePointerWhileRead_data()
+{
+    QTest::addColumn<bool>("showCursor");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("shape");
+
+    const int player = CContentController::Player;
+    const int play = CContentController::EditorPlay;
+    const int edit = CContentController::Editor;
+    QTest::newRow("a project without cursor hides it in the player") << false << player << int(Qt::BlankCursor);
+    QTest::newRow("a project without cursor hides it in play") << false << play << int(Qt::BlankCursor);
+    QTest::newRow("a project with cursor shows it") << true << player << int(Qt::ArrowCursor);
+    QTest::newRow("the author editing sees the cursor") << false << edit << int(Qt::ArrowCursor);
+}
+
+void PlayInputTest::projectHidesThePointerWhileRead()
+{
+    QFETCH(bool, showCursor);
+    QFETCH(int, mode);
+    QFETCH(int, shape);
+    m_controller->setAppMode(mode);
+    m_magazine->setShowCursor(showCursor);
+    QCOMPARE(int(m_view->cursor().shape()), shape);
+    // Back to editing, the author has a pointer again.
+    m_controller->setAppMode(CContentController::Editor);
+    QCOMPARE(int(m_view->cursor().shape()), int(Qt::ArrowCursor));
 }
 
 int main(int argc, char** argv)

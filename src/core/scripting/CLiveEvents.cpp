@@ -3,6 +3,7 @@
 #include "CBase.h"
 #include "CMagazine.h"
 #include "CPage.h"
+#include "CPlayCursor.h"
 #include "CPageTurner.h"
 #include "CProject.h"
 #include "CScriptActions.h"
@@ -41,7 +42,7 @@ bool networkUp()
 std::function<bool()> CLiveEvents::onlineProbe = networkUp;
 
 CLiveEvents::CLiveEvents(CScriptEngine* engine)
-    : QObject(engine), m_engine(engine), m_turner(new CPageTurner(engine))
+    : QObject(engine), m_engine(engine), m_turner(new CPageTurner(engine)), m_cursor(new CPlayCursor(engine))
 {
     // The filter sits on the application so that it also sees a live view made later; it
     // looks only at the live view's own events and consumes none.
@@ -57,7 +58,9 @@ CLiveEvents::CLiveEvents(CScriptEngine* engine)
 
 void CLiveEvents::updatePoll()
 {
-    m_turner->setReading(m_engine->controller() && !m_engine->inEditMode());
+    const bool reading = m_engine->controller() && !m_engine->inEditMode();
+    m_turner->setReading(reading);
+    m_cursor->setReading(reading);
     if (!playing()) {
         m_poll.stop();
         return;

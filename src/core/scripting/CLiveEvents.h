@@ -9,6 +9,7 @@
 
 class CPage;
 class CPageTurner;
+class CPlayCursor;
 class CScriptEngine;
 class QKeyEvent;
 class QMouseEvent;
@@ -22,8 +23,8 @@ class QUrl;
 // the live view turning between landscape and portrait, the network going up or down, and
 // addresses handed to the program. Nothing is raised while the editor edits the project or
 // scripting is off. Outside edit mode it also hands the view's presses and keys to the
-// reader's page turning (CPageTurner). One per script engine, made by it when a controller
-// first shows its project.
+// reader's page turning (CPageTurner) and lets the project hide the pointer (CPlayCursor).
+// One per script engine, made by it when a controller first shows its project.
 class QUILLORA_CORE_EXPORT CLiveEvents : public QObject
 {
     Q_OBJECT
@@ -70,6 +71,7 @@ private:
 
     CScriptEngine* m_engine;
     CPageTurner* m_turner;
+    CPlayCursor* m_cursor;
     QTimer m_poll;
     int m_online = -1;
     int m_screenLandscape = -1;
