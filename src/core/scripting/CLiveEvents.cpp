@@ -3,8 +3,8 @@
 #include "CBase.h"
 #include "CMagazine.h"
 #include "CPage.h"
-#include "CPlayCursor.h"
 #include "CPageTurner.h"
+#include "CPlayCursor.h"
 #include "CProject.h"
 #include "CScriptActions.h"
 #include "CScriptAdaptor.h"
@@ -98,10 +98,8 @@ void CLiveEvents::raise(const char* event, bool onPage)
 {
     CMagazine* magazine = m_engine->project()->magazine();
     CScriptActions::raise(magazine ? magazine->scriptAdaptor() : nullptr, event);
-    if (!onPage)
-        return;
-    if (CPage* page = shownPage())
-        CScriptActions::raise(page->scriptAdaptor(), event);
+    if (onPage)
+        raiseOnPage(event);
 }
 
 void CLiveEvents::raiseOnPage(const char* event)
