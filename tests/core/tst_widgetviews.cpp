@@ -133,6 +133,8 @@ private slots:
     void mapActionsAskTheGeocodingService();
     void groupLayoutPlacesItems();
     void itemPointerRaisesItsEvents();
+    void mediaFollowsTheProjectVolume_data();
+    void mediaFollowsTheProjectVolume();
     void freeItemsAreDraggedInPlay_data();
     void freeItemsAreDraggedInPlay();
     void pinchRaisesItsEvents_data();
@@ -437,6 +439,38 @@ void WidgetViewsTest::editingOpensNoDevice()
     // The web block stands on its snapshot without loading.
     QVERIFY(find(m_blocks[3], QStringLiteral("webSnapshot"))->isVisible());
     QVERIFY(!find(m_blocks[3], QStringLiteral("webView")));
+}
+
+// The project's volume (0 to 100) sets the loudness of its audio and video blocks.
+void WidgetViewsTest::mediaFollowsTheProjectVolume_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("player");
+    QTest::addColumn<int>("volume");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("audio at full volume") << 2 << "audioContent" << "audioPlayer" << 100 << 1.0;
+    QTest::newRow("audio at forty") << 2 << "audioContent" << "audioPlayer" << 40 << 0.4;
+    QTest::newRow("silent audio") << 2 << "audioContent" << "audioPlayer" << 0 << 0.0;
+    QTest::newRow("audio above the range stays at full") << 2 << "audioContent" << "audioPlayer" << 250 << 1.0;
+    QTest::newRow("video at forty") << 6 << "videoContent" << "videoPlayer" << 40 << 0.4;
+}
+
+void WidgetViewsTest::mediaFollowsTheProjectVolume()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, view);
+    QFETCH(QString, player);
+    QFETCH(int, volume);
+    QFETCH(double, expected);
+    CMagazine* magazine = m_project->magazine();
+    const int before = magazine->volume();
+    magazine->setVolume(volume);
+    QObject* media = find(m_blocks[kind], view)->findChild<QObject*>(player);
+    QVERIFY(media);
+    QCOMPARE(media->property("volume").toReal(), expected);
+    magazine->setVolume(before);
 }
 
 // Input in play: the content's events on its adaptor and the readouts written back.

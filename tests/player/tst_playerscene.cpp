@@ -1,12 +1,16 @@
 #include "CAppPaths.h"
+#include "CBlock.h"
 #include "CContentController.h"
+#include "CGeneratedClass.h"
 #include "CMagazine.h"
 #include "CPage.h"
 #include "CProject.h"
+#include "CScriptAdaptor.h"
 #include "CStyle.h"
 #include "CVariables.h"
 #include "TestHelpers.h"
 #include "PlayerStartup.h"
+#include "PropertyEntry.h"
 
 #include <QApplication>
 #include <QQmlEngine>
@@ -33,6 +37,8 @@ private slots:
     void damagedFileShowsTheError();
     void modelInPlaceLeavesItsFolderAlone();
     void previewKeepsTheCommandLineUser();
+    void firstPageRunsItsEntryEvents_data();
+    void firstPageRunsItsEntryEvents();
 
 private:
     void open(const QString& path);
@@ -140,6 +146,56 @@ void PlayerSceneTest::previewKeepsTheCommandLineUser()
     QCOMPARE(magazine->firebaseDeviceToken(), QStringLiteral("token"));
     QVERIFY(magazine->isFirebaseAuthSigned());
     controller->setAppPreviewEditor(false);
+}
+
+// The first page shows before the engine has connected the loaded project's entries; its
+// entry events still reach them.
+void PlayerSceneTest::firstPageRunsItsEntryEvents_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<uint>("delay");
+    QTest::addColumn<bool>("onProject");
+
+    QTest::newRow("the page's Enter at once") << QStringLiteral("eventEntered") << 0u << false;
+    QTest::newRow("the page's Enter after a delay") << QStringLiteral("eventEntered") << 200u << false;
+    QTest::newRow("the page's Loaded") << QStringLiteral("eventLoaded") << 0u << false;
+    QTest::newRow("the project's Enter page") << QStringLiteral("eventEnteredPage") << 0u << true;
+    QTest::newRow("the project's Opened") << QStringLiteral("eventOpenedProject") << 0u << true;
+}
+
+void PlayerSceneTest::firstPageRunsItsEntryEvents()
+{
+    QFETCH(QString, event);
+    QFETCH(uint, delay);
+    QFETCH(bool, onProject);
+    QTemporaryDir dir;
+    {
+        CProject source(nullptr, false);
+        auto* page = new CPage(QStringLiteral("Page 1"));
+        source.magazine()->insertChild(page, -1);
+        auto* headline = new CBlock(CBlock::DelegateArticle);
+        headline->setTitle(QStringLiteral("Headline"));
+        page->insertChild(headline, -1);
+        headline->delegate()->setProperty("text", QStringLiteral("before"));
+        CBase* raiser = onProject ? static_cast<CBase*>(source.magazine()) : page;
+        raiser->scriptAdaptor()->addEntry(propertyEntry(raiser, event, headline, CEnums::SubObjectDelegate,
+                                                        QStringLiteral("text"), QStringLiteral("after"), delay));
+        QVERIFY(source.saveToFile(dir.filePath(CVariables::magazineFilename()), false));
+    }
+    m_finished->clear();
+    open(dir.filePath(CVariables::magazineFilename()));
+    QTRY_COMPARE_WITH_TIMEOUT(m_finished->count(), 1, 10000);
+    CProject* project = CContentController::m_instance->project();
+    CBlock* headline = nullptr;
+    CBase::Container<CBase*>::iterator it(project->magazine(), 0);
+    const CBase::Container<CBase*>::iterator end(project->magazine(), -1);
+    for (; it != end && !headline; ++it) {
+        if ((*it)->title() == QLatin1String("Headline"))
+            headline = qobject_cast<CBlock*>(*it);
+    }
+    QVERIFY(headline);
+    QTRY_COMPARE(headline->delegate()->property("text").toString(), QStringLiteral("after"));
+    QTest::qWait(200); // the page's views finish loading before the next project replaces them
 }
 
 QTEST_MAIN(PlayerSceneTest)

@@ -3,6 +3,8 @@
 #include "CBase.h"
 #include "CMagazine.h"
 #include "CPage.h"
+#include "CPageTurner.h"
+#include "CPlayCursor.h"
 #include "CProject.h"
 #include "CScriptActions.h"
 #include "CScriptAdaptor.h"
@@ -13,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QNetworkInterface>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QResizeEvent>
 #include <QStyleHints>
@@ -38,7 +41,8 @@ bool networkUp()
 
 std::function<bool()> CLiveEvents::onlineProbe = networkUp;
 
-CLiveEvents::CLiveEvents(CScriptEngine* engine) : QObject(engine), m_engine(engine)
+CLiveEvents::CLiveEvents(CScriptEngine* engine)
+    : QObject(engine), m_engine(engine), m_turner(new CPageTurner(engine)), m_cursor(new CPlayCursor(engine))
 {
     // The filter sits on the application so that it also sees a live view made later; it
     // looks only at the live view's own events and consumes none.
@@ -54,6 +58,9 @@ CLiveEvents::CLiveEvents(CScriptEngine* engine) : QObject(engine), m_engine(engi
 
 void CLiveEvents::updatePoll()
 {
+    const bool reading = m_engine->controller() && !m_engine->inEditMode();
+    m_turner->setReading(reading);
+    m_cursor->setReading(reading);
     if (!playing()) {
         m_poll.stop();
         return;
@@ -91,8 +98,12 @@ void CLiveEvents::raise(const char* event, bool onPage)
 {
     CMagazine* magazine = m_engine->project()->magazine();
     CScriptActions::raise(magazine ? magazine->scriptAdaptor() : nullptr, event);
-    if (!onPage)
-        return;
+    if (onPage)
+        raiseOnPage(event);
+}
+
+void CLiveEvents::raiseOnPage(const char* event)
+{
     if (CPage* page = shownPage())
         CScriptActions::raise(page->scriptAdaptor(), event);
 }
@@ -104,6 +115,7 @@ bool CLiveEvents::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyRelease:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::Enter:
     case QEvent::Resize:
@@ -111,7 +123,16 @@ bool CLiveEvents::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
-    if (watched != CScriptEngine::liveView() || !playing())
+    QQuickView* view = CScriptEngine::liveView();
+    if (watched != view)
+        return false;
+    // The reader turns pages by hand also while the project's scripts are off.
+    if (m_engine->controller() && !m_engine->inEditMode()) {
+        if (event->type() != QEvent::Resize && event->type() != QEvent::Enter)
+            m_turner->interacted();
+        turnPages(view, event);
+    }
+    if (!playing())
         return false;
     if (event->type() == QEvent::Resize)
         orientation(static_cast<const QResizeEvent*>(event)->size());
@@ -120,6 +141,26 @@ bool CLiveEvents::eventFilter(QObject* watched, QEvent* event)
     else
         pointer(event);
     return false;
+}
+
+void CLiveEvents::turnPages(const QQuickView* view, const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_turner->press(static_cast<const QMouseEvent*>(event)->localPos(), view->size());
+        break;
+    case QEvent::MouseButtonRelease:
+        m_turner->release(static_cast<const QMouseEvent*>(event)->localPos());
+        break;
+    case QEvent::KeyPress: {
+        const QQuickItem* focus = view->activeFocusItem();
+        const bool textFocused = focus && focus->property("cursorPosition").isValid();
+        m_turner->key(static_cast<const QKeyEvent*>(event)->key(), textFocused);
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void CLiveEvents::key(const QKeyEvent* event)
@@ -150,6 +191,10 @@ void CLiveEvents::pointer(const QEvent* event)
         m_pressed = true;
         m_pressPoint = static_cast<const QMouseEvent*>(event)->localPos();
         raise("eventPressed", false);
+        raiseOnPage("eventItemPressed");
+        return;
+    case QEvent::MouseButtonDblClick:
+        raiseOnPage("eventItemDoublePressed");
         return;
     case QEvent::MouseMove:
         raise("eventMouseMoved", false);
@@ -161,11 +206,14 @@ void CLiveEvents::pointer(const QEvent* event)
     if (!m_pressed)
         return;
     m_pressed = false;
-    // A swipe: a press and release far apart, mostly along one axis.
+    // A swipe: a press and release far apart, mostly along one axis. A press and release that
+    // stay together click the page.
     const QPointF moved = static_cast<const QMouseEvent*>(event)->localPos() - m_pressPoint;
-    const double reach = 4.0 * QGuiApplication::styleHints()->startDragDistance();
     const double across = qAbs(moved.x());
     const double along = qAbs(moved.y());
+    if (qMax(across, along) < QGuiApplication::styleHints()->startDragDistance())
+        raiseOnPage("eventItemClicked");
+    const double reach = 4.0 * QGuiApplication::styleHints()->startDragDistance();
     if (qMax(across, along) < reach || qMin(across, along) > 0.5 * qMax(across, along))
         return;
     if (across > along)

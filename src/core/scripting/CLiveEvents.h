@@ -8,17 +8,23 @@
 #include <functional>
 
 class CPage;
+class CPageTurner;
+class CPlayCursor;
 class CScriptEngine;
 class QKeyEvent;
 class QMouseEvent;
+class QQuickView;
 class QSize;
 class QUrl;
 
 // The events of a playing project that come from the user and the system rather than from a
 // script: keys, pointer and swipes on the live view (the project's, and the shown page's
-// where the catalogue lists them), the live view turning between landscape and portrait, the
-// network going up or down, and addresses handed to the program. Nothing is raised while the editor edits the project or scripting is off. One per
-// script engine, made by it when a controller first shows its project.
+// where the catalogue lists them: its press, click, double click, pointer over and swipes),
+// the live view turning between landscape and portrait, the network going up or down, and
+// addresses handed to the program. Nothing is raised while the editor edits the project or
+// scripting is off. Outside edit mode it also hands the view's presses and keys to the
+// reader's page turning (CPageTurner) and lets the project hide the pointer (CPlayCursor).
+// One per script engine, made by it when a controller first shows its project.
 class QUILLORA_CORE_EXPORT CLiveEvents : public QObject
 {
     Q_OBJECT
@@ -58,9 +64,14 @@ private:
     void orientation(const QSize& size);
     // Raises on the project's adaptor and, with `onPage`, on the shown page's.
     void raise(const char* event, bool onPage);
+    // Raises on the shown page's adaptor only (its press, click and double click).
+    void raiseOnPage(const char* event);
+    void turnPages(const QQuickView* view, const QEvent* event);
     CPage* shownPage() const;
 
     CScriptEngine* m_engine;
+    CPageTurner* m_turner;
+    CPlayCursor* m_cursor;
     QTimer m_poll;
     int m_online = -1;
     int m_screenLandscape = -1;

@@ -105,6 +105,8 @@ void CScriptEngine::setController(CContentController* controller)
         connect(controller, &CContentController::scriptingSuspendedChanged, live, &CLiveEvents::updatePoll);
         live->updatePoll();
         connect(controller, &CContentController::currentPathChanged, this, &CScriptEngine::onDisplayedPageChanged);
+        connect(controller, &CContentController::appModeChanged, this, &CScriptEngine::onAppModeChanged);
+        m_appMode = controller->appMode();
         connect(controller, &CContentController::scriptingSuspendedChanged, this, &CScriptEngine::onRunningChanged);
         connect(controller, &CContentController::packageOpened, this, [this] { raiseProjectEvent("eventOpenedProject"); });
         connect(controller, &CContentController::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -117,6 +119,7 @@ void CScriptEngine::setController(CContentController* controller)
 
 void CScriptEngine::raiseProjectEvent(const char* event)
 {
+    bindPending();
     QObject* adaptor = m_project->magazine() ? m_project->magazine()->scriptAdaptor() : nullptr;
     if (adaptor && isRunning())
         QMetaObject::invokeMethod(adaptor, event, Qt::DirectConnection);
@@ -771,6 +774,14 @@ bool CScriptEngine::takeRememberedGeometry(quint32 id, QRectF* geometry)
     return true;
 }
 
+void CScriptEngine::bindPending()
+{
+    // A project that was just loaded or changed shows its page, and opens, before the turn
+    // that connects its entries: that turn comes first, so that they hear what the page raises.
+    if (m_rebuildTimer.isActive())
+        onRebuildDue();
+}
+
 void CScriptEngine::onDisplayedPageChanged()
 {
     CPage* page = qobject_cast<CPage*>(CContentController::m_currentPage);
@@ -780,9 +791,6 @@ void CScriptEngine::onDisplayedPageChanged()
         return;
     CPage* left = m_displayedPage;
     m_displayedPage = page;
-    auto* projectAdaptor = m_project->magazine()
-                               ? qobject_cast<CMagazineScriptAdaptor*>(m_project->magazine()->scriptAdaptor())
-                               : nullptr;
     if (page && !m_steppingHistory) {
         while (m_history.size() > m_historyPosition + 1)
             m_history.removeLast();
@@ -796,23 +804,44 @@ void CScriptEngine::onDisplayedPageChanged()
         const bool stillEntered = !adaptor || adaptor->isEntered();
         if (adaptor && stillEntered)
             adaptor->signalEnterPage(false);
-        if (projectAdaptor && stillEntered)
+        if (CMagazineScriptAdaptor* projectAdaptor = projectScriptAdaptor(); projectAdaptor && stillEntered)
             emit projectAdaptor->eventLeavedPage();
     }
-    if (page) {
-        auto* adaptor = qobject_cast<CPageScriptAdaptor*>(page->scriptAdaptor());
-        if (adaptor)
-            emit adaptor->eventBeforeEnter();
-        if (adaptor)
-            adaptor->signalEnterPage(true);
-        CPurchaseActions::pageEntered(page);
-        if (adaptor) {
-            emit adaptor->eventCurrent();
-            emit adaptor->eventLoaded();
-        }
-        if (projectAdaptor)
-            emit projectAdaptor->eventEnteredPage();
+    if (page)
+        enterPage(page);
+}
+
+void CScriptEngine::onAppModeChanged(int mode)
+{
+    const int before = m_appMode;
+    m_appMode = mode;
+    // Play starts on the page the editor shows: the author sees it opened as a reader would.
+    if (before == CContentController::Editor && mode == CContentController::EditorPlay && m_displayedPage) {
+        enterPage(m_displayedPage);
     }
+}
+
+CMagazineScriptAdaptor* CScriptEngine::projectScriptAdaptor() const
+{
+    return m_project->magazine() ? qobject_cast<CMagazineScriptAdaptor*>(m_project->magazine()->scriptAdaptor())
+                                 : nullptr;
+}
+
+void CScriptEngine::enterPage(CPage* page)
+{
+    bindPending();
+    auto* adaptor = qobject_cast<CPageScriptAdaptor*>(page->scriptAdaptor());
+    if (adaptor)
+        emit adaptor->eventBeforeEnter();
+    if (adaptor)
+        adaptor->signalEnterPage(true);
+    CPurchaseActions::pageEntered(page);
+    if (adaptor) {
+        emit adaptor->eventCurrent();
+        emit adaptor->eventLoaded();
+    }
+    if (CMagazineScriptAdaptor* projectAdaptor = projectScriptAdaptor())
+        emit projectAdaptor->eventEnteredPage();
 }
 
 // ---- requests to the program ----

@@ -25,6 +25,7 @@ class CProject;
 class QQuickView;
 class CScriptAdaptor;
 class CScriptBinding;
+class CMagazineScriptAdaptor;
 class QJSEngine;
 
 // Runs a project's script entries. For every valid entry that names an event it listens to
@@ -177,12 +178,18 @@ private slots:
     void onAdaptorDestroyed(QObject* adaptor);
     void onActiveChanged(bool active);
     void onDisplayedPageChanged();
+    void onAppModeChanged(int mode);
     void onRunningChanged();
 
 private:
     friend class CScriptBinding;
 
     void bindAdaptor(CScriptAdaptor* adaptor);
+    // Runs a pending turn now (before the engine raises events of its own).
+    void bindPending();
+    // Raises the events of a page that opens: before enter, enter, current, loaded, the project's enter page.
+    void enterPage(CPage* page);
+    CMagazineScriptAdaptor* projectScriptAdaptor() const;
     // Runs the next turn on the event loop, noting in `pending` (if given) what it must do.
     void scheduleTurn(bool* pending);
     // What a rebuild would change after objects only left: their bindings go, the others stay
@@ -230,6 +237,7 @@ private:
     QStringList m_chain;
     QHash<quint32, QRectF> m_rememberedGeometry;
     QPointer<CPage> m_displayedPage;
+    int m_appMode = -1;
     QList<QPointer<CPage>> m_history;
     int m_historyPosition = -1;
     bool m_steppingHistory = false;

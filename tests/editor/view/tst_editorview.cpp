@@ -1,13 +1,18 @@
 #include "ViewFixture.h"
 
 #include "CAppPaths.h"
+#include "CBlock.h"
 #include "CCacheController.h"
 #include "CEditorContentModel.h"
 #include "CEditorEventsFilter.h"
+#include "CGeneratedClass.h"
 #include "CMagazine.h"
+#include "CPage.h"
 #include "CProject.h"
+#include "CScriptAdaptor.h"
 #include "CViewFit.h"
 #include "PendingOperation.h"
+#include "PropertyEntry.h"
 
 #include <QLoggingCategory>
 #include <QAbstractButton>
@@ -448,6 +453,38 @@ private slots:
         sendKey(editor(), QEvent::KeyPress, Qt::Key_Space);
         QVERIFY(editor()->enablePan());
         sendKey(editor(), QEvent::KeyRelease, Qt::Key_Space);
+    }
+
+    // Play opens the page the editor shows as a reader would, and a click on it is the page's.
+    void playOpensTheShownPage()
+    {
+        shownWindow();
+        auto* page = new CPage(QStringLiteral("Played"));
+        editor()->magazine()->insertChild(page, -1);
+        auto* headline = new CBlock(CBlock::DelegateArticle);
+        headline->setTitle(QStringLiteral("Headline"));
+        page->insertChild(headline, -1);
+        editor()->project()->updatePagesCount();
+        const auto text = [headline] { return headline->delegate()->property("text").toString(); };
+        const auto write = [page, headline](const QString& event, const QString& value) {
+            page->scriptAdaptor()->addEntry(propertyEntry(page, event, headline, CEnums::SubObjectDelegate,
+                                                          QStringLiteral("text"), value));
+        };
+        write(QStringLiteral("eventEntered"), QStringLiteral("entered"));
+        write(QStringLiteral("eventItemClicked"), QStringLiteral("clicked"));
+        QVERIFY(CContentController::m_instance->showObjectById(page->id(), false));
+        headline->delegate()->setProperty("text", QStringLiteral("edited"));
+
+        editor()->setPlayMode(true);
+        QCOMPARE(text(), QStringLiteral("entered"));
+        const QPoint middle(m_fixture.view->width() / 2, m_fixture.view->height() / 2);
+        QMouseEvent press(QEvent::MouseButtonPress, middle, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, middle, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_fixture.view, &press);
+        QCoreApplication::sendEvent(m_fixture.view, &release);
+        QCOMPARE(text(), QStringLiteral("clicked"));
+        editor()->setPlayMode(false);
+        QCOMPARE(text(), QStringLiteral("clicked"));
     }
 
     // Idle in play mode, Escape on the window leaves it.

@@ -17,6 +17,8 @@ ContentBase {
         source: audio.content ? scene.mediaUrl(audio.content.audioFile) : ""
         autoPlay: audio.playing && audio.content !== null && audio.content.autoplay
         loops: audio.content && audio.content.loop ? MediaPlayer.Infinite : 1
+        // The project's volume, 0 to 100, over all its media.
+        volume: scene.magazine ? Math.max(0, Math.min(100, scene.magazine.volume)) / 100 : 1
         onPlaying: audio.raise("eventPlay")
         onPaused: audio.raise("eventPause")
         onStopped: audio.raise("eventStop")

@@ -44,6 +44,8 @@ ContentBase {
         autoPlay: video.playing && video.content !== null && video.content.autoplay
         loops: video.content && video.content.loop && video.files.length < 2 ? MediaPlayer.Infinite : 1
         muted: video.content ? video.content.muted : false
+        // The project's volume, 0 to 100, over all its media.
+        volume: scene.magazine ? Math.max(0, Math.min(100, scene.magazine.volume)) / 100 : 1
         onPlaying: video.raise("eventPlay")
         onPaused: video.raise("eventPause")
         onStopped: video.raise("eventStop")

@@ -1,0 +1,143 @@
+#include "CPageTurner.h"
+
+#include "CContentController.h"
+#include "CMagazine.h"
+#include "CProject.h"
+#include "CScriptEngine.h"
+#include "CStyleMagazine.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
+
+namespace {
+constexpr int kSecond = 1000;
+}
+
+CPageTurner::CPageTurner(CScriptEngine* engine) : QObject(engine), m_engine(engine)
+{
+    m_idleClock.setInterval(kSecond);
+    connect(&m_idleClock, &QTimer::timeout, this, &CPageTurner::idleSecond);
+}
+
+void CPageTurner::setReading(bool reading)
+{
+    if (reading == m_idleClock.isActive())
+        return;
+    if (reading)
+        m_idleClock.start();
+    else
+        m_idleClock.stop();
+    interacted();
+}
+
+void CPageTurner::interacted()
+{
+    m_idleSeconds = 0;
+    if (m_idleClock.isActive())
+        m_idleClock.start(); // a full second from now
+    if (CMagazine* magazine = m_engine->project()->magazine(); magazine && magazine->inactivity() != 0)
+        magazine->setInactivity(0);
+}
+
+void CPageTurner::idleSecond()
+{
+    CMagazine* magazine = m_engine->project()->magazine();
+    if (!magazine)
+        return;
+    ++m_idleSeconds;
+    magazine->setInactivity(m_idleSeconds);
+    const int interval = magazine->screensaverActivationTime();
+    if (interval <= 0 || m_idleSeconds % interval != 0)
+        return;
+    CContentController* controller = m_engine->controller();
+    if (controller && !turn(1) && magazine->pageCountAbs() > 2)
+        controller->setCurrentPageNumber(1, true);
+}
+
+double CPageTurner::turningArea() const
+{
+    const CMagazine* magazine = m_engine->project()->magazine();
+    const CStyleMagazine* style = magazine ? magazine->styleMagazine() : nullptr;
+    return style ? qBound(0.0, style->turningAreaSize(), 1.0) : 0.0;
+}
+
+bool CPageTurner::vertical() const
+{
+    const CMagazine* magazine = m_engine->project()->magazine();
+    const CStyleMagazine* style = magazine ? magazine->styleMagazine() : nullptr;
+    return style && style->pageChangerSwipeDirection() == CStyleMagazine::SwipeVertical;
+}
+
+void CPageTurner::press(const QPointF& point, const QSizeF& view)
+{
+    m_pressPoint = point;
+    m_edgeStep = 0;
+    const double area = turningArea();
+    if (area <= 0 || view.isEmpty())
+        return;
+    const double position = vertical() ? point.y() : point.x();
+    const double length = vertical() ? view.height() : view.width();
+    // From the far edge the reader pulls the next page in; from the near edge the previous one.
+    if (position >= length * (1 - area))
+        m_edgeStep = 1;
+    else if (position <= length * area)
+        m_edgeStep = -1;
+}
+
+bool CPageTurner::release(const QPointF& point)
+{
+    const int step = m_edgeStep;
+    m_edgeStep = 0;
+    if (step == 0)
+        return false;
+    const QPointF moved = point - m_pressPoint;
+    const double along = vertical() ? moved.y() : moved.x();
+    const double across = vertical() ? moved.x() : moved.y();
+    const double reach = 4.0 * QGuiApplication::styleHints()->startDragDistance();
+    // Mostly along the pages' direction, and away from the edge it started on.
+    if (qAbs(along) < reach || qAbs(across) > 0.5 * qAbs(along) || (along < 0) != (step > 0))
+        return false;
+    return turn(step);
+}
+
+bool CPageTurner::key(int key, bool textFocused)
+{
+    if (turningArea() <= 0)
+        return false;
+    int step = 0;
+    switch (key) {
+    case Qt::Key_PageDown:
+        step = 1;
+        break;
+    case Qt::Key_PageUp:
+        step = -1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Left:
+        if (!vertical() && !textFocused)
+            step = key == Qt::Key_Right ? 1 : -1;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        if (vertical() && !textFocused)
+            step = key == Qt::Key_Down ? 1 : -1;
+        break;
+    default:
+        break;
+    }
+    return step != 0 && turn(step);
+}
+
+bool CPageTurner::turn(int step)
+{
+    CContentController* controller = m_engine->controller();
+    const CMagazine* magazine = m_engine->project()->magazine();
+    if (!controller || !magazine)
+        return false;
+    const int current = controller->currentPageNumber();
+    const int next = current < 1 ? 1 : current + step;
+    if (next < 1 || next >= magazine->pageCountAbs() || next == current)
+        return false;
+    controller->setCurrentPageNumber(next, true);
+    return true;
+}

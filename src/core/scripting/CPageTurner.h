@@ -1,0 +1,53 @@
+#pragma once
+
+#include "CoreExport.h"
+
+#include <QObject>
+#include <QPointF>
+#include <QSizeF>
+#include <QTimer>
+
+class CScriptEngine;
+
+// The reader turns the pages of a playing project by hand: a swipe that starts on an edge of
+// the live view (the project style's turningAreaSize, a fraction of the view's width, or of its
+// height when the project's pages change vertically) turns toward the edge it left, and Page
+// Down/Page Up and the arrow keys along the pages' direction turn one page. A project with no
+// turning area is turned by its scripts only. The master page is never turned to.
+// While the project is read it also counts the seconds without input (the project's
+// inactivity) and, when the project sets a screensaver time, turns to the next page after
+// every such idle interval, from the last page back to the first.
+class QUILLORA_CORE_EXPORT CPageTurner : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CPageTurner(CScriptEngine* engine);
+
+    // A press on the live view, whose size is `view`.
+    void press(const QPointF& point, const QSizeF& view);
+    // The release of that press; true when it turned the page.
+    bool release(const QPointF& point);
+    // A key pressed on the live view; true when it turned the page. `textFocused`: a text
+    // field has the keys, and its arrows move its cursor.
+    bool key(int key, bool textFocused);
+
+    // The project is read (the player, the editor's play mode): the idle count runs.
+    void setReading(bool reading);
+    // The reader touched the view or pressed a key: the idle count starts again.
+    void interacted();
+
+private:
+    void idleSecond();
+    double turningArea() const;
+    bool vertical() const;
+    bool turn(int step);
+
+    CScriptEngine* m_engine;
+    // The step the current press turns by when it ends in a swipe away from its edge; 0 for
+    // a press elsewhere.
+    int m_edgeStep = 0;
+    QPointF m_pressPoint;
+    QTimer m_idleClock;
+    int m_idleSeconds = 0;
+};
