@@ -3105,155 +3105,211 @@ field3</translation>
     <name>CFormSqlSettings</name>
     <message>
         <source>SQL Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Конструктор SQL</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Документация</translation>
     </message>
     <message>
         <source>Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished">База данных</translation>
+        <translation>База данных</translation>
     </message>
     <message>
         <source>Select an existing database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите существующую базу данных.</translation>
     </message>
     <message>
         <source>Result pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>Hold Ctrl to select multiple fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Удерживайте Ctrl, чтобы выбрать несколько полей</translation>
     </message>
     <message>
         <source>Current query</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий запрос</translation>
     </message>
     <message>
         <source>Field to edit the SQL query.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле для изменения SQL-запроса.</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Click to cancel all changes to the query.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы отменить все изменения запроса.</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Условие</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле</translation>
     </message>
     <message>
         <source>Field name in the condition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя поля в условии.</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Оператор</translation>
     </message>
     <message>
         <source>Statement condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Условие выборки</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение</translation>
     </message>
     <message>
         <source>Condition value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение условия</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировка</translation>
     </message>
     <message>
         <source>Field to sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле для сортировки</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Ascending or descending sorting order</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировка по возрастанию или по убыванию</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничение</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Запуск</translation>
+        <translation>Начало</translation>
     </message>
     <message>
         <source>First row number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер первой строки</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество</translation>
     </message>
     <message>
         <source>Number of output rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Число выводимых строк</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные</translation>
     </message>
     <message>
         <source>Data table. To change value, double-click the field, enter new value and click Enter. If ‘Download at start’ is enabled, any changes will be overwritten next time the table is updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица данных. Чтобы изменить значение, дважды щёлкните поле, введите новое значение и нажмите Enter. Если включена «Загрузка при запуске», изменения будут перезаписаны при следующем обновлении таблицы.</translation>
     </message>
     <message>
         <source>Add empty row</source>
-        <translation type="unfinished">Добавить пустую строку</translation>
+        <translation>Добавить пустую строку</translation>
     </message>
     <message>
         <source>Click to add a new row at the end of the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы добавить новую строку в конец таблицы</translation>
     </message>
     <message>
         <source>Add row with data</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить строку с данными</translation>
     </message>
     <message>
         <source>Delete row</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить строку</translation>
     </message>
     <message>
         <source>Click to delete selected row</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы удалить выбранную строку</translation>
     </message>
     <message>
         <source>Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Поля</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Select the database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите базу данных...</translation>
     </message>
     <message>
         <source>Change query</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение запроса</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>No data source</source>
+        <translation>Нет источника данных</translation>
+    </message>
+    <message>
+        <source>Sql</source>
+        <translation>SQL</translation>
+    </message>
+    <message>
+        <source>Parse</source>
+        <translation>Разбор</translation>
+    </message>
+    <message>
+        <source>Copy field name</source>
+        <translation>Копировать имя поля</translation>
+    </message>
+    <message>
+        <source>Change database</source>
+        <translation>Смена базы данных</translation>
+    </message>
+    <message>
+        <source>Change selected cells</source>
+        <translation>Изменение выбранных ячеек</translation>
+    </message>
+    <message>
+        <source>Raw data</source>
+        <translation>Данные строкой</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields</source>
+        <translation>
+            <numerusform>%n поле</numerusform>
+            <numerusform>%n поля</numerusform>
+            <numerusform>%n полей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Update columns</source>
+        <translation>Обновление столбцов</translation>
+    </message>
+    <message>
+        <source>All existing table data will be lost. Continue?</source>
+        <translation>Все данные таблицы будут потеряны. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Edit in the SQL designer</source>
+        <translation>Правка в конструкторе SQL</translation>
     </message>
 </context>
 <context>
@@ -14356,6 +14412,13 @@ Unlockable can only be purchased once per user</source>
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CSqlDataModel</name>
+    <message>
+        <source>Change table data value.</source>
+        <translation>Изменение значения в таблице данных.</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,15 @@ void CSqlDataRowCommand::insertRow()
     prepare();
 }
 
+void CSqlDataRowCommand::insertedRow(qint64 rowId)
+{
+    insertRow();
+    m_rowId = rowId;
+    m_inPlace = !m_void && rowId >= 0;
+    if (rowId < 0)
+        m_void = true;
+}
+
 void CSqlDataRowCommand::removeRow(int row)
 {
     m_insertion = false;
@@ -140,6 +149,11 @@ bool CSqlDataRowCommand::updateDatabase(bool insert)
 
 void CSqlDataRowCommand::redoImplementation()
 {
+    if (m_inPlace) {
+        m_inPlace = false;
+        m_applied = true;
+        return;
+    }
     m_applied = updateDatabase(m_insertion);
 }
 
