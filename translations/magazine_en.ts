@@ -3301,6 +3301,26 @@ field3</source>
         <source>Edit in the SQL designer</source>
         <translation>Edit in the SQL designer</translation>
     </message>
+    <message>
+        <source>Required fields for Chat: &lt;span style=&apos;background-color:red&apos;&gt;[1] Message, [2] Date, [3] User name, [4] User id, [5] User photo, [6] Media url, [7] Media thumb url&lt;/span&gt;</source>
+        <translation>Required fields for Chat: &lt;span style=&apos;background-color:red&apos;&gt;[1] Message, [2] Date, [3] User name, [4] User id, [5] User photo, [6] Media url, [7] Media thumb url&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Required fields for Photo Grid: &lt;span style=&apos;background-color:red&apos;&gt;[1] Photo url&lt;/span&gt;</source>
+        <translation>Required fields for Photo Grid: &lt;span style=&apos;background-color:red&apos;&gt;[1] Photo url&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Required fields for Text Grid: &lt;span style=&apos;background-color:red&apos;&gt;[1] Text&lt;/span&gt;</source>
+        <translation>Required fields for Text Grid: &lt;span style=&apos;background-color:red&apos;&gt;[1] Text&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Required fields for Photo with Text Grid: &lt;span style=&apos;background-color:red&apos;&gt;[1] Photo url, [2] Text&lt;/span&gt;</source>
+        <translation>Required fields for Photo with Text Grid: &lt;span style=&apos;background-color:red&apos;&gt;[1] Photo url, [2] Text&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Required fields for Row/Column: &lt;span style=&apos;background-color:red&apos;&gt;[1] Text&lt;/span&gt;</source>
+        <translation>Required fields for Row/Column: &lt;span style=&apos;background-color:red&apos;&gt;[1] Text&lt;/span&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CFormTemplates</name>
@@ -14405,6 +14425,17 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>Change table data value.</source>
         <translation>Change table data value.</translation>
+    </message>
+</context>
+<context>
+    <name>CSqlDataRowCommand</name>
+    <message>
+        <source>Insert row</source>
+        <translation>Insert row</translation>
+    </message>
+    <message>
+        <source>Delete row</source>
+        <translation>Delete row</translation>
     </message>
 </context>
 <context>

@@ -3311,6 +3311,26 @@ field3</translation>
         <source>Edit in the SQL designer</source>
         <translation>Правка в конструкторе SQL</translation>
     </message>
+    <message>
+        <source>Required fields for Chat: &lt;span style=&apos;background-color:red&apos;&gt;[1] Message, [2] Date, [3] User name, [4] User id, [5] User photo, [6] Media url, [7] Media thumb url&lt;/span&gt;</source>
+        <translation>Обязательные поля для чата: &lt;span style=&apos;background-color:red&apos;&gt;[1] Сообщение, [2] Дата, [3] Имя пользователя, [4] Идентификатор пользователя, [5] Фото пользователя, [6] Адрес медиафайла, [7] Адрес миниатюры медиафайла&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Required fields for Photo Grid: &lt;span style=&apos;background-color:red&apos;&gt;[1] Photo url&lt;/span&gt;</source>
+        <translation>Обязательные поля для сетки фото: &lt;span style=&apos;background-color:red&apos;&gt;[1] Адрес фото&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Required fields for Text Grid: &lt;span style=&apos;background-color:red&apos;&gt;[1] Text&lt;/span&gt;</source>
+        <translation>Обязательные поля для сетки текста: &lt;span style=&apos;background-color:red&apos;&gt;[1] Текст&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Required fields for Photo with Text Grid: &lt;span style=&apos;background-color:red&apos;&gt;[1] Photo url, [2] Text&lt;/span&gt;</source>
+        <translation>Обязательные поля для сетки фото с текстом: &lt;span style=&apos;background-color:red&apos;&gt;[1] Адрес фото, [2] Текст&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Required fields for Row/Column: &lt;span style=&apos;background-color:red&apos;&gt;[1] Text&lt;/span&gt;</source>
+        <translation>Обязательные поля для строки/столбца: &lt;span style=&apos;background-color:red&apos;&gt;[1] Текст&lt;/span&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CFormTemplates</name>
@@ -14419,6 +14439,17 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>Change table data value.</source>
         <translation>Изменение значения в таблице данных.</translation>
+    </message>
+</context>
+<context>
+    <name>CSqlDataRowCommand</name>
+    <message>
+        <source>Insert row</source>
+        <translation>Вставка строки</translation>
+    </message>
+    <message>
+        <source>Delete row</source>
+        <translation>Удаление строки</translation>
     </message>
 </context>
 <context>

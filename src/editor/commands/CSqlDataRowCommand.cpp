@@ -36,7 +36,7 @@ void CSqlDataRowCommand::insertRow()
     m_insertion = true;
     m_rowId = -1;
     m_saved = QSqlRecord();
-    setText(QStringLiteral("Insert row"));
+    setText(tr("Insert row"));
     prepare();
 }
 
@@ -54,7 +54,7 @@ void CSqlDataRowCommand::removeRow(int row)
     m_insertion = false;
     m_rowId = -1;
     m_saved = QSqlRecord();
-    setText(QStringLiteral("Delete row"));
+    setText(tr("Delete row"));
     if (!prepare())
         return;
     QSqlDatabase db = CSqlDataTable::open(m_databaseName, Q_FUNC_INFO);

@@ -2,6 +2,7 @@
 
 #include "CUndoCommand.h"
 
+#include <QCoreApplication>
 #include <QSqlRecord>
 #include <QString>
 
@@ -12,6 +13,8 @@
 // made leave the command void.
 class CSqlDataRowCommand : public CUndoCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(CSqlDataRowCommand)
+
 public:
     explicit CSqlDataRowCommand(QString databaseName, CUndoCommand* parent = nullptr);
 

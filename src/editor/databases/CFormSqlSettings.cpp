@@ -33,8 +33,8 @@
 #include <QUrl>
 
 #include <iterator>
-#include <utility>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -60,13 +60,19 @@ struct TableHint
 };
 
 const TableHint kTableHints[] = {
-    {3, "Required fields for Chat: <span style='background-color:red'>[1] Message, [2] Date, [3] User name, "
-        "[4] User id, [5] User photo, [6] Media url, [7] Media thumb url</span>"},
-    {4, "Required fields for Photo Grid: <span style='background-color:red'>[1] Photo url</span>"},
-    {5, "Required fields for Text Grid: <span style='background-color:red'>[1] Text</span>"},
-    {6, "Required fields for Photo with Text Grid: <span style='background-color:red'>[1] Photo url, [2] Text</span>"},
-    {7, "Required fields for Row/Column: <span style='background-color:red'>[1] Text</span>"},
-    {8, "Required fields for Row/Column: <span style='background-color:red'>[1] Text</span>"},
+    {3, QT_TRANSLATE_NOOP("CFormSqlSettings",
+                          "Required fields for Chat: <span style='background-color:red'>[1] Message, [2] Date, "
+                          "[3] User name, [4] User id, [5] User photo, [6] Media url, [7] Media thumb url</span>")},
+    {4, QT_TRANSLATE_NOOP("CFormSqlSettings",
+                          "Required fields for Photo Grid: <span style='background-color:red'>[1] Photo url</span>")},
+    {5, QT_TRANSLATE_NOOP("CFormSqlSettings",
+                          "Required fields for Text Grid: <span style='background-color:red'>[1] Text</span>")},
+    {6, QT_TRANSLATE_NOOP("CFormSqlSettings", "Required fields for Photo with Text Grid: <span "
+                                              "style='background-color:red'>[1] Photo url, [2] Text</span>")},
+    {7, QT_TRANSLATE_NOOP("CFormSqlSettings",
+                          "Required fields for Row/Column: <span style='background-color:red'>[1] Text</span>")},
+    {8, QT_TRANSLATE_NOOP("CFormSqlSettings",
+                          "Required fields for Row/Column: <span style='background-color:red'>[1] Text</span>")},
 };
 
 constexpr int kTableLayoutProperty = CTableDelegate::TableLayoutTypeRow;
@@ -530,7 +536,7 @@ void CFormSqlSettings::updateEditorView()
         const int layout = m_block->delegate()->getProperty(kTableLayoutProperty).toInt();
         for (const TableHint& hint : kTableHints) {
             if (hint.layout == layout)
-                ui->labelRequiredFields->setText(QString::fromUtf8(hint.text));
+                ui->labelRequiredFields->setText(tr(hint.text));
         }
     }
 
