@@ -3358,6 +3358,81 @@ field3</source>
         <source>Change query</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>No data source</source>
+        <translation>No data source</translation>
+    </message>
+    <message>
+        <source>Sql</source>
+        <translation>Sql</translation>
+    </message>
+    <message>
+        <source>Parse</source>
+        <translation>Parse</translation>
+    </message>
+    <message>
+        <source>Copy field name</source>
+        <translation>Copy field name</translation>
+    </message>
+    <message>
+        <source>Change database</source>
+        <translation>Change database</translation>
+    </message>
+    <message>
+        <source>Change selected cells</source>
+        <translation>Change selected cells</translation>
+    </message>
+    <message>
+        <source>Raw data</source>
+        <translation>Raw data</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields</source>
+        <translation>
+            <numerusform>%n field</numerusform>
+            <numerusform>%n fields</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Update columns</source>
+        <translation>Update columns</translation>
+    </message>
+    <message>
+        <source>All existing table data will be lost. Continue?</source>
+        <translation>All existing table data will be lost. Continue?</translation>
+    </message>
+    <message>
+        <source>Edit in the SQL designer</source>
+        <translation>Edit in the SQL designer</translation>
+    </message>
+    <message>
+        <source>Required fields for Chat: &lt;span style=&apos;background-color:red&apos;&gt;[1] Message, [2] Date, [3] User name, [4] User id, [5] User photo, [6] Media url, [7] Media thumb url&lt;/span&gt;</source>
+        <translation>Required fields for Chat: &lt;span style=&apos;background-color:red&apos;&gt;[1] Message, [2] Date, [3] User name, [4] User id, [5] User photo, [6] Media url, [7] Media thumb url&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Required fields for Photo Grid: &lt;span style=&apos;background-color:red&apos;&gt;[1] Photo url&lt;/span&gt;</source>
+        <translation>Required fields for Photo Grid: &lt;span style=&apos;background-color:red&apos;&gt;[1] Photo url&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Required fields for Text Grid: &lt;span style=&apos;background-color:red&apos;&gt;[1] Text&lt;/span&gt;</source>
+        <translation>Required fields for Text Grid: &lt;span style=&apos;background-color:red&apos;&gt;[1] Text&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Required fields for Photo with Text Grid: &lt;span style=&apos;background-color:red&apos;&gt;[1] Photo url, [2] Text&lt;/span&gt;</source>
+        <translation>Required fields for Photo with Text Grid: &lt;span style=&apos;background-color:red&apos;&gt;[1] Photo url, [2] Text&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Required fields for Row/Column: &lt;span style=&apos;background-color:red&apos;&gt;[1] Text&lt;/span&gt;</source>
+        <translation>Required fields for Row/Column: &lt;span style=&apos;background-color:red&apos;&gt;[1] Text&lt;/span&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CFormTemplates</name>
@@ -14564,6 +14639,24 @@ Unlockable can only be purchased once per user</source>
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CSqlDataModel</name>
+    <message>
+        <source>Change table data value.</source>
+        <translation>Change table data value.</translation>
+    </message>
+</context>
+<context>
+    <name>CSqlDataRowCommand</name>
+    <message>
+        <source>Insert row</source>
+        <translation>Insert row</translation>
+    </message>
+    <message>
+        <source>Delete row</source>
+        <translation>Delete row</translation>
     </message>
 </context>
 <context>

@@ -14580,6 +14580,24 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CSqlDataModel</name>
+    <message>
+        <source>Change table data value.</source>
+        <translation>Изменение значения в таблице данных.</translation>
+    </message>
+</context>
+<context>
+    <name>CSqlDataRowCommand</name>
+    <message>
+        <source>Insert row</source>
+        <translation>Вставка строки</translation>
+    </message>
+    <message>
+        <source>Delete row</source>
+        <translation>Удаление строки</translation>
+    </message>
+</context>
+<context>
     <name>CStylePropertyCommand</name>
     <message>
         <source>Change item style</source>

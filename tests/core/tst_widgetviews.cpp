@@ -5,6 +5,8 @@
 #include "CBlockProcessor.h"
 #include "CChartModel.h"
 #include "CContentController.h"
+#include "CDataTableWriter.h"
+#include "CDatabaseRows.h"
 #include "CDelegateScriptAdaptor.h"
 #include "CEnums.h"
 #include "CGeneratedClass.h"
@@ -30,6 +32,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
@@ -101,6 +104,8 @@ private slots:
     void pdfViewerCountsPages();
     void pdfViewerDrawsADownloadedFile();
     void chartFollowsModel();
+    void chartDrawsItsDatabase_data();
+    void chartDrawsItsDatabase();
     void textFlowsThroughColumns();
     void webArchiveKeepsToItsMedia();
     void webActionsRunInThePage();
@@ -651,6 +656,68 @@ void WidgetViewsTest::chartFollowsModel()
     QTRY_COMPARE(chart->property("count").toInt(), 1);
     QVERIFY(block->delegate()->QObject::setProperty("chartType", 0));
     QTRY_COMPARE(chart->property("count").toInt(), before);
+}
+
+// A chart bound to a database draws the database's rows (a series per row, a category per
+// column, as in a new chart's sample) and follows a change of a value at once; without a
+// database, or with one that cannot be read, it draws the data stored in the block.
+void WidgetViewsTest::chartDrawsItsDatabase_data()
+{
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("firstDrawn");
+    QTest::addColumn<QString>("afterEdit");
+    QTest::addColumn<QString>("secondCategory");
+
+    QTest::newRow("no database draws the stored data") << "" << "11" << "11" << "stored Q2";
+    QTest::newRow("the bound sample database draws its rows") << "chart.sqlite" << "5" << "20" << "Q2";
+    QTest::newRow("a missing database draws the stored data") << "missing.sqlite" << "11" << "11" << "stored Q2";
+}
+
+void WidgetViewsTest::chartDrawsItsDatabase()
+{
+    QFETCH(QString, database);
+    QFETCH(QString, firstDrawn);
+    QFETCH(QString, afterEdit);
+    QFETCH(QString, secondCategory);
+    const QString file = CAppPaths::databasesPath() + QStringLiteral("chart.sqlite");
+    QString error;
+    QVERIFY2(CDataTableWriter::writeFile(file, {"series", "Q1", "Q2", "Q3", "Q4"}, {"Q1", "Q2", "Q3", "Q4"},
+                                         {{"Series 1", 5, 7, 5, 9}, {"Series 2", 3, 5, 8, 6}},
+                                         &error),
+             qPrintable(error));
+    CBlock* block = m_blocks[12];
+    CChartModel* stored = block->processor()->chartModel();
+    const QString storedText = stored->toText();
+    const auto restore = qScopeGuard([&] {
+        block->setDatabase(QString());
+        block->setDataSourceType(CBlock::DataSourceNone);
+        stored->fromText(storedText);
+        // The file is written anew by the next row: no connection may keep the old one.
+        QSqlDatabase::removeDatabase(CSqlActionsProcessor::connectionName(QStringLiteral("chart.sqlite")));
+        QSqlDatabase::removeDatabase(CSqlActionsProcessor::readOnlyConnectionName(QStringLiteral("chart.sqlite")));
+        QFile::remove(file);
+    });
+    QVERIFY(stored->fromText(QStringLiteral(
+        R"({"categories":["stored Q1","stored Q2"],"rows":[["Stored",11,12],["Other",1,2],["Third",3,4]]})")));
+    QVERIFY(block->delegate()->QObject::setProperty("chartType", 0));
+    block->setDataSourceType(database.isEmpty() ? CBlock::DataSourceNone : CBlock::DataSourceSql);
+    block->setDatabase(database);
+
+    QTRY_VERIFY(find(block, QStringLiteral("chartView")));
+    QQuickItem* chart = find(block, QStringLiteral("chartView"));
+    const auto drawn = [chart](const QString& expression) {
+        QQmlExpression read(qmlContext(chart), chart, expression);
+        return read.evaluate().toString();
+    };
+    QTRY_COMPARE(drawn(QStringLiteral("series(0).at(0).y")), firstDrawn);
+    QTRY_COMPARE(drawn(QStringLiteral("count")), database == QLatin1String("chart.sqlite") ? QStringLiteral("2")
+                                                                                         : QStringLiteral("3"));
+    QCOMPARE(drawn(QStringLiteral("axisX(series(0)).categoriesLabels[1]")).remove(QChar(0x200b)), secondCategory);
+
+    // An edit of the database, announced as the SQL designer's edits are.
+    CDatabaseRows rows(QStringLiteral("chart.sqlite"));
+    QVERIFY(rows.write(1, {{QStringLiteral("Q1"), 20}}, &error) == 1);
+    QTRY_COMPARE(drawn(QStringLiteral("series(0).at(0).y")), afterEdit);
 }
 
 // A text in columns flows whole lines from one column into the next: two columns show twice

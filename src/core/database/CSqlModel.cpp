@@ -243,6 +243,10 @@ void CSqlModel::readColumnNames()
 void CSqlModel::clear()
 {
     const bool hadColumns = !m_columnNames.isEmpty();
+    // A query whose connection was removed since has lost its driver, which clearing reaches
+    // for: the model takes an empty query of no connection first.
+    if (!query().driver())
+        QSqlQueryModel::setQuery(QSqlQuery(QString(), QSqlDatabase()));
     QSqlQueryModel::clear();
     m_columnNames.clear();
     m_headers.clear();

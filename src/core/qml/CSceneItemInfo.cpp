@@ -3,7 +3,7 @@
 #include "CBase.h"
 #include "CBlock.h"
 #include "CBlockProcessor.h"
-#include "CChartModel.h"
+#include "CChartSeriesModel.h"
 #include "CSqlModel.h"
 #include "CGeneratedClass.h"
 #include "CGenericMapModel.h"
@@ -97,6 +97,8 @@ void CSceneItemInfo::detach()
     m_connections.clear();
     m_mapModel.clear();
     m_runtimeList.clear();
+    if (m_chartSeries)
+        m_chartSeries->setBlock(nullptr);
     m_look->setStyle(nullptr, nullptr);
 }
 
@@ -214,8 +216,13 @@ QObject* CSceneItemInfo::mapModel() const
 QObject* CSceneItemInfo::chartModel() const
 {
     const auto* block = qobject_cast<const CBlock*>(m_target.data());
-    return block && block->delegateType() == CBlock::DelegateCharts ? cppOwned(block->processor()->chartModel())
-                                                                    : nullptr;
+    auto* chart = block && block->delegateType() == CBlock::DelegateCharts ? const_cast<CBlock*>(block) : nullptr;
+    if (!chart && !m_chartSeries)
+        return nullptr;
+    if (!m_chartSeries)
+        m_chartSeries = new CChartSeriesModel(const_cast<CSceneItemInfo*>(this));
+    m_chartSeries->setBlock(chart);
+    return chart ? cppOwned(m_chartSeries) : nullptr;
 }
 
 QObject* CSceneItemInfo::sqlModel() const

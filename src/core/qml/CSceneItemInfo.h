@@ -10,6 +10,7 @@
 #include <QVariantList>
 
 class CBase;
+class CChartSeriesModel;
 class CGenericMapModel;
 class CSceneHelper;
 class CSceneItemLook;
@@ -35,7 +36,8 @@ class QUILLORA_CORE_EXPORT CSceneItemInfo : public QObject
     Q_PROPERTY(QObject* bodyFont READ bodyFont NOTIFY targetChanged)
     Q_PROPERTY(QObject* content READ content NOTIFY contentChanged)
     Q_PROPERTY(QObject* mapModel READ mapModel NOTIFY targetChanged)
-    // A chart block's series (CChartModel), a table block's rows (CSqlModel); null otherwise.
+    // What a chart block draws (CChartSeriesModel: its database's rows or its stored chart
+    // data), a table block's rows (CSqlModel); null otherwise.
     Q_PROPERTY(QObject* chartModel READ chartModel NOTIFY widgetKindChanged)
     Q_PROPERTY(QObject* sqlModel READ sqlModel NOTIFY widgetKindChanged)
     // The non-empty files of the map points, in row order (media names, not paths).
@@ -101,6 +103,8 @@ private:
 
     QPointer<CBase> m_target;
     QPointer<CGenericMapModel> m_mapModel;
+    // Made for the first chart block the info shows.
+    mutable CChartSeriesModel* m_chartSeries = nullptr;
     QList<QMetaObject::Connection> m_connections;
     QStringList m_files;
     QStringList m_labels;

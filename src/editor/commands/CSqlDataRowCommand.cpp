@@ -36,8 +36,17 @@ void CSqlDataRowCommand::insertRow()
     m_insertion = true;
     m_rowId = -1;
     m_saved = QSqlRecord();
-    setText(QStringLiteral("Insert row"));
+    setText(tr("Insert row"));
     prepare();
+}
+
+void CSqlDataRowCommand::insertedRow(qint64 rowId)
+{
+    insertRow();
+    m_rowId = rowId;
+    m_inPlace = !m_void && rowId >= 0;
+    if (rowId < 0)
+        m_void = true;
 }
 
 void CSqlDataRowCommand::removeRow(int row)
@@ -45,7 +54,7 @@ void CSqlDataRowCommand::removeRow(int row)
     m_insertion = false;
     m_rowId = -1;
     m_saved = QSqlRecord();
-    setText(QStringLiteral("Delete row"));
+    setText(tr("Delete row"));
     if (!prepare())
         return;
     QSqlDatabase db = CSqlDataTable::open(m_databaseName, Q_FUNC_INFO);
@@ -140,6 +149,11 @@ bool CSqlDataRowCommand::updateDatabase(bool insert)
 
 void CSqlDataRowCommand::redoImplementation()
 {
+    if (m_inPlace) {
+        m_inPlace = false;
+        m_applied = true;
+        return;
+    }
     m_applied = updateDatabase(m_insertion);
 }
 

@@ -2,6 +2,7 @@
 
 #include "CUndoCommand.h"
 
+#include <QCoreApplication>
 #include <QSqlRecord>
 #include <QString>
 
@@ -12,10 +13,15 @@
 // made leave the command void.
 class CSqlDataRowCommand : public CUndoCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(CSqlDataRowCommand)
+
 public:
     explicit CSqlDataRowCommand(QString databaseName, CUndoCommand* parent = nullptr);
 
     void insertRow();
+    // A row that was inserted already (a row written from raw text): the first redo keeps it,
+    // undo deletes it and a later redo puts it back with its values.
+    void insertedRow(qint64 rowId);
     // The row-th record in "_id" order, resolved now.
     void removeRow(int row);
     // Inserts (true) or deletes (false) the command's record; true when the table changed.
@@ -41,4 +47,5 @@ private:
     qint64 m_schemaVersion = -1;
     bool m_void = true;
     bool m_applied = false;
+    bool m_inPlace = false;
 };

@@ -9,6 +9,8 @@
 #include "CChartsDelegate.h"
 #include "CContentController.h"
 #include "CDatabaseConverter.h"
+#include "CDatabaseRows.h"
+#include "CDialogEditsCommand.h"
 #include "CEditorUtilsChangeHelper.h"
 #include "CGeneratedClass.h"
 #include "CSqlActionsProcessor.h"
@@ -27,10 +29,12 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSqlRecord>
+#include <QUndoStack>
 #include <QUrl>
 
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,13 +60,19 @@ struct TableHint
 };
 
 const TableHint kTableHints[] = {
-    {3, "Required fields for Chat: <span style='background-color:red'>[1] Message, [2] Date, [3] User name, "
-        "[4] User id, [5] User photo, [6] Media url, [7] Media thumb url</span>"},
-    {4, "Required fields for Photo Grid: <span style='background-color:red'>[1] Photo url</span>"},
-    {5, "Required fields for Text Grid: <span style='background-color:red'>[1] Text</span>"},
-    {6, "Required fields for Photo with Text Grid: <span style='background-color:red'>[1] Photo url, [2] Text</span>"},
-    {7, "Required fields for Row/Column: <span style='background-color:red'>[1] Text</span>"},
-    {8, "Required fields for Row/Column: <span style='background-color:red'>[1] Text</span>"},
+    {3, QT_TRANSLATE_NOOP("CFormSqlSettings",
+                          "Required fields for Chat: <span style='background-color:red'>[1] Message, [2] Date, "
+                          "[3] User name, [4] User id, [5] User photo, [6] Media url, [7] Media thumb url</span>")},
+    {4, QT_TRANSLATE_NOOP("CFormSqlSettings",
+                          "Required fields for Photo Grid: <span style='background-color:red'>[1] Photo url</span>")},
+    {5, QT_TRANSLATE_NOOP("CFormSqlSettings",
+                          "Required fields for Text Grid: <span style='background-color:red'>[1] Text</span>")},
+    {6, QT_TRANSLATE_NOOP("CFormSqlSettings", "Required fields for Photo with Text Grid: <span "
+                                              "style='background-color:red'>[1] Photo url, [2] Text</span>")},
+    {7, QT_TRANSLATE_NOOP("CFormSqlSettings",
+                          "Required fields for Row/Column: <span style='background-color:red'>[1] Text</span>")},
+    {8, QT_TRANSLATE_NOOP("CFormSqlSettings",
+                          "Required fields for Row/Column: <span style='background-color:red'>[1] Text</span>")},
 };
 
 constexpr int kTableLayoutProperty = CTableDelegate::TableLayoutTypeRow;
@@ -92,15 +102,34 @@ bool isListed(const QString& value, const char* const* list, size_t size)
 
 } // namespace
 
-CFormSqlSettings::CFormSqlSettings(QWidget* parent) : QDialog(parent), ui(new Ui::CFormSqlSettings)
+CFormSqlSettings::CFormSqlSettings(QWidget* parent)
+    : QDialog(parent), ui(new Ui::CFormSqlSettings), m_edits(std::make_unique<QUndoStack>())
 {
     ui->setupUi(this);
+
+    auto* undo = new QAction(tr("Undo"), this);
+    undo->setShortcut(QKeySequence::Undo);
+    connect(undo, &QAction::triggered, this, [this] { stepEdits(true); });
+    auto* redo = new QAction(tr("Redo"), this);
+    // Both usual redo keys, whatever the platform's own binding is.
+    QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo)) {
+        if (!redoKeys.contains(key))
+            redoKeys.append(key);
+    }
+    redo->setShortcuts(redoKeys);
+    connect(redo, &QAction::triggered, this, [this] { stepEdits(false); });
+    for (QAction* action : {undo, redo}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+
     setupWhereOperator(ui->whereOperator);
     setupOrderType(ui->orderType);
 
-    ui->datasourceTypeComboBox->addItem(QStringLiteral("No data source"), int(CBlock::DataSourceNone));
-    ui->datasourceTypeComboBox->addItem(QStringLiteral("Sql"), int(CBlock::DataSourceSql));
-    ui->datasourceTypeComboBox->addItem(QStringLiteral("Parse"), int(CBlock::DataSourceParse));
+    ui->datasourceTypeComboBox->addItem(tr("No data source"), int(CBlock::DataSourceNone));
+    ui->datasourceTypeComboBox->addItem(tr("Sql"), int(CBlock::DataSourceSql));
+    ui->datasourceTypeComboBox->addItem(tr("Parse"), int(CBlock::DataSourceParse));
     ui->datasourceTypeComboBox->hide();
     connect(ui->datasourceTypeComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
         if (ChangeHelper::getReason(ui->datasourceTypeComboBox) == ChangeHelper::ProgrammaticalChange)
@@ -117,7 +146,7 @@ CFormSqlSettings::CFormSqlSettings(QWidget* parent) : QDialog(parent), ui(new Ui
     connect(ui->sqlQuery, &QTextEdit::textChanged, this, &CFormSqlSettings::setQueryForBlock);
 
     m_headerMenu = new QMenu(this);
-    QAction* copy = m_headerMenu->addAction(QStringLiteral("Copy field name"));
+    QAction* copy = m_headerMenu->addAction(tr("Copy field name"));
     connect(copy, &QAction::triggered, this, &CFormSqlSettings::copyFieldName);
     ui->databaseEditor->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     ui->result->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -134,10 +163,49 @@ CFormSqlSettings::~CFormSqlSettings()
 
 void CFormSqlSettings::execCommand(CUndoCommand* command)
 {
+    m_edits->push(command);
+}
+
+void CFormSqlSettings::done(int result)
+{
+    finishEdits(result == QDialog::Accepted);
+    QDialog::done(result);
+}
+
+void CFormSqlSettings::finishEdits(bool keep)
+{
+    std::unique_ptr<QUndoStack> edits = std::exchange(m_edits, std::make_unique<QUndoStack>());
+    if (!keep || edits->index() == 0) {
+        edits->setIndex(0);
+        return;
+    }
     if (IEditor::instance)
-        IEditor::instance->execCommand(command);
+        IEditor::instance->execCommand(new CDialogEditsCommand(tr("Edit in the SQL designer"), std::move(edits)));
+}
+
+void CFormSqlSettings::stepEdits(bool back)
+{
+    if (back ? !m_edits->canUndo() : !m_edits->canRedo())
+        return;
+    if (back)
+        m_edits->undo();
     else
-        delete command;
+        m_edits->redo();
+    showDocument();
+}
+
+void CFormSqlSettings::showDocument()
+{
+    m_updateLock = true;
+    if (m_block)
+        m_databaseName = m_block->dataSourceType() == CBlock::DataSourceSql ? m_block->database() : QString();
+    setupDatabaseComboBox(ui->selectDatabase);
+    setupSqlQureryMenu();
+    updateEditorView();
+    m_updateLock = false;
+    ui->sqlQueryMenu->setEnabled(ui->selectDatabase->currentIndex() != 0);
+    if (m_block)
+        labelResultHeader(m_block->dbFieldName(), true);
 }
 
 void CFormSqlSettings::setBlock(CBlock* block)
@@ -398,7 +466,7 @@ void CFormSqlSettings::on_selectDatabase_currentIndexChanged(int index)
         auto* command = new CBasePropertyCommand(m_block);
         m_databaseName = ui->selectDatabase->currentData().toString();
         command->setProperty(kDatabaseProperty, m_databaseName);
-        command->setText(QStringLiteral("Change database"));
+        command->setText(tr("Change database"));
         if (m_block->dataSourceType() != CBlock::DataSourceSql) {
             auto* type = new CBasePropertyCommand(m_block, command);
             type->setProperty(kDataSourceTypeProperty, int(CBlock::DataSourceSql));
@@ -441,7 +509,7 @@ void CFormSqlSettings::on_buttonCleanUserQuery_clicked()
 CUndoCommand* CFormSqlSettings::setBlockSelectedCells(QString rowId, QString fieldName, int rowCount,
                                                       CUndoCommand* parentCommand)
 {
-    CUndoCommand* parent = parentCommand ? parentCommand : new CUndoCommand(QStringLiteral("Change selected cells"));
+    CUndoCommand* parent = parentCommand ? parentCommand : new CUndoCommand(tr("Change selected cells"));
     if (!m_block)
         return parent;
     (new CBasePropertyCommand(m_block, parent))->setProperty(kFieldNamesProperty, fieldName);
@@ -460,14 +528,15 @@ void CFormSqlSettings::updateEditorView()
     QSqlDatabase db = CSqlActionsProcessor::instance()->getDatabase(m_databaseName);
     ui->databaseEditor->setModel(nullptr);
     delete m_dataModel;
-    m_dataModel = new CSqlDataModel(m_databaseName, this, db);
+    m_dataModel = new CSqlDataModel(
+        m_databaseName, [this](CUndoCommand* command) { execCommand(command); }, this, db);
 
     ui->labelRequiredFields->clear();
     if (m_block && m_block->delegateType() == CBlock::DelegateTable && m_block->delegate()) {
         const int layout = m_block->delegate()->getProperty(kTableLayoutProperty).toInt();
         for (const TableHint& hint : kTableHints) {
             if (hint.layout == layout)
-                ui->labelRequiredFields->setText(QString::fromUtf8(hint.text));
+                ui->labelRequiredFields->setText(tr(hint.text));
         }
     }
 
@@ -545,13 +614,19 @@ void CFormSqlSettings::on_deleteRowButton_clicked()
 
 void CFormSqlSettings::on_addRowRawButton_clicked()
 {
-    const QString raw = QInputDialog::getText(this, QStringLiteral("Raw data"), QString(), QLineEdit::Normal, QString());
+    const QString raw = QInputDialog::getText(this, tr("Raw data"), QString(), QLineEdit::Normal, QString());
     if (raw.isEmpty())
         return;
     CSqlActionsProcessor::instance()->checkDatabaseHash(m_databaseName, QString());
     CSqlModel rows;
     rows.setDatabase(m_databaseName);
-    rows.addRowFromRaw(raw, 0, -1, true);
+    if (rows.addRowFromRaw(raw, 0, -1, true)) {
+        // Written already: the step only keeps the row, so that undo and Cancel take it away.
+        auto* command = new CSqlDataRowCommand(m_databaseName);
+        command->insertedRow(CDatabaseRows(m_databaseName).lastRowId());
+        command->setText(tr("Add row with data"));
+        execCommand(command);
+    }
     updateEditorView();
 }
 
@@ -563,16 +638,18 @@ void CFormSqlSettings::on_result_doubleClicked(const QModelIndex&)
 void CFormSqlSettings::on_plainTextFields_textChanged()
 {
     const int lines = ui->plainTextFields->toPlainText().split(QLatin1Char('\n')).size();
-    ui->fieldsCount->setText(QString::number(lines) + QStringLiteral(" fields"));
+    ui->fieldsCount->setText(tr("%n fields", nullptr, lines));
 }
 
 void CFormSqlSettings::on_pushButtonSaveFields_clicked()
 {
-    if (QMessageBox::question(this, QStringLiteral("Update columns"),
-                              QStringLiteral("All existing table data will be lost. Continue?"),
+    if (QMessageBox::question(this, tr("Update columns"), tr("All existing table data will be lost. Continue?"),
                               QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
+    // A new table cannot be taken back, and the edits of the old one would find nothing to
+    // undo: they become a step of their own first.
+    finishEdits(true);
     // A model still reading the table would keep SQLite from dropping it ("database table is
     // locked"), so the Data tab lets go of its model first.
     ui->databaseEditor->setModel(nullptr);
@@ -581,7 +658,7 @@ void CFormSqlSettings::on_pushButtonSaveFields_clicked()
     const QStringList columns = ui->plainTextFields->toPlainText().trimmed().split(QLatin1Char('\n'));
     if (!converter.reCreateDataTable(m_databaseName, columns, {QStringLiteral("f1"), QStringLiteral("f2")})
         && IEditor::instance)
-        IEditor::instance->viewWarning(QStringLiteral("Update columns"), converter.m_text);
+        IEditor::instance->viewWarning(tr("Update columns"), converter.m_text);
     updateEditorView();
     ui->tabWidget->setCurrentIndex(1);
 }

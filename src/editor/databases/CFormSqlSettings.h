@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class CBlock;
 class CSqlDataModel;
 class CSqlModel;
@@ -14,6 +16,7 @@ class QComboBox;
 class QLoggingCategory;
 class QMenu;
 class QTableView;
+class QUndoStack;
 
 namespace Ui {
 class CFormSqlSettings;
@@ -23,6 +26,11 @@ class CFormSqlSettings;
 // block's query, picks the fields and first row the block shows (Query tab), edits the table's
 // rows (Data tab) and redefines its columns (Fields tab). Every change of the document is an
 // undo command; controls the program fills are marked programmatic and make none.
+//
+// The commands go onto the dialog's own undo stack and take effect at once (Ctrl+Z and Ctrl+Y
+// step through them inside the dialog). OK hands the edits in effect to the editor as one undo
+// step; Cancel, Escape or closing the dialog takes them all back. Redefining the columns cannot
+// be taken back: the edits made before it are handed to the editor first.
 //
 // Author text never shapes the SQL it does not stand for: field names are quoted identifiers
 // and the condition value a quoted literal, both with their quotes doubled, and the operator and
@@ -41,6 +49,10 @@ public:
     // The result model of the last bound block; null before the first block.
     CSqlModel* model() const;
     QString blockDataSource(int kind) const;
+    // The edits of this opening of the dialog.
+    QUndoStack* edits() const { return m_edits.get(); }
+
+    void done(int result) override;
 
     static void setupWhereOperator(QComboBox* box);
     static void setupOrderType(QComboBox* box);
@@ -79,8 +91,15 @@ private:
     void labelResultHeader(const QString& fieldNames, bool lastPositionWins);
     void showHeaderMenu(QTableView* view, const QPoint& point);
     void execCommand(CUndoCommand* command);
+    // Hands the edits in effect to the editor as one step (`keep`) or takes them back, and
+    // starts a new edit stack.
+    void finishEdits(bool keep);
+    void stepEdits(bool back);
+    // Shows the block and the database as the document has them after an undo or redo.
+    void showDocument();
 
     Ui::CFormSqlSettings* ui = nullptr;
+    std::unique_ptr<QUndoStack> m_edits;
     QPointer<CBlock> m_block;
     bool m_updateLock = true;
     QPointer<CSqlDataModel> m_dataModel;

@@ -2,10 +2,9 @@
 
 #include "CFieldNames.h"
 #include "CSqlDataCommand.h"
-#include "IEditor.h"
 
-CSqlDataModel::CSqlDataModel(QString databaseName, QObject* parent, QSqlDatabase database)
-    : QSqlTableModel(parent, database), m_databaseName(std::move(databaseName))
+CSqlDataModel::CSqlDataModel(QString databaseName, Push push, QObject* parent, QSqlDatabase database)
+    : QSqlTableModel(parent, database), m_databaseName(std::move(databaseName)), m_push(std::move(push))
 {
     setEditStrategy(QSqlTableModel::OnManualSubmit);
     setTable(QStringLiteral("data"));
@@ -18,11 +17,11 @@ CSqlDataModel::CSqlDataModel(QString databaseName, QObject* parent, QSqlDatabase
 // the next refresh reads the table again.
 bool CSqlDataModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role == Qt::EditRole && index.isValid() && IEditor::instance) {
+    if (role == Qt::EditRole && index.isValid() && m_push) {
         auto* command = new CSqlDataCommand(m_databaseName);
-        command->setText(QStringLiteral("Change table data value."));
+        command->setText(tr("Change table data value."));
         command->setValue(index, value);
-        IEditor::instance->execCommand(command);
+        m_push(command);
     }
     return QSqlTableModel::setData(index, value, role);
 }

@@ -3,15 +3,21 @@
 #include <QSqlTableModel>
 #include <QString>
 
+#include <functional>
+
+class CUndoCommand;
+
 // The table "data" of a project database as the SQL designer's Data tab edits it: rows in "_id"
 // order (the order the row commands count in), cell edits turned into undo commands that
-// write the file, nothing ever submitted by the model itself.
+// write the file, handed to `push`; nothing is ever submitted by the model itself.
 class CSqlDataModel : public QSqlTableModel
 {
     Q_OBJECT
 
 public:
-    CSqlDataModel(QString databaseName, QObject* parent, QSqlDatabase database);
+    using Push = std::function<void(CUndoCommand*)>;
+
+    CSqlDataModel(QString databaseName, Push push, QObject* parent, QSqlDatabase database);
 
     QString databaseName() const { return m_databaseName; }
 
@@ -19,4 +25,5 @@ public:
 
 private:
     QString m_databaseName;
+    Push m_push;
 };

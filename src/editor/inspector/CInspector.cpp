@@ -427,6 +427,9 @@ void CInspector::whenCurrentBaseChanged()
     updateDatabaseTab();
     if (currentPageItem())
         onGeometryChanged();
+    disconnect(m_blockDatabaseWatch);
+    if (CBlock* block = currentBlock())
+        m_blockDatabaseWatch = connect(block, &CBlockProperties::databaseChanged, this, &CInspector::showBlockDatabase);
     if (CBase* base = currentBase(); base && base->objectType() == CEnums::ObjectTypeBlock)
         whenDatabaseCahnged();
 }

@@ -243,6 +243,7 @@ private:
     QVariant selectedDatabaseData(int role) const;
     void setDatabaseFlag(QWidget* box, int operation);
     void refreshDatabaseDetails();
+    void showBlockDatabase();
     // Styles resolve system colours by name: they announce them again after the colours changed.
     void updateStylesSystemColors();
 
@@ -252,6 +253,9 @@ private:
     QPointer<CFormSqlSettings> m_sqlSettingsForm;
     QMap<QString, QStringList> m_targetDevices;
     QPointer<CDatabasesModel> m_databasesModel;
+    // The shown block's database binding: a new chart is bound, and its database listed, after
+    // it is shown.
+    QMetaObject::Connection m_blockDatabaseWatch;
     QAction* m_copyFileNameAction = nullptr;
     int m_blockTabIndex = 0;
     PromptFunction m_prompt;

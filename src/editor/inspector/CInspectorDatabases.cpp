@@ -103,6 +103,10 @@ void CInspector::setupDatabaseModel(QTableView* view)
         connect(m_databasesModel, &QAbstractItemModel::rowsInserted, this, &CInspector::updateDatabsesView);
         connect(m_databasesModel, &QAbstractItemModel::rowsRemoved, this, &CInspector::updateDatabsesView);
         connect(m_databasesModel, &QAbstractItemModel::modelReset, this, &CInspector::updateDatabsesView);
+        // The shown block's database may be listed, or renamed, after the block was shown.
+        connect(m_databasesModel, &QAbstractItemModel::rowsInserted, this, &CInspector::showBlockDatabase);
+        connect(m_databasesModel, &QAbstractItemModel::modelReset, this, &CInspector::showBlockDatabase);
+        connect(m_databasesModel, &QAbstractItemModel::dataChanged, this, &CInspector::showBlockDatabase);
     }
     m_copyFileNameAction = new QAction(tr("Copy file name"), this);
     connect(m_copyFileNameAction, &QAction::triggered, m_copyFileNameAction, [this] {
@@ -183,43 +187,51 @@ void CInspector::updateDatabsesView()
 
 void CInspector::whenDatabaseCahnged()
 {
+    CBlock* block = currentBlock();
+    if (block && block->database().isEmpty() && block->dataSourceType() == sqlDatabase) {
+        block->setDataSourceType(0);
+        m_editor->markDocumentModified();
+    } else if (block && !block->database().isEmpty() && block->dbFieldName().isEmpty()
+               && block->delegateType() != CBlock::DelegateTable) {
+        const CSqlModel* query = block->sqlModel();
+        block->setDbFieldName(noField);
+        block->setDbRowId(query ? query->rowId(0) : QString());
+        m_editor->markDocumentModified();
+    }
+    showBlockDatabase();
+    if (block)
+        m_inspectorWidget->whenDatabaseSelected();
+}
+
+// Names the shown block's database, as the project lists it; changes nothing in the document.
+void CInspector::showBlockDatabase()
+{
     m_ui->databaseSelectedName->setText(tr("No database connected"));
     CBlock* block = currentBlock();
     if (!block)
         return;
     if (block->database().isEmpty()) {
         m_ui->frameDatabaseConnection->hide();
-        if (block->dataSourceType() == sqlDatabase) {
-            block->setDataSourceType(0);
-            m_editor->markDocumentModified();
-        }
-    } else {
-        if (block->dbFieldName().isEmpty() && block->delegateType() != CBlock::DelegateTable) {
-            const CSqlModel* query = block->sqlModel();
-            block->setDbFieldName(noField);
-            block->setDbRowId(query ? query->rowId(0) : QString());
-            m_editor->markDocumentModified();
-        }
-        const int rows = m_databasesModel ? m_databasesModel->rowCount() : 0;
-        for (int row = 0; row < rows; ++row) {
-            if (m_databasesModel->index(row, 1).data().toString() != block->database())
-                continue;
-            QString text = m_databasesModel->index(row, 0).data().toString();
-            const QString field = block->dbFieldName();
-            if (!field.isEmpty() && field != noField)
-                text += QStringLiteral(" [") + field + QStringLiteral("]");
-            m_ui->databaseSelectedName->setText(text);
-            m_ui->frameDatabaseConnection->show();
-            m_ui->pushButtonDatabaseConnection->setText(
-                text.size() > connectionTextLimit ? text.left(connectionTextCut) + QStringLiteral("...") : text);
-            m_ui->databasesTableView->selectRow(row);
-            // Shown once the selection is painted; the block is looked up again then, as it
-            // may be gone by that time.
-            QTimer::singleShot(0, this, &CInspector::refreshDatabaseDetails);
-            break;
-        }
+        return;
     }
-    m_inspectorWidget->whenDatabaseSelected();
+    const int rows = m_databasesModel ? m_databasesModel->rowCount() : 0;
+    for (int row = 0; row < rows; ++row) {
+        if (m_databasesModel->index(row, 1).data().toString() != block->database())
+            continue;
+        QString text = m_databasesModel->index(row, 0).data().toString();
+        const QString field = block->dbFieldName();
+        if (!field.isEmpty() && field != noField)
+            text += QStringLiteral(" [") + field + QStringLiteral("]");
+        m_ui->databaseSelectedName->setText(text);
+        m_ui->frameDatabaseConnection->show();
+        m_ui->pushButtonDatabaseConnection->setText(
+            text.size() > connectionTextLimit ? text.left(connectionTextCut) + QStringLiteral("...") : text);
+        m_ui->databasesTableView->selectRow(row);
+        // Shown once the selection is painted; the block is looked up again then, as it
+        // may be gone by that time.
+        QTimer::singleShot(0, this, &CInspector::refreshDatabaseDetails);
+        break;
+    }
 }
 
 void CInspector::refreshDatabaseDetails()

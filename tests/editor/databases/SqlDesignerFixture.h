@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
 #include <QString>
 
 #include <memory>
@@ -21,7 +23,7 @@
 // The open project with a registered database "fixture.sqlite" ("Fixture") whose table "data"
 // has the fields name, n, we"ird and "User name" and `rows` rows ("r1", 1 ...), a second empty
 // database "empty.sqlite", and a page with one table block; the editor services are a
-// FakeEditor whose stack receives every command.
+// FakeEditor whose stack receives the commands that reach the editor.
 struct SqlDesignerFixture
 {
     explicit SqlDesignerFixture(int rows = 3) : project(std::make_unique<CProject>(nullptr, true))
@@ -97,6 +99,22 @@ struct SqlDesignerFixture
         while (query.next())
             ++rows;
         return rows;
+    }
+
+    // Every row of the fixture database's table, in "_id" order, as text.
+    QString table()
+    {
+        QSqlQuery query(CSqlActionsProcessor::instance()->getDatabase(QStringLiteral("fixture.sqlite")));
+        if (!query.exec(QStringLiteral("SELECT * FROM data ORDER BY _id")))
+            return QStringLiteral("unreadable");
+        QStringList rows;
+        while (query.next()) {
+            QStringList cells;
+            for (int i = 0; i < query.record().count(); ++i)
+                cells << query.value(i).toString();
+            rows << cells.join(QLatin1Char(','));
+        }
+        return rows.join(QLatin1Char(';'));
     }
 
     FakeEditor editor;

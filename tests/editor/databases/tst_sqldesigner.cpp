@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -40,7 +41,9 @@ private:
     }
 
     CBlock* block() const { return m_fixture->block; }
-    QUndoStack& stack() const { return m_fixture->editor.stack; }
+    // The dialog's own steps, and the editor's history that OK hands them to.
+    QUndoStack& stack() const { return *m_form->edits(); }
+    QUndoStack& history() const { return m_fixture->editor.stack; }
     QString property(int index) const { return block()->getProperty(index); }
 
     // Answers the next modal dialog: the message box's button, or the input dialog's text.
@@ -331,7 +334,8 @@ private slots:
             input->accept();
         });
         QTest::mouseClick(widget<QPushButton>("addRowRawButton"), Qt::LeftButton);
-        QCOMPARE(stack().count(), 0);
+        QCOMPARE(stack().count(), 1);
+        QCOMPARE(stack().text(0), QStringLiteral("Add row with data"));
         QCOMPARE(m_fixture->count(QStringLiteral("SELECT 1 FROM data WHERE name = '''); DROP TABLE data;--'")), 1);
         QCOMPARE(widget<QTableView>("databaseEditor")->model()->rowCount(), 4);
     }
@@ -392,6 +396,126 @@ private slots:
         m_form->on_headerSql_clicked(QPoint(view->sectionViewportPosition(1) + 2, 2));
         m_form->copyFieldName();
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    }
+
+    // The dialog's edits are in effect while it is open; Cancel takes them all back and leaves
+    // no step, OK hands them to the editor as one step that undoes and redoes them together.
+    void closingKeepsOrTakesBack_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<bool>("ok");
+        const char* const edits[] = {"a cell edit", "an added row", "a deleted row", "a row with data",
+                                     "a changed query", "no database chosen"};
+        for (int edit = 0; edit < int(std::size(edits)); ++edit) {
+            QTest::addRow("Cancel takes back %s", edits[edit]) << edit << false;
+            QTest::addRow("OK keeps %s as one step", edits[edit]) << edit << true;
+        }
+    }
+
+    void closingKeepsOrTakesBack()
+    {
+        QFETCH(int, edit);
+        QFETCH(bool, ok);
+        open();
+        const auto document = [this] {
+            return QStringList{m_fixture->table(), block()->sqlQuery(), block()->database(),
+                               QString::number(block()->dataSourceType())};
+        };
+        const QStringList before = document();
+        auto* data = widget<QTableView>("databaseEditor");
+        switch (edit) {
+        case 0:
+            QVERIFY(data->model()->setData(data->model()->index(1, 1), QStringLiteral("edited")));
+            break;
+        case 1:
+            QTest::mouseClick(widget<QPushButton>("addRowButton"), Qt::LeftButton);
+            break;
+        case 2:
+            data->selectRow(0);
+            QTest::mouseClick(widget<QPushButton>("deleteRowButton"), Qt::LeftButton);
+            break;
+        case 3:
+            answer([](QWidget* modal) {
+                auto* input = qobject_cast<QInputDialog*>(modal);
+                QVERIFY(input);
+                input->setTextValue(QStringLiteral("{\"name\": \"raw\", \"n\": 7}"));
+                input->accept();
+            });
+            QTest::mouseClick(widget<QPushButton>("addRowRawButton"), Qt::LeftButton);
+            break;
+        case 4:
+            widget<QSpinBox>("limitCount")->setValue(2);
+            break;
+        case 5:
+            widget<QComboBox>("selectDatabase")->setCurrentIndex(0);
+            break;
+        }
+        // A second edit in the same opening: still one step.
+        QVERIFY(widget<QTableView>("databaseEditor")->model());
+        auto* shown = widget<QTableView>("databaseEditor")->model();
+        if (edit != 5)
+            QVERIFY(shown->setData(shown->index(0, 2), 42));
+        const QStringList after = document();
+        QVERIFY(after != before);
+        QCOMPARE(history().count(), 0);
+
+        widget<QDialogButtonBox>("buttonBox")->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        QCOMPARE(m_form->result(), ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        if (!ok) {
+            QCOMPARE(document(), before);
+            QCOMPARE(history().count(), 0);
+            return;
+        }
+        QCOMPARE(document(), after);
+        QCOMPARE(history().count(), 1);
+        QCOMPARE(history().text(0), QStringLiteral("Edit in the SQL designer"));
+        history().undo();
+        QCOMPARE(document(), before);
+        history().redo();
+        QCOMPARE(document(), after);
+        // The next opening starts with no steps of its own.
+        QCOMPARE(stack().count(), 0);
+    }
+
+    // Inside the dialog, Ctrl+Z takes back its last edit and Ctrl+Y (or Ctrl+Shift+Z) makes it
+    // again; the Data tab shows each state.
+    void undoKeysStepInsideTheDialog_data()
+    {
+        QTest::addColumn<QList<QKeySequence>>("keys");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("Ctrl+Z takes back the edit") << QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)}
+                                                    << "r2" << 0;
+        QTest::newRow("Ctrl+Z, Ctrl+Y makes it again")
+            << QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)} << "edited" << 1;
+        QTest::newRow("Ctrl+Z, Ctrl+Shift+Z makes it again")
+            << QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}
+            << "edited" << 1;
+        QTest::newRow("Ctrl+Z twice stops at the opening state")
+            << QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Z)} << "r2" << 0;
+    }
+
+    void undoKeysStepInsideTheDialog()
+    {
+        QFETCH(QList<QKeySequence>, keys);
+        QFETCH(QString, value);
+        QFETCH(int, steps);
+        open();
+        m_form->setCurrentTab(1);
+        m_form->show();
+        QApplication::setActiveWindow(m_form.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        auto* data = widget<QTableView>("databaseEditor");
+        QVERIFY(data->model()->setData(data->model()->index(1, 1), QStringLiteral("edited")));
+        data->setFocus();
+        for (const QKeySequence& key : keys)
+            QTest::keySequence(data, key);
+        QCOMPARE(m_fixture->count(QStringLiteral("SELECT 1 FROM data WHERE _id = 2 AND name = '%1'").arg(value)), 1);
+        QCOMPARE(widget<QTableView>("databaseEditor")->model()->index(1, 1).data().toString(), value);
+        QCOMPARE(stack().index(), steps);
+        widget<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(history().count(), steps);
+        QCOMPARE(m_fixture->count(QStringLiteral("SELECT 1 FROM data WHERE _id = 2 AND name = '%1'").arg(value)), 1);
     }
 
     void resultDoubleClickShowsData()

@@ -295,6 +295,33 @@ private slots:
         QCOMPARE(f.field<QToolButton>("tbDatabases")->text(), QString());
     }
 
+    // A new chart is bound to its sample database, and the database listed, after the chart is
+    // shown: the database tab names it as soon as both are there, whichever comes first.
+    void databaseIsNamedWhenItArrives_data()
+    {
+        QTest::addColumn<bool>("listedFirst");
+        QTest::newRow("bound, then listed") << false;
+        QTest::newRow("listed, then bound") << true;
+    }
+
+    void databaseIsNamedWhenItArrives()
+    {
+        QFETCH(bool, listedFirst);
+        DatabaseFixture f;
+        auto* chart = new CBlock(CBlock::DelegateCharts, f.page);
+        f.select(chart);
+        QCOMPARE(f.field<QLineEdit>("databaseSelectedName")->text(), QStringLiteral("No database connected"));
+        const auto list = [&f] { f.model->registerDatabase(database(QStringLiteral("Sample"), QStringLiteral("sample.sqlite"))); };
+        if (listedFirst)
+            list();
+        chart->setDatabase(QStringLiteral("sample.sqlite"));
+        chart->setDataSourceType(1);
+        if (!listedFirst)
+            list();
+        QCOMPARE(f.field<QLineEdit>("databaseSelectedName")->text(), QStringLiteral("Sample"));
+        QCOMPARE(f.field<QPushButton>("pushButtonDatabaseConnection")->text(), QStringLiteral("Sample"));
+    }
+
     void showingANonTableBlockPicksItsFirstRow()
     {
         DatabaseFixture f;

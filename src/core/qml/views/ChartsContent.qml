@@ -1,10 +1,11 @@
 import QtQuick 2.15
 import QtCharts 2.15
 
-// The view of a charts block: a ChartView fed from the block's chart model (a series per row,
-// column 0 its name, the categories the header; cells that read as no number are gaps), in the
+// The view of a charts block: a ChartView fed from what the block draws (CChartSeriesModel: its
+// database's rows, or its stored chart data without a database; a series per row, column 0 its
+// name, the categories the header; cells that read as no number are gaps), in the
 // chartType it names (pie: a slice per series with its values summed, starting at `angle`),
-// with the series colours. Model edits redraw it at once.
+// with the series colours. Model edits and database edits redraw it at once.
 ContentBase {
     id: charts
 
