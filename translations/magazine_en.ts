@@ -3336,7 +3336,7 @@ field3</source>
     </message>
     <message>
         <source>Delete row</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Delete row</translation>
     </message>
     <message>
         <source>Click to delete selected row</source>
@@ -11162,7 +11162,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Parse</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Parse</translation>
     </message>
     <message>
         <source>Parse server URL, for example https://parse.example.com/api</source>
@@ -14537,7 +14537,7 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Parse</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Parse</translation>
     </message>
     <message>
         <source>Invalid</source>

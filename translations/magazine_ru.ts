@@ -3367,6 +3367,82 @@ field3</translation>
         <source>Change query</source>
         <translation>Изменить запрос</translation>
     </message>
+    <message>
+        <source>Required fields for Chat: &lt;span style=&apos;background-color:red&apos;&gt;[1] Message, [2] Date, [3] User name, [4] User id, [5] User photo, [6] Media url, [7] Media thumb url&lt;/span&gt;</source>
+        <translation>Обязательные поля для чата: &lt;span style='background-color:red'&gt;[1] Сообщение, [2] Дата, [3] Имя пользователя, [4] Идентификатор пользователя, [5] Фото пользователя, [6] Адрес медиафайла, [7] Адрес миниатюры медиафайла&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Required fields for Photo Grid: &lt;span style=&apos;background-color:red&apos;&gt;[1] Photo url&lt;/span&gt;</source>
+        <translation>Обязательные поля для сетки фото: &lt;span style='background-color:red'&gt;[1] Адрес фото&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Required fields for Text Grid: &lt;span style=&apos;background-color:red&apos;&gt;[1] Text&lt;/span&gt;</source>
+        <translation>Обязательные поля для сетки текста: &lt;span style='background-color:red'&gt;[1] Текст&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Required fields for Photo with Text Grid: &lt;span style=&apos;background-color:red&apos;&gt;[1] Photo url, [2] Text&lt;/span&gt;</source>
+        <translation>Обязательные поля для сетки фото с текстом: &lt;span style='background-color:red'&gt;[1] Адрес фото, [2] Текст&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Required fields for Row/Column: &lt;span style=&apos;background-color:red&apos;&gt;[1] Text&lt;/span&gt;</source>
+        <translation>Обязательные поля для строки/столбца: &lt;span style='background-color:red'&gt;[1] Текст&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>No data source</source>
+        <translation>Нет источника данных</translation>
+    </message>
+    <message>
+        <source>Sql</source>
+        <translation>SQL</translation>
+    </message>
+    <message>
+        <source>Parse</source>
+        <translation>Разбор</translation>
+    </message>
+    <message>
+        <source>Copy field name</source>
+        <translation>Копировать имя поля</translation>
+    </message>
+    <message>
+        <source>Edit in the SQL designer</source>
+        <translation>Правка в конструкторе SQL</translation>
+    </message>
+    <message>
+        <source>Change database</source>
+        <translation>Смена базы данных</translation>
+    </message>
+    <message>
+        <source>Change selected cells</source>
+        <translation>Изменение выбранных ячеек</translation>
+    </message>
+    <message>
+        <source>Raw data</source>
+        <translation>Данные строкой</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields</source>
+        <translation>
+            <numerusform>%n поле</numerusform>
+            <numerusform>%n поля</numerusform>
+            <numerusform>%n полей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Update columns</source>
+        <translation>Обновление столбцов</translation>
+    </message>
+    <message>
+        <source>All existing table data will be lost. Continue?</source>
+        <translation>Все данные таблицы будут потеряны. Продолжить?</translation>
+    </message>
 </context>
 <context>
     <name>CFormTemplates</name>
