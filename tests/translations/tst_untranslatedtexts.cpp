@@ -19,19 +19,15 @@ struct Exception
 // sets them from translated sources (the catalogue's titles, the actions' own texts) when the
 // form is shown.
 const Exception kExceptions[] = {
-    {"editor/CEditor.cpp", "PDF", "the name of a file kind"},
+    {"editor/window/CEditor.cpp", "PDF", "the name of a file kind"},
     {"editor/publishing/CFormAbout.cpp", "<h3>Quillora</h3>", "the program's name"},
     {"editor/widgets/CColorDialog.ui", "HSV ", "the name of a colour model"},
     {"editor/widgets/CColorDialog.ui", "RGBA ", "the name of a colour model"},
     {"editor/scripting/CScriptArgumentEditor.ui", "Name", "set from the argument's translated title"},
     {"editor/widgets/CColorDialog.ui", "Select Color", "set from a translated title when the dialog is made"},
-    {"editor/CEditor.ui", "*", "tooltips and captions set from the actions' translated texts"},
+    {"editor/window/CEditor.ui", "*", "tooltips and captions set from the actions' translated texts"},
     {"editor/inspector/CInspector.ui", "*", "captions set from the catalogue's translated titles"},
     {"editor/inspector/CInspectorWidget.ui", "*", "captions set from the catalogue's translated titles"},
-    // Translated with the SQL designer's undo rework, which changes these files now.
-    {"editor/databases/CFormSqlSettings.cpp", "*", "the SQL designer"},
-    {"editor/databases/CSqlDataModel.cpp", "*", "the SQL designer"},
-    {"editor/commands/CSqlDataRowCommand.cpp", "*", "the SQL designer"},
 };
 
 struct Finding
@@ -184,7 +180,7 @@ void tst_UntranslatedTexts::scannerFindsBareTexts_data()
     QTest::newRow("a comment") << "a.cpp"
                                << "// setText(QStringLiteral(\"Old text\"))"
                                << "";
-    QTest::newRow("an allowed file kind") << "editor/CEditor.cpp"
+    QTest::newRow("an allowed file kind") << "editor/window/CEditor.cpp"
                                           << "b->setToolTip(QStringLiteral(\"PDF\"));"
                                           << "";
     QTest::newRow("a form's text kept from translation")
