@@ -5092,6 +5092,10 @@ Unlockable can only be purchased once per user</source>
         <source>&lt;SELECT FIELD&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The page did not finish loading, so no snapshot was taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CIntrospection</name>

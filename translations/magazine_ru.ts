@@ -3369,23 +3369,23 @@ field3</translation>
     </message>
     <message>
         <source>Required fields for Chat: &lt;span style=&apos;background-color:red&apos;&gt;[1] Message, [2] Date, [3] User name, [4] User id, [5] User photo, [6] Media url, [7] Media thumb url&lt;/span&gt;</source>
-        <translation>Обязательные поля для чата: &lt;span style='background-color:red'&gt;[1] Сообщение, [2] Дата, [3] Имя пользователя, [4] Идентификатор пользователя, [5] Фото пользователя, [6] Адрес медиафайла, [7] Адрес миниатюры медиафайла&lt;/span&gt;</translation>
+        <translation>Обязательные поля для чата: &lt;span style=&apos;background-color:red&apos;&gt;[1] Сообщение, [2] Дата, [3] Имя пользователя, [4] Идентификатор пользователя, [5] Фото пользователя, [6] Адрес медиафайла, [7] Адрес миниатюры медиафайла&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Required fields for Photo Grid: &lt;span style=&apos;background-color:red&apos;&gt;[1] Photo url&lt;/span&gt;</source>
-        <translation>Обязательные поля для сетки фото: &lt;span style='background-color:red'&gt;[1] Адрес фото&lt;/span&gt;</translation>
+        <translation>Обязательные поля для сетки фото: &lt;span style=&apos;background-color:red&apos;&gt;[1] Адрес фото&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Required fields for Text Grid: &lt;span style=&apos;background-color:red&apos;&gt;[1] Text&lt;/span&gt;</source>
-        <translation>Обязательные поля для сетки текста: &lt;span style='background-color:red'&gt;[1] Текст&lt;/span&gt;</translation>
+        <translation>Обязательные поля для сетки текста: &lt;span style=&apos;background-color:red&apos;&gt;[1] Текст&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Required fields for Photo with Text Grid: &lt;span style=&apos;background-color:red&apos;&gt;[1] Photo url, [2] Text&lt;/span&gt;</source>
-        <translation>Обязательные поля для сетки фото с текстом: &lt;span style='background-color:red'&gt;[1] Адрес фото, [2] Текст&lt;/span&gt;</translation>
+        <translation>Обязательные поля для сетки фото с текстом: &lt;span style=&apos;background-color:red&apos;&gt;[1] Адрес фото, [2] Текст&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Required fields for Row/Column: &lt;span style=&apos;background-color:red&apos;&gt;[1] Text&lt;/span&gt;</source>
-        <translation>Обязательные поля для строки/столбца: &lt;span style='background-color:red'&gt;[1] Текст&lt;/span&gt;</translation>
+        <translation>Обязательные поля для строки/столбца: &lt;span style=&apos;background-color:red&apos;&gt;[1] Текст&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -5104,6 +5104,10 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>&lt;SELECT FIELD&gt;</source>
         <translation>&lt;ВЫБЕРИТЕ ПОЛЕ&gt;</translation>
+    </message>
+    <message>
+        <source>The page did not finish loading, so no snapshot was taken.</source>
+        <translation>Страница не успела загрузиться, снимок не сделан.</translation>
     </message>
 </context>
 <context>

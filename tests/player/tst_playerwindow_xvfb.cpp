@@ -2,6 +2,7 @@
 #include "CContentController.h"
 #include "CQuickView.h"
 #include "PlayerApplication.h"
+#include "Sanitized.h"
 #include "TestHelpers.h"
 
 #include <QApplication>
@@ -90,7 +91,9 @@ void PlayerWindowTest::playsTheVideo()
     CQuickView* view = m_player->view();
     QTRY_VERIFY_WITH_TIMEOUT(!itemRect(view->rootObject(), QStringLiteral("pageItem_30")).isEmpty(), 5000);
     const QRect video = itemRect(view->rootObject(), QStringLiteral("pageItem_30"));
-    QTest::qWait(1500);
+    // The first frame comes once the media backend has started the clip: later under the sanitizers.
+    QTRY_VERIFY_WITH_TIMEOUT(hasDetail(view->grabWindow(), video.adjusted(8, 8, -8, -8)),
+                             int(10000 * TestHelpers::kSlowdown));
     const QImage first = view->grabWindow();
     QTest::qWait(700);
     const QImage second = view->grabWindow();

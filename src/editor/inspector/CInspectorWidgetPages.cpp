@@ -72,7 +72,7 @@ bool snapshotStillLoading()
 constexpr int kGroupHeaderRole = Qt::UserRole + 7;
 
 // The longest wait for a web page to stand in the live view before its snapshot is taken.
-constexpr qint64 kSnapshotLoadMs = 10000;
+constexpr qint64 kSnapshotLoadMs = 20000;
 // How long a page that stands is left to paint before its picture is taken.
 constexpr qint64 kSnapshotPaintMs = 1000;
 
@@ -441,9 +441,14 @@ void CInspectorWidget::on_delegateWebCreateSnapshot_clicked()
             }
         }
         // The view covers itself while the editor is busy: the picture is taken once it is not,
-        // before any event could remove the block.
+        // before any event could remove the block. A page that never stood is not pictured: the
+        // picture would be its busy frame.
         if (!block)
             return;
+        if (snapshotStillLoading()) {
+            m_editor->viewWarning(tr("The page did not finish loading, so no snapshot was taken."), path);
+            return;
+        }
         grabbed = CEditorUtils::grabView();
     }
     if (!block || grabbed.isNull())
