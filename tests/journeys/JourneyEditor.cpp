@@ -23,8 +23,12 @@ bool JourneyEditor::clickText(const QString& kind, const QString& text)
 
 bool JourneyEditor::chooseMenu(const QString& menu, const QStringList& path)
 {
-    const ScreenEntry title = waitForNamed(QStringLiteral("menu"), menu);
-    if (title.isNull() || title.has(QStringLiteral("disabled")))
+    // The menu bar is disabled while the editor is busy (a project still opening): a person waits
+    // until the menu can be opened.
+    const ScreenEntry title = waitForEntry([&](const ScreenEntry& row) {
+        return row.kind == QLatin1String("menu") && row.name == menu && !row.has(QStringLiteral("disabled"));
+    });
+    if (title.isNull())
         return false;
     Hand::click(title);
     for (const QString& step : path) {
