@@ -23,35 +23,19 @@ CContentController* liveController(const Context& context)
     return controller;
 }
 
-int pageCount(const Context& context)
-{
-    CProject* project = context.object ? context.object->project() : nullptr;
-    return project && project->magazine() ? project->magazine()->pageCountAbs() : 0;
-}
-
 void showPageNumber(const Context& context, int number)
 {
-    CContentController* controller = liveController(context);
-    if (!controller)
+    if (!liveController(context))
         return;
-    // Page 0 is the master page, which shows on every page and is never shown alone.
-    if (number < 1 || number >= pageCount(context)) {
+    if (!context.engine()->showPage(number))
         context.refuse(QStringLiteral("there is no page with that number"));
-        return;
-    }
-    controller->setCurrentPageNumber(number, true);
 }
 
 void turn(const Context& context, int step)
 {
-    CContentController* controller = liveController(context);
-    if (!controller)
+    if (!liveController(context))
         return;
-    const int current = controller->currentPageNumber();
-    const int next = current < 1 ? 1 : current + step;
-    if (next >= 1 && next < pageCount(context))
-        controller->setCurrentPageNumber(next, true);
-    else
+    if (!context.engine()->turnPage(step))
         context.refuse(step > 0 ? QStringLiteral("at the last page") : QStringLiteral("at the first page"));
 }
 

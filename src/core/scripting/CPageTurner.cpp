@@ -1,6 +1,5 @@
 #include "CPageTurner.h"
 
-#include "CContentController.h"
 #include "CMagazine.h"
 #include "CProject.h"
 #include "CScriptEngine.h"
@@ -49,9 +48,8 @@ void CPageTurner::idleSecond()
     const int interval = magazine->screensaverActivationTime();
     if (interval <= 0 || m_idleSeconds % interval != 0)
         return;
-    CContentController* controller = m_engine->controller();
-    if (controller && !turn(1) && magazine->pageCountAbs() > 2)
-        controller->setCurrentPageNumber(1, true);
+    if (!m_engine->turnPage(1) && magazine->pageCountAbs() > 2)
+        m_engine->showPage(1);
 }
 
 double CPageTurner::turningArea() const
@@ -97,7 +95,7 @@ bool CPageTurner::release(const QPointF& point)
     // Mostly along the pages' direction, and away from the edge it started on.
     if (qAbs(along) < reach || qAbs(across) > 0.5 * qAbs(along) || (along < 0) != (step > 0))
         return false;
-    return turn(step);
+    return m_engine->turnPage(step);
 }
 
 bool CPageTurner::key(int key, bool textFocused)
@@ -125,19 +123,6 @@ bool CPageTurner::key(int key, bool textFocused)
     default:
         break;
     }
-    return step != 0 && turn(step);
+    return step != 0 && m_engine->turnPage(step);
 }
 
-bool CPageTurner::turn(int step)
-{
-    CContentController* controller = m_engine->controller();
-    const CMagazine* magazine = m_engine->project()->magazine();
-    if (!controller || !magazine)
-        return false;
-    const int current = controller->currentPageNumber();
-    const int next = current < 1 ? 1 : current + step;
-    if (next < 1 || next >= magazine->pageCountAbs() || next == current)
-        return false;
-    controller->setCurrentPageNumber(next, true);
-    return true;
-}

@@ -41,7 +41,6 @@ private:
     void idleSecond();
     double turningArea() const;
     bool vertical() const;
-    bool turn(int step);
 
     CScriptEngine* m_engine;
     // The step the current press turns by when it ends in a swipe away from its edge; 0 for

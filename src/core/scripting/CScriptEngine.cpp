@@ -133,6 +133,26 @@ CContentController* CScriptEngine::controller() const
     return running && running->project() == m_project ? running : nullptr;
 }
 
+bool CScriptEngine::showPage(int number)
+{
+    CContentController* live = controller();
+    const CMagazine* magazine = m_project ? m_project->magazine() : nullptr;
+    if (!live || !magazine || number < 1 || number >= magazine->pageCountAbs())
+        return false;
+    live->setCurrentPageNumber(number, true);
+    return true;
+}
+
+bool CScriptEngine::turnPage(int step)
+{
+    const CContentController* live = controller();
+    if (!live)
+        return false;
+    const int current = live->currentPageNumber();
+    const int next = current < 1 ? 1 : current + step;
+    return next != current && showPage(next);
+}
+
 QQuickView* CScriptEngine::liveView() { return CContentController::view(); }
 
 bool CScriptEngine::turnLiveView()

@@ -52,6 +52,11 @@ public:
     // enter and leave events, the page history) and uses its QML engine.
     void setController(CContentController* controller);
     CContentController* controller() const;
+    // Shows page `number` (1 and up; the master page 0 is never shown alone) or turns the
+    // shown page by `step` (from the first when none is shown) in the live view; false when
+    // there is no such page or no live view.
+    bool showPage(int number);
+    bool turnPage(int step);
 
     // True unless scripting is disabled (project) or suspended (controller). A run the author
     // asked for counts as enabled while it lasts.
