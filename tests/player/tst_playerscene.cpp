@@ -8,6 +8,7 @@
 #include "CScriptAdaptor.h"
 #include "CStyle.h"
 #include "CVariables.h"
+#include "FitProject.h"
 #include "TestHelpers.h"
 #include "PlayerStartup.h"
 #include "PropertyEntry.h"
@@ -19,6 +20,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -39,9 +43,24 @@ private slots:
     void previewKeepsTheCommandLineUser();
     void firstPageRunsItsEntryEvents_data();
     void firstPageRunsItsEntryEvents();
+    void fillModePlacesThePage_data();
+    void fillModePlacesThePage();
+    void windowBackgroundFillsTheBars_data();
+    void windowBackgroundFillsTheBars();
+    void maximisedItemFillsTheWindow_data();
+    void maximisedItemFillsTheWindow();
+    void fontsFollowThePage_data();
+    void fontsFollowThePage();
 
 private:
     void open(const QString& path);
+    // Opens the small fitting project (FitProject.h) with `setUp`'s settings in a window of `window`.
+    void openFitProject(const std::function<void(CMagazine*)>& setUp, const QSizeF& window);
+    // The object name of the view of the open project's block with this title.
+    static QString itemName(const QString& title);
+    QQuickItem* sceneItem(const QString& objectName) const;
+    QRectF sceneRect(const QString& objectName) const;
+    std::unique_ptr<QTemporaryDir> m_fitFolder;
     QQuickView* m_view = nullptr;
     QScopedPointer<QSignalSpy> m_finished;
 };
@@ -196,6 +215,223 @@ void PlayerSceneTest::firstPageRunsItsEntryEvents()
     QVERIFY(headline);
     QTRY_COMPARE(headline->delegate()->property("text").toString(), QStringLiteral("after"));
     QTest::qWait(200); // the page's views finish loading before the next project replaces them
+}
+
+void PlayerSceneTest::openFitProject(const std::function<void(CMagazine*)>& setUp, const QSizeF& window)
+{
+    m_fitFolder = std::make_unique<QTemporaryDir>();
+    const QString path = writeFitProject(m_fitFolder->path(), setUp);
+    QVERIFY(!path.isEmpty());
+    m_finished->clear();
+    open(path);
+    QTRY_COMPARE_WITH_TIMEOUT(m_finished->count(), 1, 10000);
+    m_view->rootObject()->setSize(window);
+    for (const QString& title : {QStringLiteral("Box"), QStringLiteral("Words")}) {
+        QTRY_VERIFY(sceneItem(itemName(title))
+                    && TestHelpers::findItem(sceneItem(itemName(title)), QStringLiteral("textContent")));
+    }
+    QTest::qWait(200); // the page's views finish loading before the next project replaces them
+}
+
+QString PlayerSceneTest::itemName(const QString& title)
+{
+    const CBlock* block = blockTitled(CContentController::m_instance->magazine(), title);
+    return block ? QStringLiteral("pageItem_") + QString::number(block->id()) : QString();
+}
+
+QQuickItem* PlayerSceneTest::sceneItem(const QString& objectName) const
+{
+    return objectName.isEmpty() ? nullptr : TestHelpers::findItem(m_view->rootObject(), objectName);
+}
+
+QRectF PlayerSceneTest::sceneRect(const QString& objectName) const
+{
+    QQuickItem* item = sceneItem(objectName);
+    return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+}
+
+// The 400 x 300 page in windows of other shapes.
+void PlayerSceneTest::fillModePlacesThePage_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("horizontal");
+    QTest::addColumn<int>("vertical");
+    QTest::addColumn<QSizeF>("window");
+    QTest::addColumn<QRectF>("page");
+    QTest::addColumn<bool>("clipped");
+
+    const int stretch = CMagazine::ExportRatioStretch;
+    const int fit = CMagazine::ExportRatioFit;
+    const int pad = CMagazine::ExportRatioPad;
+    const int centre = Qt::AlignHCenter;
+    const int middle = Qt::AlignVCenter;
+    QTest::newRow("stretched, a wide window: the page fills it") << stretch << centre << middle << QSizeF(800, 300)
+                                                                 << QRectF(0, 0, 800, 300) << true;
+    QTest::newRow("stretched, a tall window: the page fills it") << stretch << centre << middle << QSizeF(400, 600)
+                                                                 << QRectF(0, 0, 400, 600) << true;
+    QTest::newRow("fitted, centred: bars on both sides") << fit << centre << middle << QSizeF(800, 300)
+                                                         << QRectF(200, 0, 400, 300) << true;
+    QTest::newRow("fitted, on the left") << fit << int(Qt::AlignLeft) << middle << QSizeF(800, 300)
+                                         << QRectF(0, 0, 400, 300) << true;
+    QTest::newRow("fitted, on the right") << fit << int(Qt::AlignRight) << middle << QSizeF(800, 300)
+                                          << QRectF(400, 0, 400, 300) << true;
+    QTest::newRow("fitted, at the top") << fit << centre << int(Qt::AlignTop) << QSizeF(400, 600)
+                                        << QRectF(0, 0, 400, 300) << true;
+    QTest::newRow("fitted, at the bottom") << fit << centre << int(Qt::AlignBottom) << QSizeF(400, 600)
+                                           << QRectF(0, 300, 400, 300) << true;
+    QTest::newRow("fitted, a larger window of its shape") << fit << centre << middle << QSizeF(800, 600)
+                                                          << QRectF(0, 0, 800, 600) << true;
+    QTest::newRow("padded, at the bottom: placed as fitted, not cut") << pad << centre << int(Qt::AlignBottom)
+                                                                      << QSizeF(400, 600) << QRectF(0, 300, 400, 300)
+                                                                      << false;
+}
+
+void PlayerSceneTest::fillModePlacesThePage()
+{
+    QFETCH(int, mode);
+    QFETCH(int, horizontal);
+    QFETCH(int, vertical);
+    QFETCH(QSizeF, window);
+    QFETCH(QRectF, page);
+    QFETCH(bool, clipped);
+
+    openFitProject(
+        [&](CMagazine* magazine) {
+            magazine->setRatioFillMode(mode);
+            magazine->setRatioAnchorsHorizontal(horizontal);
+            magazine->setRatioAnchorsVertical(vertical);
+        },
+        window);
+    QCOMPARE(sceneRect(QStringLiteral("pageView")), page);
+    QCOMPARE(sceneItem(QStringLiteral("pageView"))->clip(), clipped);
+    // The block keeps its place on the page: a quarter in, half the page wide.
+    const QString box = itemName(QStringLiteral("Box"));
+    QTRY_VERIFY(sceneItem(box));
+    QCOMPARE(sceneRect(box), QRectF(page.x() + page.width() / 4, page.y() + page.height() / 4, page.width() / 2,
+                         page.height() / 4));
+}
+
+void PlayerSceneTest::windowBackgroundFillsTheBars_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("ratioBackground");
+    QTest::addColumn<bool>("overWindow");
+
+    QTest::newRow("fitted: the background stays on the page") << int(CMagazine::ExportRatioFit) << false << false;
+    QTest::newRow("fitted with a full screen background: over the window") << int(CMagazine::ExportRatioFit)
+                                                                           << true << true;
+    QTest::newRow("stretched with a full screen background: over the window")
+        << int(CMagazine::ExportRatioStretch) << true << true;
+    QTest::newRow("padded: over the window") << int(CMagazine::ExportRatioPad) << false << true;
+}
+
+void PlayerSceneTest::windowBackgroundFillsTheBars()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, ratioBackground);
+    QFETCH(bool, overWindow);
+
+    openFitProject(
+        [&](CMagazine* magazine) {
+            magazine->setRatioFillMode(mode);
+            magazine->setRatioBackground(ratioBackground);
+        },
+        QSizeF(800, 300));
+    QQuickItem* window = sceneItem(QStringLiteral("windowBackground"));
+    QQuickItem* page = sceneItem(QStringLiteral("pageBackground"));
+    QVERIFY(window && page);
+    // One of the two draws the page's background, never both (an image would show twice).
+    QCOMPARE(window->isVisible(), overWindow);
+    QCOMPARE(page->isVisible(), !overWindow);
+    QCOMPARE(window->property("color").value<QColor>(), QColor(Qt::red));
+    QCOMPARE(sceneRect(QStringLiteral("windowBackground")), QRectF(0, 0, 800, 300));
+}
+
+// The wide block maximised; the page (400 x 300) fitted and centred.
+void PlayerSceneTest::maximisedItemFillsTheWindow_data()
+{
+    QTest::addColumn<bool>("ratioExpanded");
+    QTest::addColumn<bool>("rotateMaximized");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QSizeF>("window");
+    QTest::addColumn<QRectF>("expanded");
+    QTest::addColumn<qreal>("rotation");
+
+    const int fit = CMagazine::ExportRatioFit;
+    QTest::newRow("over the page only") << false << false << fit << QSizeF(800, 300) << QRectF(200, 0, 400, 300)
+                                        << 0.0;
+    QTest::newRow("full screen maximise: over the window") << true << false << fit << QSizeF(800, 300)
+                                                           << QRectF(0, 0, 800, 300) << 0.0;
+    QTest::newRow("padded: over the window") << false << false << int(CMagazine::ExportRatioPad) << QSizeF(800, 300)
+                                             << QRectF(0, 0, 800, 300) << 0.0;
+    QTest::newRow("full screen on a tall window, not turned") << true << false << fit << QSizeF(400, 600)
+                                                              << QRectF(0, 0, 400, 600) << 0.0;
+    QTest::newRow("full screen on a tall window, turned: the wide item lies along it")
+        << true << true << fit << QSizeF(400, 600) << QRectF(0, 0, 400, 600) << 90.0;
+    QTest::newRow("turning allowed on a wide window: shapes agree, not turned")
+        << true << true << fit << QSizeF(800, 300) << QRectF(0, 0, 800, 300) << 0.0;
+    QTest::newRow("turning allowed over a wide page in a tall window: not turned")
+        << false << true << fit << QSizeF(400, 600) << QRectF(0, 150, 400, 300) << 0.0;
+}
+
+void PlayerSceneTest::maximisedItemFillsTheWindow()
+{
+    QFETCH(bool, ratioExpanded);
+    QFETCH(bool, rotateMaximized);
+    QFETCH(int, mode);
+    QFETCH(QSizeF, window);
+    QFETCH(QRectF, expanded);
+    QFETCH(qreal, rotation);
+
+    openFitProject(
+        [&](CMagazine* magazine) {
+            magazine->setRatioFillMode(mode);
+            magazine->setRatioExpanded(ratioExpanded);
+            magazine->setRotateMaximized(rotateMaximized);
+        },
+        window);
+    CBlock* box = blockTitled(CContentController::m_instance->magazine(), QStringLiteral("Box"));
+    QVERIFY(box);
+    const QString name = itemName(QStringLiteral("Box"));
+    QTRY_VERIFY(sceneItem(name));
+    const QRectF before = sceneRect(name);
+
+    QVERIFY(QMetaObject::invokeMethod(box->scriptAdaptor(), "actionExpand"));
+    QTRY_COMPARE(sceneRect(name), expanded);
+    QCOMPARE(sceneItem(name)->rotation(), rotation);
+
+    // Given back, it stands where it stood, unturned.
+    QVERIFY(QMetaObject::invokeMethod(box->scriptAdaptor(), "actionShrink"));
+    QTRY_COMPARE(sceneRect(name), before);
+    QCOMPARE(sceneItem(name)->rotation(), 0.0);
+}
+
+// The text block's font in a window twice the page's size.
+void PlayerSceneTest::fontsFollowThePage_data()
+{
+    QTest::addColumn<bool>("ratioFont");
+    QTest::addColumn<qreal>("onScreen"); // the size on the screen over the font's own
+
+    QTest::newRow("scaled fonts grow with the page") << true << 2.0;
+    QTest::newRow("unscaled fonts keep their size on the screen") << false << 1.0;
+}
+
+void PlayerSceneTest::fontsFollowThePage()
+{
+    QFETCH(bool, ratioFont);
+    QFETCH(qreal, onScreen);
+
+    openFitProject([&](CMagazine* magazine) { magazine->setRatioFont(ratioFont); }, QSizeF(800, 600));
+    QQuickItem* block = nullptr;
+    QTRY_VERIFY((block = sceneItem(itemName(QStringLiteral("Words")))));
+    QQuickItem* text = nullptr;
+    QTRY_VERIFY((text = TestHelpers::findItem(block, QStringLiteral("textContent"))));
+    const auto* info = block->property("info").value<QObject*>();
+    const auto* font = info ? info->property("bodyFont").value<QObject*>() : nullptr;
+    QVERIFY(font);
+    const int own = font->property("size").toInt() > 0 ? font->property("size").toInt() : 14;
+    const int pixelSize = text->property("font").value<QFont>().pixelSize();
+    QCOMPARE(text->mapRectToScene(QRectF(0, 0, pixelSize, pixelSize)).height(), own * onScreen);
 }
 
 QTEST_MAIN(PlayerSceneTest)

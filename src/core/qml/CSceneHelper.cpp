@@ -18,8 +18,11 @@
 #include "CTextColumnsItem.h"
 #include "CMagazine.h"
 #include "CPage.h"
+#include "CPageItem.h"
+#include "CPageItemActions.h"
 #include "CPageItemsModel.h"
 #include "CProject.h"
+#include "CRatioFit.h"
 #include "CSceneFrameGate.h"
 #include "CSceneItemInfo.h"
 #include "CSceneItemLook.h"
@@ -95,6 +98,7 @@ void CSceneHelper::registerTypes()
     qmlRegisterType<CGradientItem>("Quillora.Scene", 1, 0, "GradientFill");
     qmlRegisterType<CSceneFrameGate>("Quillora.Scene", 1, 0, "FrameGate");
     qmlRegisterType<CItemInput>("Quillora.Scene", 1, 0, "ItemInput");
+    qmlRegisterType<CRatioFit>("Quillora.Scene", 1, 0, "RatioFit");
 }
 
 QObject* CSceneHelper::magazine() const
@@ -209,6 +213,11 @@ bool CSceneHelper::snapshotMode(QObject* object) const
 {
     const auto* block = qobject_cast<const CBlock*>(object);
     return block && block->snapshotMode();
+}
+
+QRectF CSceneHelper::expandedFrom(QObject* object) const
+{
+    return CPageItemActions::expandedFrom(qobject_cast<const CPageItem*>(object));
 }
 
 QString CSceneHelper::pathOf(QObject* object) const

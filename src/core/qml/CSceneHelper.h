@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
 #include <QSizeF>
 #include <QStringList>
 #include <QUrl>
@@ -64,6 +65,9 @@ public:
     Q_INVOKABLE QVariantMap groupNearestItem(QObject* group, double x, double y) const;
     Q_INVOKABLE QString kindName(QObject* object) const;
     Q_INVOKABLE bool snapshotMode(QObject* object) const;
+    // Where a maximised page item stood before it was maximised (fractions of its parent);
+    // an empty rectangle when it is not maximised.
+    Q_INVOKABLE QRectF expandedFrom(QObject* object) const;
     // The path of a document object at the time of the call; empty for anything else.
     Q_INVOKABLE QString pathOf(QObject* object) const;
     Q_INVOKABLE QObject* objectById(quint32 id) const;

@@ -234,6 +234,12 @@ bool CPageItemActions::isExpanded(const CPageItem* item)
     return geometry && geometry->contains(item->id());
 }
 
+QRectF CPageItemActions::expandedFrom(const CPageItem* item)
+{
+    const QHash<quint32, QRectF>* geometry = item ? expandedGeometry(item) : nullptr;
+    return geometry ? geometry->value(item->id()) : QRectF();
+}
+
 void CPageItemActions::expand(const Context& context, CPageItem* item)
 {
     QHash<quint32, QRectF>* geometry = expandedGeometry(item);

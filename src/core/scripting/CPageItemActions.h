@@ -2,6 +2,8 @@
 
 #include "CScriptActions.h"
 
+#include <QRectF>
+
 class CBase;
 class CPageItem;
 
@@ -17,6 +19,8 @@ public:
     static void expand(const CScriptActions::Context& context, CPageItem* item);
     static void shrink(const CScriptActions::Context& context, CPageItem* item);
     static bool isExpanded(const CPageItem* item);
+    // The geometry a maximised item had before (fractions of its parent); null when it is not.
+    static QRectF expandedFrom(const CPageItem* item);
     // Gives back every maximised item under `root`; false when none was.
     static bool shrinkAll(const CScriptActions::Context& context, CBase* root);
 };

@@ -16,6 +16,9 @@ Item {
     readonly property bool playing: itemView !== null && !itemView.editing
     readonly property bool dark: itemView !== null && itemView.dark
     readonly property real lineWidth: itemView ? itemView.lineWidth : 1
+    // The factor on font sizes the page asks for (the player keeps texts at their size on the
+    // screen when the project does not scale fonts).
+    readonly property real fontScale: itemView && itemView.view ? itemView.view.fontScale : 1
     // A heavy view clears it until its first frame stands; the block shows a busy frame meanwhile.
     property bool ready: true
 

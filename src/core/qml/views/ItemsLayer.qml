@@ -204,6 +204,7 @@ Item {
             pageItem: model.item
             view: itemsLayer.view
             master: itemsLayer.master
+            onPage: true
         }
     }
 

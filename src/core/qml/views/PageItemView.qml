@@ -16,6 +16,7 @@ import "ContentKinds.js" as Kinds
 //   view          the PageView it belongs to (Item)
 //   master        the item belongs to the master page (bool)
 //   snapshotView  drawn alone at snapshotWidth x snapshotHeight, at 0,0 (snapshot mode)
+//   onPage        the item stands on a page rather than in a group (bool)
 //   info          the ItemInfo that follows the item (read-only)
 //
 // Its object name is "pageItem_<id>"; its marks (ItemMarks.qml, made once the item is edited)
@@ -58,17 +59,57 @@ Item {
     property real fitWidth: -1
     property real fitHeight: -1
 
+    // The item stands on a page, not in a group: maximised, it may fill the view's expandArea.
+    property bool onPage: false
+
+    // Where a maximised item of a page stood before (fractions of the page); empty otherwise.
+    // Maximising moves the item's geometry to 0, 0, 1, 1 of its parent; such an item of a page
+    // counts its geometry in the view's expandArea (the whole window in the player) instead, and
+    // with view.rotateMaximized turns a quarter when its shape before and the area's disagree.
+    readonly property rect maximisedFrom: {
+        if (!onPage || snapshotView || !pageItem || !view || view.editing || !scene.magazine
+                || !scene.magazine.haveExpandedItem)
+            return Qt.rect(0, 0, 0, 0);
+        // Read so that the binding follows the geometry on its way there and back.
+        const parts = [pageItem.x, pageItem.y, pageItem.width, pageItem.height];
+        return parts.length > 0 ? scene.expandedFrom(pageItem) : Qt.rect(0, 0, 0, 0);
+    }
+    readonly property bool maximised: maximisedFrom.width > 0 && maximisedFrom.height > 0
+    readonly property rect maximisedFrame: maximised && view.expandArea.width > 0 && view.expandArea.height > 0
+                                           ? view.expandArea : Qt.rect(0, 0, containerWidth, containerHeight)
+    // Wide is 1, tall -1, square 0, as the reader sees the shape.
+    function shapeOf(width, height) {
+        return Math.sign(width * view.pixelAspect - height);
+    }
+    readonly property bool quarterTurned: maximised && view.rotateMaximized
+        && shapeOf(maximisedFrom.width * containerWidth, maximisedFrom.height * containerHeight)
+           * shapeOf(maximisedFrame.width, maximisedFrame.height) < 0
+    readonly property rect maximisedBox: {
+        if (!maximised)
+            return Qt.rect(0, 0, 0, 0);
+        const frame = maximisedFrame;
+        const box = Qt.rect(frame.x + pageItem.x * frame.width, frame.y + pageItem.y * frame.height,
+                            pageItem.width * frame.width, pageItem.height * frame.height);
+        if (!quarterTurned)
+            return box;
+        // Turned about its centre, the item's width lies along the box's height.
+        return Qt.rect(box.x + (box.width - box.height) / 2, box.y + (box.height - box.width) / 2,
+                       box.height, box.width);
+    }
+
     objectName: pageItem ? "pageItem_" + pageItem.id : ""
-    x: snapshotView || !pageItem ? 0 : pageItem.x * containerWidth
-    y: snapshotView || !pageItem ? 0 : pageItem.y * containerHeight
-    width: snapshotView ? snapshotWidth : fitWidth >= 0 ? fitWidth * containerWidth
-                                                         : (pageItem ? pageItem.width * containerWidth : 0)
+    x: snapshotView || !pageItem ? 0 : maximised ? maximisedBox.x : pageItem.x * containerWidth
+    y: snapshotView || !pageItem ? 0 : maximised ? maximisedBox.y : pageItem.y * containerHeight
+    width: snapshotView ? snapshotWidth : maximised ? maximisedBox.width
+                        : fitWidth >= 0 ? fitWidth * containerWidth
+                        : (pageItem ? pageItem.width * containerWidth : 0)
     height: snapshotView ? snapshotHeight
+                         : maximised ? maximisedBox.height
                          : fitHeight >= 0 ? fitHeight * containerHeight
                          : contentLoader.item && contentLoader.item.fittedHeight > 0 ? contentLoader.item.fittedHeight
                          : (pageItem ? pageItem.height * containerHeight : 0)
     z: pageItem ? pageItem.zOrder : 0
-    rotation: pageItem ? pageItem.rotationZ : 0
+    rotation: quarterTurned ? 90 : pageItem ? pageItem.rotationZ : 0
     scale: (pageItem ? pageItem.scale : 1) * pinchScale
     // Turns about the x and y axes (ItemTurn.qml), made the first time the item is turned so.
     readonly property bool turned: pageItem !== null && (pageItem.rotationX !== 0 || pageItem.rotationY !== 0)

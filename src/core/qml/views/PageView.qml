@@ -46,6 +46,18 @@ import Quillora.Scene 1.0
     effectsDrawn       bool      (read-only) the scene draws shader effects (not the software
                                  scene graph): the items' style effects are drawn
 
+  How the player fits the page to a window of another shape (its scene sets them):
+    backgroundShown    bool      the page draws its background (default true; false when the
+                                 scene draws it over the whole window)
+    expandArea         rect      where a maximised item of the page stands, in the page's own
+                                 pixels; empty (the default): over the page
+    rotateMaximized    bool      a maximised item of the page whose shape disagrees with the
+                                 shape of where it is maximised (a wide item on a tall window)
+                                 is turned a quarter, so that it fills more of it
+    pixelAspect        real      the width over the height of one page pixel on the screen (not
+                                 1 on a stretched page); shapes compare as the reader sees them
+    fontScale          real      factor on the font sizes of text blocks (default 1)
+
   Signals (editing only), sizes and moves relative to the item's parent (0..1):
     itemPressed(QtObject pageItem, int modifiers)
     itemDoubleClicked(QtObject pageItem)
@@ -76,6 +88,11 @@ Item {
     property real viewScale: 1
     property var fileTypes: null
     property Component pointHandles: null
+    property bool backgroundShown: true
+    property rect expandArea: Qt.rect(0, 0, 0, 0)
+    property bool rotateMaximized: false
+    property real pixelAspect: 1
+    property real fontScale: 1
     readonly property bool darkMode: scene.darkMode
     readonly property bool snapshotActive: snapshotItem !== null
 
@@ -138,20 +155,13 @@ Item {
             snapshotItem = null;
     }
 
-    Rectangle {
+    PageBackground {
         id: background
         objectName: "pageBackground"
         anchors.fill: parent
-        visible: !pageView.snapshotActive
-        color: pageView.pageStyle ? scene.color(pageView.pageStyle.pageBackgroundColor, pageView.darkMode) : "white"
-
-        Image {
-            anchors.fill: parent
-            asynchronous: true
-            source: pageView.pageStyle ? scene.mediaUrl(pageView.pageStyle.pageBackgroundMedia) : ""
-            fillMode: pageView.pageStyle ? pageView.pageStyle.pageBackgroundFillMode : Image.Stretch
-            visible: source.toString() !== ""
-        }
+        visible: !pageView.snapshotActive && pageView.backgroundShown
+        pageStyle: pageView.pageStyle
+        dark: pageView.darkMode
     }
 
     MouseArea {

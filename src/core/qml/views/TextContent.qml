@@ -97,7 +97,8 @@ ContentBase {
             color: textContent.textFont ? scene.color(textContent.textFont.color, textContent.dark) : "black"
             font.family: textContent.textFont && textContent.textFont.family !== "" ? textContent.textFont.family
                                                                                     : Qt.application.font.family
-            font.pixelSize: textContent.textFont && textContent.textFont.size > 0 ? textContent.textFont.size : 14
+            font.pixelSize: Math.max(1, Math.round((textContent.textFont && textContent.textFont.size > 0
+                                                    ? textContent.textFont.size : 14) * textContent.fontScale))
             font.italic: textContent.textFont ? textContent.textFont.italic : false
             font.underline: textContent.textFont ? textContent.textFont.underline : false
             font.weight: textContent.textFont ? textContent.textFont.weight : Font.Normal
@@ -115,8 +116,8 @@ ContentBase {
             // A text fitted into the block's height would chase the height that follows it.
             fontSizeMode: textContent.textFont && !textContent.fitted ? textContent.textFont.fontSizeMode
                                                                       : Text.FixedSize
-            minimumPixelSize: textContent.textFont && textContent.textFont.minFontSize > 0
-                              ? textContent.textFont.minFontSize : 1
+            minimumPixelSize: Math.max(1, Math.round((textContent.textFont && textContent.textFont.minFontSize > 0
+                                                      ? textContent.textFont.minFontSize : 1) * textContent.fontScale))
             maximumLineCount: textContent.content && textContent.content.maxLines > 0 ? textContent.content.maxLines
                                                                                       : 2147483647
             onLinkActivated: {

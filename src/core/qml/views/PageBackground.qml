@@ -1,0 +1,21 @@
+import QtQuick 2.15
+
+// A page's background: its style's colour, and its background media over it in the style's
+// fill mode. The page draws it over itself; the player may draw it over the whole window.
+Rectangle {
+    id: pageBackground
+
+    // The page's style (scene.style(page)); null draws white.
+    property QtObject pageStyle: null
+    property bool dark: false
+
+    color: pageStyle ? scene.color(pageStyle.pageBackgroundColor, dark) : "white"
+
+    Image {
+        anchors.fill: parent
+        asynchronous: true
+        source: pageBackground.pageStyle ? scene.mediaUrl(pageBackground.pageStyle.pageBackgroundMedia) : ""
+        fillMode: pageBackground.pageStyle ? pageBackground.pageStyle.pageBackgroundFillMode : Image.Stretch
+        visible: source.toString() !== ""
+    }
+}
