@@ -13,8 +13,22 @@
 #include "CVariables.h"
 
 #include <QDir>
+#include <QRectF>
 
 #include <functional>
+
+// A text block at `geometry` (fractions of the page).
+inline CBlock* addTextBlock(CPage* page, const QString& title, const QRectF& geometry)
+{
+    auto* block = new CBlock(CBlock::DelegateArticle);
+    block->setTitle(title);
+    page->insertChild(block, -1);
+    block->setProperty("x", geometry.x());
+    block->setProperty("y", geometry.y());
+    block->setProperty("width", geometry.width());
+    block->setProperty("height", geometry.height());
+    return block;
+}
 
 inline QString writeFitProject(const QString& folder, const std::function<void(CMagazine*)>& setUp)
 {
@@ -26,22 +40,9 @@ inline QString writeFitProject(const QString& folder, const std::function<void(C
     magazine->insertChild(page, -1);
     page->style()->setProperty("pageBackgroundColor", QStringLiteral("#ff0000"));
 
-    auto* box = new CBlock(CBlock::DelegateArticle);
-    box->setTitle(QStringLiteral("Box"));
-    page->insertChild(box, -1);
-    box->setProperty("x", 0.25);
-    box->setProperty("y", 0.25);
-    box->setProperty("width", 0.5);
-    box->setProperty("height", 0.25);
+    CBlock* box = addTextBlock(page, QStringLiteral("Box"), QRectF(0.25, 0.25, 0.5, 0.25));
     box->style()->setProperty("pageItemBackgroundColor", QStringLiteral("#0000ff"));
-
-    auto* words = new CBlock(CBlock::DelegateArticle);
-    words->setTitle(QStringLiteral("Words"));
-    page->insertChild(words, -1);
-    words->setProperty("x", 0.0);
-    words->setProperty("y", 0.0);
-    words->setProperty("width", 0.5);
-    words->setProperty("height", 0.2);
+    CBlock* words = addTextBlock(page, QStringLiteral("Words"), QRectF(0, 0, 0.5, 0.2));
     words->delegate()->setProperty("text", QStringLiteral("Aa"));
 
     setUp(magazine);

@@ -155,7 +155,8 @@ ContentBase {
         backgroundColor: "transparent"
         legend.visible: charts.content ? charts.content.legendVisible : true
         legend.alignment: charts.content && charts.content.legendAlignment ? charts.content.legendAlignment : Qt.AlignBottom
-        legend.font.pixelSize: charts.content && charts.content.labelSize > 0 ? charts.content.labelSize : 12
+        legend.font.pixelSize: Math.max(1, Math.round((charts.content && charts.content.labelSize > 0
+                                                        ? charts.content.labelSize : 12) * charts.fontScale))
         margins.top: 2
         margins.bottom: 2
         margins.left: 2

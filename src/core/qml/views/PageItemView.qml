@@ -63,9 +63,10 @@ Item {
     property bool onPage: false
 
     // Where a maximised item of a page stood before (fractions of the page); empty otherwise.
-    // Maximising moves the item's geometry to 0, 0, 1, 1 of its parent; such an item of a page
-    // counts its geometry in the view's expandArea (the whole window in the player) instead, and
-    // with view.rotateMaximized turns a quarter when its shape before and the area's disagree.
+    // Maximising moves the item's geometry from there to 0, 0, 1, 1 of its parent; such an item
+    // of a page goes to the view's expandArea instead when it has one (the whole window in the
+    // player), and with view.rotateMaximized turns a quarter when its shape before and the
+    // area's disagree.
     readonly property rect maximisedFrom: {
         if (!onPage || snapshotView || !pageItem || !view || view.editing || !scene.magazine
                 || !scene.magazine.haveExpandedItem)
@@ -75,26 +76,36 @@ Item {
         return parts.length > 0 ? scene.expandedFrom(pageItem) : Qt.rect(0, 0, 0, 0);
     }
     readonly property bool maximised: maximisedFrom.width > 0 && maximisedFrom.height > 0
-    readonly property rect maximisedFrame: maximised && view.expandArea.width > 0 && view.expandArea.height > 0
-                                           ? view.expandArea : Qt.rect(0, 0, containerWidth, containerHeight)
+    readonly property rect maximisedArea: maximised && view.expandArea.width > 0 && view.expandArea.height > 0
+                                          ? view.expandArea : Qt.rect(0, 0, containerWidth, containerHeight)
     // Wide is 1, tall -1, square 0, as the reader sees the shape.
     function shapeOf(width, height) {
         return Math.sign(width * view.pixelAspect - height);
     }
     readonly property bool quarterTurned: maximised && view.rotateMaximized
         && shapeOf(maximisedFrom.width * containerWidth, maximisedFrom.height * containerHeight)
-           * shapeOf(maximisedFrame.width, maximisedFrame.height) < 0
+           * shapeOf(maximisedArea.width, maximisedArea.height) < 0
+    // How far the item is on its way from where it stood (0) to maximised (1): the maximise
+    // animates the four values of the geometry alike, so that one of them tells.
+    readonly property real maximisedProgress: !maximised ? 0
+        : maximisedFrom.width < 1 ? Math.max(0, Math.min(1, (pageItem.width - maximisedFrom.width) / (1 - maximisedFrom.width)))
+        : maximisedFrom.height < 1 ? Math.max(0, Math.min(1, (pageItem.height - maximisedFrom.height) / (1 - maximisedFrom.height)))
+        : 1
+    // On its way the item's centre, size and turn go evenly from where it stood to the area.
     readonly property rect maximisedBox: {
         if (!maximised)
             return Qt.rect(0, 0, 0, 0);
-        const frame = maximisedFrame;
-        const box = Qt.rect(frame.x + pageItem.x * frame.width, frame.y + pageItem.y * frame.height,
-                            pageItem.width * frame.width, pageItem.height * frame.height);
-        if (!quarterTurned)
-            return box;
-        // Turned about its centre, the item's width lies along the box's height.
-        return Qt.rect(box.x + (box.width - box.height) / 2, box.y + (box.height - box.width) / 2,
-                       box.height, box.width);
+        const from = Qt.rect(maximisedFrom.x * containerWidth, maximisedFrom.y * containerHeight,
+                             maximisedFrom.width * containerWidth, maximisedFrom.height * containerHeight);
+        const to = maximisedArea;
+        const t = maximisedProgress;
+        const along = (a, b) => a + (b - a) * t;
+        const centreX = along(from.x + from.width / 2, to.x + to.width / 2);
+        const centreY = along(from.y + from.height / 2, to.y + to.height / 2);
+        // Turned, the item's width comes to lie along the area's height.
+        const width = along(from.width, quarterTurned ? to.height : to.width);
+        const height = along(from.height, quarterTurned ? to.width : to.height);
+        return Qt.rect(centreX - width / 2, centreY - height / 2, width, height);
     }
 
     objectName: pageItem ? "pageItem_" + pageItem.id : ""
@@ -109,7 +120,7 @@ Item {
                          : contentLoader.item && contentLoader.item.fittedHeight > 0 ? contentLoader.item.fittedHeight
                          : (pageItem ? pageItem.height * containerHeight : 0)
     z: pageItem ? pageItem.zOrder : 0
-    rotation: quarterTurned ? 90 : pageItem ? pageItem.rotationZ : 0
+    rotation: quarterTurned ? 90 * maximisedProgress : pageItem ? pageItem.rotationZ : 0
     scale: (pageItem ? pageItem.scale : 1) * pinchScale
     // Turns about the x and y axes (ItemTurn.qml), made the first time the item is turned so.
     readonly property bool turned: pageItem !== null && (pageItem.rotationX !== 0 || pageItem.rotationY !== 0)
