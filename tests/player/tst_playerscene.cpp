@@ -49,6 +49,7 @@ private slots:
     void windowBackgroundFillsTheBars();
     void maximisedItemFillsTheWindow_data();
     void maximisedItemFillsTheWindow();
+    void maximisingGoesEvenlyToTheWindow();
     void fontsFollowThePage_data();
     void fontsFollowThePage();
 
@@ -404,6 +405,31 @@ void PlayerSceneTest::maximisedItemFillsTheWindow()
     QVERIFY(QMetaObject::invokeMethod(box->scriptAdaptor(), "actionShrink"));
     QTRY_COMPARE(sceneRect(name), before);
     QCOMPARE(sceneItem(name)->rotation(), 0.0);
+}
+
+// Halfway through a maximise animation (the geometry halfway to 0, 0, 1, 1) the item stands
+// halfway between its place on the fitted page and the whole window, with no jump at the start.
+void PlayerSceneTest::maximisingGoesEvenlyToTheWindow()
+{
+    openFitProject([](CMagazine* magazine) { magazine->setRatioExpanded(true); }, QSizeF(800, 300));
+    CBlock* box = blockTitled(CContentController::m_instance->magazine(), QStringLiteral("Box"));
+    QVERIFY(box);
+    const QString name = itemName(QStringLiteral("Box"));
+    QCOMPARE(sceneRect(name), QRectF(300, 75, 200, 75));
+    QVERIFY(QMetaObject::invokeMethod(box->scriptAdaptor(), "actionExpand"));
+    QTRY_COMPARE(sceneRect(name), QRectF(0, 0, 800, 300));
+
+    box->setProperty("x", 0.125);
+    box->setProperty("y", 0.125);
+    box->setProperty("width", 0.75);
+    box->setProperty("height", 0.625);
+    QCOMPARE(sceneRect(name), QRectF(150, 37.5, 500, 187.5));
+    box->setProperty("x", 0.25);
+    box->setProperty("y", 0.25);
+    box->setProperty("width", 0.5);
+    box->setProperty("height", 0.25);
+    QCOMPARE(sceneRect(name), QRectF(300, 75, 200, 75));
+    QVERIFY(QMetaObject::invokeMethod(box->scriptAdaptor(), "actionShrink"));
 }
 
 // The text block's font in a window twice the page's size.
