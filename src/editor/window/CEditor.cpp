@@ -43,8 +43,6 @@
 #include <algorithm>
 #include <iterator>
 #include <QQmlContext>
-#include <QDateTime>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressDialog>
@@ -64,12 +62,6 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     m_networkExporter = new CNetworkExporter(this);
     ui = new Ui::CEditor;
     m_copyState = std::make_unique<CopyState>();
-    m_alignClock = [] {
-        static QElapsedTimer clock;
-        if (!clock.isValid())
-            clock.start();
-        return clock.elapsed();
-    };
     m_undoStack = new QUndoStack(this);
     m_bindingProcessor = new CBindingProcessor(this);
     m_dataProcessor = new CEditorDataProcessor(this, this);
@@ -86,7 +78,7 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     m_snapshotLabel = new QLabel(this);
     // The still image is laid over the live view only while a colour is picked from the screen.
     m_snapshotLabel->hide();
-    m_currentBase = m_magazine;
+    m_selection.currentBase = m_magazine;
 
     IEditor::instance = this;
     CEditorUtils::mainWindow = this;
@@ -168,14 +160,14 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     connect(m_importProgressDialog, &QProgressDialog::canceled, m_dataProcessor, &CEditorDataProcessor::stop);
     m_dataProcessor->setProgressDialog(m_importProgressDialog);
 
-    m_cacheProgressDialog = new QProgressDialog(this, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    m_cacheProgressDialog->cancel();
-    m_cacheProgressDialog->setWindowModality(Qt::ApplicationModal);
-    m_cacheProgressDialog->setAutoClose(false);
-    m_cacheProgressDialog->setAutoReset(false);
-    m_cacheProgressDialog->installEventFilter(
-        new CCacheAbortFilter([this] { return abortRunningOperation(); }, m_cacheProgressDialog));
-    m_backupClock = [] { return QDateTime::currentSecsSinceEpoch(); };
+    auto* cacheDialog = new QProgressDialog(this, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    cacheDialog->cancel();
+    cacheDialog->setWindowModality(Qt::ApplicationModal);
+    cacheDialog->setAutoClose(false);
+    cacheDialog->setAutoReset(false);
+    cacheDialog->installEventFilter(
+        new CCacheAbortFilter([this] { return abortRunningOperation(); }, cacheDialog));
+    m_cacheProgress.setDialog(cacheDialog);
 
     connect(m_dataProcessor, &CEditorDataProcessor::execCommand, this, &CEditor::execCommand);
     connect(m_dataProcessor, &CEditorDataProcessor::projectFileFound, m_objectImporter,
@@ -499,7 +491,7 @@ void CEditor::installEvents()
     connect(ui->actionSet_style_as_default, &QAction::triggered, this, &CEditor::saveStyleAsDefault);
     connect(ui->actionClear_default_style, &QAction::triggered, this, &CEditor::clearSavedDefaultStyle);
     connect(ui->actionNew_style, &QAction::triggered, this, &CEditor::setNewStyle);
-    setupUserStyles(settings);
+    setupUserStyles();
 
     const QList<QAction*> alignActions = ui->menuAlign->actions();
     for (QAction* action : alignActions) {

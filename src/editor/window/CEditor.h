@@ -1,13 +1,17 @@
 #pragma once
 
-#include "CBase.h"
-#include "CBlock.h"
-#include "CBlockGroup.h"
+#include "CAlignRepeat.h"
+#include "CBusySources.h"
+#include "CCacheProgress.h"
 #include "CCacheController.h"
-#include "CPage.h"
 #include "CEditorDataProcessor.h"
 #include "CEditorProperties.h"
 #include "CPageItemEditor.h"
+#include "CPreviewDevice.h"
+#include "CProjectSession.h"
+#include "CSceneSwitches.h"
+// The selection state brings the document classes the window names: CBase, CPage, CBlock, CBlockGroup.
+#include "CSelectionState.h"
 #include "IEditor.h"
 #include "IInspector.h"
 
@@ -16,7 +20,6 @@
 #include <QModelIndex>
 #include <QPoint>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QMap>
 #include <QPointer>
 #include <QProcess>
@@ -132,25 +135,25 @@ public:
     IInspector* getInspector(IInspector::Type type);
 
     // IEditor
-    QString currentPath() const override { return m_currentPath; }
-    QStringList selectedPaths() const override { return m_selectedPaths; }
+    QString currentPath() const override { return m_selection.currentPath; }
+    QStringList selectedPaths() const override { return m_selection.paths; }
     Q_INVOKABLE bool isPathSelected(const QString& path) const override;
     bool isTransposeRequired() const override;
-    QStringList selectedPagePaths() const override { return m_selectedPagePaths; }
-    QStringList selectedPageItemPaths() const override { return m_selectedPageItemPaths; }
-    QStringList selectedBlockGroupPaths() const override { return m_selectedBlockGroupPaths; }
-    QStringList selectedBlockPaths() const override { return m_selectedBlockPaths; }
-    bool currentPageHaveSelectedItem() const override { return m_currentPageHaveSelectedItem; }
+    QStringList selectedPagePaths() const override { return m_selection.pagePaths; }
+    QStringList selectedPageItemPaths() const override { return m_selection.pageItemPaths; }
+    QStringList selectedBlockGroupPaths() const override { return m_selection.groupPaths; }
+    QStringList selectedBlockPaths() const override { return m_selection.blockPaths; }
+    bool currentPageHaveSelectedItem() const override { return m_selection.currentPageHasItem; }
     QStringList selectedDelegatePaths(int type) const override;
     CProject* project() const override { return m_project; }
     CMagazine* magazine() const override { return m_magazine; }
-    CBase* currentBase() const override { return m_currentBase; }
+    CBase* currentBase() const override { return m_selection.currentBase; }
     CPagesContainer* currentPagesContainer() const override;
-    CPage* currentPage() const override { return m_currentPage; }
-    CBlock* currentBlock() const override { return m_currentBlock; }
-    CBlockGroup* currentGroup() const override { return m_currentBlockGroup; }
+    CPage* currentPage() const override { return m_selection.currentPage; }
+    CBlock* currentBlock() const override { return m_selection.currentBlock; }
+    CBlockGroup* currentGroup() const override { return m_selection.currentGroup; }
     CEditorContentModel* contentModel() const override { return m_contentModel; }
-    double scale() const override { return m_scale; }
+    double scale() const override { return m_scene.scale; }
     QWidget* viewContainer() const override { return m_viewContainer; }
     QWidget* editorWidget() override { return this; }
     CBindingProcessor* bindingProcessor() const override { return m_bindingProcessor; }
@@ -166,37 +169,37 @@ public:
     QStringList getSystemColorsNames() const override;
     void markDocumentModified() override;
 
-    QStringList highlightedPaths() const { return m_highlightedPaths; }
-    bool showBlocks() const { return m_showBlocks; }
-    bool masterPageHaveSelectedItem() const { return m_masterPageHaveSelectedItem; }
+    QStringList highlightedPaths() const { return m_selection.highlightedPaths; }
+    bool showBlocks() const { return m_scene.showBlocks; }
+    bool masterPageHaveSelectedItem() const { return m_selection.masterPageHasItem; }
     CPageItemEditor* pageItemEditor() const { return m_pageItemEditor; }
     QObject* mapModelEditor() const { return m_mapModelEditor; }
-    bool busy() const { return m_busy; }
-    bool resetInProgress() const { return m_resetInProgress; }
-    bool disableQmlContent() const { return m_disableQmlContent; }
-    bool playMode() const { return m_playMode; }
-    int previewWidth() const { return m_previewWidth; }
-    int previewHeight() const { return m_previewHeight; }
-    bool showBoundingBoxes() const { return m_showBoundingBoxes; }
-    bool enableSnap() const { return m_enableSnap; }
-    bool enablePan() const { return m_enablePan; }
-    bool hidePlaceHolder() const { return m_hidePlaceHolder; }
-    bool rotateMagazine() const { return m_rotateMagazine; }
-    QString videoRenderer() const { return m_videoRenderer; }
-    bool scriptingDisabled() const { return m_scriptingDisabled; }
-    float groupX() const { return m_groupX; }
-    float groupY() const { return m_groupY; }
+    bool busy() const { return m_busySources.busy(); }
+    bool resetInProgress() const { return m_scene.resetInProgress; }
+    bool disableQmlContent() const { return m_scene.disableQmlContent; }
+    bool playMode() const { return m_scene.playMode; }
+    int previewWidth() const { return m_previewDevice.width(); }
+    int previewHeight() const { return m_previewDevice.height(); }
+    bool showBoundingBoxes() const { return m_scene.showBoundingBoxes; }
+    bool enableSnap() const { return m_scene.enableSnap; }
+    bool enablePan() const { return m_scene.enablePan; }
+    bool hidePlaceHolder() const { return m_scene.hidePlaceHolder; }
+    bool rotateMagazine() const { return m_scene.rotateMagazine; }
+    QString videoRenderer() const { return m_scene.videoRenderer; }
+    bool scriptingDisabled() const { return m_scene.scriptingDisabled; }
+    float groupX() const { return m_scene.groupX; }
+    float groupY() const { return m_scene.groupY; }
 
     // Whether the highlight holds the path (exact, case-sensitive).
     Q_INVOKABLE bool isPathHighlighted(const QString& path) const;
 
     // The preview devices by name, and their group submenus in list order.
-    const QMap<QString, QStringList>& deviceList() const { return m_deviceList; }
-    void setDeviceList(const QMap<QString, QStringList>& list) { m_deviceList = list; }
+    const QMap<QString, QStringList>& deviceList() const { return m_previewDevice.list(); }
+    void setDeviceList(const QMap<QString, QStringList>& list) { m_previewDevice.setList(list); }
     // Applies a device by its menu text (or bare name); a name without a usable line of the
     // list, and the empty text, apply "Default ratio".
     void applyDevice(const QString& text);
-    QString previewDeviceName() const { return m_previewDeviceName; }
+    QString previewDeviceName() const { return m_previewDevice.name(); }
     CActionGroup* orientationGroup() const { return m_orientationGroup; }
     const QProcess& previewProcess() const { return m_previewProcess; }
     // Null while the update check is off.
@@ -220,7 +223,7 @@ public:
     QList<CPageItem*> getSelectedPageItems() const;
     int arrangeCount() const { return m_arrangeCount; }
     // The clock (monotonic milliseconds) that tells a repeated align command.
-    void setAlignClock(std::function<qint64()> clock) { m_alignClock = std::move(clock); }
+    void setAlignClock(std::function<qint64()> clock) { m_alignRepeat.setClock(std::move(clock)); }
 
     // The blocks a quick action goes to: the selected paths in order, up to the first that is not a block.
     QList<CBlock*> quickActionBlocks() const;
@@ -234,31 +237,31 @@ public:
     double scaleToFit() const;
     // Replaces the cache progress dialog (not owned from then on by anyone but its parent).
     void setProgressDialog(QProgressDialog* dialog);
-    QProgressDialog* progressDialog() const { return m_cacheProgressDialog; }
+    QProgressDialog* progressDialog() const { return m_cacheProgress.dialog(); }
     // Escape's first step: aborts a running cache operation; false when none runs.
     bool abortRunningOperation();
     // Whether editing is blocked (the central widget is disabled exactly while busy).
     bool isUiBlocked() const;
     // A button's icon from a file in the cache folder; empty, refused or missing names give an empty icon.
     void editorSetButtonIcon(QAbstractButton* button, QString const& name) const;
-    QString customCaption() const { return m_customCaption; }
+    QString customCaption() const { return m_session.customCaption(); }
     // Closes the floating panels (the undo view).
     void closeAllPanels();
     // Project files. `projectFileName` is the open project file with "/" separators, empty
     // while the project is untitled; `actionOnSaved` the action run when the running save ends.
-    QString projectFileName() const { return m_projectFileName; }
-    int actionOnSaved() const { return m_actionOnSaved; }
+    QString projectFileName() const { return m_session.fileName(); }
+    int actionOnSaved() const { return m_session.actionOnSaved(); }
     // A New, Open or recent-file open waiting for the save that the question started.
-    bool hasPendingDispatch() const { return m_pendingDispatch.kind != DispatchKind::None; }
+    bool hasPendingDispatch() const { return m_session.hasPendingDispatch(); }
     // Replaces the open project by a project in XML form, after the save question when there are
     // unsaved changes; the result is untitled with a clean undo stack.
     void importProjectXml(const QString& fileName);
-    QProgressDialog* cacheProgressDialog() const { return m_cacheProgressDialog; }
+    QProgressDialog* cacheProgressDialog() const { return m_cacheProgress.dialog(); }
     CSaveWorker* saveWorker() const { return m_saveWorker; }
     CAuthorizationWeb* authorizationWeb() const { return m_authorizationWeb; }
     bool initFinished() const { return m_initFinished; }
     // The clock (seconds since 1970) that names backup copies.
-    void setBackupClock(std::function<qint64()> clock) { m_backupClock = std::move(clock); }
+    void setBackupClock(std::function<qint64()> clock) { m_session.setBackupClock(std::move(clock)); }
     // Whether leaving the project would lose work: unsaved edits, or an untitled project with pages.
     bool needsSaveQuestion() const;
     bool tryToRestoreSession();
@@ -661,31 +664,18 @@ private:
     // Text files dropped on a text block extend its text as one undo step.
     void appendTextFiles(const QStringList& files, const QStringList& blockPath);
 
-    enum class DispatchKind { None, New, Open, Recent, ImportXml };
-    struct Dispatch
-    {
-        DispatchKind kind = DispatchKind::None;
-        // The recent entry's path, taken when the question was asked.
-        QString path;
-    };
+    using Dispatch = CProjectSession::Dispatch;
     // Makes the wizard once (application-modal, its closing handled here) without showing it.
     CFormTemplates* ensureTemplatesWizard();
     Dispatch dispatchOfSender() const;
     void askAndDispatch(const Dispatch& dispatch);
     void dispatchNewOrOpen(const Dispatch& dispatch);
-    // Shows the cache progress dialog with its label and lets it paint.
-    void showCacheProgress(const QString& label);
     // Loads the unpacked model and shows the start page.
     void importUnpackedModel();
-    void showStartPage();
     // An open that failed after the reset: the project stays empty and untitled.
     void endFailedOpen();
-    void writeThumbnail(const QString& projectFile) const;
     // Reports a save that did not finish and drops what waited for it.
     void failSave(const QString& error);
-    // Where an export's package is written: the temporary folder, under the project file's name.
-    QString exportPackagePath() const;
-    QMessageBox::StandardButton askToSave();
 
     void startFontCache();
     void constructUndoView();
@@ -693,13 +683,11 @@ private:
     void setupUndoActions();
     void setupRecentFileActions();
     void setupVideoSettings(QSettings& settings);
-    void setupUserStyles(QSettings& settings);
+    void setupUserStyles();
     void setupViewToggles(QSettings& settings);
-    void saveStyleGroup(const QString& styleGroup);
-    bool loadStyleGroup(const QString& styleGroup);
-    // Adds a property command under `parent` for every saved value of `object` that differs.
-    void addChangedStyleValues(CAbstractGeneratedClass* object, bool magazineStyle, const QString& group,
-                               const QString& styleGroup, CUndoCommand* parent) const;
+    // The current object's style (the project's without one) into, or a saved style from, the settings group.
+    void saveStyle(const QString& styleGroup) const;
+    bool loadStyle(const QString& styleGroup);
     // The selected objects in document order, each without the selected objects below it.
     QVector<const CBase*> collectSelectedObjects() const;
     // Pushes one insertion of fresh copies of `bases`; `row` < 0 appends to `parent`. A copied
@@ -729,7 +717,6 @@ public:
     void runPendingExport(int action, const QString& package);
 
 private:
-
     Ui::CEditor* ui = nullptr;
 
     // Objects created by the constructor, in creation order.
@@ -745,23 +732,14 @@ private:
     QList<QAction*> m_recentFileActions;
     QAction* m_recentFilesSeparator = nullptr;
     QProgressDialog* m_importProgressDialog = nullptr;
-    QProgressDialog* m_cacheProgressDialog = nullptr;
+    CCacheProgress m_cacheProgress;
     CAuthorizationItem* m_authorizationItem = nullptr;
     CAuthorizationWeb* m_authorizationWeb = nullptr;
     QMetaObject::Connection m_loopDetectedConnection;
     QList<CBlock*> m_defaultBlocks;
     std::unique_ptr<CopyState> m_copyState;
-    // The previous align command (sender name and key) and when it came; none before the first.
-    QString m_lastAlignAction;
-    int m_lastAlignKey = 0;
-    qint64 m_lastAlignTime = 0;
-    bool m_aligned = false;
-    std::function<qint64()> m_alignClock;
+    CAlignRepeat m_alignRepeat;
     int m_arrangeCount = 1;
-    // A combined paste or a duplicate is running.
-    bool m_pasting = false;
-    // The objects of the last copy, or those being duplicated; only their presence is read.
-    QVector<CBase*> m_copiedOriginals;
 
     // Taken from the core library, not owned.
     CProject* m_project = nullptr;
@@ -779,7 +757,7 @@ private:
     QWidget* m_viewContainer = nullptr;
     CEditorEventsFilter* m_eventsFilter = nullptr;
 
-    QMap<QString, QStringList> m_deviceList;
+    CPreviewDevice m_previewDevice;
     QList<QMenu*> m_deviceMenus;
     CActionGroup* m_orientationGroup = nullptr;
     CUpdater* m_updater = nullptr;
@@ -789,55 +767,17 @@ private:
     // The network device waiting for the save before the project goes to it.
     QPointer<QAction> m_deviceAwaitingSave;
 
-    QPointer<CBase> m_currentBase;
-    QPointer<CPage> m_currentPage;
-    QPointer<CBlock> m_currentBlock;
-    QPointer<CBlockGroup> m_currentBlockGroup;
-    QString m_currentPath;
-    QStringList m_selectedPaths;
-    QStringList m_highlightedPaths;
     // The selected and child-selected marks the last selection left in the page items.
     std::unique_ptr<CSelectionMarks> m_selectionMarks;
-    QStringList m_selectedPagePaths;
-    QStringList m_selectedPageItemPaths;
-    QStringList m_selectedBlockGroupPaths;
-    QStringList m_selectedBlockPaths;
+    CSelectionState m_selection;
     CPageItemEditor* m_pageItemEditor = nullptr;
+    CSceneSwitches m_scene;
     CEditorProperties* m_properties = nullptr;
     QObject* m_mapModelEditor = nullptr;
-    double m_scale = 1.0;
-    int m_previewWidth = 1920;
-    int m_previewHeight = 1080;
-    QString m_previewDeviceName = QStringLiteral("Default ratio");
-    QString m_videoRenderer;
-    float m_groupX = 0;
-    float m_groupY = 0;
-    int m_totalCacheSize = 1;
-    bool m_showBlocks = false;
-    bool m_currentPageHaveSelectedItem = false;
-    bool m_masterPageHaveSelectedItem = false;
-    bool m_enableSnap = true;
-    bool m_rotateMagazine = true;
-    bool m_playMode = false;
-    bool m_showBoundingBoxes = false;
-    bool m_enablePan = false;
-    bool m_hidePlaceHolder = false;
-    bool m_scriptingDisabled = false;
-    bool m_busy = false;
     // One flag per busy source (BusySource order).
-    bool m_busySources[3] = {false, false, false};
-    // The scripting state remembered while the editor is busy.
-    bool m_scriptingDisabledBeforeBusy = false;
-    // The page the live view displayed at the last check (its id; 0 for none).
-    quint32 m_displayedPageId = 0;
-    // The path the delayed selection selects when its timer fires.
-    QString m_pendingPath;
+    CBusySources m_busySources;
     // The script-change connection of the current object that keeps the actions count fresh.
     QMetaObject::Connection m_actionsCountConnection;
-    bool m_resetInProgress = false;
-    // A step took rows out of the tree: the selection is made once when the step ends.
-    bool m_selectAfterStep = false;
-    bool m_disableQmlContent = false;
     // The scroll values of the view area when play mode began.
     QPoint m_playModeScroll;
 
@@ -851,20 +791,8 @@ private:
     // Sample databases of new charts on their way through the file requests.
     QSet<QString> m_chartSamples;
     CSaveWorker* m_saveWorker = nullptr;
-    QString m_projectFileName;
-    QString m_customCaption;
-    // What follows the clean-up of an open: 0 nothing, 1 a new empty project, 2 the unpacking.
-    int m_afterCleanup = 0;
-    int m_actionOnSaved = 0;
-    Dispatch m_pendingDispatch;
-    // The running save: the undo index when it started, and whether it packs for an export.
-    bool m_saveRunning = false;
-    int m_savingUndoIndex = -1;
-    bool m_savingForExport = false;
-    // A model has just been loaded by the open or restore road; its version is checked once.
-    bool m_versionCheckPending = false;
+    CProjectSession m_session;
     bool m_initFinished = false;
-    std::function<qint64()> m_backupClock;
 };
 
 #include "CEditorCopyState.h"

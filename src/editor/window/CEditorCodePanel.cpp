@@ -47,8 +47,8 @@ void CEditor::setQmlFileName()
 {
     if (!m_qmlEditor)
         return;
-    QString name = m_currentBase ? m_currentBase->userQml() : QString();
-    const QString path = m_currentBase ? m_currentBase->path() : QString();
+    QString name = m_selection.currentBase ? m_selection.currentBase->userQml() : QString();
+    const QString path = m_selection.currentBase ? m_selection.currentBase->path() : QString();
     // A name from the document that leads out of the cache counts as no code at all.
     if (!name.isEmpty() && CAppPaths::resolveInCache(name).isEmpty()) {
         qWarning() << Q_FUNC_INFO << "the code file name of" << path << "is refused:" << name;
@@ -62,7 +62,7 @@ void CEditor::setQmlFileName()
     ui->buttonQmlDelete->setEnabled(hasCode);
     ui->buttonQmlClearLog->setEnabled(hasCode);
     ui->buttonQmlNew->setToolTip(tr("Add new code"));
-    if (m_currentBlock && int(m_currentBlock->delegateType()) >= kFirstKindWithoutCode) {
+    if (m_selection.currentBlock && int(m_selection.currentBlock->delegateType()) >= kFirstKindWithoutCode) {
         ui->buttonQmlNew->setToolTip(tr("Code is not allowed for this type"));
         ui->buttonQmlNew->setEnabled(false);
     }
@@ -78,7 +78,8 @@ void CEditor::on_buttonQmlNew_clicked()
     ui->buttonQmlDelete->setEnabled(true);
     ui->buttonQmlClearLog->setEnabled(true);
     // New code always starts from no file, whatever name the object holds.
-    m_qmlEditor->setQmlFileName(QString(), m_currentBase ? m_currentBase->path() : QString());
+    m_qmlEditor->setQmlFileName(QString(),
+                                m_selection.currentBase ? m_selection.currentBase->path() : QString());
 }
 
 void CEditor::on_buttonQmlRun_clicked()
@@ -89,7 +90,7 @@ void CEditor::on_buttonQmlRun_clicked()
 
 void CEditor::on_buttonQmlDelete_clicked()
 {
-    if (!m_currentBase)
+    if (!m_selection.currentBase)
         return;
     clearUserQml();
     setQmlFileName();
@@ -99,9 +100,9 @@ void CEditor::on_buttonQmlDelete_clicked()
 // any other edit.
 void CEditor::clearUserQml()
 {
-    if (!m_currentBase || m_currentBase->userQml().isEmpty())
+    if (!m_selection.currentBase || m_selection.currentBase->userQml().isEmpty())
         return;
-    auto* command = new CBasePropertyCommand(QStringList{m_currentBase->path()});
+    auto* command = new CBasePropertyCommand(QStringList{m_selection.currentBase->path()});
     command->setProperty(CBaseProperties::UserQmlRow, QString());
     execCommand(command);
 }
@@ -118,8 +119,9 @@ void CEditor::whenQmlEditorSaved(QString fileName)
     if (saved.size() > 1) {
         // The saved text becomes the object's code through a file request: cached under its hash,
         // set by one undo step.
-        if (m_currentBase && m_dataProcessor)
-            m_dataProcessor->cacheFiles(CEditorDataProcessor::QueriedUserQml, {m_currentBase->path()}, {fileName});
+        if (m_selection.currentBase && m_dataProcessor)
+            m_dataProcessor->cacheFiles(CEditorDataProcessor::QueriedUserQml,
+                                        {m_selection.currentBase->path()}, {fileName});
         return;
     }
     // A script of at most one blank is no script.

@@ -34,4 +34,12 @@ public:
     QVector<const CBase*> items;
     CStyle* style = nullptr;
     bool styled = false;
+
+    // A combined paste or a duplicate is running.
+    bool pasting = false;
+    // The last copy took objects of the document; a duplicate forgets it, clear() does not.
+    bool originalsTaken = false;
+    // A combined paste of copied objects: a copied page's table group references follow the
+    // copies made with it.
+    bool repointsTables() const { return pasting && originalsTaken; }
 };

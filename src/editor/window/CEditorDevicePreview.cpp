@@ -11,7 +11,7 @@
 #include "CAnalytics.h"
 #include "CAppPaths.h"
 #include "CContentController.h"
-#include "CDeviceList.h"
+#include "CPreviewDevice.h"
 #include "CEditorUtils.h"
 #include "CMagazine.h"
 #include "CProject.h"
@@ -23,14 +23,12 @@
 #include <iterator>
 #include <QIcon>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
 #include <QToolButton>
 
 namespace {
-
-// The name under which the project's own size is previewed; the player shows it as its title.
-const QLatin1String defaultRatioName("Default ratio");
 
 // The previewed systems by code; the last row serves every other code.
 struct OsRow
@@ -73,9 +71,6 @@ QString appleDisplayFont()
     return QStringLiteral("Helvetica");
 }
 
-// A menu entry reads "Name (W x H dp)": the device's name is the text before the first "(".
-QString deviceName(const QString& text) { return text.section(QLatin1Char('('), 0, 0).trimmed(); }
-
 const char* const menuIndicatorStyle = "QToolButton::menu-indicator { image: none; }";
 const char* const deviceChosenStyle =
     "QToolButton::menu-indicator { image: none; } QToolButton {background-color: '#0381ef'}";
@@ -87,8 +82,8 @@ const char* const deviceChosenStyle =
 void CEditor::startPreview()
 {
     // The player opens the model file that the save writes into the cache folder.
-    if (m_undoStack->isClean() && !m_projectFileName.isEmpty())
-        saveCachePackage(m_projectFileName);
+    if (m_undoStack->isClean() && !m_session.fileName().isEmpty())
+        saveCachePackage(m_session.fileName());
     else if (!saveMagazine())
         return;
 
@@ -101,9 +96,9 @@ void CEditor::startPreview()
                                   m_magazine->firebaseDeviceToken()};
     const QStringList arguments = {
         CAppPaths::cachePath() + CVariables::magazineFilename(),
-        QString::number(m_previewWidth),
-        QString::number(m_previewHeight),
-        m_previewDeviceName,
+        QString::number(m_previewDevice.width()),
+        QString::number(m_previewDevice.height()),
+        m_previewDevice.name(),
         ui->actionDefault_ratio->isChecked() ? QString::number(m_magazine->window()) : QStringLiteral("2"),
         m_magazine->isForceProjectSize() ? QStringLiteral("1") : QStringLiteral("0"),
         QString::number(m_properties->deviceOs()),
@@ -123,13 +118,13 @@ void CEditor::startPreview()
 
 void CEditor::setPreviewWidth(int newPreviewWidth)
 {
-    m_previewWidth = newPreviewWidth;
+    m_previewDevice.setWidth(newPreviewWidth);
     emit previewWidthChanged(newPreviewWidth);
 }
 
 void CEditor::setPreviewHeight(int newPreviewHeight)
 {
-    m_previewHeight = newPreviewHeight;
+    m_previewDevice.setHeight(newPreviewHeight);
     emit previewHeightChanged(newPreviewHeight);
 }
 
@@ -139,7 +134,7 @@ void CEditor::setDeviceProperties()
 {
     // A plain call (no signal) and a project being reset leave the choice alone.
     QObject* from = sender();
-    if (m_resetInProgress || !from)
+    if (m_scene.resetInProgress || !from)
         return;
     QString text = m_magazine->targetDevice();
     if (auto* action = qobject_cast<QAction*>(from)) {
@@ -151,19 +146,17 @@ void CEditor::setDeviceProperties()
 
 void CEditor::applyDevice(const QString& text)
 {
-    QString name = deviceName(text);
-    const QStringList fields = m_deviceList.value(name);
-    // Only a device line with the fields up to the system can be emulated.
-    const bool emulated = !name.isEmpty() && fields.size() >= 7 && !CDeviceList::isGroupLine(fields);
-    if (!emulated)
-        name = defaultRatioName;
+    const QStringList fields = m_previewDevice.emulatedFields(text);
+    const bool emulated = !fields.isEmpty();
+    // The player shows the name as its title; the project's own size goes by "Default ratio".
+    const QString name = emulated ? CPreviewDevice::nameOf(text) : CPreviewDevice::defaultName();
 
     // Exactly the entries of this device: another device's name may begin with this one.
     ui->actionDefault_ratio->setChecked(false);
     for (QMenu* menu : qAsConst(m_deviceMenus)) {
         const QList<QAction*> actions = menu->actions();
         for (QAction* action : actions)
-            action->setChecked(emulated && deviceName(action->text()) == name);
+            action->setChecked(emulated && CPreviewDevice::nameOf(action->text()) == name);
     }
 
     int width = 0;
@@ -202,9 +195,9 @@ void CEditor::applyDevice(const QString& text)
     }
     ui->buttonDeviceOs->setIcon(QIcon(QPixmap(QLatin1String(row.icon))));
 
-    m_previewDeviceName = name;
-    m_previewWidth = width;
-    m_previewHeight = height;
+    m_previewDevice.setName(name);
+    m_previewDevice.setWidth(width);
+    m_previewDevice.setHeight(height);
     setupPreviewSize();
     m_magazine->updateFontSettings();
 }
@@ -213,24 +206,11 @@ void CEditor::applyDevice(const QString& text)
 
 void CEditor::setupPreviewSize()
 {
-    const int longSide = qMax(m_previewWidth, m_previewHeight);
-    const int shortSide = qMin(m_previewWidth, m_previewHeight);
-    const int width = m_magazine->width();
-    const int height = m_magazine->height();
     const int position = m_orientationGroup ? m_orientationGroup->checkedActionId() : 0;
-    bool rotate = false;
-    bool landscapePreview = false;
-    if (m_magazine->allowOrientation() != 0) {
-        // The project turns with the device: the preview keeps the project's shape and the scene rotates.
-        landscapePreview = width > height;
-        rotate = position == 1 ? width <= height : height <= width;
-    } else {
-        landscapePreview = position != 0;
-    }
-    m_previewWidth = landscapePreview ? longSide : shortSide;
-    m_previewHeight = landscapePreview ? shortSide : longSide;
-    emit previewWidthChanged(m_previewWidth);
-    emit previewHeightChanged(m_previewHeight);
+    const bool rotate = m_previewDevice.orient(m_magazine->width(), m_magazine->height(),
+                                               m_magazine->allowOrientation() != 0, position);
+    emit previewWidthChanged(m_previewDevice.width());
+    emit previewHeightChanged(m_previewDevice.height());
     setRotateMagazine(rotate);
     QTimer::singleShot(10, this, &CEditor::fitToPage);
 }
@@ -281,8 +261,8 @@ void CEditor::whenMagazineGeometryChanged()
         for (QAction* action : actions)
             action->setChecked(false);
     }
-    m_previewWidth = m_magazine->width();
-    m_previewHeight = m_magazine->height();
+    m_previewDevice.setWidth(m_magazine->width());
+    m_previewDevice.setHeight(m_magazine->height());
     setupPreviewSize();
 }
 
@@ -316,7 +296,7 @@ void CEditor::previewDevice()
     // The project goes out only once its file is complete on disk: after the save, or at once
     // when it is clean and has a file.
     m_deviceAwaitingSave = action;
-    if (m_undoStack->isClean() && !m_projectFileName.isEmpty())
+    if (m_undoStack->isClean() && !m_session.fileName().isEmpty())
         whenSavedForDevice(true);
     else if (!saveMagazine())
         whenSavedForDevice(false);
@@ -328,8 +308,8 @@ void CEditor::whenSavedForDevice(bool ok)
     m_deviceAwaitingSave = nullptr;
     if (!ok || !action)
         return;
-    if (!m_projectFileName.isEmpty())
-        m_networkExporter->sendMsg(m_projectFileName, action);
+    if (!m_session.fileName().isEmpty())
+        m_networkExporter->sendMsg(m_session.fileName(), action);
 }
 
 void CEditor::addDevice()

@@ -36,10 +36,10 @@
 
 bool CEditor::canGroupItems() const
 {
-    if (m_selectedPaths.isEmpty())
+    if (m_selection.paths.isEmpty())
         return false;
     const CPage* page = nullptr;
-    for (const QString& path : m_selectedPaths) {
+    for (const QString& path : m_selection.paths) {
         const auto* item = qobject_cast<const CPageItem*>(m_project->baseByPath(path));
         if (!item)
             return false;
@@ -53,11 +53,12 @@ bool CEditor::canGroupItems() const
 
 bool CEditor::checkPageItemsParentAndLvl()
 {
-    if (m_selectedPageItemPaths.isEmpty() || m_resetInProgress)
+    if (m_selection.pageItemPaths.isEmpty() || m_scene.resetInProgress)
         return false;
     const CBase* parent = nullptr;
-    for (int i = 0; i < m_selectedPageItemPaths.size(); ++i) {
-        const auto* item = qobject_cast<const CPageItem*>(m_project->baseByPath(m_selectedPageItemPaths.at(i)));
+    for (int i = 0; i < m_selection.pageItemPaths.size(); ++i) {
+        const auto* item =
+            qobject_cast<const CPageItem*>(m_project->baseByPath(m_selection.pageItemPaths.at(i)));
         if (!item)
             return false;
         if (i == 0)
@@ -70,13 +71,15 @@ bool CEditor::checkPageItemsParentAndLvl()
 
 bool CEditor::checkSelectedItemsForArrange() const
 {
-    if (m_selectedPagePaths.size() == 1 && m_currentPage && m_currentPage->itemsCount() > 1)
+    if (m_selection.pagePaths.size() == 1 && m_selection.currentPage &&
+        m_selection.currentPage->itemsCount() > 1)
         return false;
-    if (m_selectedPageItemPaths.isEmpty() || m_resetInProgress)
+    if (m_selection.pageItemPaths.isEmpty() || m_scene.resetInProgress)
         return true;
     int level = 0;
-    for (int i = 0; i < m_selectedPageItemPaths.size(); ++i) {
-        const auto* item = qobject_cast<const CPageItem*>(m_project->baseByPath(m_selectedPageItemPaths.at(i)));
+    for (int i = 0; i < m_selection.pageItemPaths.size(); ++i) {
+        const auto* item =
+            qobject_cast<const CPageItem*>(m_project->baseByPath(m_selection.pageItemPaths.at(i)));
         if (!item)
             return true;
         if (i == 0)
@@ -95,50 +98,54 @@ void CEditor::updateContentMenuActions()
     const bool bufferStyleFromPage = m_copyState->styleObjectType() == CEnums::ObjectTypePage;
     const int bufferItems = m_copyState->items.size();
 
-    const int baseType = m_currentBase ? int(m_currentBase->objectType()) : -1;
+    const int baseType = m_selection.currentBase ? int(m_selection.currentBase->objectType()) : -1;
     const bool masterSelected = isMasterPageSelected();
-    const CBase* pageParent = m_currentPage ? m_currentPage->parentBase() : nullptr;
+    const CBase* pageParent = m_selection.currentPage ? m_selection.currentPage->parentBase() : nullptr;
     const bool deleteBlocked = masterSelected ||
                                (baseType == CEnums::ObjectTypePage && m_magazine->pagesCount() <= 2 && pageParent &&
                                 pageParent->objectType() == CEnums::ObjectTypeProject);
     CContentTreeMenu* menu = m_contentTreeMenu;
 
-    menu->pasteStyleAction()->setEnabled(bufferHasStyle && !(m_currentBlock && bufferStyleFromPage));
-    menu->pasteItemAction()->setEnabled(bufferItems > 0 && (m_currentPage || m_currentBlock));
+    menu->pasteStyleAction()->setEnabled(bufferHasStyle &&
+                                         !(m_selection.currentBlock && bufferStyleFromPage));
+    menu->pasteItemAction()->setEnabled(bufferItems > 0 &&
+                                        (m_selection.currentPage || m_selection.currentBlock));
     menu->deleteItemAction()->setEnabled(!deleteBlocked);
     ui->actionPaste_style->setEnabled(menu->pasteStyleAction()->isEnabled());
     ui->actionPaste_into->setEnabled(menu->pasteItemAction()->isEnabled());
     ui->actionDelete->setEnabled(menu->deleteItemAction()->isEnabled());
-    menu->openPageAction()->setEnabled(m_currentPage && !masterSelected);
-    menu->addGroupAction()->setEnabled(m_currentPage);
+    menu->openPageAction()->setEnabled(m_selection.currentPage && !masterSelected);
+    menu->addGroupAction()->setEnabled(m_selection.currentPage);
     menu->groupBlocksAction()->setEnabled(canGroupItems());
     ui->actionOpenPage->setEnabled(menu->openPageAction()->isEnabled());
     ui->actionAddGroup->setEnabled(menu->addGroupAction()->isEnabled());
     ui->actionCreateGroupFromSelection->setEnabled(menu->groupBlocksAction()->isEnabled());
     if (m_eventsFilter)
-        m_eventsFilter->setSelectedBlock(m_masterPageHaveSelectedItem || m_currentPageHaveSelectedItem);
+        m_eventsFilter->setSelectedBlock(m_selection.masterPageHasItem || m_selection.currentPageHasItem);
 
     const bool projectCurrent = baseType == CEnums::ObjectTypeProject;
     ui->pushButtonProject->setChecked(projectCurrent);
     bool arrange = !projectCurrent;
     if (arrange) {
-        if (m_selectedPagePaths.isEmpty() && m_selectedBlockGroupPaths.isEmpty() && m_selectedBlockPaths.size() < 2)
+        if (m_selection.pagePaths.isEmpty() && m_selection.groupPaths.isEmpty() &&
+            m_selection.blockPaths.size() < 2)
             arrange = false;
-        else if (!m_selectedPageItemPaths.isEmpty() && !m_selectedPagePaths.isEmpty())
+        else if (!m_selection.pageItemPaths.isEmpty() && !m_selection.pagePaths.isEmpty())
             arrange = false;
         else if (checkSelectedItemsForArrange())
             arrange = false;
-        if (m_selectedPagePaths.size() == 1 && m_currentPage && m_currentPage->blocksCount() == 0)
+        if (m_selection.pagePaths.size() == 1 && m_selection.currentPage &&
+            m_selection.currentPage->blocksCount() == 0)
             arrange = false;
     }
     ui->menuArrange->setEnabled(arrange);
     CArrangeAvailability::update(ui->menuArrange, *this);
     ui->menuAlign->setEnabled(baseType == CEnums::ObjectTypeGroup || baseType == CEnums::ObjectTypeBlock);
-    menu->onPressMenu()->setEnabled(m_currentBlock);
+    menu->onPressMenu()->setEnabled(m_selection.currentBlock);
     menu->groupBlocksAction()->setEnabled(checkPageItemsParentAndLvl());
-    menu->convertMenu()->setEnabled(m_currentBlock);
+    menu->convertMenu()->setEnabled(m_selection.currentBlock);
 
-    if (m_currentBlock) {
+    if (m_selection.currentBlock) {
         // The widget kind of each "Convert" entry, in menu order.
         static const CBlock::DelegateEnum kConvertKinds[] = {
             CBlock::DelegateEnum(14), CBlock::DelegateEnum(1), CBlock::DelegateEnum(6), CBlock::DelegateEnum(0),
@@ -146,7 +153,7 @@ void CEditor::updateContentMenuActions()
             CBlock::DelegateEnum(8),  CBlock::DelegateEnum(4), CBlock::DelegateEnum(5), CBlock::DelegateEnum(11)};
         const QList<QAction*> entries = menu->convertActions();
         for (int i = 0; i < entries.size() && i < int(std::size(kConvertKinds)); ++i)
-            entries.at(i)->setEnabled(m_currentBlock->delegateType() != kConvertKinds[i]);
+            entries.at(i)->setEnabled(m_selection.currentBlock->delegateType() != kConvertKinds[i]);
     }
 }
 
@@ -155,11 +162,13 @@ void CEditor::reconnectAndUpdateActionsNumber()
     // Only the current object's script changes recount: a connection left on an earlier object
     // would walk the whole project for every change of its scripts.
     disconnect(m_actionsCountConnection);
-    if (m_currentBase) {
-        if (m_currentBase == m_currentPage) {
-            m_actionsCountConnection = connect(m_currentBase, SIGNAL(aggregatedScriptContentChanged()), this,
-                                               SLOT(updateActionsNumber()));
-        } else if (QObject* adaptor = m_currentBase->getPluggedObject(QStringLiteral("scriptAdaptor"))) {
+    if (m_selection.currentBase) {
+        if (m_selection.currentBase == m_selection.currentPage) {
+            m_actionsCountConnection =
+                connect(m_selection.currentBase, SIGNAL(aggregatedScriptContentChanged()), this,
+                        SLOT(updateActionsNumber()));
+        } else if (QObject* adaptor =
+                       m_selection.currentBase->getPluggedObject(QStringLiteral("scriptAdaptor"))) {
             m_actionsCountConnection = connect(adaptor, SIGNAL(entriesChanged()), this, SLOT(updateActionsNumber()));
         }
     }
@@ -177,11 +186,11 @@ void CEditor::updateActionsNumber()
         return;
     }
     recountPending = false;
-    if (!m_currentBase || m_currentBase->isGoingDown()) {
+    if (!m_selection.currentBase || m_selection.currentBase->isGoingDown()) {
         ui->buttonOpenActions->setText(QString());
         return;
     }
-    const int count = getAffectedScriptsCount(m_currentBase);
+    const int count = getAffectedScriptsCount(m_selection.currentBase);
     ui->buttonOpenActions->setText(count > 0 ? QString::number(count) : QString());
 }
 
@@ -242,16 +251,17 @@ void CEditor::addBlock(CBlock::DelegateEnum type, QString subType)
 
     const CBase* container = nullptr;
     int row = 0;
-    if (isItemsContainer(m_currentBase)) {
-        container = m_currentBase;
+    if (isItemsContainer(m_selection.currentBase)) {
+        container = m_selection.currentBase;
         row = itemsCountOf(container);
-    } else if (m_currentBlock) {
-        container = m_currentBlock->parentBase();
+    } else if (m_selection.currentBlock) {
+        container = m_selection.currentBlock->parentBase();
         if (!isItemsContainer(container))
             return;
-        row = m_currentBlock->row() - container->pageChildCount() + 1;
+        row = m_selection.currentBlock->row() - container->pageChildCount() + 1;
     } else {
-        container = m_currentPage ? static_cast<const CBase*>(m_currentPage.data()) : CContentController::m_currentPage;
+        container = m_selection.currentPage ? static_cast<const CBase*>(m_selection.currentPage.data())
+                                            : CContentController::m_currentPage;
         if (!isItemsContainer(container))
             return;
         row = itemsCountOf(container);
@@ -280,9 +290,9 @@ void CEditor::addBlock(CBlock::DelegateEnum type, QString subType)
         }
     }
 
-    if (kind != CBlock::DelegateControls || !m_currentBlock)
+    if (kind != CBlock::DelegateControls || !m_selection.currentBlock)
         return;
-    CBlock* block = m_currentBlock;
+    CBlock* block = m_selection.currentBlock;
     // Size and centring follow the shown page only; a control in a group keeps its geometry.
     const bool onShownPage = block->parentBase() && block->parentBase() == CContentController::m_currentPage;
     if (onShownPage) {
@@ -339,11 +349,11 @@ void CEditor::registerChartSample(CEditorDataProcessor::QueriedFileType type, co
 void CEditor::addBlockGroup()
 {
     CAnalytics::sendEvent(QStringLiteral("WidgetGroup"), QString(), QString(), 0);
-    if (!m_currentBase)
+    if (!m_selection.currentBase)
         return;
-    const CBase* container = m_currentBase;
+    const CBase* container = m_selection.currentBase;
     if (!isItemsContainer(container))
-        container = m_currentBlock ? m_currentBlock->parentBase() : nullptr;
+        container = m_selection.currentBlock ? m_selection.currentBlock->parentBase() : nullptr;
     if (!isItemsContainer(container))
         return;
     if (CUndoCommand* command = CCreateItemCommand::addBlockGroup(container, -1, nullptr))
@@ -355,7 +365,7 @@ void CEditor::createBlockGroupFromSelection()
     if (!checkPageItemsParentAndLvl())
         return;
     CAnalytics::sendEvent(QStringLiteral("GroupFromSelection"), QString(), QString(), 0);
-    if (!m_currentBase || !canGroupItems())
+    if (!m_selection.currentBase || !canGroupItems())
         return;
     QList<CPageItem*> items;
     const CBase* container = nullptr;
@@ -366,7 +376,7 @@ void CEditor::createBlockGroupFromSelection()
             ++depth;
         return depth;
     };
-    for (const QString& path : m_selectedPaths) {
+    for (const QString& path : m_selection.paths) {
         auto* item = qobject_cast<CPageItem*>(m_project->baseByPath(path));
         if (!item)
             return;
@@ -444,11 +454,12 @@ void CEditor::deleteSelectedItems()
     const CContentController* controller = CContentController::m_instance;
     if (controller && CContentController::m_currentPage && isPathSelected(CContentController::m_currentPage->path()))
         return;
-    if (m_currentBase && m_currentBase->objectType() == CEnums::ObjectTypePage && m_currentPage &&
-        m_currentPage->parentBase() && m_currentPage->parentBase()->objectType() == CEnums::ObjectTypeProject &&
+    if (m_selection.currentBase && m_selection.currentBase->objectType() == CEnums::ObjectTypePage &&
+        m_selection.currentPage && m_selection.currentPage->parentBase() &&
+        m_selection.currentPage->parentBase()->objectType() == CEnums::ObjectTypeProject &&
         m_magazine->pagesCount() <= 2)
         return;
-    requestPathsToBeDeleted(m_selectedPaths);
+    requestPathsToBeDeleted(m_selection.paths);
 }
 
 void CEditor::requestPathsToBeDeleted(QStringList paths)
@@ -487,25 +498,28 @@ void CEditor::requestPathsToBeDeleted(QStringList paths)
 
 void CEditor::on_commandLinkButtonItemUp_clicked()
 {
-    if (!m_currentBase || !m_currentBase->parentBase() || m_currentBase->row() <= 0)
+    if (!m_selection.currentBase || !m_selection.currentBase->parentBase() ||
+        m_selection.currentBase->row() <= 0)
         return;
-    moveItems(m_selectedPaths, m_currentBase->parentBase()->path(), m_currentBase->row() - 1);
+    moveItems(m_selection.paths, m_selection.currentBase->parentBase()->path(),
+              m_selection.currentBase->row() - 1);
 }
 
 void CEditor::on_commandLinkButtonItemDown_clicked()
 {
-    if (!m_currentBase || !m_currentBase->parentBase())
+    if (!m_selection.currentBase || !m_selection.currentBase->parentBase())
         return;
-    if (m_currentBlock) {
-        const CPage* page = m_currentBlock->page();
-        if (page && m_currentBlock->blockIndexInPage() == page->blocksCount() - 1)
+    if (m_selection.currentBlock) {
+        const CPage* page = m_selection.currentBlock->page();
+        if (page && m_selection.currentBlock->blockIndexInPage() == page->blocksCount() - 1)
             return;
-    } else if (m_currentPage) {
-        const CPagesContainer* pages = m_currentPage->parentContainer();
-        if (pages && m_currentPage->row() == pages->pagesCount() - 1)
+    } else if (m_selection.currentPage) {
+        const CPagesContainer* pages = m_selection.currentPage->parentContainer();
+        if (pages && m_selection.currentPage->row() == pages->pagesCount() - 1)
             return;
     }
-    moveItems(m_selectedPaths, m_currentBase->parentBase()->path(), m_currentBase->row() + 2);
+    moveItems(m_selection.paths, m_selection.currentBase->parentBase()->path(),
+              m_selection.currentBase->row() + 2);
 }
 
 void CEditor::moveItem(QString obj, QString newParent, int destRow)
@@ -533,7 +547,7 @@ void CEditor::moveItem(QString obj, QString newParent, int destRow)
 void CEditor::transformDelegate()
 {
     auto* action = qobject_cast<QAction*>(sender());
-    if (!action || m_selectedBlockPaths.isEmpty())
+    if (!action || m_selection.blockPaths.isEmpty())
         return;
     static const struct
     {
@@ -546,7 +560,7 @@ void CEditor::transformDelegate()
         {"Camera", CBlock::DelegateCamera}, {"YouTube", CBlock::DelegateYouTube}, {"GoogleMap", CBlock::DelegateGoogleMap},
         {"3D", CBlock::DelegateModel3D},
     };
-    auto* command = new CTransformBlockCommand(m_selectedBlockPaths, nullptr);
+    auto* command = new CTransformBlockCommand(m_selection.blockPaths, nullptr);
     bool known = false;
     for (const auto& target : kTargets) {
         if (action->text() == QLatin1String(target.text)) {
@@ -568,13 +582,13 @@ void CEditor::transformDelegate()
 QVector<const CBase*> CEditor::collectSelectedObjects() const
 {
     QVector<const CBase*> taken;
-    if (m_selectedPaths.isEmpty())
+    if (m_selection.paths.isEmpty())
         return taken;
     CBase::Container<const CBase*>::iterator it(m_magazine, 0);
     const CBase::Container<const CBase*>::iterator end(nullptr, 1);
     // The magazine itself is never taken.
     for (++it; it != end; ++it) {
-        if (m_selectedPaths.contains((*it)->path())) {
+        if (m_selection.paths.contains((*it)->path())) {
             taken << *it;
             it.skipChildren();
         }
@@ -619,10 +633,8 @@ bool CEditor::insertCopies(const QVector<const CBase*>& bases, const CBase* pare
 
 void CEditor::copyItem()
 {
-    m_copiedOriginals.clear();
     const QVector<const CBase*> taken = collectSelectedObjects();
-    for (const CBase* base : taken)
-        m_copiedOriginals << const_cast<CBase*>(base);
+    m_copyState->originalsTaken = !taken.isEmpty();
     m_copyState->copyItems(taken);
     updateContentMenuActions();
 }
@@ -631,7 +643,7 @@ bool CEditor::pasteItemInto()
 {
     if (m_copyState->items.isEmpty())
         return false;
-    const CBase* target = m_currentBase;
+    const CBase* target = m_selection.currentBase;
     if (!target)
         target = CContentController::m_currentPage;
     if (!target)
@@ -640,49 +652,47 @@ bool CEditor::pasteItemInto()
         return false;
     if (m_copyState->hasPages)
         return false;
-    return insertCopies(m_copyState->items, target, -1, m_pasting && !m_copiedOriginals.isEmpty());
+    return insertCopies(m_copyState->items, target, -1, m_copyState->repointsTables());
 }
 
 bool CEditor::pasteItemAfter()
 {
-    if (m_copyState->items.isEmpty() || !m_currentBase)
+    if (m_copyState->items.isEmpty() || !m_selection.currentBase)
         return false;
-    const CEnums::ObjectType type = m_currentBase->objectType();
+    const CEnums::ObjectType type = m_selection.currentBase->objectType();
     if (m_copyState->hasPageItems && type != CEnums::ObjectTypeGroup && type != CEnums::ObjectTypeBlock)
         return false;
     if (m_copyState->hasPages && (type != CEnums::ObjectTypePage || isMasterPageSelected()))
         return false;
-    return insertCopies(m_copyState->items, m_currentBase->parentBase(), m_currentBase->row() + 1,
-                        m_pasting && !m_copiedOriginals.isEmpty());
+    return insertCopies(m_copyState->items, m_selection.currentBase->parentBase(),
+                        m_selection.currentBase->row() + 1, m_copyState->repointsTables());
 }
 
 void CEditor::pasteItemIntoOrAfter()
 {
-    m_pasting = true;
+    m_copyState->pasting = true;
     if (!pasteItemInto())
         pasteItemAfter();
-    m_pasting = false;
+    m_copyState->pasting = false;
 }
 
 void CEditor::duplicateItem()
 {
     CObjectPropertySelector::instance()->setType(0);
     const QVector<const CBase*> taken = collectSelectedObjects();
-    if (taken.isEmpty() || !m_currentBase)
+    if (taken.isEmpty() || !m_selection.currentBase)
         return;
-    m_pasting = true;
-    m_copiedOriginals.clear();
-    for (const CBase* base : taken)
-        m_copiedOriginals << const_cast<CBase*>(base);
-    insertCopies(taken, m_currentBase->parentBase(), m_currentBase->row() + 1, true);
-    m_copiedOriginals.clear();
-    m_pasting = false;
+    m_copyState->pasting = true;
+    m_copyState->originalsTaken = true;
+    insertCopies(taken, m_selection.currentBase->parentBase(), m_selection.currentBase->row() + 1, true);
+    m_copyState->originalsTaken = false;
+    m_copyState->pasting = false;
 }
 
 void CEditor::whenCopiedItemAdded(CBase* base)
 {
     Q_UNUSED(base)
     // Table references of a copied page are re-pointed before its insertion (insertCopies).
-    if (m_currentPage)
-        emit m_currentPage->aggregatedScriptContentChanged();
+    if (m_selection.currentPage)
+        emit m_selection.currentPage->aggregatedScriptContentChanged();
 }

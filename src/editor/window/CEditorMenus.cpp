@@ -1,5 +1,5 @@
-// The window's menus and toggles: recent files, undo and redo, video settings, user styles,
-// the view toggles and the device menu.
+// The window's menus and toggles: recent files, undo and redo, video settings and their
+// choices, user styles, the view toggles and the device menu.
 
 #include "CEditor.h"
 
@@ -7,14 +7,34 @@
 
 #include "CMagazine.h"
 #include "CBinder.h"
+#include "CContentController.h"
 #include "CDeviceList.h"
+#include "CSavedStyles.h"
+#include "EditorLogging.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolButton>
+
+namespace {
+
+// The Windows video back ends of the Video menu by the name the settings keep.
+struct BackendRow
+{
+    QAction* Ui::CEditor::*action;
+    const char* name;
+};
+const BackendRow backendRows[] = {{&Ui::CEditor::actionVideoWmf, "Wmf"},
+                                  {&Ui::CEditor::actionVideoDirectshow, "DirectShow"},
+                                  {&Ui::CEditor::actionVideoDXVA, "DXVA"},
+                                  {&Ui::CEditor::actionVideoD3D11, "D3D11"}};
+
+} // namespace
 
 void CEditor::setupRecentFileActions()
 {
@@ -60,26 +80,61 @@ void CEditor::setupVideoSettings(QSettings& settings)
     ui->actionConvert->setChecked(mp4);
     m_dataProcessor->setVideoCompatibility(mp4);
 
-    for (QAction* action : {ui->actionVideoWmf, ui->actionVideoDirectshow, ui->actionVideoDXVA, ui->actionVideoD3D11})
-        connect(action, &QAction::triggered, this, &CEditor::setWindowsVideoBackend);
     if (!settings.contains(QStringLiteral("videoBackend")))
         settings.setValue(QStringLiteral("videoBackend"), QStringLiteral("Wmf"));
     const QString backend = settings.value(QStringLiteral("videoBackend")).toString();
-    ui->actionVideoDirectshow->setChecked(backend == QLatin1String("DirectShow"));
-    ui->actionVideoWmf->setChecked(backend == QLatin1String("Wmf"));
-    ui->actionVideoDXVA->setChecked(backend == QLatin1String("DXVA"));
-    ui->actionVideoD3D11->setChecked(backend == QLatin1String("D3D11"));
-    m_videoRenderer = backend;
-    emit videoRendererChanged(m_videoRenderer);
+    for (const BackendRow& row : backendRows) {
+        QAction* action = ui->*row.action;
+        connect(action, &QAction::triggered, this, &CEditor::setWindowsVideoBackend);
+        action->setChecked(backend == QLatin1String(row.name));
+    }
+    m_scene.videoRenderer = backend;
+    emit videoRendererChanged(m_scene.videoRenderer);
 }
 
-void CEditor::setupUserStyles(QSettings& settings)
+void CEditor::setVideoCompatibility()
 {
-    // User styles live under "userStyles"; other top-level groups (window state, other features,
-    // the default style) are not styles and must not be offered for applying or deleting.
-    settings.beginGroup(QStringLiteral("userStyles"));
-    const QStringList names = settings.childGroups();
-    settings.endGroup();
+    QSettings().setValue(QStringLiteral("mp4"), ui->actionConvert->isChecked());
+    m_dataProcessor->setVideoCompatibility(ui->actionConvert->isChecked());
+}
+
+void CEditor::setWindowsVideoBackend()
+{
+    auto* chosenAction = qobject_cast<QAction*>(sender());
+    if (!chosenAction)
+        return;
+    QString chosen = QStringLiteral("Wmf");
+    for (const BackendRow& row : backendRows) {
+        QAction* action = ui->*row.action;
+        action->setChecked(action == chosenAction);
+        if (action == chosenAction)
+            chosen = QLatin1String(row.name);
+    }
+    const QByteArray variable = qgetenv("QT_MULTIMEDIA_PREFERRED_PLUGINS");
+    const QString current = variable.startsWith('w') ? QStringLiteral("Wmf") : QStringLiteral("DirectShow");
+    qCDebug(lcEditorWindow) << Q_FUNC_INFO << variable << variable.startsWith('w') << variable.startsWith('d');
+    // DXVA and D3D11 switch at once; the plugin choice needs a new start.
+    if (chosen != current && (chosen == QLatin1String("Wmf") || chosen == QLatin1String("DirectShow"))) {
+        QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(),
+                        QStringLiteral("You may need to restart application to apply these changes."),
+                        QMessageBox::Ok, this);
+        box.exec();
+    }
+    QSettings().setValue(QStringLiteral("videoBackend"), chosen);
+    m_scene.videoRenderer = chosen;
+    emit videoRendererChanged(chosen);
+}
+
+void CEditor::setBasicRenderLoop()
+{
+    CContentController::m_instance->setBasicRenderLoop(ui->actionFix_fast_render->isChecked(), true);
+}
+
+void CEditor::setupUserStyles()
+{
+    // Other top-level groups (window state, other features, the default style) are not styles and
+    // must not be offered for applying or deleting.
+    const QStringList names = CSavedStyles::userStyleNames();
     for (const QString& name : names)
         addUserStyleAction(name);
 }
@@ -147,7 +202,7 @@ void CEditor::bindBothWays(QObject* first, const char* firstProperty, QObject* s
 void CEditor::setupDeviceMenu()
 {
     const CDeviceList list = CDeviceList::load();
-    m_deviceList = list.table();
+    m_previewDevice.setList(list.table());
     m_deviceMenus = list.addMenus(ui->menuDevice);
 
     ui->actionDefault_ratio->setCheckable(true);

@@ -3,7 +3,6 @@
 // controller's progress. Kept apart from CEditor.cpp, which holds the editing roads.
 
 #include "CEditor.h"
-#include "EditorLogging.h"
 
 #include "ui_CEditor.h"
 
@@ -13,20 +12,17 @@
 #include "CDataCollection.h"
 #include "CEditorContentModel.h"
 #include "CEditorUtils.h"
-#include "CInheritingGeneratedClass.h"
 #include "CMagazine.h"
 #include "CObjectImporterModule.h"
 #include "CObjectPropertySelector.h"
 #include "CPackageCheck.h"
+#include "CPageItemFlags.h"
 #include "CPage.h"
-#include "CPageItem.h"
 #include "CProject.h"
 #include "CProjectFileNames.h"
 #include "CRecentFiles.h"
 #include "CSaveWorker.h"
-#include "CScriptAdaptor.h"
-#include "CScriptEntry.h"
-#include "CStyle.h"
+#include "CTemplateCopy.h"
 #include "CVariables.h"
 #include "PendingOperation.h"
 
@@ -41,9 +37,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QQuickView>
-#include <QSet>
 #include <QSettings>
 #include <QTimer>
 #include <QUndoStack>
@@ -53,14 +49,11 @@
 
 namespace {
 
+using DispatchKind = CProjectSession::DispatchKind;
+
 constexpr int paintWaitMs = 100;
 constexpr int resetWaitMs = 10;
 constexpr int thumbnailSide = 320;
-// The style property indexes that an item may set itself.
-constexpr int firstStyleIndex = 9;
-constexpr int lastStyleIndex = 29;
-// Script entries of this animation type do not touch their target.
-constexpr int noAnimationTarget = -2;
 
 QString autosavePath() { return CAppPaths::cachePath() + CVariables::autosaveFilename(); }
 
@@ -70,13 +63,48 @@ bool isAbortText(const QString& error)
     return error == QLatin1String("Aborted") || error == QCoreApplication::translate("CCacheController", "Aborted");
 }
 
+// The project's start page, else its first page after the master page.
+void showStartPage(CMagazine* magazine)
+{
+    CContentController* controller = CContentController::m_instance;
+    if (!magazine->scriptAdaptor())
+        return;
+    if (!controller->showObjectById(magazine->startPageId(), true))
+        controller->setCurrentPageNumber(magazine->pagesCount() > 1 ? 1 : 0, true);
+}
+
+// The picture of the live view beside the project file, for the open dialogs of other programs.
+void writeThumbnail(QQuickView* view, const QString& projectFile)
+{
+    if (!view)
+        return;
+    const QImage image = view->grabWindow();
+    if (image.isNull())
+        return;
+    image.scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatio, Qt::FastTransformation)
+        .save(CProjectFileNames::thumbnailFileName(projectFile));
+}
+
+QMessageBox::StandardButton askToSave(QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
+                    CEditor::tr("<h3>Do you want to save the changes?</h3>"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setInformativeText(CEditor::tr("<nobr>Your changes will be lost if you don't save them.</nobr>"));
+    box.button(QMessageBox::Save)->setText(CEditor::tr("Yes"));
+    box.button(QMessageBox::Discard)->setText(CEditor::tr("No"));
+    box.button(QMessageBox::Cancel)->setText(CEditor::tr("Cancel"));
+    box.setDefaultButton(QMessageBox::Save);
+    return QMessageBox::StandardButton(box.exec());
+}
+
 } // namespace
 
 // ---- open ----
 
 void CEditor::openMagazineDialog()
 {
-    const QString name = QFileDialog::getOpenFileName(this, tr("Open Magazine..."), m_projectFileName,
+    const QString name = QFileDialog::getOpenFileName(this, tr("Open Magazine..."), m_session.fileName(),
                                                       CVariables::cachePackageFileFilter());
     openMagazine(name);
     CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Open"), QString(), 0);
@@ -120,14 +148,14 @@ void CEditor::openMagazine(QString fileName)
         return;
     }
 
-    showCacheProgress(QStringLiteral("Loading"));
-    m_projectFileName = fileName;
-    m_afterCleanup = 2;
+    m_cacheProgress.show(QStringLiteral("Loading"));
+    m_session.setFileName(fileName);
+    m_session.setAfterCleanup(CProjectSession::AfterCleanup::Unpack);
     resetMagazine();
     addRecentFile(fileName);
 }
 
-void CEditor::openMagazinePart2() { loadCachePackage(m_projectFileName); }
+void CEditor::openMagazinePart2() { loadCachePackage(m_session.fileName()); }
 
 void CEditor::resetMagazine()
 {
@@ -144,17 +172,16 @@ void CEditor::resetMagazine()
     connect(cleanup, &PendingOperation::finished, this, &CEditor::whenCleanupFinished);
     CDataCollection::instance()->clear();
     adjustMaterPage();
-    if (m_scriptingDisabled)
+    if (m_scene.scriptingDisabled)
         setScriptingDisabled(false);
 }
 
 void CEditor::whenCleanupFinished(PendingOperation* operation)
 {
-    const int next = m_afterCleanup;
-    m_afterCleanup = 0;
-    if (next == 2 && !operation->isValid()) {
+    const CProjectSession::AfterCleanup next = m_session.takeAfterCleanup();
+    if (next == CProjectSession::AfterCleanup::Unpack && !operation->isValid()) {
         // A cache that could not be emptied must not be packed over later; nothing is unpacked.
-        m_cacheProgressDialog->close();
+        m_cacheProgress.close();
         if (!isAbortText(operation->errorMessage())) {
             QMessageBox box(QMessageBox::Warning, tr("Unable to open project file"),
                             tr("Error message:") + QLatin1Char('\n') + operation->errorMessage(), QMessageBox::Ok,
@@ -164,9 +191,9 @@ void CEditor::whenCleanupFinished(PendingOperation* operation)
         endFailedOpen();
         return;
     }
-    if (next == 2)
-        loadCachePackage(m_projectFileName);
-    else if (next == 1)
+    if (next == CProjectSession::AfterCleanup::Unpack)
+        loadCachePackage(m_session.fileName());
+    else if (next == CProjectSession::AfterCleanup::NewProject)
         newMagazinePart2();
 }
 
@@ -180,7 +207,7 @@ void CEditor::loadCachePackage(const QString& path)
 
 void CEditor::onImportFinished(PendingOperation* operation)
 {
-    m_cacheProgressDialog->close();
+    m_cacheProgress.close();
     if (!operation->isValid()) {
         QMessageBox box(QMessageBox::Warning, tr("Unable to open project file"),
                         tr("Error message:") + QLatin1Char('\n') + operation->errorMessage(), QMessageBox::Ok, this);
@@ -218,30 +245,21 @@ void CEditor::onImportFinished(PendingOperation* operation)
 
 void CEditor::importUnpackedModel()
 {
-    m_versionCheckPending = true;
+    m_session.setVersionCheckPending(true);
     const QString model = CAppPaths::cacheDir().absoluteFilePath(CVariables::magazineFilename());
     if (!m_objectImporter->importXml(model)) {
         // The importer has told why; an empty project must not keep the file's name.
-        m_versionCheckPending = false;
+        m_session.setVersionCheckPending(false);
         endFailedOpen();
         return;
     }
-    showStartPage();
-}
-
-void CEditor::showStartPage()
-{
-    CContentController* controller = CContentController::m_instance;
-    if (!m_magazine->scriptAdaptor())
-        return;
-    if (!controller->showObjectById(m_magazine->startPageId(), true))
-        controller->setCurrentPageNumber(m_magazine->pagesCount() > 1 ? 1 : 0, true);
+    showStartPage(m_magazine);
 }
 
 void CEditor::endFailedOpen()
 {
-    removeRecentFile(m_projectFileName);
-    m_projectFileName.clear();
+    removeRecentFile(m_session.fileName());
+    m_session.setFileName(QString());
     updateCaption();
     QTimer::singleShot(10, this, &CEditor::selectSecongPage);
 }
@@ -285,9 +303,9 @@ void CEditor::updateVersionInfo()
                                     "original data file."));
         box.button(QMessageBox::Cancel)->setText(tr("Make copy"));
         // A restored project has no file to copy.
-        if (box.exec() == QMessageBox::Cancel && !m_projectFileName.isEmpty()) {
-            const QString target = CProjectFileNames::backupFileName(m_projectFileName, m_backupClock());
-            QFile source(m_projectFileName);
+        if (box.exec() == QMessageBox::Cancel && !m_session.fileName().isEmpty()) {
+            const QString target = m_session.backupFileName();
+            QFile source(m_session.fileName());
             if (!source.copy(target))
                 viewWarning(tr("Unable to make a copy of the project file"),
                             target + QLatin1Char('\n') + source.errorString());
@@ -303,51 +321,49 @@ bool CEditor::saveMagazine()
 {
     updateEasyBlocks();
     m_magazine->setSavedFormat(QCoreApplication::applicationVersion());
-    if (m_projectFileName.isEmpty())
+    if (m_session.fileName().isEmpty())
         return saveAsMagazine();
     if (m_undoStack->isClean())
         return true;
-    if (!saveCachePackage(m_projectFileName))
+    if (!saveCachePackage(m_session.fileName()))
         return false;
-    writeThumbnail(m_projectFileName);
+    writeThumbnail(m_view, m_session.fileName());
     return true;
 }
 
 bool CEditor::saveAsMagazine()
 {
-    QString name = QFileDialog::getSaveFileName(this, tr("Save Magazine..."), m_projectFileName,
+    QString name = QFileDialog::getSaveFileName(this, tr("Save Magazine..."), m_session.fileName(),
                                                 CVariables::cachePackageFileFilter());
     if (name.isEmpty())
         return false;
     name = CProjectFileNames::withProjectExtension(QDir::fromNativeSeparators(name));
-    m_projectFileName = name;
+    m_session.setFileName(name);
     updateCaption();
     addRecentFile(name);
     if (!saveCachePackage(name))
         return false;
-    writeThumbnail(name);
+    writeThumbnail(m_view, name);
     return true;
 }
 
 bool CEditor::saveCachePackage(const QString& path)
 {
-    if (!CProjectFileNames::hasProjectExtension(path) || m_saveRunning)
+    if (!CProjectFileNames::hasProjectExtension(path) || m_session.saveRunning())
         return false;
     // The stack is marked clean only when nothing was pushed while the package was written.
     const int undoIndex = m_undoStack->index();
     saveProductVersion();
-    showCacheProgress(QStringLiteral("Saving"));
+    m_cacheProgress.show(QStringLiteral("Saving"));
     CObjectPropertySelector::instance()->setType(CObjectPropertySelector::None);
-    const bool exportFlag = m_actionOnSaved >= 2;
-    const QString target = exportFlag ? exportPackagePath() : path;
+    const bool exportFlag = m_session.actionOnSaved() >= 2;
+    const QString target = exportFlag ? m_session.exportPackagePath() : path;
     if (!m_project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename(), exportFlag)) {
-        m_cacheProgressDialog->close();
+        m_cacheProgress.close();
         failSave(m_project->lastError());
         return false;
     }
-    m_saveRunning = true;
-    m_savingUndoIndex = undoIndex;
-    m_savingForExport = exportFlag;
+    m_session.saveStarted(undoIndex, exportFlag);
     // One writer in the cache folder at a time: the autosave waits until the package is written.
     if (m_saveWorker)
         m_saveWorker->hold();
@@ -356,41 +372,33 @@ bool CEditor::saveCachePackage(const QString& path)
     return true;
 }
 
-QString CEditor::exportPackagePath() const
-{
-    return CAppPaths::tempDir().filePath(QFileInfo(m_projectFileName).fileName());
-}
-
 void CEditor::saveProductVersion() { m_magazine->setSavedTime(QString::number(QDateTime::currentMSecsSinceEpoch())); }
 
 void CEditor::onExportFinished(PendingOperation* operation)
 {
-    m_saveRunning = false;
+    m_session.saveEnded();
     if (m_saveWorker)
         m_saveWorker->release();
-    m_cacheProgressDialog->close();
+    m_cacheProgress.close();
     if (!operation->isValid()) {
         failSave(operation->errorMessage());
         return;
     }
-    // An export's package is not the project file, so it saves nothing of the author's work.
-    if (!m_savingForExport && m_undoStack->index() == m_savingUndoIndex)
+    if (m_session.savedUndoIndex(m_undoStack->index()))
         m_undoStack->setClean();
-    if (!m_savingForExport)
+    // An export's package is not the project file, so it saves nothing of the author's work.
+    if (!m_session.savingForExport())
         emit saveFinished(true);
     whenExportFinished();
-    if (m_pendingDispatch.kind != DispatchKind::None) {
-        const Dispatch dispatch = m_pendingDispatch;
-        m_pendingDispatch = Dispatch();
+    if (m_session.hasPendingDispatch()) {
+        const Dispatch dispatch = m_session.takePendingDispatch();
         QTimer::singleShot(0, this, [this, dispatch] { dispatchNewOrOpen(dispatch); });
     }
 }
 
 void CEditor::failSave(const QString& error)
 {
-    // What waited for this save must not run after a later, unrelated one.
-    m_actionOnSaved = 0;
-    m_pendingDispatch = Dispatch();
+    m_session.dropWaiting();
     QMessageBox box(QMessageBox::Warning, tr("Unable to save project file"),
                     tr("Error message:") + QLatin1Char('\n') + error, QMessageBox::Ok, this);
     box.exec();
@@ -399,80 +407,20 @@ void CEditor::failSave(const QString& error)
 
 void CEditor::whenExportFinished()
 {
-    if (m_actionOnSaved == 0)
-        return;
-    const int action = m_actionOnSaved;
-    m_actionOnSaved = 0;
+    const int action = m_session.takeActionOnSaved();
     if (action == 1)
         close();
-    else
-        runPendingExport(action, exportPackagePath());
+    else if (action != 0)
+        runPendingExport(action, m_session.exportPackagePath());
 }
 
-void CEditor::writeThumbnail(const QString& projectFile) const
-{
-    if (!m_view)
-        return;
-    const QImage image = m_view->grabWindow();
-    if (image.isNull())
-        return;
-    image.scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatio, Qt::FastTransformation)
-        .save(CProjectFileNames::thumbnailFileName(projectFile));
-}
-
-void CEditor::updateEasyBlocks()
-{
-    using Iterator = CBase::Container<CBase*>::iterator;
-    const Iterator end(nullptr, -1);
-    QSet<quint32> targets;
-    for (Iterator it(m_magazine, 0); it != end; ++it) {
-        const CScriptAdaptor* adaptor = (*it)->scriptAdaptorIfMade();
-        if (!adaptor)
-            continue;
-        const QList<CScriptEntry> entries = adaptor->entries();
-        for (const CScriptEntry& entry : entries) {
-            if (entry.animationType() != noAnimationTarget)
-                targets.insert(entry.target().id());
-        }
-    }
-    QStringList projectStyle;
-    for (int index = firstStyleIndex; index <= lastStyleIndex; ++index)
-        projectStyle << m_magazine->style()->getProperty(index);
-    const QString inherited = CInheritingGeneratedClass::inheritedValue();
-    for (Iterator it(m_magazine, 0); it != end; ++it) {
-        auto* item = qobject_cast<CPageItem*>(*it);
-        if (!item)
-            continue;
-        item->setIsHaveScripts(targets.contains(item->id()));
-        // A style never made has no values of its own.
-        const CStyle* style = item->styleIfMade();
-        bool styled = false;
-        for (int index = firstStyleIndex; style && index <= lastStyleIndex && !styled; ++index) {
-            const QString value = style->getProperty(index);
-            styled = value != projectStyle.at(index - firstStyleIndex) && value != inherited;
-        }
-        item->setIsStyled(styled);
-    }
-}
+void CEditor::updateEasyBlocks() { CPageItemFlags::update(m_magazine); }
 
 // ---- the save question, New, Open and recent files ----
 
 bool CEditor::needsSaveQuestion() const
 {
-    return !m_undoStack->isClean() || (m_projectFileName.isEmpty() && m_magazine->pagesCount() > 0);
-}
-
-QMessageBox::StandardButton CEditor::askToSave()
-{
-    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
-                    tr("<h3>Do you want to save the changes?</h3>"),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setInformativeText(tr("<nobr>Your changes will be lost if you don't save them.</nobr>"));
-    box.button(QMessageBox::Save)->setText(tr("Yes"));
-    box.button(QMessageBox::Discard)->setText(tr("No"));
-    box.button(QMessageBox::Cancel)->setText(tr("Cancel"));
-    box.setDefaultButton(QMessageBox::Save);
-    return QMessageBox::StandardButton(box.exec());
+    return m_session.needsSaveQuestion(m_undoStack->isClean(), m_magazine->pagesCount());
 }
 
 CEditor::Dispatch CEditor::dispatchOfSender() const
@@ -500,17 +448,17 @@ void CEditor::importProjectXml(const QString& fileName) { askAndDispatch({Dispat
 void CEditor::askAndDispatch(const Dispatch& dispatch)
 {
     if (needsSaveQuestion()) {
-        switch (askToSave()) {
+        switch (askToSave(this)) {
         case QMessageBox::Save:
-            m_pendingDispatch = dispatch;
+            m_session.setPendingDispatch(dispatch);
             if (!saveMagazine()) {
-                m_pendingDispatch = Dispatch();
+                m_session.setPendingDispatch(Dispatch());
                 return;
             }
             // The dispatch follows the end of the packing, which must not race the next open.
-            if (m_saveRunning)
+            if (m_session.saveRunning())
                 return;
-            m_pendingDispatch = Dispatch();
+            m_session.setPendingDispatch(Dispatch());
             break;
         case QMessageBox::Discard:
             break;
@@ -527,7 +475,7 @@ void CEditor::dispatchNewOrOpen(const Dispatch& dispatch)
 {
     if (dispatch.kind == DispatchKind::None)
         return;
-    const QString previous = m_projectFileName;
+    const QString previous = m_session.fileName();
     switch (dispatch.kind) {
     case DispatchKind::New:
         showTemplatesWizard();
@@ -542,7 +490,7 @@ void CEditor::dispatchNewOrOpen(const Dispatch& dispatch)
         // Nothing of the old project may be undone into the new one, nor saved over its file.
         if (m_objectImporter->importXmlForm(dispatch.path)) {
             m_undoStack->clear();
-            m_projectFileName.clear();
+            m_session.setFileName(QString());
             updateCaption();
         }
         break;
@@ -550,28 +498,14 @@ void CEditor::dispatchNewOrOpen(const Dispatch& dispatch)
         break;
     }
     // The previous file is still open (a cancelled or refused open) or is being opened again.
-    if (m_projectFileName != previous)
+    if (m_session.fileName() != previous)
         removeTemplate(previous);
 }
 
 void CEditor::removeTemplate(QString path)
 {
-    const QString templateName = CProjectFileNames::templateNameOf(path);
-    if (templateName.isEmpty())
+    if (!CTemplateCopy::isUntouched(path))
         return;
-    const QString templatePath = CEditorUtils::getTemplateFilename(templateName);
-    if (templatePath.isEmpty())
-        return;
-    const QFileInfo copy(path);
-    if (!copy.isFile() || copy.size() != QFileInfo(templatePath).size())
-        return;
-    QFile copyFile(path);
-    QFile templateFile(templatePath);
-    if (!copyFile.open(QIODevice::ReadOnly) || !templateFile.open(QIODevice::ReadOnly))
-        return;
-    if (copyFile.readAll() != templateFile.readAll())
-        return;
-    copyFile.close();
     removeRecentFile(path);
     QFile::remove(path);
 }
@@ -581,8 +515,8 @@ void CEditor::newMagazinePart2()
     const QModelIndex root;
     m_contentModel->insertItem(root, new CPage(tr("Navigation", "Default title of new page")), 0);
     m_contentModel->insertItem(root, new CPage(tr("Page 1", "Default title of new page")), 1);
-    m_customCaption.clear();
-    m_projectFileName.clear();
+    m_session.setCustomCaption(QString());
+    m_session.setFileName(QString());
     updateCaption();
     doDelayedSelection(QStringLiteral("1"));
     loadSavedDefaultStyle();
@@ -608,7 +542,7 @@ void CEditor::doAutosave()
         m_saveWorker = new CSaveWorker(
             autosavePath(), [] { return CProject::instance()->generateXmlContent(); }, this);
         m_saveWorker->setEnabled(true);
-        if (m_saveRunning)
+        if (m_session.saveRunning())
             m_saveWorker->hold();
         CSaveWorker* worker = m_saveWorker;
         connect(qApp, &QCoreApplication::aboutToQuit, worker, [worker] { worker->setEnabled(false); },
@@ -637,15 +571,15 @@ void CEditor::askForRestore()
     box.button(QMessageBox::No)->setText(tr("New"));
     if (box.exec() == QMessageBox::Yes) {
         CContentController::m_instance->reloadCustomFonts();
-        m_versionCheckPending = true;
+        m_session.setVersionCheckPending(true);
         if (m_project->loadFromFile(autosavePath())) {
             m_contentModel->updateIds();
             // The autosave is not a project file: the restored work is untitled.
-            m_projectFileName.clear();
+            m_session.setFileName(QString());
             updateCaption();
             return;
         }
-        m_versionCheckPending = false;
+        m_session.setVersionCheckPending(false);
     }
     showTemplatesWizard();
 }
@@ -660,12 +594,12 @@ void CEditor::closeEvent(QCloseEvent* event)
         m_undoView->close();
     if (needsSaveQuestion()) {
         setPlayMode(false);
-        switch (askToSave()) {
+        switch (askToSave(this)) {
         case QMessageBox::Save:
-            m_actionOnSaved = 1;
+            m_session.setActionOnSaved(1);
             // Closes when the packing has finished; a cancelled Save As keeps the window.
-            if (!saveMagazine() || !m_saveRunning)
-                m_actionOnSaved = 0;
+            if (!saveMagazine() || !m_session.saveRunning())
+                m_session.setActionOnSaved(0);
             event->ignore();
             return;
         case QMessageBox::Discard:
@@ -675,7 +609,7 @@ void CEditor::closeEvent(QCloseEvent* event)
             return;
         }
     }
-    removeTemplate(m_projectFileName);
+    removeTemplate(m_session.fileName());
     CContentController::m_instance->unloadCustomFonts();
     saveSettings();
     for (const QString& folder : {CAppPaths::tempPath(), CAppPaths::downloadsPath()}) {
@@ -718,56 +652,11 @@ void CEditor::resetSettings()
     profile->clearHttpCache();
 }
 
-void CEditor::setVideoCompatibility()
-{
-    QSettings().setValue(QStringLiteral("mp4"), ui->actionConvert->isChecked());
-    m_dataProcessor->setVideoCompatibility(ui->actionConvert->isChecked());
-}
-
-void CEditor::setWindowsVideoBackend()
-{
-    auto* chosenAction = qobject_cast<QAction*>(sender());
-    if (!chosenAction)
-        return;
-    const struct
-    {
-        QAction* action;
-        const char* backend;
-    } backends[] = {{ui->actionVideoWmf, "Wmf"},
-                    {ui->actionVideoDirectshow, "DirectShow"},
-                    {ui->actionVideoDXVA, "DXVA"},
-                    {ui->actionVideoD3D11, "D3D11"}};
-    QString chosen = QStringLiteral("Wmf");
-    for (const auto& row : backends) {
-        row.action->setChecked(row.action == chosenAction);
-        if (row.action == chosenAction)
-            chosen = QLatin1String(row.backend);
-    }
-    const QByteArray variable = qgetenv("QT_MULTIMEDIA_PREFERRED_PLUGINS");
-    const QString current = variable.startsWith('w') ? QStringLiteral("Wmf") : QStringLiteral("DirectShow");
-    qCDebug(lcEditorWindow) << Q_FUNC_INFO << variable << variable.startsWith('w') << variable.startsWith('d');
-    // DXVA and D3D11 switch at once; the plugin choice needs a new start.
-    if (chosen != current && (chosen == QLatin1String("Wmf") || chosen == QLatin1String("DirectShow"))) {
-        QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(),
-                        QStringLiteral("You may need to restart application to apply these changes."),
-                        QMessageBox::Ok, this);
-        box.exec();
-    }
-    QSettings().setValue(QStringLiteral("videoBackend"), chosen);
-    m_videoRenderer = chosen;
-    emit videoRendererChanged(chosen);
-}
-
-void CEditor::setBasicRenderLoop()
-{
-    CContentController::m_instance->setBasicRenderLoop(ui->actionFix_fast_render->isChecked(), true);
-}
-
 // ---- caption and recent files ----
 
 void CEditor::whenCustomCaptionRequired(QString newCaption)
 {
-    m_customCaption = newCaption;
+    m_session.setCustomCaption(newCaption);
     updateCaption();
 }
 
@@ -775,19 +664,11 @@ void CEditor::updateCaption()
 {
     if (!isVisible())
         return;
-    const QString dash(QChar(0x2013));
-    const QString application = QCoreApplication::applicationName();
-    if (!m_customCaption.isEmpty()) {
-        setWindowTitle(QStringLiteral("%1 %2 %3").arg(m_customCaption, dash, application));
-        return;
-    }
-    if (!m_projectFileName.isEmpty()) {
-        setWindowTitle(QStringLiteral("%1[*] %2 %3").arg(m_projectFileName, dash, application));
-        setWindowModified(!m_undoStack->isClean());
-        return;
-    }
-    setWindowTitle(QStringLiteral("%1[*] %2 %3").arg(tr("Untitled project", "new project name"), dash, application));
-    setWindowModified(true);
+    setWindowTitle(
+        m_session.title(tr("Untitled project", "new project name"), QCoreApplication::applicationName()));
+    // A custom caption has no modified mark; an untitled project is always unsaved.
+    if (m_session.customCaption().isEmpty())
+        setWindowModified(m_session.fileName().isEmpty() || !m_undoStack->isClean());
 }
 
 void CEditor::updateRecentFileActions() { CRecentFiles::fillActions(m_recentFileActions, m_recentFilesSeparator); }
@@ -806,15 +687,6 @@ void CEditor::removeRecentFile(const QString& path)
 
 // ---- the cache controller's progress ----
 
-void CEditor::showCacheProgress(const QString& label)
-{
-    m_cacheProgressDialog->setLabelText(label);
-    m_cacheProgressDialog->setCancelButton(nullptr);
-    m_cacheProgressDialog->setValue(0);
-    m_cacheProgressDialog->open();
-    QCoreApplication::processEvents(QEventLoop::AllEvents, paintWaitMs);
-}
-
 void CEditor::whenCacheControllerOperationChanged()
 {
     const bool running = m_cacheController->currentOperation() != CCacheController::Idle;
@@ -823,28 +695,6 @@ void CEditor::whenCacheControllerOperationChanged()
     saveProductVersion();
 }
 
-void CEditor::setTotalCacheSize(int total)
-{
-    m_totalCacheSize = total / 1000;
-    // Without a total there is nothing to measure against: the dialog only shows activity.
-    if (m_totalCacheSize <= 0)
-        m_cacheProgressDialog->setRange(0, 0);
-    else
-        m_cacheProgressDialog->setRange(0, 100);
-}
+void CEditor::setTotalCacheSize(int total) { m_cacheProgress.setTotal(total); }
 
-void CEditor::setProgressDialogValue(int progress)
-{
-    if (m_totalCacheSize <= 0) {
-        m_cacheProgressDialog->setRange(0, 0);
-        return;
-    }
-    const int value = (progress / 10) / m_totalCacheSize;
-    if (value < 100) {
-        m_cacheProgressDialog->setValue(value);
-        return;
-    }
-    if (m_cacheProgressDialog->labelText() == QLatin1String("Loading"))
-        m_cacheProgressDialog->setLabelText(tr("Starting"));
-    m_cacheProgressDialog->setValue(100);
-}
+void CEditor::setProgressDialogValue(int progress) { m_cacheProgress.setProgress(progress); }

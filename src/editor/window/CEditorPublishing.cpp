@@ -55,32 +55,33 @@ void sendExportAnalytics(const ExportCommand& command)
 void CEditor::exportMagazineToMobile()
 {
     sendExportAnalytics(exportCommands[0]);
-    m_actionOnSaved = exportCommands[0].pendingAction;
+    m_session.setActionOnSaved(exportCommands[0].pendingAction);
     exportMagazine();
 }
 
 void CEditor::exportMagazineWindows()
 {
     sendExportAnalytics(exportCommands[1]);
-    m_actionOnSaved = exportCommands[1].pendingAction;
+    m_session.setActionOnSaved(exportCommands[1].pendingAction);
     exportMagazine();
 }
 
 void CEditor::exportMagazineMac()
 {
     sendExportAnalytics(exportCommands[2]);
-    m_actionOnSaved = exportCommands[2].pendingAction;
+    m_session.setActionOnSaved(exportCommands[2].pendingAction);
     exportMagazine();
 }
 
 void CEditor::exportMagazine()
 {
-    qCDebug(lcEditorWindow) << Q_FUNC_INFO << m_actionOnSaved;
-    const bool started = m_undoStack->isClean() && !m_projectFileName.isEmpty() ? saveCachePackage(m_projectFileName)
-                                                                                 : saveMagazine();
+    qCDebug(lcEditorWindow) << Q_FUNC_INFO << m_session.actionOnSaved();
+    const QString fileName = m_session.fileName();
+    const bool started =
+        m_undoStack->isClean() && !fileName.isEmpty() ? saveCachePackage(fileName) : saveMagazine();
     // A declined or refused save leaves no export waiting for a later, unrelated one.
     if (!started)
-        m_actionOnSaved = 0;
+        m_session.setActionOnSaved(0);
 }
 
 void CEditor::runPendingExport(int action, const QString& package)
@@ -129,7 +130,7 @@ bool CEditor::saveStandaloneProject(const QString& target, const QString& packag
                                                 QStringLiteral("Ico file (*.ico)"));
     }
     const QString extension = CVariables::exportFileExtension(target);
-    QString proposed = m_projectFileName;
+    QString proposed = m_session.fileName();
     proposed.replace(CVariables::cacheFileExtension(), extension, Qt::CaseInsensitive);
     QString output = QFileDialog::getSaveFileName(this, tr("Export project to ") + target + QStringLiteral("..."),
                                                   proposed, extension);

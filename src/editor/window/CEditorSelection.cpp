@@ -31,7 +31,7 @@
 
 void CEditor::setSelectedPaths(QStringList newPaths)
 {
-    m_selectedPaths = newPaths;
+    m_selection.paths = newPaths;
 
     QStringList pages;
     QStringList pageItems;
@@ -78,49 +78,48 @@ void CEditor::setSelectedPaths(QStringList newPaths)
     if (QItemSelectionModel* model = ui->contentsTree->selectionModel())
         model->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 
-    if (newPaths.contains(m_currentPath))
+    if (newPaths.contains(m_selection.currentPath))
         updateCurrentBase();
     else if (newPaths.isEmpty())
         setCurrentPath(QString());
     else
-        setCurrentPath(m_selectedPaths.value(0));
+        setCurrentPath(m_selection.paths.value(0));
 
-    if (pages != m_selectedPagePaths) {
-        m_selectedPagePaths = pages;
-        emit selectedPagePathsChanged(m_selectedPagePaths);
-    }
-    if (pageItems != m_selectedPageItemPaths) {
-        m_selectedPageItemPaths = pageItems;
-        emit selectedPageItemPathsChanged(m_selectedPageItemPaths);
-    }
-    if (groups != m_selectedBlockGroupPaths) {
-        m_selectedBlockGroupPaths = groups;
-        emit selectedBlockGroupPathsChanged(m_selectedBlockGroupPaths);
-    }
-    if (blocks != m_selectedBlockPaths) {
-        m_selectedBlockPaths = blocks;
-        emit selectedBlockPathsChanged(m_selectedBlockPaths);
-    }
+    // Each list of a kind is told only when it changed.
+    const auto changed = [](QStringList& kept, const QStringList& now) {
+        if (kept == now)
+            return false;
+        kept = now;
+        return true;
+    };
+    if (changed(m_selection.pagePaths, pages))
+        emit selectedPagePathsChanged(pages);
+    if (changed(m_selection.pageItemPaths, pageItems))
+        emit selectedPageItemPathsChanged(pageItems);
+    if (changed(m_selection.groupPaths, groups))
+        emit selectedBlockGroupPathsChanged(groups);
+    if (changed(m_selection.blockPaths, blocks))
+        emit selectedBlockPathsChanged(blocks);
 
     checkSelectedItems();
     updateItemsHighlight();
-    emit selectedPathsChanged(m_selectedPaths);
+    emit selectedPathsChanged(m_selection.paths);
 }
 
 void CEditor::setSelectedPath(QString newPath) { setSelectedPaths({newPath}); }
 
 void CEditor::addPathToSelection(QString path)
 {
-    if (m_selectedPaths.contains(path))
+    if (m_selection.paths.contains(path))
         return;
-    setSelectedPaths(m_selectedPaths + QStringList{path});
+    setSelectedPaths(m_selection.paths + QStringList{path});
 }
 
 void CEditor::removePathFromSelection(QString path)
 {
-    if (!m_selectedPaths.contains(path))
+    if (!m_selection.paths.contains(path))
         return;
-    QStringList paths = m_selectedPaths;
+    QStringList paths = m_selection.paths;
     paths.removeAll(path);
     setSelectedPaths(paths);
 }
@@ -132,21 +131,22 @@ bool CEditor::setCurrentPath(QString newCurrentPath)
     if (!found)
         newCurrentPath.clear();
 
-    if (newCurrentPath == m_currentPath) {
-        if (m_currentBase != m_contentModel->baseByPath(m_currentPath)) {
-            m_currentPath = newCurrentPath;
+    if (newCurrentPath == m_selection.currentPath) {
+        if (m_selection.currentBase != m_contentModel->baseByPath(m_selection.currentPath)) {
+            m_selection.currentPath = newCurrentPath;
             updateCurrentBase();
         }
     } else {
-        m_currentPath = newCurrentPath;
+        m_selection.currentPath = newCurrentPath;
         updateCurrentBase();
-        emit currentPathChanged(m_currentPath);
+        emit currentPathChanged(m_selection.currentPath);
         if (QItemSelectionModel* model = ui->contentsTree->selectionModel())
-            model->setCurrentIndex(m_contentModel->indexOfItem(m_currentBase, 0), QItemSelectionModel::Current);
+            model->setCurrentIndex(m_contentModel->indexOfItem(m_selection.currentBase, 0),
+                                   QItemSelectionModel::Current);
     }
 
-    if (!m_selectedPaths.contains(m_currentPath))
-        setSelectedPath(m_currentPath);
+    if (!m_selection.paths.contains(m_selection.currentPath))
+        setSelectedPath(m_selection.currentPath);
     return found;
 }
 
@@ -154,38 +154,39 @@ void CEditor::updateCurrentBase()
 {
     if (m_qmlEditor && m_qmlEditor->isCodeModified())
         m_qmlEditor->askForSave();
-    CBase* base = m_contentModel->baseByPath(m_currentPath);
-    if (base == m_currentBase)
+    CBase* base = m_contentModel->baseByPath(m_selection.currentPath);
+    if (base == m_selection.currentBase)
         return;
-    m_currentBase = base;
+    m_selection.currentBase = base;
 
     CPage* page = nullptr;
     auto* item = qobject_cast<CPageItem*>(base);
     if (item) {
-        m_currentBlock = qobject_cast<CBlock*>(base);
-        m_currentBlockGroup = qobject_cast<CBlockGroup*>(base);
+        m_selection.currentBlock = qobject_cast<CBlock*>(base);
+        m_selection.currentGroup = qobject_cast<CBlockGroup*>(base);
         // Scripts stay quiet while the live view switches groups to show the item.
         if (CProject* project = CProject::instance())
             project->setScriptingEnabled(false);
         CObjectPropertySelector::instance()->setType(CObjectPropertySelector::None);
         page = item->page();
     } else {
-        m_currentBlock = nullptr;
-        m_currentBlockGroup = nullptr;
+        m_selection.currentBlock = nullptr;
+        m_selection.currentGroup = nullptr;
         page = qobject_cast<CPage*>(base);
     }
-    const bool pageChanged = page != m_currentPage;
-    m_currentPage = page;
+    const bool pageChanged = page != m_selection.currentPage;
+    m_selection.currentPage = page;
 
-    emit currentBaseChanged(m_currentBase);
+    emit currentBaseChanged(m_selection.currentBase);
     // The pages container is the page, else the magazine: it changes exactly with the page.
     if (pageChanged) {
         emit currentPagesContainerChanged(currentPagesContainer());
-        emit currentPageChanged(m_currentPage);
+        emit currentPageChanged(m_selection.currentPage);
     }
 
-    ui->buttonOpenQml->setText(m_currentBase && !m_currentBase->userQml().isEmpty() ? QStringLiteral("1")
-                                                                                     : QStringLiteral(" "));
+    ui->buttonOpenQml->setText(m_selection.currentBase && !m_selection.currentBase->userQml().isEmpty()
+                                   ? QStringLiteral("1")
+                                   : QStringLiteral(" "));
     if (ui->buttonOpenQml->isVisible())
         setQmlFileName();
 
@@ -217,7 +218,7 @@ void CEditor::checkSelectedItems()
     const QString master = masterPagePath();
     bool onDisplayed = false;
     bool onMaster = false;
-    for (const QString& path : qAsConst(m_selectedPaths)) {
+    for (const QString& path : qAsConst(m_selection.paths)) {
         const auto* item = qobject_cast<const CPageItem*>(m_contentModel->baseByPath(path));
         const CPage* page = item ? item->page() : nullptr;
         if (!page)
@@ -233,33 +234,33 @@ void CEditor::checkSelectedItems()
 
 void CEditor::setCurrenPageHaveSelectedItems(bool have)
 {
-    if (have == m_currentPageHaveSelectedItem)
+    if (have == m_selection.currentPageHasItem)
         return;
-    m_currentPageHaveSelectedItem = have;
+    m_selection.currentPageHasItem = have;
     emit currentPageHaveSelectedItemChanged(have);
 }
 
 void CEditor::setResetInProgress(bool inProgress)
 {
-    if (inProgress == m_resetInProgress)
+    if (inProgress == m_scene.resetInProgress)
         return;
-    m_resetInProgress = inProgress;
+    m_scene.resetInProgress = inProgress;
     emit resetInProgressChanged(inProgress);
 }
 
 void CEditor::setDisableQmlContent(bool disable)
 {
-    if (disable == m_disableQmlContent)
+    if (disable == m_scene.disableQmlContent)
         return;
-    m_disableQmlContent = disable;
+    m_scene.disableQmlContent = disable;
     emit disableQmlContentChanged(disable);
 }
 
 void CEditor::setMasterPageHaveSelectedItems(bool have)
 {
-    if (have == m_masterPageHaveSelectedItem)
+    if (have == m_selection.masterPageHasItem)
         return;
-    m_masterPageHaveSelectedItem = have;
+    m_selection.masterPageHasItem = have;
     emit masterPageHaveSelectedItemChanged(have);
 }
 
@@ -267,7 +268,7 @@ void CEditor::whenContentSelectionChanged()
 {
     // The tree drops the taken rows from its selection one by one, the first of them before the
     // editor hears that rows are being taken; the step's end selects once.
-    if (m_selectAfterStep || m_contentModel->isTakingRow())
+    if (m_selection.selectAfterStep || m_contentModel->isTakingRow())
         return;
     QItemSelectionModel* model = ui->contentsTree->selectionModel();
     if (!model)
@@ -289,27 +290,27 @@ void CEditor::whenContentSelectionChanged()
 
 void CEditor::whenSelectionChanged()
 {
-    const int baseType = m_currentBase ? int(m_currentBase->objectType()) : -1;
+    const int baseType = m_selection.currentBase ? int(m_selection.currentBase->objectType()) : -1;
     bool structural = !isMasterPageSelected() && baseType != CEnums::ObjectTypeProject;
     if (structural && baseType == CEnums::ObjectTypePage && m_magazine->pagesCount() <= 2) {
-        const CBase* parent = m_currentPage ? m_currentPage->parentBase() : nullptr;
+        const CBase* parent = m_selection.currentPage ? m_selection.currentPage->parentBase() : nullptr;
         structural = parent && parent->objectType() != CEnums::ObjectTypeProject;
     }
-    const bool single = m_selectedPaths.size() == 1;
+    const bool single = m_selection.paths.size() == 1;
     ui->commandLinkButtonItemUp->setEnabled(single && structural);
     ui->commandLinkButtonItemDown->setEnabled(single && structural);
     ui->commandLinkButtonDeleteItem->setEnabled(structural);
-    ui->actionCreateGroupFromSelection->setEnabled(!m_selectedPaths.isEmpty());
+    ui->actionCreateGroupFromSelection->setEnabled(!m_selection.paths.isEmpty());
 
     if (m_selectionMarks)
-        m_selectionMarks->mark(m_magazine, CSelectionMarks::objectsAt(m_project, m_selectedPaths));
+        m_selectionMarks->mark(m_magazine, CSelectionMarks::objectsAt(m_project, m_selection.paths));
     if (CContentController* controller = CContentController::m_instance)
         controller->resetOverrideCursor();
 }
 
 bool CEditor::isProjectSelected() const
 {
-    return std::any_of(m_selectedPaths.cbegin(), m_selectedPaths.cend(), [this](const QString& path) {
+    return std::any_of(m_selection.paths.cbegin(), m_selection.paths.cend(), [this](const QString& path) {
         const CBase* base = m_contentModel->baseByPath(path);
         return base && base->objectType() == CEnums::ObjectTypeProject;
     });
@@ -323,29 +324,30 @@ QString CEditor::masterPagePath()
 
 bool CEditor::isMasterPageSelected() const
 {
-    return m_selectedPaths.contains(masterPagePath());
+    return m_selection.paths.contains(masterPagePath());
 }
 
 // ---- highlight ----
 
 void CEditor::updateItemsHighlight()
 {
-    const QSet<const CBase*> selected = CSelectionMarks::objectsAt(m_project, m_selectedPaths);
+    const QSet<const CBase*> selected = CSelectionMarks::objectsAt(m_project, m_selection.paths);
     QStringList paths =
         CSelectionMarks::highlightContribution(qobject_cast<const CPage*>(CContentController::m_currentPage), selected);
-    if (paths.size() != m_selectedPaths.size()) {
+    if (paths.size() != m_selection.paths.size()) {
         const CPage* master = m_project->pageByPath(masterPagePath());
         paths << CSelectionMarks::highlightContribution(master, selected);
     }
-    if (paths == m_highlightedPaths)
+    if (paths == m_selection.highlightedPaths)
         return;
-    m_highlightedPaths = paths;
-    emit highlightedPathsChanged(m_highlightedPaths);
+    m_selection.highlightedPaths = paths;
+    emit highlightedPathsChanged(m_selection.highlightedPaths);
 }
 
 QStringList CEditor::updateItemsHighlightPage(const CPage* page) const
 {
-    return CSelectionMarks::highlightContribution(page, CSelectionMarks::objectsAt(m_project, m_selectedPaths));
+    return CSelectionMarks::highlightContribution(page,
+                                                  CSelectionMarks::objectsAt(m_project, m_selection.paths));
 }
 
 void CEditor::onHighlightedPathChanged(QStringList paths)
@@ -367,7 +369,7 @@ void CEditor::onShowBlocksChanged(bool showBlocks)
     if (showBlocks)
         CSelectionMarks::clearHighlight(m_magazine);
     else
-        onHighlightedPathChanged(m_selectedPageItemPaths);
+        onHighlightedPathChanged(m_selection.pageItemPaths);
 }
 
 // ---- selection after undo and redo ----
@@ -376,13 +378,13 @@ void CEditor::makeUndoSelection(int commandIdx)
 {
     // Rows taken during the step may hold the current object: something in the document is
     // selected before this returns.
-    const bool mustSelect = m_selectAfterStep;
-    m_selectAfterStep = false;
+    const bool mustSelect = m_selection.selectAfterStep;
+    m_selection.selectAfterStep = false;
     const auto selectFirstPage = [this, mustSelect] {
         if (mustSelect)
             delayedSelectOpenedPage();
     };
-    if (m_resetInProgress) {
+    if (m_scene.resetInProgress) {
         selectFirstPage();
         return;
     }
@@ -412,7 +414,7 @@ void CEditor::makeUndoSelection(int commandIdx)
 void CEditor::doDelayedSelection(QString path)
 {
     qCDebug(lcEditorWindow) << "void CEditor::doDelayedSelection(const QString &)" << path;
-    m_pendingPath = path;
+    m_selection.pendingPath = path;
     m_delayedSelectionTimer->start();
     m_magazine->setEditorWidth(ui->scrollAreaQuick->width());
     m_magazine->setEditorHeight(ui->scrollAreaQuick->height());
@@ -425,7 +427,7 @@ void CEditor::whenDelayedSelectionTriggered()
 {
     if (m_contentModel->isResetInProgress())
         return;
-    setSelectedPath(m_pendingPath);
+    setSelectedPath(m_selection.pendingPath);
 }
 
 void CEditor::selectLastItem()
@@ -436,8 +438,8 @@ void CEditor::selectLastItem()
 
 void CEditor::selectCurrentPage()
 {
-    if (m_currentPage)
-        setSelectedPath(m_currentPage->path());
+    if (m_selection.currentPage)
+        setSelectedPath(m_selection.currentPage->path());
 }
 
 void CEditor::selectOpenedPage() { selectCurrentPage(); }
@@ -447,14 +449,14 @@ void CEditor::delayedSelectOpenedPage()
     // Taken rows keep their objects alive until the step ends, and the step's own selection follows
     // it at once: selecting the first page in between would switch the inspector and the tree twice.
     if (m_contentModel->isTakingRow()) {
-        if (!m_selectAfterStep) {
-            m_selectAfterStep = true;
+        if (!m_selection.selectAfterStep) {
+            m_selection.selectAfterStep = true;
             // The tree would otherwise update its selection for every taken row.
             if (QItemSelectionModel* model = ui->contentsTree->selectionModel())
                 model->clearSelection();
             // Normally the end of the step selects; this catches a step run outside the undo stack.
             QTimer::singleShot(0, this, [this] {
-                if (m_selectAfterStep)
+                if (m_selection.selectAfterStep)
                     makeUndoSelection(m_undoStack->index());
             });
         }
@@ -463,7 +465,8 @@ void CEditor::delayedSelectOpenedPage()
     // Runs before every removed row: once the first page is selected and current, selecting it again
     // changes nothing but would walk the whole project for each row of a large delete.
     const QString first = QStringLiteral("0");
-    if (m_selectedPaths == QStringList{first} && m_currentPath == first && m_currentBase)
+    if (m_selection.paths == QStringList{first} && m_selection.currentPath == first &&
+        m_selection.currentBase)
         return;
     setSelectedPath(first);
 }
@@ -472,9 +475,9 @@ void CEditor::updateControllerCurrentPage()
 {
     const CBase* page = CContentController::m_currentPage;
     const quint32 id = page ? page->id() : 0;
-    if (id == m_displayedPageId)
+    if (id == m_selection.displayedPageId)
         return;
-    m_displayedPageId = id;
+    m_selection.displayedPageId = id;
     m_contentModel->setBoldBaseId(id);
     if (!page) {
         qCDebug(lcEditorWindow) << "void CEditor::updateControllerCurrentPage()" << "warning: no page";
@@ -482,7 +485,8 @@ void CEditor::updateControllerCurrentPage()
     }
     // Whole path parts: with page "1" displayed, an item of page "10" is not on it.
     const QString pagePath = page->path();
-    if (m_currentPath != pagePath && !m_currentPath.startsWith(pagePath + QLatin1Char(' '))) {
+    if (m_selection.currentPath != pagePath &&
+        !m_selection.currentPath.startsWith(pagePath + QLatin1Char(' '))) {
         doDelayedSelection(pagePath);
         checkSelectedItems();
     }
@@ -505,7 +509,8 @@ void CEditor::onPageChangingInProgressChanged(bool inProgress)
 void CEditor::openPage()
 {
     CContentController* controller = CContentController::m_instance;
-    if (!m_currentPage || !controller || m_currentPage->path() == controller->masterPagePath())
+    if (!m_selection.currentPage || !controller ||
+        m_selection.currentPage->path() == controller->masterPagePath())
         return;
     if (m_magazine && !isMasterPageSelected()) {
         const int shownNumber = controller->currentPageNumber();
@@ -518,15 +523,15 @@ void CEditor::openPage()
             m_magazine->setPrevPageTitle(shown->title());
         }
     }
-    controller->setCurrentPageNumber(m_currentPage->indexAbs(), true);
+    controller->setCurrentPageNumber(m_selection.currentPage->indexAbs(), true);
 }
 
 void CEditor::whenModelResetBegin()
 {
-    m_currentBase = nullptr;
-    m_currentPage = nullptr;
-    m_currentBlock = nullptr;
-    m_currentBlockGroup = nullptr;
+    m_selection.currentBase = nullptr;
+    m_selection.currentPage = nullptr;
+    m_selection.currentBlock = nullptr;
+    m_selection.currentGroup = nullptr;
 }
 
 void CEditor::whenModelResetEnd()
@@ -535,36 +540,34 @@ void CEditor::whenModelResetEnd()
         doDelayedSelection(QStringLiteral("0"));
     m_undoStack->setClean();
     updateCaption();
-    if (m_resetInProgress)
+    if (m_scene.resetInProgress)
         return;
-    m_previewWidth = m_magazine->width();
-    m_previewHeight = m_magazine->height();
-    emit previewWidthChanged(m_previewWidth);
-    emit previewHeightChanged(m_previewHeight);
+    m_previewDevice.setWidth(m_magazine->width());
+    m_previewDevice.setHeight(m_magazine->height());
+    emit previewWidthChanged(m_previewDevice.width());
+    emit previewHeightChanged(m_previewDevice.height());
     QTimer::singleShot(10, this, &CEditor::fitToPage);
     setDeviceProperties();
     // Only a model just loaded by the open or restore road carries a version of its own.
-    if (m_versionCheckPending) {
-        m_versionCheckPending = false;
+    if (m_session.takeVersionCheck())
         updateVersionInfo();
-    }
 }
 
 void CEditor::whenCurrentPageChanged()
 {
-    m_dataProcessor->setOriginalPage(m_currentPage);
+    m_dataProcessor->setOriginalPage(m_selection.currentPage);
     // Drops go to the shown page, and never while the editor is busy: a second import would
     // start on top of the one that runs.
-    ui->dndWidget->setEnabled(m_currentPage && !m_busy);
+    ui->dndWidget->setEnabled(m_selection.currentPage && !m_busySources.busy());
 }
 
 void CEditor::whenDoubleClickOnContentTree(QModelIndex index) { Q_UNUSED(index) }
 
 void CEditor::on_contentsTree_customContextMenuRequested(QPoint pos)
 {
-    if (!m_currentBase)
+    if (!m_selection.currentBase)
         return;
-    m_contentTreeMenu->showMenu(ui->contentsTree->viewport()->mapToGlobal(pos), m_currentBase);
+    m_contentTreeMenu->showMenu(ui->contentsTree->viewport()->mapToGlobal(pos), m_selection.currentBase);
 }
 
 void CEditor::onClickedOutOfQuickView()

@@ -20,7 +20,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <algorithm>
-#include <iterator>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QUrl>
@@ -76,14 +75,14 @@ void CEditor::constructUndoView()
     connect(undoViewFilter, &CEditorEventsFilter::visibleChanged, ui->actionShowUndoActions, &QAction::setChecked);
 }
 
-bool CEditor::isPathSelected(const QString& path) const { return m_selectedPaths.contains(path); }
+bool CEditor::isPathSelected(const QString& path) const { return m_selection.paths.contains(path); }
 
 bool CEditor::isTransposeRequired() const { return m_magazine->height() > m_magazine->width(); }
 
 QStringList CEditor::selectedDelegatePaths(int type) const
 {
     QStringList paths;
-    for (const QString& path : m_selectedBlockPaths) {
+    for (const QString& path : m_selection.blockPaths) {
         const auto* block = qobject_cast<CBlock*>(m_project->baseByPath(path));
         if (block && block->delegateType() == type)
             paths << path;
@@ -93,8 +92,8 @@ QStringList CEditor::selectedDelegatePaths(int type) const
 
 CPagesContainer* CEditor::currentPagesContainer() const
 {
-    if (m_currentPage)
-        return m_currentPage.data();
+    if (m_selection.currentPage)
+        return m_selection.currentPage.data();
     return m_magazine;
 }
 
@@ -116,11 +115,12 @@ void CEditor::execCommand(CUndoCommand* command)
         qCDebug(lcEditorWindow, "Error: execCommand(null)");
         return;
     }
-    const bool disabledOnEntry = m_scriptingDisabled;
+    const bool disabledOnEntry = m_scene.scriptingDisabled;
     // A push caused by a signal (a control, the scene) suspends live scripting while the command
     // runs; the item editor's drags, plain calls and a busy editor leave it alone.
     const QObject* from = sender();
-    const bool suspend = from && !QByteArray(from->metaObject()->className()).contains("CPageItemEditor") && !m_busy;
+    const bool suspend = from && !QByteArray(from->metaObject()->className()).contains("CPageItemEditor") &&
+                         !m_busySources.busy();
     if (suspend)
         setScriptingDisabled(true);
     m_undoStack->push(command);
@@ -171,7 +171,7 @@ void CEditor::viewWarning(const QString& text, const QString& informativeText)
 
 void CEditor::setBlocksVisibleOnColorDialog(bool pick)
 {
-    m_showBlocks = pick;
+    m_scene.showBlocks = pick;
     emit showBlocksChanged(pick);
     setScreenForMac(pick);
 }
@@ -197,17 +197,15 @@ void CEditor::setEditorBusy(bool busy) { setEditorBusy(busy, BusySource::Externa
 void CEditor::setEditorBusy(bool busy, BusySource source)
 {
     CObjectPropertySelector::instance()->setType(CObjectPropertySelector::None);
-    m_busySources[int(source)] = busy;
-    const bool anyBusy = std::any_of(std::begin(m_busySources), std::end(m_busySources), [](bool on) { return on; });
-    if (anyBusy == m_busy)
+    if (!m_busySources.set(int(source), busy))
         return;
-    m_busy = anyBusy;
+    const bool anyBusy = m_busySources.busy();
     // Scripting is remembered when the first source starts and given back when the last one ends.
     if (anyBusy) {
-        m_scriptingDisabledBeforeBusy = m_scriptingDisabled;
+        m_busySources.setScriptingDisabledBefore(m_scene.scriptingDisabled);
         setScriptingDisabled(true);
     } else {
-        setScriptingDisabled(m_scriptingDisabledBeforeBusy);
+        setScriptingDisabled(m_busySources.scriptingDisabledBefore());
     }
     centralWidget()->setEnabled(!anyBusy);
     ui->dndWidget->setEnabled(!anyBusy);
@@ -219,41 +217,44 @@ QStringList CEditor::getSystemColors() const { return m_magazine->styleMagazine(
 
 QStringList CEditor::getSystemColorsNames() const { return m_magazine->styleMagazine()->getSystemColorsNames(); }
 
-bool CEditor::isPathHighlighted(const QString& path) const { return m_highlightedPaths.contains(path); }
+bool CEditor::isPathHighlighted(const QString& path) const
+{
+    return m_selection.highlightedPaths.contains(path);
+}
 
 void CEditor::setScale(double const& newScale)
 {
     // NaN never equals itself, so a NaN always counts as a change.
-    if (newScale == m_scale)
+    if (newScale == m_scene.scale)
         return;
-    m_scale = newScale;
+    m_scene.scale = newScale;
     emit scaleChanged(newScale);
 }
 
 void CEditor::setRotateMagazine(bool landscape)
 {
-    if (landscape == m_rotateMagazine)
+    if (landscape == m_scene.rotateMagazine)
         return;
-    m_rotateMagazine = landscape;
+    m_scene.rotateMagazine = landscape;
     emit rotateMagazineChanged(landscape);
 }
 
 void CEditor::setScriptingDisabled(bool disabled)
 {
-    if (disabled == m_scriptingDisabled)
+    if (disabled == m_scene.scriptingDisabled)
         return;
-    m_scriptingDisabled = disabled;
+    m_scene.scriptingDisabled = disabled;
     emit scriptingDisabledChanged(disabled);
 }
 
 void CEditor::setGroupX(float x)
 {
-    m_groupX = x;
+    m_scene.groupX = x;
     emit groupXChanged(x);
 }
 
 void CEditor::setGroupY(float y)
 {
-    m_groupY = y;
+    m_scene.groupY = y;
     emit groupYChanged(y);
 }

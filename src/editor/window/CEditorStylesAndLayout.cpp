@@ -8,12 +8,10 @@
 #include "CEditorContentModel.h"
 #include "EditorLogging.h"
 #include "CContentController.h"
-#include "CStyleMagazine.h"
 #include "CUndoCommand.h"
 #include "CBlockPlacer.h"
-#include "CGeneratedObjectPropertyCommand.h"
+#include "CSavedStyles.h"
 #include "CStyle.h"
-#include "CStyleMagazinePropertyCommand.h"
 #include "CStyleSetCommand.h"
 #include "CPageItem.h"
 
@@ -21,182 +19,100 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QInputDialog>
-#include <QSettings>
 
 // ---- styles ----
 
-namespace {
-
-const QString kDefaultStyle = QStringLiteral("defaultStyle");
-
-QString userStyleGroup(const QString& name) { return QStringLiteral("userStyles/") + name; }
-
-} // namespace
-
 void CEditor::copyStyle()
 {
-    if (!m_currentBase)
+    if (!m_selection.currentBase)
         return;
-    m_copyState->copyStyle(m_currentBase);
+    m_copyState->copyStyle(m_selection.currentBase);
     updateContentMenuActions();
 }
 
 void CEditor::pasteStyle()
 {
-    if (!m_currentBase || !m_copyState->hasStyle())
+    if (!m_selection.currentBase || !m_copyState->hasStyle())
         return;
-    if (m_copyState->styleObjectType() == CEnums::ObjectTypePage && m_currentBlock)
+    if (m_copyState->styleObjectType() == CEnums::ObjectTypePage && m_selection.currentBlock)
         return;
-    if (auto* item = qobject_cast<CPageItem*>(m_currentBase.data()))
+    if (auto* item = qobject_cast<CPageItem*>(m_selection.currentBase.data()))
         item->setIsStyled(m_copyState->styled);
-    CStyleSetCommand* command = CStyleSetCommand::setStyle(m_currentBase->path(), m_copyState->style,
-                                                           CStyleSetCommand::NoRecursion, true, nullptr);
+    CStyleSetCommand* command = CStyleSetCommand::setStyle(
+        m_selection.currentBase->path(), m_copyState->style, CStyleSetCommand::NoRecursion, true, nullptr);
     command->setText(tr("Paste style"));
     execCommand(command);
 }
 
 void CEditor::applyCurrentBlockStyleToPage()
 {
-    if (!m_currentPage || !m_currentBlock)
+    if (!m_selection.currentPage || !m_selection.currentBlock)
         return;
-    CStyleSetCommand* command = CStyleSetCommand::setStyle(m_currentPage->path(), m_currentBase->style(),
-                                                           CStyleSetCommand::PageBlocks, false, nullptr);
+    CStyleSetCommand* command =
+        CStyleSetCommand::setStyle(m_selection.currentPage->path(), m_selection.currentBase->style(),
+                                   CStyleSetCommand::PageBlocks, false, nullptr);
     command->setText(tr("Set page blocks style"));
     execCommand(command);
 }
 
 void CEditor::setCurrentStyleAsDefault()
 {
-    if (!m_currentBase)
+    if (!m_selection.currentBase)
         return;
-    CStyleSetCommand* command = CStyleSetCommand::setStyle(m_magazine->path(), m_currentBase->style(),
-                                                           CStyleSetCommand::AllDescendants, false, nullptr);
+    CStyleSetCommand* command =
+        CStyleSetCommand::setStyle(m_magazine->path(), m_selection.currentBase->style(),
+                                   CStyleSetCommand::AllDescendants, false, nullptr);
     command->setText(tr("Set magazine style"));
     execCommand(command);
 }
 
-bool CEditor::isValidStyleName(const QString& name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
+bool CEditor::isValidStyleName(const QString& name) { return CSavedStyles::isValidName(name); }
 
-void CEditor::saveStyleAsDefault() { saveStyleGroup(kDefaultStyle); }
+void CEditor::saveStyleAsDefault() { saveStyle(CSavedStyles::defaultGroup()); }
 
 bool CEditor::saveNewStyle(const QString& name)
 {
     if (!isValidStyleName(name))
         return false;
-    saveStyleGroup(userStyleGroup(name));
+    saveStyle(CSavedStyles::userGroup(name));
     return true;
 }
 
-void CEditor::saveStyleGroup(const QString& styleGroup)
+void CEditor::saveStyle(const QString& styleGroup) const
 {
     CStyle style(CEnums::ObjectTypeNone, nullptr);
-    style.copy(m_currentBase ? m_currentBase->style() : m_magazine->style(), false);
-    saveGeneratedClassAsStyle(&style, QStringLiteral("style"), styleGroup);
-    saveGeneratedClassAsStyle(m_magazine->styleMagazine(), QStringLiteral("magazineStyle"), styleGroup);
+    style.copy(m_selection.currentBase ? m_selection.currentBase->style() : m_magazine->style(), false);
+    CSavedStyles::save(&style, m_magazine->styleMagazine(), styleGroup);
 }
 
 void CEditor::saveGeneratedClassAsStyle(const CAbstractGeneratedClass* object, const QString& group,
                                         const QString& styleName) const
 {
-    const QStringList plugged = object->pluggedObjectNames();
-    for (const QString& name : plugged) {
-        if (const auto* child = qobject_cast<const CAbstractGeneratedClass*>(object->getPluggedObject(name)))
-            saveGeneratedClassAsStyle(child, group + QLatin1Char('/') + name, styleName);
-    }
-    QSettings settings;
-    settings.beginGroup(styleName);
-    settings.beginGroup(group);
-    for (int i = 0; i < object->propertiesCount(); ++i)
-        settings.setValue(object->propertyName(i), object->getProperty(i));
-    settings.endGroup();
-    settings.endGroup();
+    CSavedStyles::saveObject(object, group, styleName);
 }
 
 void CEditor::loadGeneratedClassAsStyle(CAbstractGeneratedClass* object, const QString& group,
                                         const QString& styleName) const
 {
-    const QStringList plugged = object->pluggedObjectNames();
-    for (const QString& name : plugged) {
-        if (auto* child = qobject_cast<CAbstractGeneratedClass*>(object->getPluggedObject(name)))
-            loadGeneratedClassAsStyle(child, group + QLatin1Char('/') + name, styleName);
-    }
-    QSettings settings;
-    settings.beginGroup(styleName);
-    settings.beginGroup(group);
-    for (int i = 0; i < object->propertiesCount(); ++i) {
-        const QString name = object->propertyName(i);
-        if (settings.contains(name))
-            object->setProperty(i, settings.value(name).toString());
-    }
-    settings.endGroup();
-    settings.endGroup();
-}
-
-void CEditor::addChangedStyleValues(CAbstractGeneratedClass* object, bool magazineStyle, const QString& group,
-                                    const QString& styleGroup, CUndoCommand* parent) const
-{
-    const QStringList plugged = object->pluggedObjectNames();
-    for (const QString& name : plugged) {
-        if (auto* child = qobject_cast<CAbstractGeneratedClass*>(object->getPluggedObject(name)))
-            addChangedStyleValues(child, false, group + QLatin1Char('/') + name, styleGroup, parent);
-    }
-    QSettings settings;
-    settings.beginGroup(styleGroup);
-    settings.beginGroup(group);
-    for (int i = 0; i < object->propertiesCount(); ++i) {
-        const QString name = object->propertyName(i);
-        if (!settings.contains(name))
-            continue;
-        const QString value = settings.value(name).toString();
-        if (value == object->getProperty(i))
-            continue;
-        CAbstractGeneratedClassCommand* command = nullptr;
-        if (magazineStyle)
-            command = new CStyleMagazinePropertyCommand(static_cast<CStyleMagazine*>(object), parent);
-        else
-            command = new CGeneratedObjectPropertyCommand(object, parent);
-        command->setProperty(i, value);
-    }
+    CSavedStyles::loadObject(object, group, styleName);
 }
 
 bool CEditor::loadNewSavedStyle(const QString& name)
 {
-    return isValidStyleName(name) && loadStyleGroup(userStyleGroup(name));
+    return isValidStyleName(name) && loadStyle(CSavedStyles::userGroup(name));
 }
 
-void CEditor::loadSavedDefaultStyle() { loadStyleGroup(kDefaultStyle); }
+void CEditor::loadSavedDefaultStyle() { loadStyle(CSavedStyles::defaultGroup()); }
 
-bool CEditor::loadStyleGroup(const QString& styleGroup)
+bool CEditor::loadStyle(const QString& styleGroup)
 {
-    {
-        QSettings settings;
-        const int slash = styleGroup.lastIndexOf(QLatin1Char('/'));
-        if (slash >= 0)
-            settings.beginGroup(styleGroup.left(slash));
-        if (!settings.childGroups().contains(styleGroup.mid(slash + 1)))
-            return false;
-    }
-    // Nothing is written before the push: the values travel in one command that undo reverts.
-    CStyle style(CEnums::ObjectTypeNone, nullptr);
-    style.copy(m_magazine->style(), false);
-    loadGeneratedClassAsStyle(&style, QStringLiteral("style"), styleGroup);
-    auto* command = new CUndoCommand(tr("Set magazine style"));
-    CStyleSetCommand::setStyle(m_magazine->path(), &style, CStyleSetCommand::AllDescendants, false, command);
-    addChangedStyleValues(m_magazine->styleMagazine(), true, QStringLiteral("magazineStyle"), styleGroup, command);
-    execCommand(command);
-    return true;
+    CUndoCommand* command = CSavedStyles::loadCommand(m_magazine, styleGroup, tr("Set magazine style"));
+    if (command)
+        execCommand(command);
+    return command;
 }
 
-void CEditor::clearSavedDefaultStyle()
-{
-    QSettings settings;
-    settings.beginGroup(kDefaultStyle);
-    settings.remove(QString());
-    settings.endGroup();
-}
+void CEditor::clearSavedDefaultStyle() { CSavedStyles::remove(CSavedStyles::defaultGroup()); }
 
 void CEditor::setNewStyle()
 {
@@ -227,10 +143,10 @@ void CEditor::setActions()
     if (box.clickedButton() == apply) {
         loadNewSavedStyle(name);
     } else if (box.clickedButton() == remove) {
-        QSettings().remove(userStyleGroup(name));
+        CSavedStyles::remove(CSavedStyles::userGroup(name));
         action->deleteLater();
     } else if (box.clickedButton() == save) {
-        QSettings().remove(userStyleGroup(name));
+        CSavedStyles::remove(CSavedStyles::userGroup(name));
         saveNewStyle(name);
     }
 }
@@ -244,9 +160,8 @@ void CEditor::align(int key)
     if (!ui->menuAlign->isEnabled())
         return;
     const QString name = sender() ? sender()->objectName() : QString();
-    const qint64 now = m_alignClock();
     // The same command twice in quick succession works on the page; keys count by their own value.
-    const bool repeat = m_aligned && now - m_lastAlignTime < 250 && name == m_lastAlignAction && key == m_lastAlignKey;
+    const bool repeat = m_alignRepeat.press(name, key);
     static const struct
     {
         const char* action;
@@ -276,16 +191,12 @@ void CEditor::align(int key)
             fitBlocks(Qt::Orientation(row.flag));
         break;
     }
-    m_lastAlignAction = name;
-    m_lastAlignKey = key;
-    m_lastAlignTime = now;
-    m_aligned = true;
 }
 
 QList<CPageItem*> CEditor::getSelectedPageItems() const
 {
     QList<CPageItem*> items;
-    CBase* page = m_masterPageHaveSelectedItem && m_magazine->pagesCount() > 0 ? m_magazine->pageAt(0)
+    CBase* page = m_selection.masterPageHasItem && m_magazine->pagesCount() > 0 ? m_magazine->pageAt(0)
                                                                                : CContentController::m_currentPage;
     if (!page)
         return items;
@@ -332,7 +243,7 @@ void CEditor::distributeBlocks(Qt::Orientation orientation)
 
 void CEditor::arrange()
 {
-    if (!m_currentPage || !ui->menuArrange->isEnabled())
+    if (!m_selection.currentPage || !ui->menuArrange->isEnabled())
         return;
     m_arrangeCount = 1;
     const QString name = sender() ? sender()->objectName() : QString();
@@ -375,7 +286,7 @@ void CEditor::arrange()
 
 void CEditor::arrangeToCount()
 {
-    if (!m_currentPage || !ui->menuArrange->isEnabled())
+    if (!m_selection.currentPage || !ui->menuArrange->isEnabled())
         return;
     const QString name = sender() ? sender()->objectName() : QString();
     m_arrangeCount = name.right(1).toInt();
@@ -390,8 +301,8 @@ void CEditor::updatePageLayout(bool resize)
 {
     qCDebug(lcEditorWindow) << "void CEditor::updatePageLayout(bool)" << resize;
     const CEnums::PageLayout layout = m_properties->pageLayout();
-    if (m_selectedPaths.size() == 1) {
-        CBase* base = m_contentModel->baseByPath(m_selectedPaths.constFirst());
+    if (m_selection.paths.size() == 1) {
+        CBase* base = m_contentModel->baseByPath(m_selection.paths.constFirst());
         if (base && (base->objectType() == CEnums::ObjectTypePage || base->objectType() == CEnums::ObjectTypeGroup))
             CBlockPlacer::setLayoutViaUndo(dynamic_cast<CItemsContainer*>(base), layout, resize, m_arrangeCount);
         return;

@@ -60,7 +60,7 @@ void CEditor::insertAction()
 QList<CBlock*> CEditor::quickActionBlocks() const
 {
     QList<CBlock*> blocks;
-    for (const QString& path : m_selectedPaths) {
+    for (const QString& path : m_selection.paths) {
         auto* block = qobject_cast<CBlock*>(m_project->baseByPath(path));
         if (!block)
             break;
@@ -80,15 +80,16 @@ void CEditor::insertCustomAction()
 
 double CEditor::scaleToFit() const
 {
-    const bool turned = m_magazine->allowOrientation() != 0 && m_rotateMagazine;
-    return CViewFit::factor(ui->scrollAreaQuick->size(), QSize(m_previewWidth, m_previewHeight), turned);
+    const bool turned = m_magazine->allowOrientation() != 0 && m_scene.rotateMagazine;
+    return CViewFit::factor(ui->scrollAreaQuick->size(),
+                            QSize(m_previewDevice.width(), m_previewDevice.height()), turned);
 }
 
 void CEditor::applyScale()
 {
     if (m_contentModel->isResetInProgress())
         return;
-    setScale(m_playMode ? scaleToFit() : ui->spinBoxScale->value() / 100.0);
+    setScale(m_scene.playMode ? scaleToFit() : ui->spinBoxScale->value() / 100.0);
 }
 
 void CEditor::fitToPage() { ui->spinBoxScale->setValue(CViewFit::percent(scaleToFit())); }
@@ -101,25 +102,25 @@ void CEditor::decreaseScale() { ui->spinBoxScale->setValue(ui->spinBoxScale->val
 
 void CEditor::setShowBoundingBoxes(bool newShowBoundingBoxes)
 {
-    if (newShowBoundingBoxes == m_showBoundingBoxes)
+    if (newShowBoundingBoxes == m_scene.showBoundingBoxes)
         return;
-    m_showBoundingBoxes = newShowBoundingBoxes;
+    m_scene.showBoundingBoxes = newShowBoundingBoxes;
     emit showBoundingBoxesChanged(newShowBoundingBoxes);
 }
 
 void CEditor::setEnableSnap(bool newEnableSnap)
 {
-    if (newEnableSnap == m_enableSnap)
+    if (newEnableSnap == m_scene.enableSnap)
         return;
-    m_enableSnap = newEnableSnap;
+    m_scene.enableSnap = newEnableSnap;
     emit enableSnapChanged(newEnableSnap);
 }
 
 void CEditor::setEnablePan(bool newEnablePan)
 {
-    if (newEnablePan == m_enablePan)
+    if (newEnablePan == m_scene.enablePan)
         return;
-    m_enablePan = newEnablePan;
+    m_scene.enablePan = newEnablePan;
     emit enablePanChanged(newEnablePan);
 }
 
@@ -128,9 +129,9 @@ void CEditor::setHidePlaceHolder(bool newHidePlaceHolder)
     // The check box says "show"; the button and its action both land here, so it alone decides.
     Q_UNUSED(newHidePlaceHolder)
     const bool hide = !ui->checkBoxHidePlaceHolder->isChecked();
-    if (hide == m_hidePlaceHolder)
+    if (hide == m_scene.hidePlaceHolder)
         return;
-    m_hidePlaceHolder = hide;
+    m_scene.hidePlaceHolder = hide;
     emit hidePlaceHolderChanged(hide);
 }
 
@@ -162,7 +163,7 @@ void CEditor::onEnterQuickView(bool enter)
 {
     // The page's scripts run only while the mouse is over the view.
     if (enter) {
-        m_project->setScriptingEnabled(!m_scriptingDisabled);
+        m_project->setScriptingEnabled(!m_scene.scriptingDisabled);
         return;
     }
     m_project->setScriptingEnabled(false);
@@ -200,13 +201,13 @@ void CEditor::leavePlayMode() { setPlayMode(false); }
 
 void CEditor::setPlayMode(bool newPlaymode)
 {
-    if (newPlaymode == m_playMode)
+    if (newPlaymode == m_scene.playMode)
         return;
     QScrollBar* horizontal = ui->scrollAreaQuick->horizontalScrollBar();
     QScrollBar* vertical = ui->scrollAreaQuick->verticalScrollBar();
     if (newPlaymode)
         m_playModeScroll = QPoint(horizontal->value(), vertical->value());
-    m_playMode = newPlaymode;
+    m_scene.playMode = newPlaymode;
     const QList<QWidget*> panels = {ui->frame,          ui->frameStatus,        ui->frameNavigation,
                                     ui->frameInspector, ui->frameActionsEditor, menuBar()};
     for (QWidget* panel : panels)
@@ -261,7 +262,7 @@ bool CEditor::abortRunningOperation()
 void CEditor::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && !abortRunningOperation()) {
-        if (m_playMode)
+        if (m_scene.playMode)
             leavePlayMode();
         else
             m_dataProcessor->stop();
@@ -477,5 +478,5 @@ void CEditor::setProgressDialog(QProgressDialog* dialog)
 {
     if (dialog)
         dialog->installEventFilter(new CCacheAbortFilter([this] { return abortRunningOperation(); }, dialog));
-    m_cacheProgressDialog = dialog;
+    m_cacheProgress.setDialog(dialog);
 }

@@ -1,0 +1,69 @@
+#include "CProjectSession.h"
+
+#include "CAppPaths.h"
+#include "CProjectFileNames.h"
+
+#include <QChar>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+#include <utility>
+
+CProjectSession::CProjectSession() : m_backupClock([] { return QDateTime::currentSecsSinceEpoch(); }) {}
+
+QString CProjectSession::exportPackagePath() const
+{
+    return CAppPaths::tempDir().filePath(QFileInfo(m_fileName).fileName());
+}
+
+QString CProjectSession::title(const QString& untitled, const QString& application) const
+{
+    const QString dash(QChar(0x2013));
+    if (!m_customCaption.isEmpty())
+        return QStringLiteral("%1 %2 %3").arg(m_customCaption, dash, application);
+    return QStringLiteral("%1[*] %2 %3").arg(m_fileName.isEmpty() ? untitled : m_fileName, dash, application);
+}
+
+bool CProjectSession::needsSaveQuestion(bool undoClean, int pagesCount) const
+{
+    return !undoClean || (m_fileName.isEmpty() && pagesCount > 0);
+}
+
+void CProjectSession::saveStarted(int undoIndex, bool forExport)
+{
+    m_saveRunning = true;
+    m_savingUndoIndex = undoIndex;
+    m_savingForExport = forExport;
+}
+
+void CProjectSession::dropWaiting()
+{
+    m_actionOnSaved = 0;
+    m_pendingDispatch = Dispatch();
+}
+
+int CProjectSession::takeActionOnSaved()
+{
+    return std::exchange(m_actionOnSaved, 0);
+}
+
+CProjectSession::Dispatch CProjectSession::takePendingDispatch()
+{
+    return std::exchange(m_pendingDispatch, Dispatch());
+}
+
+CProjectSession::AfterCleanup CProjectSession::takeAfterCleanup()
+{
+    return std::exchange(m_afterCleanup, AfterCleanup::Nothing);
+}
+
+bool CProjectSession::takeVersionCheck()
+{
+    return std::exchange(m_versionCheckPending, false);
+}
+
+QString CProjectSession::backupFileName() const
+{
+    return CProjectFileNames::backupFileName(m_fileName, m_backupClock());
+}

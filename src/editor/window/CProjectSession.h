@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// The open project's file and the bookkeeping of its save road: the save that runs, what waits
+// for it and what follows the clean-up of an open. No widgets: the window asks the questions and
+// shows the progress, this remembers what the answers started.
+class CProjectSession
+{
+public:
+    // What the save question was asked for; it runs when the save it started has ended.
+    enum class DispatchKind { None, New, Open, Recent, ImportXml };
+    struct Dispatch
+    {
+        DispatchKind kind = DispatchKind::None;
+        // The recent entry's path or the imported file, taken when the question was asked.
+        QString path;
+    };
+    // What follows the clean-up of the cache that an open or a new project starts.
+    enum class AfterCleanup { Nothing, NewProject, Unpack };
+
+    CProjectSession();
+
+    // The open project file with "/" separators, empty while the project is untitled.
+    QString fileName() const { return m_fileName; }
+    void setFileName(const QString& fileName) { m_fileName = fileName; }
+    // Where an export's package is written: the temporary folder, under the project file's name.
+    QString exportPackagePath() const;
+    // A caption asked for by the scene replaces the file name in the title while not empty.
+    QString customCaption() const { return m_customCaption; }
+    void setCustomCaption(const QString& caption) { m_customCaption = caption; }
+    // The window title before its "[*]" mark is applied: caption or file name, then the application.
+    QString title(const QString& untitled, const QString& application) const;
+    // Whether leaving the project would lose work: unsaved edits, or an untitled project with pages.
+    bool needsSaveQuestion(bool undoClean, int pagesCount) const;
+
+    // The running save: the undo index when it started, and whether it packs for an export.
+    bool saveRunning() const { return m_saveRunning; }
+    void saveStarted(int undoIndex, bool forExport);
+    void saveEnded() { m_saveRunning = false; }
+    // Whether the save that ended well wrote what the undo stack holds at `undoIndex`: a project
+    // save during which nothing was pushed. An export's package is not the project file.
+    bool savedUndoIndex(int undoIndex) const { return !m_savingForExport && undoIndex == m_savingUndoIndex; }
+    bool savingForExport() const { return m_savingForExport; }
+    // A save that did not finish: what waited for it must not run after a later, unrelated one.
+    void dropWaiting();
+
+    // The action run when the running save ends: 0 none, 1 close, 3 to 5 an export.
+    int actionOnSaved() const { return m_actionOnSaved; }
+    void setActionOnSaved(int action) { m_actionOnSaved = action; }
+    // The waiting action, once; 0 when none waits.
+    int takeActionOnSaved();
+
+    bool hasPendingDispatch() const { return m_pendingDispatch.kind != DispatchKind::None; }
+    void setPendingDispatch(const Dispatch& dispatch) { m_pendingDispatch = dispatch; }
+    // The waiting dispatch, once; kind None when nothing waits.
+    Dispatch takePendingDispatch();
+
+    void setAfterCleanup(AfterCleanup next) { m_afterCleanup = next; }
+    // What follows the clean-up that just ended, once.
+    AfterCleanup takeAfterCleanup();
+
+    // A model has just been loaded by the open or restore road; its version is checked once.
+    void setVersionCheckPending(bool pending) { m_versionCheckPending = pending; }
+    bool takeVersionCheck();
+
+    // The clock (seconds since 1970) that names backup copies.
+    void setBackupClock(std::function<qint64()> clock) { m_backupClock = std::move(clock); }
+    // The name of a backup copy of the project file made now.
+    QString backupFileName() const;
+
+private:
+    QString m_fileName;
+    QString m_customCaption;
+    AfterCleanup m_afterCleanup = AfterCleanup::Nothing;
+    int m_actionOnSaved = 0;
+    Dispatch m_pendingDispatch;
+    bool m_saveRunning = false;
+    int m_savingUndoIndex = -1;
+    bool m_savingForExport = false;
+    bool m_versionCheckPending = false;
+    std::function<qint64()> m_backupClock;
+};
