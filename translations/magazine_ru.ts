@@ -4443,11 +4443,11 @@ Continue?</source>
     </message>
     <message>
         <source>target device</source>
-        <translation>целевое устройство</translation>
+        <translation>Устройство</translation>
     </message>
     <message>
         <source>password</source>
-        <translation>пароль</translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>uid</source>
