@@ -1953,6 +1953,30 @@ Restore previous session?</source>
         <source>Starting</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Fix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Apply current style to project&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CEditorContentModel</name>
@@ -3406,10 +3430,6 @@ field3</source>
         <translation>Update columns</translation>
     </message>
     <message>
-        <source>All existing table data will be lost. Continue?</source>
-        <translation>All existing table data will be lost. Continue?</translation>
-    </message>
-    <message>
         <source>Edit in the SQL designer</source>
         <translation>Edit in the SQL designer</translation>
     </message>
@@ -3432,6 +3452,10 @@ field3</source>
     <message>
         <source>Required fields for Row/Column: &lt;span style=&apos;background-color:red&apos;&gt;[1] Text&lt;/span&gt;</source>
         <translation>Required fields for Row/Column: &lt;span style=&apos;background-color:red&apos;&gt;[1] Text&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>The table is made again with these columns and without its rows. Undo or Cancel puts the old table back. Continue?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4393,6 +4417,54 @@ Continue?</source>
         <source>Database URL</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Colorize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrollbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>target device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>provider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deviceToken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CInspectorWidget</name>
@@ -5094,6 +5166,110 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>The page did not finish loading, so no snapshot was taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>margins: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished">Remove</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>carousel items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select images or video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no properties for selected block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message Me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal carousel view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical carousel view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SQL designer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data comes from the database &quot;%1&quot; and is edited in the SQL designer.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14643,6 +14819,21 @@ Unlockable can only be purchased once per user</source>
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CSqlDataColumnsCommand</name>
+    <message>
+        <source>Update columns</source>
+        <translation type="unfinished">Update columns</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table of the database &quot;%1&quot; cannot be read.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

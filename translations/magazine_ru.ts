@@ -1956,6 +1956,30 @@ Restore previous session?</source>
         <source>Starting</source>
         <translation>Запуск</translation>
     </message>
+    <message>
+        <source>Fix</source>
+        <translation>Исправить</translation>
+    </message>
+    <message>
+        <source>Scale preview</source>
+        <translation>Масштаб просмотра</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Шаблоны</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Apply current style to project&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Применить текущий стиль к проекту&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Действия</translation>
+    </message>
 </context>
 <context>
     <name>CEditorContentModel</name>
@@ -3440,8 +3464,8 @@ field3</translation>
         <translation>Обновление столбцов</translation>
     </message>
     <message>
-        <source>All existing table data will be lost. Continue?</source>
-        <translation>Все данные таблицы будут потеряны. Продолжить?</translation>
+        <source>The table is made again with these columns and without its rows. Undo or Cancel puts the old table back. Continue?</source>
+        <translation>Таблица будет создана заново с этими столбцами и без строк. Отмена действия или кнопка «Отмена» вернёт прежнюю таблицу. Продолжить?</translation>
     </message>
 </context>
 <context>
@@ -4405,6 +4429,54 @@ Continue?</source>
         <source>Database URL</source>
         <translation>Адрес базы данных</translation>
     </message>
+    <message>
+        <source>Colorize</source>
+        <translation>Окраска</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Заливка</translation>
+    </message>
+    <message>
+        <source>Scrollbar</source>
+        <translation>Полоса прокрутки</translation>
+    </message>
+    <message>
+        <source>target device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>uid</source>
+        <translation>uid</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>имя</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>эл. почта</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation>телефон</translation>
+    </message>
+    <message>
+        <source>provider</source>
+        <translation>провайдер</translation>
+    </message>
+    <message>
+        <source>deviceToken</source>
+        <translation>токен устройства</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> с</translation>
+    </message>
 </context>
 <context>
     <name>CInspectorWidget</name>
@@ -5108,6 +5180,110 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>The page did not finish loading, so no snapshot was taken.</source>
         <translation>Страница не успела загрузиться, снимок не сделан.</translation>
+    </message>
+    <message>
+        <source>margins: </source>
+        <translation>поля: </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>page color</source>
+        <translation>цвет страницы</translation>
+    </message>
+    <message>
+        <source>carousel items</source>
+        <translation>элементы карусели</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Подписи</translation>
+    </message>
+    <message>
+        <source>Select images or video</source>
+        <translation>Выбрать изображения или видео</translation>
+    </message>
+    <message>
+        <source>There is no properties for selected block</source>
+        <translation>У выбранного блока нет свойств</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Выбрать...</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Select audio</source>
+        <translation>Выбрать аудио</translation>
+    </message>
+    <message>
+        <source>Select background</source>
+        <translation>Выбрать фон</translation>
+    </message>
+    <message>
+        <source>Select mask</source>
+        <translation>Выбрать маску</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>Message Me</source>
+        <translation>Написать мне</translation>
+    </message>
+    <message>
+        <source>Horizontal list</source>
+        <translation>Горизонтальный список</translation>
+    </message>
+    <message>
+        <source>Vertical list</source>
+        <translation>Вертикальный список</translation>
+    </message>
+    <message>
+        <source>Horizontal grid</source>
+        <translation>Горизонтальная сетка</translation>
+    </message>
+    <message>
+        <source>Vertical grid</source>
+        <translation>Вертикальная сетка</translation>
+    </message>
+    <message>
+        <source>Horizontal carousel view</source>
+        <translation>Горизонтальная карусель</translation>
+    </message>
+    <message>
+        <source>Vertical carousel view</source>
+        <translation>Вертикальная карусель</translation>
+    </message>
+    <message>
+        <source>Select pdf</source>
+        <translation>Выбрать PDF</translation>
+    </message>
+    <message>
+        <source>SQL designer</source>
+        <translation>Конструктор SQL</translation>
+    </message>
+    <message>
+        <source>The data comes from the database &quot;%1&quot; and is edited in the SQL designer.</source>
+        <translation>Данные берутся из базы данных «%1» и редактируются в конструкторе SQL.</translation>
     </message>
 </context>
 <context>
@@ -14657,6 +14833,21 @@ Unlockable can only be purchased once per user</source>
             <numerusform>%n строки</numerusform>
             <numerusform>%n строк</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CSqlDataColumnsCommand</name>
+    <message>
+        <source>Update columns</source>
+        <translation>Обновить столбцы</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; cannot be opened.</source>
+        <translation>Не удаётся открыть базу данных «%1».</translation>
+    </message>
+    <message>
+        <source>The table of the database &quot;%1&quot; cannot be read.</source>
+        <translation>Не удаётся прочитать таблицу базы данных «%1».</translation>
     </message>
 </context>
 <context>

@@ -284,10 +284,11 @@ void PlayInputTest::keysTurnPages()
     QCOMPARE(m_controller->currentPageNumber(), page);
 }
 
-// The project's screensaver time: after that many seconds without input the next page shows.
+// The project's screensaver time, stored in tenths of a second: after that long without input
+// the next page shows.
 void PlayInputTest::idleReaderIsShownTheNextPage_data()
 {
-    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("tenths");
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("page");
@@ -295,22 +296,22 @@ void PlayInputTest::idleReaderIsShownTheNextPage_data()
     const int player = CContentController::Player;
     const int play = CContentController::EditorPlay;
     const int edit = CContentController::Editor;
-    QTest::newRow("an idle reader is shown the next page") << 1 << player << 2 << 3;
-    QTest::newRow("the editor's play mode turns as the player does") << 1 << play << 1 << 2;
-    QTest::newRow("after the last page the first") << 1 << player << 3 << 1;
+    QTest::newRow("an idle reader is shown the next page") << 10 << player << 2 << 3;
+    QTest::newRow("the editor's play mode turns as the player does") << 10 << play << 1 << 2;
+    QTest::newRow("after the last page the first") << 10 << player << 3 << 1;
     QTest::newRow("a project without a screensaver time keeps its page") << 0 << player << 2 << 2;
-    QTest::newRow("the editor turns nothing while the author edits") << 1 << edit << 2 << 2;
+    QTest::newRow("the editor turns nothing while the author edits") << 10 << edit << 2 << 2;
 }
 
 void PlayInputTest::idleReaderIsShownTheNextPage()
 {
-    QFETCH(int, seconds);
+    QFETCH(int, tenths);
     QFETCH(int, mode);
     QFETCH(int, start);
     QFETCH(int, page);
     m_controller->setAppMode(mode);
     m_controller->setCurrentPageNumber(start, false);
-    m_magazine->setScreensaverActivationTime(seconds);
+    m_magazine->setScreensaverActivationTime(tenths);
     QMouseEvent moved(QEvent::MouseMove, QPointF(10, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(m_view.data(), &moved);
     if (page != start) {

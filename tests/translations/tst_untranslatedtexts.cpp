@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <iterator>
+
 // User texts in the sources that skip translation: a widget's text, tooltip or title, a menu
 // entry, a message box or an undo step given a bare string literal in C++, a text marked
 // "not for translation" in a form, a bare text in QML. Deliberate exceptions are listed below.
@@ -16,8 +18,7 @@ struct Exception
 };
 
 // Texts that stay the same in every language, and form texts that only hold a place: the code
-// sets them from translated sources (the catalogue's titles, the actions' own texts) when the
-// form is shown.
+// sets them from translated sources when the form is shown.
 const Exception kExceptions[] = {
     {"editor/window/CEditor.cpp", "PDF", "the name of a file kind"},
     {"editor/publishing/CFormAbout.cpp", "<h3>Quillora</h3>", "the program's name"},
@@ -25,9 +26,57 @@ const Exception kExceptions[] = {
     {"editor/widgets/CColorDialog.ui", "RGBA ", "the name of a colour model"},
     {"editor/scripting/CScriptArgumentEditor.ui", "Name", "set from the argument's translated title"},
     {"editor/widgets/CColorDialog.ui", "Select Color", "set from a translated title when the dialog is made"},
-    {"editor/window/CEditor.ui", "*", "tooltips and captions set from the actions' translated texts"},
-    {"editor/inspector/CInspector.ui", "*", "captions set from the catalogue's translated titles"},
-    {"editor/inspector/CInspectorWidget.ui", "*", "captions set from the catalogue's translated titles"},
+    {"editor/window/CEditor.ui", "Widgets", "the button takes its translated text and its first widget's tooltip"},
+    {"editor/window/CEditor.ui", "Error status", "replaced by the translated message before it shows"},
+    {"editor/window/CEditor.ui", "Previewed OS", "set from the previewed system's translated name"},
+    {"editor/inspector/CInspector.ui", "Inspector", "the panel sits in a dock with its own title"},
+    {"editor/inspector/CInspectorWidget.ui", "Form", "the page sits inside the inspector, never a window"},
+    {"editor/inspector/CInspectorWidget.ui", "Widget", "replaced by the selected kind's translated name"},
+};
+
+// Captions of the inspectors' forms that a binding replaces by the catalogue's translated title
+// (a field's label, named after its field, or a check box's own text). Each is named: a caption
+// the code does not replace must be translated in the form.
+const char* const kInspectorCaptions[] = {
+    "Accelerometer", "Ambient Light", "animation", "Asynchronous", "background", "Blend mode", "blockAction",
+    "blockFixed", "blockInteractive", "blockLockRotation", "blockLockSize", "blockLockX", "blockLockY",
+    "blockMaximizable", "blockStatic", "blur", "Blur effect", "Border", "button", "cache", "cached",
+    "capitalization", "Color", "color", "Compass", "dark text", "direction", "dynamic loading", "enable",
+    "family", "fill mode", "fullscreen background", "fullscreen maximize", "Gyroscope", "height", "horizontal",
+    "Image position", "Image size", "Inspector", "Light", "line", "Load on demand", "load on scroll stop",
+    "Magnetometer", "navigation", "Opacity", "orientation", "Orientation", "origin", "overwrite", "Pressure",
+    "proportions", "Proximity", "Radius", "radius", "random", "Rotation", "rotation x", "rotation y",
+    "rotation z", "scale", "scale fonts", "screensaver", "shadow", "show", "Show cursor", "size", "slider",
+    "spacing", "speed", "splash", "splash icon", "start page", "styleBlockToolbarBlurred", "swipe area",
+    "Temperature", "thumb", "Tilt Sensor", "to drag", "transition", "unload", "Use page image cache",
+    "vertical", "visible", "Visible items", "weight", "width", "window", "window title", "wrap", "x position",
+    "y position",
+};
+
+const char* const kWidgetInspectorCaptions[] = {
+    "album on start", "audioAutoplay", "audioLoop", "audioShowEqualizer", "Auto rotation", "Autoplay",
+    "background", "border", "Checkable", "Columns", "columns", "Date format", "Day", "Day of week",
+    "delegateAnimationAutoplay", "delegateAnimationInverted", "delegateModel3DBlending",
+    "delegateModel3DCulling", "delegateVideoAutoplay", "delegateVideoLoop", "delegateVideoMuted",
+    "Diffuse texture", "disable ui", "dots", "Enable album mode", "Enable drag", "enable zoom", "Events day",
+    "Fill mode", "fixed size", "Form", "Fps", "Google maps api key", "grid", "Grid", "HD quality", "height",
+    "Icon", "Icon height", "Icons", "Image", "Label", "labels", "Labels size", "Legend", "Light intensity",
+    "Line width", "Loop", "Map type", "Model", "Month", "Normal texture", "Orientation", "orientation",
+    "Other day", "Pop-up behavior:", "Radius", "radius", "relative to page", "Round labels", "rows",
+    "Selected", "Selected day", "shadow effect", "show background", "Show buttons", "show labels",
+    "Show labels", "Show legend", "smart scale", "snap", "snap one item", "spacing", "Specular texture",
+    "Step", "Style", "symmetric", "Text", "Text margins", "two pages", "Type", "URL", "Use HTML", "vertical",
+    "Week", "Widget", "width", "X Axis", "Y Axis", "Youtube channel name or video id", "Zoom icons",
+};
+
+const struct
+{
+    const char* file; // relative to src/
+    const char* const* begin;
+    const char* const* end;
+} kCatalogueCaptions[] = {
+    {"editor/inspector/CInspector.ui", std::begin(kInspectorCaptions), std::end(kInspectorCaptions)},
+    {"editor/inspector/CInspectorWidget.ui", std::begin(kWidgetInspectorCaptions), std::end(kWidgetInspectorCaptions)},
 };
 
 struct Finding
@@ -40,9 +89,16 @@ struct Finding
 bool isException(const QString& file, const QString& text)
 {
     for (const Exception& exception : kExceptions) {
-        if (file == QLatin1String(exception.file) &&
-            (text == QLatin1String(exception.text) || qstrcmp(exception.text, "*") == 0))
+        if (file == QLatin1String(exception.file) && text == QLatin1String(exception.text))
             return true;
+    }
+    for (const auto& captions : kCatalogueCaptions) {
+        if (file != QLatin1String(captions.file))
+            continue;
+        for (const char* const* caption = captions.begin; caption != captions.end; ++caption) {
+            if (text == QLatin1String(*caption))
+                return true;
+        }
     }
     return false;
 }
@@ -187,6 +243,18 @@ void tst_UntranslatedTexts::scannerFindsBareTexts_data()
         << "a.ui"
         << "<property name=\"text\"><string notr=\"true\">Fill mode</string></property>"
         << "Fill mode";
+    QTest::newRow("a main window button's text kept from translation")
+        << "editor/window/CEditor.ui"
+        << "<property name=\"text\"><string notr=\"true\">Run</string></property>"
+        << "Run";
+    QTest::newRow("an inspector caption that no binding replaces")
+        << "editor/inspector/CInspector.ui"
+        << "<property name=\"text\"><string notr=\"true\">target device</string></property>"
+        << "target device";
+    QTest::newRow("an inspector caption set from the catalogue")
+        << "editor/inspector/CInspector.ui"
+        << "<property name=\"text\"><string notr=\"true\">height</string></property>"
+        << "";
     QTest::newRow("a form's style sheet")
         << "a.ui"
         << "<property name=\"styleSheet\"><string notr=\"true\">QLabel {}</string></property>"

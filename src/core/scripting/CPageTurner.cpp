@@ -45,11 +45,19 @@ void CPageTurner::idleSecond()
         return;
     ++m_idleSeconds;
     magazine->setInactivity(m_idleSeconds);
-    const int interval = magazine->screensaverActivationTime();
+    const int interval = screensaverSeconds(magazine);
     if (interval <= 0 || m_idleSeconds % interval != 0)
         return;
     if (!m_engine->turnPage(1) && magazine->pageCountAbs() > 2)
         m_engine->showPage(1);
+}
+
+int CPageTurner::screensaverSeconds(const CMagazine* magazine)
+{
+    const int tenths = magazine ? magazine->screensaverActivationTime() : 0;
+    if (tenths <= 0)
+        return 0;
+    return qMax(1, (tenths + 5) / 10);
 }
 
 double CPageTurner::turningArea() const

@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <QTimer>
 
+class CMagazine;
 class CScriptEngine;
 
 // The reader turns the pages of a playing project by hand: a swipe that starts on an edge of
@@ -16,7 +17,8 @@ class CScriptEngine;
 // turning area is turned by its scripts only. The master page is never turned to.
 // While the project is read it also counts the seconds without input (the project's
 // inactivity) and, when the project sets a screensaver time, turns to the next page after
-// every such idle interval, from the last page back to the first.
+// every such idle interval, from the last page back to the first. The project stores that time
+// in tenths of a second, as the inspector writes what the author types in seconds.
 class QUILLORA_CORE_EXPORT CPageTurner : public QObject
 {
     Q_OBJECT
@@ -36,6 +38,9 @@ public:
     void setReading(bool reading);
     // The reader touched the view or pressed a key: the idle count starts again.
     void interacted();
+    // The whole seconds without input after which the page turns by itself; 0 for none. A
+    // stored time that is no whole number of seconds (a script's) is rounded, to 1 at least.
+    static int screensaverSeconds(const CMagazine* magazine);
 
 private:
     void idleSecond();

@@ -5,8 +5,25 @@
 #include "CSqlUpdateInformator.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+namespace {
+
+// Per database: a schema version reached by putting a table back, and the version it stands for.
+QHash<QString, QHash<qint64, qint64>>& restoredVersions()
+{
+    static QHash<QString, QHash<qint64, qint64>> versions;
+    return versions;
+}
+
+qint64 standsFor(const QString& databaseName, qint64 version)
+{
+    return restoredVersions().value(databaseName).value(version, version);
+}
+
+} // namespace
 
 namespace CSqlDataTable {
 
@@ -38,11 +55,18 @@ QSqlDatabase openUnchanged(const QString& databaseName, qint64 version, const ch
     QSqlDatabase db = open(databaseName, caller);
     if (!db.isValid())
         return db;
-    if (schemaVersion(db) != version) {
+    if (standsFor(databaseName, schemaVersion(db)) != standsFor(databaseName, version)) {
         qWarning() << caller << "The table was recreated since the change was made:" << databaseName;
         return QSqlDatabase();
     }
     return db;
+}
+
+void sameTableAs(QSqlDatabase& db, const QString& databaseName, qint64 version)
+{
+    const qint64 now = schemaVersion(db);
+    if (now >= 0 && version >= 0 && now != version)
+        restoredVersions()[databaseName].insert(now, standsFor(databaseName, version));
 }
 
 void announce(const QString& databaseName)

@@ -8,12 +8,12 @@
 #include "CBlock.h"
 #include "CChartsDelegate.h"
 #include "CContentController.h"
-#include "CDatabaseConverter.h"
 #include "CDatabaseRows.h"
 #include "CDialogEditsCommand.h"
 #include "CEditorUtilsChangeHelper.h"
 #include "CGeneratedClass.h"
 #include "CSqlActionsProcessor.h"
+#include "CSqlDataColumnsCommand.h"
 #include "CSqlDataModel.h"
 #include "CSqlDataRowCommand.h"
 #include "CSqlModel.h"
@@ -176,6 +176,8 @@ void CFormSqlSettings::finishEdits(bool keep)
 {
     std::unique_ptr<QUndoStack> edits = std::exchange(m_edits, std::make_unique<QUndoStack>());
     if (!keep || edits->index() == 0) {
+        if (edits->index() > 0)
+            releaseDataModel();
         edits->setIndex(0);
         return;
     }
@@ -187,6 +189,7 @@ void CFormSqlSettings::stepEdits(bool back)
 {
     if (back ? !m_edits->canUndo() : !m_edits->canRedo())
         return;
+    releaseDataModel();
     if (back)
         m_edits->undo();
     else
@@ -643,24 +646,33 @@ void CFormSqlSettings::on_plainTextFields_textChanged()
 
 void CFormSqlSettings::on_pushButtonSaveFields_clicked()
 {
-    if (QMessageBox::question(this, tr("Update columns"), tr("All existing table data will be lost. Continue?"),
+    if (QMessageBox::question(this, tr("Update columns"),
+                              tr("The table is made again with these columns and without its rows. Undo or Cancel "
+                                 "puts the old table back. Continue?"),
                               QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    // A new table cannot be taken back, and the edits of the old one would find nothing to
-    // undo: they become a step of their own first.
-    finishEdits(true);
-    // A model still reading the table would keep SQLite from dropping it ("database table is
-    // locked"), so the Data tab lets go of its model first.
-    ui->databaseEditor->setModel(nullptr);
-    delete m_dataModel;
-    CDatabaseConverter converter;
     const QStringList columns = ui->plainTextFields->toPlainText().trimmed().split(QLatin1Char('\n'));
-    if (!converter.reCreateDataTable(m_databaseName, columns, {QStringLiteral("f1"), QStringLiteral("f2")})
-        && IEditor::instance)
-        IEditor::instance->viewWarning(tr("Update columns"), converter.m_text);
+    auto* command = new CSqlDataColumnsCommand(m_databaseName, columns);
+    releaseDataModel();
+    execCommand(command);
+    if (!command->isApplied()) {
+        const QString reason = command->error();
+        // A step that changed nothing is no step: the next edit drops it.
+        m_edits->undo();
+        if (IEditor::instance)
+            IEditor::instance->viewWarning(tr("Update columns"), reason);
+    }
     updateEditorView();
     ui->tabWidget->setCurrentIndex(1);
+}
+
+void CFormSqlSettings::releaseDataModel()
+{
+    // A model still reading the table would keep SQLite from dropping it ("database table is
+    // locked"), so the Data tab lets go of its model before the table is made again.
+    ui->databaseEditor->setModel(nullptr);
+    delete m_dataModel;
 }
 
 void CFormSqlSettings::showHeaderMenu(QTableView* view, const QPoint& point)

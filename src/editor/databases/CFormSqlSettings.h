@@ -29,8 +29,8 @@ class CFormSqlSettings;
 //
 // The commands go onto the dialog's own undo stack and take effect at once (Ctrl+Z and Ctrl+Y
 // step through them inside the dialog). OK hands the edits in effect to the editor as one undo
-// step; Cancel, Escape or closing the dialog takes them all back. Redefining the columns cannot
-// be taken back: the edits made before it are handed to the editor first.
+// step; Cancel, Escape or closing the dialog takes them all back, a table made again with new
+// columns too: its old columns and rows come back.
 //
 // Author text never shapes the SQL it does not stand for: field names are quoted identifiers
 // and the condition value a quoted literal, both with their quotes doubled, and the operator and
@@ -91,6 +91,7 @@ private:
     void labelResultHeader(const QString& fieldNames, bool lastPositionWins);
     void showHeaderMenu(QTableView* view, const QPoint& point);
     void execCommand(CUndoCommand* command);
+    void releaseDataModel();
     // Hands the edits in effect to the editor as one step (`keep`) or takes them back, and
     // starts a new edit stack.
     void finishEdits(bool keep);

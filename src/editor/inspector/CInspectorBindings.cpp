@@ -119,9 +119,10 @@ void CInspector::bindMagazine()
     setupRatioHorizontalAlignment(m_ui->magazineRatioAnchorsHorizontal);
     setupRatioVerticalAlignment(m_ui->magazineRatioAnchorsVertical);
     setupRenderer(m_ui->magazineVideoRenderer);
-    // Stored in tenths of a second, shown in seconds.
+    // Stored in tenths of a second, shown in seconds; the player waits what is shown.
     m_ui->magazineScreensaverActivationTime->setProperty(CEditorUtils::uiValueFactorProperty(),
                                                          QVariant::fromValue(0.1f));
+    m_ui->magazineScreensaverActivationTime->setSuffix(tr(" s"));
     CMagazine* projectMagazine = magazine();
     CBindingProcessor* processor = bindingProcessor();
     if (!projectMagazine || !processor)

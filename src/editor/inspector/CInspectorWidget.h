@@ -15,10 +15,12 @@
 #include <QStringList>
 
 class CChartModel;
+class CChartSeriesModel;
 class CMapModelEditor;
 class QAction;
 class QCloseEvent;
 class QComboBox;
+class QLabel;
 class QTableView;
 class QTableWidgetItem;
 
@@ -170,6 +172,9 @@ private:
     void writeRecorder(QComboBox* box, int index);
     void applyFixedSize();
     void markDocumentModified();
+    void setupChartSource();
+    bool chartDrawsDatabase() const;
+    void loadDrawnChart();
     // The table delegate property a control of the table page is bound to; -1 for none.
     static int tableBindingIndex(const QString& control);
     // The child widget of that object name, looked up once: the form is large and every change
@@ -179,6 +184,11 @@ private:
     Ui::CInspectorWidget* ui = nullptr;
     CMapModelEditor* m_mapModelEditor = nullptr;
     QPointer<CChartModel> m_chartModel;
+    // What the current chart draws: its database's rows when bound, shown read-only in the
+    // series table under a note naming the database.
+    CChartSeriesModel* m_drawnChart = nullptr;
+    QWidget* m_chartSource = nullptr;
+    QLabel* m_chartSourceText = nullptr;
     QFileSystemModel m_fileSystemModel;
     QAction* m_iconAction = nullptr;
     QAction* m_imageAction = nullptr;

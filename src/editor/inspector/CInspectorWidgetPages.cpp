@@ -7,6 +7,7 @@
 #include "CBlock.h"
 #include "CCameraDelegate.h"
 #include "CChartModel.h"
+#include "CChartSeriesModel.h"
 #include "CDelegatePropertyCommand.h"
 #include "CEditorUtils.h"
 #include "CMagazine.h"
@@ -29,13 +30,19 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHash>
+#include <QHeaderView>
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSignalBlocker>
+#include <QTableWidget>
 #include <QTemporaryFile>
 #include <QUrl>
 
@@ -543,6 +550,46 @@ void CInspectorWidget::whenDelegateChartsTypeChanged(int index)
     }
 }
 
+void CInspectorWidget::setupChartSource()
+{
+    if (m_drawnChart)
+        return;
+    m_drawnChart = new CChartSeriesModel(this);
+    // Unbound, the table holds the stored series and edits them itself: only a change of binding
+    // reloads it then, not the echo of its own edit.
+    connect(m_drawnChart, &QAbstractItemModel::modelReset, this, [this] {
+        if (chartDrawsDatabase() || (m_chartSource && !m_chartSource->isHidden()))
+            loadData();
+    });
+    QTableWidget* table = ui->delegateChartsLineName;
+    m_chartSource = new QWidget(table->parentWidget());
+    m_chartSource->setObjectName(QStringLiteral("delegateChartsDataSource"));
+    auto* row = new QHBoxLayout(m_chartSource);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_chartSourceText = new QLabel(m_chartSource);
+    m_chartSourceText->setObjectName(QStringLiteral("delegateChartsDataSourceText"));
+    m_chartSourceText->setWordWrap(true);
+    row->addWidget(m_chartSourceText, 1);
+    auto* open = new QPushButton(tr("SQL designer"), m_chartSource);
+    open->setObjectName(QStringLiteral("delegateChartsOpenSqlDesigner"));
+    row->addWidget(open);
+    connect(open, &QAbstractButton::clicked, this, &CInspectorWidget::openDatabaseConnection);
+    m_chartSource->hide();
+    // Above the series table, across the page: the note speaks for the table below it.
+    int position = -1;
+    QFormLayout::ItemRole role = QFormLayout::FieldRole;
+    auto* form = qobject_cast<QFormLayout*>(table->parentWidget()->layout());
+    if (form)
+        form->getWidgetPosition(table, &position, &role);
+    if (position >= 0)
+        form->insertRow(position, m_chartSource);
+}
+
+bool CInspectorWidget::chartDrawsDatabase() const
+{
+    return m_drawnChart && m_drawnChart->block() && m_drawnChart->drawsDatabase();
+}
+
 void CInspectorWidget::setModel(CChartModel* model)
 {
     for (const QMetaObject::Connection& connection : qAsConst(m_chartConnections))
@@ -550,12 +597,47 @@ void CInspectorWidget::setModel(CChartModel* model)
     m_chartConnections.clear();
     m_chartModel = model;
     setEnabled(model != nullptr);
-    if (!model)
+    setupChartSource();
+    CBlock* block = currentBlock();
+    {
+        // The table loads once below.
+        const QSignalBlocker blocker(m_drawnChart);
+        m_drawnChart->setBlock(model && block && block->delegateType() == CBlock::DelegateCharts ? block : nullptr);
+    }
+    if (!model) {
+        loadData();
         return;
+    }
     // Undo of a type change and scripts replace the series: the table follows.
     m_chartConnections << connect(model, &QAbstractItemModel::modelReset, this, &CInspectorWidget::loadData)
                        << connect(model, &CChartModel::colorsChanged, this, &CInspectorWidget::loadData);
     loadData();
+}
+
+// The database's rows as the chart draws them, one series a row; read-only, since they are
+// edited in the SQL designer. The colours stay the chart's own, by row.
+void CInspectorWidget::loadDrawnChart()
+{
+    QTableWidget* table = ui->delegateChartsLineName;
+    const int rows = m_drawnChart->rowCount();
+    const int columns = m_drawnChart->columnCount();
+    table->setRowCount(rows);
+    table->setColumnCount(columns);
+    QStringList headers;
+    for (int column = 0; column < columns; ++column)
+        headers << m_drawnChart->headerData(column, Qt::Horizontal).toString();
+    table->setHorizontalHeaderLabels(headers);
+    const QStringList colors = m_chartModel ? m_chartModel->colors() : QStringList();
+    for (int row = 0; row < rows; ++row) {
+        const QColor color = row < colors.size() ? CEditorUtils::stringToColor(colors.at(row)) : QColor();
+        for (int column = 0; column < columns; ++column) {
+            auto* item = new QTableWidgetItem(m_drawnChart->text(row, column));
+            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            if (color.isValid() && column == 0)
+                item->setBackground(color);
+            table->setItem(row, column, item);
+        }
+    }
 }
 
 void CInspectorWidget::loadData()
@@ -563,8 +645,24 @@ void CInspectorWidget::loadData()
     QTableWidget* table = ui->delegateChartsLineName;
     const QSignalBlocker blocker(table);
     table->clear();
+    const bool fromDatabase = chartDrawsDatabase();
+    if (m_chartSource) {
+        m_chartSource->setVisible(fromDatabase);
+        if (fromDatabase) {
+            m_chartSourceText->setText(tr("The data comes from the database \"%1\" and is edited in the SQL designer.")
+                                           .arg(m_drawnChart->block()->database()));
+        }
+    }
+    table->horizontalHeader()->setVisible(fromDatabase);
+    table->setEditTriggers(fromDatabase ? QAbstractItemView::NoEditTriggers
+                                        : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                              | QAbstractItemView::AnyKeyPressed);
     if (!m_chartModel) {
         table->setRowCount(0);
+        return;
+    }
+    if (fromDatabase) {
+        loadDrawnChart();
         return;
     }
     const int rows = m_chartModel->rowCount();
@@ -602,10 +700,13 @@ void CInspectorWidget::updateData(int row, int column)
                 m_chartModel->setColors(colors);
             }
         }
-        m_chartModel->setData(row, column, text);
-        const QString stored = m_chartModel->data(row, column);
-        if (item->text() != stored)
-            item->setText(stored);
+        // The database's rows are shown, not stored: only their colours are the chart's.
+        if (!chartDrawsDatabase()) {
+            m_chartModel->setData(row, column, text);
+            const QString stored = m_chartModel->data(row, column);
+            if (item->text() != stored)
+                item->setText(stored);
+        }
     }
     markDocumentModified();
 }

@@ -32,6 +32,7 @@
 #include "CMapModelEditor.h"
 #include "CContentTreeView.h"
 #include "CSelectionMarks.h"
+#include "CStatusTips.h"
 #include "CCacheAbortFilter.h"
 #include "CObjectImporterModule.h"
 
@@ -99,6 +100,7 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     ui->presentationFrame->setWindowTitle(tr("Presentation View"));
     ui->errorStatus->hide();
     ui->fixErrorButton->hide();
+    CStatusTips::install(this, ui->errorStatus, {ui->menuArrange, ui->menuAlign});
 
     m_contentModel->setProject(m_project);
     m_contentModel->updateIds();

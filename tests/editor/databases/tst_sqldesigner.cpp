@@ -341,7 +341,9 @@ private slots:
     }
 
     // "Update columns": No keeps the table, Yes makes it again with the listed fields, also while
-    // the Data tab shows more rows than its model fetches at once.
+    // the Data tab shows more rows than its model fetches at once. It is a step of the dialog:
+    // undo puts the old columns and rows back, with their "_id"s, and redo makes the new table
+    // again.
     void updateColumns_data()
     {
         QTest::addColumn<int>("rows");
@@ -356,24 +358,44 @@ private slots:
         QFETCH(int, rows);
         QFETCH(bool, yes);
         open(QString(), rows);
+        const QString before = m_fixture->table();
         m_form->setCurrentTab(1);
         widget<QPlainTextEdit>("plainTextFields")->setPlainText(QStringLiteral("title\nprice\n"));
         QCOMPARE(widget<QLabel>("fieldsCount")->text(), QStringLiteral("3 fields"));
         answer([yes](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box);
-            QCOMPARE(box->text(), QStringLiteral("All existing table data will be lost. Continue?"));
+            QCOMPARE(box->text(), QStringLiteral("The table is made again with these columns and without its rows. "
+                                                 "Undo or Cancel puts the old table back. Continue?"));
             box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
         });
         QTest::mouseClick(widget<QPushButton>("pushButtonSaveFields"), Qt::LeftButton);
-        QCOMPARE(stack().count(), 0);
         if (!yes) {
+            QCOMPARE(stack().count(), 0);
             QCOMPARE(m_fixture->count(QStringLiteral("SELECT * FROM data")), rows);
             return;
         }
+        QCOMPARE(stack().count(), 1);
+        QCOMPARE(stack().text(0), QStringLiteral("Update columns"));
         QCOMPARE(m_fixture->count(QStringLiteral("SELECT _id, title, price FROM data")), 0);
         QCOMPARE(widget<QTabWidget>("tabWidget")->currentIndex(), 1);
         QCOMPARE(widget<QPlainTextEdit>("plainTextFields")->toPlainText(), QStringLiteral("title\nprice"));
+
+        // Ctrl+Z and Ctrl+Y in the dialog, whose Data tab shows each table.
+        m_form->show();
+        QApplication::setActiveWindow(m_form.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        auto* data = widget<QTableView>("databaseEditor");
+        data->setFocus();
+        QTest::keySequence(data, QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(m_fixture->count(QStringLiteral("SELECT _id, name, n, \"we\"\"ird\", \"User name\" FROM data")), rows);
+        QCOMPARE(m_fixture->table(), before);
+        QCOMPARE(widget<QTableView>("databaseEditor")->model()->columnCount(), 5);
+        data = widget<QTableView>("databaseEditor");
+        data->setFocus();
+        QTest::keySequence(data, QKeySequence(Qt::CTRL | Qt::Key_Y));
+        QCOMPARE(m_fixture->count(QStringLiteral("SELECT _id, title, price FROM data")), 0);
+        QCOMPARE(widget<QTableView>("databaseEditor")->model()->columnCount(), 3);
     }
 
     void copyFieldName_data()
@@ -404,8 +426,9 @@ private slots:
     {
         QTest::addColumn<int>("edit");
         QTest::addColumn<bool>("ok");
-        const char* const edits[] = {"a cell edit", "an added row", "a deleted row", "a row with data",
-                                     "a changed query", "no database chosen"};
+        const char* const edits[] = {"a cell edit",      "an added row",       "a deleted row",
+                                     "a row with data",  "a changed query",    "no database chosen",
+                                     "a cell edit, then new columns"};
         for (int edit = 0; edit < int(std::size(edits)); ++edit) {
             QTest::addRow("Cancel takes back %s", edits[edit]) << edit << false;
             QTest::addRow("OK keeps %s as one step", edits[edit]) << edit << true;
@@ -449,11 +472,22 @@ private slots:
         case 5:
             widget<QComboBox>("selectDatabase")->setCurrentIndex(0);
             break;
+        case 6:
+            QVERIFY(data->model()->setData(data->model()->index(1, 1), QStringLiteral("edited")));
+            widget<QPlainTextEdit>("plainTextFields")->setPlainText(QStringLiteral("title\nprice"));
+            answer([](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box);
+                box->button(QMessageBox::Yes)->click();
+            });
+            QTest::mouseClick(widget<QPushButton>("pushButtonSaveFields"), Qt::LeftButton);
+            QCOMPARE(m_fixture->count(QStringLiteral("SELECT title, price FROM data")), 0);
+            break;
         }
         // A second edit in the same opening: still one step.
         QVERIFY(widget<QTableView>("databaseEditor")->model());
         auto* shown = widget<QTableView>("databaseEditor")->model();
-        if (edit != 5)
+        if (edit != 5 && edit != 6)
             QVERIFY(shown->setData(shown->index(0, 2), 42));
         const QStringList after = document();
         QVERIFY(after != before);

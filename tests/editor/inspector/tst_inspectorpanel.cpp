@@ -1,6 +1,7 @@
 #include "CInspectorBindingTable.h"
 #include "CFormImportDatabase.h"
 #include "CInspectorWidget.h"
+#include "CPageTurner.h"
 #include "CWidgetPageTable.h"
 #include "CStyle.h"
 #include "PanelFixture.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -266,6 +268,33 @@ private slots:
         QCOMPARE(f.magazine->getProperty(76), QStringLiteral("450"));
         field->setValue(0);
         QCOMPARE(f.magazine->getProperty(76), QStringLiteral("0"));
+    }
+
+    // The seconds the author types are the seconds the reader waits before the page turns by
+    // itself, whatever unit the project stores them in.
+    void theScreensaverWaitsTheTypedSeconds_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("one second") << "1" << 1;
+        QTest::newRow("half a minute") << "30" << 30;
+        QTest::newRow("the longest wait") << "99" << 99;
+        QTest::newRow("none") << "0" << 0;
+    }
+
+    void theScreensaverWaitsTheTypedSeconds()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, seconds);
+        PanelFixture f;
+        auto* field = f.field<QSpinBox>("magazineScreensaverActivationTime");
+        QCOMPARE(field->suffix(), QStringLiteral(" s"));
+        field->setValue(5);
+        field->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(field->value(), typed.toInt());
+        QCOMPARE(CPageTurner::screensaverSeconds(f.magazine), seconds);
     }
 
     void pageStyleRowsFollowTheItemOnTheSamePage()

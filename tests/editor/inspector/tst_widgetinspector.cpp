@@ -17,6 +17,8 @@
 #include "CTableView.h"
 
 #include "CAppPaths.h"
+#include "CDataTableWriter.h"
+#include "CSqlActionsProcessor.h"
 #include "CContentController.h"
 #include "CStyleMagazine.h"
 
@@ -35,6 +37,10 @@
 #include <QDataStream>
 #include <QtMath>
 #include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -240,6 +246,8 @@ private slots:
     void chartTypes_data();
     void chartTypes();
     void seriesEditsAreDirect();
+    void boundChartShowsItsDatabase_data();
+    void boundChartShowsItsDatabase();
     void seriesColourKeepsAlpha();
     void chartTypeUndoRestoresSeries();
     void recorderBoxesShowTheBlock();
@@ -1088,6 +1096,70 @@ void tst_WidgetInspector::seriesEditsAreDirect()
     QCOMPARE(model->colors().value(2), QStringLiteral("#00ff00"));
     QCOMPARE(model->colors().value(1), QString());
     QCOMPARE(w.f.editor.stack.count(), 0);
+}
+
+// A chart bound to a database draws the database's rows, so its series table shows those,
+// read-only, under a note that names the database and opens the SQL designer; a chart without
+// one edits its own stored series as before.
+void tst_WidgetInspector::boundChartShowsItsDatabase_data()
+{
+    QTest::addColumn<QString>("database");
+    QTest::newRow("bound: the database's rows, read-only") << "chart.sqlite";
+    QTest::newRow("not bound: the chart's own series, edited") << "";
+}
+
+void tst_WidgetInspector::boundChartShowsItsDatabase()
+{
+    QFETCH(QString, database);
+    const QString file = CAppPaths::databasesPath() + QStringLiteral("chart.sqlite");
+    QString error;
+    QVERIFY2(CDataTableWriter::writeFile(file, {"series", "Q1", "Q2", "Q3", "Q4"}, {"Q1", "Q2", "Q3", "Q4"},
+                                         {{"Series 1", 5, 7, 5, 9}, {"Series 2", 3, 5, 8, 6}}, &error),
+             qPrintable(error));
+    const auto removeFile = qScopeGuard([&file] {
+        QSqlDatabase::removeDatabase(CSqlActionsProcessor::connectionName(QStringLiteral("chart.sqlite")));
+        QSqlDatabase::removeDatabase(CSqlActionsProcessor::readOnlyConnectionName(QStringLiteral("chart.sqlite")));
+        QFile::remove(file);
+    });
+    WidgetInspectorFixture& w = *m_fixture;
+    CBlock* chart = w.add(CBlock::DelegateCharts);
+    CChartModel* stored = chart->processor()->chartModel();
+    const QString storedText = stored->toText();
+    chart->setDataSourceType(database.isEmpty() ? CBlock::DataSourceNone : CBlock::DataSourceSql);
+    chart->setDatabase(database);
+    w.show(chart);
+    QTableWidget* table = w.ui()->delegateChartsLineName;
+    auto* note = w.panel->findChild<QWidget*>(QStringLiteral("delegateChartsDataSource"));
+    QVERIFY(note);
+    if (database.isEmpty()) {
+        QVERIFY(note->isHidden());
+        QCOMPARE(table->rowCount(), stored->rowCount());
+        QCOMPARE(table->columnCount(), 1);
+        QVERIFY(table->item(0, 0)->flags() & Qt::ItemIsEditable);
+        table->item(0, 0)->setText(QStringLiteral("typed"));
+        QCOMPARE(stored->data(0, 0), QStringLiteral("typed"));
+        return;
+    }
+    QTRY_COMPARE(table->rowCount(), 2);
+    QCOMPARE(table->columnCount(), 5);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Series 1"));
+    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("3"));
+    QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Q2"));
+    QVERIFY(!(table->item(0, 0)->flags() & Qt::ItemIsEditable));
+    QVERIFY(!note->isHidden());
+    QCOMPARE(w.panel->findChild<QLabel*>(QStringLiteral("delegateChartsDataSourceText"))->text(),
+             QStringLiteral("The data comes from the database \"chart.sqlite\" and is edited in the SQL designer."));
+    QSignalSpy designer(w.panel.get(), &CInspectorWidget::openDatabaseConnection);
+    w.panel->findChild<QPushButton*>(QStringLiteral("delegateChartsOpenSqlDesigner"))->click();
+    QCOMPARE(designer.count(), 1);
+    // What is shown is not the chart's to keep.
+    table->item(0, 0)->setText(QStringLiteral("typed"));
+    QCOMPARE(stored->toText(), storedText);
+    // Unbound again, the table edits the chart's own series.
+    chart->setDataSourceType(CBlock::DataSourceNone);
+    QTRY_VERIFY(note->isHidden());
+    QCOMPARE(table->rowCount(), stored->rowCount());
+    QCOMPARE(table->columnCount(), 1);
 }
 
 void tst_WidgetInspector::seriesColourKeepsAlpha()

@@ -1,7 +1,9 @@
 #include "../selection/SelectionFixture.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QtTest>
 
 #include <memory>
@@ -152,6 +154,46 @@ private slots:
         guarded->trigger();
         if (!enabled)
             QCOMPARE(steps(), before);
+    }
+
+    // The pointer on a disabled Arrange entry shows why it cannot act in the window's status
+    // row, as the selection has it; an entry that can act shows nothing, nor does a closed menu.
+    void aDisabledEntrySaysWhyInTheStatusRow_data()
+    {
+        QTest::addColumn<QStringList>("selection");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("shown");
+        const QStringList two{QStringLiteral("1 0"), QStringLiteral("1 2")};
+        const QStringList three{QStringLiteral("1 0"), QStringLiteral("1 1"), QStringLiteral("1 2")};
+        QTest::newRow("two items spread vertically: why not")
+            << two << "actionPageLayoutTable1ToX"
+            << "Needs three or more items: the first and the last keep their places";
+        QTest::newRow("two items distributed: why not")
+            << two << "actionDistribute_horizontally"
+            << "Needs three or more selected items: the outer ones keep their places";
+        QTest::newRow("three items distributed: nothing to say") << three << "actionDistribute_horizontally" << "";
+    }
+
+    void aDisabledEntrySaysWhyInTheStatusRow()
+    {
+        QFETCH(QStringList, selection);
+        QFETCH(QString, entry);
+        QFETCH(QString, shown);
+        editor()->setSelectedPaths(selection);
+        auto* menu = editor()->findChild<QMenu*>(QStringLiteral("menuArrange"));
+        auto* tip = editor()->findChild<QLabel*>(QStringLiteral("statusTip"));
+        QVERIFY(tip);
+        menu->popup(QPoint(10, 10));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QAction* hovered = action(qPrintable(entry));
+        QMouseEvent move(QEvent::MouseMove, menu->actionGeometry(hovered).center(), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &move);
+        QCOMPARE(tip->text(), shown);
+        QCOMPARE(tip->isVisibleTo(tip->parentWidget()), !shown.isEmpty());
+        menu->hide();
+        QCOMPARE(tip->text(), QString());
+        QVERIFY(!tip->isVisibleTo(tip->parentWidget()));
     }
 
     void symmetricLaysOutTheSelectedPage()
