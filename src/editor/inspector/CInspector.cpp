@@ -127,17 +127,8 @@ CInspector::CInspector(IEditor* editor, IInspector::Type type, QWidget* parent)
     checkpoint("Inspector constructor called");
     m_ui->setupUi(this);
     checkpoint("Inspector form constructed");
-    // Made in its place: moving a form of this size under another parent restyles every control.
-    m_inspectorWidget = new CInspectorWidget(editor, type, m_ui->tabWidgetFrame);
-    connect(m_inspectorWidget, &CInspectorWidget::controlType, this, &CInspector::whenControlTypeChanged);
-    connect(m_inspectorWidget, &CInspectorWidget::resetWidget, this, &CInspector::resetSettings);
-    connect(m_inspectorWidget, &CInspectorWidget::openFontTab, this, &CInspector::on_tbFont_clicked);
-    connect(m_inspectorWidget, &CInspectorWidget::openDatabaseConnection, m_ui->interactionOpenDatabase,
-            &QAbstractButton::click);
-    connect(m_inspectorWidget, &CInspectorWidget::openDatabase, m_ui->tbDatabases, &QAbstractButton::click);
     connect(m_ui->pushButtonDatabaseConnection, &QAbstractButton::clicked, m_ui->tbDatabases,
             &QAbstractButton::click);
-    m_ui->verticalLayout_11->addWidget(m_inspectorWidget);
     // A panel made inside one of the window's frames stays docked there; any other is a tool window.
     if (!parent || parent->isWindow())
         setWindowFlags(Qt::Tool);
@@ -193,6 +184,9 @@ CInspector::CInspector(IEditor* editor, IInspector::Type type, QWidget* parent)
     bindUiToSelectedBase();
     bindUiToSelectedBlocks();
 
+    // A block current already shows its settings at once.
+    if (currentBlock())
+        widgetInspector();
     updateTabsEnablement();
     updateBaseToUiBindings();
     if (currentBlock())
@@ -209,12 +203,7 @@ CInspector::CInspector(IEditor* editor, IInspector::Type type, QWidget* parent)
     if (CEditorContentModel* model = m_editor->contentModel())
         connectBySignature(model, SIGNAL(resetInProgressChanged(bool)), this, SLOT(whenModelReset(bool)));
 
-    const QList<QAbstractSpinBox*> spinBoxes = findChildren<QAbstractSpinBox*>();
-    for (QAbstractSpinBox* spinBox : spinBoxes) {
-        const char* className = spinBox->metaObject()->className();
-        if (qstrcmp(className, "QSpinBox") == 0 || qstrcmp(className, "QDoubleSpinBox") == 0)
-            spinBox->installEventFilter(this);
-    }
+    selectNumbersOnFocus(this);
 
     for (QAbstractButton* reset : {static_cast<QAbstractButton*>(m_ui->pushButtonResetWidgetGeometry),
                                    static_cast<QAbstractButton*>(m_ui->pushButtonResetWidgetStyle),
@@ -234,6 +223,34 @@ CInspector::CInspector(IEditor* editor, IInspector::Type type, QWidget* parent)
 CInspector::~CInspector()
 {
     delete m_ui;
+}
+
+CInspectorWidget* CInspector::widgetInspector()
+{
+    if (m_inspectorWidget)
+        return m_inspectorWidget;
+    // Made in its place: moving a form of this size under another parent restyles every control.
+    m_inspectorWidget = new CInspectorWidget(m_editor, inspectorType(), m_ui->tabWidgetFrame);
+    connect(m_inspectorWidget, &CInspectorWidget::controlType, this, &CInspector::whenControlTypeChanged);
+    connect(m_inspectorWidget, &CInspectorWidget::resetWidget, this, &CInspector::resetSettings);
+    connect(m_inspectorWidget, &CInspectorWidget::openFontTab, this, &CInspector::on_tbFont_clicked);
+    connect(m_inspectorWidget, &CInspectorWidget::openDatabaseConnection, m_ui->interactionOpenDatabase,
+            &QAbstractButton::click);
+    connect(m_inspectorWidget, &CInspectorWidget::openDatabase, m_ui->tbDatabases, &QAbstractButton::click);
+    CInspectorFit::fitToWidth(m_inspectorWidget);
+    selectNumbersOnFocus(m_inspectorWidget);
+    m_ui->verticalLayout_11->addWidget(m_inspectorWidget);
+    return m_inspectorWidget;
+}
+
+void CInspector::selectNumbersOnFocus(QWidget* form)
+{
+    const QList<QAbstractSpinBox*> spinBoxes = form->findChildren<QAbstractSpinBox*>();
+    for (QAbstractSpinBox* spinBox : spinBoxes) {
+        const char* className = spinBox->metaObject()->className();
+        if (qstrcmp(className, "QSpinBox") == 0 || qstrcmp(className, "QDoubleSpinBox") == 0)
+            spinBox->installEventFilter(this);
+    }
 }
 
 void CInspector::setupGroupLayoutBox(QComboBox* box) { CInspectorChoiceLists::fill(box, CInspectorChoiceLists::GroupLayoutBox); }
@@ -418,7 +435,11 @@ void CInspector::updateTabsEnablement()
 
 void CInspector::whenCurrentBaseChanged()
 {
-    m_inspectorWidget->whenCurrentBaseChanged();
+    // Only a block shows the widget inspector: it is built for the first one.
+    if (currentBlock())
+        widgetInspector();
+    if (m_inspectorWidget)
+        m_inspectorWidget->whenCurrentBaseChanged();
     updateTabsEnablement();
     updateBaseToUiBindings();
     updatePageItemToUiBindings();

@@ -70,6 +70,11 @@ public:
     static void setupRatioVerticalAlignment(QComboBox* box);
     static void setupRenderer(QComboBox* box);
 
+    // The widget section's inspector, built on first call: an empty project shows no widget, and
+    // the form's thousand controls are the larger part of the panel's start-up. The panel builds
+    // it itself for the first current block; code that needs its controls sooner asks here.
+    CInspectorWidget* widgetInspector();
+
     // Replaces the message boxes; a null function brings them back.
     void setPrompt(PromptFunction prompt);
 
@@ -211,6 +216,8 @@ private:
     using Fields = QVector<Field>;
 
     void fillChoiceLists();
+    // The number fields of the form select their text when they get the focus.
+    void selectNumbersOnFocus(QWidget* form);
     void connectForm();
     void resolveFields();
     Fields resolve(const CInspectorBindingRow* rows, int count) const;

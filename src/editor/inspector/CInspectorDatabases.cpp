@@ -200,7 +200,7 @@ void CInspector::whenDatabaseCahnged()
     }
     showBlockDatabase();
     if (block)
-        m_inspectorWidget->whenDatabaseSelected();
+        widgetInspector()->whenDatabaseSelected();
 }
 
 // Names the shown block's database, as the project lists it; changes nothing in the document.

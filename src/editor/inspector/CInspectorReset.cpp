@@ -201,7 +201,7 @@ void CInspector::resetDelegateButton(const QString& path)
     auto* parent = new CUndoCommand(tr("Reset %1 settings").arg(QStringLiteral("content")));
     addDelegateReset(parent, block, *prototypes);
     if (block->delegateType() == CBlock::DelegateRecord)
-        m_inspectorWidget->setDefaultRecordDelegate();
+        widgetInspector()->setDefaultRecordDelegate();
     addCopies(parent, magazine()->style(), block->style(), playbackFirst, playbackLast, stylesOf(path));
     pushIfChanged(parent, m_editor);
 }

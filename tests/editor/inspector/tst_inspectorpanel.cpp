@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -172,7 +173,7 @@ private slots:
     void holdsTheWidgetInspectorAndTheImportWizard()
     {
         PanelFixture f;
-        auto* widgets = f.panel->findChild<CInspectorWidget*>();
+        auto* widgets = f.panel->widgetInspector();
         QVERIFY(widgets);
         QVERIFY(f.field<QWidget>("tabWidgetFrame")->isAncestorOf(widgets));
         auto* pages = widgets->findChild<QStackedWidget*>(QStringLiteral("delegatesStackWidget"));
@@ -198,6 +199,71 @@ private slots:
         QMetaObject::invokeMethod(f.panel.get(), "showTableImportForm");
         QCOMPARE(f.panel->findChildren<CFormImportDatabase*>().size(), 1);
         wizard->close();
+    }
+
+    // The widget inspector is built for the first block shown, not with the panel: an empty
+    // project shows no widget, and its controls are the larger part of the panel.
+    void theWidgetInspectorIsBuiltForTheFirstBlock_data()
+    {
+        QTest::addColumn<QStringList>("selections");
+        QTest::addColumn<bool>("built");
+        QTest::newRow("nothing selected builds nothing") << QStringList() << false;
+        QTest::newRow("the project builds nothing") << QStringList{"project"} << false;
+        QTest::newRow("a page builds nothing") << QStringList{"page"} << false;
+        QTest::newRow("a group builds nothing") << QStringList{"group"} << false;
+        QTest::newRow("a block builds it") << QStringList{"video"} << true;
+        QTest::newRow("a page after a block keeps it") << QStringList{"video", "page"} << true;
+        QTest::newRow("two blocks build it once") << QStringList{"video", "controls"} << true;
+    }
+
+    void theWidgetInspectorIsBuiltForTheFirstBlock()
+    {
+        QFETCH(QStringList, selections);
+        QFETCH(bool, built);
+        PanelFixture f;
+        int lastKind = -1;
+        for (const QString& name : selections) {
+            CBase* object = objectNamed(f, name);
+            f.select(object);
+            if (auto* block = qobject_cast<CBlock*>(object))
+                lastKind = int(block->delegateType());
+        }
+        const QList<CInspectorWidget*> made = f.panel->findChildren<CInspectorWidget*>();
+        QCOMPARE(made.size(), built ? 1 : 0);
+        if (!built)
+            return;
+        QCOMPARE(f.panel->widgetInspector(), made.constFirst());
+        QVERIFY(made.constFirst()->isVisibleTo(f.field<QWidget>("tabWidgetFrame")));
+        auto* pages = made.constFirst()->findChild<QStackedWidget*>(QStringLiteral("delegatesStackWidget"));
+        // The page of the last block shown, as if the form had been there from the start.
+        QCOMPARE(pages->currentWidget()->objectName(), QString::fromLatin1(CWidgetPageTable::row(lastKind).page));
+    }
+
+    // A number field selects its text when it gets the focus, in the panel's own form and in
+    // the widget inspector built after it; a choice list keeps the panel's narrow width.
+    void fieldsOfBothFormsArePreparedAlike_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("choices");
+        QTest::newRow("the panel's form") << "blockWidth" << "groupLayout";
+        QTest::newRow("the widget inspector built later") << "delegateArticleMargins" << "delegateGalleryFillMode";
+    }
+
+    void fieldsOfBothFormsArePreparedAlike()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, choices);
+        PanelFixture f;
+        f.panel->widgetInspector();
+        auto* box = f.panel->findChild<QAbstractSpinBox*>(field);
+        QVERIFY(box);
+        box->findChild<QLineEdit*>()->deselect();
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(box, &focusIn);
+        QTRY_VERIFY(box->findChild<QLineEdit*>()->hasSelectedText());
+        auto* list = f.panel->findChild<QComboBox*>(choices);
+        QVERIFY(list);
+        QCOMPARE(list->sizeAdjustPolicy(), QComboBox::AdjustToMinimumContentsLengthWithIcon);
     }
 
     void infoButtonsOpenTheirHelpPage()
