@@ -60,6 +60,12 @@ Item {
         pointers: pointersModel
     }
 
+    // The project's trail behind the pointer, over everything; it takes no input.
+    MouseTrail {
+        anchors.fill: parent
+        pointers: pointersModel
+    }
+
     Text {
         objectName: "errorText"
         anchors.fill: parent

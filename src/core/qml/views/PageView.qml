@@ -45,6 +45,10 @@ import Quillora.Scene 1.0
     snapshotActive     bool      (read-only) a block is shown in snapshot mode
     effectsDrawn       bool      (read-only) the scene draws shader effects (not the software
                                  scene graph): the items' style effects are drawn
+    imageCache, imageSmooth  bool  (read-only) the project's image options, which an item
+                                 may force on for its own images
+    dragArea           int       (read-only) the project style's drag area of free items in
+                                 play: 1 their margins only, 2 (or unset) the whole item
 
   Signals (editing only), sizes and moves relative to the item's parent (0..1):
     itemPressed(QtObject pageItem, int modifiers)
@@ -77,6 +81,9 @@ Item {
     property var fileTypes: null
     property Component pointHandles: null
     readonly property bool darkMode: scene.darkMode
+    readonly property bool imageCache: scene.magazine ? scene.magazine.enableImageCache : true
+    readonly property bool imageSmooth: scene.magazine ? scene.magazine.enableImageSmooth : true
+    readonly property int dragArea: scene.magazineStyle ? scene.magazineStyle.floatingBlocks : 2
     readonly property bool snapshotActive: snapshotItem !== null
 
     // The exclusive buttons of the page's controls blocks share it.
@@ -146,8 +153,11 @@ Item {
         color: pageView.pageStyle ? scene.color(pageView.pageStyle.pageBackgroundColor, pageView.darkMode) : "white"
 
         Image {
+            objectName: "pageBackgroundImage"
             anchors.fill: parent
             asynchronous: true
+            cache: pageView.imageCache
+            smooth: pageView.imageSmooth
             source: pageView.pageStyle ? scene.mediaUrl(pageView.pageStyle.pageBackgroundMedia) : ""
             fillMode: pageView.pageStyle ? pageView.pageStyle.pageBackgroundFillMode : Image.Stretch
             visible: source.toString() !== ""
@@ -196,6 +206,8 @@ Item {
         objectName: "pageOverlay"
         anchors.fill: parent
         asynchronous: true
+        cache: pageView.imageCache
+        smooth: pageView.imageSmooth
         visible: !pageView.snapshotActive && source.toString() !== ""
         source: pageView.pageStyle ? scene.mediaUrl(pageView.pageStyle.pageOverlayMedia) : ""
         fillMode: pageView.pageStyle ? pageView.pageStyle.pageOverlayFillMode : Image.Stretch
