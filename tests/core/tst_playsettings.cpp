@@ -11,7 +11,6 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
-#include <memory>
 
 using namespace ScriptActionsFixture;
 
@@ -55,13 +54,12 @@ private slots:
     void imagesTakeTheProjectsOptions();
 
 private:
-    QQuickItem* trail() const { return TestHelpers::findItem(m_root.get(), QStringLiteral("mouseTrail")); }
+    QQuickItem* trail() const { return TestHelpers::findItem(m_scene.root.get(), QStringLiteral("mouseTrail")); }
     QList<QQuickItem*> dots() const { return itemsOf(trail(), "QQuickRectangle", QStringLiteral("trailDot")); }
 
     Project m_fixture;
     CBlock* m_block = nullptr;
-    std::unique_ptr<QQuickWindow> m_window;
-    std::unique_ptr<QQuickItem> m_root;
+    TestHelpers::ShownScene m_scene;
 };
 
 void PlaySettingsTest::initTestCase()
@@ -77,22 +75,12 @@ void PlaySettingsTest::initTestCase()
     m_block->style()->setProperty("pageItemBackgroundMedia", QStringLiteral("picture.png"));
 
     QString error;
-    m_root.reset(TestHelpers::createScene(m_fixture.controller->qmlEngine(), kScene, QStringLiteral("playsettings.qml"),
-                                          &error));
-    QVERIFY2(m_root, qPrintable(error));
-    m_window = std::make_unique<QQuickWindow>();
-    m_window->resize(800, 600);
-    m_root->setParentItem(m_window->contentItem());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY2(m_scene.show(m_fixture.controller->qmlEngine(), kScene, QStringLiteral("playsettings.qml"), &error),
+             qPrintable(error));
     QVERIFY(trail());
 }
 
-void PlaySettingsTest::cleanupTestCase()
-{
-    m_root.reset();
-    m_window.reset();
-}
+void PlaySettingsTest::cleanupTestCase() { m_scene.reset(); }
 
 // A warning from the scene's own files is a fault; every dot is gone before the next test.
 void PlaySettingsTest::cleanup()
@@ -131,7 +119,7 @@ void PlaySettingsTest::trailFollowsThePointer()
     for (int step = 0; step < 10; ++step) {
         const QPoint at(100 + 30 * step, 300);
         if (pointer == QLatin1String("hover"))
-            QTest::mouseMove(m_window.get(), at);
+            QTest::mouseMove(m_scene.window.get(), at);
         else if (pointer == QLatin1String("pressed"))
             pointers->setMouseData(at.x(), at.y());
         else
@@ -153,7 +141,7 @@ void PlaySettingsTest::trailFollowsThePointer()
     QVERIFY(last->z() >= 0 && trail()->z() > 0);
     // The trail takes no input: a click goes through to the block under it.
     QSignalSpy clicked(m_block->scriptAdaptor(), SIGNAL(eventItemClicked()));
-    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+    QTest::mouseClick(m_scene.window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
     QCOMPARE(clicked.count(), 1);
     if (!randomColor)
         QCOMPARE(last->property("color").value<QColor>(), QColor(Qt::red));
@@ -200,7 +188,7 @@ void PlaySettingsTest::imagesTakeTheProjectsOptions()
     m_fixture.magazine->setEnableImageSmooth(projectSmooth);
     m_block->setProperty("forceCache", forceCache);
     m_block->setProperty("forceSmooth", forceSmooth);
-    QQuickItem* itemView = TestHelpers::findItem(m_root.get(), QStringLiteral("pageItem_%1").arg(m_block->id()));
+    QQuickItem* itemView = TestHelpers::findItem(m_scene.root.get(), QStringLiteral("pageItem_%1").arg(m_block->id()));
     QVERIFY(itemView);
     QTRY_VERIFY(!itemsOf(TestHelpers::findItem(itemView, QStringLiteral("backgroundTexture")), "QQuickImage").isEmpty());
     const QList<QQuickItem*> images =
@@ -210,7 +198,7 @@ void PlaySettingsTest::imagesTakeTheProjectsOptions()
         QCOMPARE(image->smooth(), smoothed);
     }
     // The page's own images follow the project alone.
-    const QList<QQuickItem*> pageImages = itemsOf(m_root.get(), "QQuickImage", QStringLiteral("pageOverlay"));
+    const QList<QQuickItem*> pageImages = itemsOf(m_scene.root.get(), "QQuickImage", QStringLiteral("pageOverlay"));
     QCOMPARE(pageImages.size(), 1);
     QCOMPARE(pageImages.first()->property("cache").toBool(), projectCache);
     QCOMPARE(pageImages.first()->smooth(), projectSmooth);
