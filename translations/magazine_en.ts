@@ -4465,6 +4465,10 @@ Continue?</source>
         <source> s</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>password set: type a new one, or empty the field to remove it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CInspectorWidget</name>
@@ -15198,6 +15202,21 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>no such page</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerExitGuard</name>
+    <message>
+        <source>The password is wrong. The project stays open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the password to close the project:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4477,6 +4477,10 @@ Continue?</source>
         <source> s</source>
         <translation> с</translation>
     </message>
+    <message>
+        <source>password set: type a new one, or empty the field to remove it</source>
+        <translation>пароль задан: введите новый или очистите поле, чтобы убрать его</translation>
+    </message>
 </context>
 <context>
     <name>CInspectorWidget</name>
@@ -15213,6 +15217,21 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>no such page</source>
         <translation>нет такой страницы</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerExitGuard</name>
+    <message>
+        <source>The password is wrong. The project stays open.</source>
+        <translation>Пароль неверен. Проект остаётся открытым.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Enter the password to close the project:</source>
+        <translation>Введите пароль, чтобы закрыть проект:</translation>
     </message>
 </context>
 <context>

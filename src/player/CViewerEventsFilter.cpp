@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTouchEvent>
+#include <QWindow>
 #include <cmath>
 
 namespace {
@@ -83,11 +84,17 @@ bool CViewerEventsFilter::eventFilter(QObject* watched, QEvent* event)
         m_pressed = false;
     }
 
-    // Escape ends the stand-alone player.
+    // Escape ends the stand-alone player. Its window is closed, as a person closes it, so that an
+    // exit password is asked for; once, on the press.
     if ((type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride)
         && QCoreApplication::applicationName() == QLatin1String("QuilloraPlayer")
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        QCoreApplication::quit();
+        if (auto* window = qobject_cast<QWindow*>(watched)) {
+            if (type == QEvent::KeyPress)
+                window->close();
+        } else {
+            QCoreApplication::quit();
+        }
     }
 
     m_previousType = type;

@@ -2,13 +2,16 @@
 
 #include "CApplicationEventFilter.h"
 #include "CContentController.h"
+#include "CDiskCacheNetworkFactory.h"
 #include "CLiveEvents.h"
 #include "CQuickView.h"
 #include "CViewerEventsFilter.h"
 #include "LoadingHelper.h"
+#include "PlayerExitGuard.h"
 #include "PlayerStartup.h"
 #include "PlayerWindow.h"
 #include "PlayerRequests.h"
+#include "CMagazine.h"
 #include "CProject.h"
 #include "CScriptEngine.h"
 
@@ -20,6 +23,7 @@
 #include <QMessageBox>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -30,6 +34,10 @@ PlayerApplication::~PlayerApplication()
     if (m_applicationFilter)
         m_app->removeEventFilter(m_applicationFilter);
     delete m_applicationFilter;
+    CContentController* controller = CContentController::m_instance;
+    if (m_networkFactory && controller && controller->qmlEngine()
+        && controller->qmlEngine()->networkAccessManagerFactory() == m_networkFactory.data())
+        controller->qmlEngine()->setNetworkAccessManagerFactory(nullptr);
 }
 
 int PlayerApplication::showFailure(int code)
@@ -59,6 +67,16 @@ int PlayerApplication::start(const QStringList& args)
     if (code != 0)
         return code;
     CContentController* controller = CContentController::m_instance;
+
+    // Set before the engine first goes to the network; the project's size comes with the project.
+    CMagazine* magazine = controller->magazine();
+    m_networkFactory.reset(new CDiskCacheNetworkFactory(
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/network")));
+    m_networkFactory->setMaximumMegabytes(magazine->projectCacheSize());
+    controller->qmlEngine()->setNetworkAccessManagerFactory(m_networkFactory.data());
+    CDiskCacheNetworkFactory* networkFactory = m_networkFactory.data();
+    connect(magazine, &CMagazine::projectCacheSizeChanged, this,
+            [networkFactory](int megabytes) { networkFactory->setMaximumMegabytes(megabytes); });
 
     m_view = new CQuickView(controller->qmlEngine(), nullptr);
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
@@ -107,6 +125,7 @@ int PlayerApplication::start(const QStringList& args)
         connect(root, SIGNAL(loadingFinished(int, int, int, bool)), m_helper, SLOT(setWindowSize(int, int, int, bool)));
     }
     m_window = new PlayerWindow(m_view, args, this);
+    m_exitGuard = new PlayerExitGuard(m_view, [magazine] { return magazine->applicationPasswordHash(); }, this);
     m_window->connectTo(m_helper);
     if (CScriptEngine* engine = controller->project() ? controller->project()->scriptEngine() : nullptr)
         new PlayerRequests(engine, this);

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QScopedPointer>
 #include <QStringList>
 
 class CApplicationEventFilter;
+class CDiskCacheNetworkFactory;
 class CQuickView;
 class LoadingHelper;
+class PlayerExitGuard;
 class PlayerWindow;
 class QApplication;
 class QTranslator;
@@ -23,6 +26,8 @@ public:
     // Returns 0 when the player is up, else the code for the failure box.
     int start(const QStringList& args);
     CQuickView* view() const { return m_view; }
+    PlayerExitGuard* exitGuard() const { return m_exitGuard; }
+    CDiskCacheNetworkFactory* networkFactory() const { return m_networkFactory.data(); }
 
     // The box shown when the core or the scene cannot start; returns the exit code -1.
     static int showFailure(int code);
@@ -35,4 +40,7 @@ private:
     CApplicationEventFilter* m_applicationFilter = nullptr;
     LoadingHelper* m_helper = nullptr;
     PlayerWindow* m_window = nullptr;
+    PlayerExitGuard* m_exitGuard = nullptr;
+    // Outlives the view; the engine, owned by the core, only borrows it.
+    QScopedPointer<CDiskCacheNetworkFactory> m_networkFactory;
 };

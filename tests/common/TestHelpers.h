@@ -17,11 +17,13 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <memory>
 
 namespace TestHelpers {
 
@@ -77,6 +79,37 @@ inline QQuickItem* createScene(QQmlEngine* engine, const char* qml, const QStrin
         *error = component.errorString();
     return root;
 }
+
+// A scene made from `qml` (as createScene makes it) shown in its own 800 x 600 window.
+struct ShownScene
+{
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QQuickItem> root;
+
+    // False, with the reason in `error`, when the scene does not load or the window never shows.
+    bool show(QQmlEngine* engine, const char* qml, const QString& name, QString* error)
+    {
+        root.reset(createScene(engine, qml, name, error));
+        if (!root)
+            return false;
+        window = std::make_unique<QQuickWindow>();
+        window->resize(800, 600);
+        root->setParentItem(window->contentItem());
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            *error = QStringLiteral("the window was never shown");
+            return false;
+        }
+        return true;
+    }
+
+    // The scene goes before its window.
+    void reset()
+    {
+        root.reset();
+        window.reset();
+    }
+};
 
 // The folder that keeps a test's screenshots (QUILLORA_ARTEFACTS, set for the tests run under Xvfb).
 inline QString artefacts()

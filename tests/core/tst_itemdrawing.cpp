@@ -14,7 +14,6 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QtTest>
-#include <memory>
 
 using namespace ScriptActionsFixture;
 
@@ -63,8 +62,7 @@ private:
 
     Project m_fixture;
     CBlock* m_block = nullptr;
-    std::unique_ptr<QQuickWindow> m_window;
-    std::unique_ptr<QQuickItem> m_root;
+    TestHelpers::ShownScene m_scene;
 };
 
 void ItemDrawingTest::initTestCase()
@@ -88,21 +86,12 @@ void ItemDrawingTest::initTestCase()
     QVERIFY(overlay.save(m_fixture.project->mediaPath() + QStringLiteral("/overlay.png")));
 
     QString error;
-    m_root.reset(TestHelpers::createScene(m_fixture.controller->qmlEngine(), kScene, QStringLiteral("itemdrawing.qml"), &error));
-    QVERIFY2(m_root, qPrintable(error));
-    m_window = std::make_unique<QQuickWindow>();
-    m_window->resize(800, 600);
-    m_root->setParentItem(m_window->contentItem());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY2(m_scene.show(m_fixture.controller->qmlEngine(), kScene, QStringLiteral("itemdrawing.qml"), &error),
+             qPrintable(error));
     QTRY_VERIFY(view());
 }
 
-void ItemDrawingTest::cleanupTestCase()
-{
-    m_root.reset();
-    m_window.reset();
-}
+void ItemDrawingTest::cleanupTestCase() { m_scene.reset(); }
 
 // Each test starts from a plain white item.
 void ItemDrawingTest::init()
@@ -133,17 +122,17 @@ void ItemDrawingTest::cleanup()
 
 QQuickItem* ItemDrawingTest::view() const
 {
-    return TestHelpers::findItem(m_root.get(), QStringLiteral("pageItem_%1").arg(m_block->id()));
+    return TestHelpers::findItem(m_scene.root.get(), QStringLiteral("pageItem_%1").arg(m_block->id()));
 }
 
 QColor ItemDrawingTest::colourAt(double fx, double fy) const
 {
     QQuickItem* item = view();
     const QPointF point = item->mapToScene(QPointF(fx * item->width(), fy * item->height()));
-    QImage grab = m_window->grabWindow();
+    QImage grab = m_scene.window->grabWindow();
     // Offscreen with the software scene graph, the window is grabbed through its screen.
     if (grab.isNull())
-        grab = m_window->screen()->grabWindow(m_window->winId()).toImage();
+        grab = m_scene.window->screen()->grabWindow(m_scene.window->winId()).toImage();
     return grab.pixelColor(point.toPoint());
 }
 

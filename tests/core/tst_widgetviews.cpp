@@ -22,6 +22,7 @@
 #include "CScriptAdaptor.h"
 #include "CScriptEngine.h"
 #include "TestHelpers.h"
+#include "CStyleMagazine.h"
 #include "WidgetsFixture.h"
 
 #include <QApplication>
@@ -1584,12 +1585,19 @@ void WidgetViewsTest::freeItemsAreDraggedInPlay_data()
     QTest::addColumn<bool>("fixed");
     QTest::addColumn<bool>("lockX");
     QTest::addColumn<bool>("lockY");
+    QTest::addColumn<int>("dragArea"); // the project style's floatingBlocks
+    QTest::addColumn<bool>("pressInBand"); // pressed 4 px inside the left edge, else in the middle
     QTest::addColumn<QPointF>("shift");
 
-    QTest::newRow("a free item follows the pointer") << false << false << false << QPointF(60, 20);
-    QTest::newRow("a free item locked in x moves only down") << false << true << false << QPointF(0, 20);
-    QTest::newRow("a free item locked in y moves only across") << false << false << true << QPointF(60, 0);
-    QTest::newRow("a fixed item stays") << true << false << false << QPointF(0, 0);
+    QTest::newRow("a free item follows the pointer") << false << false << false << 0 << false << QPointF(60, 20);
+    QTest::newRow("a free item locked in x moves only down") << false << true << false << 0 << false << QPointF(0, 20);
+    QTest::newRow("a free item locked in y moves only across") << false << false << true << 0 << false << QPointF(60, 0);
+    QTest::newRow("a fixed item stays") << true << false << false << 0 << false << QPointF(0, 0);
+    QTest::newRow("the whole widget drags from the middle") << false << false << false << 2 << false << QPointF(60, 20);
+    QTest::newRow("margins only: a press in the band drags") << false << false << false << 1 << true << QPointF(60, 20);
+    QTest::newRow("margins only: a press in the middle does not") << false << false << false << 1 << false
+                                                                  << QPointF(0, 0);
+    QTest::newRow("margins only: a fixed item stays") << true << false << false << 1 << true << QPointF(0, 0);
 }
 
 void WidgetViewsTest::freeItemsAreDraggedInPlay()
@@ -1597,7 +1605,14 @@ void WidgetViewsTest::freeItemsAreDraggedInPlay()
     QFETCH(bool, fixed);
     QFETCH(bool, lockX);
     QFETCH(bool, lockY);
+    QFETCH(int, dragArea);
+    QFETCH(bool, pressInBand);
     QFETCH(QPointF, shift);
+    CStyleMagazine* projectStyle = m_project->magazine()->styleMagazine();
+    const int areaBefore = projectStyle->floatingBlocks();
+    projectStyle->setFloatingBlocks(dragArea);
+    const auto restore = qScopeGuard([&] { projectStyle->setFloatingBlocks(areaBefore); });
+    const bool drags = !shift.isNull();
     auto* group = new CBlockGroup();
     group->setGeometry(kSpareCell);
     group->setProperty("fixed", fixed);
@@ -1611,15 +1626,17 @@ void WidgetViewsTest::freeItemsAreDraggedInPlay()
     QSignalSpy swiped(adaptor, SIGNAL(eventSwipeRight()));
     QQuickItem* area = playingArea(group);
     QVERIFY(area);
+    QCOMPARE(area->property("dragArea").toInt(), dragArea);
     const QPointF before = area->mapToScene(QPointF(0, 0));
-    const QPoint start = area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint();
+    const QPointF pressed = pressInBand ? QPointF(4, area->height() / 2) : QPointF(area->width() / 2, area->height() / 2);
+    const QPoint start = area->mapToScene(pressed).toPoint();
     QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, start);
     for (int step = 1; step <= 4; ++step)
         QTest::mouseMove(m_window.get(), start + QPoint(15 * step, 5 * step));
     QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, start + QPoint(60, 20));
-    QCOMPARE(dragged.count(), fixed ? 0 : 1);
-    QCOMPARE(dropped.count(), fixed ? 0 : 1);
-    QCOMPARE(swiped.count(), fixed ? 1 : 0);
+    QCOMPARE(dragged.count(), drags ? 1 : 0);
+    QCOMPARE(dropped.count(), drags ? 1 : 0);
+    QCOMPARE(swiped.count(), drags ? 0 : 1);
     const QPointF moved = area->mapToScene(QPointF(0, 0)) - before;
     QVERIFY2(qAbs(moved.x() - shift.x()) < 0.5 && qAbs(moved.y() - shift.y()) < 0.5,
              qPrintable(QStringLiteral("moved by %1,%2").arg(moved.x()).arg(moved.y())));

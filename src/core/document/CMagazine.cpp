@@ -3,12 +3,9 @@
 #include "CDatabasesModel.h"
 #include "CParseQueriesModel.h"
 #include "CParseSettings.h"
+#include "CPasswordHash.h"
 #include "CProject.h"
 #include "CStyleMagazine.h"
-
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
-#include <QRandomGenerator>
 
 namespace {
 
@@ -16,16 +13,6 @@ constexpr int kPasswordIndex = CMagazineProperties::ApplicationPasswordHashRow;
 constexpr int kWidthIndex = CMagazineProperties::WidthRow;
 constexpr int kHeightIndex = CMagazineProperties::HeightRow;
 constexpr int kAllowOrientationIndex = CMagazineProperties::AllowOrientationRow;
-constexpr int kPasswordIterations = 100000;
-constexpr int kSaltBytes = 16;
-constexpr int kHashBytes = 32;
-const QLatin1String kHashScheme("pbkdf2-sha256");
-
-QByteArray derive(const QString& password, const QByteArray& salt, int iterations)
-{
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
-                                              kHashBytes);
-}
 
 } // namespace
 
@@ -55,40 +42,13 @@ void CMagazine::setAllowOrientation(CMagazine::ProjectOrientation orientation)
     propertyChanged(kAllowOrientationIndex);
 }
 
-bool CMagazine::isPasswordHash(const QString& value)
-{
-    const QStringList parts = value.split(QLatin1Char('$'));
-    if (parts.size() != 4 || parts.at(0) != kHashScheme)
-        return false;
-    bool ok = false;
-    const int iterations = parts.at(1).toInt(&ok);
-    return ok && iterations > 0 && !QByteArray::fromBase64(parts.at(2).toLatin1()).isEmpty()
-           && QByteArray::fromBase64(parts.at(3).toLatin1()).size() == kHashBytes;
-}
+bool CMagazine::isPasswordHash(const QString& value) { return CPasswordHash::isHash(value); }
 
-QString CMagazine::hashPassword(const QString& password)
-{
-    QByteArray salt(kSaltBytes, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), kSaltBytes / 4);
-    return QStringLiteral("%1$%2$%3$%4")
-        .arg(kHashScheme)
-        .arg(kPasswordIterations)
-        .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(derive(password, salt, kPasswordIterations).toBase64()));
-}
+QString CMagazine::hashPassword(const QString& password) { return CPasswordHash::hash(password); }
 
 bool CMagazine::checkPassword(const QString& password, const QString& storedHash)
 {
-    if (!isPasswordHash(storedHash))
-        return false;
-    const QStringList parts = storedHash.split(QLatin1Char('$'));
-    const QByteArray salt = QByteArray::fromBase64(parts.at(2).toLatin1());
-    const QByteArray expected = QByteArray::fromBase64(parts.at(3).toLatin1());
-    const QByteArray actual = derive(password, salt, parts.at(1).toInt());
-    // Compare without an early exit.
-    unsigned char difference = 0;
-    for (int i = 0; i < expected.size(); ++i)
-        difference |= static_cast<unsigned char>(expected.at(i) ^ actual.at(i));
-    return difference == 0 && actual.size() == expected.size();
+    return CPasswordHash::matches(password, storedHash);
 }
 
 void CMagazine::setApplicationPasswordHash(const QString& value)

@@ -3,6 +3,7 @@
 #include "CBase.h"
 #include "CItemPinch.h"
 #include "CScriptAdaptor.h"
+#include "CStyleMagazine.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -71,6 +72,22 @@ void CItemInput::setPlaying(bool playing)
     if (!playing)
         clearState();
     raiseEvent(playing ? "eventCreated()" : "eventDestructed()");
+}
+
+void CItemInput::setDragArea(int area)
+{
+    if (m_dragArea == area)
+        return;
+    m_dragArea = area;
+    emit dragAreaChanged();
+}
+
+void CItemInput::setDragBand(qreal band)
+{
+    if (qFuzzyCompare(m_dragBand, band))
+        return;
+    m_dragBand = band;
+    emit dragBandChanged();
 }
 
 void CItemInput::raise(const QString& name)
@@ -159,6 +176,17 @@ bool CItemInput::draggable() const
         return false;
     const QVariant fixed = item->property("fixed");
     return fixed.isValid() && !fixed.toBool();
+}
+
+// The band is held to a quarter of the item's smaller side, so that a small item keeps a middle
+// for its content.
+bool CItemInput::inDragArea(const QPointF& position) const
+{
+    if (m_dragArea != CStyleMagazine::FloatingBlocksMarginsOnly)
+        return true;
+    const qreal band = qMax<qreal>(0, qMin(m_dragBand, qMin(width(), height()) / 4));
+    return position.x() < band || position.y() < band || position.x() >= width() - band
+           || position.y() >= height() - band;
 }
 
 void CItemInput::raiseEvent(const char* signature)
@@ -426,7 +454,8 @@ void CItemInput::press(const QPointF& position, ulong time)
     m_watchedTouchId = -1;
     setHovered(true);
     m_holdTimer.start(QGuiApplication::styleHints()->mousePressAndHoldInterval(), this);
-    setStealable(!draggable());
+    m_pressInDragArea = inDragArea(position);
+    setStealable(!draggable() || !m_pressInDragArea);
     m_pressPoint = position;
     m_dragStart = mapToItem(m_owner ? m_owner->parentItem() : nullptr, position);
     m_shiftStart = m_owner ? QPointF(m_owner->property("dragX").toReal(), m_owner->property("dragY").toReal())
@@ -446,7 +475,7 @@ void CItemInput::move(const QPointF& position)
     if (!m_pressed)
         return;
     raiseEvent("eventMouseMoved()");
-    if (draggable() && !m_contentHolds)
+    if (draggable() && m_pressInDragArea && !m_contentHolds)
         dragTo(position);
 }
 

@@ -106,6 +106,11 @@ QObject* CSceneHelper::magazine() const
     return cppOwned(m_magazine.data());
 }
 
+QObject* CSceneHelper::magazineStyle() const
+{
+    return m_magazine ? cppOwned(m_magazine->styleMagazine()) : nullptr;
+}
+
 QObject* CSceneHelper::currentPage() const
 {
     return cppOwned(m_currentPage.data());

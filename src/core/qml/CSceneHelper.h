@@ -25,6 +25,8 @@ class QUILLORA_CORE_EXPORT CSceneHelper : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QObject* magazine READ magazine CONSTANT)
+    // The magazine's project style (drag area, page turning), the same object for the run.
+    Q_PROPERTY(QObject* magazineStyle READ magazineStyle CONSTANT)
     // The page the controller displays; null when none.
     Q_PROPERTY(QObject* currentPage READ currentPage NOTIFY currentPageChanged)
     // The master page (the magazine's first page), whose items show on every page; or null.
@@ -42,6 +44,7 @@ public:
     static void registerTypes();
 
     QObject* magazine() const;
+    QObject* magazineStyle() const;
     QObject* currentPage() const;
     QObject* masterPage() const;
     bool darkMode() const;

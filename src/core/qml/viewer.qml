@@ -68,6 +68,8 @@ Item {
             visible: stage.windowBackground
             pageStyle: scene.currentPage ? scene.style(scene.currentPage) : null
             dark: scene.darkMode
+            imageCache: scene.magazine ? scene.magazine.enableImageCache : true
+            imageSmooth: scene.magazine ? scene.magazine.enableImageSmooth : true
         }
 
         PageView {
@@ -97,6 +99,12 @@ Item {
     }
 
     PointersOverlay {
+        anchors.fill: parent
+        pointers: pointersModel
+    }
+
+    // The project's trail behind the pointer, over everything; it takes no input.
+    MouseTrail {
         anchors.fill: parent
         pointers: pointersModel
     }

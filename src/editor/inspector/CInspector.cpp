@@ -168,6 +168,8 @@ CInspector::CInspector(IEditor* editor, IInspector::Type type, QWidget* parent)
         connect(style, &CStyleMagazine::systemColorsChanged, this, &CInspector::setupTableSystemColor);
         // Undo, redo and opening a project change the colours too, not only the table's edits.
         connect(style, &CStyleMagazine::systemColorsChanged, this, &CInspector::updateStylesSystemColors);
+        connect(projectMagazine, &CMagazine::applicationPasswordHashChanged, this, &CInspector::showExitPasswordState);
+        showExitPasswordState();
     }
     connectBySignature(m_ui->styleFontSystemFont, SIGNAL(currentIndexChanged(int)), this,
                        SLOT(whenSystemFontChanged()));

@@ -174,6 +174,8 @@ public slots:
     void onMagazineGeometryChanged();
     void on_editor_isFirebaseAuthSigned_clicked(bool checked);
     void on_editor_firebaseUserId_editingFinished();
+    void on_lineEditPasswordClose_editingFinished();
+    void showExitPasswordState();
     void on_editor_firebaseUserName_editingFinished();
     void on_editor_firebaseUserEmail_editingFinished();
     void on_editor_firebaseUserPhone_editingFinished();

@@ -1,16 +1,19 @@
 #include "CInspector.h"
 
+#include "CBasePropertyCommand.h"
 #include "CBlock.h"
 #include "CDeviceList.h"
 #include "CEditorUtilsChangeHelper.h"
 #include "CMagazine.h"
 #include "CPage.h"
 #include "CPagesContainer.h"
+#include "CPasswordHash.h"
 #include "CProject.h"
 #include "CStyle.h"
 #include "ui_CInspector.h"
 
 #include <QDebug>
+#include <QLineEdit>
 #include <QLocale>
 #include <QSet>
 #include <QSettings>
@@ -256,6 +259,36 @@ void CInspector::on_editor_firebaseUserProvider_editingFinished()
 void CInspector::on_editor_firebaseDeviceToken_editingFinished()
 {
     storeLineEdit(QStringLiteral("editor_firebaseDeviceToken"));
+}
+
+// The exit password is typed and never shown: leaving the field after an edit stores the hash
+// of what it holds (one undo step; an emptied field removes the password) and empties it again.
+// A field left without an edit (tabbing through) changes nothing.
+void CInspector::on_lineEditPasswordClose_editingFinished()
+{
+    QLineEdit* field = m_ui->lineEditPasswordClose;
+    CMagazine* projectMagazine = magazine();
+    if (!projectMagazine || !field->isModified())
+        return;
+    const QString typed = field->text();
+    field->clear();
+    field->setModified(false);
+    if (typed.isEmpty() && projectMagazine->applicationPasswordHash().isEmpty())
+        return;
+    // The project is addressed as the binder addresses it: by the empty path.
+    auto* command = new CBasePropertyCommand(QStringList{QString()});
+    command->setProperty(CMagazineProperties::ApplicationPasswordHashRow,
+                         typed.isEmpty() ? QString() : CPasswordHash::hash(typed));
+    emit execCommand(command);
+}
+
+// Whether a password is set shows as the empty field's hint.
+void CInspector::showExitPasswordState()
+{
+    const CMagazine* projectMagazine = magazine();
+    const bool set = projectMagazine && !projectMagazine->applicationPasswordHash().isEmpty();
+    m_ui->lineEditPasswordClose->setPlaceholderText(set ? tr("password set: type a new one, or empty the field to remove it")
+                                                        : QString());
 }
 
 void CInspector::on_editor_languageCode_currentTextChanged(const QString& text)

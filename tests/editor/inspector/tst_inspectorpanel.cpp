@@ -4,6 +4,7 @@
 #include "CPageTurner.h"
 #include "CWidgetPageTable.h"
 #include "CStyle.h"
+#include "CPasswordHash.h"
 #include "PanelFixture.h"
 
 #include <QAbstractButton>
@@ -422,6 +423,55 @@ private slots:
         emit f.field<QSpinBox>("blockXPx")->editingFinished();
         QCOMPARE(f.editor.stack.count(), steps);
         QCOMPARE(f.text->x(), 0.12345);
+    }
+
+    // The exit password field stores only a hash, one undo step, and shows it never.
+    void theExitPasswordIsStoredAsAHash_data()
+    {
+        QTest::addColumn<bool>("setBefore");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("opens"); // the password that matches afterwards; "" for none
+        QTest::newRow("a typed password is stored as its hash") << false << true << "secret" << 1 << "secret";
+        QTest::newRow("a new password replaces the old one") << true << true << "other" << 1 << "other";
+        QTest::newRow("an emptied field removes the password") << true << true << "" << 1 << "";
+        QTest::newRow("a field left unedited changes nothing") << true << false << "" << 0 << "before";
+        QTest::newRow("an empty field with no password writes nothing") << false << true << "" << 0 << "";
+    }
+
+    void theExitPasswordIsStoredAsAHash()
+    {
+        QFETCH(bool, setBefore);
+        QFETCH(bool, edited);
+        QFETCH(QString, typed);
+        QFETCH(int, steps);
+        QFETCH(QString, opens);
+        PanelFixture f;
+        const QString before = setBefore ? CPasswordHash::hash(QStringLiteral("before")) : QString();
+        f.magazine->setApplicationPasswordHash(before);
+        f.select(f.magazine);
+        auto* field = f.field<QLineEdit>("lineEditPasswordClose");
+        QVERIFY(field);
+        QCOMPARE(field->text(), QString());
+        QCOMPARE(field->placeholderText().isEmpty(), !setBefore);
+        field->setText(typed);
+        field->setModified(edited);
+        emit field->editingFinished();
+        QCOMPARE(f.editor.stack.count(), steps);
+        const QString stored = f.magazine->applicationPasswordHash();
+        if (opens.isEmpty()) {
+            QCOMPARE(stored, QString());
+        } else {
+            QVERIFY2(CPasswordHash::isHash(stored), qPrintable(stored));
+            QVERIFY(CPasswordHash::matches(opens, stored));
+        }
+        QCOMPARE(field->text(), QString());
+        QCOMPARE(field->placeholderText().isEmpty(), stored.isEmpty());
+        if (steps > 0) {
+            f.editor.stack.undo();
+            QCOMPARE(f.magazine->applicationPasswordHash(), before);
+        }
     }
 
     void aFixedWidthIsOneUndoStep()

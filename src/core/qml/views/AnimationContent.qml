@@ -87,7 +87,8 @@ ContentBase {
         source: visible ? scene.mediaUrl(animation.frames[Math.min(animation.frame, animation.frames.length - 1)]) : ""
         fillMode: animation.content ? animation.content.fillMode : Image.PreserveAspectFit
         mirror: animation.content !== null && animation.content.inverted
-        cache: true
+        cache: itemView ? itemView.imageCache : true
+        smooth: itemView ? itemView.imageSmooth : true
     }
 
     AnimatedImage {

@@ -38,6 +38,8 @@ ContentBase {
         objectName: "dioramaBackground"
         anchors.fill: parent
         asynchronous: true
+        cache: itemView ? itemView.imageCache : true
+        smooth: itemView ? itemView.imageSmooth : true
         source: diorama.content ? scene.mediaUrl(diorama.content.backgroundImage) : ""
         fillMode: Image.Stretch
     }
@@ -58,6 +60,8 @@ ContentBase {
             anchors.fill: parent
             anchors.margins: parent.border.width
             asynchronous: true
+            cache: itemView ? itemView.imageCache : true
+            smooth: itemView ? itemView.imageSmooth : true
             source: parent.visible ? scene.mediaUrl(diorama.content.mapMask) : ""
             fillMode: Image.PreserveAspectCrop
         }
@@ -80,6 +84,8 @@ ContentBase {
                 anchors.fill: parent
                 visible: model.pointFile !== ""
                 asynchronous: true
+                cache: itemView ? itemView.imageCache : true
+                smooth: itemView ? itemView.imageSmooth : true
                 source: model.pointFile !== "" ? scene.mediaUrl(model.pointFile) : ""
                 fillMode: Image.PreserveAspectFit
             }

@@ -96,6 +96,8 @@ ContentBase {
             width: slider.width
             height: slider.height
             asynchronous: true
+            cache: itemView ? itemView.imageCache : true
+            smooth: itemView ? itemView.imageSmooth : true
             source: gallery.imageUrl(index)
             fillMode: gallery.content ? gallery.content.fillMode : Image.PreserveAspectFit
             MouseArea {
@@ -126,6 +128,8 @@ ContentBase {
                     width: book.width / (gallery.spreads ? 2 : 1)
                     height: book.height
                     asynchronous: true
+                    cache: itemView ? itemView.imageCache : true
+                    smooth: itemView ? itemView.imageSmooth : true
                     source: gallery.imageUrl(book.first + index)
                     fillMode: gallery.content ? gallery.content.fillMode : Image.PreserveAspectFit
                 }
@@ -206,6 +210,8 @@ ContentBase {
             scale: PathView.itemScale || 1
             z: PathView.itemZ || 0
             asynchronous: true
+            cache: itemView ? itemView.imageCache : true
+            smooth: itemView ? itemView.imageSmooth : true
             source: gallery.imageUrl(index)
             fillMode: gallery.content ? gallery.content.fillMode : Image.PreserveAspectFit
             MouseArea {
@@ -287,6 +293,8 @@ ContentBase {
                 width: height * 4 / 3
                 height: thumbnails.height
                 asynchronous: true
+                cache: itemView ? itemView.imageCache : true
+                smooth: itemView ? itemView.imageSmooth : true
                 source: gallery.imageUrl(index)
                 fillMode: Image.PreserveAspectCrop
                 opacity: index === gallery.shownIndex ? 1 : 0.6
@@ -351,6 +359,8 @@ ContentBase {
                 width: album.cellWidth - 2
                 height: album.cellHeight - 2
                 asynchronous: true
+                cache: itemView ? itemView.imageCache : true
+                smooth: itemView ? itemView.imageSmooth : true
                 sourceSize.width: width
                 source: gallery.imageUrl(index)
                 fillMode: Image.PreserveAspectCrop
@@ -415,6 +425,8 @@ ContentBase {
                 objectName: "galleryZoomImage"
                 anchors.fill: parent
                 asynchronous: true
+                cache: itemView ? itemView.imageCache : true
+                smooth: itemView ? itemView.imageSmooth : true
                 source: zoomView.visible ? gallery.imageUrl(gallery.shownIndex) : ""
                 fillMode: Image.PreserveAspectFit
             }

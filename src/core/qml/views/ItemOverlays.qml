@@ -29,6 +29,7 @@ Item {
         source: overlays.overlaySource
         fillMode: overlays.itemStyle ? overlays.itemStyle.pageItemOverlayFillMode : Image.Stretch
         cache: overlays.itemStyle ? overlays.itemStyle.pageItemOverlayCached : true
+        smooth: overlays.owner ? overlays.owner.imageSmooth : true
         // Rounded corners cut the overlay image as they cut the background.
         layer.enabled: visible && overlays.effects && overlays.radius > 0
         layer.effect: RoundedCut { radius: overlays.radius }

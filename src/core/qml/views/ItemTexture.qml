@@ -10,6 +10,7 @@ import QtQuick 2.15
 //   offsetX, offsetY  the slide
 //   radius    rounded corners cut the texture as they cut the background colour
 //   effects   the scene draws shader effects (the cut is one)
+//   cache, smooth  the item's image options
 Item {
     id: texture
 
@@ -19,6 +20,7 @@ Item {
     property real offsetY: 0
     property real radius: 0
     property bool effects: false
+    property bool cache: true
     readonly property bool sliding: offsetX !== 0 || offsetY !== 0
 
     objectName: "backgroundTexture"
@@ -36,6 +38,8 @@ Item {
             width: texture.width
             height: texture.height
             asynchronous: true
+            cache: texture.cache
+            smooth: texture.smooth
             source: texture.source
             fillMode: texture.fillMode
         }

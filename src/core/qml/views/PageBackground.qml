@@ -8,12 +8,18 @@ Rectangle {
     // The page's style (scene.style(page)); null draws white.
     property QtObject pageStyle: null
     property bool dark: false
+    // The project's image options.
+    property bool imageCache: true
+    property bool imageSmooth: true
 
     color: pageStyle ? scene.color(pageStyle.pageBackgroundColor, dark) : "white"
 
     Image {
+        objectName: "pageBackgroundImage"
         anchors.fill: parent
         asynchronous: true
+        cache: pageBackground.imageCache
+        smooth: pageBackground.imageSmooth
         source: pageBackground.pageStyle ? scene.mediaUrl(pageBackground.pageStyle.pageBackgroundMedia) : ""
         fillMode: pageBackground.pageStyle ? pageBackground.pageStyle.pageBackgroundFillMode : Image.Stretch
         visible: source.toString() !== ""

@@ -54,6 +54,9 @@ Item {
     property real dragY: 0
     // How far two fingers scaled a free item in play, over the author's scale; for the run only.
     property real pinchScale: 1
+    // The project's image options for the item's images; the item may force each on.
+    readonly property bool imageCache: (view === null || view.imageCache) || (pageItem !== null && pageItem.forceCache)
+    readonly property bool imageSmooth: (view === null || view.imageSmooth) || (pageItem !== null && pageItem.forceSmooth)
     // The size a laid-out group gives its items with fitContainer, in fractions of the group;
     // -1 keeps the item's own.
     property real fitWidth: -1
@@ -256,6 +259,10 @@ Item {
             objectName: "runtimeArea"
             owner: itemView
             playing: !itemView.editing && itemView.pageItem !== null && itemView.view !== null
+            dragArea: itemView.view ? itemView.view.dragArea : 0
+            // With "margins only" a free item is dragged by its border, or by a band of the
+            // width a finger needs when its border is thinner.
+            dragBand: Math.max(itemView.itemStyle ? itemView.itemStyle.pageItemBorderWidth : 0, 16)
 
             Loader {
                 id: contentLoader
@@ -336,6 +343,8 @@ Item {
         if (wanted & 2) {
             makePart(body, "ItemTexture.qml", {
                 "z": -1,
+                "cache": Qt.binding(function () { return itemView.imageCache; }),
+                "smooth": Qt.binding(function () { return itemView.imageSmooth; }),
                 "source": Qt.binding(function () { return itemInfo.look.textureSource; }),
                 "radius": Qt.binding(function () { return background.radius; }),
                 "effects": Qt.binding(function () { return body.effects; }),

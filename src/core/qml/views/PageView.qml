@@ -45,6 +45,10 @@ import Quillora.Scene 1.0
     snapshotActive     bool      (read-only) a block is shown in snapshot mode
     effectsDrawn       bool      (read-only) the scene draws shader effects (not the software
                                  scene graph): the items' style effects are drawn
+    imageCache, imageSmooth  bool  (read-only) the project's image options, which an item
+                                 may force on for its own images
+    dragArea           int       (read-only) the project style's drag area of free items in
+                                 play: 1 their margins only, 2 (or unset) the whole item
 
   How the player fits the page to a window of another shape (its scene sets them):
     backgroundShown    bool      the page draws its background (default true; false when the
@@ -94,6 +98,9 @@ Item {
     property real pixelAspect: 1
     property real fontScale: 1
     readonly property bool darkMode: scene.darkMode
+    readonly property bool imageCache: scene.magazine ? scene.magazine.enableImageCache : true
+    readonly property bool imageSmooth: scene.magazine ? scene.magazine.enableImageSmooth : true
+    readonly property int dragArea: scene.magazineStyle ? scene.magazineStyle.floatingBlocks : 2
     readonly property bool snapshotActive: snapshotItem !== null
 
     // The exclusive buttons of the page's controls blocks share it.
@@ -162,6 +169,8 @@ Item {
         visible: !pageView.snapshotActive && pageView.backgroundShown
         pageStyle: pageView.pageStyle
         dark: pageView.darkMode
+        imageCache: pageView.imageCache
+        imageSmooth: pageView.imageSmooth
     }
 
     MouseArea {
@@ -206,6 +215,8 @@ Item {
         objectName: "pageOverlay"
         anchors.fill: parent
         asynchronous: true
+        cache: pageView.imageCache
+        smooth: pageView.imageSmooth
         visible: !pageView.snapshotActive && source.toString() !== ""
         source: pageView.pageStyle ? scene.mediaUrl(pageView.pageStyle.pageOverlayMedia) : ""
         fillMode: pageView.pageStyle ? pageView.pageStyle.pageOverlayFillMode : Image.Stretch

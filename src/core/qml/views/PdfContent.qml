@@ -24,6 +24,8 @@ ContentBase {
             width: pageList.width
             height: pageList.height
             asynchronous: true
+            cache: itemView ? itemView.imageCache : true
+            smooth: itemView ? itemView.imageSmooth : true
             source: scene.mediaUrl(pdf.pages[index])
             fillMode: pdf.content ? pdf.content.fillMode : Image.PreserveAspectFit
         }

@@ -84,6 +84,8 @@ ContentBase {
                 anchors.fill: parent
                 anchors.margins: parent.border.width
                 asynchronous: true
+                cache: itemView ? itemView.imageCache : true
+                smooth: itemView ? itemView.imageSmooth : true
                 sourceSize.width: Math.min(4096, Math.ceil(parent.width))
                 source: "image://pdfpage/" + index + "/" + viewer.file
                 fillMode: viewer.content ? viewer.content.pdfFillMode : Image.PreserveAspectFit

@@ -157,6 +157,8 @@ ContentBase {
             anchors.margins: table.padding
             width: cell.showText ? height : parent.width - 2 * table.padding
             asynchronous: true
+            cache: itemView ? itemView.imageCache : true
+            smooth: itemView ? itemView.imageSmooth : true
             source: visible ? table.photoUrl(table.field(cell.row, 0)) : ""
             fillMode: table.content ? table.content.tableFillMode : Image.PreserveAspectCrop
         }
@@ -305,6 +307,8 @@ ContentBase {
                     height: width
                     x: message.mine ? message.width - width : 0
                     asynchronous: true
+                    cache: itemView ? itemView.imageCache : true
+                    smooth: itemView ? itemView.imageSmooth : true
                     source: table.photoUrl(table.field(message.row, 4))
                     MouseArea {
                         anchors.fill: parent

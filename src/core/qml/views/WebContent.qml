@@ -128,6 +128,8 @@ ContentBase {
         anchors.fill: parent
         visible: web.showSnapshot
         asynchronous: true
+        cache: itemView ? itemView.imageCache : true
+        smooth: itemView ? itemView.imageSmooth : true
         source: visible ? scene.mediaUrl(web.snapshotName) : ""
         fillMode: Image.PreserveAspectCrop
     }

@@ -14,6 +14,8 @@ AbstractButton {
     onToggled: owner.checkedChanged(checked)
     contentItem: Image {
         asynchronous: true
+        cache: button.owner && button.owner.itemView ? button.owner.itemView.imageCache : true
+        smooth: button.owner && button.owner.itemView ? button.owner.itemView.imageSmooth : true
         source: button.content ? scene.mediaUrl((button.checked || button.pressed)
                                                 && button.content.buttonSelectedImage !== ""
                                                 ? button.content.buttonSelectedImage : button.content.buttonImage) : ""
