@@ -42,16 +42,23 @@ Item {
         anchors.fill: parent
         visible: root.errorText === ""
 
-        PageView {
-            id: pageView
-            objectName: "pageView"
+        PageChanger {
+            id: pageChanger
             width: scene.magazine ? scene.magazine.width : 0
             height: scene.magazine ? scene.magazine.height : 0
             anchors.centerIn: parent
             page: scene.currentPage
-            editing: false
             scale: width > 0 && height > 0 ? Math.min(stage.width / width, stage.height / height) : 1
             viewScale: scale
+
+            PageView {
+                id: pageView
+                objectName: "pageView"
+                anchors.fill: parent
+                page: pageChanger.shownPage
+                editing: false
+                viewScale: pageChanger.viewScale
+            }
         }
     }
 

@@ -1,3 +1,4 @@
+import QtGraphicalEffects 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Quillora.Runtime 1.0
@@ -40,11 +41,14 @@ import Quillora.Scene 1.0
                                  suffixes: then files dragged onto a block while editing are
                                  accepted by suffix and reported by filesDropped
     darkMode           bool      (read-only) the project's dark mode is active
+    navigationLayer    Item      (read-only) the layer of the master page's items
     frameGate          FrameGate (read-only) outside editing the items' views start once the
                                  frame that first shows the items has been swapped
     snapshotActive     bool      (read-only) a block is shown in snapshot mode
     effectsDrawn       bool      (read-only) the scene draws shader effects (not the software
                                  scene graph): the items' style effects are drawn
+    blurBehind         bool      (read-only) in play, with the project's blur and a maximised
+                                 item, the page behind that item is blurred
 
   Signals (editing only), sizes and moves relative to the item's parent (0..1):
     itemPressed(QtObject pageItem, int modifiers)
@@ -59,7 +63,7 @@ import Quillora.Scene 1.0
     filesDropped(QtObject pageItem, int widgetKind, var urls)
     tablePathRequested(int id)                                 from applyTablePath(id)
 
-  Functions: applyTablePath(id); acceptsFiles(widgetKind, urls).
+  Functions: applyTablePath(id); acceptsFiles(widgetKind, urls); restoreNavigation().
 */
 Item {
     id: pageView
@@ -83,8 +87,20 @@ Item {
     readonly property QtObject buttonGroup: exclusiveButtons
     // Holds the items' views back until the frame that first shows the items is on the screen.
     readonly property QtObject frameGate: gate
+    // The master page's items drawn over the page, which a page change may hold still.
+    readonly property Item navigationLayer: masterItems
     // Asked once for the page rather than by every item.
     readonly property bool effectsDrawn: GraphicsInfo.api !== GraphicsInfo.Software
+    // In play with the project's blur, the page behind a maximised item blurs: its background
+    // and the items that hold no maximised item (PageItemView.blurredBehind).
+    readonly property bool blurBehind: !editing && effectsDrawn && scene.magazine !== null
+                                       && scene.magazine.blurEnabled && scene.magazine.haveExpandedItem
+    readonly property Component behindBlur: Component {
+        FastBlur {
+            objectName: "blurBehind"
+            radius: 32
+        }
+    }
 
     FrameGate {
         id: gate
@@ -129,6 +145,12 @@ Item {
         return false;
     }
 
+    // Puts the master page's items back in their place after a page change held them still.
+    function restoreNavigation() {
+        masterItems.parent = pageView;
+        scene.stackBefore(masterItems, pageOverlay);
+    }
+
     function enterSnapshot(itemView) {
         snapshotItem = itemView;
     }
@@ -144,6 +166,8 @@ Item {
         anchors.fill: parent
         visible: !pageView.snapshotActive
         color: pageView.pageStyle ? scene.color(pageView.pageStyle.pageBackgroundColor, pageView.darkMode) : "white"
+        layer.enabled: pageView.blurBehind
+        layer.effect: pageView.blurBehind ? pageView.behindBlur : null
 
         Image {
             anchors.fill: parent
@@ -193,6 +217,7 @@ Item {
     }
 
     Image {
+        id: pageOverlay
         objectName: "pageOverlay"
         anchors.fill: parent
         asynchronous: true
