@@ -1,6 +1,6 @@
 #pragma once
 
-// A player project of three coloured pages (red, blue, green), each with one block, and a
+// A player project of three coloured pages (red, blue, green), each with one white block, and a
 // yellow block in the top-left corner of the master page, shown in a window through the page
 // changer; the animation clock is the test's own, so that a page change stands still at any
 // moment the test steps it to. The page change tests run on it, offscreen and under Xvfb.
@@ -78,6 +78,7 @@ struct Pages
             fixture.page = page;
             CBlock* block = fixture.addBlock(CBlock::DelegateArticle, QStringLiteral("Note %1").arg(i + 1));
             block->setGeometry(QRectF(0.6, 0.6, 0.2, 0.2));
+            block->style()->setProperty("pageItemBackgroundColor", QStringLiteral("#ffffff"));
             pages << page;
             blocks << block;
         }

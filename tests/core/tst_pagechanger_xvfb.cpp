@@ -1,7 +1,7 @@
 // The page change as a person sees it, on the OpenGL scene graph under Xvfb: at the middle of a
 // change from the red page to the blue one both colours are on the screen for every animation
 // type and every "Transition" pattern (each a pattern of its own), and the project's blur mixes
-// them where the pages meet. Screenshots land in the artefacts' "pagechange" folder.
+// the pages while they move. Screenshots land in the artefacts' "pagechange" folder.
 #include "PageChangeFixture.h"
 
 #include <QDir>
@@ -62,7 +62,7 @@ private slots:
     void bothPagesShowAtTheMiddle_data();
     void bothPagesShowAtTheMiddle();
     void transitionPatternsDiffer();
-    void blurMixesThePagesWhereTheyMeet();
+    void blurSoftensThePagesWhileTheyMove();
 
 private:
     // The screen at the middle of a change from the red page to the blue one, saved as `name`.
@@ -89,6 +89,7 @@ void PageChangerXvfbTest::init()
     style->setProperty("pageChangerSwipeDirection", int(CStyleMagazine::SwipeHorizontal));
     style->setProperty("pageChangingDuration", kDuration);
     style->setProperty("pageChangerShadow", false);
+    style->setProperty("navigationAnimated", true);
     m_pages.fixture.magazine->setProperty("blurEnabled", false);
 }
 
@@ -160,25 +161,27 @@ void PageChangerXvfbTest::transitionPatternsDiffer()
     }
 }
 
-// A swipe's pages meet in a sharp edge; with the project's blur, in a wide band of both colours.
-void PageChangerXvfbTest::blurMixesThePagesWhereTheyMeet()
+// The white block of the red page, going out in a swipe, has sharp edges; with the project's blur
+// its edge is a wide band of pink.
+void PageChangerXvfbTest::blurSoftensThePagesWhileTheyMove()
 {
     m_pages.style()->setProperty("pageChangerType", int(CStyleMagazine::PageChangerSwipe));
     QList<int> mixed;
     for (const bool blur : {false, true}) {
         m_pages.fixture.magazine->setProperty("blurEnabled", blur);
-        const QImage shot =
-            middleOfChange(blur ? QStringLiteral("swipe-blurred") : QStringLiteral("swipe-sharp"));
+        const QImage shot = middleOfChange(blur ? QStringLiteral("swipe-blurred") : QStringLiteral("swipe-sharp"));
         QVERIFY(!shot.isNull());
+        // The block's left edge is at 80 (its page is half out to the left).
         int count = 0;
-        for (int x = 300; x < 500; ++x) {
-            const QColor colour = shot.pixelColor(x, 450);
-            count += colour.red() > 30 && colour.blue() > 30 ? 1 : 0;
+        for (int x = 40; x < 120; ++x) {
+            const QColor colour = shot.pixelColor(x, 420);
+            const bool red = colour.red() > 245 && colour.green() < 10 && colour.blue() < 10;
+            const bool white = colour.red() > 245 && colour.green() > 245 && colour.blue() > 245;
+            count += red || white ? 0 : 1;
         }
         mixed << count;
     }
-    QVERIFY2(mixed.at(0) <= 4 && mixed.at(1) >= 12,
-             qPrintable(QStringLiteral("%1 %2").arg(mixed.at(0)).arg(mixed.at(1))));
+    QVERIFY2(mixed.at(0) <= 4 && mixed.at(1) >= 12, qPrintable(QStringLiteral("%1 %2").arg(mixed.at(0)).arg(mixed.at(1))));
 }
 
 QTEST_MAIN(PageChangerXvfbTest)
