@@ -34,7 +34,14 @@ import "PageMotion.js" as Motion
     viewScale   real      the scale the page is shown at (the picture's sharpness)
     shownPage   QtObject  (read-only) the page the view shows
     running     bool      (read-only) an animation runs, or waits for its picture
+    moving      bool      (read-only) the pages move (the picture has been taken)
     progress    real      (read-only) 0..1 through the running animation
+    forward     bool      (read-only) the running change goes to a later page
+    blurred     bool      (read-only) the pages are blurred while they move
+
+  Items named for tests: "oldPage" and "newPage" (the two pages' layers, turned by "oldPageTurn"
+  and "newPageTurn"), "oldPageShade", "newPageShade", "stillNavigation", "pageMaskWipe",
+  "pageChangeBlur".
 */
 Item {
     id: changer
@@ -135,6 +142,11 @@ Item {
             return;
         turn.waiting = false;
         pictureTimeout.stop();
+        // Back to the page shown while the picture was taken: nothing to animate.
+        if (page === turn.shown) {
+            finish();
+            return;
+        }
         turn.shown = page;
         turn.progress = 0;
         motion.duration = duration;
@@ -177,7 +189,11 @@ Item {
         y: changer.vertical ? changer.place.from.offset : 0
         scale: changer.place.from.scale
         opacity: changer.place.from.opacity
-        transform: Rotation {
+        // A turn only while the page is turned: even at 0 degrees the projection moves the
+        // page by a hair.
+        transform: changer.place.from.angle !== 0 ? [oldTurn] : []
+        Rotation {
+            id: oldTurn
             objectName: "oldPageTurn"
             axis.x: changer.vertical ? 1 : 0
             axis.y: changer.vertical ? 0 : 1
@@ -222,7 +238,9 @@ Item {
         // Without shaders the "Transition" type cross-fades.
         opacity: changer.place.to.opacity * (masking || !changer.moving || changer.type !== Motion.Transition
                                              ? 1 : changer.progress)
-        transform: Rotation {
+        transform: changer.place.to.angle !== 0 ? [newTurn] : []
+        Rotation {
+            id: newTurn
             objectName: "newPageTurn"
             axis.x: changer.vertical ? 1 : 0
             axis.y: changer.vertical ? 0 : 1
