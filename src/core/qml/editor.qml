@@ -106,6 +106,7 @@ Item {
         // In play the page changes with the project's page animation; while editing at once.
         PageChanger {
             id: pageChanger
+            objectName: "pageChanger"
             width: root.pageWidth
             height: root.pageHeight
             scale: root.zoom

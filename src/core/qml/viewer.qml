@@ -44,6 +44,7 @@ Item {
 
         PageChanger {
             id: pageChanger
+            objectName: "pageChanger"
             width: scene.magazine ? scene.magazine.width : 0
             height: scene.magazine ? scene.magazine.height : 0
             anchors.centerIn: parent
