@@ -3,6 +3,7 @@
 // Small helpers shared by the tests.
 
 #include <QByteArray>
+#include <QColor>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -26,6 +27,13 @@
 #include <memory>
 
 namespace TestHelpers {
+
+// How far a drawn colour is from `expected`, channel by channel.
+inline int colourDistance(const QColor& seen, const QColor& expected)
+{
+    return qAbs(seen.red() - expected.red()) + qAbs(seen.green() - expected.green())
+        + qAbs(seen.blue() - expected.blue());
+}
 
 // Names (relative) and content hashes of every file below a folder.
 inline QMap<QString, QByteArray> folderListing(const QString& folder)

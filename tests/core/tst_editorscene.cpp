@@ -550,6 +550,8 @@ private slots:
     void pinHandleDragMovesPointOnce();
     void twoUrlDropOnGallery();
     void shownItemIsSavedAsImage();
+    void pageChangesAnimateOnlyInPlay_data();
+    void pageChangesAnimateOnlyInPlay();
 
 private:
     CBlock* addBlock(CBase* container, CBlock::DelegateEnum kind, const QString& title,
@@ -1380,6 +1382,37 @@ void EditorSceneTest::shownItemIsSavedAsImage()
     QCOMPARE(refused.count(), 0);
     m_controller->setAppMode(CContentController::Editor);
     m_editor->setPlayMode(false);
+}
+
+// While editing the live view changes its page at once; in play with the project's page
+// animation, which runs out and leaves the new page shown.
+void EditorSceneTest::pageChangesAnimateOnlyInPlay_data()
+{
+    QTest::addColumn<bool>("play");
+
+    QTest::newRow("while editing the page changes at once") << false;
+    QTest::newRow("in play the page changes with its animation") << true;
+}
+
+void EditorSceneTest::pageChangesAnimateOnlyInPlay()
+{
+    QFETCH(bool, play);
+
+    auto* second = new CPage(QStringLiteral("Page 2"));
+    QVERIFY(m_magazine->insertChild(second, -1));
+    m_magazine->styleMagazine()->setProperty("pageChangingDuration", 300);
+    m_editor->setPlayMode(play);
+    QQuickItem* changer = findItem(m_view->rootObject(), QStringLiteral("pageChanger"));
+    QVERIFY(changer);
+    m_controller->setCurrentPageNumber(2, true);
+    QCOMPARE(changer->property("running").toBool(), play);
+    QTRY_VERIFY(!changer->property("running").toBool());
+    QCOMPARE(changer->property("shownPage").value<QObject*>(), static_cast<QObject*>(second));
+
+    m_controller->setCurrentPageNumber(1, false);
+    m_editor->setPlayMode(false);
+    delete second;
+    QCOMPARE(changer->property("shownPage").value<QObject*>(), static_cast<QObject*>(m_page));
 }
 
 int main(int argc, char** argv)

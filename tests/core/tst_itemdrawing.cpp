@@ -26,12 +26,6 @@ const char kScene[] = "import QtQuick 2.15\n"
                       "    PageView { anchors.fill: parent; page: scene.currentPage; editing: false }\n"
                       "}\n";
 
-// How far the colour at a point is from `expected`, channel by channel.
-int distance(const QColor& seen, const QColor& expected)
-{
-    return qAbs(seen.red() - expected.red()) + qAbs(seen.green() - expected.green())
-        + qAbs(seen.blue() - expected.blue());
-}
 
 } // namespace
 
@@ -212,11 +206,11 @@ void ItemDrawingTest::colourActionsAreDrawn()
     QFETCH(QColor, top);
     QFETCH(QColor, bottom);
 
-    QTRY_VERIFY2(distance(colourAt(0.5, 0.5), Qt::white) < 8, qPrintable(colourAt(0.5, 0.5).name()));
+    QTRY_VERIFY2(TestHelpers::colourDistance(colourAt(0.5, 0.5), Qt::white) < 8, qPrintable(colourAt(0.5, 0.5).name()));
     QVERIFY(m_fixture.run(m_block, action, arguments, true));
     QVERIFY2(m_fixture.reasons.isEmpty(), qPrintable(m_fixture.reasons.join(QLatin1Char('\n'))));
-    QTRY_VERIFY2(distance(colourAt(0.5, 0.02), top) < 24, qPrintable(colourAt(0.5, 0.02).name()));
-    QTRY_VERIFY2(distance(colourAt(0.5, 0.98), bottom) < 24, qPrintable(colourAt(0.5, 0.98).name()));
+    QTRY_VERIFY2(TestHelpers::colourDistance(colourAt(0.5, 0.02), top) < 24, qPrintable(colourAt(0.5, 0.02).name()));
+    QTRY_VERIFY2(TestHelpers::colourDistance(colourAt(0.5, 0.98), bottom) < 24, qPrintable(colourAt(0.5, 0.98).name()));
 }
 
 // The texture offsets slide the background image, which wraps around: half a width along puts
@@ -224,19 +218,19 @@ void ItemDrawingTest::colourActionsAreDrawn()
 void ItemDrawingTest::textureOffsetSlidesTheBackground()
 {
     m_block->style()->setProperty("pageItemBackgroundMedia", QStringLiteral("texture.png"));
-    QTRY_VERIFY2(distance(colourAt(0.25, 0.5), Qt::red) < 24, qPrintable(colourAt(0.25, 0.5).name()));
-    QVERIFY(distance(colourAt(0.75, 0.5), Qt::blue) < 24);
+    QTRY_VERIFY2(TestHelpers::colourDistance(colourAt(0.25, 0.5), Qt::red) < 24, qPrintable(colourAt(0.25, 0.5).name()));
+    QVERIFY(TestHelpers::colourDistance(colourAt(0.75, 0.5), Qt::blue) < 24);
 
     QVERIFY(m_fixture.run(m_block, QStringLiteral("actionSetTextureX"), {0.5}, true));
     QVERIFY2(m_fixture.reasons.isEmpty(), qPrintable(m_fixture.reasons.join(QLatin1Char('\n'))));
     QCOMPARE(m_block->property("textureX").toDouble(), 0.5);
-    QTRY_VERIFY2(distance(colourAt(0.25, 0.5), Qt::blue) < 24, qPrintable(colourAt(0.25, 0.5).name()));
-    QTRY_VERIFY(distance(colourAt(0.75, 0.5), Qt::red) < 24);
+    QTRY_VERIFY2(TestHelpers::colourDistance(colourAt(0.25, 0.5), Qt::blue) < 24, qPrintable(colourAt(0.25, 0.5).name()));
+    QTRY_VERIFY(TestHelpers::colourDistance(colourAt(0.75, 0.5), Qt::red) < 24);
 
     // A whole turn and a half is the same place; the offset stays in its range.
     QVERIFY(m_fixture.run(m_block, QStringLiteral("actionSetTextureX"), {5.0}, true));
     QCOMPARE(m_block->property("textureX").toDouble(), 2.0);
-    QTRY_VERIFY2(distance(colourAt(0.25, 0.5), Qt::red) < 24, qPrintable(colourAt(0.25, 0.5).name()));
+    QTRY_VERIFY2(TestHelpers::colourDistance(colourAt(0.25, 0.5), Qt::red) < 24, qPrintable(colourAt(0.25, 0.5).name()));
 }
 
 // The blur strength is the style's: the action sets it within its range. The software scene has
@@ -247,14 +241,14 @@ void ItemDrawingTest::blurKeepsTheItemDrawnWithoutShaders()
     QQuickItem* body = TestHelpers::findItem(view(), QStringLiteral("itemBody"));
     QVERIFY(body);
     m_block->style()->setProperty("pageItemBackgroundColor", QStringLiteral("#ff0000"));
-    QTRY_VERIFY2(distance(colourAt(0.5, 0.5), Qt::red) < 8, qPrintable(colourAt(0.5, 0.5).name()));
+    QTRY_VERIFY2(TestHelpers::colourDistance(colourAt(0.5, 0.5), Qt::red) < 8, qPrintable(colourAt(0.5, 0.5).name()));
 
     QVERIFY(m_fixture.run(m_block, QStringLiteral("actionSetBlur"), {200}, true));
     QVERIFY2(m_fixture.reasons.isEmpty(), qPrintable(m_fixture.reasons.join(QLatin1Char('\n'))));
     QCOMPARE(m_block->style()->property("pageItemEffectStrength").toInt(), 128);
     QTest::qWait(100);
     QVERIFY(!QQmlProperty::read(body, "layer.enabled").toBool());
-    QVERIFY2(distance(colourAt(0.5, 0.5), Qt::red) < 8, qPrintable(colourAt(0.5, 0.5).name()));
+    QVERIFY2(TestHelpers::colourDistance(colourAt(0.5, 0.5), Qt::red) < 8, qPrintable(colourAt(0.5, 0.5).name()));
 }
 
 // The style's overlay image lies over what the item shows, in its fill mode. The software scene
@@ -280,10 +274,10 @@ void ItemDrawingTest::overlayImageLiesOverTheItem()
     style->setProperty("pageItemOverlayBlendMode", mode);
     style->setProperty("pageItemOverlayFillMode", fillMode);
     style->setProperty("pageItemOverlayMedia", QStringLiteral("overlay.png"));
-    QTRY_VERIFY2(distance(colourAt(0.5, 0.5), Qt::green) < 24, qPrintable(colourAt(0.5, 0.5).name()));
-    QTRY_VERIFY2(distance(colourAt(0.5, 0.1), top) < 24, qPrintable(colourAt(0.5, 0.1).name()));
+    QTRY_VERIFY2(TestHelpers::colourDistance(colourAt(0.5, 0.5), Qt::green) < 24, qPrintable(colourAt(0.5, 0.5).name()));
+    QTRY_VERIFY2(TestHelpers::colourDistance(colourAt(0.5, 0.1), top) < 24, qPrintable(colourAt(0.5, 0.1).name()));
     style->setProperty("pageItemOverlayMedia", QString());
-    QTRY_VERIFY2(distance(colourAt(0.5, 0.5), Qt::white) < 8, qPrintable(colourAt(0.5, 0.5).name()));
+    QTRY_VERIFY2(TestHelpers::colourDistance(colourAt(0.5, 0.5), Qt::white) < 8, qPrintable(colourAt(0.5, 0.5).name()));
 }
 
 // The style's border lines the item's edge in its colour and leaves the middle as it is; at width
@@ -294,12 +288,12 @@ void ItemDrawingTest::borderIsDrawnAtTheEdge()
     style->setProperty("pageItemBorderColor", QStringLiteral("#ff0000"));
     QTRY_VERIFY(view() && view()->width() > 40);
     const double edge = 3 / view()->width();
-    QTRY_VERIFY2(distance(colourAt(edge, 0.5), Qt::white) < 8, qPrintable(colourAt(edge, 0.5).name()));
+    QTRY_VERIFY2(TestHelpers::colourDistance(colourAt(edge, 0.5), Qt::white) < 8, qPrintable(colourAt(edge, 0.5).name()));
     style->setProperty("pageItemBorderWidth", 10);
-    QTRY_VERIFY2(distance(colourAt(edge, 0.5), Qt::red) < 24, qPrintable(colourAt(edge, 0.5).name()));
-    QVERIFY2(distance(colourAt(0.5, 0.5), Qt::white) < 8, qPrintable(colourAt(0.5, 0.5).name()));
+    QTRY_VERIFY2(TestHelpers::colourDistance(colourAt(edge, 0.5), Qt::red) < 24, qPrintable(colourAt(edge, 0.5).name()));
+    QVERIFY2(TestHelpers::colourDistance(colourAt(0.5, 0.5), Qt::white) < 8, qPrintable(colourAt(0.5, 0.5).name()));
     style->setProperty("pageItemBorderWidth", 0);
-    QTRY_VERIFY2(distance(colourAt(edge, 0.5), Qt::white) < 8, qPrintable(colourAt(edge, 0.5).name()));
+    QTRY_VERIFY2(TestHelpers::colourDistance(colourAt(edge, 0.5), Qt::white) < 8, qPrintable(colourAt(edge, 0.5).name()));
 }
 
 QTEST_MAIN(ItemDrawingTest)

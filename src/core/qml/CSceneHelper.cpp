@@ -21,6 +21,7 @@
 #include "CPageItem.h"
 #include "CPageItemActions.h"
 #include "CPageItemsModel.h"
+#include "CPageItemActions.h"
 #include "CProject.h"
 #include "CRatioFit.h"
 #include "CSceneFrameGate.h"
@@ -37,6 +38,7 @@
 #include <QFileInfo>
 #include <QCoreApplication>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QtWebEngine/QQuickWebEngineProfile>
 
 namespace {
@@ -104,6 +106,43 @@ void CSceneHelper::registerTypes()
 QObject* CSceneHelper::magazine() const
 {
     return cppOwned(m_magazine.data());
+}
+
+namespace {
+
+// The item or something under it is maximised.
+bool holdsExpanded(CBase* root)
+{
+    if (CPageItemActions::isExpanded(qobject_cast<CPageItem*>(root)))
+        return true;
+    CBase::Container<CBase*>::iterator it(root, 0);
+    const CBase::Container<CBase*>::iterator end(root, -1);
+    for (; it != end; ++it) {
+        if (CPageItemActions::isExpanded(qobject_cast<CPageItem*>(*it)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool CSceneHelper::blursBehindExpanded(QObject* item) const
+{
+    auto* pageItem = qobject_cast<CPageItem*>(item);
+    if (!pageItem || holdsExpanded(pageItem))
+        return false;
+    CBase* holder = pageItem->parentBase();
+    for (CBase* up = holder; up; up = up->parentBase()) {
+        if (CPageItemActions::isExpanded(qobject_cast<CPageItem*>(up)))
+            return false;
+    }
+    return !qobject_cast<CPageItem*>(holder) || holdsExpanded(holder);
+}
+
+void CSceneHelper::stackBefore(QQuickItem* item, QQuickItem* sibling) const
+{
+    if (item && sibling && item != sibling && item->parentItem() == sibling->parentItem())
+        item->stackBefore(sibling);
 }
 
 QObject* CSceneHelper::magazineStyle() const

@@ -12,6 +12,7 @@
 
 class CBase;
 class CContentController;
+class QQuickItem;
 class QQuickWebEngineProfile;
 class CMagazine;
 class CPage;
@@ -25,7 +26,7 @@ class QUILLORA_CORE_EXPORT CSceneHelper : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QObject* magazine READ magazine CONSTANT)
-    // The magazine's project style (drag area, page turning), the same object for the run.
+    // The project style (drag area, page turning and page changes), one for the whole run; or null.
     Q_PROPERTY(QObject* magazineStyle READ magazineStyle CONSTANT)
     // The page the controller displays; null when none.
     Q_PROPERTY(QObject* currentPage READ currentPage NOTIFY currentPageChanged)
@@ -66,7 +67,14 @@ public:
     Q_INVOKABLE QSizeF groupContentSize(QObject* group) const;
     Q_INVOKABLE QSizeF groupFit(QObject* group) const;
     Q_INVOKABLE QVariantMap groupNearestItem(QObject* group, double x, double y) const;
+    // Behind a maximised item the rest of the page blurs: an item blurs when neither it, nor what
+    // holds it, nor anything it holds is maximised, and the group holding it (if any) holds the
+    // maximised item (otherwise that group blurs as a whole). A page's own items always qualify.
+    Q_INVOKABLE bool blursBehindExpanded(QObject* item) const;
     Q_INVOKABLE QString kindName(QObject* object) const;
+    // Puts an item just under a sibling in drawing order (an item a scene had moved elsewhere
+    // and gives back).
+    Q_INVOKABLE void stackBefore(QQuickItem* item, QQuickItem* sibling) const;
     Q_INVOKABLE bool snapshotMode(QObject* object) const;
     // Where a maximised page item stood before it was maximised (fractions of its parent);
     // an empty rectangle when it is not maximised.

@@ -103,91 +103,101 @@ Item {
         x: Math.round((root.width - width) / 2 + root.panX)
         y: Math.round((root.height - height) / 2 + root.panY)
 
-        PageView {
-            id: pageView
-            objectName: "livePage"
+        // In play the page changes with the project's page animation; while editing at once.
+        PageChanger {
+            id: pageChanger
+            objectName: "pageChanger"
             width: root.pageWidth
             height: root.pageHeight
             scale: root.zoom
             transformOrigin: Item.TopLeft
             page: editor.resetInProgress ? null : scene.currentPage
-            editing: !editor.playMode
-            showMarks: !editor.showBlocks
-            showBoundingBoxes: editor.showBoundingBoxes
-            hidePlaceholders: editor.hidePlaceHolder
-            userQmlEnabled: !editor.disableQmlContent
-            snapEnabled: editor.enableSnap
+            animated: editor.playMode
             viewScale: root.zoom
-            fileTypes: function (widgetKind) {
-                return editor.filesType(widgetKind);
-            }
-            // A selected diorama's pins get handles; a drag ends in one move of the point.
-            pointHandles: Component {
-                Item {
-                    id: handles
-                    property QtObject info: null
-                    property Item itemView: null
-                    Repeater {
-                        model: handles.info && handles.info.widgetKind === 10 ? handles.info.mapModel : null
-                        delegate: Rectangle {
-                            id: handle
-                            objectName: "pinHandle_" + index
-                            readonly property real size: 10 * handles.itemView.lineWidth
-                            width: size
-                            height: size
-                            x: model.pointX * handles.width - size / 2
-                            y: model.pointY * handles.height - size / 2
-                            color: "white"
-                            border.width: handles.itemView.lineWidth
-                            border.color: "#1e88e5"
-                            MouseArea {
-                                anchors.fill: parent
-                                preventStealing: true
-                                drag.target: handle
-                                drag.threshold: 0
-                                drag.smoothed: false
-                                property point start
-                                onPressed: start = Qt.point(handle.x, handle.y)
-                                onReleased: {
-                                    const moved = handle.x !== start.x || handle.y !== start.y;
-                                    const fx = Math.max(0, Math.min(1, (handle.x + handle.size / 2) / handles.width));
-                                    const fy = Math.max(0, Math.min(1, (handle.y + handle.size / 2) / handles.height));
-                                    // The handle follows the point again, moved or not.
-                                    handle.x = Qt.binding(function () { return model.pointX * handles.width - handle.size / 2; });
-                                    handle.y = Qt.binding(function () { return model.pointY * handles.height - handle.size / 2; });
-                                    if (moved)
-                                        editor.mapModelEditor.moveItem(scene.pathOf(handles.itemView.pageItem), index, fx, fy);
+
+            PageView {
+                id: pageView
+                objectName: "livePage"
+                anchors.fill: parent
+                page: pageChanger.shownPage
+                editing: !editor.playMode
+                showMarks: !editor.showBlocks
+                showBoundingBoxes: editor.showBoundingBoxes
+                hidePlaceholders: editor.hidePlaceHolder
+                userQmlEnabled: !editor.disableQmlContent
+                snapEnabled: editor.enableSnap
+                viewScale: root.zoom
+                fileTypes: function (widgetKind) {
+                    return editor.filesType(widgetKind);
+                }
+                // A selected diorama's pins get handles; a drag ends in one move of the point.
+                pointHandles: Component {
+                    Item {
+                        id: handles
+                        property QtObject info: null
+                        property Item itemView: null
+                        Repeater {
+                            model: handles.info && handles.info.widgetKind === 10 ? handles.info.mapModel : null
+                            delegate: Rectangle {
+                                id: handle
+                                objectName: "pinHandle_" + index
+                                readonly property real size: 10 * handles.itemView.lineWidth
+                                width: size
+                                height: size
+                                x: model.pointX * handles.width - size / 2
+                                y: model.pointY * handles.height - size / 2
+                                color: "white"
+                                border.width: handles.itemView.lineWidth
+                                border.color: "#1e88e5"
+                                MouseArea {
+                                    anchors.fill: parent
+                                    preventStealing: true
+                                    drag.target: handle
+                                    drag.threshold: 0
+                                    drag.smoothed: false
+                                    property point start
+                                    onPressed: start = Qt.point(handle.x, handle.y)
+                                    onReleased: {
+                                        const moved = handle.x !== start.x || handle.y !== start.y;
+                                        const fx = Math.max(0, Math.min(1, (handle.x + handle.size / 2) / handles.width));
+                                        const fy = Math.max(0, Math.min(1, (handle.y + handle.size / 2) / handles.height));
+                                        // The handle follows the point again, moved or not.
+                                        handle.x = Qt.binding(function () { return model.pointX * handles.width - handle.size / 2; });
+                                        handle.y = Qt.binding(function () { return model.pointY * handles.height - handle.size / 2; });
+                                        if (moved)
+                                            editor.mapModelEditor.moveItem(scene.pathOf(handles.itemView.pageItem), index, fx, fy);
+                                    }
                                 }
                             }
                         }
                     }
                 }
-            }
 
-            onItemPressed: root.selectOnPress(pageItem, modifiers)
-            onItemDoubleClicked: {
-                if (root.isGroup(pageItem))
-                    editor.selectQmlPageItemGeometry();
-                else
-                    editor.selectQmlBlockProperties();
-            }
-            onItemMoveRequested: root.geometryEditor.relativeMove(dx, dy)
-            onItemMoveFinished: {
-                if (root.isGroup(pageItem) && pageItem === editor.currentBase) {
-                    editor.setGroupX(pageItem.x);
-                    editor.setGroupY(pageItem.y);
+                onItemPressed: root.selectOnPress(pageItem, modifiers)
+                onItemDoubleClicked: {
+                    if (root.isGroup(pageItem))
+                        editor.selectQmlPageItemGeometry();
+                    else
+                        editor.selectQmlBlockProperties();
                 }
-            }
-            onItemResizeRequested: root.geometryEditor.resize(width, height, basePoint)
-            onBackgroundPressed: {
-                const path = scene.pathOf(page);
-                if (path !== "") {
-                    editor.abortDelayedSelection();
-                    editor.setSelectedPath(path);
+                onItemMoveRequested: root.geometryEditor.relativeMove(dx, dy)
+                onItemMoveFinished: {
+                    if (root.isGroup(pageItem) && pageItem === editor.currentBase) {
+                        editor.setGroupX(pageItem.x);
+                        editor.setGroupY(pageItem.y);
+                    }
                 }
+                onItemResizeRequested: root.geometryEditor.resize(width, height, basePoint)
+                onBackgroundPressed: {
+                    const path = scene.pathOf(page);
+                    if (path !== "") {
+                        editor.abortDelayedSelection();
+                        editor.setSelectedPath(path);
+                    }
+                }
+                onBackgroundDoubleClicked: editor.selectQmlPage()
+                onFilesDropped: editor.addDragFilesBlock(urls, widgetKind, [scene.pathOf(pageItem)])
             }
-            onBackgroundDoubleClicked: editor.selectQmlPage()
-            onFilesDropped: editor.addDragFilesBlock(urls, widgetKind, [scene.pathOf(pageItem)])
         }
 
         // The status bar of a phone, over the page.

@@ -72,9 +72,9 @@ Item {
             imageSmooth: scene.magazine ? scene.magazine.enableImageSmooth : true
         }
 
-        PageView {
-            id: pageView
-            objectName: "pageView"
+        PageChanger {
+            id: pageChanger
+            objectName: "pageChanger"
             width: ratioFit.pageWidth
             height: ratioFit.pageHeight
             x: ratioFit.x
@@ -84,17 +84,25 @@ Item {
                 yScale: ratioFit.scaleY
             }
             page: scene.currentPage
-            editing: false
             viewScale: Math.min(ratioFit.scaleX, ratioFit.scaleY)
-            pixelAspect: ratioFit.scaleY > 0 ? ratioFit.scaleX / ratioFit.scaleY : 1
-            // The bars show nothing of the page, unless it is padded or one of its items is
-            // maximised over the window.
-            clip: !ratioFit.padded && !(stage.windowMaximise && stage.project.haveExpandedItem)
-            backgroundShown: !stage.windowBackground
-            expandArea: stage.windowMaximise ? ratioFit.windowArea : Qt.rect(0, 0, 0, 0)
-            rotateMaximized: stage.project !== null && stage.project.rotateMaximized
-            // Without font scaling a text keeps the size on the screen its author gave it.
-            fontScale: stage.project === null || stage.project.ratioFont ? 1 : 1 / Math.max(0.01, viewScale)
+
+            PageView {
+                id: pageView
+                objectName: "pageView"
+                anchors.fill: parent
+                page: pageChanger.shownPage
+                editing: false
+                viewScale: pageChanger.viewScale
+                pixelAspect: ratioFit.scaleY > 0 ? ratioFit.scaleX / ratioFit.scaleY : 1
+                // The bars show nothing of the page, unless it is padded or one of its items is
+                // maximised over the window.
+                clip: !ratioFit.padded && !(stage.windowMaximise && stage.project.haveExpandedItem)
+                backgroundShown: !stage.windowBackground
+                expandArea: stage.windowMaximise ? ratioFit.windowArea : Qt.rect(0, 0, 0, 0)
+                rotateMaximized: stage.project !== null && stage.project.rotateMaximized
+                // Without font scaling a text keeps the size on the screen its author gave it.
+                fontScale: stage.project === null || stage.project.ratioFont ? 1 : 1 / Math.max(0.01, viewScale)
+            }
         }
     }
 

@@ -285,6 +285,7 @@ void CContentController::clearCurrentPage()
     disconnect(m_currentPageConnection);
     m_currentPage = nullptr;
     m_currentPageNumber = -1;
+    m_pageChangeAnimated = false;
     emit currentPathChanged(QString());
 }
 
@@ -316,7 +317,6 @@ void CContentController::setPageSource(std::function<CBase*(int)> pageAt, std::f
 
 void CContentController::setCurrentPageNumber(int absIndex, bool animate)
 {
-    Q_UNUSED(animate)
     if (!m_pageAt || !m_pageCount || absIndex < 0 || absIndex >= m_pageCount())
         return;
     m_pageChangingInProgress = true;
@@ -324,6 +324,7 @@ void CContentController::setCurrentPageNumber(int absIndex, bool animate)
     disconnect(m_currentPageConnection);
     m_currentPage = m_pageAt(absIndex);
     m_currentPageNumber = absIndex;
+    m_pageChangeAnimated = animate;
     if (auto* page = qobject_cast<CPage*>(m_currentPage))
         m_currentPageConnection = connect(page, &CPage::pageDestroyed, this, [this] { clearCurrentPage(); });
     emit currentPathChanged(currentPath());

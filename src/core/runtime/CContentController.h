@@ -34,6 +34,10 @@ class QUILLORA_CORE_EXPORT CContentController : public QObject
                    displayFontSerifChanged)
     Q_PROPERTY(QString currentPath READ currentPath NOTIFY currentPathChanged)
     Q_PROPERTY(bool pageChangingInProgress READ pageChangingInProgress NOTIFY pageChangingInProgressChanged)
+    // The displayed page's number among all pages (-1: none), and whether the change that showed
+    // it asked for the project's page animation; the scenes read both when the page changes.
+    Q_PROPERTY(int currentPageNumber READ currentPageNumber NOTIFY currentPathChanged)
+    Q_PROPERTY(bool pageChangeAnimated READ pageChangeAnimated NOTIFY currentPathChanged)
 
 public:
     enum AppMode { Player = 0, Editor = 1, EditorPlay = 2 };
@@ -92,6 +96,7 @@ public:
     QString masterPagePath() const { return QStringLiteral("0"); }
     QString secondPagePath() const { return QString(); }
     bool pageChangingInProgress() const { return m_pageChangingInProgress; }
+    bool pageChangeAnimated() const { return m_pageChangeAnimated; }
     void setPageSource(std::function<CBase*(int absIndex)> pageAt, std::function<int()> pageCount);
     void setCurrentPageNumber(int absIndex, bool animate);
     // Shows the page that is, or holds, the object; false when it is on no page of the source.
@@ -161,6 +166,7 @@ private:
     std::function<int()> m_pageCount;
     int m_currentPageNumber = -1;
     bool m_pageChangingInProgress = false;
+    bool m_pageChangeAnimated = false;
 
     static QPointer<QQuickView> s_view;
 };

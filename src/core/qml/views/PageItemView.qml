@@ -38,6 +38,11 @@ Item {
     property real snapshotWidth: 0
     property real snapshotHeight: 0
     readonly property QtObject info: itemInfo
+    // Behind a maximised item the rest of the page blurs, with the project's blur.
+    readonly property bool blurredBehind: view !== null && view.blurBehind && !snapshotView
+                                          && scene.blursBehindExpanded(pageItem)
+    layer.enabled: blurredBehind
+    layer.effect: blurredBehind ? view.behindBlur : null
 
     readonly property real containerWidth: parent ? parent.width : 0
     readonly property real containerHeight: parent ? parent.height : 0

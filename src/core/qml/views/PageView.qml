@@ -1,3 +1,4 @@
+import QtGraphicalEffects 1.0
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Quillora.Runtime 1.0
@@ -40,6 +41,7 @@ import Quillora.Scene 1.0
                                  suffixes: then files dragged onto a block while editing are
                                  accepted by suffix and reported by filesDropped
     darkMode           bool      (read-only) the project's dark mode is active
+    navigationLayer    Item      (read-only) the layer of the master page's items
     frameGate          FrameGate (read-only) outside editing the items' views start once the
                                  frame that first shows the items has been swapped
     snapshotActive     bool      (read-only) a block is shown in snapshot mode
@@ -61,6 +63,8 @@ import Quillora.Scene 1.0
     pixelAspect        real      the width over the height of one page pixel on the screen (not
                                  1 on a stretched page); shapes compare as the reader sees them
     fontScale          real      factor on the font sizes of text blocks (default 1)
+    blurBehind         bool      (read-only) in play, with the project's blur and a maximised
+                                 item, the page behind that item is blurred
 
   Signals (editing only), sizes and moves relative to the item's parent (0..1):
     itemPressed(QtObject pageItem, int modifiers)
@@ -75,7 +79,7 @@ import Quillora.Scene 1.0
     filesDropped(QtObject pageItem, int widgetKind, var urls)
     tablePathRequested(int id)                                 from applyTablePath(id)
 
-  Functions: applyTablePath(id); acceptsFiles(widgetKind, urls).
+  Functions: applyTablePath(id); acceptsFiles(widgetKind, urls); restoreNavigation().
 */
 Item {
     id: pageView
@@ -107,8 +111,20 @@ Item {
     readonly property QtObject buttonGroup: exclusiveButtons
     // Holds the items' views back until the frame that first shows the items is on the screen.
     readonly property QtObject frameGate: gate
+    // The master page's items drawn over the page, which a page change may hold still.
+    readonly property Item navigationLayer: masterItems
     // Asked once for the page rather than by every item.
     readonly property bool effectsDrawn: GraphicsInfo.api !== GraphicsInfo.Software
+    // In play with the project's blur, the page behind a maximised item blurs: its background
+    // and the items that hold no maximised item (PageItemView.blurredBehind).
+    readonly property bool blurBehind: !editing && effectsDrawn && scene.magazine !== null
+                                       && scene.magazine.blurEnabled && scene.magazine.haveExpandedItem
+    readonly property Component behindBlur: Component {
+        FastBlur {
+            objectName: "blurBehind"
+            radius: 32
+        }
+    }
 
     FrameGate {
         id: gate
@@ -153,6 +169,12 @@ Item {
         return false;
     }
 
+    // Puts the master page's items back in their place after a page change held them still.
+    function restoreNavigation() {
+        masterItems.parent = pageView;
+        scene.stackBefore(masterItems, pageOverlay);
+    }
+
     function enterSnapshot(itemView) {
         snapshotItem = itemView;
     }
@@ -171,6 +193,8 @@ Item {
         dark: pageView.darkMode
         imageCache: pageView.imageCache
         imageSmooth: pageView.imageSmooth
+        layer.enabled: pageView.blurBehind
+        layer.effect: pageView.blurBehind ? pageView.behindBlur : null
     }
 
     MouseArea {
@@ -212,6 +236,7 @@ Item {
     }
 
     Image {
+        id: pageOverlay
         objectName: "pageOverlay"
         anchors.fill: parent
         asynchronous: true
