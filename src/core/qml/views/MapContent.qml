@@ -322,13 +322,26 @@ ContentBase {
         color: "#eef3f6"
         clip: true
         readonly property real step: Math.max(8, Math.min(width, height) / 8)
-        Repeater {
-            model: Math.ceil(parent.width / parent.step) + 1
-            delegate: Rectangle { x: index * parent.step; width: 1; height: parent.height; color: "#cfd8dc" }
-        }
-        Repeater {
-            model: Math.ceil(parent.height / parent.step) + 1
-            delegate: Rectangle { y: index * parent.step; height: 1; width: parent.width; color: "#cfd8dc" }
+        // The lines are painted, not made one item each: a resize repaints them instead of
+        // rebuilding items that may still be loading with the view.
+        Canvas {
+            id: gridLines
+            anchors.fill: parent
+            visible: parent.visible
+            readonly property real step: parent.step
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
+            onStepChanged: requestPaint()
+            onVisibleChanged: requestPaint()
+            onPaint: {
+                const context = getContext("2d");
+                context.reset();
+                context.fillStyle = "#cfd8dc";
+                for (let x = 0; x <= width; x += step)
+                    context.fillRect(Math.floor(x), 0, 1, height);
+                for (let y = 0; y <= height; y += step)
+                    context.fillRect(0, Math.floor(y), width, 1);
+            }
         }
         Rectangle {
             objectName: "mapCentre"
