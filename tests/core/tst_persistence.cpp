@@ -6,6 +6,7 @@
 #include "CParseQueriesModel.h"
 #include "CGenericMapModel.h"
 #include "CMagazine.h"
+#include "CPasswordHash.h"
 #include "CModelReader.h"
 #include "CPage.h"
 #include "CParseSettings.h"
@@ -232,7 +233,7 @@ void PersistenceTest::roundTripKeepsEverything()
     QCOMPARE(text->title(), kAwkward);
     QCOMPARE(loaded.magazine()->childAt(1)->style()->getProperty(64), QStringLiteral("accent"));
     QCOMPARE(loaded.magazine()->style()->getProperty(64), QStringLiteral("accent"));
-    QVERIFY(CMagazine::checkPassword(QStringLiteral("secret"), loaded.magazine()->applicationPasswordHash()));
+    QVERIFY(CPasswordHash::matches(QStringLiteral("secret"), loaded.magazine()->applicationPasswordHash()));
     QVERIFY(!loaded.magazine()->getPluggedObject(QStringLiteral("editorProperties")));
 }
 

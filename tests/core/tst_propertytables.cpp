@@ -5,6 +5,7 @@
 #include "CDelegateFactory.h"
 #include "CGenericMapModel.h"
 #include "CMagazine.h"
+#include "CPasswordHash.h"
 #include "CPage.h"
 #include "CParseSettings.h"
 #include "CProject.h"
@@ -365,8 +366,8 @@ void tst_PropertyTables::writeEveryProperty()
 
     const QString readBack = asText(object->QObject::property(name.toLatin1().constData()));
     if (key == QLatin1String("magazine") && index == 66) {
-        QVERIFY2(CMagazine::isPasswordHash(readBack), qPrintable(readBack));
-        QVERIFY(CMagazine::checkPassword(value, readBack));
+        QVERIFY2(CPasswordHash::isHash(readBack), qPrintable(readBack));
+        QVERIFY(CPasswordHash::matches(value, readBack));
         QCOMPARE(object->getProperty(index), readBack);
     } else {
         QCOMPARE(readBack, value);
@@ -625,8 +626,8 @@ void tst_PropertyTables::passwordHash()
     QCOMPARE(fields.at(0), QStringLiteral("pbkdf2-sha256"));
     QVERIFY(!stored.contains(QLatin1String("open sesame")));
     QCOMPARE(magazine->QObject::property("applicationPasswordHash").toString(), stored);
-    QVERIFY(CMagazine::checkPassword(QStringLiteral("open sesame"), stored));
-    QVERIFY(!CMagazine::checkPassword(QStringLiteral("open sesame!"), stored));
+    QVERIFY(CPasswordHash::matches(QStringLiteral("open sesame"), stored));
+    QVERIFY(!CPasswordHash::matches(QStringLiteral("open sesame!"), stored));
     QCOMPARE(changed.count(), 1);
 
     // Undo, copies and reloads write the stored form back: it is kept as it is.

@@ -42,18 +42,9 @@ void CMagazine::setAllowOrientation(CMagazine::ProjectOrientation orientation)
     propertyChanged(kAllowOrientationIndex);
 }
 
-bool CMagazine::isPasswordHash(const QString& value) { return CPasswordHash::isHash(value); }
-
-QString CMagazine::hashPassword(const QString& password) { return CPasswordHash::hash(password); }
-
-bool CMagazine::checkPassword(const QString& password, const QString& storedHash)
-{
-    return CPasswordHash::matches(password, storedHash);
-}
-
 void CMagazine::setApplicationPasswordHash(const QString& value)
 {
-    const QString stored = value.isEmpty() || isPasswordHash(value) ? value : hashPassword(value);
+    const QString stored = value.isEmpty() || CPasswordHash::isHash(value) ? value : CPasswordHash::hash(value);
     if (m_applicationPasswordHash == stored)
         return;
     m_applicationPasswordHash = stored;

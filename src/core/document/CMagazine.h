@@ -49,9 +49,6 @@ public:
     // text is hashed on the way in; a stored form or an empty text is kept as it is.
     QString applicationPasswordHash() const { return m_applicationPasswordHash; }
     void setApplicationPasswordHash(const QString& value);
-    static QString hashPassword(const QString& password);
-    static bool isPasswordHash(const QString& value);
-    static bool checkPassword(const QString& password, const QString& storedHash);
 
     // Pixel size, safe to read from any thread.
     int widthAtomic() const { return m_widthMirror.load(); }

@@ -327,7 +327,6 @@ ContentBase {
         Canvas {
             id: gridLines
             anchors.fill: parent
-            visible: parent.visible
             readonly property real step: parent.step
             onWidthChanged: requestPaint()
             onHeightChanged: requestPaint()
