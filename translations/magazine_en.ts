@@ -3615,249 +3615,12 @@ field3</source>
         <translation>Databases</translation>
     </message>
     <message>
-        <source>Connected to database</source>
-        <translation>Connected to database</translation>
-    </message>
-    <message>
-        <source>Click to open database settings</source>
-        <translation>Click to open database settings</translation>
-    </message>
-    <message>
-        <source>Database connection</source>
-        <translation>Database connection</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Layout</translation>
-    </message>
-    <message>
-        <source>CheckBox</source>
-        <translation>CheckBox</translation>
-    </message>
-    <message>
-        <source>Scroll</source>
-        <comment>widget geometry</comment>
-        <translation>Scroll</translation>
-    </message>
-    <message>
-        <source>content x</source>
-        <translation>content x</translation>
-    </message>
-    <message>
-        <source>content y</source>
-        <translation>content y</translation>
-    </message>
-    <message>
-        <source>disable scroll</source>
-        <translation>disable scroll</translation>
-    </message>
-    <message>
-        <source>Controls style</source>
-        <translation>Controls style</translation>
-    </message>
-    <message>
-        <source>Slider</source>
-        <translation>Slider</translation>
-    </message>
-    <message>
-        <source>Over</source>
-        <translation>Over</translation>
-    </message>
-    <message>
-        <source>Pressed</source>
-        <translation>Pressed</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Image padding</source>
-        <translation>Image padding</translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation>Playback</translation>
-    </message>
-    <message>
-        <source>opacity</source>
-        <translation>opacity</translation>
-    </message>
-    <message>
-        <source>Due to mobile platform limitations, overlapping the WebView with other components is not supported. 
-
-To disable mobile compatibility mode uncheck 
-Edit &gt; Editor preferences &gt; Mobile compatibility.</source>
-        <translation>Due to mobile platform limitations, overlapping the WebView with other components is not supported. 
-
-To disable mobile compatibility mode uncheck 
-Edit &gt; Editor preferences &gt; Mobile compatibility.</translation>
-    </message>
-    <message>
-        <source>Geometry</source>
-        <comment>widget geometry</comment>
-        <translation>Geometry</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Position</translation>
-    </message>
-    <message>
-        <source>px</source>
-        <translation>px</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Size</translation>
-    </message>
-    <message>
-        <source>Resizing</source>
-        <translation>Resizing</translation>
-    </message>
-    <message>
         <source>...</source>
         <translation>...</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Center</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <comment>widget geometry</comment>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>XOrigin</source>
-        <translation>XOrigin</translation>
-    </message>
-    <message>
-        <source>YOrigin</source>
-        <translation>YOrigin</translation>
-    </message>
-    <message>
-        <source>Border</source>
-        <translation>Border</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation>left</translation>
-    </message>
-    <message>
-        <source>top</source>
-        <translation>top</translation>
-    </message>
-    <message>
-        <source>bottom</source>
-        <translation>bottom</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <translation>right</translation>
-    </message>
-    <message>
-        <source>Background</source>
-        <translation>Background</translation>
-    </message>
-    <message>
-        <source>Gradient color</source>
-        <translation>Gradient color</translation>
-    </message>
-    <message>
-        <source>image</source>
-        <translation>image</translation>
-    </message>
-    <message>
-        <source>Mask</source>
-        <translation>Mask</translation>
-    </message>
-    <message>
-        <source>Shadow</source>
-        <translation>Shadow</translation>
-    </message>
-    <message>
-        <source>radius</source>
-        <translation>radius</translation>
-    </message>
-    <message>
-        <source>samples</source>
-        <translation>samples</translation>
-    </message>
-    <message>
-        <source>color</source>
-        <translation>color</translation>
-    </message>
-    <message>
-        <source>horizontal offset</source>
-        <translation>horizontal offset</translation>
-    </message>
-    <message>
-        <source>vertical offset</source>
-        <translation>vertical offset</translation>
-    </message>
-    <message>
-        <source>Overlay</source>
-        <translation>Overlay</translation>
-    </message>
-    <message>
-        <source>Margins</source>
-        <translation>Margins</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>Blur</translation>
-    </message>
-    <message>
-        <source>translucent</source>
-        <translation>translucent</translation>
-    </message>
-    <message>
-        <source>autohide</source>
-        <translation>autohide</translation>
-    </message>
-    <message>
-        <source>Icon</source>
-        <translation>Icon</translation>
-    </message>
-    <message>
-        <source>min scale</source>
-        <translation>min scale</translation>
-    </message>
-    <message>
-        <source>max scale</source>
-        <translation>max scale</translation>
-    </message>
-    <message>
-        <source>blockClip</source>
-        <translation>blockClip</translation>
-    </message>
-    <message>
-        <source>not optimize</source>
-        <translation>not optimize</translation>
-    </message>
-    <message>
-        <source>retina</source>
-        <translation>retina</translation>
-    </message>
-    <message>
-        <source>static</source>
-        <translation>static</translation>
-    </message>
-    <message>
-        <source>soft static</source>
-        <translation>soft static</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3884,304 +3647,16 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</translation>
         <translation>Runtime variables</translation>
     </message>
     <message>
-        <source>volume</source>
-        <translation>volume</translation>
-    </message>
-    <message>
-        <source>cache size</source>
-        <translation>cache size</translation>
-    </message>
-    <message>
-        <source>Portrait orientation</source>
-        <translation>Portrait orientation</translation>
-    </message>
-    <message>
-        <source>Landscape orientation</source>
-        <translation>Landscape orientation</translation>
-    </message>
-    <message>
-        <source>Status bar</source>
-        <translation>Status bar</translation>
-    </message>
-    <message>
-        <source>Navigation bar</source>
-        <translation>Navigation bar</translation>
-    </message>
-    <message>
-        <source>nav bar dark</source>
-        <translation>nav bar dark</translation>
-    </message>
-    <message>
-        <source>Downloads</source>
-        <translation>Downloads</translation>
-    </message>
-    <message>
-        <source>detect file type</source>
-        <translation>detect file type</translation>
-    </message>
-    <message>
-        <source>Open Downloads folder</source>
-        <translation>Open Downloads folder</translation>
-    </message>
-    <message>
-        <source>force project size</source>
-        <translation>force project size</translation>
-    </message>
-    <message>
-        <source>rotate maximized</source>
-        <translation>rotate maximized</translation>
-    </message>
-    <message>
-        <source>google analytics</source>
-        <translation>google analytics</translation>
-    </message>
-    <message>
-        <source>video renderer</source>
-        <translation>video renderer</translation>
-    </message>
-    <message>
-        <source>splash background</source>
-        <translation>splash background</translation>
-    </message>
-    <message>
-        <source>splash scale</source>
-        <translation>splash scale</translation>
-    </message>
-    <message>
-        <source>Default animation</source>
-        <translation>Default animation</translation>
-    </message>
-    <message>
-        <source>Page animation</source>
-        <translation>Page animation</translation>
-    </message>
-    <message>
-        <source>Flip</source>
-        <translation>Flip</translation>
-    </message>
-    <message>
-        <source>Transform</source>
-        <translation>Transform</translation>
-    </message>
-    <message>
-        <source>Swipe</source>
-        <translation>Swipe</translation>
-    </message>
-    <message>
-        <source>Transition</source>
-        <translation>Transition</translation>
-    </message>
-    <message>
-        <source>Scale</source>
-        <translation>Scale</translation>
-    </message>
-    <message>
-        <source>Card</source>
-        <translation>Card</translation>
-    </message>
-    <message>
-        <source>Horizontal</source>
-        <translation>Horizontal</translation>
-    </message>
-    <message>
-        <source>Vertical</source>
-        <translation>Vertical</translation>
-    </message>
-    <message>
-        <source>Mouse trail</source>
-        <translation>Mouse trail</translation>
-    </message>
-    <message>
-        <source>GPS</source>
-        <translation>GPS</translation>
-    </message>
-    <message>
-        <source>Страница</source>
-        <translation>Страница</translation>
-    </message>
-    <message>
-        <source>Paragraph text</source>
-        <translation>Paragraph text</translation>
-    </message>
-    <message>
-        <source>Link</source>
-        <translation>Link</translation>
-    </message>
-    <message>
-        <source>Secondary text</source>
-        <translation>Secondary text</translation>
-    </message>
-    <message>
-        <source>Page titles</source>
-        <translation>Page titles</translation>
-    </message>
-    <message>
-        <source>Paragraph serif</source>
-        <translation>Paragraph serif</translation>
-    </message>
-    <message>
-        <source>Captions</source>
-        <translation>Captions</translation>
-    </message>
-    <message>
-        <source>Action Bar</source>
-        <translation>Action Bar</translation>
-    </message>
-    <message>
-        <source>Large titles</source>
-        <translation>Large titles</translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation>Colors</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>Light</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Dark</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>Page</translation>
-    </message>
-    <message>
-        <source>custom locale</source>
-        <translation>custom locale</translation>
-    </message>
-    <message>
-        <source>Set the editor locale to test</source>
-        <translation>Set the editor locale to test</translation>
-    </message>
-    <message>
-        <source>Reopen project to apply changes.</source>
-        <translation>Reopen project to apply changes.</translation>
-    </message>
-    <message>
-        <source>Firebase Auth</source>
-        <translation>Firebase Auth</translation>
-    </message>
-    <message>
-        <source>signed</source>
-        <translation>signed</translation>
-    </message>
-    <message>
-        <source>Proportional height</source>
-        <translation>Proportional height</translation>
-    </message>
-    <message>
-        <source>Fixed height</source>
-        <translation>Fixed height</translation>
-    </message>
-    <message>
-        <source>LineHeightLabel</source>
-        <translation>LineHeightLabel</translation>
-    </message>
-    <message>
-        <source>Split settings</source>
-        <translation>Split settings</translation>
-    </message>
-    <message>
-        <source>Connected database</source>
-        <translation>Connected database</translation>
-    </message>
-    <message>
         <source>No database connected</source>
         <translation>No database connected</translation>
-    </message>
-    <message>
-        <source>Select database to connect</source>
-        <translation>Select database to connect</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Connect</translation>
     </message>
     <message>
         <source>Disconnect from database</source>
         <translation>Disconnect from database</translation>
     </message>
     <message>
-        <source>Disconnect</source>
-        <translation>Disconnect</translation>
-    </message>
-    <message>
-        <source>Replacement pattern</source>
-        <translation>Replacement pattern</translation>
-    </message>
-    <message>
-        <source>Field names enclosed in %%field_name1%% will be replaced with the corresponding table value</source>
-        <translation>Field names enclosed in %%field_name1%% will be replaced with the corresponding table value</translation>
-    </message>
-    <message>
-        <source>All databases</source>
-        <translation>All databases</translation>
-    </message>
-    <message>
-        <source>Create new database</source>
-        <translation>Create new database</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Create</translation>
-    </message>
-    <message>
-        <source>Edit data in selected database</source>
-        <translation>Edit data in selected database</translation>
-    </message>
-    <message>
-        <source>Edit data</source>
-        <translation>Edit data</translation>
-    </message>
-    <message>
-        <source>Update from remote database</source>
-        <translation>Update from remote database</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>Remove selected database</source>
-        <translation>Remove selected database</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
         <source>Folder</source>
         <translation>Folder</translation>
-    </message>
-    <message>
-        <source>Selected database data source</source>
-        <translation>Selected database data source</translation>
-    </message>
-    <message>
-        <source>Translation</source>
-        <translation>Translation</translation>
-    </message>
-    <message>
-        <source>Used as LocalStorage. Only changes made by the user in the app will be saved.</source>
-        <translation>Used as LocalStorage. Only changes made by the user in the app will be saved.</translation>
-    </message>
-    <message>
-        <source>Local</source>
-        <translation>Local</translation>
-    </message>
-    <message>
-        <source>Forced download and update on startup. For remote data or folder.</source>
-        <translation>Forced download and update on startup. For remote data or folder.</translation>
-    </message>
-    <message>
-        <source>Update on startup</source>
-        <translation>Update on startup</translation>
-    </message>
-    <message>
-        <source>Clear cache</source>
-        <translation>Clear cache</translation>
     </message>
     <message>
         <source>Absolute</source>
@@ -4418,16 +3893,376 @@ Continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Colorize</source>
+        <source> s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fill</source>
+        <source>password set: type a new one, or empty the field to remove it</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CInspectorDatabasesPage</name>
+    <message>
+        <source>Connected database</source>
+        <translation>Connected database</translation>
+    </message>
+    <message>
+        <source>No database connected</source>
+        <translation>No database connected</translation>
+    </message>
+    <message>
+        <source>Select database to connect</source>
+        <translation>Select database to connect</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Disconnect from database</source>
+        <translation>Disconnect from database</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Replacement pattern</source>
+        <translation>Replacement pattern</translation>
+    </message>
+    <message>
+        <source>Field names enclosed in %%field_name1%% will be replaced with the corresponding table value</source>
+        <translation>Field names enclosed in %%field_name1%% will be replaced with the corresponding table value</translation>
+    </message>
+    <message>
+        <source>All databases</source>
+        <translation>All databases</translation>
+    </message>
+    <message>
+        <source>Create new database</source>
+        <translation>Create new database</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Edit data in selected database</source>
+        <translation>Edit data in selected database</translation>
+    </message>
+    <message>
+        <source>Edit data</source>
+        <translation>Edit data</translation>
+    </message>
+    <message>
+        <source>Update from remote database</source>
+        <translation>Update from remote database</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Remove selected database</source>
+        <translation>Remove selected database</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Selected database data source</source>
+        <translation>Selected database data source</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>Used as LocalStorage. Only changes made by the user in the app will be saved.</source>
+        <translation>Used as LocalStorage. Only changes made by the user in the app will be saved.</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Forced download and update on startup. For remote data or folder.</source>
+        <translation>Forced download and update on startup. For remote data or folder.</translation>
+    </message>
+    <message>
+        <source>Update on startup</source>
+        <translation>Update on startup</translation>
+    </message>
+    <message>
+        <source>Clear cache</source>
+        <translation>Clear cache</translation>
+    </message>
+</context>
+<context>
+    <name>CInspectorFillPage</name>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>opacity</source>
+        <translation>opacity</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Gradient color</source>
+        <translation>Gradient color</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Mask</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Shadow</translation>
+    </message>
+    <message>
+        <source>radius</source>
+        <translation>radius</translation>
+    </message>
+    <message>
+        <source>samples</source>
+        <translation>samples</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>color</translation>
+    </message>
+    <message>
+        <source>horizontal offset</source>
+        <translation>horizontal offset</translation>
+    </message>
+    <message>
+        <source>vertical offset</source>
+        <translation>vertical offset</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Margins</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>translucent</source>
+        <translation>translucent</translation>
     </message>
     <message>
         <source>Scrollbar</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>autohide</source>
+        <translation>autohide</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Icon</translation>
+    </message>
+</context>
+<context>
+    <name>CInspectorFontPage</name>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>opacity</source>
+        <translation>opacity</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Proportional height</source>
+        <translation>Proportional height</translation>
+    </message>
+    <message>
+        <source>Fixed height</source>
+        <translation>Fixed height</translation>
+    </message>
+    <message>
+        <source>LineHeightLabel</source>
+        <translation>LineHeightLabel</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>CheckBox</source>
+        <translation>CheckBox</translation>
+    </message>
+    <message>
+        <source>Split settings</source>
+        <translation>Split settings</translation>
+    </message>
+</context>
+<context>
+    <name>CInspectorGeometryPage</name>
+    <message>
+        <source>Geometry</source>
+        <comment>widget geometry</comment>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Resizing</source>
+        <translation>Resizing</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <comment>widget geometry</comment>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>XOrigin</source>
+        <translation>XOrigin</translation>
+    </message>
+    <message>
+        <source>YOrigin</source>
+        <translation>YOrigin</translation>
+    </message>
+</context>
+<context>
+    <name>CInspectorInteractionPage</name>
+    <message>
+        <source>Interaction</source>
+        <translation>Interaction</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>CheckBox</source>
+        <translation>CheckBox</translation>
+    </message>
+    <message>
+        <source>min scale</source>
+        <translation>min scale</translation>
+    </message>
+    <message>
+        <source>max scale</source>
+        <translation>max scale</translation>
+    </message>
+    <message>
+        <source>blockClip</source>
+        <translation>blockClip</translation>
+    </message>
+    <message>
+        <source>not optimize</source>
+        <translation>not optimize</translation>
+    </message>
+    <message>
+        <source>retina</source>
+        <translation>retina</translation>
+    </message>
+    <message>
+        <source>static</source>
+        <translation>static</translation>
+    </message>
+    <message>
+        <source>soft static</source>
+        <translation>soft static</translation>
+    </message>
+</context>
+<context>
+    <name>CInspectorProjectPage</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>target device</source>
@@ -4436,6 +4271,218 @@ Continue?</source>
     <message>
         <source>password</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>volume</translation>
+    </message>
+    <message>
+        <source>cache size</source>
+        <translation>cache size</translation>
+    </message>
+    <message>
+        <source>Portrait orientation</source>
+        <translation>Portrait orientation</translation>
+    </message>
+    <message>
+        <source>Landscape orientation</source>
+        <translation>Landscape orientation</translation>
+    </message>
+    <message>
+        <source>CheckBox</source>
+        <translation>CheckBox</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>opacity</source>
+        <translation>opacity</translation>
+    </message>
+    <message>
+        <source>Navigation bar</source>
+        <translation>Navigation bar</translation>
+    </message>
+    <message>
+        <source>nav bar dark</source>
+        <translation>nav bar dark</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>detect file type</source>
+        <translation>detect file type</translation>
+    </message>
+    <message>
+        <source>Open Downloads folder</source>
+        <translation>Open Downloads folder</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publish</translation>
+    </message>
+    <message>
+        <source>force project size</source>
+        <translation>force project size</translation>
+    </message>
+    <message>
+        <source>rotate maximized</source>
+        <translation>rotate maximized</translation>
+    </message>
+    <message>
+        <source>google analytics</source>
+        <translation>google analytics</translation>
+    </message>
+    <message>
+        <source>video renderer</source>
+        <translation>video renderer</translation>
+    </message>
+    <message>
+        <source>splash background</source>
+        <translation>splash background</translation>
+    </message>
+    <message>
+        <source>splash scale</source>
+        <translation>splash scale</translation>
+    </message>
+    <message>
+        <source>Interaction</source>
+        <translation>Interaction</translation>
+    </message>
+    <message>
+        <source>Default animation</source>
+        <translation>Default animation</translation>
+    </message>
+    <message>
+        <source>Page animation</source>
+        <translation>Page animation</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Flip</translation>
+    </message>
+    <message>
+        <source>Transform</source>
+        <translation>Transform</translation>
+    </message>
+    <message>
+        <source>Swipe</source>
+        <translation>Swipe</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Transition</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Mouse trail</source>
+        <translation>Mouse trail</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Страница</source>
+        <translation>Страница</translation>
+    </message>
+    <message>
+        <source>Typography</source>
+        <translation>Typography</translation>
+    </message>
+    <message>
+        <source>Paragraph text</source>
+        <translation>Paragraph text</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Secondary text</source>
+        <translation>Secondary text</translation>
+    </message>
+    <message>
+        <source>Page titles</source>
+        <translation>Page titles</translation>
+    </message>
+    <message>
+        <source>Paragraph serif</source>
+        <translation>Paragraph serif</translation>
+    </message>
+    <message>
+        <source>Captions</source>
+        <translation>Captions</translation>
+    </message>
+    <message>
+        <source>Action Bar</source>
+        <translation>Action Bar</translation>
+    </message>
+    <message>
+        <source>Large titles</source>
+        <translation>Large titles</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colors</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Runtime variables</source>
+        <translation>Runtime variables</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>custom locale</source>
+        <translation>custom locale</translation>
+    </message>
+    <message>
+        <source>Set the editor locale to test</source>
+        <translation>Set the editor locale to test</translation>
+    </message>
+    <message>
+        <source>Reopen project to apply changes.</source>
+        <translation>Reopen project to apply changes.</translation>
+    </message>
+    <message>
+        <source>Firebase Auth</source>
+        <translation>Firebase Auth</translation>
     </message>
     <message>
         <source>uid</source>
@@ -4462,12 +4509,106 @@ Continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> s</source>
+        <source>signed</source>
+        <translation>signed</translation>
+    </message>
+</context>
+<context>
+    <name>CInspectorSettingsPage</name>
+    <message>
+        <source>Connected to database</source>
+        <translation>Connected to database</translation>
+    </message>
+    <message>
+        <source>Click to open database settings</source>
+        <translation>Click to open database settings</translation>
+    </message>
+    <message>
+        <source>Database connection</source>
+        <translation>Database connection</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>CheckBox</source>
+        <translation>CheckBox</translation>
+    </message>
+    <message>
+        <source>Scroll</source>
+        <comment>widget geometry</comment>
+        <translation>Scroll</translation>
+    </message>
+    <message>
+        <source>content x</source>
+        <translation>content x</translation>
+    </message>
+    <message>
+        <source>content y</source>
+        <translation>content y</translation>
+    </message>
+    <message>
+        <source>disable scroll</source>
+        <translation>disable scroll</translation>
+    </message>
+    <message>
+        <source>Controls style</source>
+        <translation>Controls style</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>Colorize</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>password set: type a new one, or empty the field to remove it</source>
+        <source>Fill</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider</source>
+        <translation>Slider</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Pressed</source>
+        <translation>Pressed</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Image padding</source>
+        <translation>Image padding</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
+        <source>opacity</source>
+        <translation>opacity</translation>
+    </message>
+    <message>
+        <source>Due to mobile platform limitations, overlapping the WebView with other components is not supported. 
+
+To disable mobile compatibility mode uncheck 
+Edit &gt; Editor preferences &gt; Mobile compatibility.</source>
+        <translation>Due to mobile platform limitations, overlapping the WebView with other components is not supported. 
+
+To disable mobile compatibility mode uncheck 
+Edit &gt; Editor preferences &gt; Mobile compatibility.</translation>
     </message>
 </context>
 <context>

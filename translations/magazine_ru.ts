@@ -3625,249 +3625,12 @@ field3</translation>
         <translation>Базы данных</translation>
     </message>
     <message>
-        <source>Connected to database</source>
-        <translation>Подключено к базе данных</translation>
-    </message>
-    <message>
-        <source>Click to open database settings</source>
-        <translation>Нажмите, чтобы открыть настройки базы данных</translation>
-    </message>
-    <message>
-        <source>Database connection</source>
-        <translation>Подключение к базе данных</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Компоновка</translation>
-    </message>
-    <message>
-        <source>CheckBox</source>
-        <translation>Флажок</translation>
-    </message>
-    <message>
-        <source>Scroll</source>
-        <comment>widget geometry</comment>
-        <translation>Прокрутка</translation>
-    </message>
-    <message>
-        <source>content x</source>
-        <translation>содержимое x</translation>
-    </message>
-    <message>
-        <source>content y</source>
-        <translation>содержимое y</translation>
-    </message>
-    <message>
-        <source>disable scroll</source>
-        <translation>без прокрутки</translation>
-    </message>
-    <message>
-        <source>Controls style</source>
-        <translation>Стиль элементов</translation>
-    </message>
-    <message>
-        <source>Slider</source>
-        <translation>Ползунок</translation>
-    </message>
-    <message>
-        <source>Over</source>
-        <translation>Наведение</translation>
-    </message>
-    <message>
-        <source>Pressed</source>
-        <translation>Нажатие</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Обычный</translation>
-    </message>
-    <message>
-        <source>Image padding</source>
-        <translation>Отступ изображения</translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation>Воспроизведение</translation>
-    </message>
-    <message>
-        <source>opacity</source>
-        <translation>непрозрачность</translation>
-    </message>
-    <message>
-        <source>Due to mobile platform limitations, overlapping the WebView with other components is not supported. 
-
-To disable mobile compatibility mode uncheck 
-Edit &gt; Editor preferences &gt; Mobile compatibility.</source>
-        <translation>Из-за ограничений мобильных платформ перекрывать WebView другими компонентами нельзя. 
-
-Чтобы выключить режим совместимости, снимите флажок 
-Правка &gt; Настройки редактора &gt; Совместимость с мобильными.</translation>
-    </message>
-    <message>
-        <source>Geometry</source>
-        <comment>widget geometry</comment>
-        <translation>Геометрия</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>Сбросить</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Справка</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Положение</translation>
-    </message>
-    <message>
-        <source>px</source>
-        <translation>пикс</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Размер</translation>
-    </message>
-    <message>
-        <source>Resizing</source>
-        <translation>Привязка</translation>
-    </message>
-    <message>
         <source>...</source>
         <translation>...</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Центр</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <comment>widget geometry</comment>
-        <translation>Вращение</translation>
-    </message>
-    <message>
-        <source>XOrigin</source>
-        <translation>Центр X</translation>
-    </message>
-    <message>
-        <source>YOrigin</source>
-        <translation>Центр Y</translation>
-    </message>
-    <message>
-        <source>Border</source>
-        <translation>Рамка</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>Надпись</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation>слева</translation>
-    </message>
-    <message>
-        <source>top</source>
-        <translation>сверху</translation>
-    </message>
-    <message>
-        <source>bottom</source>
-        <translation>снизу</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <translation>справа</translation>
-    </message>
-    <message>
-        <source>Background</source>
-        <translation>Фон</translation>
-    </message>
-    <message>
-        <source>Gradient color</source>
-        <translation>Цвет градиента</translation>
-    </message>
-    <message>
-        <source>image</source>
-        <translation>изображение</translation>
-    </message>
-    <message>
-        <source>Mask</source>
-        <translation>Маска</translation>
-    </message>
-    <message>
-        <source>Shadow</source>
-        <translation>Тень</translation>
-    </message>
-    <message>
-        <source>radius</source>
-        <translation>радиус</translation>
-    </message>
-    <message>
-        <source>samples</source>
-        <translation>выборки</translation>
-    </message>
-    <message>
-        <source>color</source>
-        <translation>цвет</translation>
-    </message>
-    <message>
-        <source>horizontal offset</source>
-        <translation>смещение по горизонтали</translation>
-    </message>
-    <message>
-        <source>vertical offset</source>
-        <translation>смещение по вертикали</translation>
-    </message>
-    <message>
-        <source>Overlay</source>
-        <translation>Наложение</translation>
-    </message>
-    <message>
-        <source>Margins</source>
-        <translation>Поля</translation>
-    </message>
-    <message>
-        <source>Blur</source>
-        <translation>Размытие</translation>
-    </message>
-    <message>
-        <source>translucent</source>
-        <translation>полупрозрачный</translation>
-    </message>
-    <message>
-        <source>autohide</source>
-        <translation>скрывать</translation>
-    </message>
-    <message>
-        <source>Icon</source>
-        <translation>Значок</translation>
-    </message>
-    <message>
-        <source>min scale</source>
-        <translation>мин. масштаб</translation>
-    </message>
-    <message>
-        <source>max scale</source>
-        <translation>макс. масштаб</translation>
-    </message>
-    <message>
-        <source>blockClip</source>
-        <translation>обрезка</translation>
-    </message>
-    <message>
-        <source>not optimize</source>
-        <translation>без оптимизации</translation>
-    </message>
-    <message>
-        <source>retina</source>
-        <translation>retina</translation>
-    </message>
-    <message>
-        <source>static</source>
-        <translation>статичная</translation>
-    </message>
-    <message>
-        <source>soft static</source>
-        <translation>частично статичная</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3894,304 +3657,16 @@ Edit &gt; Editor preferences &gt; Mobile compatibility.</source>
         <translation>Переменные выполнения</translation>
     </message>
     <message>
-        <source>volume</source>
-        <translation>громкость</translation>
-    </message>
-    <message>
-        <source>cache size</source>
-        <translation>размер кэша</translation>
-    </message>
-    <message>
-        <source>Portrait orientation</source>
-        <translation>Книжная ориентация</translation>
-    </message>
-    <message>
-        <source>Landscape orientation</source>
-        <translation>Альбомная ориентация</translation>
-    </message>
-    <message>
-        <source>Status bar</source>
-        <translation>Строка состояния</translation>
-    </message>
-    <message>
-        <source>Navigation bar</source>
-        <translation>Панель навигации</translation>
-    </message>
-    <message>
-        <source>nav bar dark</source>
-        <translation>тёмная панель</translation>
-    </message>
-    <message>
-        <source>Downloads</source>
-        <translation>Загрузки</translation>
-    </message>
-    <message>
-        <source>detect file type</source>
-        <translation>определять тип файла</translation>
-    </message>
-    <message>
-        <source>Open Downloads folder</source>
-        <translation>Открыть папку загрузок</translation>
-    </message>
-    <message>
-        <source>force project size</source>
-        <translation>размер проекта</translation>
-    </message>
-    <message>
-        <source>rotate maximized</source>
-        <translation>поворот развёрнутого</translation>
-    </message>
-    <message>
-        <source>google analytics</source>
-        <translation>google analytics</translation>
-    </message>
-    <message>
-        <source>video renderer</source>
-        <translation>видеорендерер</translation>
-    </message>
-    <message>
-        <source>splash background</source>
-        <translation>фон заставки</translation>
-    </message>
-    <message>
-        <source>splash scale</source>
-        <translation>масштаб заставки</translation>
-    </message>
-    <message>
-        <source>Default animation</source>
-        <translation>Анимация по умолчанию</translation>
-    </message>
-    <message>
-        <source>Page animation</source>
-        <translation>Анимация страниц</translation>
-    </message>
-    <message>
-        <source>Flip</source>
-        <translation>Перелистывание</translation>
-    </message>
-    <message>
-        <source>Transform</source>
-        <translation>Трансформация</translation>
-    </message>
-    <message>
-        <source>Swipe</source>
-        <translation>Сдвиг</translation>
-    </message>
-    <message>
-        <source>Transition</source>
-        <translation>Переход</translation>
-    </message>
-    <message>
-        <source>Scale</source>
-        <translation>Масштаб</translation>
-    </message>
-    <message>
-        <source>Card</source>
-        <translation>Карточки</translation>
-    </message>
-    <message>
-        <source>Horizontal</source>
-        <translation>По горизонтали</translation>
-    </message>
-    <message>
-        <source>Vertical</source>
-        <translation>По вертикали</translation>
-    </message>
-    <message>
-        <source>Mouse trail</source>
-        <translation>След указателя</translation>
-    </message>
-    <message>
-        <source>GPS</source>
-        <translation>GPS</translation>
-    </message>
-    <message>
-        <source>Страница</source>
-        <translation>Страница</translation>
-    </message>
-    <message>
-        <source>Paragraph text</source>
-        <translation>Текст абзаца</translation>
-    </message>
-    <message>
-        <source>Link</source>
-        <translation>Ссылка</translation>
-    </message>
-    <message>
-        <source>Secondary text</source>
-        <translation>Вторичный текст</translation>
-    </message>
-    <message>
-        <source>Page titles</source>
-        <translation>Заголовки страниц</translation>
-    </message>
-    <message>
-        <source>Paragraph serif</source>
-        <translation>Абзац с засечками</translation>
-    </message>
-    <message>
-        <source>Captions</source>
-        <translation>Подписи</translation>
-    </message>
-    <message>
-        <source>Action Bar</source>
-        <translation>Панель действий</translation>
-    </message>
-    <message>
-        <source>Large titles</source>
-        <translation>Крупные заголовки</translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation>Цвета</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>Светлый</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Тёмный</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>Страница</translation>
-    </message>
-    <message>
-        <source>custom locale</source>
-        <translation>своя локаль</translation>
-    </message>
-    <message>
-        <source>Set the editor locale to test</source>
-        <translation>Локаль редактора для проверки</translation>
-    </message>
-    <message>
-        <source>Reopen project to apply changes.</source>
-        <translation>Откройте проект заново, чтобы применить изменения.</translation>
-    </message>
-    <message>
-        <source>Firebase Auth</source>
-        <translation>Firebase Auth</translation>
-    </message>
-    <message>
-        <source>signed</source>
-        <translation>вход выполнен</translation>
-    </message>
-    <message>
-        <source>Proportional height</source>
-        <translation>Пропорциональная высота</translation>
-    </message>
-    <message>
-        <source>Fixed height</source>
-        <translation>Фиксированная высота</translation>
-    </message>
-    <message>
-        <source>LineHeightLabel</source>
-        <translation>Высота строки</translation>
-    </message>
-    <message>
-        <source>Split settings</source>
-        <translation>Настройки разбиения</translation>
-    </message>
-    <message>
-        <source>Connected database</source>
-        <translation>Подключённая база данных</translation>
-    </message>
-    <message>
         <source>No database connected</source>
         <translation>База данных не подключена</translation>
-    </message>
-    <message>
-        <source>Select database to connect</source>
-        <translation>Выберите базу данных для подключения</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Подключить</translation>
     </message>
     <message>
         <source>Disconnect from database</source>
         <translation>Отключить от базы данных</translation>
     </message>
     <message>
-        <source>Disconnect</source>
-        <translation>Отключить</translation>
-    </message>
-    <message>
-        <source>Replacement pattern</source>
-        <translation>Шаблон замены</translation>
-    </message>
-    <message>
-        <source>Field names enclosed in %%field_name1%% will be replaced with the corresponding table value</source>
-        <translation>Имена полей в %%field_name1%% заменяются значениями из таблицы</translation>
-    </message>
-    <message>
-        <source>All databases</source>
-        <translation>Все базы данных</translation>
-    </message>
-    <message>
-        <source>Create new database</source>
-        <translation>Создать базу данных</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Создать</translation>
-    </message>
-    <message>
-        <source>Edit data in selected database</source>
-        <translation>Изменить данные выбранной базы</translation>
-    </message>
-    <message>
-        <source>Edit data</source>
-        <translation>Изменить данные</translation>
-    </message>
-    <message>
-        <source>Update from remote database</source>
-        <translation>Обновить из удалённой базы</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
-        <source>Remove selected database</source>
-        <translation>Удалить выбранную базу</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
         <source>Folder</source>
         <translation>Папка</translation>
-    </message>
-    <message>
-        <source>Selected database data source</source>
-        <translation>Источник данных выбранной базы</translation>
-    </message>
-    <message>
-        <source>Translation</source>
-        <translation>Перевод</translation>
-    </message>
-    <message>
-        <source>Used as LocalStorage. Only changes made by the user in the app will be saved.</source>
-        <translation>Используется как LocalStorage. Сохраняются только изменения, сделанные пользователем в приложении.</translation>
-    </message>
-    <message>
-        <source>Local</source>
-        <translation>Локальная</translation>
-    </message>
-    <message>
-        <source>Forced download and update on startup. For remote data or folder.</source>
-        <translation>Загружать и обновлять при запуске. Для удалённых данных или папки.</translation>
-    </message>
-    <message>
-        <source>Update on startup</source>
-        <translation>Обновлять при запуске</translation>
-    </message>
-    <message>
-        <source>Clear cache</source>
-        <translation>Очистить кэш</translation>
     </message>
     <message>
         <source>Absolute</source>
@@ -4430,16 +3905,376 @@ Continue?</source>
         <translation>Адрес базы данных</translation>
     </message>
     <message>
-        <source>Colorize</source>
-        <translation>Окраска</translation>
+        <source> s</source>
+        <translation> с</translation>
     </message>
     <message>
-        <source>Fill</source>
-        <translation>Заливка</translation>
+        <source>password set: type a new one, or empty the field to remove it</source>
+        <translation>пароль задан: введите новый или очистите поле, чтобы убрать его</translation>
+    </message>
+</context>
+<context>
+    <name>CInspectorDatabasesPage</name>
+    <message>
+        <source>Connected database</source>
+        <translation>Подключённая база данных</translation>
+    </message>
+    <message>
+        <source>No database connected</source>
+        <translation>База данных не подключена</translation>
+    </message>
+    <message>
+        <source>Select database to connect</source>
+        <translation>Выберите базу данных для подключения</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <source>Disconnect from database</source>
+        <translation>Отключить от базы данных</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Replacement pattern</source>
+        <translation>Шаблон замены</translation>
+    </message>
+    <message>
+        <source>Field names enclosed in %%field_name1%% will be replaced with the corresponding table value</source>
+        <translation>Имена полей в %%field_name1%% заменяются значениями из таблицы</translation>
+    </message>
+    <message>
+        <source>All databases</source>
+        <translation>Все базы данных</translation>
+    </message>
+    <message>
+        <source>Create new database</source>
+        <translation>Создать базу данных</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Edit data in selected database</source>
+        <translation>Изменить данные выбранной базы</translation>
+    </message>
+    <message>
+        <source>Edit data</source>
+        <translation>Изменить данные</translation>
+    </message>
+    <message>
+        <source>Update from remote database</source>
+        <translation>Обновить из удалённой базы</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Remove selected database</source>
+        <translation>Удалить выбранную базу</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Selected database data source</source>
+        <translation>Источник данных выбранной базы</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Перевод</translation>
+    </message>
+    <message>
+        <source>Used as LocalStorage. Only changes made by the user in the app will be saved.</source>
+        <translation>Используется как LocalStorage. Сохраняются только изменения, сделанные пользователем в приложении.</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Локальная</translation>
+    </message>
+    <message>
+        <source>Forced download and update on startup. For remote data or folder.</source>
+        <translation>Загружать и обновлять при запуске. Для удалённых данных или папки.</translation>
+    </message>
+    <message>
+        <source>Update on startup</source>
+        <translation>Обновлять при запуске</translation>
+    </message>
+    <message>
+        <source>Clear cache</source>
+        <translation>Очистить кэш</translation>
+    </message>
+</context>
+<context>
+    <name>CInspectorFillPage</name>
+    <message>
+        <source>Style</source>
+        <translation>Стиль</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Надпись</translation>
+    </message>
+    <message>
+        <source>opacity</source>
+        <translation>непрозрачность</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>слева</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>сверху</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>снизу</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>справа</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>Gradient color</source>
+        <translation>Цвет градиента</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>изображение</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Маска</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Тень</translation>
+    </message>
+    <message>
+        <source>radius</source>
+        <translation>радиус</translation>
+    </message>
+    <message>
+        <source>samples</source>
+        <translation>выборки</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>цвет</translation>
+    </message>
+    <message>
+        <source>horizontal offset</source>
+        <translation>смещение по горизонтали</translation>
+    </message>
+    <message>
+        <source>vertical offset</source>
+        <translation>смещение по вертикали</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Наложение</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Поля</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Размытие</translation>
+    </message>
+    <message>
+        <source>translucent</source>
+        <translation>полупрозрачный</translation>
     </message>
     <message>
         <source>Scrollbar</source>
         <translation>Полоса прокрутки</translation>
+    </message>
+    <message>
+        <source>autohide</source>
+        <translation>скрывать</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Значок</translation>
+    </message>
+</context>
+<context>
+    <name>CInspectorFontPage</name>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>opacity</source>
+        <translation>непрозрачность</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>По вертикали</translation>
+    </message>
+    <message>
+        <source>Proportional height</source>
+        <translation>Пропорциональная высота</translation>
+    </message>
+    <message>
+        <source>Fixed height</source>
+        <translation>Фиксированная высота</translation>
+    </message>
+    <message>
+        <source>LineHeightLabel</source>
+        <translation>Высота строки</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Надпись</translation>
+    </message>
+    <message>
+        <source>CheckBox</source>
+        <translation>Флажок</translation>
+    </message>
+    <message>
+        <source>Split settings</source>
+        <translation>Настройки разбиения</translation>
+    </message>
+</context>
+<context>
+    <name>CInspectorGeometryPage</name>
+    <message>
+        <source>Geometry</source>
+        <comment>widget geometry</comment>
+        <translation>Геометрия</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Положение</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>пикс</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Resizing</source>
+        <translation>Привязка</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Центр</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <comment>widget geometry</comment>
+        <translation>Вращение</translation>
+    </message>
+    <message>
+        <source>XOrigin</source>
+        <translation>Центр X</translation>
+    </message>
+    <message>
+        <source>YOrigin</source>
+        <translation>Центр Y</translation>
+    </message>
+</context>
+<context>
+    <name>CInspectorInteractionPage</name>
+    <message>
+        <source>Interaction</source>
+        <translation>Взаимодействие</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>CheckBox</source>
+        <translation>Флажок</translation>
+    </message>
+    <message>
+        <source>min scale</source>
+        <translation>мин. масштаб</translation>
+    </message>
+    <message>
+        <source>max scale</source>
+        <translation>макс. масштаб</translation>
+    </message>
+    <message>
+        <source>blockClip</source>
+        <translation>обрезка</translation>
+    </message>
+    <message>
+        <source>not optimize</source>
+        <translation>без оптимизации</translation>
+    </message>
+    <message>
+        <source>retina</source>
+        <translation>retina</translation>
+    </message>
+    <message>
+        <source>static</source>
+        <translation>статичная</translation>
+    </message>
+    <message>
+        <source>soft static</source>
+        <translation>частично статичная</translation>
+    </message>
+</context>
+<context>
+    <name>CInspectorProjectPage</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>target device</source>
@@ -4448,6 +4283,218 @@ Continue?</source>
     <message>
         <source>password</source>
         <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>громкость</translation>
+    </message>
+    <message>
+        <source>cache size</source>
+        <translation>размер кэша</translation>
+    </message>
+    <message>
+        <source>Portrait orientation</source>
+        <translation>Книжная ориентация</translation>
+    </message>
+    <message>
+        <source>Landscape orientation</source>
+        <translation>Альбомная ориентация</translation>
+    </message>
+    <message>
+        <source>CheckBox</source>
+        <translation>Флажок</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Строка состояния</translation>
+    </message>
+    <message>
+        <source>opacity</source>
+        <translation>непрозрачность</translation>
+    </message>
+    <message>
+        <source>Navigation bar</source>
+        <translation>Панель навигации</translation>
+    </message>
+    <message>
+        <source>nav bar dark</source>
+        <translation>тёмная панель</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Загрузки</translation>
+    </message>
+    <message>
+        <source>detect file type</source>
+        <translation>определять тип файла</translation>
+    </message>
+    <message>
+        <source>Open Downloads folder</source>
+        <translation>Открыть папку загрузок</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Публикация</translation>
+    </message>
+    <message>
+        <source>force project size</source>
+        <translation>размер проекта</translation>
+    </message>
+    <message>
+        <source>rotate maximized</source>
+        <translation>поворот развёрнутого</translation>
+    </message>
+    <message>
+        <source>google analytics</source>
+        <translation>google analytics</translation>
+    </message>
+    <message>
+        <source>video renderer</source>
+        <translation>видеорендерер</translation>
+    </message>
+    <message>
+        <source>splash background</source>
+        <translation>фон заставки</translation>
+    </message>
+    <message>
+        <source>splash scale</source>
+        <translation>масштаб заставки</translation>
+    </message>
+    <message>
+        <source>Interaction</source>
+        <translation>Взаимодействие</translation>
+    </message>
+    <message>
+        <source>Default animation</source>
+        <translation>Анимация по умолчанию</translation>
+    </message>
+    <message>
+        <source>Page animation</source>
+        <translation>Анимация страниц</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Перелистывание</translation>
+    </message>
+    <message>
+        <source>Transform</source>
+        <translation>Трансформация</translation>
+    </message>
+    <message>
+        <source>Swipe</source>
+        <translation>Сдвиг</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Переход</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Карточки</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>По горизонтали</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>По вертикали</translation>
+    </message>
+    <message>
+        <source>Mouse trail</source>
+        <translation>След указателя</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Датчики</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Страница</source>
+        <translation>Страница</translation>
+    </message>
+    <message>
+        <source>Typography</source>
+        <translation>Типографика</translation>
+    </message>
+    <message>
+        <source>Paragraph text</source>
+        <translation>Текст абзаца</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Ссылка</translation>
+    </message>
+    <message>
+        <source>Secondary text</source>
+        <translation>Вторичный текст</translation>
+    </message>
+    <message>
+        <source>Page titles</source>
+        <translation>Заголовки страниц</translation>
+    </message>
+    <message>
+        <source>Paragraph serif</source>
+        <translation>Абзац с засечками</translation>
+    </message>
+    <message>
+        <source>Captions</source>
+        <translation>Подписи</translation>
+    </message>
+    <message>
+        <source>Action Bar</source>
+        <translation>Панель действий</translation>
+    </message>
+    <message>
+        <source>Large titles</source>
+        <translation>Крупные заголовки</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Светлый</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Тёмный</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Страница</translation>
+    </message>
+    <message>
+        <source>Runtime variables</source>
+        <translation>Переменные выполнения</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Надпись</translation>
+    </message>
+    <message>
+        <source>custom locale</source>
+        <translation>своя локаль</translation>
+    </message>
+    <message>
+        <source>Set the editor locale to test</source>
+        <translation>Локаль редактора для проверки</translation>
+    </message>
+    <message>
+        <source>Reopen project to apply changes.</source>
+        <translation>Откройте проект заново, чтобы применить изменения.</translation>
+    </message>
+    <message>
+        <source>Firebase Auth</source>
+        <translation>Firebase Auth</translation>
     </message>
     <message>
         <source>uid</source>
@@ -4474,12 +4521,106 @@ Continue?</source>
         <translation>токен устройства</translation>
     </message>
     <message>
-        <source> s</source>
-        <translation> с</translation>
+        <source>signed</source>
+        <translation>вход выполнен</translation>
+    </message>
+</context>
+<context>
+    <name>CInspectorSettingsPage</name>
+    <message>
+        <source>Connected to database</source>
+        <translation>Подключено к базе данных</translation>
     </message>
     <message>
-        <source>password set: type a new one, or empty the field to remove it</source>
-        <translation>пароль задан: введите новый или очистите поле, чтобы убрать его</translation>
+        <source>Click to open database settings</source>
+        <translation>Нажмите, чтобы открыть настройки базы данных</translation>
+    </message>
+    <message>
+        <source>Database connection</source>
+        <translation>Подключение к базе данных</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Компоновка</translation>
+    </message>
+    <message>
+        <source>CheckBox</source>
+        <translation>Флажок</translation>
+    </message>
+    <message>
+        <source>Scroll</source>
+        <comment>widget geometry</comment>
+        <translation>Прокрутка</translation>
+    </message>
+    <message>
+        <source>content x</source>
+        <translation>содержимое x</translation>
+    </message>
+    <message>
+        <source>content y</source>
+        <translation>содержимое y</translation>
+    </message>
+    <message>
+        <source>disable scroll</source>
+        <translation>без прокрутки</translation>
+    </message>
+    <message>
+        <source>Controls style</source>
+        <translation>Стиль элементов</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>Colorize</source>
+        <translation>Окраска</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Заливка</translation>
+    </message>
+    <message>
+        <source>Slider</source>
+        <translation>Ползунок</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>Наведение</translation>
+    </message>
+    <message>
+        <source>Pressed</source>
+        <translation>Нажатие</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>Image padding</source>
+        <translation>Отступ изображения</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Воспроизведение</translation>
+    </message>
+    <message>
+        <source>opacity</source>
+        <translation>непрозрачность</translation>
+    </message>
+    <message>
+        <source>Due to mobile platform limitations, overlapping the WebView with other components is not supported. 
+
+To disable mobile compatibility mode uncheck 
+Edit &gt; Editor preferences &gt; Mobile compatibility.</source>
+        <translation>Из-за ограничений мобильных платформ перекрывать WebView другими компонентами нельзя. 
+
+Чтобы выключить режим совместимости, снимите флажок 
+Правка &gt; Настройки редактора &gt; Совместимость с мобильными.</translation>
     </message>
 </context>
 <context>

@@ -57,15 +57,17 @@ int main(int argc, char* argv[])
     controller->qmlEngine()->rootContext()->setContextProperty(QStringLiteral("editor"), &editor);
     startupTimer.checkpoint(QStringLiteral("Editor constructed"));
 
+    // The window is shown before the live view's scene is compiled and the inspector is built:
+    // the window system maps it meanwhile, and it paints once, whole, when the start is done.
+    editor.showMaximized();
+    startupTimer.checkpoint(QStringLiteral("Editor showed"));
+
     auto* view = new QQuickView(controller->qmlEngine(), nullptr);
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
     CContentController::setView(view);
     startupTimer.checkpoint(QStringLiteral("QuickView constructed"));
-
-    editor.showMaximized();
     editor.setViewer(view);
-    startupTimer.checkpoint(QStringLiteral("Editor showed"));
 
     CApplicationEventFilter applicationFilter;
     application.installEventFilter(&applicationFilter);

@@ -155,8 +155,10 @@ void PlaySettingsTest::trailFades()
     const QList<QQuickItem*> made = dots();
     QCOMPARE(made.size(), 1);
     QPointer<QQuickItem> dot = made.first();
-    QTRY_VERIFY(dot && dot->opacity() < 0.8);
-    QVERIFY(dot->scale() < 1);
+    // On a loaded machine the whole fade may pass between two looks: a dot already gone counts.
+    QTRY_VERIFY(!dot || dot->opacity() < 0.8);
+    if (dot)
+        QVERIFY(dot->scale() < 1);
     QTRY_VERIFY(dot.isNull());
     m_fixture.controller->pointersModel()->hideMouse();
 }

@@ -71,11 +71,12 @@ const char* const kWidgetInspectorCaptions[] = {
 
 const struct
 {
-    const char* file; // relative to src/
+    const char* file; // relative to src/; a name ending in '/' stands for the forms in that folder
     const char* const* begin;
     const char* const* end;
 } kCatalogueCaptions[] = {
     {"editor/inspector/CInspector.ui", std::begin(kInspectorCaptions), std::end(kInspectorCaptions)},
+    {"editor/inspector/pages/", std::begin(kInspectorCaptions), std::end(kInspectorCaptions)},
     {"editor/inspector/CInspectorWidget.ui", std::begin(kWidgetInspectorCaptions), std::end(kWidgetInspectorCaptions)},
 };
 
@@ -93,7 +94,8 @@ bool isException(const QString& file, const QString& text)
             return true;
     }
     for (const auto& captions : kCatalogueCaptions) {
-        if (file != QLatin1String(captions.file))
+        const QLatin1String captionsFile(captions.file);
+        if (captionsFile.endsWith(QLatin1Char('/')) ? !file.startsWith(captionsFile) : file != captionsFile)
             continue;
         for (const char* const* caption = captions.begin; caption != captions.end; ++caption) {
             if (text == QLatin1String(*caption))
@@ -255,6 +257,14 @@ void tst_UntranslatedTexts::scannerFindsBareTexts_data()
         << "editor/inspector/CInspector.ui"
         << "<property name=\"text\"><string notr=\"true\">height</string></property>"
         << "";
+    QTest::newRow("an inspector page's caption set from the catalogue")
+        << "editor/inspector/pages/CInspectorGeometryPage.ui"
+        << "<property name=\"text\"><string notr=\"true\">height</string></property>"
+        << "";
+    QTest::newRow("a caption of a form beside the inspector's pages")
+        << "editor/inspector/CInspectorWidgetPages.ui"
+        << "<property name=\"text\"><string notr=\"true\">target device</string></property>"
+        << "target device";
     QTest::newRow("a form's style sheet")
         << "a.ui"
         << "<property name=\"styleSheet\"><string notr=\"true\">QLabel {}</string></property>"

@@ -16,7 +16,7 @@
 #include "CStartupTimer.h"
 #include "CStyleMagazine.h"
 #include "IEditor.h"
-#include "ui_CInspector.h"
+#include "CInspectorForm.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -122,7 +122,7 @@ constexpr int selectAllDelay = 5;
 } // namespace
 
 CInspector::CInspector(IEditor* editor, IInspector::Type type, QWidget* parent)
-    : IInspector(editor, type, parent), m_ui(new Ui::CInspector)
+    : IInspector(editor, type, parent), m_ui(new CInspectorForm)
 {
     checkpoint("Inspector constructor called");
     m_ui->setupUi(this);

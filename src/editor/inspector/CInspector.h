@@ -27,10 +27,7 @@ class QLabel;
 class QSpinBox;
 class QTableView;
 struct CInspectorBindingRow;
-
-namespace Ui {
-class CInspector;
-}
+class CInspectorForm;
 
 // The docked property panel beside the live view: a row of section buttons over the pages of
 // geometry, style, interaction, font, project settings and databases. Its fields follow the
@@ -256,7 +253,7 @@ private:
     // Styles resolve system colours by name: they announce them again after the colours changed.
     void updateStylesSystemColors();
 
-    Ui::CInspector* m_ui = nullptr;
+    CInspectorForm* m_ui = nullptr;
     CInspectorWidget* m_inspectorWidget = nullptr;
     QPointer<CFormImportDatabase> m_tableImportForm;
     QPointer<CFormSqlSettings> m_sqlSettingsForm;

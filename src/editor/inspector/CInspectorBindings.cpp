@@ -10,7 +10,7 @@
 #include "CStyle.h"
 #include "CStyleFont.h"
 #include "CStyleMagazine.h"
-#include "ui_CInspector.h"
+#include "CInspectorForm.h"
 
 #include <QDebug>
 #include <QLabel>

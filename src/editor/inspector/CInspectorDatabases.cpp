@@ -15,7 +15,7 @@
 #include "CProject.h"
 #include "CSqlModel.h"
 #include "IEditor.h"
-#include "ui_CInspector.h"
+#include "CInspectorForm.h"
 
 #include <QAbstractItemDelegate>
 #include <QAction>

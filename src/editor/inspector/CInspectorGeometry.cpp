@@ -5,7 +5,7 @@
 #include "CMagazine.h"
 #include "CPageItem.h"
 #include "CPageItemGeometryCommand.h"
-#include "ui_CInspector.h"
+#include "CInspectorForm.h"
 
 #include <QTimer>
 

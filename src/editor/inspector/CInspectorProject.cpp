@@ -10,7 +10,7 @@
 #include "CPasswordHash.h"
 #include "CProject.h"
 #include "CStyle.h"
-#include "ui_CInspector.h"
+#include "CInspectorForm.h"
 
 #include <QDebug>
 #include <QLineEdit>

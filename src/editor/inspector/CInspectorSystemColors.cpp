@@ -7,7 +7,7 @@
 #include "CStyleMagazine.h"
 #include "CStyleMagazinePropertyCommand.h"
 #include "IEditor.h"
-#include "ui_CInspector.h"
+#include "CInspectorForm.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

@@ -1,5 +1,5 @@
 #include "CIconProvider.h"
-#include "ui_CInspector.h"
+#include "CInspectorForm.h"
 
 #include "InspectorFormObjects.h"
 #include "InspectorPanelNames.h"
@@ -26,6 +26,9 @@
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
+
+#include <algorithm>
+#include <iterator>
 
 // The inspector form checked against its design tables: every object with its class, parent
 // and place, the spin box ranges, the slots bound by name, the focus order, which texts go
@@ -183,7 +186,9 @@ public:
     QString translate(const char* context, const char* sourceText, const char* disambiguation,
                       int) const override
     {
-        if (qstrcmp(context, "CInspector") != 0)
+        // The panel's form and its pages' forms (CInspector, CInspector<Name>Page).
+        const QByteArray name(context);
+        if (name != "CInspector" && !(name.startsWith("CInspector") && name.endsWith("Page")))
             return QString();
         const_cast<RecordingTranslator*>(this)->asked.insert(
             {QString::fromUtf8(sourceText), QString::fromUtf8(disambiguation)});
@@ -274,7 +279,7 @@ class TestInspectorForm : public QObject
     Q_OBJECT
 
     FormHost* m_host = nullptr;
-    Ui::CInspector m_ui;
+    CInspectorForm m_ui;
     RecordingTranslator m_translator;
 
     QObject* find(const QString& name) const { return m_host->findChild<QObject*>(name); }
@@ -396,13 +401,31 @@ private slots:
         QCOMPARE(m_host->findChild<QLabel*>(field + QLatin1String("Label")) != nullptr, labelled);
     }
 
-    // Widgets are created in table order, which is the keyboard focus order.
+    // The controls that take focus follow one another in table order, the keyboard focus order,
+    // with one difference: each page is a form of its own, set up after the panel, so the panel's
+    // own controls (the section buttons and the pages' scroll areas) come before every page's.
+    // Only one page shows at a time, so the order a person tabs through is the table's.
     void creationOrder()
     {
-        QStringList expected;
-        for (const ObjectRow& row : kObjects)
-            if (isWidgetRow(row))
-                expected << QString::fromLatin1(row.name);
+        const QWidget* pages[] = {m_ui.scrollAreaWidgetContents,   m_ui.scrollAreaWidgetContents_2,
+                                  m_ui.scrollAreaWidgetContents_5, m_ui.scrollAreaWidgetContents_3,
+                                  m_ui.scrollAreaProjectContents,  m_ui.tabFont,
+                                  m_ui.tabDatabases};
+        const auto onPage = [&pages](const QWidget* widget) {
+            return std::any_of(std::begin(pages), std::end(pages),
+                               [widget](const QWidget* page) { return page->isAncestorOf(widget); });
+        };
+        QStringList panel;
+        QStringList onPages;
+        for (const ObjectRow& row : kObjects) {
+            if (!isWidgetRow(row))
+                continue;
+            const QWidget* widget = m_host->findChild<QWidget*>(QLatin1String(row.name));
+            if (widget && widget->focusPolicy() != Qt::NoFocus)
+                (onPage(widget) ? onPages : panel) << QString::fromLatin1(row.name);
+        }
+        QVERIFY(onPages.size() > 300);
+        const QStringList expected = panel + onPages;
         const QSet<QString> listed(expected.begin(), expected.end());
         QStringList chain;
         for (QWidget* w = m_host->nextInFocusChain(); w && w != m_host; w = w->nextInFocusChain())
@@ -609,7 +632,7 @@ private slots:
     {
         QWidget named;
         named.setObjectName(QStringLiteral("panel"));
-        Ui::CInspector ui;
+        CInspectorForm ui;
         ui.setupUi(&named);
         QCOMPARE(named.objectName(), QStringLiteral("panel"));
         QCOMPARE(m_host->objectName(), QStringLiteral("CInspector"));

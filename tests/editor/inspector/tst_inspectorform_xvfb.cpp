@@ -1,6 +1,6 @@
 #include "CIconProvider.h"
 #include "TestHelpers.h"
-#include "ui_CInspector.h"
+#include "CInspectorForm.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -39,7 +39,7 @@ class TestInspectorFormWindow : public QObject
     Q_OBJECT
 
     QWidget* m_window = nullptr;
-    Ui::CInspector m_ui;
+    CInspectorForm m_ui;
 
 private slots:
     void initTestCase()

@@ -3,7 +3,7 @@
 #include "CStyle.h"
 #include "CStyleFont.h"
 #include "ui_CEditor.h"
-#include "ui_CInspector.h"
+#include "CInspectorForm.h"
 
 #include <QAbstractSpinBox>
 #include <QDoubleSpinBox>
@@ -49,7 +49,7 @@ private:
 
     std::unique_ptr<BindingFixture> m_fixture;
     std::unique_ptr<QWidget> m_inspector;
-    Ui::CInspector m_inspectorForm;
+    CInspectorForm m_inspectorForm;
     std::unique_ptr<QMainWindow> m_window;
     Ui::CEditor m_windowForm;
 };

@@ -261,12 +261,13 @@ private slots:
         process.waitForFinished();
         output += process.readAll();
 
-        // The docked inspector is made while the view is handed over, before the window counts as shown.
+        // The window is shown as soon as it is built; the live view's scene and the docked
+        // inspector (made while the view is handed over) follow before the start counts as done.
         const QStringList expected = {"App constructed",         "App translated",
                                       "Content Controller initialized", "Editor form constructed",
-                                      "Editor constructed",      "QuickView constructed",
-                                      "Inspector constructor called", "Inspector form constructed",
-                                      "Inspector constructor finished", "Editor showed",
+                                      "Editor constructed",      "Editor showed",
+                                      "QuickView constructed",   "Inspector constructor called",
+                                      "Inspector form constructed", "Inspector constructor finished",
                                       "Startup finalized"};
         QStringList seen;
         const QRegularExpression checkpoint(QStringLiteral("^quillora.core.startup: Startup \\d+ ms: (.*)$"));
