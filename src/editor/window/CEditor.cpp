@@ -266,8 +266,8 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     m_authorizationItem = new CAuthorizationItem(nullptr);
     connect(m_authorizationItem, &CAuthorizationItem::loginChanged, m_networkExporter,
             &CNetworkExporter::userLoginChanged, Qt::UniqueConnection);
-    m_authorizationWeb = new CAuthorizationWeb(this);
-    m_authorizationWeb->setBackend(m_authorizationItem);
+    // Not needed for the window to show: made once the start is done.
+    QTimer::singleShot(0, this, &CEditor::authorizationWeb);
 
     ui->frameActionsTable->hide();
     ui->frameQmlEditor->hide();
@@ -345,6 +345,15 @@ CEditor::~CEditor()
     qDeleteAll(m_defaultBlocks);
     m_defaultBlocks.clear();
     delete m_authorizationItem;
+}
+
+CAuthorizationWeb* CEditor::authorizationWeb()
+{
+    if (!m_authorizationWeb) {
+        m_authorizationWeb = new CAuthorizationWeb(this);
+        m_authorizationWeb->setBackend(m_authorizationItem);
+    }
+    return m_authorizationWeb;
 }
 
 void CEditor::initTypes()

@@ -258,7 +258,9 @@ public:
     void importProjectXml(const QString& fileName);
     QProgressDialog* cacheProgressDialog() const { return m_cacheProgress.dialog(); }
     CSaveWorker* saveWorker() const { return m_saveWorker; }
-    CAuthorizationWeb* authorizationWeb() const { return m_authorizationWeb; }
+    // The hidden account page that keeps the author's login; made just after the window's start
+    // (or when asked for sooner).
+    CAuthorizationWeb* authorizationWeb();
     bool initFinished() const { return m_initFinished; }
     // The clock (seconds since 1970) that names backup copies.
     void setBackupClock(std::function<qint64()> clock) { m_session.setBackupClock(std::move(clock)); }
