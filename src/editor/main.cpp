@@ -40,6 +40,8 @@ int main(int argc, char* argv[])
     QLocale::setDefault(locale);
     startupTimer.checkpoint(QStringLiteral("App translated"));
 
+    // What only scenes need (the web engine, the document for scripts) waits for the window.
+    CContentController::deferSceneStart();
     const int initCode = CContentController::init(CContentController::Editor, &application, nullptr);
     startupTimer.checkpoint(QStringLiteral("Content Controller initialized"));
     if (initCode != 0) {
@@ -57,10 +59,12 @@ int main(int argc, char* argv[])
     controller->qmlEngine()->rootContext()->setContextProperty(QStringLiteral("editor"), &editor);
     startupTimer.checkpoint(QStringLiteral("Editor constructed"));
 
-    // The window is shown before the live view's scene is compiled and the inspector is built:
-    // the window system maps it meanwhile, and it paints once, whole, when the start is done.
+    // The window is shown before the scenes' start (the web engine, the document for scripts),
+    // the live view's scene and the inspector: the window system maps it meanwhile, and it
+    // paints once, whole, when the start is done.
     editor.showMaximized();
     startupTimer.checkpoint(QStringLiteral("Editor showed"));
+    CContentController::startScenes();
 
     auto* view = new QQuickView(controller->qmlEngine(), nullptr);
     view->setResizeMode(QQuickView::SizeRootObjectToView);

@@ -123,14 +123,19 @@ struct Pages
     bool moving() const { return changer()->property("moving").toBool(); }
     bool running() const { return changer()->property("running").toBool(); }
 
-    // The shown page's views have all loaded: a view still loading when its page goes warns.
+    // The shown page's views have all loaded: a view still loading when its page goes warns. A
+    // view's root item stands while the rest of it is still being made: its loader says when
+    // it is done.
     bool settled() const
     {
+        const auto loaded = [](QQuickItem* owner) {
+            QQuickItem* view = TestHelpers::findItem(owner, QStringLiteral("textView"));
+            QQuickItem* loader = view ? view->parentItem() : nullptr;
+            return loader && loader->property("status").toInt() == 1; // Loader.Ready
+        };
         const int number = fixture.controller->currentPageNumber();
-        return number >= 1 && TestHelpers::findItem(blockView(number), QStringLiteral("textView"))
-            && TestHelpers::findItem(root.get(), QStringLiteral("pageItem_%1").arg(navigation->id()))
-            && TestHelpers::findItem(TestHelpers::findItem(root.get(), QStringLiteral("pageItem_%1").arg(navigation->id())),
-                                     QStringLiteral("textView"));
+        return number >= 1 && loaded(blockView(number))
+            && loaded(TestHelpers::findItem(root.get(), QStringLiteral("pageItem_%1").arg(navigation->id())));
     }
 
     // Shows a page at once, with nothing left running.

@@ -21,6 +21,7 @@ CORE_RANKS = [
     ["persistence"],
     ["runtime"],
     ["qml"],
+    ["web"],
 ]
 
 # Generated headers live in the build tree; the generator that writes them says which layer they belong to.

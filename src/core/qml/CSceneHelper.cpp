@@ -12,10 +12,10 @@
 #include "CDownloadActions.h"
 #include "CGroupActions.h"
 #include "CItemInput.h"
-#include "CMediaSchemeHandler.h"
 #include "CPdfPageProvider.h"
 #include "CSceneRecorder.h"
 #include "CTextColumnsItem.h"
+#include "CWebModule.h"
 #include "CMagazine.h"
 #include "CPage.h"
 #include "CPageItem.h"
@@ -39,7 +39,6 @@
 #include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QtWebEngine/QQuickWebEngineProfile>
 
 namespace {
 void registerAtStart()
@@ -298,7 +297,7 @@ QUrl CSceneHelper::webMediaUrl(const QString& name) const
     if (!project || name.isEmpty() || CAppPaths::resolveIn(project->mediaPath(), name).isEmpty())
         return QUrl();
     QUrl url;
-    url.setScheme(QString::fromLatin1(CMediaSchemeHandler::scheme()));
+    url.setScheme(QString::fromLatin1(CWebModule::mediaScheme()));
     url.setPath(QLatin1Char('/') + name);
     return url;
 }
@@ -344,16 +343,13 @@ int CSceneHelper::pdfPageCount(const QString& name) const
 QObject* CSceneHelper::webProfile()
 {
     if (!m_webProfile) {
-        m_webProfile = new QQuickWebEngineProfile(this);
-        m_webProfile->setOffTheRecord(true);
-        m_webProfile->setHttpCacheType(QQuickWebEngineProfile::MemoryHttpCache);
-        m_webProfile->setPersistentCookiesPolicy(QQuickWebEngineProfile::NoPersistentCookies);
         QPointer<CContentController> controller(m_controller);
-        m_webProfile->installUrlSchemeHandler(CMediaSchemeHandler::scheme(), new CMediaSchemeHandler([controller] {
+        m_webProfile = CWebModule::createSceneProfile(this, [controller] {
             CProject* project = controller ? controller->project() : nullptr;
             return project ? project->mediaPath() : QString();
-        }, m_webProfile));
-        QQmlEngine::setObjectOwnership(m_webProfile, QQmlEngine::CppOwnership);
+        });
+        if (m_webProfile)
+            QQmlEngine::setObjectOwnership(m_webProfile, QQmlEngine::CppOwnership);
     }
     return m_webProfile;
 }

@@ -13,7 +13,6 @@
 class CBase;
 class CContentController;
 class QQuickItem;
-class QQuickWebEngineProfile;
 class CMagazine;
 class CPage;
 
@@ -119,5 +118,5 @@ private:
     QPointer<CMagazine> m_magazine;
     QPointer<CBase> m_currentPage;
     QPointer<CPage> m_masterPage;
-    QQuickWebEngineProfile* m_webProfile = nullptr;
+    QObject* m_webProfile = nullptr;
 };

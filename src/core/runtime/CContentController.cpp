@@ -13,6 +13,7 @@
 #include "CProject.h"
 #include "CSqlActionsProcessor.h"
 #include "CSqlUpdateInformator.h"
+#include "CWebModule.h"
 #include "CStyleFont.h"
 #include "CLogger.h"
 #include "CObjectPropertySelector.h"
@@ -74,6 +75,7 @@ const char* const kVersion = "2.2.0124.21";
 CContentController* CContentController::m_instance = nullptr;
 CBase* CContentController::m_currentPage = nullptr;
 QPointer<QQuickView> CContentController::s_view;
+bool CContentController::s_sceneStartDeferred = false;
 
 CContentController::CContentController(QObject* parent) : QObject(parent) {}
 
@@ -149,9 +151,9 @@ int CContentController::init(CContentController::AppMode mode, QCoreApplication*
     // The scenes reach styles, contents, media and the displayed page through "scene".
     self->m_engine->rootContext()->setContextProperty(QStringLiteral("scene"),
                                                       new CSceneHelper(self, self->m_engine));
-    // Scripts reach the open magazine as "document" and follow the displayed page.
-    CQmlDocumentProxy::install(self->m_engine, self->m_project->magazine());
     self->m_project->scriptEngine()->setController(self);
+    if (!s_sceneStartDeferred)
+        startScenes();
 
     // Keep this the last step: an init that fails earlier leaves a crashed session's stale
     // lock in place, and only a fully started editor owns the cache folder.
@@ -163,6 +165,20 @@ int CContentController::init(CContentController::AppMode mode, QCoreApplication*
         }
     }
     return Success;
+}
+
+void CContentController::deferSceneStart() { s_sceneStartDeferred = true; }
+
+void CContentController::startScenes()
+{
+    CContentController* self = m_instance;
+    if (!self || !self->m_engine || self->m_scenesStarted)
+        return;
+    self->m_scenesStarted = true;
+    // Before any scene can make a web view: the library declares the media scheme as it loads.
+    CWebModule::load();
+    // Scripts reach the open magazine as "document" and follow the displayed page.
+    CQmlDocumentProxy::install(self->m_engine, self->m_project->magazine());
 }
 
 int CContentController::takeSessionLock()

@@ -61,6 +61,11 @@ public:
     // as the format it was written in.
     static QString version();
     static int init(CContentController::AppMode mode, QCoreApplication* app, QObject* parent);
+    // What only scenes need, which init() does last: the web engine's library (CWebModule) and
+    // the document as scripts reach it. A program that shows its window first asks init() to
+    // leave it (deferSceneStart) and calls startScenes() itself before it makes its first scene.
+    static void deferSceneStart();
+    static void startScenes();
     static QString getErrorText(CContentController::InitCodes code);
     static void setView(QQuickView* view);
     static QQuickView* view();
@@ -169,4 +174,6 @@ private:
     bool m_pageChangeAnimated = false;
 
     static QPointer<QQuickView> s_view;
+    static bool s_sceneStartDeferred;
+    bool m_scenesStarted = false;
 };

@@ -9,7 +9,6 @@
 #include "CProject.h"
 #include "CAppPaths.h"
 #include "CAuthorizationItem.h"
-#include "CAuthorizationWeb.h"
 #include "CContentTreeMenu.h"
 #include "CEditorContentModel.h"
 #include "CIconProvider.h"
@@ -22,6 +21,7 @@
 #include "CEditorEventsFilter.h"
 #include "CEditorShortcuts.h"
 #include "CEditorUtils.h"
+#include "CEditorWeb.h"
 #include "CIntrospection.h"
 #include "CMagazine.h"
 #include "CScriptEngine.h"
@@ -35,6 +35,7 @@
 #include "CStatusTips.h"
 #include "CCacheAbortFilter.h"
 #include "CObjectImporterModule.h"
+#include "IAccountWeb.h"
 
 #include <QQmlEngine>
 #include <QAction>
@@ -347,11 +348,12 @@ CEditor::~CEditor()
     delete m_authorizationItem;
 }
 
-CAuthorizationWeb* CEditor::authorizationWeb()
+IAccountWeb* CEditor::authorizationWeb()
 {
     if (!m_authorizationWeb) {
-        m_authorizationWeb = new CAuthorizationWeb(this);
-        m_authorizationWeb->setBackend(m_authorizationItem);
+        m_authorizationWeb = CEditorWeb::createAccountWeb(this);
+        if (m_authorizationWeb)
+            m_authorizationWeb->setBackend(m_authorizationItem);
     }
     return m_authorizationWeb;
 }

@@ -35,7 +35,7 @@ class CActionGroup;
 class CDownloadManager;
 class CUpdater;
 class CAuthorizationItem;
-class CAuthorizationWeb;
+class IAccountWeb;
 class CBindingProcessor;
 class CNetworkExporter;
 class CContentTreeMenu;
@@ -260,7 +260,7 @@ public:
     CSaveWorker* saveWorker() const { return m_saveWorker; }
     // The hidden account page that keeps the author's login; made just after the window's start
     // (or when asked for sooner).
-    CAuthorizationWeb* authorizationWeb();
+    IAccountWeb* authorizationWeb();
     bool initFinished() const { return m_initFinished; }
     // The clock (seconds since 1970) that names backup copies.
     void setBackupClock(std::function<qint64()> clock) { m_session.setBackupClock(std::move(clock)); }
@@ -736,7 +736,7 @@ private:
     QProgressDialog* m_importProgressDialog = nullptr;
     CCacheProgress m_cacheProgress;
     CAuthorizationItem* m_authorizationItem = nullptr;
-    CAuthorizationWeb* m_authorizationWeb = nullptr;
+    IAccountWeb* m_authorizationWeb = nullptr;
     QMetaObject::Connection m_loopDetectedConnection;
     QList<CBlock*> m_defaultBlocks;
     std::unique_ptr<CopyState> m_copyState;

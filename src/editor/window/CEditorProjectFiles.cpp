@@ -12,6 +12,7 @@
 #include "CDataCollection.h"
 #include "CEditorContentModel.h"
 #include "CEditorUtils.h"
+#include "CEditorWeb.h"
 #include "CMagazine.h"
 #include "CObjectImporterModule.h"
 #include "CObjectPropertySelector.h"
@@ -44,8 +45,6 @@
 #include <QTimer>
 #include <QUndoStack>
 #include <QUndoView>
-#include <QWebEngineCookieStore>
-#include <QWebEngineProfile>
 
 namespace {
 
@@ -647,9 +646,7 @@ void CEditor::resetSettings()
     settings.sync();
     settings.remove(QStringLiteral("editor_languageCode"));
     settings.sync();
-    QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
-    profile->cookieStore()->deleteAllCookies();
-    profile->clearHttpCache();
+    CEditorWeb::clearDefaultProfile();
 }
 
 // ---- caption and recent files ----

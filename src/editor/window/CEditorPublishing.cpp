@@ -8,7 +8,8 @@
 #include "CProject.h"
 #include "EditorLogging.h"
 #include "CAppPaths.h"
-#include "CAuthorizationWeb.h"
+#include "CEditorWeb.h"
+#include "IAccountWeb.h"
 #include "CContentController.h"
 #include "CFormExport.h"
 #include "CVariables.h"
@@ -96,17 +97,20 @@ void CEditor::runPendingExport(int action, const QString& package)
 
 void CEditor::showAuthorizationDialog(bool cloud, const QString& fileName)
 {
-    auto* dialog = new CAuthorizationWeb(this);
-    dialog->setBackend(m_authorizationItem);
-    dialog->setCloud(cloud);
+    IAccountWeb* account = CEditorWeb::createAccountWeb(this);
+    if (!account)
+        return;
+    account->setBackend(m_authorizationItem);
+    account->setCloud(cloud);
     if (!fileName.isEmpty()) {
-        dialog->setFilename(fileName);
+        account->setFilename(fileName);
         int orientation = 1;
         if (m_magazine->allowOrientation() == CMagazine::ProjectOrientationCurrent)
             orientation = m_magazine->widthAtomic() > m_magazine->heightAtomic() ? 3 : 2;
-        dialog->setOrientation(orientation);
-        dialog->setDependency(m_project->getDependencyInfo());
+        account->setOrientation(orientation);
+        account->setDependency(m_project->getDependencyInfo());
     }
+    QDialog* dialog = account->dialog();
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setFixedSize(835, 660);
     dialog->exec();

@@ -166,9 +166,10 @@ private slots:
         qunsetenv("QUILLORA_SERVICE_CLOUD");
         ProjectFilesFixture f;
         f.start();
-        QVERIFY(f.editor->authorizationWeb());
-        QVERIFY(!f.editor->authorizationWeb()->view());
-        QVERIFY(!f.editor->authorizationWeb()->isVisible());
+        auto* hidden = dynamic_cast<CAuthorizationWeb*>(f.editor->authorizationWeb());
+        QVERIFY(hidden);
+        QVERIFY(!hidden->view());
+        QVERIFY(!hidden->isVisible());
 
         f.build(1);
         QVERIFY(f.saveAs(f.path(QStringLiteral("Demo.vxa"))));

@@ -354,7 +354,8 @@ private slots:
         qputenv("QUILLORA_SERVICE_CLOUD", site.url(QString()).toUtf8());
         ProjectFilesFixture f;
         f.start();
-        QVERIFY(!f.editor->authorizationWeb()->view());
+        auto* hidden = dynamic_cast<CAuthorizationWeb*>(f.editor->authorizationWeb());
+        QVERIFY(hidden && !hidden->view());
         f.build(1);
         QVERIFY(f.saveAs(f.path(QStringLiteral("Demo.vxa"))));
         const QString sent = CAppPaths::tempDir().filePath(QStringLiteral("Demo.vxa"));

@@ -1,6 +1,7 @@
 #include "CMediaSchemeHandler.h"
 
 #include "CAppPaths.h"
+#include "CWebModule.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,8 +12,8 @@
 
 namespace {
 
-// Web engines learn their schemes before any web view exists: the library declares its own
-// as it is loaded, as it asks for shared OpenGL contexts.
+// Web engines learn their schemes before any web view exists: the library declares its own as
+// it is loaded (CWebModule loads it before the first web view).
 const bool g_schemeRegistered = [] {
     CMediaSchemeHandler::registerScheme();
     return true;
@@ -25,10 +26,7 @@ CMediaSchemeHandler::CMediaSchemeHandler(std::function<QString()> mediaPath, QOb
 {
 }
 
-QByteArray CMediaSchemeHandler::scheme()
-{
-    return QByteArrayLiteral("qlmedia");
-}
+QByteArray CMediaSchemeHandler::scheme() { return CWebModule::mediaScheme(); }
 
 void CMediaSchemeHandler::registerScheme()
 {

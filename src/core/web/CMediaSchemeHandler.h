@@ -1,14 +1,12 @@
 #pragma once
 
-#include "CoreExport.h"
-
 #include <QWebEngineUrlSchemeHandler>
 #include <functional>
 
 // Serves the open project's media to web content through "qlmedia:" URLs ("qlmedia:/a/b.png"
 // is the media name "a/b.png"). Names resolve only inside the media folder (CAppPaths::resolveIn);
 // anything else is refused. Pages of the scheme are secure and may make CORS requests.
-class QUILLORA_CORE_EXPORT CMediaSchemeHandler : public QWebEngineUrlSchemeHandler
+class CMediaSchemeHandler : public QWebEngineUrlSchemeHandler
 {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCloudAddresses.h"
+#include "IAccountWeb.h"
 
 #include <QDialog>
 #include <QUrl>
@@ -15,7 +16,7 @@ class QWebEngineView;
 // The account and cloud sites in an embedded browser. The window keeps one hidden instance that
 // reads who is signed in from the profile page; the mobile export runs another on the cloud page,
 // whose file chooser receives the project. Without a configured site nothing is loaded at all.
-class CAuthorizationWeb : public QDialog
+class CAuthorizationWeb : public QDialog, public IAccountWeb
 {
     Q_OBJECT
 
@@ -23,12 +24,13 @@ public:
     explicit CAuthorizationWeb(QWidget* parent = nullptr);
     CAuthorizationWeb(const CCloudAddresses& addresses, QWidget* parent);
 
-    void setBackend(CAuthorizationItem* backend) { m_backend = backend; }
-    void setCloud(bool cloud);
-    void setFilename(const QString& fileName);
-    void setOrientation(int orientation);
+    QDialog* dialog() override { return this; }
+    void setBackend(CAuthorizationItem* backend) override { m_backend = backend; }
+    void setCloud(bool cloud) override;
+    void setFilename(const QString& fileName) override;
+    void setOrientation(int orientation) override;
     int orientation() const { return m_orientation; }
-    void setDependency(const QString& dependency) { m_dependency = dependency; }
+    void setDependency(const QString& dependency) override { m_dependency = dependency; }
     QString dependency() const { return m_dependency; }
     static QUrl getRandomUrl(const QString& url);
 
