@@ -201,9 +201,16 @@ private slots:
         editor.start(binFolder() + QStringLiteral("/Quillora"), QStringList());
         QVERIFY(editor.waitForStarted());
 
-        const QString box = run(QStringLiteral("xdotool"),
-                                {"search", "--sync", "--onlyvisible", "--name", "^Quillora: Unable to init$"}, 30000)
-                                .section(QLatin1Char('\n'), 0, 0);
+        // Asked again until it shows: a search can end early on a window that went away meanwhile.
+        QString box;
+        QElapsedTimer waited;
+        waited.start();
+        while (box.isEmpty() && waited.elapsed() < 30000) {
+            box = run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Quillora: Unable to init$"})
+                      .section(QLatin1Char('\n'), 0, 0);
+            if (box.isEmpty())
+                QTest::qWait(200);
+        }
         QVERIFY2(!box.isEmpty(), "no message box");
         QTest::qWait(500);
         QCOMPARE(visibleWindows(editor.processId()), QStringList({box}));
