@@ -1,7 +1,6 @@
 #include "CEditorWeb.h"
 
 #include "CSiblingLibrary.h"
-#include "CWebModule.h"
 
 namespace {
 
@@ -11,8 +10,8 @@ const QString kLibrary = QStringLiteral("quillora-editor-web");
 
 IAccountWeb* CEditorWeb::createAccountWeb(QWidget* parent)
 {
-    // The core's web library first: it declares the media scheme before any web view exists.
-    CWebModule::load();
+    // The library links the core's web library, which the loader brings in (and which declares
+    // the media scheme) before it.
     using Create = IAccountWeb* (*)(QWidget*);
     const auto create = reinterpret_cast<Create>(CSiblingLibrary::resolve(kLibrary, "quilloraCreateAccountWeb"));
     return create ? create(parent) : nullptr;
@@ -20,7 +19,6 @@ IAccountWeb* CEditorWeb::createAccountWeb(QWidget* parent)
 
 void CEditorWeb::clearDefaultProfile()
 {
-    CWebModule::load();
     using Clear = void (*)();
     if (const auto clear = reinterpret_cast<Clear>(CSiblingLibrary::resolve(kLibrary, "quilloraClearWebProfile")))
         clear();
