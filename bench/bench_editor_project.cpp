@@ -5,7 +5,9 @@
 //   model reset has ended and the start page shows;
 // - save: saveToFile + saveCacheFile, against one edit plus saveMagazine until the stack is clean;
 // - load: a plain QXmlStreamReader pass over the project XML, against the core's loadFromFile;
-// - autosave: the GUI-thread part of one autosave, against generateXmlContent alone.
+// - autosave: the GUI-thread part of one autosave, against generateXmlContent alone;
+// - play: entering play mode, one entry run (a block's opacity) and leaving it, which puts the
+//   project back as the author left it, against generateXmlContent alone.
 // Every pair is also timed in CPU time of the GUI thread (cpu_ratio): on a busy machine the wall
 // clock counts the waits for a processor too. Open and save do part of their work in other
 // threads, so for them only the wall figures compare.
@@ -14,8 +16,12 @@
 #include "CCacheController.h"
 #include "CContentController.h"
 #include "CEditor.h"
+#include "CMagazine.h"
 #include "CPage.h"
 #include "CProject.h"
+#include "CScriptAdaptor.h"
+#include "CScriptsModel.h"
+#include "CStyle.h"
 #include "CSaveWorker.h"
 #include "CVariables.h"
 #include "EditorBench.h"
@@ -187,6 +193,44 @@ qint64 autosaveOnGuiThread()
     return elapsed;
 }
 
+// The page and block of the play road, and the entry the author made on them.
+struct PlayStage
+{
+    CBase* page = nullptr;
+    CBase* block = nullptr;
+};
+
+PlayStage playStage()
+{
+    CEditor* editor = g_bench->editor.get();
+    PlayStage stage;
+    CMagazine* magazine = editor->magazine();
+    stage.page = magazine->childCount() > 1 ? magazine->childAt(1) : nullptr;
+    stage.block = stage.page && stage.page->childCount() > 0 ? stage.page->childAt(0) : nullptr;
+    if (!stage.block)
+        return {};
+    CScriptsModel panel;
+    QObject::connect(&panel, &CScriptsModel::execCommand, editor, &CEditor::execCommand);
+    panel.setMagazine(magazine);
+    panel.setBase(stage.page);
+    panel.addAction(stage.page, QStringLiteral("eventItemClicked"), stage.block, QStringLiteral("actionSetOpacity"),
+                    {0.25});
+    return stage;
+}
+
+qint64 roadPlay(const PlayStage& stage)
+{
+    CEditor* editor = g_bench->editor.get();
+    const QVariant before = stage.block->style()->property("pageItemOpacity");
+    StepClock clock;
+    editor->setPlayMode(true);
+    QMetaObject::invokeMethod(stage.page->scriptAdaptor(), "eventItemClicked", Qt::DirectConnection);
+    const bool played = stage.block->style()->property("pageItemOpacity") != before;
+    editor->setPlayMode(false);
+    const qint64 elapsed = clock.stop();
+    return played && stage.block->style()->property("pageItemOpacity") == before ? elapsed : -1;
+}
+
 void pairs(benchmark::State& state, const char* floorName, const std::function<qint64()>& floor, const char* roadName,
            const std::function<qint64()>& road)
 {
@@ -247,6 +291,17 @@ void BM_Autosave(benchmark::State& state)
     pairs(state, "generate_ms", generateOnly, "autosave_ms", autosaveOnGuiThread);
 }
 BENCHMARK(BM_Autosave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_Play(benchmark::State& state)
+{
+    const PlayStage stage = playStage();
+    if (!stage.block) {
+        state.SkipWithError("the project has no block to play");
+        return;
+    }
+    pairs(state, "generate_ms", generateOnly, "play_ms", [&stage] { return roadPlay(stage); });
+}
+BENCHMARK(BM_Play)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // The project, its media and its .vxa, made once through the core.
 bool prepare()

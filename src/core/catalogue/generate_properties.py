@@ -415,6 +415,7 @@ def generate_source(level):
         if level.mode == "plain":
             w("    if (m_%s == value)" % r["name"])
             w("        return;")
+            w("    aboutToChange(%d);" % i)
             w("    m_%s = value;" % r["name"])
             w("    emit %sChanged(m_%s);" % (r["name"], r["name"]))
             w("    propertyChanged(%d);" % i)

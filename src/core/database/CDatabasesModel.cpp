@@ -1,5 +1,7 @@
 #include "CDatabasesModel.h"
 
+#include "CPlayJournal.h"
+
 #include "CSqlActionsProcessor.h"
 #include "CSqlUpdateInformator.h"
 
@@ -25,8 +27,22 @@ CDatabasesModel::CDatabasesModel(QObject* parent) : QAbstractItemModel(parent)
             [this](const QString& databaseName, const QString&) { tableChanged(databaseName); });
 }
 
+void CDatabasesModel::aboutToChange()
+{
+    if (CPlayJournal* journal = CPlayJournal::recording()) {
+        journal->note(this, 0, [this] {
+            QPointer<CDatabasesModel> self(this);
+            return [self, records = m_records] {
+                if (self)
+                    self->setDatabases(records);
+            };
+        });
+    }
+}
+
 void CDatabasesModel::setDatabases(const QList<CDatabaseInfo>& records)
 {
+    aboutToChange();
     beginResetModel();
     m_records = records;
     m_rowCounts.clear();
@@ -43,6 +59,7 @@ bool CDatabasesModel::insertItem(int row, const CDatabaseInfo& info)
     if (info.cachedFile.isEmpty() || databaseInfoIndex(info.cachedFile) >= 0)
         return false;
     const int at = qBound(0, row, m_records.size());
+    aboutToChange();
     beginInsertRows(QModelIndex(), at, at);
     m_records.insert(at, info);
     endInsertRows();
@@ -53,6 +70,7 @@ bool CDatabasesModel::removeRows(int row, int count, const QModelIndex& parent)
 {
     if (parent.isValid() || row < 0 || count <= 0 || row + count > m_records.size())
         return false;
+    aboutToChange();
     beginRemoveRows(QModelIndex(), row, row + count - 1);
     for (int i = 0; i < count; ++i)
         m_rowCounts.remove(m_records.takeAt(row).cachedFile);
@@ -65,6 +83,7 @@ bool CDatabasesModel::setName(int row, const QString& name)
     if (row < 0 || row >= m_records.size())
         return false;
     if (m_records.at(row).name != name) {
+        aboutToChange();
         m_records[row].name = name;
         rowChanged(row);
     }
@@ -76,6 +95,7 @@ bool CDatabasesModel::setDownloadOnStartup(int row, bool value)
     if (row < 0 || row >= m_records.size())
         return false;
     if (m_records.at(row).downloadOnStartup != value) {
+        aboutToChange();
         m_records[row].downloadOnStartup = value;
         rowChanged(row);
     }
@@ -87,6 +107,7 @@ bool CDatabasesModel::setLocal(int row, bool value)
     if (row < 0 || row >= m_records.size())
         return false;
     if (m_records.at(row).local != value) {
+        aboutToChange();
         m_records[row].local = value;
         rowChanged(row);
     }
@@ -98,6 +119,7 @@ bool CDatabasesModel::setTranslation(int row, bool value)
     if (row < 0 || row >= m_records.size())
         return false;
     if (m_records.at(row).translation != value) {
+        aboutToChange();
         m_records[row].translation = value;
         rowChanged(row);
     }
@@ -109,6 +131,7 @@ bool CDatabasesModel::setHash(int row, const QString& hash)
     if (row < 0 || row >= m_records.size())
         return false;
     if (m_records.at(row).hash != hash) {
+        aboutToChange();
         m_records[row].hash = hash;
         rowChanged(row);
     }

@@ -90,6 +90,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 private:
+    // Before the records change while the project plays: the journal keeps them to put back.
+    void aboutToChange();
     QVariant displayValue(const CDatabaseInfo& info, int column) const;
     void rowChanged(int row);
     void tableChanged(const QString& databaseName);

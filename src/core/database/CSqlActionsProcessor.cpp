@@ -5,6 +5,7 @@
 #include "CDatabasesModel.h"
 #include "CMagazine.h"
 #include "CoreLogging.h"
+#include "CPlayJournal.h"
 #include "CProject.h"
 #include "CSqlModel.h"
 #include "CSqlUpdateInformator.h"
@@ -12,11 +13,13 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 
 #include <sqlite3.h>
 
@@ -98,6 +101,8 @@ QSqlDatabase CSqlActionsProcessor::getDatabase(const QString& name)
         qWarning() << "CSqlActionsProcessor: no database may be named" << name;
         return QSqlDatabase();
     }
+    if (CPlayJournal* journal = CPlayJournal::recording())
+        keepForRestore(journal, path);
     const QString connection = connectionName(name);
     if (QSqlDatabase::contains(connection))
         return QSqlDatabase::database(connection, true);
@@ -116,6 +121,33 @@ QSqlDatabase CSqlActionsProcessor::getDatabase(const QString& name)
     if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=DELETE")))
         qWarning() << "CSqlActionsProcessor: cannot set the journal mode of" << name << ":" << pragma.lastError().text();
     return db;
+}
+
+void CSqlActionsProcessor::keepForRestore(CPlayJournal* journal, const QString& path)
+{
+    // Every write reaches a database through its read-write connection, so a copy taken when
+    // play first opens it holds the rows the author left.
+    journal->note(QStringLiteral("database:") + path, [journal, path]() -> CPlayJournal::Restorer {
+        if (!QFileInfo(path).isFile())
+            return {};
+        const QString folder = journal->scratchFolder();
+        const QString copy = folder.isEmpty() ? QString() : QDir(folder).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces));
+        if (copy.isEmpty() || !QFile::copy(path, copy)) {
+            qWarning() << "CSqlActionsProcessor: cannot keep a copy of" << QFileInfo(path).fileName()
+                       << "while the project plays; its changes stay";
+            return {};
+        }
+        return [path, copy] {
+            CSqlActionsProcessor* processor = CSqlActionsProcessor::instance();
+            // No connection may hold the played file while it is replaced.
+            processor->removeConnections();
+            const QString staged = path + QStringLiteral(".restore");
+            QFile::remove(staged);
+            if (!QFile::copy(copy, staged) || !QFile::remove(path) || !QFile::rename(staged, path))
+                qWarning() << "CSqlActionsProcessor: cannot put back" << QFileInfo(path).fileName();
+            processor->registerProjectDatabases();
+        };
+    });
 }
 
 QSqlDatabase CSqlActionsProcessor::getReadOnlyDatabase(const QString& name)

@@ -10,6 +10,7 @@
 
 class CBase;
 class CDatabasesModel;
+class CPlayJournal;
 
 // The databases of the open project: their records (through the open magazine's
 // CDatabasesModel) and their SQLite connections.
@@ -69,4 +70,9 @@ public:
     static QString readOnlyConnectionName(const QString& name);
     // The number of rows of the table "data"; -1 when it cannot be read.
     int rowCount(const QString& name);
+
+private:
+    // Copies a database file the first time play opens it for writing, and puts the copy back
+    // when play ends.
+    static void keepForRestore(CPlayJournal* journal, const QString& path);
 };

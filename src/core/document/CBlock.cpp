@@ -58,6 +58,7 @@ void CBlock::setDelegateType(CBlock::DelegateEnum kind)
 {
     if (m_delegateType == kind)
         return;
+    aboutToChange(kDelegateTypeIndex);
     m_delegateType = kind;
     changeDelegateType();
     emit delegateTypeChanged(kind);

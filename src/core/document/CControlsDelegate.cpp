@@ -10,6 +10,7 @@ void CControlsDelegate::setControlType(CEnums::ControlType type)
 {
     if (m_controlType == type)
         return;
+    aboutToChange(kControlTypeIndex);
     m_controlType = type;
     emit controlTypeChanged(type);
     propertyChanged(kControlTypeIndex);

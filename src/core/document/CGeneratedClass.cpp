@@ -96,6 +96,39 @@ QMetaProperty CGeneratedClass::metaProperty(int index) const
     return position >= 0 ? meta->property(position) : QMetaProperty();
 }
 
+QVariant CGeneratedClass::storedValue(int index) const
+{
+    const PropertyRow* row = propertyRow(index);
+    if (!row)
+        return QVariant();
+    const QMetaProperty property = metaProperty(index);
+    return property.isValid() ? property.read(this) : QObject::property(row->name);
+}
+
+void CGeneratedClass::restoreStoredValue(int index, const QVariant& value)
+{
+    const PropertyRow* row = propertyRow(index);
+    if (!row)
+        return;
+    const QMetaProperty property = metaProperty(index);
+    if (property.isValid())
+        property.write(this, value);
+    else
+        QObject::setProperty(row->name, value);
+}
+
+void CGeneratedClass::noteInJournal(int index)
+{
+    CPlayJournal::recording()->note(this, index, [this, index] {
+        QPointer<CGeneratedClass> self(this);
+        const QVariant value = storedValue(index);
+        return [self, index, value] {
+            if (self)
+                self->restoreStoredValue(index, value);
+        };
+    });
+}
+
 void CGeneratedClass::emitPropertyChanged(int) {}
 
 void CGeneratedClass::propertyChanged(int) {}

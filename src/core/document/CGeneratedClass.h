@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CAbstractGeneratedClass.h"
+#include "CPlayJournal.h"
 #include "PropertyRow.h"
 
 #include <QVector>
@@ -51,6 +52,16 @@ public:
 
 protected:
     void setPropertyTable(const QVector<PropertyRow>& table);
+    // Called by every setter before a value changes: while the project plays, the recording
+    // journal keeps the value so that the author's work comes back when play ends.
+    void aboutToChange(int index)
+    {
+        if (Q_UNLIKELY(CPlayJournal::recording() != nullptr))
+            noteInJournal(index);
+    }
+    // A value as stored, and putting such a value back exactly (signals as for any change).
+    virtual QVariant storedValue(int index) const;
+    virtual void restoreStoredValue(int index, const QVariant& value);
     // Emits the change signal of an index with the current value (generated per class).
     virtual void emitPropertyChanged(int index);
     // Called by generated setters after a value changed and its signal was emitted.
@@ -63,5 +74,7 @@ protected:
     bool isFileProperty(int index) const override;
 
 private:
+    void noteInJournal(int index);
+
     QVector<PropertyRow> m_table;
 };

@@ -107,6 +107,19 @@ void CInheritingGeneratedClass::setOwnValue(int index, const QVariant& value)
     changeOwnValue(index, stored);
 }
 
+QVariant CInheritingGeneratedClass::storedValue(int index) const
+{
+    return hasOwnValue(index) ? m_own.at(index) : QVariant();
+}
+
+void CInheritingGeneratedClass::restoreStoredValue(int index, const QVariant& value)
+{
+    if (value.isValid())
+        changeOwnValue(index, value);
+    else
+        clearOwnValue(index);
+}
+
 void CInheritingGeneratedClass::clearOwnValue(int index)
 {
     if (hasOwnValue(index))
@@ -123,6 +136,7 @@ void CInheritingGeneratedClass::changeOwnValue(int index, const QVariant& value)
         m_own.resize(index + 1);
     if (m_own.at(index) == value && m_own.at(index).isValid() == value.isValid())
         return;
+    aboutToChange(index);
     const QVariant before = effectiveValue(index);
     m_own[index] = value;
     if (effectiveValue(index) == before)

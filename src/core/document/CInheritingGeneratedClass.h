@@ -51,6 +51,9 @@ protected:
     // Inherited media belong to the object above, not to this one.
     QString fileValue(int index) const override;
     void connectNotify(const QMetaMethod& signal) override;
+    // The own value (invalid for an inherited one), put back as own or inherited.
+    QVariant storedValue(int index) const override;
+    void restoreStoredValue(int index, const QVariant& value) override;
 
 private:
     void changeOwnValue(int index, const QVariant& value);

@@ -37,6 +37,7 @@ void CMagazine::setAllowOrientation(CMagazine::ProjectOrientation orientation)
 {
     if (m_allowOrientation == orientation)
         return;
+    aboutToChange(kAllowOrientationIndex);
     m_allowOrientation = orientation;
     emit allowOrientationChanged(orientation);
     propertyChanged(kAllowOrientationIndex);
@@ -47,6 +48,7 @@ void CMagazine::setApplicationPasswordHash(const QString& value)
     const QString stored = value.isEmpty() || CPasswordHash::isHash(value) ? value : CPasswordHash::hash(value);
     if (m_applicationPasswordHash == stored)
         return;
+    aboutToChange(kPasswordIndex);
     m_applicationPasswordHash = stored;
     emit applicationPasswordHashChanged(stored);
     propertyChanged(kPasswordIndex);

@@ -1,5 +1,7 @@
 #include "CChartModel.h"
 
+#include "CPlayJournal.h"
+
 #include "CJsonCursor.h"
 
 #include <QJsonArray>
@@ -103,9 +105,9 @@ bool CChartModel::setData(int row, int column, const QString& text)
 {
     if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_columns)
         return false;
-    QString& cell = m_rows[row][column];
-    if (cell != text) {
-        cell = text;
+    if (m_rows.at(row).at(column) != text) {
+        aboutToChange();
+        m_rows[row][column] = text;
         const QModelIndex changed = index(row, column);
         emit dataChanged(changed, changed);
     }
@@ -116,6 +118,7 @@ void CChartModel::setColors(const QStringList& colors)
 {
     if (m_colors == colors)
         return;
+    aboutToChange();
     m_colors = colors;
     emit colorsChanged(m_colors);
 }
@@ -136,6 +139,19 @@ void CChartModel::loadDefaultData()
     replaceContent(rows, categories,
                    {QStringLiteral("#2e86de"), QStringLiteral("#e67e22"),
                     QStringLiteral("#27ae60")});
+}
+
+void CChartModel::aboutToChange()
+{
+    if (CPlayJournal* journal = CPlayJournal::recording()) {
+        journal->note(this, 0, [this] {
+            QPointer<CChartModel> self(this);
+            return [self, rows = m_rows, categories = m_categories, colors = m_colors] {
+                if (self)
+                    self->replaceContent(rows, categories, colors);
+            };
+        });
+    }
 }
 
 QString CChartModel::toText() const
@@ -211,6 +227,7 @@ void CChartModel::replaceContent(const QVector<QStringList>& rows, const QString
         columns = std::max(columns, int(row.size()));
 
     const QStringList oldCategories = m_categories;
+    aboutToChange();
     beginResetModel();
     m_columns = columns;
     m_rows = rows;

@@ -70,6 +70,8 @@ signals:
     void categoriesChanged();
 
 private:
+    // Before the data change while the project plays: the journal keeps them to put back.
+    void aboutToChange();
     bool isCell(const QModelIndex& index) const;
     void replaceContent(const QVector<QStringList>& rows, const QStringList& categories,
                         const QStringList& colors);

@@ -1,5 +1,7 @@
 #include "CGenericMapModel.h"
 
+#include "CPlayJournal.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QIODevice>
@@ -64,6 +66,22 @@ QVariant CGenericMapModel::getData(int row, int column) const
     }
 }
 
+void CGenericMapModel::aboutToChange()
+{
+    if (CPlayJournal* journal = CPlayJournal::recording()) {
+        journal->note(this, 0, [this] {
+            QPointer<CGenericMapModel> self(this);
+            return [self, items = m_items] {
+                if (!self)
+                    return;
+                self->beginResetModel();
+                self->m_items = items;
+                self->endResetModel();
+            };
+        });
+    }
+}
+
 QStringList CGenericMapModel::files() const
 {
     QStringList result;
@@ -78,6 +96,7 @@ int CGenericMapModel::addData(double x, double y, const QString& key, const QStr
                               const QString& file)
 {
     const int row = m_items.size();
+    aboutToChange();
     beginInsertRows(QModelIndex(), row, row);
     m_items.append(MapModelItem{x, y, key, text, file});
     endInsertRows();
@@ -130,6 +149,7 @@ void CGenericMapModel::insertItem(int index, const MapModelItem& item)
 {
     if (index < 0 || index > m_items.size())
         return;
+    aboutToChange();
     beginInsertRows(QModelIndex(), index, index);
     m_items.insert(index, item);
     endInsertRows();
@@ -145,6 +165,7 @@ void CGenericMapModel::clearModel()
 {
     if (m_items.isEmpty())
         return;
+    aboutToChange();
     beginResetModel();
     m_items.clear();
     endResetModel();
@@ -154,6 +175,7 @@ void CGenericMapModel::copyData(const CGenericMapModel* source)
 {
     if (!source || source == this)
         return;
+    aboutToChange();
     beginResetModel();
     m_items = source->m_items;
     endResetModel();
@@ -175,6 +197,7 @@ void CGenericMapModel::replaceItem(int row, const MapModelItem& item)
     }
     if (first < 0)
         return;
+    aboutToChange();
     m_items[row] = item;
     emit dataChanged(index(row, first), index(row, last));
 }
@@ -421,6 +444,7 @@ bool CGenericMapModel::removeRows(int row, int count, const QModelIndex& parent)
 {
     if (parent.isValid() || row < 0 || count <= 0 || count > m_items.size() - row)
         return false;
+    aboutToChange();
     beginRemoveRows(QModelIndex(), row, row + count - 1);
     m_items.remove(row, count);
     endRemoveRows();
@@ -440,6 +464,7 @@ bool CGenericMapModel::moveRows(const QModelIndex& sourceParent, int sourceRow, 
     // A destination inside or right after the moved block changes nothing.
     if (destinationChild >= sourceRow && destinationChild <= sourceRow + count)
         return false;
+    aboutToChange();
     if (!beginMoveRows(QModelIndex(), sourceRow, sourceRow + count - 1, QModelIndex(),
                        destinationChild))
         return false;

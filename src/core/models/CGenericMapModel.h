@@ -93,6 +93,8 @@ signals:
     void errorDialog();
 
 private:
+    // Before the points change while the project plays: the journal keeps them to put back.
+    void aboutToChange();
     bool isCell(const QModelIndex& index) const;
     struct DragPayload
     {

@@ -1,5 +1,7 @@
 #include "CRuntimeList.h"
 
+#include "CPlayJournal.h"
+
 #include "CAbstractGeneratedClass.h"
 #include "CGenericMapModel.h"
 
@@ -65,6 +67,19 @@ QVariantList CRuntimeList::rows() const
 
 void CRuntimeList::activate()
 {
+    // Play makes these lists; when it ends the views show the author's points again.
+    if (CPlayJournal* journal = CPlayJournal::recording()) {
+        journal->note(this, 0, [this] {
+            QPointer<CRuntimeList> self(this);
+            return [self, active = m_active, items = m_items] {
+                if (!self)
+                    return;
+                self->m_active = active;
+                self->m_items = items;
+                self->commit();
+            };
+        });
+    }
     if (m_active)
         return;
     m_items = items();
@@ -139,6 +154,7 @@ void CRuntimeList::reset()
 {
     if (!m_active)
         return;
+    activate();
     m_active = false;
     m_items.clear();
     commit();

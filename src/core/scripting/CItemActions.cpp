@@ -2,6 +2,7 @@
 
 #include "CMagazine.h"
 #include "CPageItem.h"
+#include "CPlayJournal.h"
 #include "CProject.h"
 #include "CScriptEngine.h"
 #include "CStyle.h"
@@ -101,6 +102,7 @@ void CItemActions::animate(const Context& context, QObject* target, const char* 
     animation->setEasingCurve(QEasingCurve::Type(type));
     animation->setDuration(duration);
     animation->setEndValue(value);
+    CPlayJournal::endsWithPlay(animation);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 

@@ -4,6 +4,7 @@
 #include "CMagazine.h"
 #include "CPage.h"
 #include "CPageItem.h"
+#include "CPlayJournal.h"
 #include "CProject.h"
 #include "CScriptAdaptor.h"
 #include "CScriptEngine.h"
@@ -126,6 +127,7 @@ void setColor(const Context& context, const char* property, const QString& text)
     QObject::connect(animation, &QVariantAnimation::valueChanged, style, [style, property](const QVariant& value) {
         style->setProperty(property, value.value<QColor>().name(QColor::HexArgb));
     });
+    CPlayJournal::endsWithPlay(animation);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
@@ -223,6 +225,7 @@ void parallax(const Context& context, const QVariantList& arguments)
     animation->setEndValue(forward ? 1.0 : -1.0);
     animation->setDuration(duration);
     animation->setLoopCount(loops < 0 ? -1 : loops);
+    CPlayJournal::endsWithPlay(animation);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 

@@ -1,6 +1,7 @@
 #include "CTimerActions.h"
 
 #include "CBlock.h"
+#include "CPlayJournal.h"
 #include "CGeneratedClass.h"
 #include "CScriptActions.h"
 #include "CScriptEngine.h"
@@ -41,6 +42,7 @@ QTimer* timerOf(const Context& context, bool create)
         timer = new QTimer(context.adaptor);
         timer->setObjectName(QLatin1String(kTimerName));
         QObject::connect(timer, &QTimer::timeout, timer, [context, timer] { tick(context, timer); });
+        CPlayJournal::endsWithPlay(timer);
     }
     return timer;
 }

@@ -7,6 +7,7 @@
 #include "CEditorDataProcessor.h"
 #include "CEditorProperties.h"
 #include "CPageItemEditor.h"
+#include "CPlayJournal.h"
 #include "CPreviewDevice.h"
 #include "CProjectSession.h"
 #include "CSceneSwitches.h"
@@ -782,6 +783,8 @@ private:
     QMetaObject::Connection m_actionsCountConnection;
     // The scroll values of the view area when play mode began.
     QPoint m_playModeScroll;
+    // What play changes in the project, put back when play ends.
+    CPlayJournal m_playJournal;
 
     CQmlEditor* m_qmlEditor = nullptr;
     QPointer<CScriptsEditor> m_scriptsEditor;

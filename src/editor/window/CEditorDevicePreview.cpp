@@ -81,11 +81,17 @@ const char* const deviceChosenStyle =
 
 void CEditor::startPreview()
 {
-    // The player opens the model file that the save writes into the cache folder.
-    if (m_undoStack->isClean() && !m_session.fileName().isEmpty())
-        saveCachePackage(m_session.fileName());
-    else if (!saveMagazine())
+    // The player opens the model in the cache folder, beside the project's media. A project with
+    // nothing unsaved needs only that file: its package stays as the author saved it.
+    setPlayMode(false);
+    if (m_undoStack->isClean() && !m_session.fileName().isEmpty()) {
+        if (!m_project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename(), false)) {
+            failSave(m_project->lastError());
+            return;
+        }
+    } else if (!saveMagazine()) {
         return;
+    }
 
     const QStringList testUser = {m_magazine->isFirebaseAuthSigned() ? QStringLiteral("1") : QStringLiteral("0"),
                                   m_magazine->firebaseUserId(),

@@ -158,6 +158,7 @@ void CEditor::openMagazinePart2() { loadCachePackage(m_session.fileName()); }
 
 void CEditor::resetMagazine()
 {
+    setPlayMode(false);
     setResetInProgress(true);
     m_project->reset();
     m_undoStack->clear();
@@ -350,6 +351,8 @@ bool CEditor::saveCachePackage(const QString& path)
 {
     if (!CProjectFileNames::hasProjectExtension(path) || m_session.saveRunning())
         return false;
+    // A save writes the author's work, never what play made of it.
+    setPlayMode(false);
     // The stack is marked clean only when nothing was pushed while the package was written.
     const int undoIndex = m_undoStack->index();
     saveProductVersion();
@@ -376,7 +379,7 @@ void CEditor::saveProductVersion() { m_magazine->setSavedTime(QString::number(QD
 void CEditor::onExportFinished(PendingOperation* operation)
 {
     m_session.saveEnded();
-    if (m_saveWorker)
+    if (m_saveWorker && !m_scene.playMode)
         m_saveWorker->release();
     m_cacheProgress.close();
     if (!operation->isValid()) {
@@ -446,6 +449,7 @@ void CEditor::importProjectXml(const QString& fileName) { askAndDispatch({Dispat
 
 void CEditor::askAndDispatch(const Dispatch& dispatch)
 {
+    setPlayMode(false);
     if (needsSaveQuestion()) {
         switch (askToSave(this)) {
         case QMessageBox::Save:
@@ -474,6 +478,7 @@ void CEditor::dispatchNewOrOpen(const Dispatch& dispatch)
 {
     if (dispatch.kind == DispatchKind::None)
         return;
+    setPlayMode(false);
     const QString previous = m_session.fileName();
     switch (dispatch.kind) {
     case DispatchKind::New:
@@ -591,8 +596,9 @@ void CEditor::closeEvent(QCloseEvent* event)
 {
     if (m_undoView)
         m_undoView->close();
+    // Play ends first: what it changed is put back, and only the author's own changes are asked about.
+    setPlayMode(false);
     if (needsSaveQuestion()) {
-        setPlayMode(false);
         switch (askToSave(this)) {
         case QMessageBox::Save:
             m_session.setActionOnSaved(1);

@@ -5,6 +5,7 @@
 
 #include "ui_CEditor.h"
 
+#include "CSaveWorker.h"
 #include "CScriptsEditor.h"
 #include "CProject.h"
 #include "CObjectImporterModule.h"
@@ -203,6 +204,13 @@ void CEditor::setPlayMode(bool newPlaymode)
 {
     if (newPlaymode == m_scene.playMode)
         return;
+    if (newPlaymode) {
+        // Nothing of play reaches a file: the autosave waits, and every change from here on is
+        // noted to be put back.
+        if (m_saveWorker)
+            m_saveWorker->hold();
+        m_playJournal.start();
+    }
     QScrollBar* horizontal = ui->scrollAreaQuick->horizontalScrollBar();
     QScrollBar* vertical = ui->scrollAreaQuick->verticalScrollBar();
     if (newPlaymode)
@@ -238,6 +246,12 @@ void CEditor::setPlayMode(bool newPlaymode)
     if (m_view)
         m_view->update();
     emit playModeChanged(newPlaymode);
+    if (!newPlaymode) {
+        // Scripts stopped with the play mode above; the project goes back to the author's.
+        m_playJournal.rollback();
+        if (m_saveWorker && !m_session.saveRunning())
+            m_saveWorker->release();
+    }
 }
 
 void CEditor::whenPlayModeChanged(bool newPlayMode)

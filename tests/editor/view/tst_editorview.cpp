@@ -455,7 +455,8 @@ private slots:
         sendKey(editor(), QEvent::KeyRelease, Qt::Key_Space);
     }
 
-    // Play opens the page the editor shows as a reader would, and a click on it is the page's.
+    // Play opens the page the editor shows as a reader would, and a click on it is the page's;
+    // when play ends the author's text is back.
     void playOpensTheShownPage()
     {
         shownWindow();
@@ -484,7 +485,7 @@ private slots:
         QCoreApplication::sendEvent(m_fixture.view, &release);
         QCOMPARE(text(), QStringLiteral("clicked"));
         editor()->setPlayMode(false);
-        QCOMPARE(text(), QStringLiteral("clicked"));
+        QCOMPARE(text(), QStringLiteral("edited"));
     }
 
     // Idle in play mode, Escape on the window leaves it.
