@@ -2,6 +2,7 @@
 
 #include "CAppPaths.h"
 #include "CoreLogging.h"
+#include "CStoredZipWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,7 +20,6 @@
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipfileinfo.h>
-#include <quazipnewinfo.h>
 
 namespace {
 
@@ -220,56 +220,41 @@ bool CPackageArchive::pack(const QString& folder, const QList<Member>& members, 
         return fail(tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(target), save.errorString()));
 
     QString problem;
-    {
-        QuaZip zip(&save);
-        // Closing the archive must not commit the QSaveFile: only a complete package may
-        // replace the target.
-        zip.setAutoClose(false);
-        zip.setZip64Enabled(true);
-        zip.setUtf8Enabled(true);
-        if (!zip.open(QuaZip::mdCreate))
-            problem = tr("Cannot create the package (error %1).").arg(zip.getZipError());
-
-        const QString base = withSlash(folder);
-        QByteArray buffer;
-        for (const Member& member : members) {
-            if (!problem.isEmpty() || control.aborted())
-                break;
-            QFile in(base + member.name);
-            if (!in.open(QIODevice::ReadOnly)) {
+    CStoredZipWriter zip(&save);
+    const QString base = withSlash(folder);
+    QByteArray buffer(int(chunkSize), Qt::Uninitialized);
+    for (const Member& member : members) {
+        if (!problem.isEmpty() || control.aborted())
+            break;
+        QFile in(base + member.name);
+        if (!in.open(QIODevice::ReadOnly)) {
+            problem = tr("Cannot read %1: %2").arg(member.name, in.errorString());
+            break;
+        }
+        const QFileInfo info(in.fileName());
+        if (!zip.beginMember(member.name, info.lastModified(), info.permissions(), member.size)) {
+            problem = writeProblem(target, save);
+            break;
+        }
+        while (!control.aborted()) {
+            const qint64 n = in.read(buffer.data(), chunkSize);
+            if (n < 0) {
                 problem = tr("Cannot read %1: %2").arg(member.name, in.errorString());
                 break;
             }
-            QuaZipFile out(&zip);
-            if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(member.name, in.fileName()), nullptr, 0, 0,
-                          0)) {
-                problem =
-                    tr("Cannot add %1 to the package (error %2).").arg(member.name).arg(out.getZipError());
+            if (n == 0)
+                break;
+            if (!zip.writeData(buffer.constData(), n)) {
+                problem = writeProblem(target, save);
                 break;
             }
-            while (!control.aborted()) {
-                buffer.resize(int(chunkSize));
-                const qint64 n = in.read(buffer.data(), chunkSize);
-                if (n < 0) {
-                    problem = tr("Cannot read %1: %2").arg(member.name, in.errorString());
-                    break;
-                }
-                if (n == 0)
-                    break;
-                if (out.write(buffer.constData(), n) != n) {
-                    problem = writeProblem(target, save);
-                    break;
-                }
-                control.advance(n);
-            }
-            out.close();
-            if (problem.isEmpty() && out.getZipError() != ZIP_OK)
-                problem = writeProblem(target, save);
+            control.advance(n);
         }
-        zip.close();
-        if (problem.isEmpty() && zip.getZipError() != ZIP_OK)
+        if (problem.isEmpty() && !control.aborted() && !zip.endMember())
             problem = writeProblem(target, save);
     }
+    if (problem.isEmpty() && !control.aborted() && !zip.finish())
+        problem = writeProblem(target, save);
     if (problem.isEmpty() && control.aborted())
         problem = tr("Aborted");
     if (!problem.isEmpty()) {
