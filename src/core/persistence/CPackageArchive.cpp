@@ -4,6 +4,7 @@
 #include "CoreLogging.h"
 #include "CStoredZipWriter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -77,6 +78,31 @@ public:
 private:
     bool m_plain;
     std::unique_ptr<QFileDevice> m_file;
+};
+
+// The package as the unzipper reads it. One of many small members costs the unzipper a few
+// seeks and reads of a few bytes each, and on a file each of them is a system call or a
+// refilled buffer: a package small enough is read whole first and unzipped from memory.
+class PackageInput
+{
+public:
+    static constexpr qint64 wholeUpTo = qint64(64) << 20;
+
+    explicit PackageInput(const QString& path)
+    {
+        QFile file(path);
+        if (file.size() > wholeUpTo || !file.open(QIODevice::ReadOnly))
+            return;
+        m_buffer.setData(file.readAll());
+        if (m_buffer.size() == file.size() && m_buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            m_zip.reset(new QuaZip(&m_buffer));
+    }
+    // Null when the package is read from its file.
+    QuaZip* inMemory() { return m_zip.get(); }
+
+private:
+    QBuffer m_buffer;
+    std::unique_ptr<QuaZip> m_zip;
 };
 
 // Moves the entries of `target` that `fresh` does not hold (the session lock, say) into
@@ -273,7 +299,9 @@ bool CPackageArchive::list(const QString& package, QList<Member>* members, QStri
             *error = tr("The file %1 does not exist.").arg(QDir::toNativeSeparators(package));
         return false;
     }
-    QuaZip zip(package);
+    PackageInput input(package);
+    QuaZip onDisk(package);
+    QuaZip& zip = input.inMemory() ? *input.inMemory() : onDisk;
     if (!zip.open(QuaZip::mdUnzip)) {
         if (error)
             *error = tr("The file %1 is not a package or is damaged.").arg(QDir::toNativeSeparators(package));
@@ -353,7 +381,9 @@ bool CPackageArchive::extractInto(const QString& package, const QString& folder,
     };
     if (!QFileInfo(package).isFile())
         return fail(tr("The file %1 does not exist.").arg(QDir::toNativeSeparators(package)));
-    QuaZip zip(package);
+    PackageInput input(package);
+    QuaZip onDisk(package);
+    QuaZip& zip = input.inMemory() ? *input.inMemory() : onDisk;
     if (!zip.open(QuaZip::mdUnzip))
         return fail(tr("The file %1 is not a package or is damaged.").arg(QDir::toNativeSeparators(package)));
     if (zip.getEntriesCount() > maxEntries)
