@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,6 +22,8 @@ private slots:
     void abortStopsInsideAMember();
     void cacheWorkFilesAreLeftOut_data();
     void cacheWorkFilesAreLeftOut();
+    void packedMembersReadBackWhole_data();
+    void packedMembersReadBackWhole();
 };
 
 void PackageArchiveTest::abortStopsInsideAMember_data()
@@ -136,6 +140,69 @@ void PackageArchiveTest::cacheWorkFilesAreLeftOut()
     for (const CPackageArchive::Member& member : CPackageArchive::folderMembers(dir.path()))
         members << member.name;
     QCOMPARE(members, packed ? QStringList{name} : QStringList());
+}
+
+void PackageArchiveTest::packedMembersReadBackWhole_data()
+{
+    QTest::addColumn<int>("tinyMembers");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a few members in folders") << 3 << QStringLiteral("web/page.html");
+    QTest::newRow("a name outside ASCII") << 1 << QStringLiteral("média/Страница.jpg");
+    // More members than the plain end record can count: the ZIP64 end records say how many.
+    QTest::newRow("more than 65,535 members") << 66000 << QStringLiteral("last.bin");
+}
+
+// What the packer writes, the unpacker and unzip read back byte for byte, with each member's
+// checksum.
+void PackageArchiveTest::packedMembersReadBackWhole()
+{
+    QFETCH(int, tinyMembers);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString source = dir.filePath("source");
+    QHash<QString, QByteArray> expected;
+    auto add = [&](const QString& member, const QByteArray& data) {
+        QVERIFY(QDir().mkpath(QFileInfo(source + "/" + member).absolutePath()));
+        QFile file(source + "/" + member);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(data), qint64(data.size()));
+        expected.insert(member, data);
+    };
+    QByteArray large(int(CPackageArchive::chunkSize * 2 + 12345), Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(large.data()), large.size() / 4);
+    add(name, large);
+    add("empty.txt", QByteArray());
+    for (int i = 0; i < tinyMembers; ++i)
+        add(QStringLiteral("tiny/%1/%2.txt").arg(i / 1000).arg(i), QByteArray::number(i));
+
+    const QString package = dir.filePath("package.vxa");
+    QString error;
+    QVERIFY2(CPackageArchive::pack(source, CPackageArchive::folderMembers(source), package, {}, &error),
+             qPrintable(error));
+    QList<CPackageArchive::Member> listed;
+    QVERIFY2(CPackageArchive::list(package, &listed, &error), qPrintable(error));
+    QCOMPARE(listed.size(), expected.size());
+
+    const QString target = dir.filePath("target");
+    QVERIFY(QDir().mkpath(target));
+    QStringList skipped;
+    QVERIFY2(CPackageArchive::unpack(package, target, {}, &skipped, &error), qPrintable(error));
+    QCOMPARE(skipped, QStringList());
+    for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
+        QFile file(target + "/" + it.key());
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(it.key()));
+        QVERIFY2(file.readAll() == it.value(), qPrintable(it.key()));
+    }
+    QCOMPARE(CPackageArchive::readMember(package, name, large.size(), &error), large);
+
+    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    if (unzip.isEmpty())
+        QSKIP("unzip is not installed");
+    QProcess test;
+    test.start(unzip, {QStringLiteral("-tqq"), package});
+    QVERIFY(test.waitForFinished(120000));
+    QVERIFY2(test.exitCode() == 0, test.readAllStandardOutput() + test.readAllStandardError());
 }
 
 QTEST_GUILESS_MAIN(PackageArchiveTest)

@@ -2,7 +2,9 @@
 
 #include "CAppPaths.h"
 #include "CoreLogging.h"
+#include "CStoredZipWriter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -19,7 +21,6 @@
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipfileinfo.h>
-#include <quazipnewinfo.h>
 
 namespace {
 
@@ -77,6 +78,31 @@ public:
 private:
     bool m_plain;
     std::unique_ptr<QFileDevice> m_file;
+};
+
+// The package as the unzipper reads it. One of many small members costs the unzipper a few
+// seeks and reads of a few bytes each, and on a file each of them is a system call or a
+// refilled buffer: a package small enough is read whole first and unzipped from memory.
+class PackageInput
+{
+public:
+    static constexpr qint64 wholeUpTo = qint64(64) << 20;
+
+    explicit PackageInput(const QString& path)
+    {
+        QFile file(path);
+        if (file.size() > wholeUpTo || !file.open(QIODevice::ReadOnly))
+            return;
+        m_buffer.setData(file.readAll());
+        if (m_buffer.size() == file.size() && m_buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            m_zip.reset(new QuaZip(&m_buffer));
+    }
+    // Null when the package is read from its file.
+    QuaZip* inMemory() { return m_zip.get(); }
+
+private:
+    QBuffer m_buffer;
+    std::unique_ptr<QuaZip> m_zip;
 };
 
 // Moves the entries of `target` that `fresh` does not hold (the session lock, say) into
@@ -220,56 +246,41 @@ bool CPackageArchive::pack(const QString& folder, const QList<Member>& members, 
         return fail(tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(target), save.errorString()));
 
     QString problem;
-    {
-        QuaZip zip(&save);
-        // Closing the archive must not commit the QSaveFile: only a complete package may
-        // replace the target.
-        zip.setAutoClose(false);
-        zip.setZip64Enabled(true);
-        zip.setUtf8Enabled(true);
-        if (!zip.open(QuaZip::mdCreate))
-            problem = tr("Cannot create the package (error %1).").arg(zip.getZipError());
-
-        const QString base = withSlash(folder);
-        QByteArray buffer;
-        for (const Member& member : members) {
-            if (!problem.isEmpty() || control.aborted())
-                break;
-            QFile in(base + member.name);
-            if (!in.open(QIODevice::ReadOnly)) {
+    CStoredZipWriter zip(&save);
+    const QString base = withSlash(folder);
+    QByteArray buffer(int(chunkSize), Qt::Uninitialized);
+    for (const Member& member : members) {
+        if (!problem.isEmpty() || control.aborted())
+            break;
+        QFile in(base + member.name);
+        if (!in.open(QIODevice::ReadOnly)) {
+            problem = tr("Cannot read %1: %2").arg(member.name, in.errorString());
+            break;
+        }
+        const QFileInfo info(in.fileName());
+        if (!zip.beginMember(member.name, info.lastModified(), info.permissions(), member.size)) {
+            problem = writeProblem(target, save);
+            break;
+        }
+        while (!control.aborted()) {
+            const qint64 n = in.read(buffer.data(), chunkSize);
+            if (n < 0) {
                 problem = tr("Cannot read %1: %2").arg(member.name, in.errorString());
                 break;
             }
-            QuaZipFile out(&zip);
-            if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(member.name, in.fileName()), nullptr, 0, 0,
-                          0)) {
-                problem =
-                    tr("Cannot add %1 to the package (error %2).").arg(member.name).arg(out.getZipError());
+            if (n == 0)
+                break;
+            if (!zip.writeData(buffer.constData(), n)) {
+                problem = writeProblem(target, save);
                 break;
             }
-            while (!control.aborted()) {
-                buffer.resize(int(chunkSize));
-                const qint64 n = in.read(buffer.data(), chunkSize);
-                if (n < 0) {
-                    problem = tr("Cannot read %1: %2").arg(member.name, in.errorString());
-                    break;
-                }
-                if (n == 0)
-                    break;
-                if (out.write(buffer.constData(), n) != n) {
-                    problem = writeProblem(target, save);
-                    break;
-                }
-                control.advance(n);
-            }
-            out.close();
-            if (problem.isEmpty() && out.getZipError() != ZIP_OK)
-                problem = writeProblem(target, save);
+            control.advance(n);
         }
-        zip.close();
-        if (problem.isEmpty() && zip.getZipError() != ZIP_OK)
+        if (problem.isEmpty() && !control.aborted() && !zip.endMember())
             problem = writeProblem(target, save);
     }
+    if (problem.isEmpty() && !control.aborted() && !zip.finish())
+        problem = writeProblem(target, save);
     if (problem.isEmpty() && control.aborted())
         problem = tr("Aborted");
     if (!problem.isEmpty()) {
@@ -288,7 +299,9 @@ bool CPackageArchive::list(const QString& package, QList<Member>* members, QStri
             *error = tr("The file %1 does not exist.").arg(QDir::toNativeSeparators(package));
         return false;
     }
-    QuaZip zip(package);
+    PackageInput input(package);
+    QuaZip onDisk(package);
+    QuaZip& zip = input.inMemory() ? *input.inMemory() : onDisk;
     if (!zip.open(QuaZip::mdUnzip)) {
         if (error)
             *error = tr("The file %1 is not a package or is damaged.").arg(QDir::toNativeSeparators(package));
@@ -368,7 +381,9 @@ bool CPackageArchive::extractInto(const QString& package, const QString& folder,
     };
     if (!QFileInfo(package).isFile())
         return fail(tr("The file %1 does not exist.").arg(QDir::toNativeSeparators(package)));
-    QuaZip zip(package);
+    PackageInput input(package);
+    QuaZip onDisk(package);
+    QuaZip& zip = input.inMemory() ? *input.inMemory() : onDisk;
     if (!zip.open(QuaZip::mdUnzip))
         return fail(tr("The file %1 is not a package or is damaged.").arg(QDir::toNativeSeparators(package)));
     if (zip.getEntriesCount() > maxEntries)
