@@ -124,9 +124,10 @@ void CDataAnalizer::run()
         emit finished();
 }
 
-void CDataAnalizer::refuse(const QString& path, const QString& reason)
+void CDataAnalizer::refuse(const QString& path, const char* reason)
 {
-    m_refused << QFileInfo(path).fileName() + QStringLiteral(": ") + reason;
+    m_refused << QFileInfo(path).fileName() + QStringLiteral(": ") + tr(reason);
+    emit analizeObjectRefused(path, QString::fromLatin1(reason));
 }
 
 CDataBlockTreeItem* CDataAnalizer::newBlock(CDataBlockTreeItem* parent, const QString& title,
@@ -162,10 +163,14 @@ void CDataAnalizer::processFile(const QString& path, CDataBlockTreeItem* parent)
     // A file that cannot be what its name says becomes no block: an empty file, or a picture
     // that does not decode, would show as a broken item.
     if (linksItsFile(kind) && info.size() == 0) {
-        refuse(path, tr("the file is empty"));
-    } else if (kind == CDataType::Image && !QImageReader(path).canRead()) {
-        refuse(path, tr("the file is not a picture that can be read"));
-    } else if (linksItsFile(kind)) {
+        refuse(path, QT_TR_NOOP("the file is empty"));
+        return;
+    }
+    if (kind == CDataType::Image && !QImageReader(path).canRead()) {
+        refuse(path, QT_TR_NOOP("the file is not a picture that can be read"));
+        return;
+    }
+    if (linksItsFile(kind)) {
         CDataBlockTreeItem* block = newBlock(parent, info.completeBaseName(), m_rules.dataBlock(kind, false));
         block->setPath(path);
         block->setDataType(kind);

@@ -42,6 +42,8 @@ signals:
     void started();
     void analizeObjectStarted(QString path);
     void analizeObjectFinished(QString path);
+    // In place of analizeObjectFinished for a file that becomes no block; the reason untranslated.
+    void analizeObjectRefused(QString path, QString reason);
     void analizeForEmptyPagesStarted();
     void analizeForEmptyPagesFinished();
     void analizeForMultiFileBlocksStarted();
@@ -59,7 +61,7 @@ private:
     void analizeForEmptyPages(CDataBlockTreeItem* item);
     CDataBlockTreeItem* newBlock(CDataBlockTreeItem* parent, const QString& title, CBlock::DelegateEnum delegate);
 
-    void refuse(const QString& path, const QString& reason);
+    void refuse(const QString& path, const char* reason);
 
     QFutureWatcher<void> m_watcher;
     CDataBlockTreeItem* m_root = nullptr;
