@@ -37,7 +37,6 @@ const Connection kConnections[] = {
     {0, SIGNAL(canceled()), SLOT(onAnalizeCanceled())},
     {0, SIGNAL(analizeObjectStarted(QString)), SLOT(onAnalizeObjectStarted(QString))},
     {0, SIGNAL(analizeObjectFinished(QString)), SLOT(onAnalizeObjectFinished(QString))},
-    {0, SIGNAL(analizeObjectRefused(QString,QString)), SLOT(onAnalizeObjectRefused(QString,QString))},
     {0, SIGNAL(analizeForEmptyPagesStarted()), SLOT(onAnalizeForEmptyPagesStarted())},
     {0, SIGNAL(analizeForEmptyPagesFinished()), SLOT(onAnalizeForEmptyPagesFinished())},
     {0, SIGNAL(analizeForMultiFileBlocksStarted()), SLOT(onAnalizeForMultiFileBlocksStarted())},
@@ -446,19 +445,13 @@ void CDataProcessor::onAnalizeObjectStarted(QString object)
     setLabel(QStringLiteral("Analize (") + shownPath(object) + QStringLiteral(")..."));
 }
 
-void CDataProcessor::onAnalizeObjectFinished(QString)
+void CDataProcessor::onAnalizeObjectFinished(QString object)
 {
     if (m_state != RunState::Running)
         return;
-    addToLog(QStringLiteral("finished"), false, true);
-    stepValue();
-}
-
-void CDataProcessor::onAnalizeObjectRefused(QString, QString reason)
-{
-    if (m_state != RunState::Running)
-        return;
-    addToLog(QStringLiteral("refused: ") + reason, false, true);
+    // A file that became no block did not finish: the log says why it was refused.
+    const QString refusal = object.isEmpty() ? QString() : m_analizer->refusalOf(object);
+    addToLog(refusal.isEmpty() ? QStringLiteral("finished") : QStringLiteral("refused: ") + refusal, false, true);
     stepValue();
 }
 

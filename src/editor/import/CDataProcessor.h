@@ -73,7 +73,6 @@ private slots:
     void onAnalizeCanceled();
     void onAnalizeObjectStarted(QString object);
     void onAnalizeObjectFinished(QString object);
-    void onAnalizeObjectRefused(QString object, QString reason);
     void onAnalizeForEmptyPagesStarted();
     void onAnalizeForEmptyPagesFinished();
     void onAnalizeForMultiFileBlocksStarted();
