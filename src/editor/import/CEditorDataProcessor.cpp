@@ -613,9 +613,10 @@ void CEditorDataProcessor::whenDataProcessingCanceled()
     const std::unique_ptr<QueueItem> canceled(m_currentItem);
     m_currentItem = nullptr;
     reportProblems();
-    setProcessingState(Idle, Canceled);
+    // Heard while still busy: a listener tells this request's end from the rest that idle means.
     if (canceled)
         emit requestCanceled(canceled->type, canceled->paths);
+    setProcessingState(Idle, Canceled);
 }
 
 void CEditorDataProcessor::onDndProcessingFinished(int reason)

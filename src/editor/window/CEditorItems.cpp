@@ -282,8 +282,9 @@ void CEditor::addBlock(CBlock::DelegateEnum type, QString subType)
         const int index = m_undoStack->index();
         if (index > 0 && m_undoStack->command(index - 1) == command)
             m_newMediaBlock = NewMediaBlock{blockPath, command, index};
-        if (!m_dataProcessor->browseForFile(entry.request, blockPath))
-            m_newMediaBlock = NewMediaBlock(); // no file chosen: the block stays, empty
+        // No file chosen, or nothing left to wait for: the block stays as it is.
+        if (!m_dataProcessor->browseForFile(entry.request, blockPath) || !m_dataProcessor->isBusy())
+            m_newMediaBlock = NewMediaBlock();
         break;
     }
     if (kind == CBlock::DelegateCharts) {
