@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QtTest>
 #include <QtWebEngine>
 #include <functional>
@@ -48,6 +49,7 @@ private slots:
     void playerDrawsEveryKind();
     void editingDrawsEveryKind();
     void settingsAsSeen();
+    void videoShowsItsPoster();
     void sceneClosedAfterItsFirstFrame();
 
 private:
@@ -230,6 +232,57 @@ void WidgetViewsXvfbTest::settingsAsSeen()
     dragBy(QPoint(40, -40));
     QTRY_VERIFY(model->property("py").toReal() > startY + 1);
     QCOMPARE(model->property("px").toReal(), lockedX);
+}
+
+// The still the import took of a video (its media name followed by ".jpeg") stands for it while
+// editing, and in the player on a machine that cannot play the file (here: it is missing), with
+// the reason over it instead of an empty control bar.
+void WidgetViewsXvfbTest::videoShowsItsPoster()
+{
+    CBlock* block = m_blocks[6];
+    const QString file = block->processor()->mapModel()->item(0).file;
+    const QString poster = WidgetsFixture::media(m_controller->project(), file + QStringLiteral(".jpeg"));
+    QImage still(64, 48, QImage::Format_RGB32);
+    still.fill(Qt::magenta);
+    QVERIFY(still.save(poster, "JPEG"));
+    const auto removePoster = qScopeGuard([&poster] { QFile::remove(poster); });
+    const auto nearMagenta = [](const QColor& c) { return c.red() > 220 && c.green() < 40 && c.blue() > 220; };
+    const auto itemOf = [this, block](QQuickView& view) {
+        return TestHelpers::findItem(view.rootObject(), QStringLiteral("pageItem_%1").arg(block->id()));
+    };
+
+    {
+        QQuickView view(m_controller->qmlEngine(), nullptr);
+        const WindowCloser closer(&view);
+        QQmlComponent component(m_controller->qmlEngine());
+        component.setData(kEditingScene, QUrl(QStringLiteral("qrc:/qml/widgetviews_xvfb.qml")));
+        auto* root = qobject_cast<QQuickItem*>(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        view.setContent(QUrl(), &component, root);
+        view.resize(1200, 900);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        settle(&view);
+        QTRY_VERIFY_WITH_TIMEOUT(nearMagenta(view.grabWindow().pixelColor(blockRect(&view, 6).center())), 10000);
+        save(view.grabWindow().copy(blockRect(&view, 6)), QStringLiteral("video-poster-editing"));
+    }
+
+    QQuickView view(m_controller->qmlEngine(), nullptr);
+    const WindowCloser closer(&view);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1200, 900);
+    view.setSource(QUrl(QStringLiteral("qrc:/qml/viewer.qml")));
+    QCOMPARE(view.status(), QQuickView::Ready);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_VERIFY(itemOf(view));
+    settle(&view);
+    const auto reason = [&] { return TestHelpers::findItem(itemOf(view), QStringLiteral("videoReason")); };
+    QTRY_VERIFY_WITH_TIMEOUT(reason() && reason()->isVisible(), 15000);
+    QVERIFY(!TestHelpers::findItem(itemOf(view), QStringLiteral("videoReasonText"))->property("text").toString().isEmpty());
+    QVERIFY(!TestHelpers::findItem(itemOf(view), QStringLiteral("videoCard"))->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(nearMagenta(view.grabWindow().pixelColor(blockRect(&view, 6).center())), 10000);
+    save(view.grabWindow().copy(blockRect(&view, 6)), QStringLiteral("video-poster-player"));
 }
 
 // A window closed right after the first frame of its 3D scene: Qt 3D has queued a call to the

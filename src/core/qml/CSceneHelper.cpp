@@ -291,6 +291,26 @@ QUrl CSceneHelper::mediaUrl(const QString& name) const
     return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
 }
 
+QUrl CSceneHelper::videoPoster(const QString& name) const
+{
+    const QUrl video = mediaUrl(name);
+    if (!video.isLocalFile())
+        return QUrl();
+    const QFileInfo file(video.toLocalFile());
+    const QDir folder = file.dir();
+    const QString poster = file.fileName() + QStringLiteral(".jpeg");
+    if (folder.exists(poster))
+        return QUrl::fromLocalFile(folder.filePath(poster));
+    // The still keeps the suffix as the author's file wrote it, the copy has it in lower case.
+    const QString wanted = poster.toLower();
+    const QStringList stills = folder.entryList({QStringLiteral("*.jpeg")}, QDir::Files);
+    for (const QString& still : stills) {
+        if (still.toLower() == wanted)
+            return QUrl::fromLocalFile(folder.filePath(still));
+    }
+    return QUrl();
+}
+
 QUrl CSceneHelper::webMediaUrl(const QString& name) const
 {
     CProject* project = m_controller ? m_controller->project() : nullptr;

@@ -86,6 +86,9 @@ public:
     // address stays as it is. Empty when the name is empty or is refused (absolute, "..",
     // another scheme, leaving the folder).
     Q_INVOKABLE QUrl mediaUrl(const QString& name) const;
+    // The still the import took of a video media file (its name followed by ".jpeg", the
+    // name's suffix in any case); empty when there is none or the name is refused.
+    Q_INVOKABLE QUrl videoPoster(const QString& name) const;
     // A "qlmedia:" URL for a media name, for web content; empty when the name is refused.
     Q_INVOKABLE QUrl webMediaUrl(const QString& name) const;
     // The address of an online service the views use ("maptiles", "geocoding", "videoembed");

@@ -176,7 +176,7 @@ void CMapModelCommand::redoImplementation()
         m_index = map->addData(m_x, m_y, QString(), m_value, QString());
         break;
     case AddFile:
-        m_index = map->addData(m_x, m_y, QString(), QString(), m_value);
+        m_index = map->addData(m_x, m_y, QString(), m_fileText, m_value);
         break;
     case SetKey:
         m_saved.append(map->item(m_index));
@@ -189,6 +189,8 @@ void CMapModelCommand::redoImplementation()
     case SetFile:
         m_saved.append(map->item(m_index));
         map->setItemFile(m_index, m_value);
+        if (!m_fileText.isEmpty())
+            map->setItemText(m_index, m_fileText);
         break;
     case Move:
         m_saved.append(map->item(m_index));
@@ -267,6 +269,7 @@ bool CMapModelCommand::mergeWith(const QUndoCommand* other)
     if (newer->m_kind != m_kind || newer->m_index != m_index || newer->m_path != m_path)
         return false;
     m_value = newer->m_value;
+    m_fileText = newer->m_fileText;
     m_x = newer->m_x;
     m_y = newer->m_y;
     return true;

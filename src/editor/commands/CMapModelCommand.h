@@ -47,6 +47,9 @@ public:
     void moveItems(int first, int count, int destination);
     // With "path:index" the file of that point, else a new image point at (x, y).
     void setOrAddFile(const QString& file, const double& x, const double& y);
+    // The text the point gets together with its file, when its file is added or changed; set
+    // before that setter. Without it the text stays (empty for a new point).
+    void setFileText(const QString& text) { m_fileText = text; }
 
     CBlock* getBlock() const;
 
@@ -74,6 +77,7 @@ private:
     int m_index = -1;
     QList<int> m_ids;
     QString m_value;
+    QString m_fileText;
     double m_x = 0.0;
     double m_y = 0.0;
     int m_count = 0;

@@ -85,6 +85,10 @@ bool CDataAnalizer::start(const QMimeData* data, const CDataAnalizerRules& rules
     m_text = text;
     m_rules = rules;
     m_refused.clear();
+    {
+        const QMutexLocker locker(&m_refusalsLock);
+        m_refusals.clear();
+    }
     m_watcher.setFuture(QtConcurrent::run([this] { run(); }));
     return true;
 }
@@ -124,9 +128,17 @@ void CDataAnalizer::run()
         emit finished();
 }
 
-void CDataAnalizer::refuse(const QString& path, const QString& reason)
+void CDataAnalizer::refuse(const QString& path, const char* reason)
 {
-    m_refused << QFileInfo(path).fileName() + QStringLiteral(": ") + reason;
+    m_refused << QFileInfo(path).fileName() + QStringLiteral(": ") + tr(reason);
+    const QMutexLocker locker(&m_refusalsLock);
+    m_refusals.insert(path, QString::fromLatin1(reason));
+}
+
+QString CDataAnalizer::refusalOf(const QString& path) const
+{
+    const QMutexLocker locker(&m_refusalsLock);
+    return m_refusals.value(path);
 }
 
 CDataBlockTreeItem* CDataAnalizer::newBlock(CDataBlockTreeItem* parent, const QString& title,
@@ -162,9 +174,9 @@ void CDataAnalizer::processFile(const QString& path, CDataBlockTreeItem* parent)
     // A file that cannot be what its name says becomes no block: an empty file, or a picture
     // that does not decode, would show as a broken item.
     if (linksItsFile(kind) && info.size() == 0) {
-        refuse(path, tr("the file is empty"));
+        refuse(path, QT_TR_NOOP("the file is empty"));
     } else if (kind == CDataType::Image && !QImageReader(path).canRead()) {
-        refuse(path, tr("the file is not a picture that can be read"));
+        refuse(path, QT_TR_NOOP("the file is not a picture that can be read"));
     } else if (linksItsFile(kind)) {
         CDataBlockTreeItem* block = newBlock(parent, info.completeBaseName(), m_rules.dataBlock(kind, false));
         block->setPath(path);

@@ -4,6 +4,8 @@
 
 #include <QAtomicInt>
 #include <QFutureWatcher>
+#include <QHash>
+#include <QMutex>
 #include <QList>
 #include <QObject>
 #include <QUrl>
@@ -31,6 +33,9 @@ public:
     // The files of the last run that became nothing, each with why ("name: reason"); read once
     // the run has finished.
     QStringList refused() const { return m_refused; }
+    // Why the file `path` of the running or last run became nothing, untranslated; empty when it
+    // did not. Safe while the run goes on: it is known before the file's analizeObjectFinished.
+    QString refusalOf(const QString& path) const;
 
     // The one video-hosting service whose links become web-video blocks.
     static const QStringList webVideoHosts;
@@ -59,11 +64,13 @@ private:
     void analizeForEmptyPages(CDataBlockTreeItem* item);
     CDataBlockTreeItem* newBlock(CDataBlockTreeItem* parent, const QString& title, CBlock::DelegateEnum delegate);
 
-    void refuse(const QString& path, const QString& reason);
+    void refuse(const QString& path, const char* reason);
 
     QFutureWatcher<void> m_watcher;
     CDataBlockTreeItem* m_root = nullptr;
     QStringList m_refused;
+    mutable QMutex m_refusalsLock;
+    QHash<QString, QString> m_refusals;
     QList<QUrl> m_urls;
     QString m_text;
     QAtomicInt m_totalObjects = 0;

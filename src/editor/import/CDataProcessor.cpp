@@ -11,6 +11,7 @@
 #include "EditorLogging.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QDebug>
 #include <QFile>
 #include <QMimeData>
@@ -82,6 +83,64 @@ QMimeData* mimeOfFiles(const QStringList& files)
     return data;
 }
 
+// A path as the progress label shows it: at most about 30 characters, cut in the folder's
+// middle, so that the file's name, which the author recognises, always stays whole.
+QString shownPath(const QString& path)
+{
+    const int limit = 30;
+    if (path.size() <= limit)
+        return path;
+    const QChar ellipsis(0x2026);
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return path.left(limit / 2) + ellipsis + path.right(limit / 2 - 1);
+    const QString name = path.mid(slash + 1);
+    const QString folder = path.left(slash + 1);
+    const int room = limit - name.size() - 1;
+    if (room < 4)
+        return ellipsis + QLatin1Char('/') + name;
+    const int head = room / 2;
+    return folder.left(head) + ellipsis + folder.right(room - head) + name;
+}
+
+QSet<QString> cacheListing()
+{
+    const QStringList names = CAppPaths::cacheDir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+    return QSet<QString>(names.cbegin(), names.cend());
+}
+
+// The content hashes the run gave its files; an empty one (an unreadable file) names nothing.
+void collectHashes(const CDataBlockTreeItem* item, QSet<QString>& hashes)
+{
+    if (!item)
+        return;
+    QList<QByteArray> parts = item->valueHash().split('\n');
+    parts << item->pathHash();
+    for (QByteArray part : qAsConst(parts)) {
+        const int zero = part.indexOf('\0');
+        if (zero >= 0)
+            part.truncate(zero);
+        if (!part.isEmpty())
+            hashes.insert(QString::fromLatin1(part));
+    }
+    for (const CDataBlockTreeItem* child : item->children())
+        collectHashes(child, hashes);
+}
+
+// Whether a cache file is one the pipeline names after `hash`: copies, previews, snapshots,
+// page and frame images, their partial forms and the conversions' success markers.
+bool namedAfter(const QString& name, const QSet<QString>& hashes)
+{
+    const int dot = name.indexOf(QLatin1Char('.'));
+    if (dot > 0 && hashes.contains(name.left(dot)))
+        return true;
+    if (name.startsWith(QLatin1String("success."))) {
+        const int last = name.lastIndexOf(QLatin1Char('.'));
+        return last > 0 && hashes.contains(name.mid(last + 1));
+    }
+    return false;
+}
+
 } // namespace
 
 // A start that came while the last run wound down, begun when it has.
@@ -91,6 +150,7 @@ struct CDataProcessor::PendingStart
     CDataAnalizerRules rules;
     bool createBlocks;
     bool sort;
+    QString kind;
 };
 
 CDataProcessor::CDataProcessor(QObject* parent)
@@ -171,6 +231,7 @@ void CDataProcessor::start(const QString& file, bool createBlocks)
 void CDataProcessor::startRun(const QMimeData* data, const CDataAnalizerRules& rules, bool createBlocks, bool sort)
 {
     m_createBlocks = createBlocks;
+    m_runKind = m_nextKind;
     // Nothing the analyser can read (a drop in another program's format only, empty text): the
     // receiver learns at once that there is nothing, and its waiting ends.
     if (!m_analizer->start(data, rules, sort)) {
@@ -180,11 +241,13 @@ void CDataProcessor::startRun(const QMimeData* data, const CDataAnalizerRules& r
     m_state = RunState::Running;
     m_activeStages = 1;
     m_converterStarted = false;
+    m_runCanceled = false;
+    m_cacheBefore = cacheListing();
 }
 
 void CDataProcessor::keepPending(const QMimeData* data, const CDataAnalizerRules& rules, bool createBlocks, bool sort)
 {
-    m_pending.reset(new PendingStart{std::unique_ptr<QMimeData>(copyOf(data)), rules, createBlocks, sort});
+    m_pending.reset(new PendingStart{std::unique_ptr<QMimeData>(copyOf(data)), rules, createBlocks, sort, m_nextKind});
 }
 
 void CDataProcessor::cancel()
@@ -215,6 +278,7 @@ void CDataProcessor::cancel()
 void CDataProcessor::cancelRun()
 {
     m_state = RunState::Ending;
+    m_runCanceled = true;
     // A stage begun after the cancel was sent (its predecessor had already passed its last
     // check) is stopped too: the run is over.
     cancel();
@@ -255,9 +319,30 @@ void CDataProcessor::endIfQuiet()
     if (m_state != RunState::Ending || m_activeStages > 0)
         return;
     m_state = RunState::Idle;
+    if (m_runCanceled)
+        removeFilesOfCanceledRun();
+    m_runCanceled = false;
     if (m_pending) {
         const std::unique_ptr<PendingStart> pending = std::move(m_pending);
+        m_nextKind = pending->kind;
         startRun(pending->data.get(), pending->rules, pending->createBlocks, pending->sort);
+    }
+}
+
+// A canceled addition leaves the cache folder as it found it: the files this run made for its
+// files go, once no stage can write any more. Files that were there before the run (the same
+// content added earlier) stay, whatever uses them.
+void CDataProcessor::removeFilesOfCanceledRun()
+{
+    QSet<QString> hashes;
+    collectHashes(m_analizer->root(), hashes);
+    if (hashes.isEmpty())
+        return;
+    QDir cache = CAppPaths::cacheDir();
+    const QSet<QString> now = cacheListing();
+    for (const QString& name : now) {
+        if (!m_cacheBefore.contains(name) && namedAfter(name, hashes) && !cache.remove(name))
+            qCDebug(lcEditorImport) << "CDataProcessor: cannot remove" << name;
     }
 }
 
@@ -328,7 +413,8 @@ void CDataProcessor::setRange(int maximum)
 
 QString CDataProcessor::blockText(const CDataBlockTreeItem* item) const
 {
-    return CDelegatesInfo::typeToString(int(item->delegate())) + QLatin1Char(' ') + item->path();
+    const QString kind = m_runKind.isEmpty() ? CDelegatesInfo::typeToString(int(item->delegate())) : m_runKind;
+    return kind + QLatin1Char(' ') + item->path();
 }
 
 // ---- Analysis -----------------------------------------------------------------------------
@@ -356,14 +442,16 @@ void CDataProcessor::onAnalizeObjectStarted(QString object)
     if (m_state != RunState::Running)
         return;
     addToLog(QStringLiteral("Analize object (") + object + QStringLiteral(")... "), true, false);
-    setLabel(QStringLiteral("Analize (") + object.right(30) + QStringLiteral(")..."));
+    setLabel(QStringLiteral("Analize (") + shownPath(object) + QStringLiteral(")..."));
 }
 
-void CDataProcessor::onAnalizeObjectFinished(QString)
+void CDataProcessor::onAnalizeObjectFinished(QString object)
 {
     if (m_state != RunState::Running)
         return;
-    addToLog(QStringLiteral("finished"), false, true);
+    // A file that became no block did not finish: the log says why it was refused.
+    const QString refusal = object.isEmpty() ? QString() : m_analizer->refusalOf(object);
+    addToLog(refusal.isEmpty() ? QStringLiteral("finished") : QStringLiteral("refused: ") + refusal, false, true);
     stepValue();
 }
 
@@ -434,7 +522,7 @@ void CDataProcessor::onHashBlockStarted(CDataBlockTreeItem* item)
     if (m_state != RunState::Running)
         return;
     addToLog(QStringLiteral("Hashing block ( ") + blockText(item) + QStringLiteral(")... "), true, false);
-    setLabel(QStringLiteral("Calculate hash summ for ") + item->path().right(30));
+    setLabel(QStringLiteral("Calculate hash summ for ") + shownPath(item->path()));
 }
 
 void CDataProcessor::onHashBlockFinished(CDataBlockTreeItem*) { onAnalizeObjectFinished(QString()); }
@@ -471,7 +559,7 @@ void CDataProcessor::onCacheBlockStarted(CDataBlockTreeItem* item)
     if (m_state != RunState::Running)
         return;
     addToLog(QStringLiteral("Caching block ( ") + blockText(item) + QStringLiteral(")... "), true, false);
-    setLabel(QStringLiteral("Caching ") + item->path().right(30));
+    setLabel(QStringLiteral("Caching ") + shownPath(item->path()));
 }
 
 void CDataProcessor::onCacheBlockFinished(CDataBlockTreeItem* item)
@@ -517,7 +605,7 @@ void CDataProcessor::onConvertCheckingBlockStarted(CDataBlockTreeItem* item)
         return;
     addToLog(QStringLiteral("Check block (") + blockText(item) + QStringLiteral(") for converting needed... "), true,
              false);
-    setLabel(QStringLiteral("Check for convertion needed ") + item->path().right(30));
+    setLabel(QStringLiteral("Check for convertion needed ") + shownPath(item->path()));
 }
 
 void CDataProcessor::onConvertBlockStarted(CDataBlockTreeItem* item)
@@ -525,7 +613,7 @@ void CDataProcessor::onConvertBlockStarted(CDataBlockTreeItem* item)
     if (m_state != RunState::Running)
         return;
     addToLog(QStringLiteral("converting started... "), false, false);
-    setLabel(QStringLiteral("Converting ") + item->path().right(30));
+    setLabel(QStringLiteral("Converting ") + shownPath(item->path()));
 }
 
 void CDataProcessor::onConvertBlockFinished(CDataBlockTreeItem*) {}

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -32,6 +33,10 @@ public:
     bool isRunning() const;
     bool createBlocks() const { return m_createBlocks; }
     void setVideoCompatibility(bool on);
+    // What the log calls the blocks of the runs started from now on: the purpose of a typed
+    // request, whose blocks carry no widget kind of their own; empty for additions and drops,
+    // whose blocks are named by their widget kind.
+    void setRequestKind(const QString& kind) { m_nextKind = kind; }
 
     CDataAnalizer* analizer() const { return m_analizer; }
     CDataHasher* hasher() const { return m_hasher; }
@@ -111,6 +116,7 @@ private:
     void stepValue();
     void setRange(int maximum);
     QString blockText(const CDataBlockTreeItem* item) const;
+    void removeFilesOfCanceledRun();
 
     CDataAnalizer* m_analizer;
     CDataHasher* m_hasher;
@@ -125,5 +131,9 @@ private:
     RunState m_state = RunState::Idle;
     int m_activeStages = 0;
     bool m_converterStarted = false;
+    bool m_runCanceled = false;
+    QString m_nextKind;
+    QString m_runKind;
+    QSet<QString> m_cacheBefore;
     std::unique_ptr<PendingStart> m_pending;
 };

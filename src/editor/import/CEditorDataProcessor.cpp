@@ -35,6 +35,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMetaEnum>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QSettings>
@@ -112,11 +113,15 @@ QString packageOf(const QString& tool)
 
 template <typename T> T* content(const CBlock* block) { return qobject_cast<T*>(block->delegate()); }
 
-void addMapModelFile(CGenericMapModel* model, const QString& file)
+void addMapModelFile(CGenericMapModel* model, const QString& file, const QString& text = QString())
 {
     if (model)
-        model->addData(0.5, 0.5, QString(), QString(), file);
+        model->addData(0.5, 0.5, QString(), text, file);
 }
+
+// A video's cache name says nothing to the author: its point carries the name of the file the
+// author chose, which the block's list shows beside it.
+QString chosenName(const QString& source) { return QFileInfo(source).fileName(); }
 
 // Web and web-video blocks carry their address in the link the analyser made; nothing is
 // cached for them.
@@ -129,10 +134,17 @@ void fillBlock(CBlock* block, const CDataBlockTreeItem* item)
             article->setText(item->value());
         break;
     case CBlock::DelegateGallery:
-    case CBlock::DelegateVideo:
         for (const QString& part : media.split(QLatin1Char('\n')))
             addMapModelFile(block->processor() ? block->processor()->mapModel() : nullptr, part);
         break;
+    case CBlock::DelegateVideo: {
+        const QStringList parts = media.split(QLatin1Char('\n'));
+        const QStringList sources = item->link().split(QLatin1Char('\n'));
+        for (int i = 0; i < parts.size(); ++i)
+            addMapModelFile(block->processor() ? block->processor()->mapModel() : nullptr, parts.at(i),
+                            sources.size() == parts.size() ? chosenName(sources.at(i)) : QString());
+        break;
+    }
     case CBlock::DelegateAudio:
         if (auto* audio = content<CAudioDelegate>(block))
             audio->setAudioFile(media);
@@ -329,6 +341,7 @@ void CEditorDataProcessor::processAddFiles(QStringList files) { startDrop(FilesA
 void CEditorDataProcessor::processDragNDropData(const QMimeData* data)
 {
     setProcessingState(Busy, DragAndDrop);
+    m_processor->setRequestKind(QString());
     if (!data || !data->hasUrls()) {
         if (data)
             m_processor->start(data, CDataAnalizerRules::DefaultRules, true, true);
@@ -350,6 +363,7 @@ void CEditorDataProcessor::processDragNDropData(const QMimeData* data)
 void CEditorDataProcessor::startDrop(StateChangeReason reason, QStringList files, const QList<QUrl>& webLinks)
 {
     setProcessingState(Busy, reason);
+    m_processor->setRequestKind(QString());
     // A lone project file opens as a project; beside web links it is a file like the others.
     if (!webLinks.isEmpty()) {
         if (holdsVideo(files))
@@ -409,6 +423,7 @@ void CEditorDataProcessor::doProgressInQueryFiles()
     if (m_progressDialog)
         m_progressDialog->setProperty("keepTitle", keep);
     const RequestTypeTable::Rules tag = RequestTypeTable::row(m_currentItem->type).rules;
+    m_processor->setRequestKind(QString::fromLatin1(QMetaEnum::fromType<QueriedFileType>().valueToKey(m_currentItem->type)));
     if (tag == RequestTypeTable::GalleryRun || tag == RequestTypeTable::AnimationRun) {
         const QStringList all = files;
         files.clear();
@@ -462,7 +477,8 @@ void CEditorDataProcessor::reportProblems()
     });
 }
 
-CUndoCommand* CEditorDataProcessor::resultCommand(const QueueItem& request, const QString& relativePath)
+CUndoCommand* CEditorDataProcessor::resultCommand(const QueueItem& request, const QString& fileName,
+                                                  const QString& relativePath)
 {
     const Row& row = RequestTypeTable::row(request.type);
     const QVariant value(relativePath);
@@ -504,6 +520,8 @@ CUndoCommand* CEditorDataProcessor::resultCommand(const QueueItem& request, cons
             parts = parts.mid(0, 1);
         if (parts.size() == 1) {
             auto* command = new CMapModelCommand(request.paths.constFirst());
+            if (request.type == QueriedDelegateVideoFile)
+                command->setFileText(chosenName(fileName));
             command->setOrAddFile(parts.constFirst(), 0.5, 0.5);
             return command;
         }
@@ -529,7 +547,7 @@ void CEditorDataProcessor::whenFileHashed(QString fileName, QString fileHash, QS
         return;
     // Kept apart: moving on frees the request before its listeners hear of it.
     const QueueItem served = *m_currentItem;
-    if (CUndoCommand* command = resultCommand(served, relativePath))
+    if (CUndoCommand* command = resultCommand(served, fileName, relativePath))
         emit execCommand(command);
     const bool empty = m_currentItem->files.isEmpty();
     qCDebug(lcEditorImport) << "WhenFileHashed: "
@@ -592,9 +610,12 @@ void CEditorDataProcessor::whenDataProcessingCanceled()
 {
     qCDebug(lcEditorImport) << "whenDataProcessingCanceled";
     emit cacheSizeChanged();
-    delete m_currentItem;
+    const std::unique_ptr<QueueItem> canceled(m_currentItem);
     m_currentItem = nullptr;
     reportProblems();
+    // Heard while still busy: a listener tells this request's end from the rest that idle means.
+    if (canceled)
+        emit requestCanceled(canceled->type, canceled->paths);
     setProcessingState(Idle, Canceled);
 }
 

@@ -99,6 +99,9 @@ signals:
     // tell from the current object once the next request has begun.
     void fileHashedForRequest(CEditorDataProcessor::QueriedFileType type, QStringList paths, QString fileName,
                               QString relativePath);
+    // A typed request's run was canceled: nothing of it is applied; its target objects may
+    // have been made for it.
+    void requestCanceled(CEditorDataProcessor::QueriedFileType type, QStringList paths);
 
 public slots:
     void stop();
@@ -117,7 +120,7 @@ private:
     void doProgressInQueryFiles();
     QStringList splitPhotoshopFiles(QStringList files);
     void startDrop(StateChangeReason reason, QStringList files, const QList<QUrl>& webLinks);
-    CUndoCommand* resultCommand(const QueueItem& request, const QString& relativePath);
+    CUndoCommand* resultCommand(const QueueItem& request, const QString& fileName, const QString& relativePath);
     void noteMissingTools(const QStringList& tools);
     void noteRefusedFiles(const QStringList& files);
     void reportProblems();

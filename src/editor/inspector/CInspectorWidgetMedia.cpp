@@ -218,12 +218,17 @@ void CInspectorWidget::setupMapView(QTableView* view)
     CGenericMapModel* points = block && block->processor() ? block->processor()->mapModel() : nullptr;
     model->setPath(block ? block->path() : QString());
     model->setMapModel(points);
+    const bool video = block && block->delegateType() == CBlock::DelegateVideo;
+    model->setNamesShown(video);
     if (view->model() != model)
         view->setModel(model);
     const int side = view->verticalHeader()->defaultSectionSize();
     model->setPixmapSize(QSize(side, side));
     for (int column = 0; column <= 2; ++column)
         view->hideColumn(column);
+    // A video's text is the chosen file's name, which its file column already shows.
+    if (video)
+        view->hideColumn(CGenericMapModel::ColumnText);
     if (points)
         connect(points, &QAbstractItemModel::rowsMoved, this, &CInspectorWidget::updateColumnsVisibility,
                 Qt::UniqueConnection);
@@ -241,7 +246,7 @@ void CInspectorWidget::updateColumnsVisibility()
         ui->delegateGalleryMapView->setColumnWidth(4, 120);
         break;
     case CBlock::DelegateVideo:
-        for (int column = 0; column <= 2; ++column)
+        for (int column = 0; column <= CGenericMapModel::ColumnText; ++column)
             ui->delegateVideoMapView->hideColumn(column);
         break;
     case CBlock::DelegateDiorama:

@@ -88,6 +88,15 @@ int CMapModelEditor::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : kColumns;
 }
 
+void CMapModelEditor::setNamesShown(bool shown)
+{
+    if (m_namesShown == shown)
+        return;
+    m_namesShown = shown;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, CGenericMapModel::ColumnFile), index(rowCount() - 1, CGenericMapModel::ColumnFile));
+}
+
 QVariant CMapModelEditor::data(const QModelIndex& index, int role) const
 {
     if (!m_mapModel)
@@ -95,6 +104,12 @@ QVariant CMapModelEditor::data(const QModelIndex& index, int role) const
     const QModelIndex source = sourceIndex(index);
     if (index.column() == CGenericMapModel::ColumnFile) {
         const QString name = m_mapModel->data(source, Qt::DisplayRole).toString();
+        if (m_namesShown && (role == Qt::DisplayRole || role == Qt::ToolTipRole)) {
+            const QString text = m_mapModel->getData(index.row(), CGenericMapModel::ColumnText).toString();
+            if (role == Qt::ToolTipRole)
+                return text.isEmpty() ? QVariant() : QVariant(name);
+            return text.isEmpty() ? name : text;
+        }
         if (role == ItemModelExtensions::ImageFileNameRole)
             return name;
         if (role == Qt::DecorationRole && !name.isEmpty()) {

@@ -179,6 +179,7 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     connect(m_dataProcessor, &CEditorDataProcessor::groupDialog, this, &CEditor::groupDialogActive);
     connect(m_dataProcessor, &CEditorDataProcessor::busyChanged, this, &CEditor::onDataProcessorBusyChanged);
     connect(m_dataProcessor, &CEditorDataProcessor::fileHashedForRequest, this, &CEditor::registerChartSample);
+    connect(m_dataProcessor, &CEditorDataProcessor::requestCanceled, this, &CEditor::dropCanceledNewBlock);
     connect(m_cacheController, &CCacheController::totalPosChanged, this, &CEditor::setProgressDialogValue);
     connect(m_cacheController, &CCacheController::totalSizeChanged, this, &CEditor::setTotalCacheSize);
     connect(ui->dndWidget, &CDnDWidget::addFiles, m_dataProcessor, &CEditorDataProcessor::processAddFiles);

@@ -61,6 +61,7 @@ class QProgressDialog;
 class QQuickView;
 class QSettings;
 class QTimer;
+class QUndoCommand;
 class QUndoStack;
 class QUndoView;
 
@@ -487,6 +488,7 @@ public slots:
     void addBlock(CBlock::DelegateEnum type);
     void registerChartSample(CEditorDataProcessor::QueriedFileType type, const QStringList& paths,
                              const QString& fileName, const QString& relativePath);
+    void dropCanceledNewBlock(CEditorDataProcessor::QueriedFileType type, const QStringList& paths);
     void addPage();
     void addBlockGroup();
     void createBlockGroupFromSelection();
@@ -795,6 +797,15 @@ private:
     CEditorDataProcessor* m_dataProcessor = nullptr;
     // Sample databases of new charts on their way through the file requests.
     QSet<QString> m_chartSamples;
+    // A media block made for the file the author is choosing: its creation step, while it is
+    // still the last one, goes again when the file's addition is canceled.
+    struct NewMediaBlock
+    {
+        QStringList paths;
+        const QUndoCommand* creation = nullptr;
+        int index = -1;
+    };
+    NewMediaBlock m_newMediaBlock;
     CSaveWorker* m_saveWorker = nullptr;
     CProjectSession m_session;
     bool m_initFinished = false;

@@ -172,7 +172,13 @@ void CEditor::groupDialogActive()
     m_dataProcessor->setGroupItems(box.clickedButton() == box.button(QMessageBox::Yes));
 }
 
-void CEditor::onDataProcessorBusyChanged() { setEditorBusy(m_dataProcessor->isBusy(), BusySource::DataProcessor); }
+void CEditor::onDataProcessorBusyChanged()
+{
+    // Once the processor rests, the request a new media block was made for is over either way.
+    if (!m_dataProcessor->isBusy())
+        m_newMediaBlock = NewMediaBlock();
+    setEditorBusy(m_dataProcessor->isBusy(), BusySource::DataProcessor);
+}
 
 void CEditor::checkForNestedPages()
 {

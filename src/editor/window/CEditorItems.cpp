@@ -29,6 +29,7 @@
 
 #include <QAction>
 #include <QSet>
+#include <QUndoStack>
 #include <algorithm>
 #include <iterator>
 
@@ -273,11 +274,18 @@ void CEditor::addBlock(CBlock::DelegateEnum type, QString subType)
         return;
     const QStringList blockPath{command->path()};
     execCommand(command);
+    m_newMediaBlock = NewMediaBlock();
     for (const NewBlockRequest& entry : kNewBlockRequests) {
-        if (entry.type == type) {
-            m_dataProcessor->browseForFile(entry.request, blockPath);
-            break;
-        }
+        if (entry.type != type)
+            continue;
+        // Kept before the dialog: a file chosen there may start, and end, its run at once.
+        const int index = m_undoStack->index();
+        if (index > 0 && m_undoStack->command(index - 1) == command)
+            m_newMediaBlock = NewMediaBlock{blockPath, command, index};
+        // No file chosen, or nothing left to wait for: the block stays as it is.
+        if (!m_dataProcessor->browseForFile(entry.request, blockPath) || !m_dataProcessor->isBusy())
+            m_newMediaBlock = NewMediaBlock();
+        break;
     }
     if (kind == CBlock::DelegateCharts) {
         // A new chart shows sample rows until the author gives it data of their own.
@@ -344,6 +352,22 @@ void CEditor::registerChartSample(CEditorDataProcessor::QueriedFileType type, co
     info.cachedFile = relativePath;
     info.name = chart ? QStringLiteral("%1.%2-Sample").arg(chart->id()).arg(chart->title()) : relativePath;
     CSqlActionsProcessor::instance()->registerDatabase(info, chart);
+}
+
+// The block was made only to receive this file: with its addition canceled it goes again,
+// leaving neither a step nor a modified mark, as long as nothing was done after it.
+void CEditor::dropCanceledNewBlock(CEditorDataProcessor::QueriedFileType, const QStringList& paths)
+{
+    const NewMediaBlock block = m_newMediaBlock;
+    m_newMediaBlock = NewMediaBlock();
+    if (block.paths.isEmpty() || paths != block.paths || m_undoStack->index() != block.index
+        || m_undoStack->command(block.index - 1) != block.creation)
+        return;
+    auto* creation = const_cast<QUndoCommand*>(block.creation);
+    creation->undo();
+    // An obsolete command is not undone again by the stack but taken off it.
+    creation->setObsolete(true);
+    m_undoStack->undo();
 }
 
 void CEditor::addBlockGroup()

@@ -1,6 +1,7 @@
 #include "CAppPaths.h"
 #include "CDataAnalizer.h"
 #include "CDataBlockTreeItem.h"
+#include "CDataCacher.h"
 #include "CDataCollection.h"
 #include "CDataConverter.h"
 #include "CDataProcessor.h"
@@ -210,6 +211,27 @@ private slots:
         }
         if (drop == QLatin1String("unknown"))
             QCOMPARE(QFileInfo(cache("collection.xml")).exists() ? "there" : "none", collectionBefore);
+    }
+
+    // The progress names a file in a deep folder by its whole name, the folder cut in its middle.
+    void labelKeepsTheFileName()
+    {
+        const QString name = QStringLiteral("holiday picture.png");
+        const QString file = writePicture(m_dir.path(), QStringLiteral("a rather long folder/and another one/") + name,
+                                          40, 30, "png");
+        QVERIFY(!file.isEmpty());
+        QProgressDialog dialog;
+        CDataProcessor processor;
+        processor.setProgressDialog(&dialog);
+        QString label;
+        // Runs after the coordinator's own handler has set the label.
+        connect(processor.cacher(), &CDataCacher::blockCachingStarted, this, [&] { label = dialog.labelText(); });
+        processor.start(file);
+        QVERIFY(waitIdle(processor));
+        QVERIFY2(label.startsWith(QStringLiteral("Caching ") + file.left(5)), qPrintable(label));
+        QVERIFY2(label.endsWith(QLatin1Char('/') + name), qPrintable(label));
+        QVERIFY2(label.contains(QChar(0x2026)), qPrintable(label));
+        QVERIFY2(label.size() <= QStringLiteral("Caching ").size() + 30, qPrintable(label));
     }
 
     // Files that cannot be what their names say become no block; the run names them and ends.

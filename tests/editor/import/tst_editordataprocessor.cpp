@@ -10,6 +10,7 @@
 #include "CDataCollection.h"
 #include "CDataProcessor.h"
 #include "CDataType.h"
+#include "CDelegatesInfo.h"
 #include "CEditorDataProcessor.h"
 #include "CGenericMapModel.h"
 #include "CStyle.h"
@@ -28,6 +29,9 @@
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTableView>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QTimer>
 #include <QtTest>
 
@@ -281,6 +285,117 @@ private slots:
         QCOMPARE(holder->getProperty(property), expected);
         stack()->undo();
         QVERIFY(holder->getProperty(property) != expected);
+    }
+
+    // The processing log says what became of each file: a refused one with its reason, an added
+    // one as finished, and the blocks of a typed request by the request's purpose.
+    void logRows_data()
+    {
+        QTest::addColumn<int>("type"); // -1: a files addition
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("rows"); // %1 the file's path
+
+        QTest::newRow("a refused file")
+            << -1 << "empty.jpg" << ""
+            << QStringList{"T Analize object (%1)... refused: the file is empty"};
+        QTest::newRow("a finished file")
+            << -1 << "logged/added.png" << ""
+            << QStringList{"T Analize object (%1)... finished", "T Hashing block ( %2 %1)... finished"};
+        QTest::newRow("a typed request")
+            << int(CEditorDataProcessor::QueriedMapModelAddOrSetImage) << "logged/typed.png" << "4 0"
+            << QStringList{"T Analize object (%1)... finished",
+                           "T Hashing block ( QueriedMapModelAddOrSetImage %1)... finished",
+                           "T Check block (QueriedMapModelAddOrSetImage %1) for converting needed... finished"};
+    }
+
+    void logRows()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, file);
+        QFETCH(QString, target);
+        QFETCH(QStringList, rows);
+        if (!QFileInfo::exists(path(file))) {
+            QVERIFY(!(file.endsWith(QLatin1String(".png")) ? writePicture(m_dir.path(), file, 33, 22, "png")
+                                                           : writeFile(m_dir.path(), file, QByteArray()))
+                         .isEmpty());
+        }
+        const auto lines = [] {
+            QFile log(CAppPaths::cachePath() + QStringLiteral("dataProcessing.log"));
+            if (!log.open(QIODevice::ReadOnly))
+                return QStringList();
+            static const QRegularExpression stamp(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d:\\d\\d\\(\\d{3}\\) - "),
+                                                  QRegularExpression::MultilineOption);
+            return QString::fromUtf8(log.readAll()).replace(stamp, QStringLiteral("T ")).split(QLatin1Char('\n'));
+        };
+        const int before = lines().size();
+        ModalAnswerer boxes; // the box that names a refused file
+        if (type < 0)
+            m_processor->processAddFiles({path(file)});
+        else
+            m_processor->cacheFiles(CEditorDataProcessor::QueriedFileType(type), {target}, {path(file)});
+        QVERIFY(waitIdle());
+        // The box that names a refused file comes once the run is over.
+        QTest::qWait(200);
+        const QStringList written = lines().mid(qMax(0, before - 1));
+        for (const QString& row : qAsConst(rows))
+            QVERIFY2(written.contains(QString(row)
+                                          .replace(QLatin1String("%1"), path(file))
+                                          .replace(QLatin1String("%2"),
+                                                   CDelegatesInfo::typeToString(CBlock::DelegateArticle))),
+                     qPrintable(written.join(QLatin1Char('\n'))));
+        QVERIFY2(written.filter(QStringLiteral(" none ")).isEmpty(), qPrintable(written.join(QLatin1Char('\n'))));
+    }
+
+    // A video's point carries the name of the file the author chose, and the widget inspector's
+    // list shows that name, not the cache name, whether the video came by its block's request or
+    // by an addition that made the block.
+    void videoPointsCarryTheChosenName_data()
+    {
+        QTest::addColumn<bool>("request");
+        QTest::newRow("the video block's request") << true;
+        QTest::newRow("a files addition") << false;
+    }
+
+    void videoPointsCarryTheChosenName()
+    {
+        QFETCH(bool, request);
+        ToolFolder tools;
+        tools.add(QStringLiteral("ffmpeg"));
+        QSettings().setValue(QStringLiteral("dontAskMp4"), true);
+        QSettings().setValue(QStringLiteral("mp4"), false);
+        const QString clip = path(QStringLiteral("my holiday.mp4"));
+        if (!QFileInfo::exists(clip))
+            QVERIFY(writeVideo(clip, 3, 10, QStringLiteral("160x120")));
+        QString blockPath = QStringLiteral("3 2");
+        if (request) {
+            m_processor->cacheFiles(CEditorDataProcessor::QueriedDelegateVideoFile, {blockPath}, {clip});
+        } else {
+            m_processor->processAddFiles({clip});
+        }
+        QVERIFY(waitIdle());
+        if (!request) {
+            CBase* page = at(QStringLiteral("1"));
+            CBlock* added = qobject_cast<CBlock*>(page->children().constLast());
+            QVERIFY(added && added->delegateType() == CBlock::DelegateVideo);
+            blockPath = added->path();
+        }
+        CGenericMapModel* points = pointsOf(blockPath);
+        QVERIFY(points && points->rowCount() > 0);
+        const int row = points->rowCount() - 1;
+        QCOMPARE(points->getData(row, CGenericMapModel::ColumnFile).toString(), hashName(clip));
+        QCOMPARE(points->getData(row, CGenericMapModel::ColumnText).toString(), QStringLiteral("my holiday.mp4"));
+        // The still beside the cached copy, which the block shows while editing.
+        QVERIFY(QFileInfo::exists(CAppPaths::cachePath() + hashName(clip) + QStringLiteral(".jpeg")));
+
+        m_editor->setSelectedPath(blockPath);
+        auto* list = m_editor->findChild<QTableView*>(QStringLiteral("delegateVideoMapView"));
+        QVERIFY(list);
+        QTRY_VERIFY(list->model() && list->model()->rowCount() == points->rowCount());
+        const QModelIndex shown = list->model()->index(row, CGenericMapModel::ColumnFile);
+        QCOMPARE(shown.data().toString(), QStringLiteral("my holiday.mp4"));
+        QCOMPARE(shown.data(Qt::ToolTipRole).toString(), hashName(clip));
+        QVERIFY(list->isColumnHidden(CGenericMapModel::ColumnText));
     }
 
     // The animation's dialog also offers Lottie files, just before every file.

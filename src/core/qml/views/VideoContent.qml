@@ -12,6 +12,14 @@ ContentBase {
     readonly property int wantedIndex: files.length === 0 ? -1
                                        : Math.max(0, Math.min(files.length - 1, content ? content.itemIndex : 0))
     property int shownIndex: -1
+    // The still the import took of the shown file: what the block shows while editing, before
+    // it plays, and, with the reason, when this machine cannot play the file.
+    readonly property url poster: shownIndex >= 0 && shownIndex < files.length ? scene.videoPoster(files[shownIndex]) : ""
+    readonly property bool failed: player.error !== MediaPlayer.NoError
+    readonly property string reason: player.error === MediaPlayer.ServiceMissing ? qsTr("video playback unavailable on this machine")
+                                     : player.error === MediaPlayer.FormatError ? qsTr("video format not supported on this machine")
+                                     : player.error === MediaPlayer.ResourceError ? qsTr("video file cannot be read")
+                                     : qsTr("video cannot be played")
 
     objectName: "videoContent"
 
@@ -73,18 +81,49 @@ ContentBase {
                   : video.content.fillMode === 2 ? VideoOutput.PreserveAspectCrop : VideoOutput.Stretch
     }
 
+    Image {
+        id: posterImage
+        objectName: "videoPoster"
+        anchors.fill: parent
+        source: video.poster
+        visible: status === Image.Ready
+                 && (video.editing || video.failed || player.playbackState === MediaPlayer.StoppedState)
+        fillMode: !video.content || video.content.fillMode === 1 ? Image.PreserveAspectFit
+                  : video.content.fillMode === 2 ? Image.PreserveAspectCrop : Image.Stretch
+    }
+
     // A file this machine cannot play (no multimedia backend, no decoder for its format, a
-    // file it cannot read) shows the kind's card and why, not an empty frame.
+    // file it cannot read) shows its still and why, or without a still the kind's card and
+    // why: not an empty frame.
     FramedNote {
         objectName: "videoCard"
         anchors.fill: parent
-        visible: player.error !== MediaPlayer.NoError
+        visible: video.failed && posterImage.status !== Image.Ready
         lineWidth: video.lineWidth
         title: video.info ? video.info.kindName : ""
-        note: player.error === MediaPlayer.ServiceMissing ? qsTr("video playback unavailable on this machine")
-              : player.error === MediaPlayer.FormatError ? qsTr("video format not supported on this machine")
-              : player.error === MediaPlayer.ResourceError ? qsTr("video file cannot be read")
-              : qsTr("video cannot be played")
+        note: video.reason
+    }
+
+    Rectangle {
+        objectName: "videoReason"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: reasonText.implicitHeight + 8 * video.lineWidth
+        visible: video.failed && posterImage.status === Image.Ready
+        color: "#b0263238"
+
+        Text {
+            id: reasonText
+            objectName: "videoReasonText"
+            anchors.centerIn: parent
+            width: parent.width - 8 * video.lineWidth
+            text: video.reason
+            color: "white"
+            font.pixelSize: Math.max(1, Math.min(video.height / 6, 11 * video.lineWidth))
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+        }
     }
 
     MouseArea {
@@ -103,7 +142,7 @@ ContentBase {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         lineWidth: video.lineWidth
-        visible: video.playing && video.controlsShown
+        visible: video.playing && video.controlsShown && !video.failed
         playing: player.playbackState === MediaPlayer.PlayingState
         position: player.position
         duration: player.duration
