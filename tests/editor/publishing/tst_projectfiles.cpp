@@ -152,7 +152,10 @@ private slots:
                          QStringLiteral("Append text"), QStringLiteral("+"), 0, 3));
         const QString file = f.path(QStringLiteral("Timed.vxa"));
         QVERIFY(f.saveAs(file));
-        const QByteArray written = CModelWriter::write(f.editor->project(), false);
+        QString error;
+        const QByteArray written = CXmlData::generateXmlContentFromFileContent(
+            CPackageArchive::readMember(file, CVariables::magazineFilename(), CXmlData::maxModelSize, &error));
+        QVERIFY2(written.contains("eventEntered"), qPrintable(error));
 
         const auto seen = f.open(file);
         QVERIFY(seen.isEmpty());
