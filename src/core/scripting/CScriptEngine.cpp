@@ -205,10 +205,24 @@ bool CScriptEngine::inEditMode() const
 
 bool CScriptEngine::isRunning() const
 {
-    if (!m_project->isScriptingEnabled() && m_requestedRuns == 0)
-        return false;
     const CContentController* live = controller();
-    return !(live && live->scriptingSuspended());
+    if (live && live->scriptingSuspended())
+        return false;
+    if (m_requestedRuns > 0)
+        return true;
+    // Play mode runs as the player does, wherever the pointer is: the editor switches the
+    // project's scripting off whenever the pointer leaves its live view.
+    if (live && live->appMode() == CContentController::EditorPlay)
+        return true;
+    return m_project->isScriptingEnabled();
+}
+
+bool CScriptEngine::entriesRun() const
+{
+    // Scripts run only when played: while the author edits, no entry runs by itself (a page's
+    // Enter entry would otherwise change the document the next save writes). A run the author
+    // asked for runs what it raises.
+    return isRunning() && (m_requestedRuns > 0 || !inEditMode());
 }
 
 QJSEngine* CScriptEngine::jsEngine()
@@ -335,8 +349,8 @@ void CScriptEngine::dropLeft()
         // Rebinding keeps the bindings whose source still stands for their entry, in their order.
         const QList<CScriptBinding*> bindings = m_bindings.value(adaptor);
         for (const CScriptBinding* binding : bindings) {
-            const CScriptObject& source = binding->entry().source();
-            QObject* now = adaptorOf(source.id(), source.spec().subObject());
+            const CScriptEntry& entry = binding->entry();
+            QObject* now = adaptorOf(entry.source().id(), entry.eventPart());
             if (!now || now != binding->source()) {
                 bindAdaptor(bound);
                 break;
@@ -368,7 +382,7 @@ void CScriptEngine::bindAdaptor(CScriptAdaptor* adaptor)
         for (const CScriptEntry& entry : adaptor->entries()) {
             if (!entry.isValid() || entry.event().name().isEmpty())
                 continue;
-            const CEnums::SubObject part = entry.source().spec().subObject();
+            const CEnums::SubObject part = entry.eventPart();
             QObject* source = adaptorOf(entry.source().id(), part);
             if (!source)
                 continue; // the source is not (yet) part of the project
@@ -437,7 +451,7 @@ void CScriptEngine::onActiveChanged(bool active)
 
 void CScriptEngine::onRunningChanged()
 {
-    if (isRunning())
+    if (entriesRun())
         return;
     for (const QList<CScriptBinding*>& list : qAsConst(m_bindings)) {
         for (CScriptBinding* binding : list)
@@ -476,7 +490,7 @@ void CScriptEngine::leaveFrame()
 
 void CScriptEngine::eventArrived(CScriptBinding* binding)
 {
-    if (!isRunning())
+    if (!entriesRun())
         return;
     if (!enterFrame(describe(binding->entry())))
         return;
@@ -487,7 +501,7 @@ void CScriptEngine::eventArrived(CScriptBinding* binding)
 
 void CScriptEngine::runFramed(CScriptBinding* binding, bool repeat)
 {
-    if (!isRunning()) {
+    if (!entriesRun()) {
         binding->stop();
         return;
     }
@@ -835,6 +849,8 @@ void CScriptEngine::onAppModeChanged(int mode)
 {
     const int before = m_appMode;
     m_appMode = mode;
+    // Entries still waiting for their delay or repeating when play ends stop with it.
+    onRunningChanged();
     // Play starts on the page the editor shows: the author sees it opened as a reader would.
     if (before == CContentController::Editor && mode == CContentController::EditorPlay && m_displayedPage) {
         enterPage(m_displayedPage);

@@ -59,8 +59,12 @@ public:
     bool turnPage(int step);
 
     // True unless scripting is disabled (project) or suspended (controller). A run the author
-    // asked for counts as enabled while it lasts.
+    // asked for counts as enabled while it lasts; the editor's play mode runs as the player,
+    // wherever the pointer is.
     bool isRunning() const;
+    // Whether entries run when their events come: only when played (the player or the editor's
+    // play mode) while running, or during a run the author asked for.
+    bool entriesRun() const;
     // The window of the live view (the editor's or the player's), null when none shows.
     static QQuickView* liveView();
     // The live view's root item turned around its centre, or back; false when none shows.

@@ -338,6 +338,26 @@ void CScriptEntry::setType(Type type)
         fitSetPropertyArguments();
 }
 
+CEnums::SubObject CScriptEntry::eventPart() const
+{
+    // An event of a part (the content, the project's Parse settings) names its part; an event of
+    // the object itself leaves the part to the source.
+    const CEnums::SubObject part = m_event.spec().subObject();
+    if (part != CEnums::SubObjectAny && part != CEnums::SubObjectSelf && m_source.spec().acceptsSubObject(part))
+        return part;
+    return m_source.spec().subObject();
+}
+
+CScriptObjectSpec CScriptEntry::eventSpec() const
+{
+    CScriptObjectSpec spec = m_source.spec();
+    const CEnums::SubObject part = eventPart();
+    if (part == CEnums::SubObjectDelegate && m_event.spec().subObject() == CEnums::SubObjectDelegate)
+        spec.setSubType(m_event.spec().subType());
+    spec.setSubObject(part);
+    return spec;
+}
+
 bool CScriptEntry::setAction(const CScriptMethod& action)
 {
     if (action.name().isEmpty())

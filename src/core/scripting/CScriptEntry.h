@@ -41,6 +41,14 @@ public:
 
     const CScriptMethod& event() const { return m_event; }
     void setEvent(const CScriptMethod& event) { m_event = event; }
+    // The part of the source whose adaptor raises the event: the content when the event or the
+    // source names it (the Actions panel keeps the block itself as the source of a content
+    // event, and files saved so keep that form), else the part the source names. The engine
+    // listens there and the panel looks the event up there: one rule for both.
+    CEnums::SubObject eventPart() const;
+    // The catalogue key of the event on its source: the source's kind with the event's part and,
+    // for a content event, the content's widget kind.
+    CScriptObjectSpec eventSpec() const;
     const CScriptMethod& action() const { return m_action; }
     // False for an action without a name. For a connection the target takes the action's
     // sub-object (and, for a delegate action, its sub-type), so the call reaches the right part.

@@ -146,7 +146,7 @@ QString CScriptsGenerator::generateConnectionCode()
         return QString();
     m_failed = false;
     const QString functions = wrapJsArgumentsToFunctions(entry);
-    const QString source = objectGetter(entry->source().id(), entry->source().spec().subObject());
+    const QString source = objectGetter(entry->source().id(), entry->eventPart());
     const QString target = source.isEmpty() ? QString() : source + QStringLiteral(".scriptAdaptor");
     const QString eventName = entry->event().name();
     QString handler;

@@ -154,8 +154,7 @@ QVariant CScriptsModel::getArgumentDisplayValue(const CScriptEntry& entry, int i
     const CScriptArgument argument = entry.argument(index);
     switch (argument.type()) {
     case CScriptArgument::Event: {
-        const CScriptObjectSpec spec(entry.source().spec().type(), CEnums::SubObjectSelf);
-        const QStringList titles = getEventDescriptor(spec, entry.event().name()).argumentTitles();
+        const QStringList titles = getEventDescriptor(entry.eventSpec(), entry.event().name()).argumentTitles();
         const int at = argument.value().toInt();
         return at >= 0 && at < titles.size() ? QVariant(titles.at(at)) : QVariant();
     }
@@ -280,7 +279,7 @@ QVariant CScriptsModel::getData(int row, int column, int role) const
         case 2: {
             if (entry.event().name().isEmpty())
                 return tr("<Select event>");
-            const CScriptMethod event = getEventDescriptor(entry.source().spec(), entry.event().name());
+            const CScriptMethod event = getEventDescriptor(entry.eventSpec(), entry.event().name());
             return event.name().isEmpty() ? tr("Unknown event") : event.title();
         }
         case 3:
@@ -347,7 +346,7 @@ QVariant CScriptsModel::getData(int row, int column, int role) const
         if (column == 2) {
             if (entry.event().name().isEmpty())
                 return entry.event().title();
-            const CScriptMethod event = CIntrospection::getEventInfo(entry.source().spec(), entry.event().name());
+            const CScriptMethod event = getEventDescriptor(entry.eventSpec(), entry.event().name());
             return event.tooltip().isEmpty() ? event.title() : event.tooltip();
         }
         if (column != 4)

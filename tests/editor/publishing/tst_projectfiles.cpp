@@ -7,7 +7,10 @@
 #include "CPackageArchive.h"
 #include "CVariables.h"
 #include "CXmlData.h"
+#include "CModelWriter.h"
+#include "CScriptsModel.h"
 #include "HostileModels.h"
+#include "ItemModelExtensions.h"
 
 #include <QAction>
 #include <QDir>
@@ -73,6 +76,36 @@ private:
         QVERIFY(f.editor->projectFileName().isEmpty());
     }
 
+    // An entry made in the Actions panel's model with `source` current: on `event`, `action`
+    // with `argument` on the object titled `target`, after `delay` ms, `repeats` times every 10 ms.
+    static bool addEntry(CScriptsModel* model, CBase* source, const QString& event, const QString& target,
+                         const QString& action, const QString& argument, uint delay, uint repeats)
+    {
+        model->setBase(source);
+        model->reset();
+        if (model->addRow() < 0 || model->rowCount() != 1)
+            return false;
+        const auto cell = [model](int column) { return model->index(0, column); };
+        const QStringList values = cell(2).data(ItemModelExtensions::EditDataListRole).toStringList();
+        QString picked;
+        for (const QString& value : values) {
+            if (CScriptMethod::fromString(value).name() == event)
+                picked = value;
+        }
+        QString targetText;
+        for (const QString& text : model->possibleObjectTexts()) {
+            if (text.contains(target))
+                targetText = text;
+        }
+        return model->setData(cell(2), picked, CScriptsModel::EditDataRole)
+               && model->setData(cell(3), targetText, Qt::EditRole) && model->setData(cell(4), action, Qt::EditRole)
+               && model->setData(cell(CScriptsModel::FirstArgumentColumn),
+                                 CScriptArgument::createConstArg(argument).toString(), CScriptsModel::EditDataRole)
+               && model->setData(cell(5), delay, Qt::EditRole)
+               && model->setData(cell(6), repeats, CScriptsModel::EditDataRole)
+               && model->setData(cell(7), 10, CScriptsModel::EditDataRole);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -96,6 +129,42 @@ private slots:
             QFile::remove(m_shop);
             QVERIFY(QFile::copy(m_pristine, m_shop));
         }
+    }
+
+    // Opening a project runs none of its entries in the editor, whatever their delay and
+    // repeats: the model right after the open is the one the file holds.
+    void openingRunsNoEntry()
+    {
+        f.build(2);
+        CPage* page = f.editor->magazine()->pageAt(1);
+        QVERIFY(page);
+        auto* headline = new CBlock(CBlock::DelegateArticle);
+        headline->setTitle(QStringLiteral("Headline"));
+        QVERIFY(page->insertChild(headline, -1));
+        f.editor->contentModel()->updateIds();
+        headline->delegate()->setProperty("text", QStringLiteral("as written"));
+        CScriptsModel model;
+        connect(&model, &CScriptsModel::execCommand, f.editor.get(), &CEditor::execCommand);
+        model.setMagazine(f.editor->magazine());
+        QVERIFY(addEntry(&model, page, QStringLiteral("eventEntered"), QStringLiteral("Headline"),
+                         QStringLiteral("Set text"), QStringLiteral("changed"), 30, 1));
+        QVERIFY(addEntry(&model, f.editor->magazine(), QStringLiteral("eventEnteredPage"), QStringLiteral("Headline"),
+                         QStringLiteral("Append text"), QStringLiteral("+"), 0, 3));
+        const QString file = f.path(QStringLiteral("Timed.vxa"));
+        QVERIFY(f.saveAs(file));
+        QString error;
+        const QByteArray written = CXmlData::generateXmlContentFromFileContent(
+            CPackageArchive::readMember(file, CVariables::magazineFilename(), CXmlData::maxModelSize, &error));
+        QVERIFY2(written.contains("eventEntered"), qPrintable(error));
+
+        const auto seen = f.open(file);
+        QVERIFY(seen.isEmpty());
+        QCOMPARE(f.editor->projectFileName(), file);
+        QCOMPARE(CContentController::m_instance->currentPageNumber(), 1);
+        // Longer than the delayed entry and the repeats would have taken.
+        QTest::qWait(200);
+        QCOMPARE(CModelWriter::write(f.editor->project(), false), written);
+        QVERIFY(f.editor->undoStack()->isClean());
     }
 
     void openShowsFirstPageAndTitle()

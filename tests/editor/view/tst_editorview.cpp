@@ -10,9 +10,11 @@
 #include "CPage.h"
 #include "CProject.h"
 #include "CScriptAdaptor.h"
+#include "CScriptsModel.h"
 #include "CViewFit.h"
 #include "PendingOperation.h"
 #include "PropertyEntry.h"
+#include "ItemModelExtensions.h"
 
 #include <QLoggingCategory>
 #include <QAbstractButton>
@@ -486,6 +488,55 @@ private slots:
         QCOMPARE(text(), QStringLiteral("clicked"));
         editor()->setPlayMode(false);
         QCOMPARE(text(), QStringLiteral("edited"));
+    }
+
+    // Pressing Play takes the pointer off the live view, which switches the project's scripting
+    // off while editing: play still opens the shown page as a reader would, with the Enter
+    // entry's delay and all its repeats, and editing before ran none of it.
+    void playRunsWithThePointerAway()
+    {
+        shownWindow();
+        auto* page = new CPage(QStringLiteral("Counted"));
+        editor()->magazine()->insertChild(page, -1);
+        auto* headline = new CBlock(CBlock::DelegateArticle);
+        headline->setTitle(QStringLiteral("Countdown"));
+        page->insertChild(headline, -1);
+        editor()->project()->updatePagesCount();
+        editor()->contentModel()->updateIds();
+        CScriptsModel model;
+        connect(&model, &CScriptsModel::execCommand, editor(), &CEditor::execCommand);
+        model.setMagazine(editor()->magazine());
+        model.setBase(page);
+        model.reset();
+        QVERIFY(model.addRow() >= 0);
+        QCOMPARE(model.rowCount(), 1);
+        QString entered;
+        for (const QString& value : model.index(0, 2).data(ItemModelExtensions::EditDataListRole).toStringList()) {
+            if (CScriptMethod::fromString(value).name() == QLatin1String("eventEntered"))
+                entered = value;
+        }
+        QString target;
+        for (const QString& text : model.possibleObjectTexts()) {
+            if (text.contains(QLatin1String("Countdown")))
+                target = text;
+        }
+        QVERIFY(model.setData(model.index(0, 2), entered, CScriptsModel::EditDataRole));
+        QVERIFY(model.setData(model.index(0, 3), target, Qt::EditRole));
+        QVERIFY(model.setData(model.index(0, 4), QStringLiteral("Append text"), Qt::EditRole));
+        QVERIFY(model.setData(model.index(0, CScriptsModel::FirstArgumentColumn),
+                              CScriptArgument::createConstArg(QStringLiteral("+")).toString(), CScriptsModel::EditDataRole));
+        QVERIFY(model.setData(model.index(0, 5), 20, Qt::EditRole));
+        QVERIFY(model.setData(model.index(0, 6), 3, CScriptsModel::EditDataRole));
+        QVERIFY(model.setData(model.index(0, 7), 10, CScriptsModel::EditDataRole));
+        const auto steps = [headline] { return headline->delegate()->property("text").toString().count(QLatin1Char('+')); };
+
+        QVERIFY(CContentController::m_instance->showObjectById(page->id(), false));
+        QTest::qWait(100);
+        QCOMPARE(steps(), 0);
+        editor()->onEnterQuickView(false);
+        editor()->setPlayMode(true);
+        QTRY_COMPARE(steps(), 3);
+        editor()->setPlayMode(false);
     }
 
     // Idle in play mode, Escape on the window leaves it.
