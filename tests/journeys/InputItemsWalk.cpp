@@ -83,6 +83,18 @@ void InputItemsWalk::walk(const InputItemsProject& project)
     const QList<InputItemsPage>& pages = project.pages();
     QElapsedTimer clock;
     clock.start();
+    // The program shows the first page once it has started and opened the project, which on a
+    // busy machine takes longer than a page takes to turn: the colour is looked for from then on.
+    if (!pages.isEmpty()) {
+        const QString first = InputItemsProject::itemName(pages.first());
+        const ScreenEntry started = m_program.waitFor(
+            [&](const ScreenMap& map) {
+                return map.contains(QStringLiteral("item"), first) ? map.named(QStringLiteral("item"), m_pageView)
+                                                                   : ScreenEntry{};
+            },
+            60000, m_application);
+        QVERIFY2(!started.isNull(), "the program shows the first page");
+    }
     for (int i = 0; i < pages.size(); ++i) {
         const InputItemsPage& page = pages.at(i);
         QVERIFY2(pageShows(page.background, shotName(i, page, QStringLiteral("not-shown"))),

@@ -179,6 +179,11 @@ Item {
             itemView.view.enterSnapshot(itemView);
     }
     Component.onDestruction: {
+        // The item's page let it go and deletes it later: a view still being made a slice at a
+        // time stops here, rather than go on making what nobody will see in a context that is
+        // already gone (Qt drops it then with a warning). A view that stands goes with the item.
+        if (contentLoader.status === Loader.Loading)
+            contentLoader.active = false;
         if (itemView.view)
             itemView.view.leaveSnapshot(itemView);
     }
