@@ -402,7 +402,8 @@ private slots:
     }
 
     // With the block's page in the live view, the rows of the database the wizard gives the
-    // block are drawn at once, without the page being opened again; undo empties the view.
+    // block are drawn at once, with all their fields, without the page being opened again; undo
+    // empties the view.
     // Last: the window keeps the emptied live view from here on.
     void theShownTableDrawsItsNewRowsAtOnce()
     {
@@ -424,9 +425,11 @@ private slots:
         QCOMPARE(stack()->count(), 1);
         QCOMPARE(shownTable(view), content);
         QTRY_COMPARE(list->property("count").toInt(), 3);
-        QTRY_COMPARE(drawnText(content, 0), QStringLiteral("Ada"));
-        QCOMPARE(drawnText(content, 1), QStringLiteral("Bob"));
-        QCOMPARE(drawnText(content, 2), QStringLiteral("Cy"));
+        // No field chosen: every field of the row, not only the first.
+        const QString dot = QStringLiteral(" ") + QChar(0x00b7) + QStringLiteral(" ");
+        QTRY_COMPARE(drawnText(content, 0), QStringLiteral("Ada") + dot + QStringLiteral("36"));
+        QCOMPARE(drawnText(content, 1), QStringLiteral("Bob") + dot + QStringLiteral("41"));
+        QCOMPARE(drawnText(content, 2), QStringLiteral("Cy") + dot + QStringLiteral("29"));
         QImage shot = view->grabWindow();
         if (shot.isNull())
             shot = view->screen()->grabWindow(view->winId()).toImage();

@@ -829,8 +829,11 @@ void tst_WidgetInspector::tableVisibility_data()
     QTest::addColumn<QStringList>("hidden");
     QTest::newRow("Path") << 0 << QStringList{"frameUserPath", "pushButtonTemplate_5", "delegateTableSelectedGroup"}
                           << QStringList{"pushButtonTemplate_1", "frameTableFields", "frameTableList"};
-    QTest::newRow("List") << 1 << QStringList{"pushButtonTemplate_1", "frameTableList", "tableDelegateTemplates"}
-                          << QStringList{"frameUserPath", "frameTableFields", "frameTablePhotoText"};
+    // A list chooses its shown fields in "Database fields" too.
+    QTest::newRow("List") << 1
+                          << QStringList{"pushButtonTemplate_1", "frameTableList", "tableDelegateTemplates",
+                                         "frameTableFields"}
+                          << QStringList{"frameUserPath", "frameTablePhotoText"};
     QTest::newRow("Table") << 2 << QStringList{"frameTablePhotoText", "frameTableFields"}
                            << QStringList{"frameTableList", "delegateTableDelegateOrientation", "frameTableChat"};
     QTest::newRow("Chat") << 3 << QStringList{"frameTableChat", "frameTableFields"}
@@ -871,7 +874,12 @@ void tst_WidgetInspector::tableFields_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("bound");
     const QString select = QStringLiteral("<SELECT FIELD>");
-    QTest::newRow("Table without fields") << 2 << QString() << QStringList{"item 1"} << QStringList{""};
+    QTest::newRow("Table without fields shows every field") << 2 << QString() << QStringList{""}
+                                                            << QStringList{"Every field"};
+    QTest::newRow("List without fields shows every field") << 1 << QString() << QStringList{""}
+                                                           << QStringList{"Every field"};
+    QTest::newRow("List with two, one a line") << 1 << "name\nalpha_2" << QStringList{"item 1", "item 2"}
+                                               << QStringList{"name", "alpha_2"};
     QTest::newRow("Table with three") << 2 << "a,b,c" << QStringList{"item 1", "item 2", "item 3"}
                                       << QStringList{"a", "b", "c"};
     QTest::newRow("Chat with two") << 3 << "msg,date"
