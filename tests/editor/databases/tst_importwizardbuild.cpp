@@ -401,6 +401,30 @@ private slots:
         QCOMPARE(info.sourceUrl, download ? m_server.url("/db.json") : QString());
     }
 
+    // The countries of ISO 3166-1 into the table block: the codes stay as written ("004"), every
+    // field comes, and the absent names stay empty.
+    void countriesKeepTheirCodes()
+    {
+        open(m_table);
+        QSignalSpy accepted(&dialog(), &QDialog::accepted);
+        openLocal(dialog(), Json, QFINDTESTDATA("../../core/data/iso_3166-1_cut.json"));
+        QTRY_COMPARE(pageName(), QStringLiteral("pageCsvSettings"));
+        child<QLineEdit>(dialog(), "jsonElementBox")->setText(QStringLiteral("3166-1"));
+        child<QPushButton>(dialog(), "pushButtonApplyElement")->click();
+        child<QPushButton>(dialog(), "buttonNext")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, 60000);
+        CDatabaseInfo info;
+        QVERIFY(record(QStringLiteral("12.Table-JSON"), &info));
+        QStringList fields;
+        const QList<QStringList> rows = rowsOf(info.cachedFile, &fields);
+        QCOMPARE(fields, (QStringList{"alpha_2", "alpha_3", "flag", "name", "numeric", "official_name", "common_name"}));
+        QCOMPARE(rows.size(), 6);
+        QCOMPARE(rows.at(0).mid(0, 2) + rows.at(0).mid(3), (QStringList{"AW", "ABW", "Aruba", "533", "", ""}));
+        QCOMPARE(rows.at(1).value(4), QStringLiteral("004"));
+        QCOMPARE(rows.at(2).value(4), QStringLiteral("024"));
+        QCOMPARE(rows.at(3).value(6), QStringLiteral("Bolivia"));
+    }
+
     // With the block's page in the live view, the rows of the database the wizard gives the
     // block are drawn at once, with all their fields, without the page being opened again; undo
     // empties the view.
