@@ -30,6 +30,7 @@
 #include <QTableWidget>
 #include <QApplication>
 #include <QInputDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <QTimer>
 #include <functional>
@@ -248,6 +249,7 @@ private slots:
     void seriesEditsAreDirect();
     void boundChartShowsItsDatabase_data();
     void boundChartShowsItsDatabase();
+    void tableFieldsAreChosen();
     void seriesColourKeepsAlpha();
     void chartTypeUndoRestoresSeries();
     void recorderBoxesShowTheBlock();
@@ -1168,6 +1170,60 @@ void tst_WidgetInspector::boundChartShowsItsDatabase()
     QTRY_VERIFY(note->isHidden());
     QCOMPARE(table->rowCount(), stored->rowCount());
     QCOMPARE(table->columnCount(), 1);
+}
+
+// "Select fields" under "Database fields" of a list connected to a database offers its columns;
+// the ticked ones are what the list shows, in one undo step. Without a database it connects one.
+void tst_WidgetInspector::tableFieldsAreChosen()
+{
+    const QString file = CAppPaths::databasesPath() + QStringLiteral("countries.sqlite");
+    QString error;
+    QVERIFY2(CDataTableWriter::writeFile(file, {"alpha_2", "name", "numeric"}, {},
+                                         {{"AF", "Afghanistan", "004"}, {"AO", "Angola", "024"}}, &error),
+             qPrintable(error));
+    const auto removeFile = qScopeGuard([&file] {
+        QSqlDatabase::removeDatabase(CSqlActionsProcessor::connectionName(QStringLiteral("countries.sqlite")));
+        QSqlDatabase::removeDatabase(CSqlActionsProcessor::readOnlyConnectionName(QStringLiteral("countries.sqlite")));
+        QFile::remove(file);
+    });
+    WidgetInspectorFixture& w = *m_fixture;
+    CBlock* table = w.add(CBlock::DelegateTable);
+    table->delegate()->setProperty(8, QStringLiteral("1"));
+    w.show(table);
+    QSignalSpy connectOne(w.panel.get(), &CInspectorWidget::openDatabaseConnection);
+    auto* select = w.panel->findChild<QPushButton*>(QStringLiteral("pushButtonTableFields"));
+    QVERIFY(select && select->isVisibleTo(w.panel.get()));
+    QCOMPARE(w.ui()->tableItemFields->item(0, 2)->text(), QStringLiteral("Every field"));
+    select->click();
+    QCOMPARE(connectOne.count(), 1);
+
+    table->setDataSourceType(CBlock::DataSourceSql);
+    table->setDatabase(QStringLiteral("countries.sqlite"));
+    w.show(table);
+    QStringList offered;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&offered] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* list = dialog ? dialog->findChild<QListWidget*>(QStringLiteral("listFields")) : nullptr;
+        if (!list)
+            return;
+        for (int row = 0; row < list->count(); ++row)
+            offered << list->item(row)->text();
+        list->item(2)->setCheckState(Qt::Checked);
+        list->item(1)->setCheckState(Qt::Checked);
+        dialog->accept();
+    });
+    answer.start(20);
+    select->click();
+    answer.stop();
+    QCOMPARE(connectOne.count(), 1);
+    QCOMPARE(offered, (QStringList{"alpha_2", "name", "numeric"}));
+    QCOMPARE(w.f.editor.stack.count(), 1);
+    QCOMPARE(table->dbFieldName(), QStringLiteral("name,numeric"));
+    QCOMPARE(w.ui()->tableItemFields->rowCount(), 2);
+    QCOMPARE(w.ui()->tableItemFields->item(1, 2)->text(), QStringLiteral("numeric"));
+    w.f.editor.stack.undo();
+    QCOMPARE(table->dbFieldName(), QString());
 }
 
 void tst_WidgetInspector::seriesColourKeepsAlpha()
