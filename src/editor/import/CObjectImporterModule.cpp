@@ -223,6 +223,10 @@ CUndoCommand* CObjectImporterModule::importBasesImplementationPrepareCommand(con
     int pageRow = -1;
     if (!failed && !pages.isEmpty())
         failed = !pagePlace(target, row, &pageContainer, &pageRow);
+    // Page items that come with pages still go onto a page.
+    CBase* itemTarget = target;
+    if (!failed && !pages.isEmpty() && !items.isEmpty() && target->objectType() == CEnums::ObjectTypeProject)
+        itemTarget = landingPage(target, this, &failed);
     // The other project stands for this one in its project actions ("Go to page").
     const CProject* source = bases.first()->project();
     if (source && source->magazine() && magazine())
@@ -239,8 +243,9 @@ CUndoCommand* CObjectImporterModule::importBasesImplementationPrepareCommand(con
         }
         if (!items.isEmpty()) {
             const QVector<const CBase*> constItems = CBase::baseVectorToConst(items);
-            command = row < 0 ? CAddRemoveItemCommand::add(constItems, target, both)
-                              : CAddRemoveItemCommand::addToRow(constItems, target, row, both);
+            command = row < 0 || itemTarget != target
+                          ? CAddRemoveItemCommand::add(constItems, itemTarget, both)
+                          : CAddRemoveItemCommand::addToRow(constItems, itemTarget, row, both);
         }
         if (both) {
             CAddRemoveItemCommand::setAddCommandText(both);
