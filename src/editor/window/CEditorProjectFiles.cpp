@@ -342,6 +342,9 @@ bool CEditor::saveAsMagazine()
         return false;
     name = CProjectFileNames::withProjectExtension(QDir::fromNativeSeparators(name));
     m_session.setFileName(name);
+    // The autosave names the new file from now on, also when no edit follows.
+    if (m_saveWorker)
+        m_saveWorker->doAutosave();
     updateCaption();
     addRecentFile(name);
     if (!saveCachePackage(name))
