@@ -5,7 +5,8 @@
 #include <QtTest>
 
 // An author brings the ISO 3166-1 list of countries into a table: the codes keep their leading
-// zeros, the names are shown, and the project keeps its table when saved, closed and opened.
+// zeros, every field shows until the author chooses the name and the code in "Select fields",
+// and the project keeps its table when saved, closed and opened.
 
 namespace {
 
@@ -80,6 +81,29 @@ void JourneyCountries::countriesIntoATable()
              "Afghanistan shows with its name and 004");
     Hand::shot(QStringLiteral("02-table"));
 
+    // The author shows the name and the code only: "Select fields" under "Database fields".
+    QVERIFY(editor.clickNamed(QStringLiteral("tbSettings")));
+    ScreenEntry select = editor.waitForNamed(QStringLiteral("widget"), QStringLiteral("pushButtonTableFields"));
+    QVERIFY2(!select.isNull(), "the table's settings have \"Select fields\"");
+    const ScreenEntry settings = editor.waitForNamed(QStringLiteral("widget"), QStringLiteral("tableDelegate"));
+    for (int turn = 0; turn < 40 && select.rect.bottom() > 1000; ++turn) {
+        Hand::click(settings.rect.topLeft() + QPoint(settings.rect.width() / 2, 200), 5);
+        select = editor.waitForNamed(QStringLiteral("widget"), QStringLiteral("pushButtonTableFields"));
+    }
+    Hand::shot(QStringLiteral("03-database-fields"));
+    Hand::click(select);
+    QVERIFY(!editor.waitForNamed(QStringLiteral("dialog"), QStringLiteral("CTableFieldsDialog")).isNull());
+    for (const char* field : {"name", "numeric"}) {
+        QVERIFY(editor.clickText(QStringLiteral("row"), QLatin1String(field)));
+        Hand::keys(QStringLiteral("space"));
+    }
+    Hand::shot(QStringLiteral("04-fields-chosen"));
+    Hand::keys(QStringLiteral("Return"));
+    QVERIFY(editor.waitUntilGone(QStringLiteral("dialog"), QStringLiteral("CTableFieldsDialog")));
+    const QString chosen = QStringLiteral("Afghanistan ") + QChar(0x00b7) + QStringLiteral(" 004");
+    QVERIFY2(!editor.waitForText(QStringLiteral("item"), chosen).isNull(), "the list shows the chosen fields");
+    Hand::shot(QStringLiteral("05-chosen-fields"));
+
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionSaveAs")}));
     QVERIFY(editor.answerFileDialog(m_project));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_project), 10000);
@@ -96,15 +120,8 @@ void JourneyCountries::countriesIntoATable()
     QVERIFY2(again.openProject(m_project), "the project opens");
     QVERIFY(again.clickText(QStringLiteral("row"), QStringLiteral("Page 1")));
     Hand::keys(QStringLiteral("ctrl+Return"));
-    QVERIFY2(!again.waitFor([](const ScreenMap& map) {
-                        for (const ScreenEntry& entry : map.entries) {
-                            if (showsAfghanistan(entry))
-                                return entry;
-                        }
-                        return ScreenEntry();
-                    }).isNull(),
-             "the reopened table shows Afghanistan with 004");
-    Hand::shot(QStringLiteral("03-reopened"));
+    QVERIFY2(!again.waitForText(QStringLiteral("item"), chosen).isNull(), "the reopened table shows its fields");
+    Hand::shot(QStringLiteral("06-reopened"));
     QVERIFY(again.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionQuit")}));
     QVERIFY2(again.waitForExit(15000), "the editor quits");
     QCOMPARE(again.exitCode(), 0);
