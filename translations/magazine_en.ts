@@ -5417,6 +5417,10 @@ Unlockable can only be purchased once per user</source>
         <source>The data comes from the database &quot;%1&quot; and is edited in the SQL designer.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Every field</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CIntrospection</name>
@@ -14009,6 +14013,10 @@ Unlockable can only be purchased once per user</source>
         <source>Import a project...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Some imported actions named objects that were not imported. They now name no object; choose their objects again:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPackageArchive</name>
@@ -15003,6 +15011,17 @@ Unlockable can only be purchased once per user</source>
     <name>CStylePropertyCommand</name>
     <message>
         <source>Change item style</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTableFieldsDialog</name>
+    <message>
+        <source>Select fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick the fields the table shows, and drag them into the order it shows them in. With none ticked it shows every field.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

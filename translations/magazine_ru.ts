@@ -5430,6 +5430,10 @@ Unlockable can only be purchased once per user</source>
         <source>The data comes from the database &quot;%1&quot; and is edited in the SQL designer.</source>
         <translation>Данные берутся из базы данных «%1» и редактируются в конструкторе SQL.</translation>
     </message>
+    <message>
+        <source>Every field</source>
+        <translation>Все поля</translation>
+    </message>
 </context>
 <context>
     <name>CIntrospection</name>
@@ -14022,6 +14026,10 @@ Unlockable can only be purchased once per user</source>
         <source>Import a project...</source>
         <translation>Импортировать проект...</translation>
     </message>
+    <message>
+        <source>Some imported actions named objects that were not imported. They now name no object; choose their objects again:</source>
+        <translation>Некоторые импортированные действия ссылались на объекты, которые не были импортированы. Теперь они не ссылаются ни на какой объект; выберите их объекты заново:</translation>
+    </message>
 </context>
 <context>
     <name>CPackageArchive</name>
@@ -15018,6 +15026,17 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>Change item style</source>
         <translation>Изменить стиль элемента</translation>
+    </message>
+</context>
+<context>
+    <name>CTableFieldsDialog</name>
+    <message>
+        <source>Select fields</source>
+        <translation>Выбор полей</translation>
+    </message>
+    <message>
+        <source>Tick the fields the table shows, and drag them into the order it shows them in. With none ticked it shows every field.</source>
+        <translation>Отметьте поля, которые показывает таблица, и перетащите их в нужном порядке. Если не отмечено ни одно поле, показываются все поля.</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,8 @@ private slots:
         QTest::newRow("a table that fits") << "a,b\n1,2\n3,4\n" << 2 << true << qint64(0) << qint64(0);
         QTest::newRow("a long record drops its extra values") << "a,b\n1,2,3,4\n" << 2 << true << qint64(2) << qint64(0);
         QTest::newRow("a short record leaves values empty") << "a,b,c\n1\n" << 3 << true << qint64(0) << qint64(2);
+        QTest::newRow("empty cells of any column are left empty")
+            << "a,b,c\n1,,3\n\"\",2,3\n1,2\n" << 3 << true << qint64(0) << qint64(3);
         QTest::newRow("blank records are left out") << "a,b\n\n  \n1,2\n" << 2 << true << qint64(0) << qint64(0);
         QTest::newRow("a quoted delimiter is a value") << "a,b\n\"1,5\",2\n" << 2 << true << qint64(0) << qint64(0);
         QTest::newRow("tabs and line breaks are text") << "a\tb\r\n1\t2\r\n" << 1 << true << qint64(0) << qint64(0);

@@ -1,4 +1,5 @@
 #include "CAppPaths.h"
+#include "CCsvCheck.h"
 #include "CCsvParser.h"
 #include "CDataFetcher.h"
 #include "CDataTableWriter.h"
@@ -131,6 +132,12 @@ private slots:
     void wideHeaders();
     void xmlAndJsonAreThatOrNothing_data();
     void xmlAndJsonAreThatOrNothing();
+    void numbersKeepTheirText_data();
+    void numbersKeepTheirText();
+    void missingValuesCellByCell_data();
+    void missingValuesCellByCell();
+    void xmlRowsKeepTheirElements_data();
+    void xmlRowsKeepTheirElements();
 
 private:
     void readWideHeader(const QString& names, int columns, double* spent);
@@ -345,11 +352,8 @@ void DatabaseConverterTest::numbers()
 
     double number = 0;
     QCOMPARE(CDatabaseConverter::toNumber(text, separator, &number), valid);
-    if (valid) {
+    if (valid)
         QCOMPARE(number, value);
-        CDatabaseConverter converter;
-        QVERIFY(converter.isNumericType(text));
-    }
 }
 
 void DatabaseConverterTest::numericFieldsFollowTheSeparator_data()
@@ -859,6 +863,122 @@ void DatabaseConverterTest::xmlAndJsonAreThatOrNothing()
     QVERIFY(converter.m_rawData.isEmpty());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("There is nothing to import")));
     QVERIFY(!converter.fillDatabase());
+}
+
+// A value is a number of a number column only when the column gives it back as it was written;
+// what it would be given back as is what the preview shows once the author ticks the column.
+void DatabaseConverterTest::numbersKeepTheirText_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("number");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a code with a leading zero stays text") << "004" << false << "4";
+    QTest::newRow("a version with a trailing .0 stays text") << "2.0" << false << "2";
+    QTest::newRow("a plus sign stays text") << "+1" << false << "1";
+    QTest::newRow("an exponent stays text") << "1e3" << false << "1000";
+    QTest::newRow("a thousands mark stays text") << "1,000" << false << "1000";
+    QTest::newRow("a negative zero stays text") << "-0" << false << "0";
+    QTest::newRow("a plain integer is a number") << "12" << true << "12";
+    QTest::newRow("a plain decimal is a number") << "3.25" << true << "3.25";
+    QTest::newRow("a negative integer is a number") << "-4" << true << "-4";
+    QTest::newRow("a decimal comma is a number") << "3,25" << true << "3.25";
+    QTest::newRow("more digits than the table keeps stay text") << "3.14159265358979323" << false << "3.14159265358979";
+    QTest::newRow("spaces around stay text") << " 12" << false << "12";
+    QTest::newRow("words stay text") << "Aruba" << false << "Aruba";
+}
+
+void DatabaseConverterTest::numbersKeepTheirText()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, number);
+    QFETCH(QString, typed);
+    CDatabaseConverter converter;
+    QCOMPARE(converter.isNumericType(value), number);
+    const QString separator = value == QLatin1String("3,25") ? QStringLiteral(",") : QStringLiteral(".");
+    QCOMPARE(CDatabaseConverter::numberText(value, separator), typed);
+    // Without a decimal separator nothing is converted.
+    QCOMPARE(CDatabaseConverter::numberText(value, QString()), value);
+}
+
+// The count of cells a build leaves empty: absent keys and nulls of JSON records, empty cells
+// and short records of delimited text, whichever column they are in.
+void DatabaseConverterTest::missingValuesCellByCell_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<qint64>("missing");
+    // Six countries of the ISO 3166-1 list: Aruba lacks two names, Afghanistan and Angola one.
+    QTest::newRow("countries JSON with absent keys") << "data/iso_3166-1_cut.json" << QByteArray() << "3166-1"
+                                                     << qint64(4);
+    QTest::newRow("JSON records with nulls and absent keys")
+        << "" << QByteArray("[{\"a\":1,\"b\":null},{\"a\":null,\"c\":\"x\"},{\"b\":2}]") << "" << qint64(6);
+    // Debian releases: short records (dates not yet known) and the empty versions of the
+    // rolling releases.
+    QTest::newRow("release table CSV with empty cells") << "data/debian_cut.csv" << QByteArray() << "" << qint64(28);
+    QTest::newRow("CSV with an empty cell in every column")
+        << "" << QByteArray("a,b,c\n,2,3\n1,,3\n1,2,\n1,2,3\n") << "" << qint64(3);
+}
+
+void DatabaseConverterTest::missingValuesCellByCell()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, source);
+    QFETCH(QString, element);
+    QFETCH(qint64, missing);
+    QString path = file.isEmpty() ? QString() : QFINDTESTDATA(file);
+    if (path.isEmpty()) {
+        const QString suffix = source.startsWith('[') ? QStringLiteral(".json") : QStringLiteral(".csv");
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+        path = writeFile(m_dir.filePath(name + suffix), source);
+    }
+    CDatabaseConverter converter;
+    QVERIFY(converter.openFile(path));
+    converter.setFieldNames(true);
+    if (converter.m_sourceType == CDatabaseConverter::SourceJson) {
+        converter.setJsonElement(element);
+        converter.updateJson();
+        converter.convertToCsv();
+    } else {
+        converter.setCsvDelimiter(QStringLiteral(","));
+        converter.setCsvTextQualifer(QStringLiteral("\""));
+    }
+    const CCsvCheck::Report report = converter.csvReport(converter.csvHeaders().size());
+    QCOMPARE(report.missing, missing);
+    QCOMPARE(report.dropped, qint64(0));
+}
+
+// A row never pairs the values of two elements: a repeated child with attributes (the
+// translated comments of a MIME type) gives its first element's fields, and makes rows of its
+// own under its tag.
+void DatabaseConverterTest::xmlRowsKeepTheirElements_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("the type's comment is its first one") << "mime-type" << 0 << "comment" << "Atom syndication feed";
+    QTest::newRow("no language of another comment joins it") << "mime-type" << 0 << "comment_xml:lang" << "";
+    QTest::newRow("the first of two globs with their pattern") << "mime-type" << 1 << "glob_pattern" << "*.sgml";
+    QTest::newRow("a single child keeps its attribute") << "mime-type" << 0 << "generic-icon_name" << "text-html";
+    QTest::newRow("a comment row has its own language") << "comment" << 1 << "xml:lang" << "zh_TW";
+    QTest::newRow("and its own text") << "comment" << 1 << "comment" << QString::fromUtf8("Atom 聯合供稿饋流");
+    QTest::newRow("the English comment has no language") << "comment" << 0 << "xml:lang" << "";
+    QTest::newRow("a glob row of the second type") << "glob" << 2 << "pattern" << "*.sgm";
+}
+
+void DatabaseConverterTest::xmlRowsKeepTheirElements()
+{
+    QFETCH(QString, tag);
+    QFETCH(int, row);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    CDatabaseConverter converter;
+    QVERIFY(converter.openFile(QFINDTESTDATA("data/freedesktop_mime_cut.xml")));
+    QCOMPARE(converter.m_sourceType, int(CDatabaseConverter::SourceXml));
+    QVERIFY(converter.getXmlTags().contains(tag));
+    converter.setXmlTag(tag);
+    QCOMPARE(converter.getDataFromXmlRow(row).value(field), value);
 }
 
 QTEST_GUILESS_MAIN(DatabaseConverterTest)

@@ -128,7 +128,8 @@ QList<Row> rows()
          Page::Nothing},
         {"text", CBlock::DelegateArticle, {{"text", "Words to read"}}, middle, "textView", "", Page::Nothing},
         {"image gallery", CBlock::DelegateGallery, {}, middle, "galleryContent", "", Page::Nothing},
-        {"table", CBlock::DelegateTable, {}, large, "tableContent", "Boris", Page::Nothing},
+        // A row shows all its fields: the name and the city.
+        {"table", CBlock::DelegateTable, {}, large, "tableContent", "Boris \u00b7 Riga", Page::Nothing},
         {"calendar", CBlock::DelegateCalendar, {}, large, "calendarContent", "", Page::Nothing},
         {"chart", CBlock::DelegateCharts, {}, large, "chartView", "", Page::Nothing},
         {"map", CBlock::DelegateGoogleMap, {}, large, "mapContent", "", Page::Nothing},
@@ -208,7 +209,7 @@ InputItemsProject::InputItemsProject()
         page.content = row.content;
         page.geometry = row.geometry;
         page.view = QLatin1String(row.view);
-        page.text = QLatin1String(row.text);
+        page.text = QString::fromUtf8(row.text);
         page.kept = row.kept;
         page.background = pageColour(m_pages.size());
         m_pages << page;

@@ -128,9 +128,12 @@ void JourneyMakeSavePlay::makeSaveReopenPlay()
              "the image shows");
     QVERIFY2(count(reopened, again.waitForNamed(QStringLiteral("item"), m_text).rect, textColour) > textPixels,
              "the text keeps its colour");
-    // The table shows the rows of its data, the script its row.
+    // The table shows the rows of its data, every field of them, the script its row.
     QVERIFY(!again.waitFor([](const ScreenMap& map) {
-                      return map.withText(QStringLiteral("item"), QStringLiteral("Boris"));
+                      const QString dot = QStringLiteral(" ") + QChar(0x00b7) + QStringLiteral(" ");
+                      return map.withText(QStringLiteral("item"),
+                                          QStringLiteral("Boris") + dot + QStringLiteral("Riga") + dot
+                                              + QStringLiteral("42"));
                   }).isNull());
     QVERIFY(again.clickText(QStringLiteral("row"), QStringLiteral("Button 1")));
     QVERIFY(again.clickNamed(QStringLiteral("buttonOpenActions")));

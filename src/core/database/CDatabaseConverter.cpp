@@ -565,7 +565,47 @@ bool CDatabaseConverter::toNumber(const QString& value, const QString& decimalSe
 
 bool CDatabaseConverter::isNumericType(const QString& value)
 {
-    return toNumber(value, QStringLiteral("."), nullptr) || toNumber(value, QStringLiteral(","), nullptr);
+    for (const QString& separator : {QStringLiteral("."), QStringLiteral(",")}) {
+        bool number = false;
+        QString text = numberText(value, separator, &number);
+        if (separator == QLatin1String(","))
+            text.replace(QLatin1Char('.'), QLatin1Char(','));
+        if (number && text == value)
+            return true;
+    }
+    return false;
+}
+
+CCsvCheck::Report CDatabaseConverter::csvReport(int width)
+{
+    const bool firstLineNames = m_firstLineFieldNames && !m_keyValue;
+    CCsvCheck::Report report = CCsvCheck::check(m_rawData, m_delimiter, m_qualifier, width, firstLineNames);
+    if (m_converted) {
+        // The source text is JSON or a web page: its characters are checked, its rows counted.
+        const CCsvCheck::Report rows = CCsvCheck::check(csvRows(), width, m_firstLineFieldNames && !m_convertedKeyValue);
+        report.dropped = rows.dropped;
+        report.missing = rows.missing;
+    }
+    return report;
+}
+
+QString CDatabaseConverter::numberText(const QString& value, const QString& decimalSeparator, bool* isNumber)
+{
+    if (isNumber)
+        *isNumber = false;
+    if (decimalSeparator.isEmpty())
+        return value;
+    if (value.trimmed().isEmpty())
+        return QString();
+    double number = 0;
+    if (!toNumber(value, decimalSeparator, &number) || !std::isfinite(number))
+        return value;
+    if (isNumber)
+        *isNumber = true;
+    // As the table writes a number (CCsvTableRows, cellValue): whole numbers as integers.
+    if (qAbs(number) < 9007199254740992.0 && number == std::trunc(number))
+        return QString::number(static_cast<qint64>(number));
+    return QString::number(number, 'g', 15);
 }
 
 // ---- XML ----------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CCsvCheck.h"
 #include "CDataTableWriter.h"
 #include "CDatabaseInfo.h"
 #include "CoreExport.h"
@@ -92,7 +93,19 @@ public:
     // For each shown field name, the source column it reads: the source name it matches, else
     // (a renamed field) the column at its own position; -1 when the source has none.
     static QVector<int> columnPositions(const QStringList& shown, const QStringList& sourceNames);
+    // Whether a number column keeps `value` as written: it is a number whose text is the very
+    // text the column gives back ("12", "3.25", "-4", or "3,25" read with a decimal comma).
+    // "004", "2.0", "+1", "1e3", "1,000" and "-0" would come back otherwise, so they are text.
     bool isNumericType(const QString& value);
+    // What the author should know of the current source read as a table of `width` columns:
+    // its text, and the cells a build leaves out or leaves empty (of the rows a JSON or web
+    // page source was turned into, else of the delimited text).
+    CCsvCheck::Report csvReport(int width);
+    // The text a number column gives back for `value` read with `decimalSeparator` ("." or ",";
+    // empty keeps values as written): a number in its plain form (an integer without leading
+    // zeros, sign or exponent; other numbers to 15 significant digits, as the database writes
+    // them), an empty value empty, anything else as it is. `isNumber` tells which.
+    static QString numberText(const QString& value, const QString& decimalSeparator, bool* isNumber = nullptr);
 
     // XML.
     QStringList getXmlTags();

@@ -12,8 +12,10 @@
 // attributes ("<child>_<attribute>"; a child with attributes and no text adds no field of
 // its own); a row element without children has one field, its
 // own tag, with its text. A field met more than once in a row keeps every value, joined by
-// "\n". Elements of the chosen tag inside a row belong to that row. The text is checked first
-// (CSourceCheck).
+// "\n". A child element that comes more than once in a row and carries attributes (anywhere)
+// gives the row the fields of its first element only, so that a row never pairs the text of one
+// element with the attributes of another; its own tag makes a row of each. Elements of the chosen tag inside a row belong to that row. The
+// text is checked first (CSourceCheck).
 class QUILLORA_CORE_EXPORT CXmlTable
 {
 public:

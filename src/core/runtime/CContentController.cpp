@@ -252,6 +252,8 @@ void CContentController::shutdown()
     if (m_instance->m_sessionLock) {
         // A deliberately closed session leaves nothing to restore.
         QFile::remove(CAppPaths::cachePath() + CVariables::autosaveFilename());
+        // With the name of its project file beside it (CAutosaver).
+        QFile::remove(CAppPaths::cachePath() + CVariables::autosaveFilename() + QStringLiteral(".project"));
         delete m_instance->m_sessionLock;
         m_instance->m_sessionLock = nullptr;
     }

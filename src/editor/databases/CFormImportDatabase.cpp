@@ -42,6 +42,13 @@ CFormImportDatabase::CFormImportDatabase(QWidget* parent)
     }
     // A qualifier change reaches the record, the converter and the preview as a delimiter change does.
     connect(m_ui->csvTextQualifer, &QComboBox::currentTextChanged, this, [this] { whenCsvQualifierChanged(); });
+    for (QTableWidget* preview : {m_ui->csvParsePreview, m_ui->xmlParsePreview})
+        connect(preview, &QTableWidget::itemChanged, this, &CFormImportDatabase::whenPreviewItemChanged);
+    for (QRadioButton* decimal : {m_ui->rbDecimalNone, m_ui->rbDecimalDot, m_ui->rbDecimalComma})
+        connect(decimal, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                showPreviewsTyped();
+        });
 }
 
 CFormImportDatabase::~CFormImportDatabase()

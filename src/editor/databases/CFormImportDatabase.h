@@ -16,6 +16,7 @@ class QComboBox;
 class QEventLoop;
 class QListWidgetItem;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace Ui {
 class CFormImportDatabase;
@@ -104,6 +105,13 @@ private:
     void whenCsvQualifierChanged();
     void acceptNumericFields();
     void fillNumericRow(QTableWidget* table, const QList<bool>& numeric);
+    // A preview cell of the source value `value`, kept for showing the column typed.
+    static QTableWidgetItem* previewItem(const QString& value);
+    void whenPreviewItemChanged(QTableWidgetItem* item);
+    // The column's values as the table will hold them: converted in a number column.
+    void showColumnTyped(QTableWidget* table, int column);
+    void showPreviewsTyped();
+    QString chosenDecimalSeparator() const;
     void showCsvWarning(int width);
     QString sourceSuffix() const;
     bool cacheImages(const QStringList& targets, const QStringList& images);

@@ -176,10 +176,12 @@ void CFormImportDatabase::whenCsvSettingsChanged()
     }
     const QVector<int> positions = CDatabaseConverter::columnPositions(shown, sourceNames);
     QList<bool> numeric;
+    QList<bool> valued;
     for (int i = 0; i < shown.size(); ++i) {
         table->insertColumn(i);
         table->setHorizontalHeaderItem(i, new QTableWidgetItem(shown.at(i)));
         numeric << true;
+        valued << false;
     }
     table->insertRow(0);
     int next = 1;
@@ -192,12 +194,18 @@ void CFormImportDatabase::whenCsvSettingsChanged()
         table->insertRow(next);
         for (int c = 0; c < shown.size(); ++c) {
             const QString value = positions.at(c) >= 0 ? row.value(positions.at(c)) : QString();
-            table->setItem(next, c, new QTableWidgetItem(value));
+            table->setItem(next, c, previewItem(value));
+            // A missing value says nothing of the column's type.
+            if (value.isEmpty())
+                continue;
+            valued[c] = true;
             if (!m_converter->isNumericType(value))
                 numeric[c] = false;
         }
         ++next;
     }
+    for (int c = 0; c < numeric.size(); ++c)
+        numeric[c] = numeric.at(c) && valued.at(c);
     fillNumericRow(table, numeric);
     qCDebug(lcEditorDatabases) << "void CFormImportDatabase::whenCsvSettingsChanged()" << typesText(numeric);
     showCsvWarning(sourceNames.size());
@@ -208,9 +216,7 @@ void CFormImportDatabase::whenCsvSettingsChanged()
 void CFormImportDatabase::showCsvWarning(int width)
 {
     const QString& text = m_converter->m_rawData;
-    const CCsvCheck::Report report =
-        CCsvCheck::check(text, m_databaseInfo.csvDelimiter, m_databaseInfo.csvTextQualifier, width,
-                         m_converter->m_firstLineFieldNames && !m_converter->m_keyValue);
+    const CCsvCheck::Report report = m_converter->csvReport(width);
     QStringList lines;
     if (!CCsvCheck::looksLikeText(report, text.size()))
         lines << tr("This file does not look like text: it holds characters that no text file holds.");
@@ -224,12 +230,66 @@ void CFormImportDatabase::showCsvWarning(int width)
 
 void CFormImportDatabase::fillNumericRow(QTableWidget* table, const QList<bool>& numeric)
 {
+    const QSignalBlocker blocker(table);
     for (int c = 0; c < numeric.size(); ++c) {
         auto* item = new QTableWidgetItem(numberText);
         item->setCheckState(numeric.at(c) ? Qt::Checked : Qt::Unchecked);
         item->setBackground(numeric.at(c) ? Qt::darkGray : Qt::black);
         table->setItem(0, c, item);
     }
+    for (int c = 0; c < numeric.size(); ++c)
+        showColumnTyped(table, c);
+}
+
+QTableWidgetItem* CFormImportDatabase::previewItem(const QString& value)
+{
+    auto* item = new QTableWidgetItem(value);
+    item->setData(Qt::UserRole, value);
+    return item;
+}
+
+// Ticking "number" on a column of text such as "004" is the author's choice; the preview then
+// shows what the table will hold, so that nothing changes unseen.
+void CFormImportDatabase::whenPreviewItemChanged(QTableWidgetItem* item)
+{
+    if (!item || item->row() != 0)
+        return;
+    QTableWidget* table = item->tableWidget();
+    const QSignalBlocker blocker(table);
+    item->setBackground(item->checkState() != Qt::Unchecked ? Qt::darkGray : Qt::black);
+    showColumnTyped(table, item->column());
+}
+
+void CFormImportDatabase::showColumnTyped(QTableWidget* table, int column)
+{
+    const QTableWidgetItem* type = table->item(0, column);
+    const bool number = type && type->checkState() != Qt::Unchecked;
+    const QString separator = chosenDecimalSeparator();
+    const QSignalBlocker blocker(table);
+    for (int row = 1; row < table->rowCount(); ++row) {
+        QTableWidgetItem* item = table->item(row, column);
+        if (!item)
+            continue;
+        const QString value = item->data(Qt::UserRole).toString();
+        item->setText(number ? CDatabaseConverter::numberText(value, separator) : value);
+    }
+}
+
+void CFormImportDatabase::showPreviewsTyped()
+{
+    for (QTableWidget* table : {m_ui->csvParsePreview, m_ui->xmlParsePreview}) {
+        for (int c = 0; c < table->columnCount(); ++c)
+            showColumnTyped(table, c);
+    }
+}
+
+QString CFormImportDatabase::chosenDecimalSeparator() const
+{
+    if (m_ui->rbDecimalComma->isChecked())
+        return QStringLiteral(",");
+    if (m_ui->rbDecimalDot->isChecked())
+        return QStringLiteral(".");
+    return QString();
 }
 
 void CFormImportDatabase::selectXml()
@@ -262,12 +322,14 @@ void CFormImportDatabase::whenXmlTagChanged(QString tagName)
     table->setColumnCount(0);
     table->setRowCount(0);
     QList<bool> numeric;
+    QList<bool> valued;
     QHash<QString, int> columns;
     for (int i = 0; i < names.size(); ++i) {
         table->insertColumn(i);
         table->setHorizontalHeaderItem(i, new QTableWidgetItem(names.at(i)));
         columns.insert(names.at(i), i);
         numeric << true;
+        valued << false;
     }
     table->insertRow(0);
     for (int n = 0; n < m_previewRowCount; ++n) {
@@ -280,11 +342,16 @@ void CFormImportDatabase::whenXmlTagChanged(QString tagName)
             const int column = columns.value(it.key(), -1);
             if (column < 0)
                 continue;
-            table->setItem(tableRow, column, new QTableWidgetItem(it.value()));
+            table->setItem(tableRow, column, previewItem(it.value()));
+            if (it.value().isEmpty())
+                continue;
+            valued[column] = true;
             if (!m_converter->isNumericType(it.value()))
                 numeric[column] = false;
         }
     }
+    for (int c = 0; c < numeric.size(); ++c)
+        numeric[c] = numeric.at(c) && valued.at(c);
     fillNumericRow(table, numeric);
     m_ui->pushButtonEditFields->setText(tr("Edit fields: ") + QString::number(names.size()));
 }
@@ -348,11 +415,7 @@ void CFormImportDatabase::acceptNumericFields()
             m_converter->m_numericFields.append(names.at(i));
     }
     m_databaseInfo.numericFields = m_converter->m_numericFields.join(QLatin1Char(','));
-    QString separator;
-    if (m_ui->rbDecimalComma->isChecked())
-        separator = QStringLiteral(",");
-    else if (m_ui->rbDecimalDot->isChecked())
-        separator = QStringLiteral(".");
+    const QString separator = chosenDecimalSeparator();
     m_converter->m_decimalSeparator = separator;
     m_databaseInfo.decimalSeparator = separator;
     qCDebug(lcEditorDatabases) << "void CFormImportDatabase::acceptNumericFields()" << m_converter->m_numericFields << separator;

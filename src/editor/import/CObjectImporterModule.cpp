@@ -11,6 +11,7 @@
 #include "CEditor.h"
 #include "CEditorContentModel.h"
 #include "CEditorUtils.h"
+#include "CImportedScripts.h"
 #include "CMagazine.h"
 #include "CObjectImporter.h"
 #include "CObjectImportForm.h"
@@ -34,6 +35,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+
+#include <algorithm>
 
 QPointer<CObjectImporterModule> CObjectImporterModule::s_instance;
 
@@ -127,10 +130,15 @@ void CObjectImporterModule::importProject(const QString& fileName)
 
 bool CObjectImporterModule::importBases(QString fileName, QStringList paths)
 {
+    const QVector<CBase*> bases = m_importer->getBases(fileName, paths);
+    const bool pages = std::any_of(bases.cbegin(), bases.cend(),
+                                   [](const CBase* base) { return base->objectType() == CEnums::ObjectTypePage; });
+    // Pages go after the current page (or last); page items into the current page, else the
+    // master page.
     CBase* target = currentPage();
     if (!target && magazine())
-        target = magazine()->pageAt(0);
-    return importBasesImplementation(fileName, m_importer->getBases(fileName, paths), target, -1);
+        target = pages ? static_cast<CBase*>(magazine()) : magazine()->pageAt(0);
+    return importBasesImplementation(fileName, bases, target, -1);
 }
 
 bool CObjectImporterModule::importBases(const QString& fileName, const QStringList& paths, const QString& targetPath,
@@ -152,7 +160,8 @@ bool CObjectImporterModule::importBasesImplementation(const QString& fileName, c
         return false;
     }
     QPointer<CObjectImporterModule> module(this);
-    connect(operation, &PendingOperation::finished, this, [module, command, bases](PendingOperation* done) {
+    const QStringList cleared = m_clearedReferences;
+    connect(operation, &PendingOperation::finished, this, [module, command, bases, cleared](PendingOperation* done) {
         if (!module || done->isError()) {
             if (done->isError())
                 qWarning() << "CEditor: Unabled to cache files:" << done->errorMessage();
@@ -161,6 +170,11 @@ bool CObjectImporterModule::importBasesImplementation(const QString& fileName, c
         }
         module->importDatabaseInfo(bases, command);
         emit module->execCommand(command);
+        if (!cleared.isEmpty())
+            module->m_editor->viewWarning(
+                tr("Some imported actions named objects that were not imported. They now name no object; "
+                   "choose their objects again:"),
+                cleared.join(QLatin1Char('\n')));
     });
     return true;
 }
@@ -168,12 +182,13 @@ bool CObjectImporterModule::importBasesImplementation(const QString& fileName, c
 CUndoCommand* CObjectImporterModule::importBasesImplementationPrepareCommand(const QVector<CBase*>& bases,
                                                                             CBase* target, int row)
 {
+    m_clearedReferences.clear();
     if (!target || bases.isEmpty())
         return nullptr;
     QMap<unsigned, unsigned> idMap;
-    QVector<CBase*> copies;
+    QVector<CBase*> pages;
+    QVector<CBase*> items;
     const CPage* sourcePage = nullptr;
-    bool onlyPageItems = true;
     bool failed = false;
     for (const CBase* base : bases) {
         const CEnums::ObjectType type = base->objectType();
@@ -186,16 +201,16 @@ CUndoCommand* CObjectImporterModule::importBasesImplementationPrepareCommand(con
             }
             if (!sourcePage)
                 sourcePage = page;
+            items.append(copyWithStyle(base, &idMap));
         } else if (type == CEnums::ObjectTypePage) {
-            onlyPageItems = false;
+            pages.append(copyWithStyle(base, &idMap));
         } else {
             failed = true;
             break;
         }
-        copies.append(copyWithStyle(base, &idMap));
     }
     // Scripts of the copies that named their old page name the page they land on.
-    if (!failed && sourcePage && onlyPageItems) {
+    if (!failed && sourcePage && pages.isEmpty()) {
         CBase* page = landingPage(target, this, &failed);
         if (page) {
             idMap.insert(sourcePage->id(), page->id());
@@ -203,16 +218,66 @@ CUndoCommand* CObjectImporterModule::importBasesImplementationPrepareCommand(con
                 target = page;
         }
     }
+    // Pages are pages of the project, never children of a page.
+    CBase* pageContainer = nullptr;
+    int pageRow = -1;
+    if (!failed && !pages.isEmpty())
+        failed = !pagePlace(target, row, &pageContainer, &pageRow);
+    // Page items that come with pages still go onto a page.
+    CBase* itemTarget = target;
+    if (!failed && !pages.isEmpty() && !items.isEmpty() && target->objectType() == CEnums::ObjectTypeProject)
+        itemTarget = landingPage(target, this, &failed);
+    // The other project stands for this one in its project actions ("Go to page").
+    const CProject* source = bases.first()->project();
+    if (source && source->magazine() && magazine())
+        idMap.insert(source->magazine()->id(), magazine()->id());
     CUndoCommand* command = nullptr;
     if (!failed) {
-        for (CBase* copy : qAsConst(copies))
-            CScriptAdaptor::recursiveApplyScriptMapping(copy, idMap);
-        const QVector<const CBase*> constCopies = CBase::baseVectorToConst(copies);
-        command = row < 0 ? CAddRemoveItemCommand::add(constCopies, target, nullptr)
-                          : CAddRemoveItemCommand::addToRow(constCopies, target, row, nullptr);
+        m_clearedReferences = CImportedScripts::settle(pages + items, idMap);
+        // Pages and page items of another page together: one undo step of both.
+        CUndoCommand* both = !pages.isEmpty() && !items.isEmpty() ? new CUndoCommand(nullptr) : nullptr;
+        if (!pages.isEmpty()) {
+            const QVector<const CBase*> constPages = CBase::baseVectorToConst(pages);
+            command = pageRow < 0 ? CAddRemoveItemCommand::add(constPages, pageContainer, both)
+                                  : CAddRemoveItemCommand::addToRow(constPages, pageContainer, pageRow, both);
+        }
+        if (!items.isEmpty()) {
+            const QVector<const CBase*> constItems = CBase::baseVectorToConst(items);
+            command = row < 0 || itemTarget != target
+                          ? CAddRemoveItemCommand::add(constItems, itemTarget, both)
+                          : CAddRemoveItemCommand::addToRow(constItems, itemTarget, row, both);
+        }
+        if (both) {
+            CAddRemoveItemCommand::setAddCommandText(both);
+            command = both;
+        }
     }
-    qDeleteAll(copies);
+    qDeleteAll(pages);
+    qDeleteAll(items);
     return command;
+}
+
+bool CObjectImporterModule::pagePlace(CBase* target, int row, CBase** container, int* pageRow) const
+{
+    if (target->objectType() == CEnums::ObjectTypeProject) {
+        *container = target;
+        *pageRow = row;
+        return true;
+    }
+    // After the page the target is, or lies on.
+    CBase* page = target;
+    if (target->objectType() != CEnums::ObjectTypePage) {
+        auto* item = qobject_cast<CPageItem*>(target);
+        page = item ? item->page() : nullptr;
+    }
+    if (!page || !page->parentBase())
+        return false;
+    // A page of pages takes its place after the top-level page that holds it.
+    while (page->parentBase() && page->parentBase()->objectType() == CEnums::ObjectTypePage)
+        page = page->parentBase();
+    *container = page->parentBase();
+    *pageRow = page->row() + 1;
+    return *container != nullptr;
 }
 
 PendingOperation* CObjectImporterModule::importFiles(const QString& fileName, const QVector<CBase*>& bases)

@@ -50,10 +50,15 @@ public slots:
 
 private:
     void importBarComponent();
+    // Where imported pages go for a target: the project's pages at `row`, or after the page
+    // the target is or lies on. False when the target is on no page.
+    bool pagePlace(CBase* target, int row, CBase** container, int* pageRow) const;
 
     QString m_lastPath;
     CObjectImporter* m_importer;
     CObjectImportForm* m_importForm = nullptr;
+    // The entries the last prepared command's copies had to clear (CImportedScripts).
+    QStringList m_clearedReferences;
 
     static QPointer<CObjectImporterModule> s_instance;
 };

@@ -4,7 +4,9 @@
 #include "CInspectorWidget.h"
 
 #include "CAppPaths.h"
+#include "CBasePropertyCommand.h"
 #include "CBlock.h"
+#include "CBlockProperties.h"
 #include "CCameraDelegate.h"
 #include "CChartModel.h"
 #include "CChartSeriesModel.h"
@@ -14,7 +16,9 @@
 #include "CPage.h"
 #include "CProject.h"
 #include "CRecordDelegate.h"
+#include "CSqlModel.h"
 #include "CStyleMagazine.h"
+#include "CTableFieldsDialog.h"
 #include "CTableDelegate.h"
 #include "CUndoCommand.h"
 #include "CWebDelegate.h"
@@ -174,13 +178,18 @@ void CInspectorWidget::setupTableDelegateFields(int layoutType)
         return;
     QTableWidget* table = ui->tableItemFields;
     table->clearContents();
-    const QStringList bound = block->dbFieldName().split(QLatin1Char(','));
+    // List and Table show the chosen fields in their order, or every field when none is chosen.
+    const bool chosenList = layoutType == 1 || layoutType == 2;
+    const QStringList bound = chosenList ? CTableFieldsDialog::parseFields(block->dbFieldName())
+                                         : block->dbFieldName().split(QLatin1Char(','));
     bool known = false;
     QStringList names = CWidgetTableLayouts::fieldNames(layoutType, &known);
-    if (layoutType == 2) {
+    if (chosenList) {
         names.clear();
         for (int i = 0; i < bound.size(); ++i)
             names << QStringLiteral("item %1").arg(i + 1);
+        if (names.isEmpty())
+            names << QString();
         known = true;
     }
     if (known)
@@ -195,6 +204,8 @@ void CInspectorWidget::setupTableDelegateFields(int layoutType)
         auto* field = new QTableWidgetItem;
         if (row < bound.size()) {
             field->setText(bound.at(row));
+        } else if (chosenList) {
+            field->setText(tr("Every field"));
         } else {
             field->setText(tr("<SELECT FIELD>"));
             field->setBackground(QColor(Qt::red));
@@ -374,12 +385,33 @@ void CInspectorWidget::tableDelegateApplyPath()
         m_editor->applyTablePath(block->id());
 }
 
-void CInspectorWidget::on_pushButtonTableFields_clicked() { emit openDatabaseConnection(); }
+// A table block connected to a database chooses its shown fields among the database's columns;
+// one without a database is connected first.
+void CInspectorWidget::on_pushButtonTableFields_clicked()
+{
+    CBlock* block = currentBlock();
+    const CSqlModel* rows = block && !block->database().isEmpty() ? block->sqlModel() : nullptr;
+    if (!rows || rows->columnNames().isEmpty() || block->delegateType() != CBlock::DelegateTable) {
+        emit openDatabaseConnection();
+        return;
+    }
+    CTableFieldsDialog dialog(this);
+    dialog.setFields(rows->columnNames(), CTableFieldsDialog::parseFields(block->dbFieldName()));
+    if (dialog.exec() != QDialog::Accepted || !block)
+        return;
+    const QString fields = dialog.chosenFields().join(QLatin1Char(','));
+    if (fields == block->dbFieldName())
+        return;
+    auto* command = new CUndoCommand(tr("Select fields"));
+    (new CBasePropertyCommand(block, command))->setProperty(CBlockProperties::DbFieldNameRow, fields);
+    emit execCommand(command);
+    setupTableDelegateFields(ui->delegateTableLayoutType->currentIndex());
+}
 
 void CInspectorWidget::on_tableItemFields_doubleClicked(QModelIndex index)
 {
     Q_UNUSED(index)
-    emit openDatabaseConnection();
+    on_pushButtonTableFields_clicked();
 }
 
 void CInspectorWidget::whenDatabaseSelected() { updateBlockTab(); }

@@ -25,7 +25,7 @@ const CWidgetTableLayouts::Visibility visibilityRows[] = {
     {"frameTableItemHeader_2", bit(1) | bit(4) | bit(5) | bit(6)},
     {"lineItem", bit(1) | bit(4) | bit(5) | bit(6)},
     {"frameTablePhotoText", bit(2) | (kAllLayouts & ~(bit(0) | bit(1) | bit(2) | bit(3)))},
-    {"frameTableFields", kAllLayouts & ~(bit(0) | bit(1))},
+    {"frameTableFields", kAllLayouts & ~bit(0)},
     {"frameTableChat", bit(3)},
     {"tableFillMode", bit(4) | bit(6)},
     {"tableFillModeLabel", bit(4) | bit(6)},

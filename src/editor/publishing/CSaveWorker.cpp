@@ -12,9 +12,10 @@ namespace {
 constexpr int gatherMs = 100;
 }
 
-CSaveWorker::CSaveWorker(const QString& path, std::function<QByteArray()> content, QObject* parent)
-    : QObject(parent), m_thread(new QThread(this)), m_autosaver(new CAutosaver(path)), m_timer(new QTimer(this)),
-      m_content(std::move(content))
+CSaveWorker::CSaveWorker(const QString& path, const QString& projectNamePath, std::function<QByteArray()> content,
+                         std::function<QString()> projectFile, QObject* parent)
+    : QObject(parent), m_thread(new QThread(this)), m_autosaver(new CAutosaver(path, projectNamePath)),
+      m_timer(new QTimer(this)), m_content(std::move(content)), m_projectFile(std::move(projectFile))
 {
     m_thread->setObjectName(QStringLiteral("Autosave"));
     m_autosaver->moveToThread(m_thread);
@@ -94,13 +95,15 @@ void CSaveWorker::privateDoAutosave()
         return;
     }
     const QByteArray content = m_content();
+    const QString projectFile = m_projectFile ? m_projectFile() : QString();
     m_scheduled = false;
     if (m_thread->isRunning()) {
         qCDebug(lcEditorPublishing) << Q_FUNC_INFO << content.size() << thread();
         CAutosaver* autosaver = m_autosaver;
-        QMetaObject::invokeMethod(autosaver, [autosaver, content] { autosaver->autosave(content); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            autosaver, [autosaver, content, projectFile] { autosaver->autosave(content, projectFile); },
+            Qt::QueuedConnection);
     } else {
-        m_autosaver->autosave(content);
+        m_autosaver->autosave(content, projectFile);
     }
 }

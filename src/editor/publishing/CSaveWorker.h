@@ -17,8 +17,11 @@ class CSaveWorker : public QObject
     Q_OBJECT
 
 public:
-    // `path`: the autosave file. `content`: the project's XML, read when an autosave is taken.
-    CSaveWorker(const QString& path, std::function<QByteArray()> content, QObject* parent);
+    // `path`: the autosave file; `projectNamePath`: the file beside it that names the project
+    // file. `content`: the project's XML and `projectFile`: the project's file name, both read
+    // when an autosave is taken.
+    CSaveWorker(const QString& path, const QString& projectNamePath, std::function<QByteArray()> content,
+                std::function<QString()> projectFile, QObject* parent);
     // Stops the thread, waiting for a write in progress, so a running QThread is never destroyed
     // and no write lands after the session has ended.
     ~CSaveWorker() override;
@@ -43,6 +46,7 @@ private:
     QPointer<CAutosaver> m_autosaver;
     QTimer* m_timer = nullptr;
     std::function<QByteArray()> m_content;
+    std::function<QString()> m_projectFile;
     bool m_scheduled = false;
     bool m_enabled = false;
     bool m_held = false;

@@ -22,6 +22,7 @@
 #include "CProject.h"
 #include "CProjectFileNames.h"
 #include "CRecentFiles.h"
+#include "CAutosaver.h"
 #include "CSaveWorker.h"
 #include "CTemplateCopy.h"
 #include "CVariables.h"
@@ -55,6 +56,9 @@ constexpr int resetWaitMs = 10;
 constexpr int thumbnailSide = 320;
 
 QString autosavePath() { return CAppPaths::cachePath() + CVariables::autosaveFilename(); }
+// Beside the autosave: the project file the work belongs to (none for untitled work). The core
+// removes both when a session ends deliberately.
+QString autosaveProjectPath() { return autosavePath() + QStringLiteral(".project"); }
 
 // The cache controller's error text of an operation stopped by Escape.
 bool isAbortText(const QString& error)
@@ -339,6 +343,9 @@ bool CEditor::saveAsMagazine()
         return false;
     name = CProjectFileNames::withProjectExtension(QDir::fromNativeSeparators(name));
     m_session.setFileName(name);
+    // The autosave names the new file from now on, also when no edit follows.
+    if (m_saveWorker)
+        m_saveWorker->doAutosave();
     updateCaption();
     addRecentFile(name);
     if (!saveCachePackage(name))
@@ -544,7 +551,8 @@ void CEditor::doAutosave()
         return;
     if (!m_saveWorker) {
         m_saveWorker = new CSaveWorker(
-            autosavePath(), [] { return CProject::instance()->generateXmlContent(); }, this);
+            autosavePath(), autosaveProjectPath(), [] { return CProject::instance()->generateXmlContent(); },
+            [this] { return m_session.fileName(); }, this);
         m_saveWorker->setEnabled(true);
         if (m_session.saveRunning())
             m_saveWorker->hold();
@@ -578,8 +586,11 @@ void CEditor::askForRestore()
         m_session.setVersionCheckPending(true);
         if (m_project->loadFromFile(autosavePath())) {
             m_contentModel->updateIds();
-            // The autosave is not a project file: the restored work is untitled.
-            m_session.setFileName(QString());
+            // The work goes back to its file, which does not hold it yet: Save writes it there.
+            // An autosave that names no file (untitled work, or one from before names were kept)
+            // comes back untitled.
+            m_session.setFileName(CAutosaver::readProjectFile(autosaveProjectPath()));
+            m_undoStack->resetClean();
             updateCaption();
             return;
         }

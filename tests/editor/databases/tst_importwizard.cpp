@@ -392,6 +392,34 @@ private slots:
                  QStringLiteral("Edit fields: %1").arg(headers.size()));
     }
 
+    // Country codes of the ISO 3166-1 list look like numbers and are not: "004" stays text. An
+    // author who ticks the column sees what the table would then hold, and the absent names are
+    // counted cell by cell.
+    void countryCodesKeepTheirForm()
+    {
+        dialog().show();
+        openLocal(dialog(), Json, QFINDTESTDATA("../../core/data/iso_3166-1_cut.json"));
+        QTRY_COMPARE(pageName(), QStringLiteral("pageCsvSettings"));
+        child<QLineEdit>(dialog(), "jsonElementBox")->setText(QStringLiteral("3166-1"));
+        child<QPushButton>(dialog(), "pushButtonApplyElement")->click();
+        const int numeric = header(previewTable()).indexOf(QStringLiteral("numeric"));
+        QVERIFY(numeric >= 0);
+        QCOMPARE(column(previewTable(), numeric), (QStringList{"533", "004", "024", "068", "158", "704"}));
+        QTableWidgetItem* type = previewTable()->item(0, numeric);
+        QCOMPARE(type->checkState(), Qt::Unchecked);
+        QCOMPARE(type->background().color(), QColor(Qt::black));
+        QVERIFY(child<QLabel>(dialog(), "labelCsvWarning")->text().startsWith(QLatin1String("4 missing value")));
+
+        type->setCheckState(Qt::Checked);
+        QCOMPARE(column(previewTable(), numeric), (QStringList{"533", "4", "24", "68", "158", "704"}));
+        QCOMPARE(type->background().color(), QColor(Qt::darkGray));
+        child<QRadioButton>(dialog(), "rbDecimalNone")->setChecked(true);
+        QCOMPARE(column(previewTable(), numeric), (QStringList{"533", "004", "024", "068", "158", "704"}));
+        child<QRadioButton>(dialog(), "rbDecimalDot")->setChecked(true);
+        type->setCheckState(Qt::Unchecked);
+        QCOMPARE(column(previewTable(), numeric), (QStringList{"533", "004", "024", "068", "158", "704"}));
+    }
+
     // Delimiter, "Other" and qualifier changes reach the record, the converter and the preview at once.
     void readingOptions()
     {

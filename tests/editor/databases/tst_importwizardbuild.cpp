@@ -401,8 +401,33 @@ private slots:
         QCOMPARE(info.sourceUrl, download ? m_server.url("/db.json") : QString());
     }
 
+    // The countries of ISO 3166-1 into the table block: the codes stay as written ("004"), every
+    // field comes, and the absent names stay empty.
+    void countriesKeepTheirCodes()
+    {
+        open(m_table);
+        QSignalSpy accepted(&dialog(), &QDialog::accepted);
+        openLocal(dialog(), Json, QFINDTESTDATA("../../core/data/iso_3166-1_cut.json"));
+        QTRY_COMPARE(pageName(), QStringLiteral("pageCsvSettings"));
+        child<QLineEdit>(dialog(), "jsonElementBox")->setText(QStringLiteral("3166-1"));
+        child<QPushButton>(dialog(), "pushButtonApplyElement")->click();
+        child<QPushButton>(dialog(), "buttonNext")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, 60000);
+        CDatabaseInfo info;
+        QVERIFY(record(QStringLiteral("12.Table-JSON"), &info));
+        QStringList fields;
+        const QList<QStringList> rows = rowsOf(info.cachedFile, &fields);
+        QCOMPARE(fields, (QStringList{"alpha_2", "alpha_3", "flag", "name", "numeric", "official_name", "common_name"}));
+        QCOMPARE(rows.size(), 6);
+        QCOMPARE(rows.at(0).mid(0, 2) + rows.at(0).mid(3), (QStringList{"AW", "ABW", "Aruba", "533", "", ""}));
+        QCOMPARE(rows.at(1).value(4), QStringLiteral("004"));
+        QCOMPARE(rows.at(2).value(4), QStringLiteral("024"));
+        QCOMPARE(rows.at(3).value(6), QStringLiteral("Bolivia"));
+    }
+
     // With the block's page in the live view, the rows of the database the wizard gives the
-    // block are drawn at once, without the page being opened again; undo empties the view.
+    // block are drawn at once, with all their fields, without the page being opened again; undo
+    // empties the view.
     // Last: the window keeps the emptied live view from here on.
     void theShownTableDrawsItsNewRowsAtOnce()
     {
@@ -424,9 +449,11 @@ private slots:
         QCOMPARE(stack()->count(), 1);
         QCOMPARE(shownTable(view), content);
         QTRY_COMPARE(list->property("count").toInt(), 3);
-        QTRY_COMPARE(drawnText(content, 0), QStringLiteral("Ada"));
-        QCOMPARE(drawnText(content, 1), QStringLiteral("Bob"));
-        QCOMPARE(drawnText(content, 2), QStringLiteral("Cy"));
+        // No field chosen: every field of the row, not only the first.
+        const QString dot = QStringLiteral(" ") + QChar(0x00b7) + QStringLiteral(" ");
+        QTRY_COMPARE(drawnText(content, 0), QStringLiteral("Ada") + dot + QStringLiteral("36"));
+        QCOMPARE(drawnText(content, 1), QStringLiteral("Bob") + dot + QStringLiteral("41"));
+        QCOMPARE(drawnText(content, 2), QStringLiteral("Cy") + dot + QStringLiteral("29"));
         QImage shot = view->grabWindow();
         if (shot.isNull())
             shot = view->screen()->grabWindow(view->winId()).toImage();

@@ -1,6 +1,7 @@
 #include "../selection/SelectionFixture.h"
 #include "CAppPaths.h"
 #include "CDatabasesModel.h"
+#include "CIntrospection.h"
 #include "CObjectImportForm.h"
 #include "CObjectImporter.h"
 #include "CObjectImporterModule.h"
@@ -59,6 +60,43 @@ QByteArray sourceModel(const QString& database, bool component = false, bool scr
         magazine->databasesModel()->registerDatabase(info);
         second->setDatabase(database);
     }
+    return CXmlData::generateFileContentFromXmlContent(source.generateXmlContent(), false, true);
+}
+
+// "<block> · Click → Project · Go to page <page>", as the Actions table makes it: the event and
+// the action copied from the catalogue, the page by its id.
+CScriptEntry goToPage(const CBase* block, const CMagazine* magazine, const CBase* page)
+{
+    CScriptEntry entry(CScriptEntry::Connection);
+    entry.setSource(CScriptObject(CScriptObjectSpec(CEnums::ObjectTypeBlock, CEnums::SubObjectSelf), block->id()));
+    CScriptMethod event = CIntrospection::getEventInfo(entry.source().spec(), QStringLiteral("eventItemClicked"));
+    event.mutableSpec().setType(CEnums::ObjectTypeBlock);
+    entry.setEvent(event);
+    entry.setTarget(CScriptObject(CScriptObjectSpec(CEnums::ObjectTypeProject, CEnums::SubObjectSelf), magazine->id()));
+    const CScriptMethod action =
+        CIntrospection::getActionInfo(entry.target().spec(), QStringLiteral("actionShowObjectById"));
+    entry.setAction(action);
+    QVector<CScriptArgument> arguments{CScriptArgument::createConstArg(page->id())};
+    while (arguments.size() < action.argumentTypes().size())
+        arguments << CScriptArgument::createConstArg(QVariant());
+    entry.setArguments(arguments);
+    return entry;
+}
+
+// Another project of three pages: the master page, "Source page" whose block "first" goes to
+// itself and to "Second page", and "Second page".
+QByteArray pagesModel()
+{
+    CProject source(nullptr, false);
+    CMagazine* magazine = source.magazine();
+    magazine->insertChild(new CPage(QStringLiteral("Master")), -1);
+    auto* page = new CPage(QStringLiteral("Source page"));
+    magazine->insertChild(page, -1);
+    auto* second = new CPage(QStringLiteral("Second page"));
+    magazine->insertChild(second, -1);
+    CBlock* first = SelectionFixture::addBlock(page, CBlock::DelegateArticle, "first");
+    first->scriptAdaptor()->addEntry(goToPage(first, magazine, page));
+    first->scriptAdaptor()->addEntry(goToPage(first, magazine, second));
     return CXmlData::generateFileContentFromXmlContent(source.generateXmlContent(), false, true);
 }
 
@@ -160,6 +198,70 @@ private slots:
             QCOMPARE(page->childCount(), count);
             stack()->redo();
         }
+    }
+
+    // File > Import... of a page makes it a page of the project: after the selected page (also
+    // after the master page), or last with the project selected; never a child of a page. Its
+    // "Go to page" to itself goes to the copy, the one to a page left behind goes nowhere and
+    // the author is told.
+    void importedPageIsAPageOfTheProject_data()
+    {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("landing");
+        QTest::newRow("a page selected: after it") << "3" << "4";
+        QTest::newRow("the project selected: last") << "" << "11";
+        QTest::newRow("the master page selected: after it") << "0" << "1";
+    }
+
+    void importedPageIsAPageOfTheProject()
+    {
+        QFETCH(QString, selected);
+        QFETCH(QString, landing);
+        const QString file = path("pages.vxa");
+        QFile::remove(file);
+        QVERIFY(HostileModels::writePackage(file, {{CVariables::magazineFilename(), pagesModel()}}));
+        QVERIFY(m_module->importer()->openProject(file));
+        m_editor->setSelectedPath(selected);
+        QTRY_VERIFY(m_editor->currentPage() == (selected.isEmpty() ? nullptr : at(selected)));
+        const int pages = m_editor->magazine()->childCount();
+        const QList<CBase*> before = [this] {
+            QList<CBase*> list;
+            for (int i = 0; i < m_editor->magazine()->childCount(); ++i)
+                list << m_editor->magazine()->childAt(i);
+            return list;
+        }();
+
+        QStringList warning;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&warning] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                warning << box->text() << box->informativeText() + box->detailedText();
+                box->accept();
+            }
+        });
+        answer.start(20);
+        QVERIFY(m_module->importBases(file, QStringList{"1"}));
+        QVERIFY(waitForSteps(1));
+        QTRY_COMPARE(warning.size(), 2);
+
+        CMagazine* magazine = m_editor->magazine();
+        QCOMPARE(magazine->childCount(), pages + 1);
+        CBase* page = at(landing);
+        QCOMPARE(page->title(), QStringLiteral("Source page"));
+        QCOMPARE(page->parentBase(), static_cast<CBase*>(magazine));
+        for (CBase* old : before)
+            QCOMPARE(old->pageChildCount(), 0);
+
+        const QList<CScriptEntry> entries = page->childAt(0)->scriptAdaptor()->entries();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.at(0).target().id(), magazine->id());
+        QCOMPARE(entries.at(0).argument(0).getConstValue().toUInt(), page->id());
+        QCOMPARE(entries.at(1).argument(0).getConstValue().toUInt(), 0u);
+        QVERIFY(warning.at(0).contains(QLatin1String("not imported")));
+        QCOMPARE(warning.at(1), QStringLiteral("first: Go to page"));
+
+        stack()->undo();
+        QCOMPARE(magazine->childCount(), pages);
     }
 
     // Nothing comes of another file's name, a path that names nothing, or objects of two pages.

@@ -30,6 +30,7 @@
 #include <QTableWidget>
 #include <QApplication>
 #include <QInputDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <QTimer>
 #include <functional>
@@ -248,6 +249,7 @@ private slots:
     void seriesEditsAreDirect();
     void boundChartShowsItsDatabase_data();
     void boundChartShowsItsDatabase();
+    void tableFieldsAreChosen();
     void seriesColourKeepsAlpha();
     void chartTypeUndoRestoresSeries();
     void recorderBoxesShowTheBlock();
@@ -829,8 +831,11 @@ void tst_WidgetInspector::tableVisibility_data()
     QTest::addColumn<QStringList>("hidden");
     QTest::newRow("Path") << 0 << QStringList{"frameUserPath", "pushButtonTemplate_5", "delegateTableSelectedGroup"}
                           << QStringList{"pushButtonTemplate_1", "frameTableFields", "frameTableList"};
-    QTest::newRow("List") << 1 << QStringList{"pushButtonTemplate_1", "frameTableList", "tableDelegateTemplates"}
-                          << QStringList{"frameUserPath", "frameTableFields", "frameTablePhotoText"};
+    // A list chooses its shown fields in "Database fields" too.
+    QTest::newRow("List") << 1
+                          << QStringList{"pushButtonTemplate_1", "frameTableList", "tableDelegateTemplates",
+                                         "frameTableFields"}
+                          << QStringList{"frameUserPath", "frameTablePhotoText"};
     QTest::newRow("Table") << 2 << QStringList{"frameTablePhotoText", "frameTableFields"}
                            << QStringList{"frameTableList", "delegateTableDelegateOrientation", "frameTableChat"};
     QTest::newRow("Chat") << 3 << QStringList{"frameTableChat", "frameTableFields"}
@@ -871,7 +876,12 @@ void tst_WidgetInspector::tableFields_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("bound");
     const QString select = QStringLiteral("<SELECT FIELD>");
-    QTest::newRow("Table without fields") << 2 << QString() << QStringList{"item 1"} << QStringList{""};
+    QTest::newRow("Table without fields shows every field") << 2 << QString() << QStringList{""}
+                                                            << QStringList{"Every field"};
+    QTest::newRow("List without fields shows every field") << 1 << QString() << QStringList{""}
+                                                           << QStringList{"Every field"};
+    QTest::newRow("List with two, one a line") << 1 << "name\nalpha_2" << QStringList{"item 1", "item 2"}
+                                               << QStringList{"name", "alpha_2"};
     QTest::newRow("Table with three") << 2 << "a,b,c" << QStringList{"item 1", "item 2", "item 3"}
                                       << QStringList{"a", "b", "c"};
     QTest::newRow("Chat with two") << 3 << "msg,date"
@@ -1160,6 +1170,60 @@ void tst_WidgetInspector::boundChartShowsItsDatabase()
     QTRY_VERIFY(note->isHidden());
     QCOMPARE(table->rowCount(), stored->rowCount());
     QCOMPARE(table->columnCount(), 1);
+}
+
+// "Select fields" under "Database fields" of a list connected to a database offers its columns;
+// the ticked ones are what the list shows, in one undo step. Without a database it connects one.
+void tst_WidgetInspector::tableFieldsAreChosen()
+{
+    const QString file = CAppPaths::databasesPath() + QStringLiteral("countries.sqlite");
+    QString error;
+    QVERIFY2(CDataTableWriter::writeFile(file, {"alpha_2", "name", "numeric"}, {},
+                                         {{"AF", "Afghanistan", "004"}, {"AO", "Angola", "024"}}, &error),
+             qPrintable(error));
+    const auto removeFile = qScopeGuard([&file] {
+        QSqlDatabase::removeDatabase(CSqlActionsProcessor::connectionName(QStringLiteral("countries.sqlite")));
+        QSqlDatabase::removeDatabase(CSqlActionsProcessor::readOnlyConnectionName(QStringLiteral("countries.sqlite")));
+        QFile::remove(file);
+    });
+    WidgetInspectorFixture& w = *m_fixture;
+    CBlock* table = w.add(CBlock::DelegateTable);
+    table->delegate()->setProperty(8, QStringLiteral("1"));
+    w.show(table);
+    QSignalSpy connectOne(w.panel.get(), &CInspectorWidget::openDatabaseConnection);
+    auto* select = w.panel->findChild<QPushButton*>(QStringLiteral("pushButtonTableFields"));
+    QVERIFY(select && select->isVisibleTo(w.panel.get()));
+    QCOMPARE(w.ui()->tableItemFields->item(0, 2)->text(), QStringLiteral("Every field"));
+    select->click();
+    QCOMPARE(connectOne.count(), 1);
+
+    table->setDataSourceType(CBlock::DataSourceSql);
+    table->setDatabase(QStringLiteral("countries.sqlite"));
+    w.show(table);
+    QStringList offered;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&offered] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* list = dialog ? dialog->findChild<QListWidget*>(QStringLiteral("listFields")) : nullptr;
+        if (!list)
+            return;
+        for (int row = 0; row < list->count(); ++row)
+            offered << list->item(row)->text();
+        list->item(2)->setCheckState(Qt::Checked);
+        list->item(1)->setCheckState(Qt::Checked);
+        dialog->accept();
+    });
+    answer.start(20);
+    select->click();
+    answer.stop();
+    QCOMPARE(connectOne.count(), 1);
+    QCOMPARE(offered, (QStringList{"alpha_2", "name", "numeric"}));
+    QCOMPARE(w.f.editor.stack.count(), 1);
+    QCOMPARE(table->dbFieldName(), QStringLiteral("name,numeric"));
+    QCOMPARE(w.ui()->tableItemFields->rowCount(), 2);
+    QCOMPARE(w.ui()->tableItemFields->item(1, 2)->text(), QStringLiteral("numeric"));
+    w.f.editor.stack.undo();
+    QCOMPARE(table->dbFieldName(), QString());
 }
 
 void tst_WidgetInspector::seriesColourKeepsAlpha()

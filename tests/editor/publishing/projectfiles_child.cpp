@@ -96,7 +96,8 @@ int editAndSave(CEditor& editor, const QString& file)
     return editor.undoStack()->isClean() ? 0 : 7;
 }
 
-// Starts without a project file: reports the restore question and what Restore brought.
+// Starts without a project file: reports the restore question and what Restore brought back,
+// the file the work belongs to included.
 int restore(CEditor& editor)
 {
     ModalAnswerer answerer({QStringLiteral("Restore"), QString()});
@@ -108,8 +109,8 @@ int restore(CEditor& editor)
     say(QStringLiteral("pages %1").arg(editor.magazine()->pagesCount()));
     say(QStringLiteral("renamed %1").arg(editor.project()->baseByPath(QStringLiteral("1"))->title()));
     say(QStringLiteral("title ") + editor.windowTitle());
-    const bool started = editor.saveMagazine();
-    say(QStringLiteral("save-as-asked %1 %2").arg(answerer.seen.size() == 2 && answerer.seen.at(1).fileDialog).arg(started));
+    say(QStringLiteral("file ") + editor.projectFileName());
+    say(QStringLiteral("modified %1").arg(editor.isWindowModified()));
     return 0;
 }
 

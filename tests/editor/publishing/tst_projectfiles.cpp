@@ -830,26 +830,50 @@ private slots:
         QVERIFY(CProject::testModelFile(CAppPaths::cachePath() + CVariables::autosaveFilename()));
     }
 
+    // The restored work goes back to the file it was autosaved from, and Save writes there; an
+    // autosave that names no file (one written before names were kept) comes back untitled.
+    void restoreSession_data()
+    {
+        QTest::addColumn<bool>("named");
+        QTest::newRow("autosave naming its file: the file, saved there") << true;
+        QTest::newRow("older autosave naming none: untitled") << false;
+    }
+
     void restoreSession()
     {
+        QFETCH(bool, named);
         openShop();
         f.edit();
         f.edit();
         QTRY_VERIFY(!f.editor->saveWorker()->isScheduled());
-        QTest::qWait(200);
         const QString autosave = CAppPaths::cachePath() + CVariables::autosaveFilename();
+        const QString projectName = autosave + QStringLiteral(".project");
+        QTRY_COMPARE(CAutosaver::readProjectFile(projectName), m_shop);
         QVERIFY(CProject::testModelFile(autosave));
+        if (!named)
+            QVERIFY(QFile::remove(projectName));
+        const QByteArray before = ProjectFilesFixture::sha256(m_shop);
         f.build(1);
         f.editor->cacheController()->setDirty(true);
 
-        ModalAnswerer answerer({QStringLiteral("Restore")});
+        ModalAnswerer answerer({QStringLiteral("Restore"), QString()});
         QVERIFY(f.editor->tryToRestoreSession());
         QTRY_COMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen.first().text,
                  QStringLiteral("Your last session closed unexpectedly.\nRestore previous session?"));
         QCOMPARE(f.editor->magazine()->pagesCount(), 6);
-        QVERIFY(f.editor->projectFileName().isEmpty());
-        QCOMPARE(f.editor->windowTitle(), ProjectFilesFixture::caption(QStringLiteral("Untitled project")));
+        QCOMPARE(f.editor->projectFileName(), named ? m_shop : QString());
+        QCOMPARE(f.editor->windowTitle(),
+                 ProjectFilesFixture::caption(named ? m_shop : QStringLiteral("Untitled project")));
+        QVERIFY(f.editor->isWindowModified());
+        if (named) {
+            QVERIFY(f.editor->saveMagazine());
+            QVERIFY(f.waitIdle());
+            QCOMPARE(answerer.seen.size(), 1); // no file dialog
+            QVERIFY(f.editor->undoStack()->isClean());
+            QVERIFY(ProjectFilesFixture::sha256(m_shop) != before);
+            QVERIFY(!f.editor->isWindowModified());
+        }
 
         // A truncated autosave asks nothing.
         QFile file(autosave);

@@ -94,7 +94,7 @@ private slots:
 
         if (moment != QLatin1String("last"))
             QCOMPARE(sha256(file), before);
-        // The killed session is offered back: its three edits, untitled.
+        // The killed session is offered back: its three edits, still belonging to its file.
         int code = -1;
         const QStringList restored = run({QStringLiteral("restore")}, &code);
         QCOMPARE(code, 0);
@@ -102,9 +102,11 @@ private slots:
             QStringLiteral("asked Your last session closed unexpectedly. Restore previous session?")));
         QVERIFY(restored.contains(QStringLiteral("pages 4")));
         QVERIFY(restored.contains(QStringLiteral("renamed Renamed")));
-        QVERIFY(restored.contains(QStringLiteral("title Untitled project[*] ") + QChar(0x2013)
-                                  + QStringLiteral(" Quillora")));
-        QVERIFY(restored.contains(QStringLiteral("save-as-asked 1 0")));
+        QVERIFY2(restored.contains(QStringLiteral("title ") + file + QStringLiteral("[*] ") + QChar(0x2013)
+                                   + QStringLiteral(" Quillora")),
+                 qPrintable(restored.join(QLatin1Char('\n'))));
+        QVERIFY(restored.contains(QStringLiteral("file ") + file));
+        QVERIFY(restored.contains(QStringLiteral("modified 1")));
 
         // The file is whole, old or new: it opens with its tree and distinct ids.
         const QStringList checked = run({QStringLiteral("check"), file}, &code);

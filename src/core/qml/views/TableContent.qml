@@ -5,8 +5,8 @@ import Quillora.Scene 1.0
 // layout tableLayoutType names: Path (through the points P1-P5, or the author's path data
 // with tablePathDelegateEnable), List, Table, Chat, the photo, text and photo-with-text grids,
 // Column, Row and Flow. The layout's fields are the block's dbFieldName names (comma or line
-// separated) by position, else the columns after "_id". templateString turns a row into text
-// (%%field%% becomes the field's value). A tap on a row selects it (currentIndex, hasSelection,
+// separated) by position, else the columns after "_id"; a cell without a photo shows them all in
+// one line. templateString turns a row into text (%%field%% becomes the field's value). A tap on a row selects it (currentIndex, hasSelection,
 // the current* readouts, eventItemIndex, eventItemValue); scrolling raises the scroll events.
 // The connected group (tableSelectedGroup) is drawn as every row of the cell layouts, the
 // active group (tableSelectedGroupActive) as the selected row; a selection gives both groups'
@@ -82,6 +82,12 @@ ContentBase {
     function field(row, position) {
         const name = fields[position];
         return name === undefined || !row ? "" : (row[name] === undefined || row[name] === null ? "" : String(row[name]));
+    }
+    // The shown fields of a row in one line, for the layouts that draw one text a row.
+    function fieldsText(row) {
+        return fields.map(function (name) {
+            return !row || row[name] === undefined || row[name] === null ? "" : String(row[name]);
+        }).filter(function (text) { return text !== ""; }).join(" \u00b7 ");
     }
     function rowText(row) {
         const template = content ? content.templateString : "";
@@ -169,8 +175,9 @@ ContentBase {
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             anchors.margins: table.padding
-            text: cell.showPhoto && table.content && table.content.templateString === ""
-                  ? table.field(cell.row, 1) : table.rowText(cell.row)
+            readonly property bool templated: table.content !== null && table.content.templateString !== ""
+            text: templated ? table.rowText(cell.row)
+                            : (cell.showPhoto ? table.field(cell.row, 1) : table.fieldsText(cell.row))
             textFormat: Text.PlainText
             color: cell.current ? (table.content ? table.content.tableItemSelectedFontColor : "black") : "#212121"
             verticalAlignment: Text.AlignVCenter
