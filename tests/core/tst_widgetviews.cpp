@@ -100,6 +100,7 @@ private slots:
     void inputRaisesEventsAndReadouts_data();
     void inputRaisesEventsAndReadouts();
     void textFieldWritesText();
+    void messageBoxRaisesItemEvents();
     void viewsAttachToTheirAdaptor();
     void pdfViewerCountsPages_data();
     void pdfViewerCountsPages();
@@ -555,6 +556,28 @@ void WidgetViewsTest::textFieldWritesText()
     QCOMPARE(block->delegate()->QObject::property("textEmpty").toBool(), false);
     QCOMPARE(block->delegate()->QObject::property("activeFocus").toBool(), true);
     // In editing the same field takes no input.
+    setEditing(true);
+    QVERIFY(block->delegate()->QObject::setProperty("controlType", 0));
+}
+
+// The message box is drawn in the page like the other controls: a click on its OK button is a
+// click on the block too, and accepts the box.
+void WidgetViewsTest::messageBoxRaisesItemEvents()
+{
+    CBlock* block = m_blocks[14];
+    QVERIFY(block->delegate()->QObject::setProperty("controlType", 13));
+    QVERIFY(block->delegate()->QObject::setProperty("okButton", true));
+    QVERIFY(block->delegate()->QObject::setProperty("cancelButton", false));
+    setEditing(false);
+    QObject* content = block->delegate()->getPluggedObject(QStringLiteral("scriptAdaptor"));
+    QSignalSpy accepted(content, SIGNAL(eventAccepted()));
+    QSignalSpy clicked(block->scriptAdaptor(), SIGNAL(eventItemClicked()));
+    QTRY_VERIFY(find(block, QStringLiteral("controlMessageBoxButtons")));
+    QQuickItem* buttons = find(block, QStringLiteral("controlMessageBoxButtons"));
+    QTRY_VERIFY(buttons->isVisible() && buttons->width() > 0);
+    clickAt(buttons, QPointF(buttons->width() - 30, buttons->height() / 2));
+    QTRY_COMPARE(accepted.count(), 1);
+    QTRY_COMPARE(clicked.count(), 1);
     setEditing(true);
     QVERIFY(block->delegate()->QObject::setProperty("controlType", 0));
 }
