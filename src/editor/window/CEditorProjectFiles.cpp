@@ -223,6 +223,8 @@ void CEditor::onImportFinished(PendingOperation* operation)
         whenMagazineGeometryChanged();
         if (!m_magazine->targetDevice().isEmpty())
             applyDevice(m_magazine->targetDevice());
+        // And as the author last previewed this file.
+        recallPreviewChoice();
     });
     const QStringList errors = controller ? controller->errors() : QStringList();
     if (!errors.isEmpty()) {
@@ -338,6 +340,7 @@ bool CEditor::saveAsMagazine()
         return false;
     name = CProjectFileNames::withProjectExtension(QDir::fromNativeSeparators(name));
     m_session.setFileName(name);
+    rememberPreviewChoice();
     updateCaption();
     addRecentFile(name);
     if (!saveCachePackage(name))
