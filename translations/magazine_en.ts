@@ -1977,6 +1977,18 @@ Restore previous session?</source>
         <source>Actions</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The project was exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was written to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show folder</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CEditorContentModel</name>

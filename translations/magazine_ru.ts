@@ -1980,6 +1980,18 @@ Restore previous session?</source>
         <source>Actions</source>
         <translation>Действия</translation>
     </message>
+    <message>
+        <source>The project was exported.</source>
+        <translation>Проект экспортирован.</translation>
+    </message>
+    <message>
+        <source>It was written to %1</source>
+        <translation>Он записан в %1</translation>
+    </message>
+    <message>
+        <source>Show folder</source>
+        <translation>Показать папку</translation>
+    </message>
 </context>
 <context>
     <name>CEditorContentModel</name>

@@ -9,6 +9,7 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 struct LoopbackRoute
@@ -43,6 +44,8 @@ public:
     // Content-Type by route path, for the routes that need one (pages a browser shows).
     QHash<QByteArray, QByteArray> contentTypes;
     QList<LoopbackRequest> requests;
+    // Answers the paths that no route names (and no query-less route), when set.
+    std::function<LoopbackRoute(const QByteArray& path)> fallback;
 
 private:
     void accept(QTcpSocket* socket)
@@ -70,7 +73,8 @@ private:
             requests.append(request);
             // A route without a query also answers the path with any query.
             const QByteArray bare = request.path.left(request.path.indexOf('?'));
-            const LoopbackRoute route = routes.value(request.path, routes.value(bare, LoopbackRoute{404, "not found", {}}));
+            const LoopbackRoute missing = fallback ? fallback(request.path) : LoopbackRoute{404, "not found", {}};
+            const LoopbackRoute route = routes.value(request.path, routes.value(bare, missing));
             QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + " X\r\n";
             if (!route.location.isEmpty())
                 head += "Location: " + route.location + "\r\n";

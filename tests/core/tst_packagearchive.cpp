@@ -112,7 +112,12 @@ void PackageArchiveTest::cacheWorkFilesAreLeftOut_data()
     QTest::newRow("a rollback journal is left out") << hash + ".sqlite-journal" << false;
     QTest::newRow("a write-ahead log is left out") << hash + ".sqlite-wal" << false;
     QTest::newRow("a conversion marker is left out") << "success.video_to_jpeg." + hash << false;
+    QTest::newRow("a downloaded map tile is left out") << "maptiles/osm_100-l-1-3-4-2.png" << false;
+    QTest::newRow("the map tiles' own index is left out") << "maptiles/queue1" << false;
+    QTest::newRow("a cached HTTP answer is left out") << "http/data8/f/1k2j3h4g.d" << false;
     QTest::newRow("the model is packed") << "magazine.mgp" << true;
+    QTest::newRow("a project's folder of tiles inside another folder is packed") << "web/maptiles/a.png" << true;
+    QTest::newRow("a media copy named like the tile folder is packed") << "maptiles.png" << true;
     QTest::newRow("a media copy is packed") << hash + ".jpg" << true;
     QTest::newRow("a media copy with a six-letter suffix is packed") << hash + ".python" << true;
     QTest::newRow("a media copy with the suffix part is packed") << hash + ".part" << true;

@@ -127,6 +127,8 @@ private slots:
     void textFollowsItsHeight();
     void calendarTitleNamesTheMonth_data();
     void calendarTitleNamesTheMonth();
+    void calendarWeeksStartAsTheReadersMachine_data();
+    void calendarWeeksStartAsTheReadersMachine();
     void galleryAlbumTurnsToItsImage();
     void galleryZoomOpensOnDoubleTap_data();
     void galleryZoomOpensOnDoubleTap();
@@ -1116,6 +1118,37 @@ void WidgetViewsTest::calendarTitleNamesTheMonth()
     QLocale::setDefault(before);
     QVERIFY(called);
     QCOMPARE(shown.toString(), title);
+}
+
+void WidgetViewsTest::calendarWeeksStartAsTheReadersMachine_data()
+{
+    QTest::addColumn<QString>("programLocale");
+    QTest::newRow("a program in English (United States), weeks from Sunday") << "en_US";
+    QTest::newRow("a program in Russian, weeks from Monday") << "ru_RU";
+    QTest::newRow("a program in Arabic (Egypt), weeks from Saturday") << "ar_EG";
+}
+
+// The editor runs in a language of its own choice and the player in the machine's: a calendar
+// starts its weeks by one rule in both, the machine's, whatever the program's language.
+void WidgetViewsTest::calendarWeeksStartAsTheReadersMachine()
+{
+    QFETCH(QString, programLocale);
+    const QLocale before;
+    QLocale::setDefault(QLocale(programLocale));
+    auto* block = new CBlock(CBlock::DelegateCalendar);
+    block->setGeometry(kSpareCell);
+    QVERIFY(m_page->insertChild(block, -1));
+    const auto restore = qScopeGuard([&] {
+        QLocale::setDefault(before);
+        m_page->takeChild(block->row());
+        delete block;
+    });
+    const QString grid = QStringLiteral("monthGrid_") + QDate::currentDate().toString(QStringLiteral("yyyy-MM"));
+    QTRY_VERIFY_WITH_TIMEOUT(find(block, grid), 10000);
+    const Qt::DayOfWeek machine = QLocale::system().firstDayOfWeek();
+    QCOMPARE(find(block, grid)->property("locale").value<QLocale>().firstDayOfWeek(), machine);
+    QCOMPARE(find(block, QStringLiteral("calendarDaysOfWeek"))->property("locale").value<QLocale>().firstDayOfWeek(),
+             machine);
 }
 
 // With autoHeight a text block is drawn as tall as its text, and grows with it.

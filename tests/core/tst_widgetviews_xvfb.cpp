@@ -1,5 +1,7 @@
+#include "CCacheFolders.h"
 #include "CContentController.h"
 #include "CProject.h"
+#include "LoopbackTiles.h"
 #include "TestHelpers.h"
 #include "WidgetsFixture.h"
 #include "WindowCloser.h"
@@ -11,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScopeGuard>
+#include <QWheelEvent>
 #include <QtTest>
 #include <QtWebEngine>
 #include <functional>
@@ -27,6 +30,17 @@ const bool g_webEngine = [] {
 const char kEditingScene[] = "import QtQuick 2.15\n"
                              "import \"views\"\n"
                              "PageView { width: 1200; height: 900; page: scene.currentPage; editing: true }\n";
+
+// The live view's page in the editor's play mode, drawn at the view's zoom as the editor does.
+const char kPlayingScene[] = "import QtQuick 2.15\n"
+                             "import \"views\"\n"
+                             "Item {\n"
+                             "    width: 1200; height: 900\n"
+                             "    PageView {\n"
+                             "        width: 1500; height: 1125; scale: 0.8; transformOrigin: Item.TopLeft\n"
+                             "        page: scene.currentPage; editing: false; viewScale: 0.8\n"
+                             "    }\n"
+                             "}\n";
 
 // A 3D model's scene alone, made when `shown` turns true.
 const char kModelScene[] = "import QtQuick 2.15\n"
@@ -51,6 +65,8 @@ private slots:
     void settingsAsSeen();
     void videoShowsItsPoster();
     void sceneClosedAfterItsFirstFrame();
+    void mapZoomDrawsEachLevel_data();
+    void mapZoomDrawsEachLevel();
 
 private:
     // Waits until no heavy view of the page is still loading.
@@ -309,6 +325,71 @@ void WidgetViewsXvfbTest::sceneClosedAfterItsFirstFrame()
     // here, so that a renderer used after its deletion crashes this test and not the next one.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTest::qWait(200);
+}
+
+void WidgetViewsXvfbTest::mapZoomDrawsEachLevel_data()
+{
+    QTest::addColumn<bool>("player");
+    QTest::newRow("in the editor's play mode") << false;
+    QTest::newRow("in the player's scene") << true;
+}
+
+// Zooming a tile map in with the wheel asks for the tiles of each level it reaches and draws
+// them, rather than magnifying the level it started on.
+void WidgetViewsXvfbTest::mapZoomDrawsEachLevel()
+{
+    QFETCH(bool, player);
+    // Every tile comes from the service: none from the tiles an earlier map kept.
+    QVERIFY(QDir(CCacheFolders::mapTilesPath()).removeRecursively());
+    LoopbackTiles tiles;
+    qputenv("QUILLORA_SERVICE_MAPTILES", tiles.url().toUtf8());
+    const auto unset = qScopeGuard([] { qunsetenv("QUILLORA_SERVICE_MAPTILES"); });
+    QObject* map = m_blocks[5]->delegate();
+    QVERIFY(map->setProperty("zoom", 1));
+    QVERIFY(map->setProperty("lat", 10.0));
+    QVERIFY(map->setProperty("lng", 10.0));
+
+    QQuickView view(m_controller->qmlEngine(), nullptr);
+    const WindowCloser closer(&view);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1200, 900);
+    if (player) {
+        view.setSource(QUrl(QStringLiteral("qrc:/qml/viewer.qml")));
+    } else {
+        QQmlComponent component(m_controller->qmlEngine());
+        component.setData(kPlayingScene, QUrl(QStringLiteral("qrc:/qml/mapzoom_xvfb.qml")));
+        auto* root = qobject_cast<QQuickItem*>(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        view.setContent(QUrl(), &component, root);
+    }
+    QCOMPARE(view.status(), QQuickView::Ready);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const auto shownMap = [&]() -> QQuickItem* {
+        QQuickItem* item = TestHelpers::findItem(view.rootObject(), QStringLiteral("pageItem_%1").arg(m_blocks[5]->id()));
+        return item ? TestHelpers::findItem(item, QStringLiteral("mapTiles")) : nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(shownMap() && shownMap()->width() > 0, 15000);
+    QQuickItem* tileMap = shownMap();
+    const QPoint centre = tileMap->mapToScene(QPointF(tileMap->width() / 2, tileMap->height() / 2)).toPoint();
+    const auto drawn = [&](int level) {
+        return TestHelpers::colourDistance(view.grabWindow().pixelColor(centre), LoopbackTiles::colour(level)) < 12;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(tiles.asked(1), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(drawn(1), 10000);
+
+    // Notch by notch, as a wheel turns, up to the third level.
+    for (int notch = 0; notch < 80 && tileMap->property("zoomLevel").toReal() < 3.05; ++notch) {
+        QWheelEvent wheel(centre, view.mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&view, &wheel);
+        QCoreApplication::processEvents();
+    }
+    const qreal level = tileMap->property("zoomLevel").toReal();
+    QVERIFY2(level >= 3.0 && level < 3.5, qPrintable(QString::number(level)));
+    QTRY_VERIFY_WITH_TIMEOUT(tiles.asked(2) && tiles.asked(3), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(drawn(3), 10000);
+    save(view.grabWindow(), player ? QStringLiteral("map-zoomed-player") : QStringLiteral("map-zoomed-editor"));
 }
 
 int main(int argc, char** argv)

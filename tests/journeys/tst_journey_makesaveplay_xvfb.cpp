@@ -174,6 +174,13 @@ void JourneyMakeSavePlay::makeSaveReopenPlay()
     const QString archive = exported + QStringLiteral(".exe.zip");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(archive), 15000);
     QVERIFY2(archiveHoldsProject(archive), "the exported archive holds the project");
+    // The editor says where the archive went, and offers its folder.
+    QVERIFY2(!again.waitForText(QStringLiteral("widget"), QStringLiteral("It was written to ") + archive).isNull(),
+             "the editor names the archive");
+    QVERIFY(!again.waitForText(QStringLiteral("widget"), QStringLiteral("Show folder")).isNull());
+    const ScreenEntry ok = again.waitForText(QStringLiteral("widget"), QStringLiteral("Ok"));
+    QVERIFY(!ok.isNull());
+    Hand::click(ok);
 
     QVERIFY(again.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionQuit")}));
     QVERIFY2(again.waitForExit(15000), "the editor quits");

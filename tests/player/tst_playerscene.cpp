@@ -9,6 +9,7 @@
 #include "CStyle.h"
 #include "CVariables.h"
 #include "FitProject.h"
+#include "../core/LoopbackTiles.h"
 #include "TestHelpers.h"
 #include "PlayerStartup.h"
 #include "PropertyEntry.h"
@@ -17,6 +18,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
+#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -52,6 +55,7 @@ private slots:
     void maximisingGoesEvenlyToTheWindow();
     void fontsFollowThePage_data();
     void fontsFollowThePage();
+    void onlineBlocksWithTheirServices();
 
 private:
     void open(const QString& path);
@@ -458,6 +462,72 @@ void PlayerSceneTest::fontsFollowThePage()
     const int own = font->property("size").toInt() > 0 ? font->property("size").toInt() : 14;
     const int pixelSize = text->property("font").value<QFont>().pixelSize();
     QCOMPARE(text->mapRectToScene(QRectF(0, 0, pixelSize, pixelSize)).height(), own * onScreen);
+}
+
+// A map asks its tile service for each level it is zoomed to, and a web video without a video
+// service shows its kind's card, as in the editor; nothing of theirs goes to the console.
+void PlayerSceneTest::onlineBlocksWithTheirServices()
+{
+    LoopbackTiles tiles;
+    qputenv("QUILLORA_SERVICE_MAPTILES", tiles.url().toUtf8());
+    qunsetenv("QUILLORA_SERVICE_VIDEOEMBED");
+    const auto unset = qScopeGuard([] { qunsetenv("QUILLORA_SERVICE_MAPTILES"); });
+    TestHelpers::WarningCollector warnings;
+    QTemporaryDir dir;
+    {
+        CProject source(nullptr, false);
+        source.magazine()->setWidth(800);
+        source.magazine()->setHeight(600);
+        auto* page = new CPage(QStringLiteral("Page 1"));
+        source.magazine()->insertChild(page, -1);
+        auto* map = new CBlock(CBlock::DelegateGoogleMap);
+        map->setTitle(QStringLiteral("Map"));
+        page->insertChild(map, -1);
+        map->setGeometry(0, 0, 0.5, 1);
+        map->delegate()->setProperty("zoom", 1);
+        auto* video = new CBlock(CBlock::DelegateYouTube);
+        video->setTitle(QStringLiteral("Video"));
+        page->insertChild(video, -1);
+        video->setGeometry(0.5, 0, 0.5, 0.5);
+        video->delegate()->setProperty("webVideoUrl", QStringLiteral("https://youtu.be/aBcDeFgHiJk"));
+        QVERIFY(source.saveToFile(dir.filePath(CVariables::magazineFilename()), false));
+    }
+    m_finished->clear();
+    open(dir.filePath(CVariables::magazineFilename()));
+    QTRY_COMPARE_WITH_TIMEOUT(m_finished->count(), 1, 10000);
+
+    QTRY_VERIFY_WITH_TIMEOUT(sceneItem(itemName(QStringLiteral("Video")))
+                                 && TestHelpers::findItem(sceneItem(itemName(QStringLiteral("Video"))),
+                                                          QStringLiteral("youtubeCard")),
+                             15000);
+    QQuickItem* card = TestHelpers::findItem(sceneItem(itemName(QStringLiteral("Video"))), QStringLiteral("youtubeCard"));
+    QTRY_VERIFY(card->isVisible());
+    QCOMPARE(card->findChild<QQuickItem*>(QStringLiteral("frameNote"))->property("text").toString(),
+             QStringLiteral("no video service configured"));
+
+    const auto tileMap = [&]() -> QQuickItem* {
+        QQuickItem* item = sceneItem(itemName(QStringLiteral("Map")));
+        return item ? TestHelpers::findItem(item, QStringLiteral("mapTiles")) : nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(tileMap() && tileMap()->width() > 0, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(tiles.asked(1), 10000);
+    QQuickItem* shown = tileMap();
+    const QPoint centre = shown->mapToScene(QPointF(shown->width() / 2, shown->height() / 2)).toPoint();
+    for (int notch = 0; notch < 80 && shown->property("zoomLevel").toReal() < 3.05; ++notch) {
+        QWheelEvent wheel(centre, m_view->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(m_view, &wheel);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(shown->property("zoomLevel").toReal() >= 3.0);
+    QTRY_VERIFY_WITH_TIMEOUT(tiles.asked(3), 10000);
+    QStringList scene;
+    for (const QString& warning : TestHelpers::WarningCollector::warnings()) {
+        if (warning.contains(QLatin1String("qrc:/qml/")))
+            scene << warning;
+    }
+    QVERIFY2(scene.isEmpty(), qPrintable(scene.join(QLatin1Char('\n'))));
+    QTest::qWait(200); // the page's views finish loading before the next project replaces them
 }
 
 QTEST_MAIN(PlayerSceneTest)

@@ -1,6 +1,7 @@
 #include "CPackageArchive.h"
 
 #include "CAppPaths.h"
+#include "CCacheFolders.h"
 #include "CoreLogging.h"
 #include "CStoredZipWriter.h"
 
@@ -179,6 +180,9 @@ const QRegularExpression& unpackedPattern()
         QStringList anywhere;
         for (const UnpackedName& row : unpackedNames)
             (row.topLevelOnly ? topLevel : anywhere) << QString::fromLatin1(row.pattern);
+        // And whatever the programs keep in their own caches (map tiles, HTTP answers).
+        for (const QString& folder : CCacheFolders::own())
+            topLevel << QRegularExpression::escape(folder) + QStringLiteral("/.*");
         return QRegularExpression(QStringLiteral("^(?:%1)$|(?:^|/)(?:%2)$")
                                       .arg(topLevel.join(QLatin1Char('|')), anywhere.join(QLatin1Char('|'))));
     }();

@@ -1,6 +1,7 @@
 #include "CSceneHelper.h"
 
 #include "CAppPaths.h"
+#include "CCacheFolders.h"
 #include "CAudioLevels.h"
 #include "CBlock.h"
 #include "CBlockGroup.h"
@@ -36,6 +37,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -158,6 +160,10 @@ QObject* CSceneHelper::masterPage() const
 {
     return cppOwned(m_masterPage.data());
 }
+
+QString CSceneHelper::readerLocale() { return QLocale::system().name(); }
+
+QString CSceneHelper::mapTilesPath() { return CCacheFolders::mapTilesPath(); }
 
 bool CSceneHelper::darkMode() const
 {

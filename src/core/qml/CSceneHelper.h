@@ -36,6 +36,12 @@ class QUILLORA_CORE_EXPORT CSceneHelper : public QObject
     // The one web profile of every web view of the scenes: off the record, with the project's
     // media under "qlmedia:".
     Q_PROPERTY(QObject* webProfile READ webProfile CONSTANT)
+    // The locale of the machine the project plays on. Calendars follow its rules (the first day
+    // of the week, the names of days) in the editor's preview and in the player alike; the
+    // editor's own language choice stays with its menus.
+    Q_PROPERTY(QString readerLocale READ readerLocale CONSTANT)
+    // Where the tile maps keep the tiles they downloaded (a cache of the program's own).
+    Q_PROPERTY(QString mapTilesPath READ mapTilesPath CONSTANT)
 
 public:
     explicit CSceneHelper(CContentController* controller, QObject* parent = nullptr);
@@ -48,6 +54,8 @@ public:
     QObject* currentPage() const;
     QObject* masterPage() const;
     bool darkMode() const;
+    static QString readerLocale();
+    static QString mapTilesPath();
 
     Q_INVOKABLE QObject* style(QObject* object) const;
     Q_INVOKABLE QObject* bodyFont(QObject* object) const;

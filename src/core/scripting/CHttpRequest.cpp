@@ -1,6 +1,7 @@
 #include "CHttpRequest.h"
 
 #include "CAppPaths.h"
+#include "CCacheFolders.h"
 #include "CEnums.h"
 #include "CGeneratedClass.h"
 #include "CNetworkRules.h"
@@ -115,7 +116,7 @@ CHttpRequest* CHttpRequest::of(QObject* adaptor, CGeneratedClass* content)
     return new CHttpRequest(adaptor, content);
 }
 
-QString CHttpRequest::cacheDirectory() { return QDir(CAppPaths::cachePath()).filePath(QStringLiteral("http")); }
+QString CHttpRequest::cacheDirectory() { return CCacheFolders::httpPath(); }
 
 void CHttpRequest::write(const char* name, const QVariant& value)
 {

@@ -78,10 +78,14 @@ public slots:
                                         CUndoCommand* parentCommand = nullptr);
     void on_addRowRawButton_clicked();
     void on_pushButtonSaveFields_clicked();
-    void on_header_clicked(const QPoint& point);
-    void on_headerSql_clicked(const QPoint& point);
     void copyFieldName();
     void on_plainTextFields_textChanged();
+
+public:
+    // The header menus are connected by the constructor, not by name: as slots their names would
+    // send the form's by-name wiring looking for children "header" and "headerSql".
+    void on_header_clicked(const QPoint& point);
+    void on_headerSql_clicked(const QPoint& point);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -5,6 +5,8 @@
 #include "CImportContentModel.h"
 
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 
 CObjectImportForm::CObjectImportForm(QWidget* parent) : QWidget(parent), ui(new Ui::CObjectImportForm)
 {
@@ -35,4 +37,29 @@ void CObjectImportForm::addSelectedItems()
         paths << path.toString();
     }
     emit importRequested(m_model->projectFileName(), paths);
+}
+
+void CObjectImportForm::showEvent(QShowEvent* event)
+{
+    if (!m_placed && !event->spontaneous()) {
+        m_placed = true;
+        placeOverParent();
+    }
+    QWidget::showEvent(event);
+}
+
+void CObjectImportForm::placeOverParent()
+{
+    const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = over ? over->screen() : this->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    QSize size = sizeHint().expandedTo(QSize(420, 560)).expandedTo(minimumSizeHint());
+    size = size.boundedTo(room.size() * 9 / 10);
+    resize(size);
+    QRect frame(QPoint(0, 0), size);
+    frame.moveCenter(over ? over->frameGeometry().center() : room.center());
+    // Wholly on the screen, whatever part of it the main window covers.
+    frame.moveLeft(qBound(room.left(), frame.left(), room.right() - frame.width()));
+    frame.moveTop(qBound(room.top(), frame.top(), room.bottom() - frame.height()));
+    move(frame.topLeft());
 }

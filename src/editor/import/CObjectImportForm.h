@@ -26,7 +26,15 @@ signals:
 public slots:
     void addSelectedItems();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The first showing stands the window over the middle of the main window, tall enough for
+    // a project's tree; later ones keep where the author moved it.
+    void placeOverParent();
+
     CImportContentModel* m_model = nullptr;
+    bool m_placed = false;
     Ui::CObjectImportForm* ui;
 };

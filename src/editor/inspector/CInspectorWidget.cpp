@@ -26,6 +26,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QHeaderView>
+#include <QLayout>
 #include <QSignalBlocker>
 #include <iterator>
 #include <memory>
@@ -354,8 +355,16 @@ void CInspectorWidget::updateBlockTab()
         const CWidgetPageTable::LockRow& lock = row.locks[i];
         setLocked(namedWidget(lock.control), lock.lock, !block->database().isEmpty());
     }
-    if (row.heightCap > 0)
-        setMaximumHeight(row.heightCap);
+    if (row.heightCap > 0) {
+        // The cap keeps a short page from the tallest page's blank space; it never squeezes the
+        // chosen page below what its rows need (a longer language, a larger font).
+        int needed = 0;
+        if (page && layout()) {
+            const int around = layout()->sizeHint().height() - ui->delegatesStackWidget->sizeHint().height();
+            needed = page->sizeHint().height() + qMax(0, around);
+        }
+        setMaximumHeight(qMax(row.heightCap, needed));
+    }
 
     switch (block->delegateType()) {
     case CBlock::DelegateAnimation:

@@ -80,6 +80,7 @@ void CFormExport::pause()
 bool CFormExport::startExport(QString target)
 {
     m_errorText.clear();
+    m_writtenPath.clear();
     pause();
     removeLeftovers();
     const bool done = target == QLatin1String("mac") ? exportMac() : exportWindows();
@@ -169,6 +170,7 @@ bool CFormExport::exportWindows()
     QSaveFile output(m_outputPath + QStringLiteral(".zip"));
     if (!output.open(QIODevice::WriteOnly) || !copyInto(output, app + QStringLiteral("/App.zip")) || !output.commit())
         return fail(tr("The archive could not be written."), output.errorString());
+    m_writtenPath = output.fileName();
     QDir(app).removeRecursively();
     QFile::remove(temp.filePath(QStringLiteral("project.info")));
     return true;
@@ -189,6 +191,9 @@ bool CFormExport::exportMac()
     pause();
     QString resources = CAppPaths::resourcesPath();
     resources.chop(1);
-    return run(tr("Building the application failed."), resources + QStringLiteral("/projector.sh"),
-               {resources, target, output.baseName(), m_tempFolder});
+    if (!run(tr("Building the application failed."), resources + QStringLiteral("/projector.sh"),
+             {resources, target, output.baseName(), m_tempFolder}))
+        return false;
+    m_writtenPath = target + QStringLiteral(".app");
+    return true;
 }

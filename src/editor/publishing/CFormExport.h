@@ -25,6 +25,8 @@ public:
     // output from before is then untouched and errorText() names the step.
     bool startExport(QString target);
     QString errorText() const { return m_errorText; }
+    // What a finished export wrote: the Windows archive or the macOS application.
+    QString writtenPath() const { return m_writtenPath; }
 
     // The runtime archives' pass phrase: settings "export/runtimePassphrase", else the bundle's
     // "runtime.key" written by the build.
@@ -50,4 +52,5 @@ private:
     QString m_projectInfoPath;
     QString m_mediaService;
     QString m_errorText;
+    QString m_writtenPath;
 };

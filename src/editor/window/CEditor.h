@@ -203,6 +203,10 @@ public:
     void applyDevice(const QString& text);
     QString previewDeviceName() const { return m_previewDevice.name(); }
     CActionGroup* orientationGroup() const { return m_orientationGroup; }
+    // Keeps the device and orientation chosen for the project's file, so that reopening it
+    // previews the same way; brings back what was kept for the file just opened.
+    void rememberPreviewChoice();
+    void recallPreviewChoice();
     const QProcess& previewProcess() const { return m_previewProcess; }
     // Null while the update check is off.
     CUpdater* updater() const { return m_updater; }
@@ -708,6 +712,8 @@ private:
     // Asks once per device before the project first goes to it.
     bool confirmDevicePreview(QAction* action);
     void whenSavedForDevice(bool ok);
+    // Tells where a desktop export was written, with a way to show that folder.
+    void showExportWritten(const QString& path);
 
 public:
     // The export after its save: target "win", "mac" or "mobile" with the saved temporary

@@ -3,6 +3,8 @@
 
 #include "CEditor.h"
 
+#include "CPreviewChoices.h"
+
 #include "ui_CEditor.h"
 
 #include "CServiceAddress.h"
@@ -143,11 +145,32 @@ void CEditor::setDeviceProperties()
     if (m_scene.resetInProgress || !from)
         return;
     QString text = m_magazine->targetDevice();
-    if (auto* action = qobject_cast<QAction*>(from)) {
-        if (action != ui->actionDefault_ratio)
-            text = action->text();
-    }
+    auto* action = qobject_cast<QAction*>(from);
+    if (action && action != ui->actionDefault_ratio)
+        text = action->text();
     applyDevice(text);
+    if (action)
+        rememberPreviewChoice();
+}
+
+void CEditor::rememberPreviewChoice()
+{
+    const int position = m_orientationGroup ? m_orientationGroup->checkedActionId() : 0;
+    CPreviewChoices::remember(m_session.fileName(), {m_previewDevice.name(), qMax(0, position)});
+}
+
+void CEditor::recallPreviewChoice()
+{
+    CPreviewChoices::Choice choice;
+    if (!CPreviewChoices::recall(m_session.fileName(), &choice))
+        return;
+    // A device the project targets is the project's own choice and stays.
+    if (m_magazine->targetDevice().isEmpty())
+        applyDevice(choice.device == CPreviewDevice::defaultName() ? QString() : choice.device);
+    if (m_orientationGroup && m_orientationGroup->checkedActionId() != choice.orientation) {
+        CEditorUtils::ChangeHelper::setProgrammatically(m_orientationGroup, "checkedActionId", choice.orientation);
+        setupPreviewSize();
+    }
 }
 
 void CEditor::applyDevice(const QString& text)
@@ -241,6 +264,7 @@ void CEditor::whenOrientationChanged(int orientation)
     if (CEditorUtils::ChangeHelper::getReason(m_orientationGroup) == CEditorUtils::ChangeHelper::ProgrammaticalChange)
         return;
     setupPreviewSize();
+    rememberPreviewChoice();
 }
 
 void CEditor::whenMagazineGeometryChanged()

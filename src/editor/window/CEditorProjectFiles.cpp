@@ -228,6 +228,8 @@ void CEditor::onImportFinished(PendingOperation* operation)
         whenMagazineGeometryChanged();
         if (!m_magazine->targetDevice().isEmpty())
             applyDevice(m_magazine->targetDevice());
+        // And as the author last previewed this file.
+        recallPreviewChoice();
     });
     const QStringList errors = controller ? controller->errors() : QStringList();
     if (!errors.isEmpty()) {
@@ -346,6 +348,7 @@ bool CEditor::saveAsMagazine()
     // The autosave names the new file from now on, also when no edit follows.
     if (m_saveWorker)
         m_saveWorker->doAutosave();
+    rememberPreviewChoice();
     updateCaption();
     addRecentFile(name);
     if (!saveCachePackage(name))

@@ -18,11 +18,15 @@
 #include "CAnalytics.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QSaveFile>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace {
 
@@ -161,7 +165,21 @@ bool CEditor::saveStandaloneProject(const QString& target, const QString& packag
         return false;
     }
     CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Export"), QStringLiteral("Finished"), 0);
+    showExportWritten(form->writtenPath());
     return true;
+}
+
+void CEditor::showExportWritten(const QString& path)
+{
+    QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), tr("The project was exported."),
+                    QMessageBox::Ok, this);
+    box.button(QMessageBox::Ok)->setText(tr("Ok"));
+    box.setInformativeText(tr("It was written to %1").arg(QDir::toNativeSeparators(path)));
+    QPushButton* showFolder = box.addButton(tr("Show folder"), QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    if (box.clickedButton() == showFolder)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
 }
 
 bool CEditor::exportProjectSettings(QString folder, QStringList fields)
@@ -177,7 +195,10 @@ bool CEditor::exportProjectSettings(QString folder, QStringList fields)
     if (fields.constFirst().isEmpty()) {
         fields[0] = QStringLiteral("QuilloraUser");
         fields[1] = QCoreApplication::applicationVersion();
-        const QString name = m_magazine->projectName();
+        // The window title the author gave, else the name of the author's project file.
+        QString name = m_magazine->projectName();
+        if (name.isEmpty())
+            name = QFileInfo(m_session.fileName()).completeBaseName();
         fields[4] = name.isEmpty() ? controller->appTitle() : name;
     }
     fields << splashText << m_magazine->videoRenderer();

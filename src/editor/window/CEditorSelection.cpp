@@ -548,6 +548,7 @@ void CEditor::whenModelResetEnd()
     emit previewHeightChanged(m_previewDevice.height());
     QTimer::singleShot(10, this, &CEditor::fitToPage);
     setDeviceProperties();
+    recallPreviewChoice();
     // Only a model just loaded by the open or restore road carries a version of its own.
     if (m_session.takeVersionCheck())
         updateVersionInfo();

@@ -1,6 +1,7 @@
 #include "CGeneratedClass.h"
 #include "CSqlModel.h"
 #include "SqlDesignerFixture.h"
+#include "TestHelpers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -78,6 +79,16 @@ private slots:
     {
         m_form.reset();
         m_fixture.reset();
+    }
+
+    // Opening the designer writes nothing on the console: its by-name wiring finds a signal for
+    // every slot that asks for one.
+    void opensQuietly()
+    {
+        m_fixture = std::make_unique<SqlDesignerFixture>();
+        TestHelpers::WarningCollector collector;
+        m_form = std::make_unique<CFormSqlSettings>();
+        QCOMPARE(TestHelpers::WarningCollector::warnings(), QStringList());
     }
 
     void form()

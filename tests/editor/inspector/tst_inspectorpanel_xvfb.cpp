@@ -6,10 +6,16 @@
 #include "CPage.h"
 #include "CProject.h"
 #include "ClippedTexts.h"
+#include "CObjectImportForm.h"
 #include "EditorStartup.h"
 #include "TestHelpers.h"
 
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -100,6 +106,84 @@ private slots:
         QVERIFY(panel->findChild<QToolButton*>(QStringLiteral("tbStyle"))->isChecked());
         QTest::qWait(100);
         shoot("page-style");
+    }
+
+    // Widgets given less height than they need to draw: rows of a section laid over each other.
+    static QStringList squashed(QWidget* page)
+    {
+        QStringList found;
+        for (QWidget* widget : page->findChildren<QWidget*>()) {
+            const bool row = qobject_cast<QLabel*>(widget) || qobject_cast<QComboBox*>(widget)
+                             || qobject_cast<QAbstractSpinBox*>(widget) || qobject_cast<QCheckBox*>(widget)
+                             || qobject_cast<QLineEdit*>(widget);
+            if (!row || !widget->isVisible())
+                continue;
+            const int needed = widget->minimumSizeHint().height();
+            if (widget->height() < needed)
+                found << QStringLiteral("%1 %2 < %3").arg(widget->objectName()).arg(widget->height()).arg(needed);
+        }
+        return found;
+    }
+
+    void blockSettingsShowWhole_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("gallery") << int(CBlock::DelegateGallery);
+        QTest::newRow("form controls") << int(CBlock::DelegateControls);
+        QTest::newRow("HTTP request") << int(CBlock::DelegateHttpRequest);
+    }
+
+    // A block's settings in the window as it opens on a 1920 x 1080 screen: every label whole,
+    // every row as tall as it needs.
+    void blockSettingsShowWhole()
+    {
+        QFETCH(int, kind);
+        QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1920, 1080));
+        m_fixture.editor->showMaximized();
+        auto* panel = m_fixture.child<CInspector>("CInspector");
+        CMagazine* magazine = CProject::instance()->magazine();
+        if (magazine->childCount() == 0)
+            magazine->insertChild(new CPage(QStringLiteral("Master")), -1);
+        auto* page = new CPage(QStringLiteral("Settings"));
+        magazine->insertChild(page, -1);
+        auto* block = new CBlock(CBlock::DelegateEnum(kind), page);
+        block->setGeometry(0.1, 0.1, 0.3, 0.2);
+        m_fixture.editor->setSelectedPaths({block->path()});
+        QVERIFY(m_fixture.editor->setCurrentPath(block->path()));
+        QTest::mouseClick(panel->findChild<QToolButton*>(QStringLiteral("tbSettings")), Qt::LeftButton);
+        auto* shown = panel->findChild<QWidget*>(QStringLiteral("scrollAreaWidgetContents"));
+        QTRY_VERIFY(shown->isVisible());
+        QTest::qWait(100);
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(
+            TestHelpers::artefacts() + QStringLiteral("/inspector-settings-%1.png").arg(QTest::currentDataTag())));
+        const QStringList problems = ClippedTexts::of(shown) + squashed(shown);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    }
+
+    // The window of File > Import... opens over the main window, large enough for a project's
+    // tree, with its buttons whole.
+    void importWindowStandsOverTheEditor()
+    {
+        m_fixture.editor->showMaximized();
+        CObjectImportForm form(m_fixture.editor.get());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect editor = m_fixture.editor->frameGeometry();
+        const QRect shown = form.frameGeometry();
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(TestHelpers::artefacts()
+                                                                    + QStringLiteral("/import-window.png")));
+        QVERIFY2(shown.width() >= 420 && shown.height() >= 560, qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
+        QVERIFY2(qAbs(shown.center().x() - editor.center().x()) < 40 && qAbs(shown.center().y() - editor.center().y()) < 40,
+                 qPrintable(QStringLiteral("%1,%2 over %3,%4").arg(shown.center().x()).arg(shown.center().y())
+                                .arg(editor.center().x()).arg(editor.center().y())));
+        for (QAbstractButton* button : form.findChild<QDialogButtonBox*>()->buttons())
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+        // Hidden and shown again, it stays where the author left it.
+        form.move(shown.topLeft() + QPoint(30, 20));
+        const QPoint moved = form.pos();
+        form.hide();
+        form.show();
+        QCOMPARE(form.pos(), moved);
     }
 
     void projectLabelsShowWhole_data()

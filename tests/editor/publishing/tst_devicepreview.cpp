@@ -227,6 +227,50 @@ private slots:
         QCOMPARE(preview(), QSize(1400, 1000));
     }
 
+    // The device and orientation the author chose come back with the project's file; a device
+    // the project targets stays the project's.
+    void reopenedProjectKeepsThePreviewChoice_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("expectedDevice");
+        QTest::newRow("an iPad in landscape") << "" << "iPad Air 11-inch M2" << "iPad Air 11-inch M2";
+        QTest::newRow("the project's own size in landscape") << "" << "" << "Default ratio";
+        QTest::newRow("a targeted device keeps, the orientation comes back")
+            << "Pixel 8" << "iPad Air 11-inch M2" << "Pixel 8";
+    }
+    void reopenedProjectKeepsThePreviewChoice()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, device);
+        QFETCH(QString, expectedDevice);
+        f.build(2);
+        setProjectSize(768, 1024);
+        magazine()->setAllowOrientationValue(0);
+        magazine()->setTargetDevice(target);
+        const QString file = f.path(QStringLiteral("choice.vxa"));
+        QVERIFY(f.saveAs(file));
+        if (device.isEmpty())
+            action("actionDefault_ratio")->trigger();
+        else
+            deviceAction(device)->trigger();
+        action("actionLandscapeOrientation")->trigger();
+        const QSize chosen = preview();
+        QVERIFY(chosen.width() > chosen.height());
+
+        // Another project, previewed another way, in between.
+        f.build(1);
+        QVERIFY(f.saveAs(f.path(QStringLiteral("other.vxa"))));
+        deviceAction(QStringLiteral("Pixel 8"))->trigger();
+        action("actionPortraitOrientation")->trigger();
+        QVERIFY(f.open(file).isEmpty());
+        QCOMPARE(f.editor->previewDeviceName(), expectedDevice);
+        QVERIFY(action("actionLandscapeOrientation")->isChecked());
+        if (target.isEmpty())
+            QCOMPARE(preview(), chosen);
+        QVERIFY(preview().width() > preview().height());
+    }
+
     void openedProjectPreviewsItsTargetDevice()
     {
         f.build(2);

@@ -45,6 +45,7 @@ private:
     QByteArray m_packageBytes;
     QByteArray m_path;
     QString m_error;
+    QString m_written;
 };
 
 void FormExportTest::initTestCase()
@@ -115,6 +116,7 @@ bool FormExportTest::runExport(const QString& target, const QString& output, con
     form.show();
     const bool done = form.startExport(target);
     m_error = form.errorText();
+    m_written = form.writtenPath();
     if (form.isVisible() || form.result() != QDialog::Accepted)
         return false;
     return done;
@@ -164,6 +166,7 @@ void FormExportTest::windowsArchive()
 
     QCOMPARE(read(output), QByteArray("the user's own file"));
     const QString archive = output + QStringLiteral(".zip");
+    QCOMPARE(m_written, archive);
     QStringList expected{QStringLiteral("App.cmd"), QStringLiteral("README.txt"), QStringLiteral("Resources/"),
                          QStringLiteral("Resources/data"), QStringLiteral("Resources/project.info"), marker};
     expected.sort();
@@ -221,6 +224,7 @@ void FormExportTest::failureKeepsTheOlderArchive()
     write(output + QStringLiteral(".zip"), "an older archive");
     QVERIFY(!runExport(QStringLiteral("win"), output));
     QVERIFY2(m_error.startsWith(step), qPrintable(m_error));
+    QCOMPARE(m_written, QString()); // nothing to point the author to
     if (failure == QLatin1String("zip"))
         QVERIFY(m_error.contains(QLatin1String("disk full")));
     QCOMPARE(read(output + QStringLiteral(".zip")), QByteArray("an older archive"));
@@ -247,6 +251,7 @@ void FormExportTest::macApplication()
 
     QCOMPARE(QString::fromUtf8(read(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
              (QStringList{resources, path(QStringLiteral("o/My")), QStringLiteral("My"), m_temp}));
+    QCOMPARE(m_written, path(QStringLiteral("o/My.app")));
     const QString contents = path(QStringLiteral("o/My.app/Contents/"));
     QCOMPARE(read(contents + QStringLiteral("Resources/data")), m_packageBytes);
     QCOMPARE(read(contents + QStringLiteral("Resources/project.info")), QByteArray("a:b:c:d:e:f:g"));

@@ -681,6 +681,33 @@ private slots:
         QFile::remove(copy);
     }
 
+    // A project begun from a template and saved under the author's name is exported under that
+    // name, not the template's.
+    void exportCarriesTheProjectsName_data()
+    {
+        QTest::addColumn<QString>("templateFile");
+        QTest::newRow("Cover") << "Cover.vxa";
+        QTest::newRow("Article") << "Article.vxa";
+    }
+    void exportCarriesTheProjectsName()
+    {
+        QFETCH(QString, templateFile);
+        const QString copy = CEditorUtils::getTemplateLocalCopy(templateFile);
+        QVERIFY(!copy.isEmpty());
+        QCOMPARE(f.open(copy).size(), 0);
+        f.edit();
+        QVERIFY(f.saveAs(f.path(QStringLiteral("museum.vxa"))));
+        QFile::remove(copy);
+        const QString folder = f.path(QStringLiteral("info/"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(f.editor->exportProjectSettings(folder, {QString(), QString(), QString(), QString(), QString()}));
+        QFile info(folder + QStringLiteral("project.info"));
+        QVERIFY(info.open(QIODevice::ReadOnly));
+        const QList<QByteArray> fields = info.readAll().split(':');
+        QCOMPARE(fields.size(), 7);
+        QCOMPARE(QString::fromUtf8(QByteArray::fromBase64(fields.at(4))), QStringLiteral("museum"));
+    }
+
     void versionCheckAndBackup()
     {
         f.build(2);

@@ -30,6 +30,7 @@ class DialogAnswerer : public QObject
 public:
     QStringList texts;
     QStringList informative;
+    QStringList buttons; // of every box, in its order
     int fileDialogs = 0;
     // QMessageBox::Yes, No or Ok for boxes; a path (or empty: cancel) for file dialogs.
     QMessageBox::StandardButton boxAnswer = QMessageBox::Ok;
@@ -52,6 +53,8 @@ private:
             if (auto* box = qobject_cast<QMessageBox*>(window)) {
                 texts << box->text();
                 informative << box->informativeText();
+                for (QAbstractButton* shown : box->buttons())
+                    buttons << shown->text();
                 QAbstractButton* button = box->button(boxAnswer);
                 if (button)
                     button->click();
@@ -355,10 +358,13 @@ void PublishingWindowTest::windowsExportThroughTheWindow()
     answerer.fileAnswer = output;
     m_editor->runPendingExport(3, package);
     QCOMPARE(answerer.fileDialogs, 1);
-    QVERIFY2(answerer.texts.isEmpty(), qPrintable(answerer.informative.join(QLatin1Char('\n'))));
-    // A typed name without the extension gets it, then the archive's own.
-    QVERIFY(QFile::exists(output + QStringLiteral(".exe.zip")));
+    // A typed name without the extension gets it, then the archive's own; the author is told where.
+    const QString archive = output + QStringLiteral(".exe.zip");
+    QVERIFY(QFile::exists(archive));
     QVERIFY(!QFile::exists(package));
+    QCOMPARE(answerer.texts, QStringList{"The project was exported."});
+    QCOMPARE(answerer.informative, QStringList{"It was written to " + QDir::toNativeSeparators(archive)});
+    QVERIFY2(answerer.buttons.contains(QStringLiteral("Show folder")), qPrintable(answerer.buttons.join(' ')));
 }
 
 void PublishingWindowTest::failedExportIsReported()

@@ -13,6 +13,8 @@ ContentBase {
     id: calendar
 
     readonly property date today: new Date()
+    // Weeks start where the reader's machine starts them, in the editor and in the player.
+    readonly property var weekLocale: Qt.locale(scene.readerLocale)
     readonly property date firstMonth: monthOf(content && content.calendarFixedInterval && validIso(content.startedDate)
                                                ? new Date(content.startedDate)
                                                : new Date(today.getFullYear(),
@@ -159,6 +161,8 @@ ContentBase {
                 }
             }
             DayOfWeekRow {
+                objectName: "calendarDaysOfWeek"
+                locale: calendar.weekLocale
                 x: monthView.weekWidth
                 width: parent.width - monthView.weekWidth
                 height: monthView.weekDays ? monthView.rowHeight : 0
@@ -168,6 +172,7 @@ ContentBase {
             Row {
                 WeekNumberColumn {
                     objectName: "calendarWeekNumbers"
+                    locale: calendar.weekLocale
                     width: monthView.weekWidth
                     height: grid.height
                     visible: monthView.weekNumbers
@@ -180,6 +185,7 @@ ContentBase {
                 MonthGrid {
                     id: grid
                     objectName: "monthGrid_" + Qt.formatDate(monthView.month, "yyyy-MM")
+                    locale: calendar.weekLocale
                     width: monthView.width - monthView.weekWidth
                     height: monthView.height - (monthView.monthBar ? monthView.rowHeight : 0)
                             - (monthView.weekDays ? monthView.rowHeight : 0)

@@ -22,7 +22,7 @@ Item {
         name: "osm"
         PluginParameter { name: "osm.mapping.custom.host"; value: tiles.address }
         PluginParameter { name: "osm.mapping.providersrepository.disabled"; value: true }
-        PluginParameter { name: "osm.mapping.cache.directory"; value: appPaths.cachePath + "/maptiles" }
+        PluginParameter { name: "osm.mapping.cache.directory"; value: scene.mapTilesPath }
         PluginParameter { name: "osm.mapping.highdpi_tiles"; value: false }
         PluginParameter { name: "osm.useragent"; value: "Quillora" }
     }
