@@ -17,6 +17,7 @@
 #include "CScriptsFilterModel.h"
 #include "CScriptsGenerator.h"
 #include "CScriptsModel.h"
+#include "CScreenFocusOrder.h"
 #include "CSmartDelegate.h"
 #include "CScriptEngine.h"
 
@@ -49,12 +50,17 @@ CScriptsEditor::CScriptsEditor(QWidget* parent)
     connect(m_model, &CScriptsModel::dataChanged, this, &CScriptsEditor::whenModelDataChanged);
     m_filterModel->setSourceModel(m_model);
     m_filterModel->setSortCaseSensitivity(Qt::CaseInsensitive);
+    // A row keeps its place while it is edited: sorting again on every change moved it from under
+    // the author's pointer, so that the next double-click edited another entry. A reset sorts.
+    m_filterModel->setDynamicSortFilter(false);
     connect(m_filterModel, &QAbstractItemModel::modelReset, this, &CScriptsEditor::whenModelResetted);
     connect(m_filterModel, &QAbstractItemModel::layoutChanged, this, &CScriptsEditor::whenModelLayoutChanged);
 
     ui->setupUi(this);
 
     ui->scriptTable->setDeleteEnabled(true);
+    // Tab and Shift+Tab go on to the panel's other fields; the arrows move between the cells.
+    ui->scriptTable->setTabKeyNavigation(false);
     ui->scriptTable->setModel(m_filterModel);
     for (int column : hiddenColumns)
         ui->scriptTable->setColumnHidden(column, true);
@@ -207,7 +213,14 @@ void CScriptsEditor::updateRowDetails()
     qCDebug(lcEditorScripting) << "updateRowDetails(row:" << m_currentRow << ")";
     ui->dataArguments->setVisible(m_currentRow >= 0);
     ui->dataArguments_2->setVisible(m_currentRow >= 0);
+    // Without a current entry the pane shows nothing of the entry shown before.
+    for (QWidget* header : {static_cast<QWidget*>(ui->label_4), static_cast<QWidget*>(ui->dataActionName),
+                            static_cast<QWidget*>(ui->pushButtonActionInfo), static_cast<QWidget*>(ui->label_7),
+                            static_cast<QWidget*>(ui->pushButtonConditionInfo)})
+        header->setVisible(m_currentRow >= 0);
     if (m_currentRow < 0) {
+        ui->dataActionName->clear();
+        ui->pushButtonActionInfo->setToolTip(QString());
         for (int tab = 1; tab <= 3; ++tab) {
             setTabColor(tab, false);
             ui->dataWidget->setTabEnabled(tab, false);
@@ -441,4 +454,11 @@ void CScriptsEditor::closeEvent(QCloseEvent* event)
 void CScriptsEditor::resizeEvent(QResizeEvent*)
 {
     QTimer::singleShot(5, this, SLOT(updateTableSize()));
+}
+
+bool CScriptsEditor::focusNextPrevChild(bool next)
+{
+    QList<QWidget*> order{ui->scriptTable};
+    order += CScreenFocusOrder::fields(ui->dataWidget);
+    return CScreenFocusOrder::move(this, order, next) || QDialog::focusNextPrevChild(next);
 }

@@ -33,7 +33,13 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProgressDialog>
+#include <QSettings>
 #include <QTimer>
+
+namespace {
+// The height the author last gave the bottom panel (the actions or the code panel).
+const char* const bottomPanelHeightKey = "BottomPanelHeight";
+} // namespace
 
 void CEditor::updateCustomMenu()
 {
@@ -369,6 +375,7 @@ void CEditor::splitterActionsMoved(int pos, int index)
     Q_UNUSED(pos)
     Q_UNUSED(index)
     const int bottom = CPanelSizes::at(ui->splitterActions->sizes(), 1);
+    rememberBottomPanelHeight(bottom);
     if (bottom != 0 && !ui->buttonOpenActions->isChecked() && !ui->buttonOpenQml->isChecked()) {
         ui->buttonOpenActions->setChecked(true);
     } else if (bottom == 0) {
@@ -397,7 +404,9 @@ void CEditor::toggleBottomPanel()
     const bool scripts = ui->buttonOpenActions->isChecked();
     const bool code = ui->buttonOpenQml->isChecked();
     if (scripts || code) {
-        sizes = CPanelSizes::bottomOpened(sizes);
+        const int remembered =
+            QSettings().value(QLatin1String(bottomPanelHeightKey), CPanelSizes::BottomPanel).toInt();
+        sizes = CPanelSizes::bottomOpened(sizes, remembered);
         if (scripts) {
             hideQmlEditor();
             showScriptEditor();
@@ -409,6 +418,7 @@ void CEditor::toggleBottomPanel()
         ui->splitterActions->setStyleSheet(
             QStringLiteral("QSplitter#splitterActions::handle {background-color: #222;}"));
     } else {
+        rememberBottomPanelHeight(CPanelSizes::at(sizes, 1));
         sizes = CPanelSizes::bottomClosed(sizes);
         hideScriptEditor();
         hideQmlEditor();
@@ -421,6 +431,13 @@ void CEditor::toggleBottomPanel()
     if (!scripts && !code)
         ui->buttonQmlExpand->setChecked(false);
     ui->splitterActions->setSizes(sizes);
+}
+
+void CEditor::rememberBottomPanelHeight(int height)
+{
+    // Only a height the author chose: an expanded panel's half of the window is the button's.
+    if (height > 0 && !ui->buttonQmlExpand->isChecked())
+        QSettings().setValue(QLatin1String(bottomPanelHeightKey), height);
 }
 
 void CEditor::expandBottomPanel()

@@ -25,11 +25,11 @@ QList<int> CPanelSizes::withSide(QList<int> sizes, int index, bool open)
     return sizes;
 }
 
-QList<int> CPanelSizes::bottomOpened(QList<int> sizes)
+QList<int> CPanelSizes::bottomOpened(QList<int> sizes, int height)
 {
     sizes = padded(sizes, 2);
     if (sizes.at(1) <= 0)
-        sizes[1] = BottomPanel;
+        sizes[1] = height > 0 ? height : BottomPanel;
     return sizes;
 }
 
