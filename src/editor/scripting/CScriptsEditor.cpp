@@ -238,8 +238,10 @@ void CScriptsEditor::updateRowDetails()
     const int count = entry->argumentsCount();
     if (count > 3) {
         const int width = ui->frame_2->width() / 3 / (count - 3) - 15;
+        // Never narrower than the editor's own labels and boxes: squeezed below that, its Type box
+        // reached into the next editor and its labels were cut; the pane scrolls instead.
         for (CScriptArgumentEditor* editor : qAsConst(m_argumentEditors))
-            editor->setMinimumWidth(qMax(0, width));
+            editor->setMinimumWidth(qMax(qMax(0, width), editor->minimumSizeHint().width()));
     }
     // Without a condition the editors hide, rather than keep editing the row shown before.
     for (int i = 0; i < m_conditionEditors.size(); ++i)
@@ -265,6 +267,8 @@ void CScriptsEditor::updateRowDetails()
     setupSpinBoxEditor(ui->dataRepeatInterval, m_model->index(m_currentRow, 7));
     CEditorUtils::ChangeHelper::setProgrammatically(ui->dataRepeats, int(entry->repeats()));
     CEditorUtils::ChangeHelper::setProgrammatically(ui->dataRepeatInterval, int(entry->repeatInterval()));
+    // Another action may need more room for its editors.
+    QTimer::singleShot(0, this, &CScriptsEditor::updateTableSize);
 }
 
 void CScriptsEditor::setupSpinBoxEditor(QSpinBox* spinBox, const QModelIndex& index)
@@ -408,8 +412,20 @@ void CScriptsEditor::updateTableSize()
 {
     emit tableSize(ui->scriptTable->size());
     const int width = ui->frame_2->width() - 20;
-    ui->frame->setMinimumWidth(qMax(0, int(width * 0.55)));
-    ui->dataWidget->setMinimumWidth(qMax(0, int(width * 0.35)));
+    // The detail pane takes at least what its editors need, so that their labels show whole and
+    // no box reaches into the next editor; the table gives up that width.
+    // The tab widget's own hint leaves its pages' widths out: the editors' areas are asked, with
+    // the room the tabs keep around them.
+    auto need = [this](const QWidget* area) {
+        const int side = qMax(0, area->mapTo(ui->dataWidget, QPoint(0, 0)).x());
+        return area->minimumSizeHint().width() + 2 * side;
+    };
+    const int details = qMax(int(width * 0.35), qMax(need(ui->dataArguments), need(ui->dataArguments_2)));
+    ui->dataWidget->setMinimumWidth(qMax(0, details));
+    const QMargins margins = ui->horizontalLayout_4->contentsMargins();
+    const int room = ui->frame_2->contentsRect().width() - margins.left() - margins.right()
+                     - qMax(0, ui->horizontalLayout_4->spacing()) - details;
+    ui->frame->setMinimumWidth(qMax(0, qMin(int(width * 0.55), room)));
 }
 
 void CScriptsEditor::on_dataAnimationType_currentIndexChanged(int)

@@ -1,6 +1,7 @@
 #include "SelectionFixture.h"
 
 #include "CInspector.h"
+#include "CScriptArgumentEditor.h"
 #include "CScriptsEditor.h"
 #include "CScriptsModel.h"
 
@@ -9,6 +10,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QQuickView>
@@ -246,6 +248,69 @@ private slots:
         QTest::keyClick(table, Qt::Key_Backtab, Qt::ShiftModifier);
         QVERIFY(!panel->isAncestorOf(QApplication::focusWidget()));
         QCOMPARE(table->currentIndex().column(), 4);
+    }
+
+    // At the editor's default size on the 1920 x 1080 screen, the argument and condition editors of
+    // an action with three arguments ("Arithmetic" on a number variable) show their labels whole,
+    // and no Type box reaches into the next editor.
+    void argumentEditorsFit()
+    {
+        m_editor->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        m_editor->findChild<QAbstractButton*>(QStringLiteral("buttonOpenActions"))->setChecked(true);
+        CScriptsEditor* panel = m_editor->scriptsEditor();
+        QVERIFY(panel);
+        CBase* page = m_editor->project()->baseByPath(QStringLiteral("1"));
+        QVERIFY(m_editor->setCurrentPath(QStringLiteral("1")));
+        m_editor->addBlock(CBlock::DelegateVarNumber);
+        CBase* number = page->childAt(page->childCount() - 1);
+        QVERIFY(m_editor->setCurrentPath(QStringLiteral("1 0")));
+        const int row = panel->addRow();
+        QVERIFY(row >= 0);
+        CScriptsModel* model = panel->model();
+        QVERIFY(model->setData(model->index(row, 2), QStringLiteral("Click"), Qt::EditRole));
+        QString target;
+        for (const QString& text : model->possibleObjectTexts()) {
+            if (text.contains(number->title()))
+                target = text;
+        }
+        QVERIFY(model->setData(model->index(row, 3), target, Qt::EditRole));
+        QVERIFY(model->setData(model->index(row, 4), QStringLiteral("Arithmetic"), Qt::EditRole));
+        auto* table = panel->findChild<QTableView*>(QStringLiteral("scriptTable"));
+        auto* details = panel->findChild<QTabWidget*>(QStringLiteral("dataWidget"));
+        table->selectRow(panel->getModelIndex(row, 1).row());
+        QTRY_COMPARE(panel->currentRow(), row);
+        for (int tab : {0, 1}) {
+            details->setCurrentIndex(tab);
+            QTest::qWait(300);
+            // The table and the detail pane side by side, neither over the other.
+            QWidget* tableFrame = panel->findChild<QWidget*>(QStringLiteral("frame"));
+            QTRY_VERIFY(!onWindow(tableFrame).intersects(onWindow(details)));
+            QTest::qWait(100);
+            QVERIFY(m_editor->grab().save(TestHelpers::artefacts()
+                                          + QStringLiteral("/actions-editors-%1.png").arg(tab)));
+            const QList<CScriptArgumentEditor*> editors =
+                tab == 0 ? panel->argumentEditors() : panel->conditionEditors();
+            QRect previous;
+            for (CScriptArgumentEditor* editor : editors) {
+                QVERIFY(editor->isVisible());
+                const QRect area = onWindow(editor);
+                for (QLabel* label : editor->findChildren<QLabel*>()) {
+                    if (!label->isVisible() || label->text().isEmpty())
+                        continue;
+                    QVERIFY2(label->width() >= label->sizeHint().width(),
+                             qPrintable(QStringLiteral("\"%1\" is cut").arg(label->text())));
+                    QVERIFY2(area.contains(onWindow(label)), qPrintable(label->text()));
+                }
+                const QRect type = onWindow(editor->typeWidget());
+                if (editor->typeWidget()->isVisible())
+                    QVERIFY2(area.contains(type), qPrintable(QStringLiteral("the Type box leaves its editor")));
+                QVERIFY2(!previous.intersects(area),
+                         qPrintable(QStringLiteral("two editors overlap: %1,%2 %3 wide and %4,%5 %6 wide")
+                                        .arg(previous.x()).arg(previous.y()).arg(previous.width())
+                                        .arg(area.x()).arg(area.y()).arg(area.width())));
+                previous = area;
+            }
+        }
     }
 
     // Ctrl+Y in the project tree redoes, as it does over the live view and in the panel, also
