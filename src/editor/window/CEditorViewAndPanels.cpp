@@ -401,6 +401,7 @@ void CEditor::toggleQmlEditorVisible()
 void CEditor::toggleBottomPanel()
 {
     QList<int> sizes = ui->splitterActions->sizes();
+    const int handleBefore = ui->splitterActions->handleWidth();
     const bool scripts = ui->buttonOpenActions->isChecked();
     const bool code = ui->buttonOpenQml->isChecked();
     if (scripts || code) {
@@ -430,6 +431,9 @@ void CEditor::toggleBottomPanel()
     ui->buttonQmlExpand->setVisible(scripts || code);
     if (!scripts && !code)
         ui->buttonQmlExpand->setChecked(false);
+    // The handle's new width comes from the view above, so the panel keeps the height asked.
+    if (!sizes.isEmpty())
+        sizes[0] = qMax(0, sizes.at(0) + handleBefore - ui->splitterActions->handleWidth());
     ui->splitterActions->setSizes(sizes);
 }
 
