@@ -428,8 +428,9 @@ void WidgetViewsTest::chipsShowValues()
     QTRY_VERIFY(find(block, QStringLiteral("chipValue")));
     QCOMPARE(find(block, QStringLiteral("chipValue"))->property("text").toString(), shown);
     QCOMPARE(find(block, QStringLiteral("chipTitle"))->property("text").toString(), block->title());
+    // The chip is the block's only view: hiding the placeholders of empty views keeps it.
     m_root->setProperty("hidePlaceholders", true);
-    QVERIFY(!find(block, QStringLiteral("variableChip"))->isVisible());
+    QVERIFY(find(block, QStringLiteral("variableChip"))->isVisible());
     m_root->setProperty("hidePlaceholders", false);
     QVERIFY(find(block, QStringLiteral("variableChip"))->isVisible());
 }

@@ -70,7 +70,10 @@ void CAbstractGeneratedClassCommand::undoImplementation()
 bool CAbstractGeneratedClassCommand::acceptsMerge(const QUndoCommand* other) const
 {
     const auto* newer = dynamic_cast<const CAbstractGeneratedClassCommand*>(other);
-    return newer && m_mergeable && newer->id() == id() && newer->m_mergeable
+    if (!newer)
+        return false;
+    const bool typed = m_typingRun != 0 && newer->m_typingRun == m_typingRun;
+    return (typed || (m_mergeable && newer->m_mergeable)) && newer->id() == id()
            && newer->m_propertyIndex == m_propertyIndex && newer->m_paths == m_paths && hasSameTarget(newer);
 }
 

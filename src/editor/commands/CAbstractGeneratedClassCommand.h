@@ -37,6 +37,10 @@ public:
     QString newValue() const { return m_newValue; }
     QStringList previousValues() const { return m_previousValues; }
     bool isMergeable() const { return m_mergeable; }
+    // The run of keystrokes in one text field that made this edit (0 for none). Edits of one run
+    // merge whatever the property's type: a word typed is one step, not one a letter.
+    void setTypingRun(quint64 run) { m_typingRun = run; }
+    quint64 typingRun() const { return m_typingRun; }
 
 protected:
     void undoImplementation() override;
@@ -73,4 +77,5 @@ private:
     QString m_newValue;
     QStringList m_previousValues;
     bool m_mergeable = false;
+    quint64 m_typingRun = 0;
 };

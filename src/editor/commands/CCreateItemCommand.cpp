@@ -4,6 +4,7 @@
 #include "CBlockProcessor.h"
 #include "CChartModel.h"
 #include "CEditorContentModel.h"
+#include "CMagazine.h"
 #include "CPage.h"
 #include "CPageItem.h"
 #include "CProject.h"
@@ -45,6 +46,35 @@ QRectF fromFrame(const QRectF& rect, const QRectF& frame)
 {
     return QRectF(rect.x() * frame.width() + frame.x(), rect.y() * frame.height() + frame.y(),
                   rect.width() * frame.width(), rect.height() * frame.height());
+}
+
+// A block without a view of its own (a variable, a timer, a request, a purchase) shows a chip in
+// editing; it is made the chip's size, in page pixels, so that it covers none of the page.
+constexpr double chipWidth = 280;
+constexpr double chipHeight = 48;
+
+bool showsChip(CBlock::DelegateEnum kind)
+{
+    return kind >= CBlock::DelegateHttpRequest && kind <= CBlock::DelegatePurchase;
+}
+
+// The chip's size as fractions of `container`: of the page, or of a group's share of it.
+QSizeF chipSizeIn(const CBase* container)
+{
+    const CProject* project = CProject::instance();
+    const CMagazine* magazine = project ? project->magazine() : nullptr;
+    double width = magazine ? magazine->width() : 0;
+    double height = magazine ? magazine->height() : 0;
+    for (const CBase* step = container; step && step->objectType() == CEnums::ObjectTypeGroup;
+         step = step->parentBase()) {
+        if (const auto* group = qobject_cast<const CPageItem*>(step)) {
+            width *= group->width();
+            height *= group->height();
+        }
+    }
+    if (width <= 0 || height <= 0)
+        return QSizeF(0.5, 0.5);
+    return QSizeF(qMin(1.0, chipWidth / width), qMin(1.0, chipHeight / height));
 }
 
 QRectF geometryOf(const CPageItem* item) { return QRectF(item->x(), item->y(), item->width(), item->height()); }
@@ -123,7 +153,8 @@ CCreateItemCommand* CCreateItemCommand::addBlock(const CBase* container, int ind
     if (!isItemsContainer(container))
         return nullptr;
     auto* block = new CBlock(kind, nullptr, nullptr);
-    block->setGeometry(0.25, 0.25, 0.5, 0.5);
+    const QSizeF size = showsChip(kind) ? chipSizeIn(container) : QSizeF(0.5, 0.5);
+    block->setGeometry(0.25, 0.25, size.width(), size.height());
     setBlockDefaults(block);
     CCreateItemCommand* command = addItem(container, index, block, parent);
     command->setId(AddBlockCommandType);

@@ -5,6 +5,7 @@
 #include "CCommandFactory.h"
 #include "CEditorUtils.h"
 #include "CPropertyEditGroupCommand.h"
+#include "CTypingRun.h"
 #include "IEditor.h"
 
 #include <QDebug>
@@ -342,6 +343,9 @@ void CEditorBinder::onUiPropertyChanged()
     }
     if (commands.empty())
         return;
+    const quint64 run = CTypingRun::of(m_widget);
+    for (const auto& command : commands)
+        command->setTypingRun(run);
     CUndoCommand* edit = nullptr;
     if (commands.size() == 1)
         edit = commands.front().release();

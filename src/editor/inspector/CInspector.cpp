@@ -13,6 +13,7 @@
 #include "CPage.h"
 #include "CPageItem.h"
 #include "CProject.h"
+#include "CScreenFocusOrder.h"
 #include "CStartupTimer.h"
 #include "CStyleMagazine.h"
 #include "IEditor.h"
@@ -136,6 +137,7 @@ CInspector::CInspector(IEditor* editor, IInspector::Type type, QWidget* parent)
     fillChoiceLists();
     connectForm();
     CInspectorFit::fitToWidth(this);
+    CScreenFocusOrder::letTabLeaveTextAreas(this);
 
     const QWidget* hidden[] = {m_ui->pageIconClear,
                                m_ui->stylePageBackgroundMediaClear,
@@ -338,6 +340,12 @@ void CInspector::showPage(int index)
         return;
     m_ui->mainTabWidget->setCurrentIndex(index);
     QTimer::singleShot(tabRepaintDelay, m_ui->frameTabsButtons, qOverload<>(&QWidget::update));
+}
+
+bool CInspector::focusNextPrevChild(bool next)
+{
+    const QList<QWidget*> order = CScreenFocusOrder::fields(m_ui->mainTabWidget->currentWidget());
+    return CScreenFocusOrder::move(this, order, next) || IInspector::focusNextPrevChild(next);
 }
 
 void CInspector::on_tbSettings_clicked() { showPage(0); }

@@ -90,6 +90,10 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+protected:
+    // Tab visits the fields of the shown page in screen order, then leaves the panel.
+    bool focusNextPrevChild(bool next) override;
+
 public slots:
     // Section buttons and pages.
     void on_tbSettings_clicked();

@@ -12,6 +12,7 @@
 #include "CEditorUtils.h"
 #include "CIconedButton.h"
 #include "CMapModelEditor.h"
+#include "CScreenFocusOrder.h"
 #include "CTableDelegate.h"
 #include "CTableView.h"
 #include "CWebDelegate.h"
@@ -114,6 +115,7 @@ CInspectorWidget::CInspectorWidget(IEditor* editor, IInspector::Type type, QWidg
 {
     ui = new Ui::CInspectorWidget;
     ui->setupUi(this);
+    CScreenFocusOrder::letTabLeaveTextAreas(this);
 
     m_iconAction = new QAction(tr("Icon"), this);
     m_imageAction = new QAction(tr("Image"), this);

@@ -185,8 +185,8 @@ bool CScriptArgumentEditor::setupArgumentName()
     spec.setSubObject(CEnums::SubObjectAny);
     const CScriptMethod descriptor = m_model->getActionDescriptor(spec, found->action().name());
     if (descriptor.name().isEmpty()) {
-        qCWarning(lcEditorScripting) << "setupArgumentName(): Could not find action descriptor for type and name:"
-                                 << found->target().spec().type() << found->action().name();
+        // A target that lacks the row's action (its target was changed) is a state the author
+        // sees in the table ("Unknown action") and mends by choosing an action: nothing to edit here.
         m_ui->dataStack->setCurrentWidget(m_ui->dataStackInvalidPage);
         m_ui->labelStack->setCurrentWidget(m_ui->labelStackInvalidPage);
         m_ui->name->clear();

@@ -17,6 +17,7 @@
 #include "CScriptsFilterModel.h"
 #include "CScriptsGenerator.h"
 #include "CScriptsModel.h"
+#include "CScreenFocusOrder.h"
 #include "CSmartDelegate.h"
 #include "CScriptEngine.h"
 
@@ -49,12 +50,17 @@ CScriptsEditor::CScriptsEditor(QWidget* parent)
     connect(m_model, &CScriptsModel::dataChanged, this, &CScriptsEditor::whenModelDataChanged);
     m_filterModel->setSourceModel(m_model);
     m_filterModel->setSortCaseSensitivity(Qt::CaseInsensitive);
+    // A row keeps its place while it is edited: sorting again on every change moved it from under
+    // the author's pointer, so that the next double-click edited another entry. A reset sorts.
+    m_filterModel->setDynamicSortFilter(false);
     connect(m_filterModel, &QAbstractItemModel::modelReset, this, &CScriptsEditor::whenModelResetted);
     connect(m_filterModel, &QAbstractItemModel::layoutChanged, this, &CScriptsEditor::whenModelLayoutChanged);
 
     ui->setupUi(this);
 
     ui->scriptTable->setDeleteEnabled(true);
+    // Tab and Shift+Tab go on to the panel's other fields; the arrows move between the cells.
+    ui->scriptTable->setTabKeyNavigation(false);
     ui->scriptTable->setModel(m_filterModel);
     for (int column : hiddenColumns)
         ui->scriptTable->setColumnHidden(column, true);
@@ -207,7 +213,14 @@ void CScriptsEditor::updateRowDetails()
     qCDebug(lcEditorScripting) << "updateRowDetails(row:" << m_currentRow << ")";
     ui->dataArguments->setVisible(m_currentRow >= 0);
     ui->dataArguments_2->setVisible(m_currentRow >= 0);
+    // Without a current entry the pane shows nothing of the entry shown before.
+    for (QWidget* header : {static_cast<QWidget*>(ui->label_4), static_cast<QWidget*>(ui->dataActionName),
+                            static_cast<QWidget*>(ui->pushButtonActionInfo), static_cast<QWidget*>(ui->label_7),
+                            static_cast<QWidget*>(ui->pushButtonConditionInfo)})
+        header->setVisible(m_currentRow >= 0);
     if (m_currentRow < 0) {
+        ui->dataActionName->clear();
+        ui->pushButtonActionInfo->setToolTip(QString());
         for (int tab = 1; tab <= 3; ++tab) {
             setTabColor(tab, false);
             ui->dataWidget->setTabEnabled(tab, false);
@@ -225,8 +238,10 @@ void CScriptsEditor::updateRowDetails()
     const int count = entry->argumentsCount();
     if (count > 3) {
         const int width = ui->frame_2->width() / 3 / (count - 3) - 15;
+        // Never narrower than the editor's own labels and boxes: squeezed below that, its Type box
+        // reached into the next editor and its labels were cut; the pane scrolls instead.
         for (CScriptArgumentEditor* editor : qAsConst(m_argumentEditors))
-            editor->setMinimumWidth(qMax(0, width));
+            editor->setMinimumWidth(qMax(qMax(0, width), editor->minimumSizeHint().width()));
     }
     // Without a condition the editors hide, rather than keep editing the row shown before.
     for (int i = 0; i < m_conditionEditors.size(); ++i)
@@ -252,6 +267,8 @@ void CScriptsEditor::updateRowDetails()
     setupSpinBoxEditor(ui->dataRepeatInterval, m_model->index(m_currentRow, 7));
     CEditorUtils::ChangeHelper::setProgrammatically(ui->dataRepeats, int(entry->repeats()));
     CEditorUtils::ChangeHelper::setProgrammatically(ui->dataRepeatInterval, int(entry->repeatInterval()));
+    // Another action may need more room for its editors.
+    QTimer::singleShot(0, this, &CScriptsEditor::updateTableSize);
 }
 
 void CScriptsEditor::setupSpinBoxEditor(QSpinBox* spinBox, const QModelIndex& index)
@@ -395,8 +412,20 @@ void CScriptsEditor::updateTableSize()
 {
     emit tableSize(ui->scriptTable->size());
     const int width = ui->frame_2->width() - 20;
-    ui->frame->setMinimumWidth(qMax(0, int(width * 0.55)));
-    ui->dataWidget->setMinimumWidth(qMax(0, int(width * 0.35)));
+    // The detail pane takes at least what its editors need, so that their labels show whole and
+    // no box reaches into the next editor; the table gives up that width.
+    // The tab widget's own hint leaves its pages' widths out: the editors' areas are asked, with
+    // the room the tabs keep around them.
+    auto need = [this](const QWidget* area) {
+        const int side = qMax(0, area->mapTo(ui->dataWidget, QPoint(0, 0)).x());
+        return area->minimumSizeHint().width() + 2 * side;
+    };
+    const int details = qMax(int(width * 0.35), qMax(need(ui->dataArguments), need(ui->dataArguments_2)));
+    ui->dataWidget->setMinimumWidth(qMax(0, details));
+    const QMargins margins = ui->horizontalLayout_4->contentsMargins();
+    const int room = ui->frame_2->contentsRect().width() - margins.left() - margins.right()
+                     - qMax(0, ui->horizontalLayout_4->spacing()) - details;
+    ui->frame->setMinimumWidth(qMax(0, qMin(int(width * 0.55), room)));
 }
 
 void CScriptsEditor::on_dataAnimationType_currentIndexChanged(int)
@@ -441,4 +470,11 @@ void CScriptsEditor::closeEvent(QCloseEvent* event)
 void CScriptsEditor::resizeEvent(QResizeEvent*)
 {
     QTimer::singleShot(5, this, SLOT(updateTableSize()));
+}
+
+bool CScriptsEditor::focusNextPrevChild(bool next)
+{
+    QList<QWidget*> order{ui->scriptTable};
+    order += CScreenFocusOrder::fields(ui->dataWidget);
+    return CScreenFocusOrder::move(this, order, next) || QDialog::focusNextPrevChild(next);
 }

@@ -85,6 +85,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Tab leaves the table for the shown detail tab, whose fields it visits in screen order.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void setTabColor(int tab, bool green);

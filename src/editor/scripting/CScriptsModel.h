@@ -170,6 +170,9 @@ private:
     void refillObjectTree();
     void emitRowChanged(int row);
     QString argumentPart(const CScriptEntry& entry, int index, const char* caller) const;
+    // The text of the choice the first argument holds ("3 - Quiz" for a page), empty when the
+    // argument is not chosen from a list.
+    QString chosenArgumentText(const CScriptEntry& entry, int index) const;
     static QString cutEmptyConstants(const QStringList& parts, bool condition);
     bool setEntryAction(CScriptEntry& entry, const QString& text) const;
     bool setEntryObject(CScriptEntry& entry, const QVariant& value, bool source) const;

@@ -13,10 +13,31 @@
 
 #include <QDebug>
 
+#include <iterator>
+
 namespace {
 bool sameArgumentTypes(const CScriptMethod& a, const CScriptMethod& b)
 {
     return a.argumentTypes() == b.argumentTypes();
+}
+
+// The three last arguments of an action that takes a condition: its left operand, the
+// comparison and its right operand.
+const char* const conditionTitles[] = {"_cond1", "_ifop", "_cond2"};
+
+bool takesCondition(CScriptObjectSpec spec, const QString& action)
+{
+    spec.setSubObject(CEnums::SubObjectAny);
+    const CScriptMethod descriptor = CIntrospection::getActionInfo(spec, action);
+    const QStringList titles = descriptor.argumentTitles();
+    const int count = int(std::size(conditionTitles));
+    if (titles.size() < count || descriptor.argumentTypes().size() != titles.size())
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (titles.at(titles.size() - count + i) != QLatin1String(conditionTitles[i]))
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -168,11 +189,20 @@ bool CScriptsModel::setEntryAction(CScriptEntry& entry, const QString& text) con
         targetObject.setSpec(action.spec());
         entry.setTarget(targetObject);
     }
+    const CScriptEntry old = entry;
     if (!entry.setAction(action))
         return false;
     QVector<CScriptArgument> arguments;
     for (int i = 0; i < action.argumentTypes().size(); ++i)
         arguments.append(CScriptArgument::createConstArg(QVariant()));
+    // The condition belongs to the row, not to the action: another action that takes one keeps it.
+    const int conditionCount = int(std::size(conditionTitles));
+    if (old.type() == CScriptEntry::Connection && old.argumentsCount() >= conditionCount &&
+        takesCondition(old.target().spec(), old.action().name()) &&
+        takesCondition(entry.target().spec(), action.name())) {
+        for (int i = 1; i <= conditionCount; ++i)
+            arguments[arguments.size() - i] = old.argument(old.argumentsCount() - i);
+    }
     if (!entry.setArguments(arguments))
         return false;
     if (action.withAnimation) {

@@ -68,7 +68,9 @@ QString CScriptsModel::argumentPart(const CScriptEntry& entry, int index, const 
     const CScriptArgument argument = entry.argument(index);
     switch (argument.type()) {
     case CScriptArgument::Const: {
-        const QString quoted = QStringLiteral("'%1'").arg(argument.getConstValue().toString());
+        const QString chosen = chosenArgumentText(entry, index);
+        const QString quoted =
+            QStringLiteral("'%1'").arg(chosen.isEmpty() ? argument.getConstValue().toString() : chosen);
         if (index == 0 && isSetProperty(entry)) {
             const CIntrospectionProperty property =
                 CIntrospection::getPropertyInfo(entry.target().spec(), argument.getConstValue().toString());
@@ -96,6 +98,25 @@ QString CScriptsModel::argumentPart(const CScriptEntry& entry, int index, const 
     default:
         return QString();
     }
+}
+
+QString CScriptsModel::chosenArgumentText(const CScriptEntry& entry, int index) const
+{
+    if (index != 0 || entry.type() != CScriptEntry::Connection)
+        return QString();
+    const QVariantList values = getArgument1DataList(entry);
+    if (values.isEmpty())
+        return QString();
+    const CScriptArgument argument = entry.argument(index);
+    if (argument.type() != CScriptArgument::Const)
+        return QString();
+    // Compared as values: a page id stored as a number or as a text is the same page.
+    const QString held = argument.getConstValue().toString();
+    for (int at = 0; at < values.size(); ++at) {
+        if (CScriptArgument::fromString(values.at(at).toString()).getConstValue().toString() == held)
+            return getArgument1TextList(entry).value(at);
+    }
+    return QString();
 }
 
 // The removals of empty constants run on the joined text as always, but an empty constant is
@@ -158,8 +179,10 @@ QVariant CScriptsModel::getArgumentDisplayValue(const CScriptEntry& entry, int i
         const int at = argument.value().toInt();
         return at >= 0 && at < titles.size() ? QVariant(titles.at(at)) : QVariant();
     }
-    case CScriptArgument::Const:
-        return argument.getConstValue();
+    case CScriptArgument::Const: {
+        const QString chosen = chosenArgumentText(entry, index);
+        return chosen.isEmpty() ? argument.getConstValue() : QVariant(chosen);
+    }
     case CScriptArgument::ScriptCode:
         return argument.value();
     case CScriptArgument::Property: {

@@ -670,6 +670,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Keeps the bottom panel's height for its next opening, in this run and the next.
+    void rememberBottomPanelHeight(int height);
     // Text files dropped on a text block extend its text as one undo step.
     void appendTextFiles(const QStringList& files, const QStringList& blockPath);
 

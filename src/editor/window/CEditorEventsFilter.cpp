@@ -250,7 +250,11 @@ bool CEditorEventsFilter::dropOnContentTree(QEvent* event)
 
 bool CEditorEventsFilter::keyPress(const QString& watchedName, const QKeyEvent* event)
 {
-    if (watchedName == qmlEditorName || watchedName == inspectorName || m_haveFocusedTextFocus)
+    if (watchedName == qmlEditorName || watchedName == inspectorName)
+        return false;
+    // A text control of the live view keeps its keys while the view has the focus; the view's
+    // window remembers that control after the author moved on to the tree, whose keys are ours.
+    if (m_haveFocusedTextFocus && watchedName != contentsTreeName)
         return false;
 
     const int key = event->key();

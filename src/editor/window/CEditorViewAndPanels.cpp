@@ -34,7 +34,13 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProgressDialog>
+#include <QSettings>
 #include <QTimer>
+
+namespace {
+// The height the author last gave the bottom panel (the actions or the code panel).
+const char* const bottomPanelHeightKey = "BottomPanelHeight";
+} // namespace
 
 void CEditor::updateCustomMenu()
 {
@@ -383,6 +389,7 @@ void CEditor::splitterActionsMoved(int pos, int index)
     Q_UNUSED(pos)
     Q_UNUSED(index)
     const int bottom = CPanelSizes::at(ui->splitterActions->sizes(), 1);
+    rememberBottomPanelHeight(bottom);
     if (bottom != 0 && !ui->buttonOpenActions->isChecked() && !ui->buttonOpenQml->isChecked()) {
         ui->buttonOpenActions->setChecked(true);
     } else if (bottom == 0) {
@@ -408,10 +415,13 @@ void CEditor::toggleQmlEditorVisible()
 void CEditor::toggleBottomPanel()
 {
     QList<int> sizes = ui->splitterActions->sizes();
+    const int handleBefore = ui->splitterActions->handleWidth();
     const bool scripts = ui->buttonOpenActions->isChecked();
     const bool code = ui->buttonOpenQml->isChecked();
     if (scripts || code) {
-        sizes = CPanelSizes::bottomOpened(sizes);
+        const int remembered =
+            QSettings().value(QLatin1String(bottomPanelHeightKey), CPanelSizes::BottomPanel).toInt();
+        sizes = CPanelSizes::bottomOpened(sizes, remembered);
         if (scripts) {
             hideQmlEditor();
             showScriptEditor();
@@ -423,6 +433,7 @@ void CEditor::toggleBottomPanel()
         ui->splitterActions->setStyleSheet(
             QStringLiteral("QSplitter#splitterActions::handle {background-color: #222;}"));
     } else {
+        rememberBottomPanelHeight(CPanelSizes::at(sizes, 1));
         sizes = CPanelSizes::bottomClosed(sizes);
         hideScriptEditor();
         hideQmlEditor();
@@ -434,7 +445,17 @@ void CEditor::toggleBottomPanel()
     ui->buttonQmlExpand->setVisible(scripts || code);
     if (!scripts && !code)
         ui->buttonQmlExpand->setChecked(false);
+    // The handle's new width comes from the view above, so the panel keeps the height asked.
+    if (!sizes.isEmpty())
+        sizes[0] = qMax(0, sizes.at(0) + handleBefore - ui->splitterActions->handleWidth());
     ui->splitterActions->setSizes(sizes);
+}
+
+void CEditor::rememberBottomPanelHeight(int height)
+{
+    // Only a height the author chose: an expanded panel's half of the window is the button's.
+    if (height > 0 && !ui->buttonQmlExpand->isChecked())
+        QSettings().setValue(QLatin1String(bottomPanelHeightKey), height);
 }
 
 void CEditor::expandBottomPanel()

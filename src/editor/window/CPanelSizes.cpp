@@ -25,11 +25,16 @@ QList<int> CPanelSizes::withSide(QList<int> sizes, int index, bool open)
     return sizes;
 }
 
-QList<int> CPanelSizes::bottomOpened(QList<int> sizes)
+QList<int> CPanelSizes::bottomOpened(QList<int> sizes, int height)
 {
     sizes = padded(sizes, 2);
-    if (sizes.at(1) <= 0)
-        sizes[1] = BottomPanel;
+    if (sizes.at(1) <= 0) {
+        // Taken from the view above, so that the list keeps the splitter's length: a longer list
+        // is scaled down and the panel opened lower than asked.
+        const int wanted = height > 0 ? height : BottomPanel;
+        sizes[1] = qMin(wanted, qMax(0, sizes.at(0)));
+        sizes[0] -= sizes[1];
+    }
     return sizes;
 }
 

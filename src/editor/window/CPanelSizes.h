@@ -18,8 +18,9 @@ public:
     static QList<int> startSizes(int width);
     // `sizes` with the side panel at `index` opened (SidePanel) or closed (0).
     static QList<int> withSide(QList<int> sizes, int index, bool open);
-    // The bottom panel keeps a height it had; a closed one opens at BottomPanel.
-    static QList<int> bottomOpened(QList<int> sizes);
+    // The bottom panel keeps a height it had; a closed one opens at `height` (the height the
+    // author last gave it), or at BottomPanel when there is none, taken from the view above it.
+    static QList<int> bottomOpened(QList<int> sizes, int height = BottomPanel);
     static QList<int> bottomClosed(QList<int> sizes);
     // The bottom splitter `height` high: halves when expanded, else the bottom panel at BottomPanel.
     static QList<int> bottomExpanded(int height, bool expanded);

@@ -7,6 +7,8 @@
 #include "CStyleMagazine.h"
 
 #include <QDoubleSpinBox>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -32,6 +34,8 @@ private slots:
     void delegatesOfAnotherKindMakeNothing();
     void groupAndBlocksEditIsOneStep();
     void dragOverMixedSelectionIsOneStep();
+    void typingIsOneStepPerField_data();
+    void typingIsOneStepPerField();
     void goneObjectsAreIgnored_data();
     void goneObjectsAreIgnored();
 
@@ -250,6 +254,39 @@ void tst_EditorBinder::dragOverMixedSelectionIsOneStep()
     QCOMPARE(f.blockB->x(), 0.2);
     f.editor.stack.undo();
     QCOMPARE(f.blockB->x(), before);
+}
+
+void tst_EditorBinder::typingIsOneStepPerField_data()
+{
+    QTest::addColumn<QStringList>("typed"); // one entry a visit of the field
+    QTest::addColumn<int>("steps");
+    QTest::newRow("a word typed into a title field is one undo step") << QStringList{"Quiz"} << 1;
+    QTest::newRow("each visit of the field is a step of its own") << QStringList{"Qu", "iz"} << 2;
+}
+
+// Keystrokes into one text field, each a property command, merge while the field keeps the
+// focus; one undo takes the whole word back.
+void tst_EditorBinder::typingIsOneStepPerField()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(int, steps);
+    BindingFixture& f = *m_fixture;
+    f.editor.selectedBlocks = QStringList{f.blockA->path()};
+    f.editor.selection = f.editor.selectedBlocks;
+    const QString before = f.blockA->title();
+    QLineEdit field;
+    f.processor->bindUiToBaseSelection(&field, 3, BindingFixture::index(f.blockA, "title"));
+    for (const QString& visit : typed) {
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(&field, &in);
+        QTest::keyClicks(&field, visit);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(&field, &out);
+    }
+    QCOMPARE(f.blockA->title(), typed.join(QString()));
+    QCOMPARE(f.editor.stack.count(), steps);
+    f.editor.stack.undo();
+    QCOMPARE(f.blockA->title(), steps == 1 ? before : typed.mid(0, steps - 1).join(QString()));
 }
 
 void tst_EditorBinder::goneObjectsAreIgnored_data()

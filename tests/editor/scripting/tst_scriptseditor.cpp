@@ -6,6 +6,7 @@
 #include "ui_CScriptsEditor.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -49,6 +50,27 @@ private:
         }
 
         CScriptsModel* model() const { return editor->model(); }
+
+        // A new row on `source`, its event, target and action picked from the cells' lists as a
+        // click does (the target by a text naming it); the model row, or -1.
+        int pick(CBase* source, const QString& event, const QString& target, const QString& action)
+        {
+            editor->setBase(source);
+            const int row = editor->addRow();
+            if (row < 0)
+                return -1;
+            QString targetText;
+            for (const QString& text : model()->possibleObjectTexts()) {
+                if (text.contains(target))
+                    targetText = text;
+            }
+            if (!model()->setData(model()->index(row, 2), event, Qt::EditRole)
+                || !model()->setData(model()->index(row, 3), targetText, Qt::EditRole)
+                || !model()->setData(model()->index(row, 4), action, Qt::EditRole))
+                return -1;
+            select(row);
+            return row;
+        }
         CScriptEntry stored(CBase* owner, int at = 0) const { return owner->scriptAdaptor()->entries().value(at); }
     };
 
@@ -299,6 +321,111 @@ private slots:
         QCOMPARE(written.propertyObjId(), p.f.box->id());
         QCOMPARE(int(written.propertySubObject()), int(CEnums::SubObjectStyle));
         QCOMPARE(p.stored(p.f.start).argument(0).type(), CScriptArgument::Const);
+    }
+
+    // The panel worked by hand: each row an edit as the author makes it and what must hold after.
+    void byHand_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("a row stays selected where it is when its event is chosen") << "event";
+        QTest::newRow("another action that takes a condition keeps the row's IF") << "action";
+        QTest::newRow("a page argument shows the page's number and name") << "page";
+        QTest::newRow("with no entry selected the detail pane is empty") << "none";
+        QTest::newRow("a target that lacks the action leaves no warning") << "target";
+    }
+
+    void byHand()
+    {
+        QFETCH(QString, edit);
+        Panel p;
+        Ui::CScriptsEditor* ui = p.editor->form();
+        CScriptsModel* model = p.model();
+        if (edit == "event") {
+            QVERIFY(p.pick(p.f.start, "Click", "Box", "Set opacity") >= 0);
+            const int row = p.editor->addRow();
+            QVERIFY(row >= 0);
+            p.select(row);
+            const QModelIndex before = p.editor->getModelIndex(row, 2);
+            // An event whose text sorts after the other row's "Click".
+            QString later;
+            for (const QString& text : before.data(ItemModelExtensions::EditTextListRole).toStringList()) {
+                if (later.isEmpty() && text.toLower() > QStringLiteral("click"))
+                    later = text;
+            }
+            QVERIFY(!later.isEmpty());
+            // As the cell's editor writes it: through the table's own model.
+            QVERIFY(p.editor->filterModel()->setData(before, later, Qt::EditRole));
+            QCOMPARE(p.stored(p.f.start, 1).event().name().isEmpty(), false);
+            QCOMPARE(p.editor->getModelIndex(row, 2).row(), before.row());
+            QCOMPARE(ui->scriptTable->currentIndex().row(), before.row());
+            QCOMPARE(p.editor->currentRow(), row);
+            QVERIFY(ui->scriptTable->selectionModel()->isRowSelected(before.row(), QModelIndex()));
+        } else if (edit == "action") {
+            const int row = p.pick(p.f.start, "Click", "Box", "Set opacity");
+            QVERIFY(row >= 0);
+            CScriptArgumentEditor* left = p.editor->conditionEditors().at(0);
+            auto* operand = qobject_cast<QLineEdit*>(left->editorWidget());
+            QVERIFY(operand);
+            operand->setText(QStringLiteral("7"));
+            p.editor->conditionEditors().at(1)->conditionOperatorWidget()->setCurrentIndex(1);
+            const CScriptEntry before = p.stored(p.f.start);
+            const int n = before.argumentsCount();
+            QCOMPARE(before.argument(n - 2).getConstValue().toString(), QStringLiteral("equal to (==)"));
+            QVERIFY(model->setData(model->index(row, 4), QStringLiteral("Hide"), Qt::EditRole));
+            const CScriptEntry after = p.stored(p.f.start);
+            QCOMPARE(after.action().name(), QStringLiteral("actionHide"));
+            const int m = after.argumentsCount();
+            for (int i = 1; i <= 3; ++i)
+                QCOMPARE(after.argument(m - i).toString(), before.argument(n - i).toString());
+            QVERIFY(ui->dataWidget->tabBar()->tabTextColor(1) == QColor(Qt::green));
+        } else if (edit == "page") {
+            const int row = p.pick(p.f.start, "Click", "Project", "Go to page");
+            QVERIFY(row >= 0);
+            auto* pages = qobject_cast<QComboBox*>(p.editor->argumentEditors().at(0)->editorWidget());
+            QVERIFY(pages);
+            const QString other = QStringLiteral("3 - Other");
+            QVERIFY(pages->findText(other) >= 0);
+            pages->setCurrentIndex(pages->findText(other));
+            QCOMPARE(p.stored(p.f.start).argument(0).getConstValue().toUInt(), p.f.other->id());
+            const QString shown = model->index(row, 8).data().toString();
+            QCOMPARE(shown, QStringLiteral("'%1'").arg(other));
+            QCOMPARE(pages->currentText(), other);
+        } else if (edit == "none") {
+            const int row = p.pick(p.f.start, "Click", "Box", "Set opacity");
+            QVERIFY(row >= 0);
+            QVERIFY(!ui->dataActionName->text().isEmpty());
+            ui->scriptTable->selectRow(p.editor->getModelIndex(row, 1).row());
+            p.editor->removeScript();
+            QCOMPARE(p.f.start->scriptAdaptor()->count(), 0);
+            QCOMPARE(p.editor->currentRow(), -1);
+            QVERIFY(!ui->dataActionName->isVisible() || ui->dataActionName->text().isEmpty());
+            QVERIFY(!ui->label_4->isVisible());
+            QVERIFY(!ui->dataArguments->isVisible());
+            QVERIFY(ui->pushButtonActionInfo->toolTip().isEmpty());
+            for (int tab = 1; tab <= 3; ++tab)
+                QVERIFY(!ui->dataWidget->isTabEnabled(tab));
+        } else if (edit == "target") {
+            const int row = p.pick(p.f.start, "Click", "Box", "Set opacity");
+            QVERIFY(row >= 0);
+            static QStringList warnings;
+            warnings.clear();
+            const QtMessageHandler previous = qInstallMessageHandler(
+                [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                    if (type != QtDebugMsg && type != QtInfoMsg)
+                        warnings.append(text);
+                });
+            QString project;
+            for (const QString& text : model->possibleObjectTexts()) {
+                if (text.contains(QStringLiteral("Project")))
+                    project = text;
+            }
+            const bool changed = model->setData(model->index(row, 3), project, Qt::EditRole);
+            p.select(row);
+            qInstallMessageHandler(previous);
+            QVERIFY(changed);
+            QCOMPARE(p.stored(p.f.start).target().id(), p.f.magazine->id());
+            QCOMPARE(warnings, QStringList());
+        }
     }
 
     // Copy puts the generated text on the clipboard and shows it as plain text.

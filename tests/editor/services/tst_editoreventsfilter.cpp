@@ -424,6 +424,9 @@ void tst_EditorEventsFilter::filterTable_data()
     row("Ctrl+C on main window", window, Kind::KeyPress, Qt::Key_C, ctrl, F, F, F, "", F);
     row("Ctrl+Z on undo view", unnamed, Kind::KeyPress, Qt::Key_Z, ctrl, F, F, F, "", F);
     row("Ctrl+C with text focus", view, Kind::KeyPress, Qt::Key_C, ctrl, T, F, F, "", F);
+    // The view's window remembers its text control after the author went to the tree.
+    row("tree Ctrl+Y after a text control of the view", tree, Kind::KeyPress, Qt::Key_Y, ctrl, T, F, F, "redo()", T);
+    row("tree Ctrl+Z after a text control of the view", tree, Kind::KeyPress, Qt::Key_Z, ctrl, T, F, F, "undo()", T);
     row("Ctrl+Z while playing", tree, Kind::KeyPress, Qt::Key_Z, ctrl, F, T, F, "", F);
 
     // Align keys, only with a page item selected.

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QMoveEvent>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSplitter>
 #include <QToolButton>
 #include <QTreeView>
@@ -63,7 +64,12 @@ private slots:
         QTest::newRow("a reopened inspector asks 275")
             << CPanelSizes::withSide({275, 1325, 0}, 2, true) << QList<int>{275, 1325, 275};
         QTest::newRow("a closed tree") << CPanelSizes::withSide({275, 1025, 300}, 0, false) << QList<int>{0, 1025, 300};
-        QTest::newRow("a closed bottom panel opens at 230") << CPanelSizes::bottomOpened({700, 0}) << QList<int>{700, 230};
+        QTest::newRow("a closed bottom panel opens at 230, taken from the view")
+            << CPanelSizes::bottomOpened({700, 0}) << QList<int>{470, 230};
+        QTest::newRow("a closed bottom panel opens at the height it was given")
+            << CPanelSizes::bottomOpened({700, 0}, 310) << QList<int>{390, 310};
+        QTest::newRow("a bottom panel opens no higher than the splitter")
+            << CPanelSizes::bottomOpened({200, 0}, 310) << QList<int>{0, 200};
         QTest::newRow("an open bottom panel keeps its height")
             << CPanelSizes::bottomOpened({500, 310}) << QList<int>{500, 310};
         QTest::newRow("closed") << CPanelSizes::bottomClosed({500, 310}) << QList<int>{500, 0};
@@ -163,6 +169,29 @@ private slots:
         emit bottom->splitterMoved(600, 1);
         QVERIFY(!button("buttonOpenActions")->isChecked());
         QVERIFY(!button("buttonOpenQml")->isChecked());
+    }
+
+    // The Actions panel reopens at the height the author dragged it to, in this run and the next.
+    void bottomPanelReopensAtTheAuthorsHeight()
+    {
+        shownWindow();
+        QSplitter* bottom = splitter("splitterActions");
+        if (!button("buttonOpenActions")->isChecked())
+            button("buttonOpenActions")->click();
+        const QList<int> open = bottom->sizes();
+        const int total = open.value(0) + open.value(1);
+        QVERIFY(total > 300);
+        const int dragged = total / 2 + 17;
+        bottom->setSizes({total - dragged, dragged});
+        emit bottom->splitterMoved(total - dragged, 1);
+        const int given = bottom->sizes().value(1);
+        QVERIFY(given > CPanelSizes::BottomPanel);
+        button("buttonOpenActions")->click();
+        QCOMPARE(bottom->sizes().value(1), 0);
+        button("buttonOpenActions")->click();
+        QCOMPARE(bottom->sizes().value(1), given);
+        QCOMPARE(QSettings().value(QStringLiteral("BottomPanelHeight")).toInt(), given);
+        button("buttonOpenActions")->click();
     }
 
     void busyBlocksTheInterface()

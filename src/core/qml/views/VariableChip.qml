@@ -1,7 +1,8 @@
 import QtQuick 2.15
 
 // A non-visual block in editing: a compact chip with the kind's name, the block's title and
-// its value. Hidden with the PageView's hidePlaceholders; never drawn outside editing.
+// its value. It is the block's only view, so hiding the placeholders of empty views leaves it
+// shown; never drawn outside editing.
 ContentBase {
     id: chip
 
@@ -9,7 +10,7 @@ ContentBase {
     readonly property int kind: info ? info.widgetKind : -1
 
     objectName: "variableChip"
-    visible: editing && !(itemView && itemView.view && itemView.view.hidePlaceholders)
+    visible: editing
 
     function valueText() {
         const c = content;

@@ -1,0 +1,343 @@
+#include "SelectionFixture.h"
+
+#include "CInspector.h"
+#include "CScriptArgumentEditor.h"
+#include "CScriptsEditor.h"
+#include "CScriptsModel.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QQuickView>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextEdit>
+#include <QTreeView>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+// The real main window worked by keyboard on a display: Tab walks the inspector's shown page
+// and the Actions panel's detail tab in the order a reader scans them and then leaves them,
+// Tab and Shift+Tab leave the script table, and Ctrl+Y redoes from the project tree.
+class TestKeyboardXvfb : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_settingsDir;
+    std::unique_ptr<CEditor> m_editor;
+    QQuickView* m_view = nullptr;
+
+    QTreeView* tree() const { return m_editor->findChild<QTreeView*>(QStringLiteral("contentsTree")); }
+
+    static QRect onWindow(const QWidget* widget)
+    {
+        return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+    }
+
+    // What a person can reach in `scope`: shown, enabled fields that take Tab, with an area.
+    static QSet<QWidget*> reachable(const QWidget* scope)
+    {
+        QSet<QWidget*> fields;
+        for (QWidget* widget : scope->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || !widget->isEnabled() || !(widget->focusPolicy() & Qt::TabFocus)
+                || widget->width() == 0 || widget->height() == 0 || widget->focusProxy()
+                || qobject_cast<QScrollArea*>(widget))
+                continue;
+            bool part = false;
+            for (QWidget* up = widget->parentWidget(); up && up != scope; up = up->parentWidget())
+                part = part || qobject_cast<QAbstractSpinBox*>(up) || qobject_cast<QComboBox*>(up)
+                       || qobject_cast<QAbstractItemView*>(up) || qobject_cast<QPlainTextEdit*>(up)
+                       || qobject_cast<QTextEdit*>(up);
+            if (!part)
+                fields.insert(widget);
+        }
+        return fields;
+    }
+
+    // `next` comes after `previous` for a reader: on the same line further right, or lower.
+    static bool readsAfter(const QRect& previous, const QRect& next)
+    {
+        const bool sameLine = next.center().y() <= previous.bottom() && next.center().y() >= previous.top();
+        return sameLine ? next.x() > previous.x() : next.center().y() > previous.center().y();
+    }
+
+    // Presses Tab (or Shift+Tab) on the focused widget as the keyboard does, `count` times at
+    // most, and returns the widgets the focus went to while it stayed in `scope`.
+    static QList<QWidget*> walk(const QWidget* scope, bool forward, int count)
+    {
+        QList<QWidget*> visited;
+        for (int i = 0; i < count; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus)
+                break;
+            QTest::keyClick(focus, forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+            QWidget* now = QApplication::focusWidget();
+            if (!now || !scope->isAncestorOf(now))
+                break;
+            while (now->focusProxy())
+                now = now->focusProxy();
+            visited.append(now);
+        }
+        return visited;
+    }
+
+    void checkScreenOrder(const QList<QWidget*>& visited)
+    {
+        for (int i = 1; i < visited.size(); ++i) {
+            const QRect a = onWindow(visited.at(i - 1));
+            const QRect b = onWindow(visited.at(i));
+            QVERIFY2(readsAfter(a, b), qPrintable(QStringLiteral("%1 %2 before %3 %4")
+                                                      .arg(visited.at(i - 1)->objectName())
+                                                      .arg(QString::number(a.y()) + "," + QString::number(a.x()))
+                                                      .arg(visited.at(i)->objectName())
+                                                      .arg(QString::number(b.y()) + "," + QString::number(b.x()))));
+        }
+    }
+
+    static void xdotool(const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral("xdotool"), arguments);
+        QVERIFY(process.waitForStarted());
+        QVERIFY(QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 20000));
+        QCOMPARE(process.exitCode(), 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(!qEnvironmentVariableIsEmpty("DISPLAY"));
+        QVERIFY(m_settingsDir.isValid());
+        const QString failed = SelectionFixture::startShown(m_settingsDir, &m_editor, &m_view);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        // The keys go to the active window, as a person's do.
+        m_editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_editor.get()));
+    }
+
+    void cleanupTestCase()
+    {
+        m_editor.reset();
+        CContentController::setView(nullptr);
+        CContentController::shutdown();
+    }
+
+    void inspectorPages_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("the geometry page") << "tbGeometry";
+        QTest::newRow("the style page") << "tbStyle";
+        QTest::newRow("the widget settings page") << "tbSettings";
+    }
+
+    // From the page's first field Tab reaches every field once, in screen order, then leaves
+    // the inspector; Shift+Tab walks back the same way.
+    void inspectorPages()
+    {
+        QFETCH(QString, button);
+        QVERIFY(m_editor->setCurrentPath(QStringLiteral("1 0")));
+        auto* inspector = qobject_cast<CInspector*>(m_editor->getInspector(IInspector::AllInOne));
+        QVERIFY(inspector);
+        auto* section = inspector->findChild<QAbstractButton*>(button);
+        QVERIFY(section);
+        section->click();
+        QTest::qWait(200);
+        auto* pages = inspector->findChild<QTabWidget*>(QStringLiteral("mainTabWidget"));
+        QVERIFY(pages);
+        QWidget* page = pages->currentWidget();
+        const QSet<QWidget*> fields = reachable(page);
+        QVERIFY(fields.size() > 2);
+
+        section->setFocus(Qt::OtherFocusReason);
+        QList<QWidget*> forward = walk(inspector, true, fields.size() + 5);
+        QVERIFY(!forward.isEmpty());
+        const QSet<QWidget*> reached(forward.begin(), forward.end());
+        QStringList missed;
+        for (QWidget* field : fields - reached)
+            missed.append(field->objectName() + QLatin1Char(':') + QLatin1String(field->metaObject()->className()));
+        QStringList extra;
+        for (QWidget* field : reached - fields)
+            extra.append(field->objectName() + QLatin1Char(':') + QLatin1String(field->metaObject()->className()));
+        QStringList walked;
+        for (QWidget* field : forward)
+            walked.append(field->objectName());
+        QWidget* last = QApplication::focusWidget();
+        QVERIFY2(reached == fields, qPrintable(QStringLiteral("missed %1; extra %2; walked %3; now %4 %5")
+                                                   .arg(missed.join(' '), extra.join(' '), walked.join(' '))
+                                                   .arg(last ? last->objectName() : QString("none"))
+                                                   .arg(last ? last->metaObject()->className() : "")));
+        QCOMPARE(forward.size(), fields.size());
+        checkScreenOrder(forward);
+        QVERIFY(!inspector->isAncestorOf(QApplication::focusWidget()));
+
+        forward.last()->setFocus(Qt::OtherFocusReason);
+        QList<QWidget*> back = walk(inspector, false, fields.size() + 5);
+        std::reverse(back.begin(), back.end());
+        QCOMPARE(back, forward.mid(0, forward.size() - 1));
+    }
+
+    // The table hands Tab to the shown detail tab's fields, in screen order; Shift+Tab leaves it.
+    void actionsPanel_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("the Arguments tab") << 0;
+        QTest::newRow("the IF tab") << 1;
+        QTest::newRow("the Repeats tab") << 3;
+    }
+
+    void actionsPanel()
+    {
+        QFETCH(int, tab);
+        m_editor->findChild<QAbstractButton*>(QStringLiteral("buttonOpenActions"))->setChecked(true);
+        CScriptsEditor* panel = m_editor->scriptsEditor();
+        QVERIFY(panel);
+        QVERIFY(m_editor->setCurrentPath(QStringLiteral("1 0")));
+        if (panel->model()->rowCount() == 0) {
+            const int row = panel->addRow();
+            QVERIFY(row >= 0);
+            CScriptsModel* model = panel->model();
+            QVERIFY(model->setData(model->index(row, 2), QStringLiteral("Click"), Qt::EditRole));
+            QString target;
+            for (const QString& text : model->possibleObjectTexts()) {
+                if (text.contains(QStringLiteral("T3")))
+                    target = text;
+            }
+            QVERIFY(model->setData(model->index(row, 3), target, Qt::EditRole));
+            QVERIFY(model->setData(model->index(row, 4), QStringLiteral("Set opacity"), Qt::EditRole));
+        }
+        auto* table = panel->findChild<QTableView*>(QStringLiteral("scriptTable"));
+        auto* details = panel->findChild<QTabWidget*>(QStringLiteral("dataWidget"));
+        QVERIFY(table && details);
+        table->selectRow(0);
+        QTRY_VERIFY(panel->currentRow() >= 0);
+        details->setCurrentIndex(tab);
+        QTest::qWait(200);
+        const QSet<QWidget*> fields = reachable(details->currentWidget());
+        QVERIFY(!fields.isEmpty());
+
+        table->setFocus(Qt::OtherFocusReason);
+        const QList<QWidget*> visited = walk(panel, true, 30);
+        QVERIFY(!visited.isEmpty());
+        QSet<QWidget*> detail;
+        for (QWidget* widget : visited) {
+            if (details->currentWidget()->isAncestorOf(widget))
+                detail.insert(widget);
+        }
+        QCOMPARE(detail, fields);
+        QList<QWidget*> inPage;
+        for (QWidget* widget : visited) {
+            if (fields.contains(widget))
+                inPage.append(widget);
+        }
+        checkScreenOrder(inPage);
+
+        // Shift+Tab from the table leaves the panel at once, whatever cell is current.
+        table->setCurrentIndex(panel->getModelIndex(panel->currentRow(), 4));
+        table->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(table, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(!panel->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(table->currentIndex().column(), 4);
+    }
+
+    // At the editor's default size on the 1920 x 1080 screen, the argument and condition editors of
+    // an action with three arguments ("Arithmetic" on a number variable) show their labels whole,
+    // and no Type box reaches into the next editor.
+    void argumentEditorsFit()
+    {
+        m_editor->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        m_editor->findChild<QAbstractButton*>(QStringLiteral("buttonOpenActions"))->setChecked(true);
+        CScriptsEditor* panel = m_editor->scriptsEditor();
+        QVERIFY(panel);
+        CBase* page = m_editor->project()->baseByPath(QStringLiteral("1"));
+        QVERIFY(m_editor->setCurrentPath(QStringLiteral("1")));
+        m_editor->addBlock(CBlock::DelegateVarNumber);
+        CBase* number = page->childAt(page->childCount() - 1);
+        QVERIFY(m_editor->setCurrentPath(QStringLiteral("1 0")));
+        const int row = panel->addRow();
+        QVERIFY(row >= 0);
+        CScriptsModel* model = panel->model();
+        QVERIFY(model->setData(model->index(row, 2), QStringLiteral("Click"), Qt::EditRole));
+        QString target;
+        for (const QString& text : model->possibleObjectTexts()) {
+            if (text.contains(number->title()))
+                target = text;
+        }
+        QVERIFY(model->setData(model->index(row, 3), target, Qt::EditRole));
+        QVERIFY(model->setData(model->index(row, 4), QStringLiteral("Arithmetic"), Qt::EditRole));
+        auto* table = panel->findChild<QTableView*>(QStringLiteral("scriptTable"));
+        auto* details = panel->findChild<QTabWidget*>(QStringLiteral("dataWidget"));
+        table->selectRow(panel->getModelIndex(row, 1).row());
+        QTRY_COMPARE(panel->currentRow(), row);
+        for (int tab : {0, 1}) {
+            details->setCurrentIndex(tab);
+            QTest::qWait(300);
+            // The table and the detail pane side by side, neither over the other.
+            QWidget* tableFrame = panel->findChild<QWidget*>(QStringLiteral("frame"));
+            QTRY_VERIFY(!onWindow(tableFrame).intersects(onWindow(details)));
+            QTest::qWait(100);
+            QVERIFY(m_editor->grab().save(TestHelpers::artefacts()
+                                          + QStringLiteral("/actions-editors-%1.png").arg(tab)));
+            const QList<CScriptArgumentEditor*> editors =
+                tab == 0 ? panel->argumentEditors() : panel->conditionEditors();
+            QRect previous;
+            for (CScriptArgumentEditor* editor : editors) {
+                QVERIFY(editor->isVisible());
+                const QRect area = onWindow(editor);
+                for (QLabel* label : editor->findChildren<QLabel*>()) {
+                    if (!label->isVisible() || label->text().isEmpty())
+                        continue;
+                    QVERIFY2(label->width() >= label->sizeHint().width(),
+                             qPrintable(QStringLiteral("\"%1\" is cut").arg(label->text())));
+                    QVERIFY2(area.contains(onWindow(label)), qPrintable(label->text()));
+                }
+                const QRect type = onWindow(editor->typeWidget());
+                if (editor->typeWidget()->isVisible())
+                    QVERIFY2(area.contains(type), qPrintable(QStringLiteral("the Type box leaves its editor")));
+                QVERIFY2(!previous.intersects(area),
+                         qPrintable(QStringLiteral("two editors overlap: %1,%2 %3 wide and %4,%5 %6 wide")
+                                        .arg(previous.x()).arg(previous.y()).arg(previous.width())
+                                        .arg(area.x()).arg(area.y()).arg(area.width())));
+                previous = area;
+            }
+        }
+    }
+
+    // Ctrl+Y in the project tree redoes, as it does over the live view and in the panel, also
+    // after a text control of the live view had the keys.
+    void redoFromTheTree()
+    {
+        QUndoStack* stack = m_editor->undoStack();
+        QVERIFY(m_editor->setCurrentPath(QStringLiteral("1")));
+        m_editor->findChild<QAbstractButton*>(QStringLiteral("pushButtonBlockText"))->click();
+        const int count = m_editor->project()->baseByPath(QStringLiteral("1"))->childCount();
+        // The author typed into a text control of the live view before going to the tree: the
+        // view still names that control its focus item.
+        QVERIFY(QMetaObject::invokeMethod(m_editor.get(), "setHaveFocusedTextControls", Q_ARG(bool, true)));
+        tree()->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(tree()->hasFocus());
+        // The keys as the keyboard sends them, through the window's shortcuts.
+        xdotool({"key", "ctrl+z"});
+        QTRY_COMPARE(m_editor->project()->baseByPath(QStringLiteral("1"))->childCount(), count - 1);
+        QVERIFY(tree()->hasFocus());
+        xdotool({"key", "ctrl+y"});
+        QTRY_COMPARE(m_editor->project()->baseByPath(QStringLiteral("1"))->childCount(), count);
+        QCOMPARE(stack->index(), stack->count());
+        QTest::qWait(200);
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(TestHelpers::artefacts()
+                                                                     + QStringLiteral("/keyboard-redo.png")));
+    }
+};
+
+QTEST_MAIN(TestKeyboardXvfb)
+#include "tst_keyboard_xvfb.moc"
