@@ -102,6 +102,7 @@ void PackageArchiveTest::cacheWorkFilesAreLeftOut_data()
     QTest::newRow("the session lock is left out") << ".session.lock" << false;
     QTest::newRow("the lock's guard while a stale lock is taken over is left out") << ".session.lock.rmlock" << false;
     QTest::newRow("the autosave is left out") << "autosave.mgp" << false;
+    QTest::newRow("the autosave's project name is left out") << "autosave.mgp.project" << false;
     QTest::newRow("the autosave being written is left out") << "autosave.mgp.kQzrTb" << false;
     QTest::newRow("the model being written is left out") << "magazine.mgp.AbCdEf" << false;
     QTest::newRow("a media copy being replaced in a folder is left out") << "web/" + hash + ".jpg.XyZabc" << false;

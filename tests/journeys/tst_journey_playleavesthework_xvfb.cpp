@@ -16,10 +16,28 @@ namespace {
 const QColor boxColour(0xd0, 0x20, 0x20);
 const QColor headlineColour(0x20, 0x40, 0xd0);
 
-using Hand::count;
-
 // Enough pixels of the colour to be a word of large text.
 constexpr int textPixels = 150;
+
+// How many pixels of a rectangle of a screenshot are strongly of the colour's hue: the text as
+// drawn, over whatever tint the editor gives a block's background. A text at a quarter of its
+// opacity on white is pale and counts as none.
+int count(const QImage& shot, const QRect& rect, const QColor& colour)
+{
+    const QRect area = rect.intersected(shot.rect());
+    int found = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            const bool red = colour.red() > colour.blue();
+            const int main = red ? pixel.red() : pixel.blue();
+            const int other = qMax(pixel.green(), red ? pixel.blue() : pixel.red());
+            if (main - other > 70)
+                ++found;
+        }
+    }
+    return found;
+}
 
 QByteArray sha256(const QString& file)
 {

@@ -161,7 +161,8 @@ struct UnpackedName
 const UnpackedName unpackedNames[] = {
     // The session lock, and the guard QLockFile keeps beside it while it takes over a stale one.
     {R"(\.session\.lock(?:\.rmlock)?)", true},
-    {R"(autosave\.mgp)", true},       // the autosave, read only to restore a broken session
+    // The autosave, read only to restore a broken session, and the project file it belongs to.
+    {R"(autosave\.mgp(?:\.project)?)", true},
     {R"(collection\.xml)", true},     // the import pipeline's collection,
     {R"(dataProcessing\.log)", true}, // its log,
     {R"(success\.[^/]*)", false},     // its markers of finished conversions,

@@ -134,9 +134,9 @@ void CScriptAdaptor::announce(const QList<CScriptEntry>& changed)
     }
 }
 
-void CScriptAdaptor::recursiveApplyScriptMapping(CBase* base, const QMap<unsigned, unsigned>& mapping)
+void CScriptAdaptor::rewriteEntries(CBase* base, const std::function<void(CBase*, CScriptEntry&)>& rewrite)
 {
-    if (!base || mapping.isEmpty())
+    if (!base)
         return;
     CBase::Container<CBase*>::iterator it(base, 0);
     const CBase::Container<CBase*>::iterator end(base, -1);
@@ -145,14 +145,22 @@ void CScriptAdaptor::recursiveApplyScriptMapping(CBase* base, const QMap<unsigne
         if (!adaptor)
             continue;
         QList<CScriptEntry> entries = adaptor->entries();
-        for (CScriptEntry& entry : entries) {
-            entry.setSource(mapped(entry.source(), mapping));
-            entry.setTarget(mapped(entry.target(), mapping));
-            QVector<CScriptArgument> arguments = entry.arguments();
-            for (CScriptArgument& argument : arguments)
-                argument = mapped(argument, mapping);
-            entry.setArguments(arguments);
-        }
+        for (CScriptEntry& entry : entries)
+            rewrite(*it, entry);
         adaptor->setEntries(entries);
     }
+}
+
+void CScriptAdaptor::recursiveApplyScriptMapping(CBase* base, const QMap<unsigned, unsigned>& mapping)
+{
+    if (mapping.isEmpty())
+        return;
+    rewriteEntries(base, [&mapping](CBase*, CScriptEntry& entry) {
+        entry.setSource(mapped(entry.source(), mapping));
+        entry.setTarget(mapped(entry.target(), mapping));
+        QVector<CScriptArgument> arguments = entry.arguments();
+        for (CScriptArgument& argument : arguments)
+            argument = mapped(argument, mapping);
+        entry.setArguments(arguments);
+    });
 }

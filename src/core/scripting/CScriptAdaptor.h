@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QVariantList>
 
+#include <functional>
+
 class CBase;
 
 // The script entries stored on one document object (plugged into it as "scriptAdaptor").
@@ -43,6 +45,8 @@ public:
     // Rewrites every entry stored in the subtree: source, target and property-argument ids
     // found in the map are replaced by their new ids.
     static void recursiveApplyScriptMapping(CBase* base, const QMap<unsigned, unsigned>& mapping);
+    // Rewrites every entry held by `base` and the objects below it, each with its holder.
+    static void rewriteEntries(CBase* base, const std::function<void(CBase* holder, CScriptEntry& entry)>& rewrite);
 
 signals:
     void entriesChanged();

@@ -38,44 +38,35 @@ QStringList CImportedScripts::settle(const QVector<CBase*>& copies, const QMap<u
 {
     QStringList cleared;
     for (CBase* copy : copies) {
-        CBase::Container<CBase*>::iterator it(copy, 0);
-        const CBase::Container<CBase*>::iterator end(copy, -1);
-        for (; it != end; ++it) {
-            CScriptAdaptor* adaptor = (*it)->scriptAdaptorIfMade();
-            if (!adaptor)
-                continue;
-            QList<CScriptEntry> entries = adaptor->entries();
-            for (CScriptEntry& entry : entries) {
-                bool lost = false;
-                entry.setSource(settled(entry.source(), idMap, &lost));
-                entry.setTarget(settled(entry.target(), idMap, &lost));
-                QVector<CScriptArgument> arguments = entry.arguments();
-                for (int i = 0; i < arguments.size(); ++i) {
-                    CScriptArgument& argument = arguments[i];
-                    if (argument.type() == CScriptArgument::Property) {
-                        argument.setPropertyObjId(settled(argument.propertyObjId(), idMap, &lost));
-                    } else if (i == 0 && argument.type() == CScriptArgument::Const
-                               && entry.action().name() == pageByIdAction) {
-                        const QVariant value = argument.getConstValue();
-                        bool number = false;
-                        const uint page = value.toUInt(&number);
-                        if (number) {
-                            // Kept in the constant's own type, as the argument editor wrote it.
-                            QVariant mapped(settled(page, idMap, &lost));
-                            mapped.convert(value.userType());
-                            argument = CScriptArgument::createConstArg(mapped);
-                        }
+        CScriptAdaptor::rewriteEntries(copy, [&idMap, &cleared](CBase* holder, CScriptEntry& entry) {
+            bool lost = false;
+            entry.setSource(settled(entry.source(), idMap, &lost));
+            entry.setTarget(settled(entry.target(), idMap, &lost));
+            QVector<CScriptArgument> arguments = entry.arguments();
+            for (int i = 0; i < arguments.size(); ++i) {
+                CScriptArgument& argument = arguments[i];
+                if (argument.type() == CScriptArgument::Property) {
+                    argument.setPropertyObjId(settled(argument.propertyObjId(), idMap, &lost));
+                } else if (i == 0 && argument.type() == CScriptArgument::Const &&
+                           entry.action().name() == pageByIdAction) {
+                    const QVariant value = argument.getConstValue();
+                    bool number = false;
+                    const uint page = value.toUInt(&number);
+                    if (number) {
+                        // Kept in the constant's own type, as the argument editor wrote it.
+                        QVariant mapped(settled(page, idMap, &lost));
+                        mapped.convert(value.userType());
+                        argument = CScriptArgument::createConstArg(mapped);
                     }
                 }
-                entry.setArguments(arguments);
-                if (lost) {
-                    const QString action = entry.action().title().isEmpty() ? entry.action().name()
-                                                                            : entry.action().title();
-                    cleared << QStringLiteral("%1: %2").arg((*it)->title(), action);
-                }
             }
-            adaptor->setEntries(entries);
-        }
+            entry.setArguments(arguments);
+            if (lost) {
+                const QString action =
+                    entry.action().title().isEmpty() ? entry.action().name() : entry.action().title();
+                cleared << QStringLiteral("%1: %2").arg(holder->title(), action);
+            }
+        });
     }
     return cleared;
 }

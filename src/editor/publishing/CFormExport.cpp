@@ -136,10 +136,12 @@ bool CFormExport::decryptRuntime(const QString& archive, const QString& target)
     if (passphrase.isEmpty())
         return fail(step, tr("No pass phrase for the player runtime is configured."));
     // The pass phrase goes through standard input, never onto a command line.
-    return run(step, QStandardPaths::findExecutable(QStringLiteral("openssl")),
-               {QStringLiteral("aes-256-cbc"), QStringLiteral("-in"), archive, QStringLiteral("-out"), target,
-                QStringLiteral("-d"), QStringLiteral("-pass"), QStringLiteral("stdin")},
-               QString(), passphrase.toUtf8() + '\n');
+    if (!run(step, QStandardPaths::findExecutable(QStringLiteral("openssl")),
+             {QStringLiteral("aes-256-cbc"), QStringLiteral("-in"), archive, QStringLiteral("-out"), target,
+              QStringLiteral("-d"), QStringLiteral("-pass"), QStringLiteral("stdin")},
+             QString(), passphrase.toUtf8() + '\n'))
+        return false;
+    return true;
 }
 
 bool CFormExport::exportWindows()
@@ -149,8 +151,16 @@ bool CFormExport::exportWindows()
     const QString resources = app + QStringLiteral("/Resources");
     if (!QDir().mkpath(resources))
         return fail(tr("The work folder could not be made."), QDir::toNativeSeparators(resources));
-    if (!decryptRuntime(CAppPaths::resourcesPath() + QStringLiteral("appzi"), app + QStringLiteral("/App.zip")))
+    const QString runtime = CAppPaths::resourcesPath() + QStringLiteral("appzi");
+    if (!decryptRuntime(runtime, app + QStringLiteral("/App.zip")))
         return false;
+    // A wrong pass phrase can still end in valid padding (about once in 256 archives): what comes
+    // out is then no ZIP archive, which must stop the export here, not at the zip tool later.
+    QFile unpacked(app + QStringLiteral("/App.zip"));
+    const QByteArray head = unpacked.open(QIODevice::ReadOnly) ? unpacked.read(4) : QByteArray();
+    unpacked.close();
+    if (head != QByteArray("PK\x03\x04", 4) && head != QByteArray("PK\x05\x06", 4))
+        return fail(tr("Unpacking the player runtime failed."), QDir::toNativeSeparators(runtime));
     pause();
     if (!QFile::rename(m_packageFile, resources + QStringLiteral("/data")))
         return fail(tr("The saved project could not be moved into the package."), m_packageFile);

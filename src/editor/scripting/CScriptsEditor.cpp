@@ -420,7 +420,11 @@ void CScriptsEditor::updateTableSize()
         const int side = qMax(0, area->mapTo(ui->dataWidget, QPoint(0, 0)).x());
         return area->minimumSizeHint().width() + 2 * side;
     };
-    const int details = qMax(int(width * 0.35), qMax(need(ui->dataArguments), need(ui->dataArguments_2)));
+    // The table keeps room to be read and clicked (a third of the width, 200 px at least): past
+    // that the detail pane scrolls.
+    const int tableFloor = qMax(200, width / 3);
+    const int wanted = qMax(int(width * 0.35), qMax(need(ui->dataArguments), need(ui->dataArguments_2)));
+    const int details = qMin(wanted, qMax(int(width * 0.35), width - tableFloor));
     ui->dataWidget->setMinimumWidth(qMax(0, details));
     const QMargins margins = ui->horizontalLayout_4->contentsMargins();
     const int room = ui->frame_2->contentsRect().width() - margins.left() - margins.right()

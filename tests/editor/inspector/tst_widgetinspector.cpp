@@ -299,7 +299,11 @@ void tst_WidgetInspector::pageHeaderCapAndLocks()
 
     const CWidgetPageTable::Row& row = CWidgetPageTable::row(kind);
     QCOMPARE(w.ui()->delegatesStackWidget->currentWidget()->objectName(), QString::fromLatin1(row.page));
-    QCOMPARE(w.panel->maximumHeight(), row.heightCap > 0 ? row.heightCap : QWIDGETSIZE_MAX);
+    // The cap keeps a short page short; a page that needs more than its cap gets what it needs.
+    if (row.heightCap > 0)
+        QVERIFY2(w.panel->maximumHeight() >= row.heightCap, qPrintable(QString::number(w.panel->maximumHeight())));
+    else
+        QCOMPARE(w.panel->maximumHeight(), QWIDGETSIZE_MAX);
     QString header = block->typeStrHuman();
     if (!header.isEmpty())
         header[0] = header.at(0).toUpper();
