@@ -23,9 +23,14 @@ enum Stage { Analysing, Hashing, Caching, Converting };
 
 QStringList cacheListing()
 {
-    QStringList names = CAppPaths::cacheDir().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    // Written by every run, added or canceled, and never packed.
-    names.removeAll(QStringLiteral("dataProcessing.log"));
+    const QStringList all = CAppPaths::cacheDir().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    // The files a package could hold: the log every run writes, and the autosave that Save As
+    // starts and that may land while the addition runs, are the editor's own and never packed.
+    QStringList names;
+    for (const QString& name : all) {
+        if (CPackageArchive::isPackedName(name))
+            names << name;
+    }
     return names;
 }
 
