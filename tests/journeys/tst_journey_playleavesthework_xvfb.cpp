@@ -217,7 +217,12 @@ void JourneyPlayLeavesTheWork::addEntry(JourneyEditor& editor, const QString& ta
     const QPoint event = cell(2).center();
     Hand::doubleClick(event);
     Hand::click(event);
-    QVERIFY2(editor.clickText(QStringLiteral("row"), QStringLiteral("Enter")), "the page's events are offered");
+    // The list's own row, not the cell of an entry made before that shows the same event.
+    const ScreenEntry enter = editor.waitForEntry([](const ScreenEntry& entry) {
+        return entry.kind == QLatin1String("row") && entry.name.isEmpty() && entry.text == QLatin1String("Enter");
+    });
+    QVERIFY2(!enter.isNull(), "the page's events are offered");
+    Hand::click(enter);
     QVERIFY(!editor.waitForEntry([&event](const ScreenEntry& entry) {
                        return entry.kind == QLatin1String("row") && entry.name == QLatin1String("scriptTable")
                               && entry.rect.contains(event) && entry.text == QLatin1String("Enter");

@@ -1,3 +1,5 @@
+#include "CPackageCheck.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -92,8 +94,11 @@ private slots:
         QVERIFY2(killed, qPrintable(lastLine));
         child.waitForFinished();
 
-        if (moment != QLatin1String("last"))
-            QCOMPARE(sha256(file), before);
+        // The file is never half-written: the author's bytes, or, when the packing thread got to
+        // the end before the kill reached it (the progress a window shows trails the work), the
+        // whole new package.
+        if (moment != QLatin1String("last") && sha256(file) != before)
+            QCOMPARE(CPackageCheck::check(file).verdict, CPackageCheck::Openable);
         // The killed session is offered back: its three edits, still belonging to its file.
         int code = -1;
         const QStringList restored = run({QStringLiteral("restore")}, &code);
