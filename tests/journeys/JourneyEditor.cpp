@@ -150,6 +150,14 @@ QString JourneyEditor::addItem(const QString& button, const std::function<bool()
         .name;
 }
 
+ScreenEntry JourneyEditor::scriptCell(int column)
+{
+    return waitForEntry([column](const ScreenEntry& entry) {
+        return entry.kind == QLatin1String("row") && entry.name == QLatin1String("scriptTable")
+               && entry.has(QStringLiteral("col=") + QString::number(column));
+    });
+}
+
 ScreenEntry JourneyEditor::waitForEntry(const std::function<bool(const ScreenEntry&)>& test, int timeoutMs)
 {
     return waitFor(

@@ -41,6 +41,8 @@ public:
     // Clicks a toolbar button that adds an item, does what it asks for (`answer`: a menu entry, a
     // file), and returns the new item's object name.
     QString addItem(const QString& button, const std::function<bool()>& answer = {});
+    // The cell of the Actions table's first row in `column` (1 source, 2 event, 3 target, 4 action).
+    ScreenEntry scriptCell(int column);
     // The first entry that `test` accepts, waiting for one.
     ScreenEntry waitForEntry(const std::function<bool(const ScreenEntry&)>& test, int timeoutMs = 20000);
 };

@@ -274,12 +274,7 @@ void JourneyMakeSavePlay::makeScript(JourneyEditor& editor)
     QVERIFY(editor.clickText(QStringLiteral("row"), QStringLiteral("Button 1")));
     QVERIFY(editor.clickNamed(QStringLiteral("buttonOpenActions")));
     QVERIFY(editor.clickNamed(QStringLiteral("buttonActionsAdd")));
-    auto cell = [&](int column) {
-        return editor.waitForEntry([column](const ScreenEntry& entry) {
-            return entry.kind == QLatin1String("row") && entry.name == QLatin1String("scriptTable")
-                   && entry.has(QStringLiteral("col=") + QString::number(column));
-        });
-    };
+    const auto cell = [&editor](int column) { return editor.scriptCell(column); };
     // Event: a double click makes the cell a list, a click opens it.
     const QPoint event = cell(2).center();
     Hand::doubleClick(event);

@@ -208,12 +208,7 @@ void JourneyPlayLeavesTheWork::addEntry(JourneyEditor& editor, const QString& ta
 {
     QVERIFY(editor.clickNamed(QStringLiteral("buttonActionsAdd")));
     // The new entry is the table's first row.
-    const auto cell = [&editor](int column) {
-        return editor.waitForEntry([column](const ScreenEntry& entry) {
-            return entry.kind == QLatin1String("row") && entry.name == QLatin1String("scriptTable")
-                   && entry.has(QStringLiteral("col=") + QString::number(column));
-        });
-    };
+    const auto cell = [&editor](int column) { return editor.scriptCell(column); };
     const QPoint event = cell(2).center();
     Hand::doubleClick(event);
     Hand::click(event);
