@@ -19,6 +19,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipnewinfo.h>
@@ -94,6 +95,13 @@ bool runTool(const QString& program, const QStringList& args, const QString& fol
     return process.waitForFinished(-1) && process.exitCode() == 0;
 }
 
+// Before each timed run: the writes of the last one reach the disk first, so that no run pays
+// for its predecessor's writeback and the spread is the operation's own.
+void settle()
+{
+    ::sync();
+}
+
 void emptyCacheKeepingNothing()
 {
     bool ok = false;
@@ -104,6 +112,10 @@ void BM_SaveCacheFile(benchmark::State& state)
 {
     qint64 maxGap = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(packagePath());
+        settle();
+        state.ResumeTiming();
         bool ok = false;
         maxGap = qMax(maxGap, run(g_controller->saveCacheFile(packagePath()), &ok));
         if (!ok)
@@ -118,6 +130,7 @@ void BM_ZipStoredCli(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(cliPackagePath());
+        settle();
         state.ResumeTiming();
         if (!runTool(QStringLiteral("zip"), {"-r", "-0", "-q", cliPackagePath(), "."}, cacheFolder()))
             state.SkipWithError("zip failed");
@@ -131,6 +144,7 @@ void BM_LoadCacheFile(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         emptyCacheKeepingNothing();
+        settle();
         state.ResumeTiming();
         bool ok = false;
         maxGap = qMax(maxGap, run(g_controller->loadCacheFile(packagePath()), &ok));
@@ -148,6 +162,7 @@ void BM_UnzipCli(benchmark::State& state)
         state.PauseTiming();
         QDir(out).removeRecursively();
         QDir().mkpath(out);
+        settle();
         state.ResumeTiming();
         if (!runTool(QStringLiteral("unzip"), {"-q", "-o", packagePath(), "-d", out}, g_work->path()))
             state.SkipWithError("unzip failed");
@@ -187,6 +202,7 @@ void BM_LoadTinyMembers(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         emptyCacheKeepingNothing();
+        settle();
         state.ResumeTiming();
         bool ok = false;
         run(g_controller->loadCacheFile(tinyPackagePath()), &ok);
@@ -202,6 +218,7 @@ void BM_UnzipCliTiny(benchmark::State& state)
         state.PauseTiming();
         QDir(out).removeRecursively();
         QDir().mkpath(out);
+        settle();
         state.ResumeTiming();
         if (!runTool(QStringLiteral("unzip"), {"-q", "-o", tinyPackagePath(), "-d", out}, g_work->path()))
             state.SkipWithError("unzip failed");
