@@ -23,16 +23,37 @@ bool JourneyEditor::clickText(const QString& kind, const QString& text)
 
 bool JourneyEditor::chooseMenu(const QString& menu, const QStringList& path)
 {
-    // The menu bar is disabled while the editor is busy (a project still opening): a person waits
-    // until the menu can be opened.
-    const ScreenEntry title = waitForEntry([&](const ScreenEntry& row) {
-        return row.kind == QLatin1String("menu") && row.name == menu && !row.has(QStringLiteral("disabled"));
-    });
-    if (title.isNull())
-        return false;
-    Hand::click(title);
-    for (const QString& step : path) {
-        const ScreenEntry entry = waitForNamed(QStringLiteral("action"), step, 10000);
+    // The menu bar is disabled while the editor is busy (a project still opening, the cache
+    // being written): a person waits until the menu can be opened, and opens it again when the
+    // editor turned busy just as it was clicked, which shuts it.
+    ScreenEntry entry;
+    for (int attempt = 0; attempt < 3 && entry.isNull(); ++attempt) {
+        const ScreenEntry title = waitForEntry([&](const ScreenEntry& row) {
+            return row.kind == QLatin1String("menu") && row.name == menu && !row.has(QStringLiteral("disabled"));
+        });
+        if (title.isNull())
+            return false;
+        Hand::click(title);
+        bool shut = false;
+        entry = waitFor(
+            [&](const ScreenMap& map) {
+                const ScreenEntry shown = map.named(QStringLiteral("action"), path.value(0));
+                if (!shown.isNull())
+                    return shown;
+                shut = map.named(QStringLiteral("menu"), menu).has(QStringLiteral("disabled"));
+                return shut ? map.named(QStringLiteral("menu"), menu) : ScreenEntry{};
+            },
+            10000);
+        if (shut) {
+            Hand::keys(QStringLiteral("Escape"));
+            entry = ScreenEntry{};
+        } else if (entry.isNull()) {
+            break;
+        }
+    }
+    for (int i = 0; i < path.size(); ++i) {
+        if (i > 0)
+            entry = waitForNamed(QStringLiteral("action"), path.at(i), 10000);
         if (entry.isNull() || entry.has(QStringLiteral("disabled"))) {
             Hand::keys(QStringLiteral("Escape"));
             Hand::keys(QStringLiteral("Escape"));

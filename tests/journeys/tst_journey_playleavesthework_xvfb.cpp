@@ -83,9 +83,11 @@ void JourneyPlayLeavesTheWork::initTestCase()
     m_kept = m_folder + QStringLiteral("/Kept.vxa");
 }
 
+// Looked at once: a hidden box is not on the screen map at all, which is the answer, not a
+// reason to wait. Callers that expect it wait with QTRY.
 bool JourneyPlayLeavesTheWork::boxShown(JourneyEditor& editor, const QString& shot)
 {
-    const ScreenEntry box = editor.waitForNamed(QStringLiteral("item"), m_box);
+    const ScreenEntry box = editor.look().named(QStringLiteral("item"), m_box);
     return !box.isNull() && count(Hand::shot(shot), box.rect, boxColour) > textPixels;
 }
 
@@ -113,7 +115,7 @@ void JourneyPlayLeavesTheWork::playLeavesTheWork()
     const QRect headline = editor.waitForNamed(QStringLiteral("item"), m_headline).rect;
     Hand::drag(headline.center(), headline.center() + QPoint(0, headline.height() / 2));
     QTRY_VERIFY_WITH_TIMEOUT(editor.waitForNamed(QStringLiteral("item"), m_headline).rect.top() > headline.top(), 5000);
-    QVERIFY(boxShown(editor, QStringLiteral("01-made")));
+    QTRY_VERIFY_WITH_TIMEOUT(boxShown(editor, QStringLiteral("01-made")), 5000);
     QVERIFY(headlineWhole(editor, QStringLiteral("01-made")));
 
     // The page's entries, made in the Actions panel.
