@@ -331,6 +331,7 @@ private slots:
         QTest::newRow("another action that takes a condition keeps the row's IF") << "action";
         QTest::newRow("a page argument shows the page's number and name") << "page";
         QTest::newRow("with no entry selected the detail pane is empty") << "none";
+        QTest::newRow("another object's table leaves no entry in the detail pane") << "base";
         QTest::newRow("a target that lacks the action leaves no warning") << "target";
     }
 
@@ -404,6 +405,23 @@ private slots:
             QVERIFY(ui->pushButtonActionInfo->toolTip().isEmpty());
             for (int tab = 1; tab <= 3; ++tab)
                 QVERIFY(!ui->dataWidget->isTabEnabled(tab));
+        } else if (edit == "base") {
+            // The entry lives on page 1: the other page's table does not list it, and coming back
+            // to page 1 lists it again without selecting it.
+            const int row = p.pick(p.f.start, "Click", "Box", "Set opacity");
+            QVERIFY(row >= 0);
+            QVERIFY(ui->dataArguments->isVisible());
+            for (CBase* next : {static_cast<CBase*>(p.f.far), static_cast<CBase*>(p.f.home)}) {
+                p.editor->setBase(next);
+                QCOMPARE(p.editor->currentRow(), -1);
+                QVERIFY(!ui->scriptTable->selectionModel()->hasSelection());
+                QVERIFY(!ui->label_4->isVisible());
+                QVERIFY(!ui->dataArguments->isVisible());
+                QVERIFY(!ui->dataArguments_2->isVisible());
+                for (int tab = 1; tab <= 3; ++tab)
+                    QVERIFY(!ui->dataWidget->isTabEnabled(tab));
+            }
+            QCOMPARE(p.editor->filterModel()->rowCount(), 1);
         } else if (edit == "target") {
             const int row = p.pick(p.f.start, "Click", "Box", "Set opacity");
             QVERIFY(row >= 0);
