@@ -224,6 +224,43 @@ private slots:
             QCOMPARE(box->specialValueText(), special);
     }
 
+    // An argument editor takes the width of the page it shows: after showing a property, whose
+    // boxes hold the object's long property names, a constant takes no more room than in an
+    // editor that never showed a property. Wider, it reached under the next editor's labels.
+    void argumentEditorWidthFollowsItsPage()
+    {
+        const auto entries = [](ScriptsFixture& f) {
+            const CScriptArgument property = CScriptArgument::createPropertyArg(f.n->id(), CEnums::SubObjectDelegate,
+                                                                                QStringLiteral("integerNumber"));
+            f.store(f.entry("start", "box", "actionSetOpacity", {property}));
+            f.store(f.entry("start", "n", "actionArithmetic"));
+        };
+        const auto rowOf = [](Panel& p, const QString& action) {
+            for (int row = 0; row < p.model()->rowCount(); ++row) {
+                if (p.model()->entryAt(row)->action().name() == action)
+                    return row;
+            }
+            return -1;
+        };
+        Panel fresh;
+        entries(fresh.f);
+        fresh.model()->reset();
+        fresh.select(rowOf(fresh, "actionArithmetic"));
+        CScriptArgumentEditor* never = fresh.editor->argumentEditors().at(0);
+        QVERIFY(never->editorWidget());
+
+        Panel p;
+        entries(p.f);
+        p.model()->reset();
+        p.select(rowOf(p, "actionSetOpacity"));
+        CScriptArgumentEditor* editor = p.editor->argumentEditors().at(0);
+        QVERIFY(editor->propertyPropertyWidget()->count() > 0);
+        QVERIFY(editor->propertyPropertyWidget()->isVisibleTo(editor));
+        p.select(rowOf(p, "actionArithmetic"));
+        QVERIFY(!editor->propertyPropertyWidget()->isVisibleTo(editor));
+        QCOMPARE(editor->minimumSizeHint().width(), never->minimumSizeHint().width());
+    }
+
     // Binding writes nothing back unless the stored argument is a fresh empty constant; a user
     // change is one command.
     void bindingAndUserChange()
