@@ -273,23 +273,9 @@ void JourneyMakeSavePlay::makeScript(JourneyEditor& editor)
 {
     QVERIFY(editor.clickText(QStringLiteral("row"), QStringLiteral("Button 1")));
     QVERIFY(editor.clickNamed(QStringLiteral("buttonOpenActions")));
-    QVERIFY(editor.clickNamed(QStringLiteral("buttonActionsAdd")));
-    const auto cell = [&editor](int column) { return editor.scriptCell(column); };
-    // Event: a double click makes the cell a list, a click opens it.
-    const QPoint event = cell(2).center();
-    Hand::doubleClick(event);
-    Hand::click(event);
-    const ScreenEntry click = editor.waitForEntry([](const ScreenEntry& entry) {
-        return entry.kind == QLatin1String("row") && entry.name.isEmpty() && entry.text == QLatin1String("Click");
-    });
-    QVERIFY(!click.isNull());
-    Hand::click(click);
-    Hand::doubleClick(cell(3).center());
-    QVERIFY(editor.clickText(QStringLiteral("action"), QStringLiteral("Project")));
-    Hand::doubleClick(cell(4).center());
-    for (const char* step : {"Actions", "Common", "Go to page"}) {
-        QVERIFY2(editor.clickText(QStringLiteral("action"), QLatin1String(step)), step);
-    }
+    QVERIFY2(editor.addScriptEntry(QStringLiteral("Click"), {QStringLiteral("Project")},
+                                   {QStringLiteral("Actions"), QStringLiteral("Common"), QStringLiteral("Go to page")}),
+             "Button 1: Click -> Project: Go to page");
     // The page argument: a list of the pages.
     const ScreenEntry value = editor.waitForEntry([](const ScreenEntry& entry) {
         return entry.kind == QLatin1String("widget") && entry.has(QStringLiteral("QComboBox"))
