@@ -19,6 +19,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 #include <quazip.h>
 #include <quazipfile.h>
@@ -97,9 +98,16 @@ bool runTool(const QString& program, const QStringList& args, const QString& fol
 
 // Before each timed run: the writes of the last one reach the disk first, so that no run pays
 // for its predecessor's writeback and the spread is the operation's own.
+// The output of the last run leaves the page cache too, so that every run finds the same free
+// memory for the file it writes.
 void settle()
 {
     ::sync();
+    for (const QString& written : {packagePath(), cliPackagePath()}) {
+        QFile file(written);
+        if (file.open(QIODevice::ReadOnly))
+            ::posix_fadvise(file.handle(), 0, 0, POSIX_FADV_DONTNEED);
+    }
 }
 
 void emptyCacheKeepingNothing()
@@ -113,8 +121,8 @@ void BM_SaveCacheFile(benchmark::State& state)
     qint64 maxGap = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        QFile::remove(packagePath());
         settle();
+        QFile::remove(packagePath());
         state.ResumeTiming();
         bool ok = false;
         maxGap = qMax(maxGap, run(g_controller->saveCacheFile(packagePath()), &ok));
@@ -129,8 +137,8 @@ void BM_ZipStoredCli(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        QFile::remove(cliPackagePath());
         settle();
+        QFile::remove(cliPackagePath());
         state.ResumeTiming();
         if (!runTool(QStringLiteral("zip"), {"-r", "-0", "-q", cliPackagePath(), "."}, cacheFolder()))
             state.SkipWithError("zip failed");
