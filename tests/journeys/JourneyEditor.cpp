@@ -1,6 +1,9 @@
 #include "JourneyEditor.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -346,6 +349,26 @@ bool JourneyEditor::chooseArgumentProperty(int position, const QStringList& obje
             }).isNull();
 }
 
+QString JourneyEditor::exportForWindows(const QString& output)
+{
+    const QStringList path = {QStringLiteral("menuExport"), QStringLiteral("actionExport_to_windows")};
+    if (!chooseMenu(QStringLiteral("menu_File"), path) || !answerFileDialog(output))
+        return QString();
+    // Packing the runtime and the project takes a while on a busy machine.
+    const QString written = QStringLiteral("It was written to ");
+    const ScreenEntry said = waitForEntry(
+        [&](const ScreenEntry& entry) {
+            return entry.kind == QLatin1String("widget") && entry.text.startsWith(written);
+        },
+        90000);
+    if (said.isNull() || waitForText(QStringLiteral("widget"), QStringLiteral("Show folder")).isNull()
+        || !clickText(QStringLiteral("widget"), QStringLiteral("Ok"))
+        || !waitUntilGone(QStringLiteral("widget"), said.name))
+        return QString();
+    const QString archive = said.text.mid(written.size());
+    return QFileInfo(archive).isFile() ? archive : QString();
+}
+
 ScreenEntry JourneyEditor::waitForEntry(const std::function<bool(const ScreenEntry&)>& test, int timeoutMs)
 {
     return waitFor(
@@ -357,6 +380,20 @@ ScreenEntry JourneyEditor::waitForEntry(const std::function<bool(const ScreenEnt
             return ScreenEntry{};
         },
         timeoutMs);
+}
+
+bool exportHoldsProject(const QString& archive)
+{
+    QTemporaryDir work;
+    const QString data = work.filePath(QStringLiteral("data"));
+    QProcess unzip;
+    unzip.setStandardOutputFile(data);
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), archive, QStringLiteral("Resources/data")});
+    if (!unzip.waitForFinished(10000) || unzip.exitCode() != 0)
+        return false;
+    QProcess list;
+    list.start(QStringLiteral("unzip"), {QStringLiteral("-l"), data});
+    return list.waitForFinished(10000) && list.readAllStandardOutput().contains("magazine.mgp");
 }
 
 QList<QRegularExpression> editorKnownLines()

@@ -68,9 +68,16 @@ public:
     bool typeArgument(int position, const QString& text);
     // Makes the argument at `position` a property of an object, both chosen through their menus.
     bool chooseArgumentProperty(int position, const QStringList& object, const QStringList& property);
+    // Exports the open project for Windows through File > Export and a typed `output`, reads the
+    // path that the editor's message names beside its "Show folder", and closes the message: the
+    // path, or empty when no message named an archive that is there.
+    QString exportForWindows(const QString& output);
     // The first entry that `test` accepts, waiting for one.
     ScreenEntry waitForEntry(const std::function<bool(const ScreenEntry&)>& test, int timeoutMs = 20000);
 };
+
+// Whether a Windows archive carries a project as its "Resources/data" package, with its model.
+bool exportHoldsProject(const QString& archive);
 
 // Lines that every editor run prints today and journeys do not judge.
 QList<QRegularExpression> editorKnownLines();
