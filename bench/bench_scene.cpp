@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -30,7 +31,9 @@
 
 // The first frame of a page of widgets, timed from setting the page to the first frame swapped,
 // against the floor: a page of plain rectangles with a text each at the same geometry. A page
-// cycles through all 27 kinds with the fixture's media. Also: the time until every view stands
+// cycles through all 27 kinds with the fixture's media. Both scenes are warmed first; the page's
+// frames and the floor's are then timed in turn, many of each, and reported as medians with their
+// spread and the ratios of the medians. Also: the time until every view stands
 // (the views load after the first frame; the heavy ones, such as web, 3D and PDF, take longest),
 // the GUI thread's processor time to the swap, and the memory an item of each
 // kind costs (proportional set size of the process and its helper processes, such as the web
@@ -178,8 +181,9 @@ public:
 
     // Runs `change` and returns the milliseconds until the next frame is swapped. Timing starts
     // once no frame is in flight, so that neither scene pays for a frame the last change started.
-    double frame(const std::function<void()>& change)
+    double frame(const std::function<void()>& change, bool profiled = false)
     {
+        m_profiling = profiled;
         quiet();
         QEventLoop loop;
         const auto connection = QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, &loop,
@@ -189,6 +193,8 @@ public:
         m_swappedCpu = -1;
         m_started = m_clock.nsecsElapsed();
         const qint64 startedCpu = cpuNs(m_guiClock);
+        if (profiled)
+            profile("enable\n");
         change();
         m_window->update();
         loop.exec();
@@ -274,8 +280,11 @@ private:
                          [this] {
                              m_swaps = m_syncs.load();
                              qint64 unset = -1;
-                             if (m_swapped.compare_exchange_strong(unset, m_clock.nsecsElapsed()))
+                             if (m_swapped.compare_exchange_strong(unset, m_clock.nsecsElapsed())) {
                                  m_swappedCpu = cpuNs(m_guiClock);
+                                 if (m_profiling)
+                                     profile("disable\n");
+                             }
                          },
                          Qt::DirectConnection);
         // As the player's and the editor's views do: without a window's controller the engine
@@ -293,14 +302,27 @@ private:
         QQmlComponent component(m_controller->qmlEngine());
         component.setData(source, QUrl(QStringLiteral("qrc:/qml/bench_scene.qml")));
         auto* root = qobject_cast<QQuickItem*>(component.create());
-        if (!root)
+        if (!root) {
+            qWarning("The bench scene could not be made: %s", qPrintable(component.errorString()));
             return nullptr;
+        }
         root->setParentItem(m_window->contentItem());
         root->setVisible(false);
         return root;
     }
 
+    // With QUILLORA_BENCH_PERF_CTL set to the descriptor of `perf record --control fd:...`
+    // (started with -D -1), the profile holds the timed frames of the scene that
+    // QUILLORA_BENCH_PROFILE names ("page" or "floor") from the change to the swap, and nothing else.
+    static void profile(const char* command)
+    {
+        static const int descriptor = qEnvironmentVariableIntValue("QUILLORA_BENCH_PERF_CTL");
+        if (descriptor > 0 && ::write(descriptor, command, strlen(command)) < 0)
+            qWarning("The profiler's control descriptor took no command");
+    }
+
     bool m_ok = false;
+    std::atomic<bool> m_profiling{false};
     CContentController* m_controller = nullptr;
     CProject* m_project = nullptr;
     std::unique_ptr<QQuickWindow> m_window;
@@ -321,6 +343,73 @@ private:
     QQuickItem* m_shown = nullptr;
 };
 
+// Frames of a scene shown, not timed: the first ones compile the scene's files, fill the glyph
+// caches and grow the heaps, which no later frame pays for.
+constexpr int kWarmFrames = 5;
+// Frames timed per run: a shared machine delays single frames, and the median of many stands.
+constexpr int kRuns = 30;
+
+// One timed frame: wall milliseconds to the swap and the GUI thread's processor milliseconds to it.
+struct Timing
+{
+    double wall = 0;
+    double cpu = 0;
+};
+
+// The timed frames of one scene.
+struct Frames
+{
+    std::vector<double> wall;
+    std::vector<double> cpu;
+
+    void add(const Timing& timing)
+    {
+        wall.push_back(timing.wall);
+        cpu.push_back(timing.cpu);
+    }
+};
+
+// The spread of a scene's frames: the distance between the quartiles over the median, in percent.
+double spreadPct(std::vector<double> values)
+{
+    if (values.size() < 4)
+        return 0;
+    std::sort(values.begin(), values.end());
+    const double middle = median(values);
+    return middle > 0 ? 100 * (values[values.size() * 3 / 4] - values[values.size() / 4]) / middle : 0;
+}
+
+bool profiled(const char* scene)
+{
+    static const QByteArray wanted = qgetenv("QUILLORA_BENCH_PROFILE");
+    return wanted == scene;
+}
+
+// The floor's first frame: its items made from none, as the page's are.
+Timing floorFrame(Bench& bench)
+{
+    bench.show(bench.floorRoot());
+    bench.frame([&] { bench.floorRoot()->setProperty("count", 0); });
+    Timing timing;
+    timing.wall = bench.frame([&] { bench.floorRoot()->setProperty("count", kItems); }, profiled("floor"));
+    timing.cpu = bench.lastCpuMs();
+    return timing;
+}
+
+// The page's first frame. The page goes again afterwards, so that the views it starts after its
+// first frame do not load while the floor is timed.
+Timing pageFrame(Bench& bench, CPage* page)
+{
+    bench.show(bench.pageRoot());
+    bench.frame([&] { bench.pageView()->setProperty("page", QVariant::fromValue<QObject*>(nullptr)); });
+    Timing timing;
+    timing.wall = bench.frame([&] { bench.pageView()->setProperty("page", QVariant::fromValue<QObject*>(page)); },
+                              profiled("page"));
+    timing.cpu = bench.lastCpuMs();
+    bench.frame([&] { bench.pageView()->setProperty("page", QVariant::fromValue<QObject*>(nullptr)); });
+    return timing;
+}
+
 void BM_FirstFrame_Floor(benchmark::State& state)
 {
     Bench& bench = Bench::instance();
@@ -328,17 +417,23 @@ void BM_FirstFrame_Floor(benchmark::State& state)
         state.SkipWithError("no scene");
         return;
     }
-    bench.show(bench.floorRoot());
-    std::vector<double> cpu;
+    for (int i = 0; i < kWarmFrames; ++i)
+        floorFrame(bench);
+    Frames floor;
     for (auto _ : state) {
-        bench.frame([&] { bench.floorRoot()->setProperty("count", 0); });
-        state.SetIterationTime(bench.frame([&] { bench.floorRoot()->setProperty("count", kItems); }) / 1000);
-        cpu.push_back(bench.lastCpuMs());
+        const Timing timing = floorFrame(bench);
+        state.SetIterationTime(timing.wall / 1000);
+        floor.add(timing);
     }
-    state.counters["gui_cpu_ms_median"] = median(cpu);
+    state.counters["wall_ms_median"] = median(floor.wall);
+    state.counters["wall_spread_pct"] = spreadPct(floor.wall);
+    state.counters["gui_cpu_ms_median"] = median(floor.cpu);
+    state.counters["gui_cpu_spread_pct"] = spreadPct(floor.cpu);
 }
-BENCHMARK(BM_FirstFrame_Floor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FirstFrame_Floor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
+// The page's first frame against the floor's, timed in turn in the same run, so that both meet
+// the same load; the ratios are of their medians.
 void BM_FirstFrame_Widgets(benchmark::State& state)
 {
     Bench& bench = Bench::instance();
@@ -347,23 +442,34 @@ void BM_FirstFrame_Widgets(benchmark::State& state)
         return;
     }
     CPage* page = bench.makePage(kItems, -1);
+    // The heavy views once: later pages reuse the warm web engine and scene graph.
     bench.show(bench.pageRoot());
-    double ready = -1;
-    std::vector<double> cpu;
+    bench.frame([&] { bench.pageView()->setProperty("page", QVariant::fromValue<QObject*>(page)); });
+    const double ready = bench.untilReady();
+    bench.frame([&] { bench.pageView()->setProperty("page", QVariant::fromValue<QObject*>(nullptr)); });
+    for (int i = 0; i < kWarmFrames; ++i) {
+        floorFrame(bench);
+        pageFrame(bench, page);
+    }
+    Frames floor;
+    Frames widgets;
     for (auto _ : state) {
-        bench.frame([&] { bench.pageView()->setProperty("page", QVariant::fromValue<QObject*>(nullptr)); });
-        state.SetIterationTime(
-            bench.frame([&] { bench.pageView()->setProperty("page", QVariant::fromValue<QObject*>(page)); }) / 1000);
-        cpu.push_back(bench.lastCpuMs());
-        // The heavy views once: later pages reuse the warm web engine and scene graph.
-        if (ready < 0)
-            ready = bench.untilReady();
+        floor.add(floorFrame(bench));
+        const Timing timing = pageFrame(bench, page);
+        state.SetIterationTime(timing.wall / 1000);
+        widgets.add(timing);
     }
     state.counters["heavy_ready_ms"] = ready;
-    state.counters["gui_cpu_ms_median"] = median(cpu);
-    bench.pageView()->setProperty("page", QVariant::fromValue<QObject*>(nullptr));
+    state.counters["wall_ms_median"] = median(widgets.wall);
+    state.counters["wall_spread_pct"] = spreadPct(widgets.wall);
+    state.counters["gui_cpu_ms_median"] = median(widgets.cpu);
+    state.counters["floor_wall_ms_median"] = median(floor.wall);
+    state.counters["floor_wall_spread_pct"] = spreadPct(floor.wall);
+    state.counters["floor_gui_cpu_ms_median"] = median(floor.cpu);
+    state.counters["wall_ratio"] = median(widgets.wall) / std::max(1e-9, median(floor.wall));
+    state.counters["gui_cpu_ratio"] = median(widgets.cpu) / std::max(1e-9, median(floor.cpu));
 }
-BENCHMARK(BM_FirstFrame_Widgets)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FirstFrame_Widgets)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
 // Memory per item of one kind: a page of 20 items (5 of the heavy kinds that start a helper
 // process or a 3D scene), after its views stand, less the empty page.
