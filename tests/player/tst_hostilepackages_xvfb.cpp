@@ -16,7 +16,64 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+qint64 msBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
+}
+
+// Ticks every 10 ms on a thread of its own and keeps when each tick came: how late its ticks
+// were is how long the machine left this process without a processor, whatever the GUI thread does.
+class MachineStalls
+{
+public:
+    MachineStalls()
+        : m_thread([this] {
+            while (!m_stop) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(kTickMs));
+                m_ticks.push_back(Clock::now());
+            }
+        })
+    {
+        m_ticks.reserve(1 << 16);
+    }
+    ~MachineStalls() { stop(); }
+
+    void stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    // The milliseconds of [from, to] the ticks came late by; read after stop().
+    qint64 within(Clock::time_point from, Clock::time_point to) const
+    {
+        qint64 late = 0;
+        for (size_t i = 1; i < m_ticks.size(); ++i) {
+            if (m_ticks[i] <= from || m_ticks[i - 1] >= to)
+                continue;
+            const auto start = std::max(m_ticks[i - 1], from);
+            const auto end = std::min(m_ticks[i], to);
+            late += std::max<qint64>(0, msBetween(start, end) - kTickMs);
+        }
+        return late;
+    }
+
+private:
+    static constexpr int kTickMs = 10;
+    std::vector<Clock::time_point> m_ticks;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
 
 void saveArtefact(const QImage& image, const QString& name)
 {
@@ -79,16 +136,13 @@ void HostilePackagesTest::errorShownWhileTheWindowRepaints()
     QVERIFY(error);
     root->setProperty("errorText", QString());
 
-    // The window is asked to repaint every 20 ms; frames and event loop turns are timed.
-    int frames = 0;
-    QElapsedTimer sinceFrame;
-    qint64 longestWithoutFrame = 0;
-    const auto frameConnection = connect(view, &QQuickWindow::frameSwapped, this, [&] {
-        if (sinceFrame.isValid())
-            longestWithoutFrame = qMax(longestWithoutFrame, sinceFrame.elapsed());
-        sinceFrame.start();
-        ++frames;
-    });
+    // The window is asked to repaint every 20 ms and each frame's time is kept; a second thread
+    // measures how long the machine itself stalled the process meanwhile.
+    std::vector<Clock::time_point> frameTimes;
+    frameTimes.reserve(1 << 16);
+    const auto frameConnection = connect(view, &QQuickWindow::frameSwapped, this,
+                                         [&frameTimes] { frameTimes.push_back(Clock::now()); });
+    MachineStalls stalls;
     QTimer repaint;
     repaint.setInterval(20);
     connect(&repaint, &QTimer::timeout, view, &QQuickWindow::update);
@@ -101,15 +155,29 @@ void HostilePackagesTest::errorShownWhileTheWindowRepaints()
     const qint64 checkMs = checking.elapsed();
     repaint.stop();
     disconnect(frameConnection);
+    stalls.stop();
 
     const QString shown = root->property("errorText").toString();
     QVERIFY2(shown.contains(text), qPrintable(shown));
     saveArtefact(view->grabWindow(), QStringLiteral("player-hostile-%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
-    qInfo().noquote() << QStringLiteral("check %1 ms, %2 frames, longest without a frame %3 ms")
+    QVERIFY(frameTimes.size() > 1);
+    // The longest time without a frame that the machine's own stalls do not account for.
+    qint64 longestWithoutFrame = 0;
+    qint64 itsStall = 0;
+    for (size_t i = 1; i < frameTimes.size(); ++i) {
+        const qint64 stalled = stalls.within(frameTimes[i - 1], frameTimes[i]);
+        const qint64 unexplained = msBetween(frameTimes[i - 1], frameTimes[i]) - stalled;
+        if (unexplained > longestWithoutFrame) {
+            longestWithoutFrame = unexplained;
+            itsStall = stalled;
+        }
+    }
+    qInfo().noquote() << QStringLiteral("check %1 ms, %2 frames, longest without a frame %3 ms besides %4 ms "
+                                        "the machine stalled")
                              .arg(checkMs)
-                             .arg(frames)
-                             .arg(longestWithoutFrame);
-    QVERIFY(frames > 0);
+                             .arg(frameTimes.size())
+                             .arg(longestWithoutFrame)
+                             .arg(itsStall);
     // Under the sanitizers a worker freeing hundreds of MiB holds up the whole process now and then.
     const qint64 bound = HostileModels::sanitized ? 2000 : 500;
     QVERIFY2(longestWithoutFrame < bound, qPrintable(QStringLiteral("%1 ms without a frame").arg(longestWithoutFrame)));

@@ -283,15 +283,18 @@ void PlayerStartupTest::escapeEndsOnlyTheStandalonePlayer()
         target.installEventFilter(&filter);
         QCoreApplication::setApplicationName(applicationName);
         QEventLoop loop;
-        QElapsedTimer timer;
-        timer.start();
         QTimer::singleShot(0, &target, [&] {
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
             QCoreApplication::sendEvent(&target, &press);
         });
-        QTimer::singleShot(1200, &loop, &QEventLoop::quit);
+        // Ended by the key, or by this fallback when the key did not end it.
+        bool fellBack = false;
+        QTimer::singleShot(1200, &loop, [&] {
+            fellBack = true;
+            loop.quit();
+        });
         loop.exec();
-        return timer.elapsed() < 1000;
+        return !fellBack;
     };
     QVERIFY(!endsLoop(QStringLiteral("Quillora"), Qt::Key_Escape));
     QVERIFY(!endsLoop(QStringLiteral("QuilloraPlayer"), Qt::Key_A));

@@ -18,8 +18,10 @@ class ToolFolder
 {
 public:
     // Real: runs the installed tool; Silent: ends at once having written nothing; Sleeping:
-    // never ends by itself; NotFound: ends as a shell does for a missing program.
-    enum Kind { Real, Silent, Sleeping, NotFound };
+    // never ends by itself; NotFound: ends as a shell does for a missing program; Paced: the
+    // installed tool reading its input at the input's own pace (ffmpeg's -re), so a run lasts as
+    // long as the video it reads whatever the machine's load.
+    enum Kind { Real, Silent, Sleeping, NotFound, Paced };
 
     ToolFolder() { CToolRunner::setToolFolder(m_dir.path()); }
     ~ToolFolder()
@@ -35,7 +37,8 @@ public:
     void add(const QString& tool, Kind kind = Real)
     {
         const QString actions[] = {QStringLiteral("exec /usr/bin/") + tool + QStringLiteral(" \"$@\""),
-                                   QStringLiteral("exit 0"), QStringLiteral("exec sleep 600"), QStringLiteral("exit 127")};
+                                   QStringLiteral("exit 0"), QStringLiteral("exec sleep 600"), QStringLiteral("exit 127"),
+                                   QStringLiteral("exec /usr/bin/") + tool + QStringLiteral(" -re \"$@\"")};
         const QString base = m_dir.path() + QLatin1Char('/') + tool;
         QFile script(base);
         script.open(QIODevice::WriteOnly);
