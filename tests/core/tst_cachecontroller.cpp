@@ -607,12 +607,13 @@ void CacheControllerTest::abortedSaveKeepsTarget()
     QCOMPARE(readFile(target), QByteArray("OLD PACKAGE"));
     QCOMPARE(QDir(m_outside.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.vxa"});
 
-    // The controller is usable again, and positions keep their spacing.
+    // The controller is usable again, and positions keep their spacing while the work runs;
+    // the last, the whole, comes with the end.
     Recorder second(&controller);
     second.follow(controller.saveCacheFile(target));
     QVERIFY(second.wait());
     QCOMPARE(checkOrder(second.events, CCacheController::Saving, true), QString());
-    for (int i = 1; i < second.positionTimes.size(); ++i) {
+    for (int i = 1; i + 1 < second.positionTimes.size(); ++i) {
         const qint64 gap = second.positionTimes.at(i) - second.positionTimes.at(i - 1);
         QVERIFY2(gap >= 95, qPrintable(QStringLiteral("positions %1 ms apart").arg(gap)));
     }

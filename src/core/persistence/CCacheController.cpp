@@ -12,8 +12,10 @@
 
 namespace {
 
-// Positions are sent at most once per kMinGap and, while an operation runs, once per
-// kTick, which stays below the 200 ms the progress dialog waits for at most.
+// While an operation runs, positions are sent at most once per kMinGap, once per kTick,
+// which stays below the 200 ms the progress dialog waits for at most. The last one comes
+// with the end at once: holding the end back to space it would add up to kMinGap to
+// every operation, the short ones most of all.
 constexpr int kMinGap = 100;
 constexpr int kTick = 120;
 
@@ -145,7 +147,7 @@ void CCacheController::startNext()
     if (!plan.error.isEmpty()) {
         CCacheJobs::Result result;
         result.error = plan.error;
-        completeAfterGap(result);
+        complete(result);
         return;
     }
     const CPackageArchive::Control control{&m_abort, &m_done};
@@ -195,22 +197,7 @@ void CCacheController::tick()
 void CCacheController::workerFinished()
 {
     m_ticker.stop();
-    completeAfterGap(m_watcher.result());
-}
-
-void CCacheController::completeAfterGap(const CCacheJobs::Result& result)
-{
-    // An abort is answered at once: without a last position, nothing needs spacing.
-    if (!result.ok && m_abort.load()) {
-        complete(result);
-        return;
-    }
-    // The last position keeps the spacing of the others.
-    const qint64 wait = m_sinceLastPosition.isValid() ? kMinGap - m_sinceLastPosition.elapsed() : 0;
-    if (wait > 0)
-        QTimer::singleShot(int(wait), this, [this, result] { complete(result); });
-    else
-        complete(result);
+    complete(m_watcher.result());
 }
 
 void CCacheController::complete(const CCacheJobs::Result& result)

@@ -77,7 +77,6 @@ private:
     void startNext();
     void tick();
     void workerFinished();
-    void completeAfterGap(const CCacheJobs::Result& result);
     void complete(const CCacheJobs::Result& result);
     int scaled(qint64 bytes) const;
     void emitPosition(int pos);

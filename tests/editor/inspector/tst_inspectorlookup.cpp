@@ -1,3 +1,4 @@
+#include "FormSetup.h"
 #include "BindingFixture.h"
 #include "CEditorProperties.h"
 #include "CStyle.h"
@@ -26,7 +27,7 @@ private slots:
         m_inspector = std::make_unique<QWidget>();
         m_inspectorForm.setupUi(m_inspector.get());
         m_window = std::make_unique<QMainWindow>();
-        m_windowForm.setupUi(m_window.get());
+        FormSetup::setUp(m_windowForm, m_window.get());
     }
     void cleanup()
     {

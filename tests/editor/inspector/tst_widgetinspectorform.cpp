@@ -1,3 +1,4 @@
+#include "FormSetup.h"
 #include "CIconProvider.h"
 #include "IconMatch.h"
 #include "TsMessages.h"
@@ -762,7 +763,7 @@ void tst_WidgetInspectorForm::initTestCase()
     m_host = new WidgetInspectorHost;
     g_warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(recordWarnings);
-    m_ui.setupUi(m_host);
+    FormSetup::setUp(m_ui, m_host);
     qInstallMessageHandler(previous);
     for (const QString& warning : qAsConst(g_warnings))
         QVERIFY2(!warning.contains(QLatin1String("No matching signal")), qPrintable(warning));
@@ -1043,11 +1044,11 @@ void tst_WidgetInspectorForm::hostNames()
     WidgetInspectorHost named;
     named.setObjectName(QStringLiteral("panel"));
     Ui::CInspectorWidget first;
-    first.setupUi(&named);
+    FormSetup::setUp(first, &named);
     QCOMPARE(named.objectName(), QStringLiteral("panel"));
     WidgetInspectorHost unnamed;
     Ui::CInspectorWidget second;
-    second.setupUi(&unnamed);
+    FormSetup::setUp(second, &unnamed);
     QCOMPARE(unnamed.objectName(), QStringLiteral("CInspectorWidget"));
 }
 
@@ -1105,7 +1106,7 @@ void tst_WidgetInspectorForm::templateButtonsExclusive()
 {
     WidgetInspectorHost host;
     Ui::CInspectorWidget ui;
-    ui.setupUi(&host);
+    FormSetup::setUp(ui, &host);
     const QList<QPushButton*> buttons = {ui.pushButtonTemplate_1, ui.pushButtonTemplate_2, ui.pushButtonTemplate_3,
                                          ui.pushButtonTemplate_4, ui.pushButtonTemplate_5, ui.pushButtonTemplate_6,
                                          ui.pushButtonTemplate_7, ui.pushButtonTemplate_8};
@@ -1175,7 +1176,7 @@ void tst_WidgetInspectorForm::translatableTexts()
     QVERIFY(QCoreApplication::installTranslator(&translator));
     WidgetInspectorHost host;
     Ui::CInspectorWidget ui;
-    ui.setupUi(&host);
+    FormSetup::setUp(ui, &host);
     QCoreApplication::removeTranslator(&translator);
 
     QSet<QString> expected, fixed;
@@ -1219,7 +1220,7 @@ void tst_WidgetInspectorForm::russian()
     QVERIFY(QCoreApplication::installTranslator(&translator));
     WidgetInspectorHost host;
     Ui::CInspectorWidget ui;
-    ui.setupUi(&host);
+    FormSetup::setUp(ui, &host);
     QCoreApplication::removeTranslator(&translator);
     QObject* object = host.findChild<QObject*>(name);
     QVERIFY(object);

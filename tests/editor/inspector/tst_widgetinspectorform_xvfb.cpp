@@ -1,3 +1,4 @@
+#include "FormSetup.h"
 #include "CIconProvider.h"
 #include "TestHelpers.h"
 #include "EditorStartup.h"
@@ -85,7 +86,7 @@ private slots:
             Column& column = columns[i];
             column.area = new QScrollArea(&window);
             column.host = new WidgetInspectorHost;
-            column.ui.setupUi(column.host);
+            FormSetup::setUp(column.ui, column.host);
             column.ui.delegatesStackWidget->setCurrentWidget(column.host->findChild<QWidget*>(QLatin1String(pages[i])));
             // The panel keeps its natural height and scrolls, as in the docked inspector.
             column.host->setMinimumHeight(column.host->sizeHint().height());

@@ -1,3 +1,4 @@
+#include "FormSetup.h"
 #include "CIconProvider.h"
 #include "CContentTreeView.h"
 #include "CDnDWidget.h"
@@ -459,7 +460,7 @@ private slots:
     {
         CIconProvider::ensureResources();
         m_window = new QMainWindow;
-        m_ui.setupUi(m_window);
+        FormSetup::setUp(m_ui, m_window);
     }
 
     void cleanupTestCase() { delete m_window; }

@@ -1,3 +1,4 @@
+#include "FormSetup.h"
 #include "CApplicationEventFilter.h"
 #include "EditorStartup.h"
 #include "ui_CEditor.h"
@@ -47,7 +48,7 @@ int runLocaleProbe(int argc, char* argv[])
 
     QMainWindow window;
     Ui::CEditor form;
-    form.setupUi(&window);
+    FormSetup::setUp(form, &window);
     QTextStream out(stdout);
     out.setCodec("UTF-8");
     out << "system=" << QLocale::system().name() << '\n'
