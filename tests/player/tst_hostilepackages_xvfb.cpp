@@ -150,8 +150,11 @@ void HostilePackagesTest::errorShownWhileTheWindowRepaints()
 
     QElapsedTimer checking;
     checking.start();
+    // The times without a frame run from the package given to the error seen, frames between.
+    frameTimes.push_back(Clock::now());
     root->setProperty("packageFile", package);
     QTRY_VERIFY_WITH_TIMEOUT(error->isVisible(), HostileModels::sanitized ? 150000 : 60000);
+    frameTimes.push_back(Clock::now());
     const qint64 checkMs = checking.elapsed();
     repaint.stop();
     disconnect(frameConnection);
@@ -160,7 +163,6 @@ void HostilePackagesTest::errorShownWhileTheWindowRepaints()
     const QString shown = root->property("errorText").toString();
     QVERIFY2(shown.contains(text), qPrintable(shown));
     saveArtefact(view->grabWindow(), QStringLiteral("player-hostile-%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
-    QVERIFY(frameTimes.size() > 1);
     // The longest time without a frame that the machine's own stalls do not account for.
     qint64 longestWithoutFrame = 0;
     qint64 itsStall = 0;
@@ -175,7 +177,7 @@ void HostilePackagesTest::errorShownWhileTheWindowRepaints()
     qInfo().noquote() << QStringLiteral("check %1 ms, %2 frames, longest without a frame %3 ms besides %4 ms "
                                         "the machine stalled")
                              .arg(checkMs)
-                             .arg(frameTimes.size())
+                             .arg(frameTimes.size() - 2)
                              .arg(longestWithoutFrame)
                              .arg(itsStall);
     // Under the sanitizers a worker freeing hundreds of MiB holds up the whole process now and then.
