@@ -16,9 +16,12 @@ bash "$root/scripts/setup-deps.sh"
 export CMAKE_ARGS="${CMAKE_ARGS:-} -DQUILLORA_WERROR=ON"
 if [ "$sanitize" = 1 ]; then
   export BUILD_DIR=${BUILD_DIR:-$root/build-asan}
-  export BUILD_TYPE=RelWithDebInfo
+  # A build type of its own, so that only these flags apply: -O1 and line tables (-g1) give
+  # the sanitizers' reports their files and lines and compile in under half the time of
+  # -O2 -g, whose variable tracking crawls through the large generated form setups.
+  export BUILD_TYPE=Sanitize
   # Read by CMake when build-asan/ is first configured.
-  export CFLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer"
+  export CFLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -O1 -g1 -DNDEBUG"
   export CXXFLAGS="$CFLAGS"
   export LDFLAGS="$CFLAGS"
   export ASAN_OPTIONS=detect_leaks=0

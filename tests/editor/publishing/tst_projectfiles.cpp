@@ -22,6 +22,31 @@
 #include <QQuickView>
 #include <QtTest>
 
+#include <atomic>
+
+namespace {
+
+// Returns once the autosave thread has run everything queued on it before: a write under way ends.
+void settleAutosave(CSaveWorker* worker)
+{
+    QMetaObject::invokeMethod(worker->autosaver(), [] {}, Qt::BlockingQueuedConnection);
+}
+
+// Starts a write of `content` on the autosave thread and returns as soon as the thread has
+// taken it up: a large content keeps it writing for a second or so, whatever the machine's load.
+bool startAutosave(CSaveWorker* worker, const QByteArray& content)
+{
+    std::atomic<bool> started{false};
+    QMetaObject::invokeMethod(worker->autosaver(), [&started] { started = true; }, Qt::QueuedConnection);
+    if (!QMetaObject::invokeMethod(worker->autosaver(), "autosave", Qt::QueuedConnection, Q_ARG(QByteArray, content)))
+        return false;
+    while (!started)
+        QThread::yieldCurrentThread();
+    return true;
+}
+
+} // namespace
+
 // The project-file roads on the real main window and core: open, save, the save and close
 // questions, the caption, settings, templates, the cache progress and autosave.
 class TestProjectFiles : public QObject
@@ -738,23 +763,23 @@ private slots:
         QVERIFY(worker->isEnabled());
         QTRY_VERIFY(!worker->isScheduled());
         QSignalSpy saved(worker->autosaver(), &CAutosaver::saved);
-        QTest::qWait(150);
+        settleAutosave(worker);
         saved.clear();
 
+        // Each write is awaited; the 300 ms after it are where a further write would show.
         for (int i = 0; i < 10; ++i)
             f.edit();
+        QTRY_COMPARE(saved.count(), 1);
         QTest::qWait(300);
         QCOMPARE(saved.count(), 1);
         f.edit();
-        QTest::qWait(300);
-        QCOMPARE(saved.count(), 2);
+        QTRY_COMPARE(saved.count(), 2);
         QVERIFY(CProject::testModelFile(CAppPaths::cachePath() + CVariables::autosaveFilename()));
 
         // An undo back to the saved state keeps nothing.
         f.editor->undoStack()->setClean();
         f.edit();
-        QTest::qWait(300);
-        QCOMPARE(saved.count(), 3);
+        QTRY_COMPARE(saved.count(), 3);
         f.editor->undoStack()->undo();
         QVERIFY(f.editor->undoStack()->isClean());
         QTest::qWait(300);
@@ -768,7 +793,7 @@ private slots:
         CSaveWorker* worker = f.editor->saveWorker();
         QSignalSpy saved(worker->autosaver(), &CAutosaver::saved);
         QTRY_VERIFY(!worker->isScheduled());
-        QTest::qWait(150);
+        settleAutosave(worker);
         saved.clear();
 
         f.edit();
@@ -794,15 +819,14 @@ private slots:
         openShop();
         CSaveWorker* worker = f.editor->saveWorker();
         QTRY_VERIFY(!worker->isScheduled());
-        QTest::qWait(150);
+        settleAutosave(worker);
         // The project's XML with a long comment of random text after it: packing it keeps the
         // thread busy for a while, and the file stays a valid model.
         QByteArray noise(24 << 20, Qt::Uninitialized);
         QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
         const QByteArray content = f.editor->project()->generateXmlContent() + "<!--" + noise.toBase64() + "-->";
         QSignalSpy saved(worker->autosaver(), &CAutosaver::saved);
-        QVERIFY(QMetaObject::invokeMethod(worker->autosaver(), "autosave", Qt::QueuedConnection, Q_ARG(QByteArray, content)));
-        QTest::qWait(100);
+        QVERIFY(startAutosave(worker, content));
         QVERIFY2(saved.isEmpty(), "the write ended before the quit");
 
         QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
@@ -827,13 +851,12 @@ private slots:
         CSaveWorker* worker = f.editor->saveWorker();
         QVERIFY(worker);
         QTRY_VERIFY(!worker->isScheduled());
-        QTest::qWait(150);
+        settleAutosave(worker);
         QSignalSpy saved(worker->autosaver(), &CAutosaver::saved);
         QByteArray noise(24 << 20, Qt::Uninitialized);
         QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
         const QByteArray content = f.editor->project()->generateXmlContent() + "<!--" + noise.toBase64() + "-->";
-        QVERIFY(QMetaObject::invokeMethod(worker->autosaver(), "autosave", Qt::QueuedConnection, Q_ARG(QByteArray, content)));
-        QTest::qWait(50);
+        QVERIFY(startAutosave(worker, content));
         QVERIFY2(saved.isEmpty(), "the write ended before the save");
         f.edit();
         QVERIFY(worker->isScheduled());

@@ -40,12 +40,14 @@ private:
     {
         site.routes.insert("/scripts/updates.php", LoopbackRoute{status, body, {}});
     }
-    // Switches the check on and waits for the answer to be handled and the downloads to end.
-    QList<ModalAnswerer::Seen> check(ModalAnswerer& answerer, int settle = 700)
+    // Switches the check on and waits for the answer to be handled and the downloads to end:
+    // for the requests and the question a row expects, however slow the machine, then for
+    // `settle` more, in which no other may come.
+    QList<ModalAnswerer::Seen> check(ModalAnswerer& answerer, int settle = 700, int requests = 1, bool question = false)
     {
         f.editor->enableCheckForUpdates(true);
-        // The first request may take long in a slow build; it ends the wait as soon as it comes.
-        if (!QTest::qWaitFor([this] { return !site.requests.isEmpty(); }, 30000))
+        if (!QTest::qWaitFor([&] { return site.requests.size() >= requests && (!question || !answerer.seen.isEmpty()); },
+                             30000))
             return answerer.seen;
         QTest::qWait(settle);
         return answerer.seen;
@@ -134,7 +136,7 @@ private slots:
         }
         answer(body, status);
         ModalAnswerer answerer({QStringLiteral("Download")});
-        const QList<ModalAnswerer::Seen> seen = check(answerer);
+        const QList<ModalAnswerer::Seen> seen = check(answerer, 700, requests.size(), box);
         QStringList got = requestedPaths();
         std::sort(got.begin(), got.end());
         std::sort(requests.begin(), requests.end());
@@ -239,7 +241,7 @@ private slots:
         QSettings().setValue("samples_version", "5");
         answer("2.2.0124.22;5;7");
         ModalAnswerer answerer({button});
-        QCOMPARE(check(answerer).size(), 1);
+        QCOMPARE(check(answerer, 700, 1, true).size(), 1);
         QCOMPARE(opened, opens);
         QCOMPARE(QSettings().value("skipVersion").toString(), skipped);
         QVERIFY(f.editor->updater());
@@ -256,7 +258,7 @@ private slots:
             if (auto* box = qobject_cast<QMessageBox*>(widget))
                 box->checkBox()->setChecked(false);
         };
-        QCOMPARE(check(answerer).size(), 1);
+        QCOMPARE(check(answerer, 700, 1, true).size(), 1);
         QVERIFY(!QSettings().value("checkUpdate").toBool());
         QVERIFY(!f.editor->updater());
         QVERIFY(!updatesAction()->isChecked());
