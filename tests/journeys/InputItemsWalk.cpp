@@ -97,7 +97,8 @@ void InputItemsWalk::walk(const InputItemsProject& project)
     }
     for (int i = 0; i < pages.size(); ++i) {
         const InputItemsPage& page = pages.at(i);
-        QVERIFY2(pageShows(page.background, shotName(i, page, QStringLiteral("not-shown"))),
+        // The first page is painted once the program has finished starting, as slow as the start.
+        QVERIFY2(pageShows(page.background, shotName(i, page, QStringLiteral("not-shown")), i == 0 ? 60000 : 5000),
                  qPrintable(QStringLiteral("the %1 page shows").arg(page.name)));
         ScreenEntry item = waitForItem(page);
         QVERIFY2(!item.isNull(), qPrintable(QStringLiteral("the %1 stands on its page").arg(page.name)));
