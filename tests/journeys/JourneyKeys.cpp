@@ -1,5 +1,7 @@
 #include "JourneyKeys.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 const QString undoWindow = QStringLiteral("Undo stack view");
@@ -194,7 +196,13 @@ void JourneyKeys::keysDoWhatTheMenusSay()
     QVERIFY(restore());
     QCOMPARE(observe().done, before.done);
     Hand::keys(xdotoolKeys(entry.keys));
-    const Effect byKeys = observe();
+    // The keys travel through the X server and the look through the editor's socket: the keys'
+    // effect is looked for until it shows, however busy the machine.
+    QElapsedTimer clock;
+    clock.start();
+    Effect byKeys = observe();
+    while ((byKeys.done != byMenu.done || byKeys.selected != byMenu.selected) && clock.elapsed() < 10000)
+        byKeys = observe();
     QCOMPARE(byKeys.done, byMenu.done);
     QCOMPARE(byKeys.selected, byMenu.selected);
 }
