@@ -742,7 +742,7 @@ private:
     QTimer* m_delayedSelectionTimer = nullptr;
     QLabel* m_snapshotLabel = nullptr;
     QProcess m_previewProcess;
-    // After the process, so that it goes first: a player ended with the window writes to no one.
+    // Declared after the process so that it goes first, never reading a process already gone.
     CPreviewConsole m_previewConsole{&m_previewProcess};
     QUndoView* m_undoView = nullptr;
     QList<QAction*> m_recentFileActions;
