@@ -6,6 +6,9 @@ Q_LOGGING_CATEGORY(lcEditorContentTree, "quillora.editor.contenttree", QtWarning
 Q_LOGGING_CATEGORY(lcEditorDatabases, "quillora.editor.databases", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcEditorImport, "quillora.editor.import", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcEditorInspector, "quillora.editor.inspector", QtWarningMsg)
+// Every level: the player inherits the editor's logging rules and has already left out what they
+// leave out, so what it printed comes through as it was printed.
+Q_LOGGING_CATEGORY(lcEditorPreview, "quillora.editor.preview")
 Q_LOGGING_CATEGORY(lcEditorPublishing, "quillora.editor.publishing", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcEditorScripting, "quillora.editor.scripting", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcEditorWidgets, "quillora.editor.widgets", QtWarningMsg)

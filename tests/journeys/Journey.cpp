@@ -244,14 +244,31 @@ QString JourneyProgram::console() const
 QStringList JourneyProgram::unexpectedLines(const QList<QRegularExpression>& expected) const
 {
     static const QRegularExpression qmlError(QStringLiteral("TypeError|ReferenceError"));
+    // The editor passes its preview player's lines on as "<type> quillora.editor.preview: <the
+    // player's category>: <text>" (no category for the default one, the bare text for what a
+    // library printed): such a line is known when the player's own line would be.
+    static const QRegularExpression forwarded(QStringLiteral("^(\\w+) quillora\\.editor\\.preview: (.*)$"));
+    static const QRegularExpression category(QStringLiteral("^([\\w.]+): (.*)$"));
     QStringList found;
     const QStringList lines = console().split(QLatin1Char('\n'));
     for (const QString& line : lines) {
         if (line.trimmed().isEmpty())
             continue;
+        QStringList forms = {line};
+        const QRegularExpressionMatch player = forwarded.match(line);
+        if (player.hasMatch()) {
+            const QString text = player.captured(2);
+            forms << text << player.captured(1) + QStringLiteral(" default: ") + text;
+            const QRegularExpressionMatch named = category.match(text);
+            if (named.hasMatch())
+                forms << player.captured(1) + QLatin1Char(' ') + named.captured(1) + QStringLiteral(": ")
+                             + named.captured(2);
+        }
         bool listed = false;
-        for (const QRegularExpression& pattern : expected)
-            listed = listed || pattern.match(line).hasMatch();
+        for (const QString& form : qAsConst(forms)) {
+            for (const QRegularExpression& pattern : expected)
+                listed = listed || pattern.match(form).hasMatch();
+        }
         if (!listed || qmlError.match(line).hasMatch())
             found << line;
     }

@@ -91,7 +91,8 @@ public:
 
     // The console so far, and the lines of it that a journey must not see: QML TypeErrors and
     // ReferenceErrors, and every other line that matches none of `expected`. At the default
-    // logging rules the programs print nothing of their own.
+    // logging rules the programs print nothing of their own. The editor's console also holds
+    // the lines of the player its Run > Preview started, each matched as the player wrote it.
     QString console() const;
     QStringList unexpectedLines(const QList<QRegularExpression>& expected = {}) const;
 

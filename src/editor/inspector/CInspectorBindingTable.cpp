@@ -178,6 +178,9 @@ const CInspectorBindingRow fontRows[] = {
     {0, "styleFontBodyFamily", "QFontComboBox", 0},
     {1, "styleFontBodySize", "QSpinBox", 0},
     {2, "styleFontBodyColor", "CColorWidget", 0},
+    // A control's text in its normal state is the body font's: the controls style's grid shows it
+    // beside the pressed and over colours.
+    {2, "styleControlFontColor", "CColorWidget", 0},
     {3, "styleFontBodyUnderline", "QCheckBox", 0},
     {4, "styleFontBodyItalic", "QCheckBox", 0},
     {5, "styleFontBodyWeight", "QComboBox", 0},

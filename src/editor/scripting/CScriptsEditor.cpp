@@ -227,6 +227,8 @@ void CScriptsEditor::updateRowDetails()
             setTabColor(tab, false);
             ui->dataWidget->setTabEnabled(tab, false);
         }
+        // The empty pane gives the table back the room the last entry's editors took.
+        QTimer::singleShot(0, this, &CScriptsEditor::updateTableSize);
         return;
     }
     ui->dataActionName->setText(m_model->index(m_currentRow, 4).data().toString());
@@ -425,13 +427,17 @@ void CScriptsEditor::updateTableSize()
     // The table keeps room to be read and clicked (a third of the width, 200 px at least): past
     // that the detail pane scrolls.
     const int tableFloor = qMax(200, width / 3);
-    const int wanted = qMax(int(width * 0.35), qMax(need(ui->dataArguments), need(ui->dataArguments_2)));
+    // With no entry shown the pane is empty and needs no more than its own share.
+    const int editors = m_currentRow < 0 ? 0 : qMax(need(ui->dataArguments), need(ui->dataArguments_2));
+    const int wanted = qMax(int(width * 0.35), editors);
     const int details = qMin(wanted, qMax(int(width * 0.35), width - tableFloor));
     ui->dataWidget->setMinimumWidth(qMax(0, details));
+    // An empty pane keeps no more than its share: the rest of the panel is the table's.
+    ui->dataWidget->setMaximumWidth(m_currentRow < 0 ? qMax(0, details) : QWIDGETSIZE_MAX);
     const QMargins margins = ui->horizontalLayout_4->contentsMargins();
     const int room = ui->frame_2->contentsRect().width() - margins.left() - margins.right()
                      - qMax(0, ui->horizontalLayout_4->spacing()) - details;
-    ui->frame->setMinimumWidth(qMax(0, qMin(int(width * 0.55), room)));
+    ui->frame->setMinimumWidth(qMax(0, m_currentRow < 0 ? room : qMin(int(width * 0.55), room)));
 }
 
 void CScriptsEditor::on_dataAnimationType_currentIndexChanged(int)

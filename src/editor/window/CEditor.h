@@ -8,6 +8,7 @@
 #include "CEditorProperties.h"
 #include "CPageItemEditor.h"
 #include "CPlayJournal.h"
+#include "CPreviewConsole.h"
 #include "CPreviewDevice.h"
 #include "CProjectSession.h"
 #include "CSceneSwitches.h"
@@ -741,6 +742,8 @@ private:
     QTimer* m_delayedSelectionTimer = nullptr;
     QLabel* m_snapshotLabel = nullptr;
     QProcess m_previewProcess;
+    // Declared after the process so that it goes first, never reading a process already gone.
+    CPreviewConsole m_previewConsole{&m_previewProcess};
     QUndoView* m_undoView = nullptr;
     QList<QAction*> m_recentFileActions;
     QAction* m_recentFilesSeparator = nullptr;

@@ -121,6 +121,7 @@ void CEditor::startPreview()
     m_previewProcess.setProgram(folder + QStringLiteral("/magazine"));
     m_previewProcess.setWorkingDirectory(folder);
     m_previewProcess.setArguments(arguments);
+    m_previewConsole.prepareStart();
     m_previewProcess.start(QIODevice::ReadWrite);
 }
 

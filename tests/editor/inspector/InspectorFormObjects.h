@@ -112,6 +112,7 @@ const ObjectRow kObjects[] = {
     {"styleControlSliderColor", "CColorWidget", "frame_42", "gridLayout_8", "5,1"},
     {"styleControlSelectedColor", "CColorWidget", "frame_42", "gridLayout_8", "1,2"},
     {"styleControlSelectedFontColor", "CColorWidget", "frame_42", "gridLayout_8", "2,2"},
+    {"styleControlFontColor", "CColorWidget", "frame_42", "gridLayout_8", "2,1"},
     {"Label1_3", "QLabel", "frame_42", "gridLayout_8", "3,0"},
     {"styleControlOverColor", "CColorWidget", "frame_42", "gridLayout_8", "1,3"},
     {"Label1_4", "QLabel", "frame_42", "gridLayout_8", "4,0"},

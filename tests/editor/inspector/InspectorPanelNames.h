@@ -177,6 +177,7 @@ const PanelName kPanelNames[] = {
     {"styleFontBodyFamily", "QFontComboBox"},
     {"styleFontBodySize", "QSpinBox"},
     {"styleFontBodyColor", "CColorWidget"},
+    {"styleControlFontColor", "CColorWidget"},
     {"styleFontBodyUnderline", "QCheckBox"},
     {"styleFontBodyItalic", "QCheckBox"},
     {"styleFontBodyWeight", "QComboBox"},

@@ -1,4 +1,6 @@
 #include "CInspectorBindingTable.h"
+#include "CColorWidget.h"
+#include "CStyleFont.h"
 #include "CFormImportDatabase.h"
 #include "CInspectorWidget.h"
 #include "CPageTurner.h"
@@ -320,6 +322,21 @@ private slots:
         QCOMPARE(f.video->x(), 0.3);
         f.editor.stack.undo();
         QVERIFY(f.text->x() != 0.3);
+    }
+
+    // The controls style's Normal font colour is the block's font colour: shown from it and
+    // written to it, one step, the Font section showing the same.
+    void theNormalFontColourIsTheFontColour()
+    {
+        PanelFixture f;
+        f.controls->style()->font(0)->setColor(QStringLiteral("#ff112233"));
+        f.select(f.controls);
+        auto* normal = f.field<CColorWidget>("styleControlFontColor");
+        QCOMPARE(QColor(normal->color()), QColor(QStringLiteral("#ff112233")));
+        normal->setColor(QStringLiteral("#ff445566"));
+        QCOMPARE(f.editor.stack.count(), 1);
+        QCOMPARE(QColor(f.controls->style()->font(0)->color()), QColor(QStringLiteral("#ff445566")));
+        QCOMPARE(QColor(f.field<CColorWidget>("styleFontBodyColor")->color()), QColor(QStringLiteral("#ff445566")));
     }
 
     // Shown in seconds; 0 is the stored "not set", which the field shows and can return to.

@@ -1,6 +1,8 @@
 #include "../view/ViewFixture.h"
 
 #include "CBlock.h"
+#include "CColorWidget.h"
+#include "CColoredButton.h"
 #include "CInspector.h"
 #include "CMagazine.h"
 #include "CPage.h"
@@ -17,6 +19,8 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QFrame>
+#include <QGridLayout>
+#include <QScrollArea>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -179,6 +183,88 @@ private slots:
             TestHelpers::artefacts() + QStringLiteral("/inspector-settings-%1.png").arg(QTest::currentDataTag())));
         const QStringList problems = ClippedTexts::of(shown) + squashed(shown) + narrowButtons(shown);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    }
+
+    // Colour fields drawn without their swatch: a field squeezed out of sight, or a cell of a
+    // grid of colours (a heading above, a heading beside) left without its field.
+    static QStringList missingSwatches(QWidget* page)
+    {
+        QStringList found;
+        for (CColorWidget* field : page->findChildren<CColorWidget*>()) {
+            if (field->isVisible() && (!field->swatch()->isVisible() || field->swatch()->width() < 16
+                                       || field->swatch()->height() < 16))
+                found << field->objectName();
+        }
+        for (QGridLayout* grid : page->findChildren<QGridLayout*>()) {
+            const auto widgetAt = [grid](int row, int column) {
+                QLayoutItem* item = grid->itemAtPosition(row, column);
+                return item ? item->widget() : nullptr;
+            };
+            bool colours = false;
+            for (int i = 0; i < grid->count(); ++i)
+                colours = colours || qobject_cast<CColorWidget*>(grid->itemAt(i)->widget());
+            if (!colours || !grid->parentWidget() || !grid->parentWidget()->isVisible())
+                continue;
+            for (int row = 1; row < grid->rowCount(); ++row) {
+                auto* heading = qobject_cast<QLabel*>(widgetAt(row, 0));
+                for (int column = 1; heading && column < grid->columnCount(); ++column) {
+                    auto* top = qobject_cast<QLabel*>(widgetAt(0, column));
+                    auto* field = qobject_cast<CColorWidget*>(widgetAt(row, column));
+                    if (top && (!field || !field->swatch()->isVisible()))
+                        found << QStringLiteral("%1 %2").arg(top->text(), heading->text());
+                }
+            }
+        }
+        return found;
+    }
+
+    void colourFieldsShowTheirSwatch_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("form controls: controls style") << int(CBlock::DelegateControls) << "tbSettings";
+        QTest::newRow("form controls: style") << int(CBlock::DelegateControls) << "tbStyle";
+        QTest::newRow("form controls: font") << int(CBlock::DelegateControls) << "tbFont";
+        QTest::newRow("text: style") << int(CBlock::DelegateArticle) << "tbStyle";
+        QTest::newRow("text: font") << int(CBlock::DelegateArticle) << "tbFont";
+        QTest::newRow("calendar: settings") << int(CBlock::DelegateCalendar) << "tbSettings";
+        QTest::newRow("table: settings") << int(CBlock::DelegateTable) << "tbSettings";
+        QTest::newRow("chart: settings") << int(CBlock::DelegateCharts) << "tbSettings";
+        QTest::newRow("gallery: settings") << int(CBlock::DelegateGallery) << "tbSettings";
+    }
+
+    // Every colour field of a block's pages shows its swatch in the window as it opens on a
+    // 1920 x 1080 screen.
+    void colourFieldsShowTheirSwatch()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, button);
+        m_fixture.editor->showMaximized();
+        auto* panel = m_fixture.child<CInspector>("CInspector");
+        CMagazine* magazine = CProject::instance()->magazine();
+        if (magazine->childCount() == 0)
+            magazine->insertChild(new CPage(QStringLiteral("Master")), -1);
+        auto* page = new CPage(QStringLiteral("Colours"));
+        magazine->insertChild(page, -1);
+        auto* block = new CBlock(CBlock::DelegateEnum(kind), page);
+        block->setGeometry(0.1, 0.1, 0.3, 0.2);
+        m_fixture.editor->setSelectedPaths({block->path()});
+        QVERIFY(m_fixture.editor->setCurrentPath(block->path()));
+        QTest::mouseClick(panel->findChild<QToolButton*>(button), Qt::LeftButton);
+        QWidget* shown = panel->findChild<QTabWidget*>(QStringLiteral("mainTabWidget"))->currentWidget();
+        QTRY_VERIFY(shown->isVisible());
+        QTest::qWait(100);
+        const QList<CColorWidget*> fields = shown->findChildren<CColorWidget*>();
+        for (CColorWidget* field : fields) {
+            QScrollArea* area = ClippedTexts::scrollAreaOf(field);
+            if (field->isVisible() && area)
+                area->ensureWidgetVisible(field);
+        }
+        QTest::qWait(100);
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(
+            TestHelpers::artefacts() + QStringLiteral("/inspector-colours-%1.png").arg(QTest::currentDataTag())));
+        const QStringList missing = missingSwatches(shown);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
     }
 
     // The window of File > Import... opens over the main window, large enough for a project's

@@ -169,6 +169,29 @@ private slots:
         QVERIFY(f.waitIdle());
     }
 
+    // What the player prints reaches the editor's console at the player's level: here the
+    // information line its view writes as it starts, which the logging rules it inherits let out.
+    void thePlayersConsoleReachesTheEditors()
+    {
+        static QStringList forwarded;
+        forwarded.clear();
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (context.category && QByteArray(context.category) == "quillora.editor.preview" && type == QtInfoMsg)
+                forwarded << text;
+            else
+                previous(type, context, text);
+        });
+        qputenv("QT_LOGGING_RULES", "quillora.player.info=true");
+        action("actionRun")->trigger();
+        qunsetenv("QT_LOGGING_RULES");
+        const bool seen = QTest::qWaitFor([] { return forwarded.contains(QStringLiteral("quillora.player: CNetWorkImporter started")); },
+                                          30000);
+        qInstallMessageHandler(previous);
+        QVERIFY2(seen, qPrintable(forwarded.join(QLatin1Char('\n'))));
+        QVERIFY(f.waitIdle());
+    }
+
     void untitledProjectCancelledStartsNothing()
     {
         const qint64 running = playerPid();

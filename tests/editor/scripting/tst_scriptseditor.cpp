@@ -261,6 +261,36 @@ private slots:
         QCOMPARE(editor->minimumSizeHint().width(), never->minimumSizeHint().width());
     }
 
+    // With no entry shown the detail pane is empty: the table has the panel's width but for the
+    // pane's own share, when the panel opens and after an entry whose editors widened the pane.
+    void tableTakesThePanelWithNoEntryShown_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("nothing shown yet") << QString();
+        QTest::newRow("after an entry with three arguments") << "Set position";
+        QTest::newRow("after an entry with a page argument") << "Go to page";
+    }
+
+    void tableTakesThePanelWithNoEntryShown()
+    {
+        QFETCH(QString, action);
+        Panel p;
+        // The panel as it docks under the editor's page on a 1920 x 1080 screen.
+        p.editor->resize(1340, 320);
+        Ui::CScriptsEditor* ui = p.editor->form();
+        if (!action.isEmpty()) {
+            const QString target = action == QLatin1String("Go to page") ? "Project" : "Box";
+            QVERIFY(p.pick(p.f.start, "Click", target, action) >= 0);
+            p.editor->setActiveIndex(QModelIndex());
+        }
+        const int width = ui->frame_2->width() - 20;
+        QTRY_VERIFY2(ui->frame->width() >= int(width * 0.6) && ui->dataWidget->width() <= int(width * 0.36),
+                     qPrintable(QStringLiteral("table %1, pane %2 of %3")
+                                    .arg(ui->frame->width())
+                                    .arg(ui->dataWidget->width())
+                                    .arg(width)));
+    }
+
     // Binding writes nothing back unless the stored argument is a fresh empty constant; a user
     // change is one command.
     void bindingAndUserChange()

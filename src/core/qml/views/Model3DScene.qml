@@ -143,11 +143,15 @@ Item {
                     ambient: root.content && root.content.ambientColor !== "" ? root.content.ambientColor : "#808080"
                     diffuse: "#b0b0b0"
                 }
+                // Diffuse and specular take a texture or a colour as a variant: a colour given as
+                // text would reach the shader as text, which it cannot use.
                 DiffuseSpecularMaterial {
                     id: textureMaterial
-                    diffuse: root.content && root.content.textureDiffuseFilename !== "" ? diffuseMap : "#b0b0b0"
+                    diffuse: root.content && root.content.textureDiffuseFilename !== "" ? diffuseMap
+                                                                                        : Qt.rgba(0xb0 / 255, 0xb0 / 255, 0xb0 / 255, 1)
                     normal: TextureLoader { source: root.url(root.content ? root.content.textureNormalFilename : "") }
-                    specular: root.content && root.content.textureSpecularFilename !== "" ? specularMap : "#333333"
+                    specular: root.content && root.content.textureSpecularFilename !== "" ? specularMap
+                                                                                          : Qt.rgba(0x33 / 255, 0x33 / 255, 0x33 / 255, 1)
                     alphaBlending: root.content !== null && root.content.blending
                 }
                 TextureLoader {
