@@ -14,6 +14,7 @@
 #include "CStyle.h"
 #include "CStyleFont.h"
 
+#include <QMetaMethod>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -41,9 +42,13 @@ void CSceneItemInfo::setTarget(QObject* target)
     auto* base = qobject_cast<CBase*>(target);
     if (m_target == base && (base || !target))
         return;
+    // Files read before are followed for the new target at once, and announced if they differ.
+    const bool filesFollowed = m_filesFollowed;
     detach();
     m_target = base;
     attach();
+    if (filesFollowed)
+        followFiles(true);
     emitAll();
 }
 
@@ -53,50 +58,90 @@ void CSceneItemInfo::attach()
         return;
     CBase* base = m_target.data();
     m_look->setStyle(base->style(), sceneHelper());
-    m_connections << connect(base, &QObject::destroyed, this, &CSceneItemInfo::targetDestroyed);
+    connect(base, &QObject::destroyed, this, &CSceneItemInfo::targetDestroyed);
     if (auto* item = qobject_cast<CPageItem*>(base)) {
-        m_connections << connect(item, &CPageItem::isSelectedChanged, this, &CSceneItemInfo::selectedChanged);
-        m_connections << connect(item, &CPageItem::highlightStateChanged, this,
-                                 &CSceneItemInfo::highlightStateChanged);
+        connect(item, &CPageItem::isSelectedChanged, this, &CSceneItemInfo::selectedChanged);
+        connect(item, &CPageItem::highlightStateChanged, this, &CSceneItemInfo::highlightStateChanged);
     }
     if (auto* block = qobject_cast<CBlock*>(base)) {
-        m_connections << connect(block, &CBlock::delegateTypeChanged, this,
-                                 &CSceneItemInfo::widgetKindChanged);
-        m_connections << connect(block, &CBlock::snapshotModeChanged, this, &CSceneItemInfo::snapshotChanged);
-        m_connections << connect(block->processor(), &CBlockProcessor::delegateChanged, this,
-                                 &CSceneItemInfo::contentChanged);
-        m_mapModel = block->processor()->mapModel();
+        connect(block, &CBlock::delegateTypeChanged, this, &CSceneItemInfo::widgetKindChanged);
+        connect(block, &CBlock::snapshotModeChanged, this, &CSceneItemInfo::snapshotChanged);
+        m_processor = block->processor();
+        connect(m_processor, &CBlockProcessor::delegateChanged, this, &CSceneItemInfo::contentChanged);
+        m_mapModel = m_processor->mapModel();
         // Scripts change the items of a runtime list, which then stands in for the map points.
-        if (CRuntimeList* list = CRuntimeList::of(block->delegate(), m_mapModel.data())) {
-            m_runtimeList = list;
-            m_connections << connect(list, &CRuntimeList::changed, this, &CSceneItemInfo::updateFiles);
-        }
-        if (m_mapModel) {
-            CGenericMapModel* model = m_mapModel.data();
-            m_connections << connect(model, &QAbstractItemModel::modelReset, this,
-                                     &CSceneItemInfo::updateFiles);
-            m_connections << connect(model, &QAbstractItemModel::layoutChanged, this,
-                                     &CSceneItemInfo::updateFiles);
-            m_connections << connect(model, &QAbstractItemModel::rowsInserted, this,
-                                     &CSceneItemInfo::updateFiles);
-            m_connections << connect(model, &QAbstractItemModel::rowsRemoved, this,
-                                     &CSceneItemInfo::updateFiles);
-            m_connections << connect(model, &QAbstractItemModel::rowsMoved, this,
-                                     &CSceneItemInfo::updateFiles);
-            m_connections << connect(model, &QAbstractItemModel::dataChanged, this,
-                                     &CSceneItemInfo::updateFiles);
-        }
+        m_runtimeList = CRuntimeList::of(block->delegate(), m_mapModel.data());
     }
-    updateFiles();
+}
+
+void CSceneItemInfo::followFiles(bool announce) const
+{
+    if (m_filesFollowed)
+        return;
+    m_filesFollowed = true;
+    // The points are followed from the first time their files are read or listened for: a page
+    // makes an info for each of its items at once, and most of their views read no points.
+    auto* self = const_cast<CSceneItemInfo*>(this);
+    if (CRuntimeList* list = m_runtimeList.data())
+        connect(list, &CRuntimeList::changed, self, &CSceneItemInfo::updateFiles);
+    if (CGenericMapModel* model = m_mapModel.data()) {
+        connect(model, &QAbstractItemModel::modelReset, self, &CSceneItemInfo::updateFiles);
+        connect(model, &QAbstractItemModel::layoutChanged, self, &CSceneItemInfo::updateFiles);
+        connect(model, &QAbstractItemModel::rowsInserted, self, &CSceneItemInfo::updateFiles);
+        connect(model, &QAbstractItemModel::rowsRemoved, self, &CSceneItemInfo::updateFiles);
+        connect(model, &QAbstractItemModel::rowsMoved, self, &CSceneItemInfo::updateFiles);
+        connect(model, &QAbstractItemModel::dataChanged, self, &CSceneItemInfo::updateFiles);
+    }
+    // Read now. A first read inside a binding is not announced: the binding reads the result.
+    if (self->readFiles() && announce)
+        emit self->filesChanged();
+}
+
+// Whoever listens for the files is told of every change from then on, whether it read them or not.
+void CSceneItemInfo::connectNotify(const QMetaMethod& signal)
+{
+    QObject::connectNotify(signal);
+    if (signal == QMetaMethod::fromSignal(&CSceneItemInfo::filesChanged))
+        followFiles(false);
+}
+
+QStringList CSceneItemInfo::files() const
+{
+    followFiles(false);
+    return m_files;
+}
+
+int CSceneItemInfo::fileCount() const
+{
+    followFiles(false);
+    return m_files.size();
+}
+
+QStringList CSceneItemInfo::labels() const
+{
+    followFiles(false);
+    return m_labels;
+}
+
+QVariantList CSceneItemInfo::items() const
+{
+    followFiles(false);
+    return m_items;
 }
 
 void CSceneItemInfo::detach()
 {
-    for (const QMetaObject::Connection& connection : qAsConst(m_connections))
-        disconnect(connection);
-    m_connections.clear();
+    // Every connection the info makes is from one of these to itself: dropped by sender, none
+    // is kept on its own (a page makes an info for each of its items at once).
+    for (QObject* sender : {static_cast<QObject*>(m_target.data()), static_cast<QObject*>(m_processor.data()),
+                            static_cast<QObject*>(m_mapModel.data()), static_cast<QObject*>(m_runtimeList.data())}) {
+        if (sender)
+            disconnect(sender, nullptr, this, nullptr);
+    }
+    m_processor.clear();
     m_mapModel.clear();
     m_runtimeList.clear();
+    m_filesFollowed = false;
     if (m_chartSeries)
         m_chartSeries->setBlock(nullptr);
     m_look->setStyle(nullptr, nullptr);
@@ -104,9 +149,12 @@ void CSceneItemInfo::detach()
 
 CSceneHelper* CSceneItemInfo::sceneHelper() const
 {
-    const QQmlContext* context = qmlContext(this);
-    return context ? qobject_cast<CSceneHelper*>(context->contextProperty(QStringLiteral("scene")).value<QObject*>())
-                   : nullptr;
+    // The scenes' "scene" is the engine's: asked of its root context rather than up the chain of
+    // the item's contexts.
+    const QQmlEngine* engine = qmlEngine(this);
+    return engine ? qobject_cast<CSceneHelper*>(
+                        engine->rootContext()->contextProperty(QStringLiteral("scene")).value<QObject*>())
+                  : nullptr;
 }
 
 bool CSceneItemInfo::dark() const
@@ -139,6 +187,12 @@ void CSceneItemInfo::emitAll()
 
 void CSceneItemInfo::updateFiles()
 {
+    if (readFiles())
+        emit filesChanged();
+}
+
+bool CSceneItemInfo::readFiles()
+{
     QVector<MapModelItem> points;
     if (m_runtimeList) {
         points = m_runtimeList->items();
@@ -158,11 +212,11 @@ void CSceneItemInfo::updateFiles()
         labels.append(point.text);
     }
     if (files == m_files && labels == m_labels && items == m_items)
-        return;
+        return false;
     m_files = files;
     m_labels = labels;
     m_items = items;
-    emit filesChanged();
+    return true;
 }
 
 int CSceneItemInfo::objectType() const

@@ -10,6 +10,7 @@
 #include <QVariantList>
 
 class CBase;
+class CBlockProcessor;
 class CChartSeriesModel;
 class CGenericMapModel;
 class CSceneHelper;
@@ -42,6 +43,8 @@ class QUILLORA_CORE_EXPORT CSceneItemInfo : public QObject
     Q_PROPERTY(QObject* sqlModel READ sqlModel NOTIFY widgetKindChanged)
     // The non-empty files of the map points, in row order (media names, not paths).
     Q_PROPERTY(QStringList files READ files NOTIFY filesChanged)
+    // How many files there are: read without making a list for the scripts.
+    Q_PROPERTY(int fileCount READ fileCount NOTIFY filesChanged)
     // The texts of the points that have a file, in the order of files (the views' labels).
     Q_PROPERTY(QStringList labels READ labels NOTIFY filesChanged)
     // Every point as {key, text, image}, in row order (a component's items).
@@ -72,9 +75,10 @@ public:
     QObject* mapModel() const;
     QObject* chartModel() const;
     QObject* sqlModel() const;
-    QStringList files() const { return m_files; }
-    QStringList labels() const { return m_labels; }
-    QVariantList items() const { return m_items; }
+    QStringList files() const;
+    int fileCount() const;
+    QStringList labels() const;
+    QVariantList items() const;
     bool selected() const;
     int highlightState() const;
     bool snapshot() const;
@@ -92,20 +96,28 @@ signals:
     void snapshotChanged();
     void darkChanged();
 
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+
 private:
     void attach();
     void detach();
     void targetDestroyed();
     void updateFiles();
+    // Reads the points' files again: true when they changed.
+    bool readFiles();
+    void followFiles(bool announce) const;
     void emitAll();
     // The scene helper of the QML context the info was made in; null outside a scene.
     CSceneHelper* sceneHelper() const;
 
     QPointer<CBase> m_target;
+    QPointer<CBlockProcessor> m_processor;
     QPointer<CGenericMapModel> m_mapModel;
     // Made for the first chart block the info shows.
     mutable CChartSeriesModel* m_chartSeries = nullptr;
-    QList<QMetaObject::Connection> m_connections;
+    // The points' signals are connected and the lists below kept.
+    mutable bool m_filesFollowed = false;
     QStringList m_files;
     QStringList m_labels;
     QVariantList m_items;

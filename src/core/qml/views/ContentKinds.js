@@ -20,14 +20,15 @@ function isHeavy(kind) {
     return heavyKinds.indexOf(kind) >= 0;
 }
 
-// A visual block with nothing to show (no file, no address) has no view.
-function hasSubject(kind, content, fileCount) {
+// A visual block with nothing to show (no file, no address) has no view. The block's ItemInfo
+// counts the files of its points, read only for the kinds that show them.
+function hasSubject(kind, content, info) {
     if (!content)
         return false;
     switch (kind) {
     case 1:
     case 6:
-        return fileCount > 0;
+        return info.fileCount > 0;
     case 2:
         return content.audioFile !== "";
     case 3:
@@ -35,25 +36,25 @@ function hasSubject(kind, content, fileCount) {
     case 4:
         return content.webVideoUrl !== "";
     case 7:
-        return content.imagesList !== "" || fileCount > 0;
+        return content.imagesList !== "" || info.fileCount > 0;
     case 9:
         return content.imagesList !== "";
     case 11:
         return content.modelFilename !== "";
     case 18:
-        return content.pdfFile !== "" || fileCount > 0;
+        return content.pdfFile !== "" || info.fileCount > 0;
     default:
         return true;
     }
 }
 
 // The file of a block's view, a chip or a placeholder (both only while editing), or "" for none.
-function contentSource(kind, content, fileCount, editing) {
+function contentSource(kind, content, info, editing) {
     if (kind >= 19 && kind <= 26)
         return editing ? "VariableChip.qml" : "";
     if (kind < 0 || kind >= contentViews.length)
         return editing ? "PlaceholderContent.qml" : "";
-    if (!hasSubject(kind, content, fileCount))
+    if (!hasSubject(kind, content, info))
         return editing ? "PlaceholderContent.qml" : "";
     return contentViews[kind];
 }
