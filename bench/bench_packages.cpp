@@ -19,6 +19,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipnewinfo.h>
@@ -94,6 +96,20 @@ bool runTool(const QString& program, const QStringList& args, const QString& fol
     return process.waitForFinished(-1) && process.exitCode() == 0;
 }
 
+// Before each timed run: the writes of the last one reach the disk first, so that no run pays
+// for its predecessor's writeback and the spread is the operation's own.
+// The output of the last run leaves the page cache too, so that every run finds the same free
+// memory for the file it writes.
+void settle()
+{
+    ::sync();
+    for (const QString& written : {packagePath(), cliPackagePath()}) {
+        QFile file(written);
+        if (file.open(QIODevice::ReadOnly))
+            ::posix_fadvise(file.handle(), 0, 0, POSIX_FADV_DONTNEED);
+    }
+}
+
 void emptyCacheKeepingNothing()
 {
     bool ok = false;
@@ -104,6 +120,10 @@ void BM_SaveCacheFile(benchmark::State& state)
 {
     qint64 maxGap = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        settle();
+        QFile::remove(packagePath());
+        state.ResumeTiming();
         bool ok = false;
         maxGap = qMax(maxGap, run(g_controller->saveCacheFile(packagePath()), &ok));
         if (!ok)
@@ -117,6 +137,7 @@ void BM_ZipStoredCli(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
+        settle();
         QFile::remove(cliPackagePath());
         state.ResumeTiming();
         if (!runTool(QStringLiteral("zip"), {"-r", "-0", "-q", cliPackagePath(), "."}, cacheFolder()))
@@ -131,6 +152,7 @@ void BM_LoadCacheFile(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         emptyCacheKeepingNothing();
+        settle();
         state.ResumeTiming();
         bool ok = false;
         maxGap = qMax(maxGap, run(g_controller->loadCacheFile(packagePath()), &ok));
@@ -148,6 +170,7 @@ void BM_UnzipCli(benchmark::State& state)
         state.PauseTiming();
         QDir(out).removeRecursively();
         QDir().mkpath(out);
+        settle();
         state.ResumeTiming();
         if (!runTool(QStringLiteral("unzip"), {"-q", "-o", packagePath(), "-d", out}, g_work->path()))
             state.SkipWithError("unzip failed");
@@ -187,6 +210,7 @@ void BM_LoadTinyMembers(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         emptyCacheKeepingNothing();
+        settle();
         state.ResumeTiming();
         bool ok = false;
         run(g_controller->loadCacheFile(tinyPackagePath()), &ok);
@@ -202,6 +226,7 @@ void BM_UnzipCliTiny(benchmark::State& state)
         state.PauseTiming();
         QDir(out).removeRecursively();
         QDir().mkpath(out);
+        settle();
         state.ResumeTiming();
         if (!runTool(QStringLiteral("unzip"), {"-q", "-o", tinyPackagePath(), "-d", out}, g_work->path()))
             state.SkipWithError("unzip failed");

@@ -1,6 +1,7 @@
 #include "CApplicationEventFilter.h"
 #include "CContentController.h"
 #include "CEditor.h"
+#include "CMediaWarmup.h"
 #include "CScreenMap.h"
 #include "CStartupTimer.h"
 #include "CWidgetScreenMap.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
 
     EditorStartup::applyLook(&application);
     CContentController::prepare(&application, CContentController::Editor);
+    CMediaWarmup::start();
     startupTimer.checkpoint(QStringLiteral("App constructed"));
 
     const QLocale locale = EditorStartup::chooseLocale(QLocale::system());

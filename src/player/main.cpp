@@ -1,4 +1,5 @@
 #include "CContentController.h"
+#include "CMediaWarmup.h"
 #include "CScreenMap.h"
 #include "PlayerApplication.h"
 
@@ -8,6 +9,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     CContentController::prepare(&app, CContentController::Player);
+    CMediaWarmup::start();
     PlayerApplication player(&app);
     CScreenMap::startIfWanted(&app);
     const int code = player.start(QCoreApplication::arguments());

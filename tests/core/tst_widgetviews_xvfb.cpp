@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScopeGuard>
@@ -42,6 +43,18 @@ const char kPlayingScene[] = "import QtQuick 2.15\n"
                              "    }\n"
                              "}\n";
 
+// The live view's page switched between play and editing, as the editor's Play and Stop do.
+const char kSwitchingScene[] = "import QtQuick 2.15\n"
+                               "import \"views\"\n"
+                               "Item {\n"
+                               "    property bool editing: false\n"
+                               "    width: 1200; height: 900\n"
+                               "    PageView {\n"
+                               "        width: 1500; height: 1125; scale: 0.8; transformOrigin: Item.TopLeft\n"
+                               "        page: scene.currentPage; editing: parent.editing; viewScale: 0.8\n"
+                               "    }\n"
+                               "}\n";
+
 // A 3D model's scene alone, made when `shown` turns true.
 const char kModelScene[] = "import QtQuick 2.15\n"
                            "Item {\n"
@@ -67,6 +80,7 @@ private slots:
     void sceneClosedAfterItsFirstFrame();
     void mapZoomDrawsEachLevel_data();
     void mapZoomDrawsEachLevel();
+    void mapPlayEndsAtTheAuthorsView();
 
 private:
     // Waits until no heavy view of the page is still loading.
@@ -390,6 +404,69 @@ void WidgetViewsXvfbTest::mapZoomDrawsEachLevel()
     QTRY_VERIFY_WITH_TIMEOUT(tiles.asked(2) && tiles.asked(3), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(drawn(3), 10000);
     save(view.grabWindow(), player ? QStringLiteral("map-zoomed-player") : QStringLiteral("map-zoomed-editor"));
+}
+
+// The wheel of play zooms the map and moves it towards the pointer for that run only: when play
+// ends the map shows the author's place and zoom again, drawn from that level's tiles, as the
+// inspector shows them.
+void WidgetViewsXvfbTest::mapPlayEndsAtTheAuthorsView()
+{
+    QVERIFY(QDir(CCacheFolders::mapTilesPath()).removeRecursively());
+    LoopbackTiles tiles;
+    qputenv("QUILLORA_SERVICE_MAPTILES", tiles.url().toUtf8());
+    const auto unset = qScopeGuard([] { qunsetenv("QUILLORA_SERVICE_MAPTILES"); });
+    QObject* map = m_blocks[5]->delegate();
+    QVERIFY(map->setProperty("zoom", 1));
+    QVERIFY(map->setProperty("lat", 10.0));
+    QVERIFY(map->setProperty("lng", 10.0));
+
+    QQuickView view(m_controller->qmlEngine(), nullptr);
+    const WindowCloser closer(&view);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1200, 900);
+    QQmlComponent component(m_controller->qmlEngine());
+    component.setData(kSwitchingScene, QUrl(QStringLiteral("qrc:/qml/mapplayends_xvfb.qml")));
+    auto* root = qobject_cast<QQuickItem*>(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    view.setContent(QUrl(), &component, root);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const auto shownMap = [&]() -> QQuickItem* {
+        const QString name = QStringLiteral("pageItem_%1").arg(m_blocks[5]->id());
+        QQuickItem* item = TestHelpers::findItem(view.rootObject(), name);
+        return item ? TestHelpers::findItem(item, QStringLiteral("mapTiles")) : nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(shownMap() && shownMap()->width() > 0, 15000);
+    QQuickItem* tileMap = shownMap();
+    const QPoint centre = tileMap->mapToScene(QPointF(tileMap->width() / 2, tileMap->height() / 2)).toPoint();
+    const auto drawn = [&](int level) {
+        return TestHelpers::colourDistance(view.grabWindow().pixelColor(centre), LoopbackTiles::colour(level)) < 12;
+    };
+    const auto centreLatitude = [](QQuickItem* shown) {
+        QQmlExpression latitude(qmlContext(shown), shown, QStringLiteral("center.latitude"));
+        return latitude.evaluate().toDouble();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(drawn(1), 10000);
+
+    // Off the centre, so that the zoom moves the map towards the pointer.
+    const QPoint pointer = centre + QPoint(80, 60);
+    for (int notch = 0; notch < 80 && tileMap->property("zoomLevel").toReal() < 3.05; ++notch) {
+        QWheelEvent wheel(pointer, view.mapToGlobal(pointer), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&view, &wheel);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(tileMap->property("zoomLevel").toReal() >= 3.0);
+    QTRY_VERIFY_WITH_TIMEOUT(drawn(3), 10000);
+    QVERIFY2(qAbs(centreLatitude(tileMap) - 10.0) > 1.0, "the wheel moved the map towards the pointer");
+
+    QVERIFY(root->setProperty("editing", true));
+    QTRY_VERIFY(shownMap());
+    QQuickItem* edited = shownMap();
+    QCOMPARE(edited->property("zoomLevel").toReal(), 1.0);
+    QVERIFY2(qAbs(centreLatitude(edited) - 10.0) < 1e-6, qPrintable(QString::number(centreLatitude(edited))));
+    QTRY_VERIFY_WITH_TIMEOUT(drawn(1), 10000);
+    save(view.grabWindow(), QStringLiteral("map-play-ended"));
 }
 
 int main(int argc, char** argv)

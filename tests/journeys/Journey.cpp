@@ -290,6 +290,15 @@ void drag(const QPoint& from, const QPoint& to)
     QTest::qWait(200);
 }
 
+void wheel(const QPoint& at, int notches)
+{
+    // X reports the wheel as buttons 4 (up) and 5 (down).
+    xdotool(moveTo(at) + QStringList{QStringLiteral("click"), QStringLiteral("--repeat"),
+                                     QString::number(qAbs(notches)), QStringLiteral("--delay"), QStringLiteral("40"),
+                                     notches > 0 ? QStringLiteral("4") : QStringLiteral("5")});
+    QTest::qWait(50);
+}
+
 void keys(const QString& keys)
 {
     xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});

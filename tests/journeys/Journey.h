@@ -112,6 +112,8 @@ void click(const ScreenEntry& entry);
 void doubleClick(const QPoint& at);
 // Presses at `from`, moves in steps to `to`, releases.
 void drag(const QPoint& from, const QPoint& to);
+// Turns the mouse wheel at `at` by `notches`: away from the person (up) when positive.
+void wheel(const QPoint& at, int notches);
 // Keys as xdotool names them: "ctrl+shift+z", "Return", "Escape".
 void keys(const QString& keys);
 void type(const QString& text);

@@ -1,7 +1,41 @@
 #include "JourneyEditor.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+// The argument editors of the Actions panel's detail tab in front, from the left.
+QList<ScreenEntry> editorsOf(const ScreenMap& map)
+{
+    QList<ScreenEntry> editors = map.all(QStringLiteral("widget"), QStringLiteral("CScriptArgumentEditor"));
+    std::sort(editors.begin(), editors.end(),
+              [](const ScreenEntry& a, const ScreenEntry& b) { return a.rect.left() < b.rect.left(); });
+    return editors;
+}
+
+ScreenEntry argumentWidgetOf(const ScreenMap& map, int position, const QString& what)
+{
+    const QList<ScreenEntry> editors = editorsOf(map);
+    if (position >= editors.size())
+        return {};
+    const QRect editor = editors.at(position).rect;
+    for (const ScreenEntry& entry : map.all(QStringLiteral("widget"))) {
+        if (entry.rect.isEmpty() || !editor.contains(entry.center()))
+            continue;
+        const QString widgetClass = entry.state.section(QLatin1Char(' '), 0, 0);
+        if (entry.name == what || (entry.name.isEmpty() && widgetClass == what))
+            return entry;
+    }
+    return {};
+}
+
+} // namespace
 
 bool JourneyEditor::clickNamed(const QString& name, const QString& kind)
 {
@@ -23,16 +57,37 @@ bool JourneyEditor::clickText(const QString& kind, const QString& text)
 
 bool JourneyEditor::chooseMenu(const QString& menu, const QStringList& path)
 {
-    // The menu bar is disabled while the editor is busy (a project still opening): a person waits
-    // until the menu can be opened.
-    const ScreenEntry title = waitForEntry([&](const ScreenEntry& row) {
-        return row.kind == QLatin1String("menu") && row.name == menu && !row.has(QStringLiteral("disabled"));
-    });
-    if (title.isNull())
-        return false;
-    Hand::click(title);
-    for (const QString& step : path) {
-        const ScreenEntry entry = waitForNamed(QStringLiteral("action"), step, 10000);
+    // The menu bar is disabled while the editor is busy (a project still opening, the cache
+    // being written): a person waits until the menu can be opened, and opens it again when the
+    // editor turned busy just as it was clicked, which shuts it.
+    ScreenEntry entry;
+    for (int attempt = 0; attempt < 3 && entry.isNull(); ++attempt) {
+        const ScreenEntry title = waitForEntry([&](const ScreenEntry& row) {
+            return row.kind == QLatin1String("menu") && row.name == menu && !row.has(QStringLiteral("disabled"));
+        });
+        if (title.isNull())
+            return false;
+        Hand::click(title);
+        bool shut = false;
+        entry = waitFor(
+            [&](const ScreenMap& map) {
+                const ScreenEntry shown = map.named(QStringLiteral("action"), path.value(0));
+                if (!shown.isNull())
+                    return shown;
+                shut = map.named(QStringLiteral("menu"), menu).has(QStringLiteral("disabled"));
+                return shut ? map.named(QStringLiteral("menu"), menu) : ScreenEntry{};
+            },
+            10000);
+        if (shut) {
+            Hand::keys(QStringLiteral("Escape"));
+            entry = ScreenEntry{};
+        } else if (entry.isNull()) {
+            break;
+        }
+    }
+    for (int i = 0; i < path.size(); ++i) {
+        if (i > 0)
+            entry = waitForNamed(QStringLiteral("action"), path.at(i), 10000);
         if (entry.isNull() || entry.has(QStringLiteral("disabled"))) {
             Hand::keys(QStringLiteral("Escape"));
             Hand::keys(QStringLiteral("Escape"));
@@ -45,15 +100,35 @@ bool JourneyEditor::chooseMenu(const QString& menu, const QStringList& path)
 
 bool JourneyEditor::chooseInCombo(const QString& combo, const QString& text)
 {
-    if (!clickNamed(combo))
+    return chooseInList(waitForNamed(QStringLiteral("widget"), combo), text);
+}
+
+bool JourneyEditor::chooseInList(const ScreenEntry& box, const QString& text)
+{
+    if (box.isNull() || box.rect.isEmpty())
         return false;
+    Hand::click(box);
     // The open list of a combo box is a view without a name.
     const ScreenEntry entry = waitForEntry([&](const ScreenEntry& row) {
         return row.kind == QLatin1String("row") && row.name.isEmpty() && row.text == text;
     });
-    if (entry.isNull())
+    if (entry.isNull()) {
+        Hand::keys(QStringLiteral("Escape"));
         return false;
+    }
     Hand::click(entry);
+    return true;
+}
+
+bool JourneyEditor::chooseInMenu(const QStringList& path)
+{
+    for (const QString& step : path) {
+        if (!clickText(QStringLiteral("action"), step)) {
+            Hand::keys(QStringLiteral("Escape"));
+            Hand::keys(QStringLiteral("Escape"));
+            return false;
+        }
+    }
     return true;
 }
 
@@ -152,10 +227,146 @@ QString JourneyEditor::addItem(const QString& button, const std::function<bool()
 
 ScreenEntry JourneyEditor::scriptCell(int column)
 {
-    return waitForEntry([column](const ScreenEntry& entry) {
-        return entry.kind == QLatin1String("row") && entry.name == QLatin1String("scriptTable")
-               && entry.has(QStringLiteral("col=") + QString::number(column));
+    const QString cell = QStringLiteral("col=") + QString::number(column);
+    return waitFor([&cell](const ScreenMap& map) {
+        ScreenEntry first;
+        for (const ScreenEntry& entry : map.all(QStringLiteral("row"), QStringLiteral("scriptTable"))) {
+            if (!entry.has(cell))
+                continue;
+            if (entry.has(QStringLiteral("selected")))
+                return entry;
+            if (first.isNull())
+                first = entry;
+        }
+        return first;
     });
+}
+
+bool JourneyEditor::addScriptEntry(const QString& event, const QStringList& target, const QStringList& action)
+{
+    if (!clickNamed(QStringLiteral("buttonActionsAdd")))
+        return false;
+    // The new entry is the selected row, with no event yet.
+    const QString noEvent = QStringLiteral("<Select event>");
+    const ScreenEntry added = waitForEntry([&noEvent](const ScreenEntry& entry) {
+        return entry.kind == QLatin1String("row") && entry.name == QLatin1String("scriptTable")
+               && entry.has(QStringLiteral("col=2")) && entry.has(QStringLiteral("selected")) && entry.text == noEvent;
+    });
+    if (added.isNull())
+        return false;
+    // A double click makes the cell a list, a click opens it; the list's own row is chosen, not
+    // the cell of an entry made before that shows the same event.
+    const QPoint eventCell = added.center();
+    Hand::doubleClick(eventCell);
+    Hand::click(eventCell);
+    const ScreenEntry choice = waitForEntry([&event](const ScreenEntry& entry) {
+        return entry.kind == QLatin1String("row") && entry.name.isEmpty() && entry.text == event;
+    });
+    if (choice.isNull())
+        return false;
+    Hand::click(choice);
+    // The row stays where it is, and selected, while it is edited; the table gives up width to
+    // the entry's arguments, so its cells are looked for again after each step.
+    const auto shows = [this](int column, const QString& text) {
+        const QString cell = QStringLiteral("col=") + QString::number(column);
+        return !waitForEntry([&](const ScreenEntry& entry) {
+                    return entry.kind == QLatin1String("row") && entry.name == QLatin1String("scriptTable")
+                           && entry.has(cell) && entry.has(QStringLiteral("selected")) && entry.text == text;
+                }).isNull();
+    };
+    if (!shows(2, event) || scriptCell(2).rect.top() != added.rect.top())
+        return false;
+    Hand::doubleClick(scriptCell(3).center());
+    if (!chooseInMenu(target) || !shows(3, target.last()))
+        return false;
+    Hand::doubleClick(scriptCell(4).center());
+    return chooseInMenu(action) && shows(4, action.last());
+}
+
+QList<ScreenEntry> JourneyEditor::argumentEditors()
+{
+    return editorsOf(look());
+}
+
+ScreenEntry JourneyEditor::argumentWidget(int position, const QString& what)
+{
+    return waitFor([&](const ScreenMap& map) { return argumentWidgetOf(map, position, what); });
+}
+
+bool JourneyEditor::chooseArgumentType(int position, const QString& type)
+{
+    const ScreenEntry box = argumentWidget(position, QStringLiteral("type"));
+    if (box.text == type)
+        return true;
+    if (!chooseInList(box, type))
+        return false;
+    return !waitFor([&](const ScreenMap& map) {
+                const ScreenEntry now = argumentWidgetOf(map, position, QStringLiteral("type"));
+                return now.text == type ? now : ScreenEntry{};
+            }).isNull();
+}
+
+bool JourneyEditor::typeArgument(int position, const QString& text)
+{
+    // An empty field has no text for the map: it fills the editor's value placeholder.
+    const ScreenEntry field = argumentWidget(position, QStringLiteral("dataWidget"));
+    if (field.isNull())
+        return false;
+    Hand::click(field);
+    Hand::keys(QStringLiteral("ctrl+a"));
+    Hand::type(text);
+    Hand::keys(QStringLiteral("Tab"));
+    return !waitFor([&](const ScreenMap& map) {
+                const ScreenEntry now = argumentWidgetOf(map, position, QStringLiteral("QLineEdit"));
+                return now.text == text ? now : ScreenEntry{};
+            }).isNull();
+}
+
+bool JourneyEditor::chooseArgumentProperty(int position, const QStringList& object, const QStringList& property)
+{
+    if (!chooseArgumentType(position, QStringLiteral("Property")))
+        return false;
+    const ScreenEntry objectBox = argumentWidget(position, QStringLiteral("propertyObject"));
+    if (objectBox.isNull())
+        return false;
+    Hand::click(objectBox);
+    if (!chooseInMenu(object))
+        return false;
+    // The property box offers the properties of the object once the object is chosen.
+    const ScreenEntry propertyBox = waitFor([&](const ScreenMap& map) {
+        return argumentWidgetOf(map, position, QStringLiteral("propertyObject")).text == object.last()
+                   ? argumentWidgetOf(map, position, QStringLiteral("propertyProperty"))
+                   : ScreenEntry{};
+    });
+    if (propertyBox.isNull())
+        return false;
+    Hand::click(propertyBox);
+    if (!chooseInMenu(property))
+        return false;
+    return !waitFor([&](const ScreenMap& map) {
+                const ScreenEntry now = argumentWidgetOf(map, position, QStringLiteral("propertyProperty"));
+                return now.text == property.last() ? now : ScreenEntry{};
+            }).isNull();
+}
+
+QString JourneyEditor::exportForWindows(const QString& output)
+{
+    const QStringList path = {QStringLiteral("menuExport"), QStringLiteral("actionExport_to_windows")};
+    if (!chooseMenu(QStringLiteral("menu_File"), path) || !answerFileDialog(output))
+        return QString();
+    // Packing the runtime and the project takes a while on a busy machine.
+    const QString written = QStringLiteral("It was written to ");
+    const ScreenEntry said = waitForEntry(
+        [&](const ScreenEntry& entry) {
+            return entry.kind == QLatin1String("widget") && entry.text.startsWith(written);
+        },
+        90000);
+    if (said.isNull() || waitForText(QStringLiteral("widget"), QStringLiteral("Show folder")).isNull()
+        || !clickText(QStringLiteral("widget"), QStringLiteral("Ok"))
+        || !waitUntilGone(QStringLiteral("widget"), said.name))
+        return QString();
+    const QString archive = said.text.mid(written.size());
+    return QFileInfo(archive).isFile() ? archive : QString();
 }
 
 ScreenEntry JourneyEditor::waitForEntry(const std::function<bool(const ScreenEntry&)>& test, int timeoutMs)
@@ -169,6 +380,20 @@ ScreenEntry JourneyEditor::waitForEntry(const std::function<bool(const ScreenEnt
             return ScreenEntry{};
         },
         timeoutMs);
+}
+
+bool exportHoldsProject(const QString& archive)
+{
+    QTemporaryDir work;
+    const QString data = work.filePath(QStringLiteral("data"));
+    QProcess unzip;
+    unzip.setStandardOutputFile(data);
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), archive, QStringLiteral("Resources/data")});
+    if (!unzip.waitForFinished(10000) || unzip.exitCode() != 0)
+        return false;
+    QProcess list;
+    list.start(QStringLiteral("unzip"), {QStringLiteral("-l"), data});
+    return list.waitForFinished(10000) && list.readAllStandardOutput().contains("magazine.mgp");
 }
 
 QList<QRegularExpression> editorKnownLines()

@@ -21,6 +21,10 @@ public:
     bool chooseMenu(const QString& menu, const QStringList& path);
     // Opens a combo box by its object name and chooses the entry with this text.
     bool chooseInCombo(const QString& combo, const QString& text);
+    // Opens the combo box shown at `box` and chooses the entry with this text.
+    bool chooseInList(const ScreenEntry& box, const QString& text);
+    // Chooses the entries of an open menu and its submenus, by their texts, in order.
+    bool chooseInMenu(const QStringList& path);
     // Answers an open file dialog with a typed path.
     bool answerFileDialog(const QString& path);
     // Cancels the new-project wizard that a start without a project shows.
@@ -41,11 +45,39 @@ public:
     // Clicks a toolbar button that adds an item, does what it asks for (`answer`: a menu entry, a
     // file), and returns the new item's object name.
     QString addItem(const QString& button, const std::function<bool()>& answer = {});
-    // The cell of the Actions table's first row in `column` (1 source, 2 event, 3 target, 4 action).
+
+    // The Actions panel.
+    // The cell in `column` (1 source, 2 event, 3 target, 4 action) of the Actions table's row
+    // being edited: the selected row, or the first when none is.
     ScreenEntry scriptCell(int column);
+    // Adds an entry for the object the editor has current, picks `event` from the entry's list and
+    // chooses the target and the action through their menus (`target` and `action`: the menu
+    // entries in order); true once the row shows the action.
+    bool addScriptEntry(const QString& event, const QStringList& target, const QStringList& action);
+    // The argument editors that the detail tab in front shows, from the left: the action's own
+    // arguments on "Arguments"; the condition's first operand, operator and second operand on
+    // "IF (condition)".
+    QList<ScreenEntry> argumentEditors();
+    // A widget of the argument editor at `position` of the tab in front: the one with this object
+    // name ("type", "conditionOperator", "arithmeticComboBox"), or the value widget of this class
+    // ("QLineEdit", "QComboBox"), which has no name.
+    ScreenEntry argumentWidget(int position, const QString& what);
+    // Chooses the type of the argument at `position` ("Const", "Property", "Script code").
+    bool chooseArgumentType(int position, const QString& type);
+    // Types `text` into the text field of the argument at `position` and leaves it with Tab.
+    bool typeArgument(int position, const QString& text);
+    // Makes the argument at `position` a property of an object, both chosen through their menus.
+    bool chooseArgumentProperty(int position, const QStringList& object, const QStringList& property);
+    // Exports the open project for Windows through File > Export and a typed `output`, reads the
+    // path that the editor's message names beside its "Show folder", and closes the message: the
+    // path, or empty when no message named an archive that is there.
+    QString exportForWindows(const QString& output);
     // The first entry that `test` accepts, waiting for one.
     ScreenEntry waitForEntry(const std::function<bool(const ScreenEntry&)>& test, int timeoutMs = 20000);
 };
+
+// Whether a Windows archive carries a project as its "Resources/data" package, with its model.
+bool exportHoldsProject(const QString& archive);
 
 // Lines that every editor run prints today and journeys do not judge.
 QList<QRegularExpression> editorKnownLines();

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QtTest>
 
 // An author makes a project from the blank template, fills a page, saves it under a name,
@@ -36,7 +35,6 @@ private:
     void connectTable(JourneyEditor& editor);
     void makeScript(JourneyEditor& editor);
     void checkConsole(const JourneyProgram& program);
-    bool archiveHoldsProject(const QString& archive);
 
     QString m_folder;
     QString m_imageFile;
@@ -166,40 +164,15 @@ void JourneyMakeSavePlay::makeSaveReopenPlay()
                                    pageTwoColour) > 0.5,
                              5000);
 
-    // Exported for Windows: the archive holds the project.
-    const QString exported = m_folder + QStringLiteral("/JourneyApp");
-    QVERIFY(again.chooseMenu(QStringLiteral("menu_File"),
-                             {QStringLiteral("menuExport"), QStringLiteral("actionExport_to_windows")}));
-    QVERIFY(again.answerFileDialog(exported));
-    const QString archive = exported + QStringLiteral(".exe.zip");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(archive), 15000);
-    QVERIFY2(archiveHoldsProject(archive), "the exported archive holds the project");
-    // The editor says where the archive went, and offers its folder.
-    QVERIFY2(!again.waitForText(QStringLiteral("widget"), QStringLiteral("It was written to ") + archive).isNull(),
-             "the editor names the archive");
-    QVERIFY(!again.waitForText(QStringLiteral("widget"), QStringLiteral("Show folder")).isNull());
-    const ScreenEntry ok = again.waitForText(QStringLiteral("widget"), QStringLiteral("Ok"));
-    QVERIFY(!ok.isNull());
-    Hand::click(ok);
+    // Exported for Windows: the editor says where the archive went, and it holds the project.
+    const QString archive = again.exportForWindows(m_folder + QStringLiteral("/JourneyApp"));
+    QCOMPARE(archive, m_folder + QStringLiteral("/JourneyApp.exe.zip"));
+    QVERIFY2(exportHoldsProject(archive), "the exported archive holds the project");
 
     QVERIFY(again.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionQuit")}));
     QVERIFY2(again.waitForExit(15000), "the editor quits");
     QCOMPARE(again.exitCode(), 0);
     checkConsole(again);
-}
-
-// The Windows archive carries the project as its "Resources/data" package, with its model.
-bool JourneyMakeSavePlay::archiveHoldsProject(const QString& archive)
-{
-    const QString data = m_folder + QStringLiteral("/exported-data");
-    QProcess unzip;
-    unzip.setStandardOutputFile(data);
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), archive, QStringLiteral("Resources/data")});
-    if (!unzip.waitForFinished(10000) || unzip.exitCode() != 0)
-        return false;
-    QProcess list;
-    list.start(QStringLiteral("unzip"), {QStringLiteral("-l"), data});
-    return list.waitForFinished(10000) && list.readAllStandardOutput().contains("magazine.mgp");
 }
 
 void JourneyMakeSavePlay::makePage(JourneyEditor& editor)
@@ -273,23 +246,9 @@ void JourneyMakeSavePlay::makeScript(JourneyEditor& editor)
 {
     QVERIFY(editor.clickText(QStringLiteral("row"), QStringLiteral("Button 1")));
     QVERIFY(editor.clickNamed(QStringLiteral("buttonOpenActions")));
-    QVERIFY(editor.clickNamed(QStringLiteral("buttonActionsAdd")));
-    const auto cell = [&editor](int column) { return editor.scriptCell(column); };
-    // Event: a double click makes the cell a list, a click opens it.
-    const QPoint event = cell(2).center();
-    Hand::doubleClick(event);
-    Hand::click(event);
-    const ScreenEntry click = editor.waitForEntry([](const ScreenEntry& entry) {
-        return entry.kind == QLatin1String("row") && entry.name.isEmpty() && entry.text == QLatin1String("Click");
-    });
-    QVERIFY(!click.isNull());
-    Hand::click(click);
-    Hand::doubleClick(cell(3).center());
-    QVERIFY(editor.clickText(QStringLiteral("action"), QStringLiteral("Project")));
-    Hand::doubleClick(cell(4).center());
-    for (const char* step : {"Actions", "Common", "Go to page"}) {
-        QVERIFY2(editor.clickText(QStringLiteral("action"), QLatin1String(step)), step);
-    }
+    QVERIFY2(editor.addScriptEntry(QStringLiteral("Click"), {QStringLiteral("Project")},
+                                   {QStringLiteral("Actions"), QStringLiteral("Common"), QStringLiteral("Go to page")}),
+             "Button 1: Click -> Project: Go to page");
     // The page argument: a list of the pages.
     const ScreenEntry value = editor.waitForEntry([](const ScreenEntry& entry) {
         return entry.kind == QLatin1String("widget") && entry.has(QStringLiteral("QComboBox"))

@@ -83,9 +83,11 @@ void JourneyPlayLeavesTheWork::initTestCase()
     m_kept = m_folder + QStringLiteral("/Kept.vxa");
 }
 
+// Looked at once: a hidden box is not on the screen map at all, which is the answer, not a
+// reason to wait. Callers that expect it wait with QTRY.
 bool JourneyPlayLeavesTheWork::boxShown(JourneyEditor& editor, const QString& shot)
 {
-    const ScreenEntry box = editor.waitForNamed(QStringLiteral("item"), m_box);
+    const ScreenEntry box = editor.look().named(QStringLiteral("item"), m_box);
     return !box.isNull() && count(Hand::shot(shot), box.rect, boxColour) > textPixels;
 }
 
@@ -113,7 +115,7 @@ void JourneyPlayLeavesTheWork::playLeavesTheWork()
     const QRect headline = editor.waitForNamed(QStringLiteral("item"), m_headline).rect;
     Hand::drag(headline.center(), headline.center() + QPoint(0, headline.height() / 2));
     QTRY_VERIFY_WITH_TIMEOUT(editor.waitForNamed(QStringLiteral("item"), m_headline).rect.top() > headline.top(), 5000);
-    QVERIFY(boxShown(editor, QStringLiteral("01-made")));
+    QTRY_VERIFY_WITH_TIMEOUT(boxShown(editor, QStringLiteral("01-made")), 5000);
     QVERIFY(headlineWhole(editor, QStringLiteral("01-made")));
 
     // The page's entries, made in the Actions panel.
@@ -126,11 +128,7 @@ void JourneyPlayLeavesTheWork::playLeavesTheWork()
              {QStringLiteral("Actions"), QStringLiteral("Animation"), QStringLiteral("Set opacity")});
     if (QTest::currentTestFailed())
         return;
-    const ScreenEntry arguments = editor.waitForNamed(QStringLiteral("widget"), QStringLiteral("dataArguments"));
-    const ScreenEntry opacity = editor.waitForEntry([&arguments](const ScreenEntry& entry) {
-        return entry.kind == QLatin1String("widget") && entry.has(QStringLiteral("QDoubleSpinBox"))
-               && arguments.rect.contains(entry.center());
-    });
+    const ScreenEntry opacity = editor.argumentWidget(0, QStringLiteral("QDoubleSpinBox"));
     QVERIFY2(!opacity.isNull(), "the opacity argument is offered");
     Hand::click(opacity);
     Hand::keys(QStringLiteral("ctrl+a"));
@@ -206,30 +204,8 @@ void JourneyPlayLeavesTheWork::makeText(JourneyEditor& editor, const QString& te
 
 void JourneyPlayLeavesTheWork::addEntry(JourneyEditor& editor, const QString& target, const QStringList& actionPath)
 {
-    QVERIFY(editor.clickNamed(QStringLiteral("buttonActionsAdd")));
-    // The new entry is the table's first row.
-    const auto cell = [&editor](int column) { return editor.scriptCell(column); };
-    const QPoint event = cell(2).center();
-    Hand::doubleClick(event);
-    Hand::click(event);
-    // The list's own row, not the cell of an entry made before that shows the same event.
-    const ScreenEntry enter = editor.waitForEntry([](const ScreenEntry& entry) {
-        return entry.kind == QLatin1String("row") && entry.name.isEmpty() && entry.text == QLatin1String("Enter");
-    });
-    QVERIFY2(!enter.isNull(), "the page's events are offered");
-    Hand::click(enter);
-    QVERIFY(!editor.waitForEntry([&event](const ScreenEntry& entry) {
-                       return entry.kind == QLatin1String("row") && entry.name == QLatin1String("scriptTable")
-                              && entry.rect.contains(event) && entry.text == QLatin1String("Enter");
-                   })
-                 .isNull());
-    Hand::doubleClick(cell(3).center());
-    QVERIFY(editor.clickText(QStringLiteral("action"), QStringLiteral("Page 1")));
-    QVERIFY2(editor.clickText(QStringLiteral("action"), target), qPrintable(target));
-    Hand::doubleClick(cell(4).center());
-    for (const QString& step : actionPath)
-        QVERIFY2(editor.clickText(QStringLiteral("action"), step), qPrintable(step));
-    QVERIFY(!editor.waitForText(QStringLiteral("row"), actionPath.last()).isNull());
+    QVERIFY2(editor.addScriptEntry(QStringLiteral("Enter"), {QStringLiteral("Page 1"), target}, actionPath),
+             qPrintable(QStringLiteral("Page 1: Enter -> %1: %2").arg(target, actionPath.last())));
 }
 
 void JourneyPlayLeavesTheWork::checkConsole(const JourneyProgram& program)

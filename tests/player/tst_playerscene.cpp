@@ -502,8 +502,10 @@ void PlayerSceneTest::onlineBlocksWithTheirServices()
                              15000);
     QQuickItem* card = TestHelpers::findItem(sceneItem(itemName(QStringLiteral("Video"))), QStringLiteral("youtubeCard"));
     QTRY_VERIFY(card->isVisible());
-    QCOMPARE(card->findChild<QQuickItem*>(QStringLiteral("frameNote"))->property("text").toString(),
-             QStringLiteral("no video service configured"));
+    // The note follows the block's content and the scene's mode, which reach a view made on a
+    // busy machine a few frames after the view itself.
+    QTRY_COMPARE(card->findChild<QQuickItem*>(QStringLiteral("frameNote"))->property("text").toString(),
+                 QStringLiteral("no video service configured"));
 
     const auto tileMap = [&]() -> QQuickItem* {
         QQuickItem* item = sceneItem(itemName(QStringLiteral("Map")));

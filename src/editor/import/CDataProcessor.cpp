@@ -252,9 +252,11 @@ void CDataProcessor::keepPending(const QMimeData* data, const CDataAnalizerRules
 
 void CDataProcessor::cancel()
 {
-    // Between two stages nothing runs that could hear the cancel, and the next stage would
-    // start from the finished one's queued signal: the run ends here instead.
-    if (m_state == RunState::Running && !stageRunning()) {
+    // The run ends here, whatever its stages are doing: one between two stages hears nothing,
+    // and one that has already passed its last look at its flag (its thread still winding down)
+    // would report itself finished and start the next stage. Running stages are stopped by
+    // cancelRun(), and what they report afterwards is not heard.
+    if (m_state == RunState::Running) {
         cancelRun();
         return;
     }

@@ -22,6 +22,7 @@
 #include "InspectorWidgetHelpers.h"
 #include "ui_CInspectorWidget.h"
 
+#include <QResizeEvent>
 #include <QAction>
 #include <QCameraInfo>
 #include <QCloseEvent>
@@ -337,6 +338,28 @@ QWidget* CInspectorWidget::namedWidget(const char* name)
     return found->data();
 }
 
+// The cap keeps a short page from the tallest page's blank space; it never squeezes the chosen
+// page below what its rows need (a longer language, a larger font, rows whose field went under a
+// long caption at this width, which the size hints do not count).
+void CInspectorWidget::applyHeightCap()
+{
+    if (m_heightCap <= 0 || !m_cappedPage || !layout())
+        return;
+    const auto heightOf = [](QWidget* widget) {
+        const int hinted = widget->sizeHint().height();
+        return widget->hasHeightForWidth() ? qMax(hinted, widget->heightForWidth(widget->width())) : hinted;
+    };
+    const int around = layout()->sizeHint().height() - ui->delegatesStackWidget->sizeHint().height();
+    setMaximumHeight(qMax(m_heightCap, heightOf(m_cappedPage) + qMax(0, around)));
+}
+
+void CInspectorWidget::resizeEvent(QResizeEvent* event)
+{
+    IInspector::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        applyHeightCap();
+}
+
 void CInspectorWidget::updateBlockTab()
 {
     CBlock* block = currentBlock();
@@ -357,16 +380,9 @@ void CInspectorWidget::updateBlockTab()
         const CWidgetPageTable::LockRow& lock = row.locks[i];
         setLocked(namedWidget(lock.control), lock.lock, !block->database().isEmpty());
     }
-    if (row.heightCap > 0) {
-        // The cap keeps a short page from the tallest page's blank space; it never squeezes the
-        // chosen page below what its rows need (a longer language, a larger font).
-        int needed = 0;
-        if (page && layout()) {
-            const int around = layout()->sizeHint().height() - ui->delegatesStackWidget->sizeHint().height();
-            needed = page->sizeHint().height() + qMax(0, around);
-        }
-        setMaximumHeight(qMax(row.heightCap, needed));
-    }
+    m_heightCap = row.heightCap;
+    m_cappedPage = page;
+    applyHeightCap();
 
     switch (block->delegateType()) {
     case CBlock::DelegateAnimation:

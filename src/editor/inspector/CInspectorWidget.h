@@ -19,6 +19,7 @@ class CChartSeriesModel;
 class CMapModelEditor;
 class QAction;
 class QCloseEvent;
+class QResizeEvent;
 class QComboBox;
 class QLabel;
 class QTableView;
@@ -158,6 +159,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void whenIconActionTriggered();
@@ -171,6 +173,8 @@ private:
     void showRecorderValue(QComboBox* box, const QVariant& value);
     void writeRecorder(QComboBox* box, int index);
     void applyFixedSize();
+    // Holds the widget to its kind's page height, measured at the width it has now.
+    void applyHeightCap();
     void markDocumentModified();
     void setupChartSource();
     bool chartDrawsDatabase() const;
@@ -197,4 +201,7 @@ private:
     QList<QMetaObject::Connection> m_recorderConnections;
     QList<QMetaObject::Connection> m_chartConnections;
     QHash<const char*, QPointer<QWidget>> m_namedWidgets;
+    // The shown kind's page height cap; 0 leaves the height free.
+    int m_heightCap = 0;
+    QWidget* m_cappedPage = nullptr;
 };

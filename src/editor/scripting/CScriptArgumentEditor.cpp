@@ -26,6 +26,20 @@
 namespace {
 using Change = CEditorUtils::ChangeHelper;
 
+// A stacked widget asks for the room of its largest page, shown or not: a property page whose
+// boxes once held long names kept the editor wide after it went back to a constant, and the
+// editor reached under the next one's labels. The pages not shown are left out of the width.
+void showPage(QStackedWidget* stack, QWidget* page)
+{
+    stack->setCurrentWidget(page);
+    for (int i = 0; i < stack->count(); ++i) {
+        QWidget* each = stack->widget(i);
+        QSizePolicy policy = each->sizePolicy();
+        policy.setHorizontalPolicy(each == page ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        each->setSizePolicy(policy);
+    }
+}
+
 // Shared by every editor of the process (GUI thread only).
 QStringList& argumentTypeNames()
 {
@@ -187,8 +201,8 @@ bool CScriptArgumentEditor::setupArgumentName()
     if (descriptor.name().isEmpty()) {
         // A target that lacks the row's action (its target was changed) is a state the author
         // sees in the table ("Unknown action") and mends by choosing an action: nothing to edit here.
-        m_ui->dataStack->setCurrentWidget(m_ui->dataStackInvalidPage);
-        m_ui->labelStack->setCurrentWidget(m_ui->labelStackInvalidPage);
+        showPage(m_ui->dataStack, m_ui->dataStackInvalidPage);
+        showPage(m_ui->labelStack, m_ui->labelStackInvalidPage);
         m_ui->name->clear();
         return false;
     }
@@ -324,20 +338,20 @@ void CScriptArgumentEditor::updateArgument()
     switch (t) {
     case CScriptArgument::Event:
     case CScriptArgument::Const:
-        m_ui->labelStack->setCurrentWidget(m_ui->labelStackConstPage);
-        m_ui->dataStack->setCurrentWidget(m_ui->dataStackConstPage);
+        showPage(m_ui->labelStack, m_ui->labelStackConstPage);
+        showPage(m_ui->dataStack, m_ui->dataStackConstPage);
         break;
     case CScriptArgument::Property:
-        m_ui->labelStack->setCurrentWidget(m_ui->labelStackPropertyPage);
-        m_ui->dataStack->setCurrentWidget(m_ui->dataStackPropertyPage);
+        showPage(m_ui->labelStack, m_ui->labelStackPropertyPage);
+        showPage(m_ui->dataStack, m_ui->dataStackPropertyPage);
         break;
     case CScriptArgument::ScriptCode:
-        m_ui->labelStack->setCurrentWidget(m_ui->labelStackCodePage);
-        m_ui->dataStack->setCurrentWidget(m_ui->dataStackCodePage);
+        showPage(m_ui->labelStack, m_ui->labelStackCodePage);
+        showPage(m_ui->dataStack, m_ui->dataStackCodePage);
         break;
     default:
-        m_ui->labelStack->setCurrentWidget(m_ui->labelStackInvalidPage);
-        m_ui->dataStack->setCurrentWidget(m_ui->dataStackInvalidPage);
+        showPage(m_ui->labelStack, m_ui->labelStackInvalidPage);
+        showPage(m_ui->dataStack, m_ui->dataStackInvalidPage);
         break;
     }
 
@@ -444,7 +458,7 @@ void CScriptArgumentEditor::updateArgument()
     }
 
     if (p == 1 && fixed.action().name() == QLatin1String("actionArithmetic") && t == CScriptArgument::Const) {
-        m_ui->dataStack->setCurrentWidget(m_ui->dataStackArithmetic);
+        showPage(m_ui->dataStack, m_ui->dataStackArithmetic);
         const QSignalBlocker blocker(m_ui->arithmeticComboBox);
         m_ui->arithmeticComboBox->setCurrentIndex(m_index.data(Qt::EditRole).toInt());
     }

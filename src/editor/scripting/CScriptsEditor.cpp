@@ -150,12 +150,14 @@ void CScriptsEditor::selectViewRow(int viewRow)
 
 void CScriptsEditor::setActiveIndex(QModelIndex index)
 {
-    if (QModelIndex(m_activeIndex) == index)
+    const int row = index.isValid() ? m_filterModel->mapToSource(index).row() : -1;
+    // The kept index goes invalid with its row when the row leaves the table (another object's
+    // table, a reset): the pane follows the row it shows, not only the index.
+    if (QModelIndex(m_activeIndex) == index && row == m_currentRow)
         return;
     m_activeIndex = index;
     qCDebug(lcEditorScripting) << "void CScriptsEditor::setActiveIndex(const QModelIndex &)" << index << "of"
                            << index.model();
-    const int row = index.isValid() ? m_filterModel->mapToSource(index).row() : -1;
     qCDebug(lcEditorScripting) << "void CScriptsEditor::setActiveIndex(const QModelIndex &)" << "Final current row:" << row;
     setCurrentRow(row);
 }
@@ -174,7 +176,7 @@ void CScriptsEditor::setCurrentRow(int row)
 
 void CScriptsEditor::whenSelectionRowChanged(QModelIndex index)
 {
-    if (QModelIndex(m_activeIndex) == index)
+    if (QModelIndex(m_activeIndex) == index && (index.isValid() || m_currentRow < 0))
         return;
     setActiveIndex(index);
     if (index.isValid())

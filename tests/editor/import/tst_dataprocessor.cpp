@@ -4,6 +4,7 @@
 #include "CDataCacher.h"
 #include "CDataCollection.h"
 #include "CDataConverter.h"
+#include "CDataHasher.h"
 #include "CDataProcessor.h"
 #include "CMagazine.h"
 #include "CProject.h"
@@ -321,6 +322,55 @@ private slots:
         QVERIFY(waitIdle(processor));
         QCOMPARE(canceled.count(), 1);
         QCOMPARE(finished.count(), 1);
+    }
+
+    // The author's cancel reaches the GUI thread after a stage has reported itself finished but
+    // while its thread has not yet ended: the run ends there, and no later stage begins.
+    void cancelWhileAStageWindsDownEndsTheRun_data()
+    {
+        QTest::addColumn<int>("stage");
+        QTest::newRow("hashing") << 1;
+        QTest::newRow("caching") << 2;
+    }
+
+    void cancelWhileAStageWindsDownEndsTheRun()
+    {
+        QFETCH(int, stage);
+        CDataProcessor processor;
+        QSignalSpy canceled(&processor, &CDataProcessor::canceled);
+        QSignalSpy finished(&processor, &CDataProcessor::finished);
+        QSignalSpy cached(processor.cacher(), &CDataCacher::started);
+        QSignalSpy converted(processor.converter(), &CDataConverter::started);
+        QSemaphore reported;
+        QSemaphore handled;
+        QObject hook;
+        // On the worker, after its only block: the cancel is queued to the GUI thread ahead of
+        // the stage's report, and handled there once the report is sent and before the thread ends.
+        const auto queueCancel = [&] {
+            QMetaObject::invokeMethod(&processor, [&] {
+                reported.tryAcquire(1, 60000);
+                processor.cancel();
+                handled.release();
+            }, Qt::QueuedConnection);
+        };
+        const auto holdThread = [&] {
+            reported.release();
+            handled.tryAcquire(1, 60000);
+        };
+        if (stage == 1) {
+            connect(processor.hasher(), &CDataHasher::blockHashingFinished, &hook, queueCancel, Qt::DirectConnection);
+            connect(processor.hasher(), &CDataHasher::finished, &hook, holdThread, Qt::DirectConnection);
+        } else {
+            connect(processor.cacher(), &CDataCacher::blockCachingFinished, &hook, queueCancel, Qt::DirectConnection);
+            connect(processor.cacher(), &CDataCacher::finished, &hook, holdThread, Qt::DirectConnection);
+        }
+        processor.start(path("one/x.png"));
+        QVERIFY(waitIdle(processor));
+        QTest::qWait(100);
+        QCOMPARE(canceled.count(), 1);
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(cached.count(), stage == 1 ? 0 : 1);
+        QCOMPARE(converted.count(), 0);
     }
 
     void startsMadeDuringTheWindDownAreBegun()

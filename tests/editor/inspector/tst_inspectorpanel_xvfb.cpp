@@ -118,9 +118,29 @@ private slots:
                              || qobject_cast<QLineEdit*>(widget);
             if (!row || !widget->isVisible())
                 continue;
-            const int needed = widget->minimumSizeHint().height();
+            // A wrapping label needs the height of its lines at the width it was given.
+            auto* label = qobject_cast<QLabel*>(widget);
+            const int needed = label && label->wordWrap() ? label->heightForWidth(label->width())
+                                                           : widget->minimumSizeHint().height();
             if (widget->height() < needed)
                 found << QStringLiteral("%1 %2 < %3").arg(widget->objectName()).arg(widget->height()).arg(needed);
+        }
+        return found;
+    }
+
+    // Buttons given less width than their text: "Remove all" cut to "emove a".
+    static QStringList narrowButtons(QWidget* page)
+    {
+        QStringList found;
+        for (QPushButton* button : page->findChildren<QPushButton*>()) {
+            if (!button->isVisible() || button->text().isEmpty())
+                continue;
+            const int needed = button->fontMetrics().horizontalAdvance(button->text());
+            if (button->width() < needed)
+                found << QStringLiteral("%1 \"%2\" %3 < %4")
+                             .arg(button->objectName(), button->text())
+                             .arg(button->width())
+                             .arg(needed);
         }
         return found;
     }
@@ -129,6 +149,7 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::newRow("gallery") << int(CBlock::DelegateGallery);
+        QTest::newRow("video") << int(CBlock::DelegateVideo);
         QTest::newRow("form controls") << int(CBlock::DelegateControls);
         QTest::newRow("HTTP request") << int(CBlock::DelegateHttpRequest);
     }
@@ -156,7 +177,7 @@ private slots:
         QTest::qWait(100);
         QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(
             TestHelpers::artefacts() + QStringLiteral("/inspector-settings-%1.png").arg(QTest::currentDataTag())));
-        const QStringList problems = ClippedTexts::of(shown) + squashed(shown);
+        const QStringList problems = ClippedTexts::of(shown) + squashed(shown) + narrowButtons(shown);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     }
 

@@ -224,6 +224,43 @@ private slots:
             QCOMPARE(box->specialValueText(), special);
     }
 
+    // An argument editor takes the width of the page it shows: after showing a property, whose
+    // boxes hold the object's long property names, a constant takes no more room than in an
+    // editor that never showed a property. Wider, it reached under the next editor's labels.
+    void argumentEditorWidthFollowsItsPage()
+    {
+        const auto entries = [](ScriptsFixture& f) {
+            const CScriptArgument property = CScriptArgument::createPropertyArg(f.n->id(), CEnums::SubObjectDelegate,
+                                                                                QStringLiteral("integerNumber"));
+            f.store(f.entry("start", "box", "actionSetOpacity", {property}));
+            f.store(f.entry("start", "n", "actionArithmetic"));
+        };
+        const auto rowOf = [](Panel& p, const QString& action) {
+            for (int row = 0; row < p.model()->rowCount(); ++row) {
+                if (p.model()->entryAt(row)->action().name() == action)
+                    return row;
+            }
+            return -1;
+        };
+        Panel fresh;
+        entries(fresh.f);
+        fresh.model()->reset();
+        fresh.select(rowOf(fresh, "actionArithmetic"));
+        CScriptArgumentEditor* never = fresh.editor->argumentEditors().at(0);
+        QVERIFY(never->editorWidget());
+
+        Panel p;
+        entries(p.f);
+        p.model()->reset();
+        p.select(rowOf(p, "actionSetOpacity"));
+        CScriptArgumentEditor* editor = p.editor->argumentEditors().at(0);
+        QVERIFY(editor->propertyPropertyWidget()->count() > 0);
+        QVERIFY(editor->propertyPropertyWidget()->isVisibleTo(editor));
+        p.select(rowOf(p, "actionArithmetic"));
+        QVERIFY(!editor->propertyPropertyWidget()->isVisibleTo(editor));
+        QCOMPARE(editor->minimumSizeHint().width(), never->minimumSizeHint().width());
+    }
+
     // Binding writes nothing back unless the stored argument is a fresh empty constant; a user
     // change is one command.
     void bindingAndUserChange()
@@ -331,6 +368,7 @@ private slots:
         QTest::newRow("another action that takes a condition keeps the row's IF") << "action";
         QTest::newRow("a page argument shows the page's number and name") << "page";
         QTest::newRow("with no entry selected the detail pane is empty") << "none";
+        QTest::newRow("another object's table leaves no entry in the detail pane") << "base";
         QTest::newRow("a target that lacks the action leaves no warning") << "target";
     }
 
@@ -404,6 +442,23 @@ private slots:
             QVERIFY(ui->pushButtonActionInfo->toolTip().isEmpty());
             for (int tab = 1; tab <= 3; ++tab)
                 QVERIFY(!ui->dataWidget->isTabEnabled(tab));
+        } else if (edit == "base") {
+            // The entry lives on page 1: the other page's table does not list it, and coming back
+            // to page 1 lists it again without selecting it.
+            const int row = p.pick(p.f.start, "Click", "Box", "Set opacity");
+            QVERIFY(row >= 0);
+            QVERIFY(ui->dataArguments->isVisible());
+            for (CBase* next : {static_cast<CBase*>(p.f.far), static_cast<CBase*>(p.f.home)}) {
+                p.editor->setBase(next);
+                QCOMPARE(p.editor->currentRow(), -1);
+                QVERIFY(!ui->scriptTable->selectionModel()->hasSelection());
+                QVERIFY(!ui->label_4->isVisible());
+                QVERIFY(!ui->dataArguments->isVisible());
+                QVERIFY(!ui->dataArguments_2->isVisible());
+                for (int tab = 1; tab <= 3; ++tab)
+                    QVERIFY(!ui->dataWidget->isTabEnabled(tab));
+            }
+            QCOMPARE(p.editor->filterModel()->rowCount(), 1);
         } else if (edit == "target") {
             const int row = p.pick(p.f.start, "Click", "Box", "Set opacity");
             QVERIFY(row >= 0);

@@ -252,32 +252,60 @@ private slots:
 
     // At the editor's default size on the 1920 x 1080 screen, the argument and condition editors of
     // an action with three arguments ("Arithmetic" on a number variable) show their labels whole,
-    // and no Type box reaches into the next editor.
+    // and no Type box reaches into the next editor; also when the first editor showed a property
+    // with long names before, whose page it no longer shows.
+    void argumentEditorsFit_data()
+    {
+        QTest::addColumn<bool>("propertyBefore");
+        QTest::newRow("a new entry") << false;
+        QTest::newRow("after an entry with an HTTP answer's property") << true;
+    }
+
     void argumentEditorsFit()
     {
+        QFETCH(bool, propertyBefore);
         m_editor->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
         m_editor->findChild<QAbstractButton*>(QStringLiteral("buttonOpenActions"))->setChecked(true);
         CScriptsEditor* panel = m_editor->scriptsEditor();
         QVERIFY(panel);
         CBase* page = m_editor->project()->baseByPath(QStringLiteral("1"));
         QVERIFY(m_editor->setCurrentPath(QStringLiteral("1")));
+        m_editor->addBlock(CBlock::DelegateHttpRequest);
+        CBase* request = page->childAt(page->childCount() - 1);
+        QVERIFY(m_editor->setCurrentPath(QStringLiteral("1")));
         m_editor->addBlock(CBlock::DelegateVarNumber);
         CBase* number = page->childAt(page->childCount() - 1);
         QVERIFY(m_editor->setCurrentPath(QStringLiteral("1 0")));
-        const int row = panel->addRow();
-        QVERIFY(row >= 0);
         CScriptsModel* model = panel->model();
-        QVERIFY(model->setData(model->index(row, 2), QStringLiteral("Click"), Qt::EditRole));
+        auto* table = panel->findChild<QTableView*>(QStringLiteral("scriptTable"));
         QString target;
         for (const QString& text : model->possibleObjectTexts()) {
             if (text.contains(number->title()))
                 target = text;
         }
-        QVERIFY(model->setData(model->index(row, 3), target, Qt::EditRole));
-        QVERIFY(model->setData(model->index(row, 4), QStringLiteral("Arithmetic"), Qt::EditRole));
-        auto* table = panel->findChild<QTableView*>(QStringLiteral("scriptTable"));
+        const auto addEntry = [&](const QString& action) {
+            const int row = panel->addRow();
+            if (row < 0 || !model->setData(model->index(row, 2), QStringLiteral("Click"), Qt::EditRole)
+                || !model->setData(model->index(row, 3), target, Qt::EditRole)
+                || !model->setData(model->index(row, 4), action, Qt::EditRole))
+                return -1;
+            table->selectRow(panel->getModelIndex(row, 1).row());
+            return row;
+        };
+        if (propertyBefore) {
+            const int row = addEntry(QStringLiteral("Set number"));
+            QVERIFY(row >= 0);
+            QTRY_COMPARE(panel->currentRow(), row);
+            const CScriptArgument body = CScriptArgument::createPropertyArg(request->id(), CEnums::SubObjectDelegate,
+                                                                            QStringLiteral("httpBody"));
+            QVERIFY(model->setData(model->index(row, CScriptsModel::FirstArgumentColumn), body.toString(),
+                                   CScriptsModel::EditDataRole));
+            QTRY_VERIFY(panel->argumentEditors().at(0)->propertyPropertyWidget()->isVisible());
+            QTest::qWait(100);
+        }
+        const int row = addEntry(QStringLiteral("Arithmetic"));
+        QVERIFY(row >= 0);
         auto* details = panel->findChild<QTabWidget*>(QStringLiteral("dataWidget"));
-        table->selectRow(panel->getModelIndex(row, 1).row());
         QTRY_COMPARE(panel->currentRow(), row);
         for (int tab : {0, 1}) {
             details->setCurrentIndex(tab);
@@ -286,8 +314,9 @@ private slots:
             QWidget* tableFrame = panel->findChild<QWidget*>(QStringLiteral("frame"));
             QTRY_VERIFY(!onWindow(tableFrame).intersects(onWindow(details)));
             QTest::qWait(100);
-            QVERIFY(m_editor->grab().save(TestHelpers::artefacts()
-                                          + QStringLiteral("/actions-editors-%1.png").arg(tab)));
+            QVERIFY(m_editor->grab().save(TestHelpers::artefacts() + QStringLiteral("/actions-editors-%1-%2.png")
+                                                                         .arg(propertyBefore ? "after" : "new")
+                                                                         .arg(tab)));
             const QList<CScriptArgumentEditor*> editors =
                 tab == 0 ? panel->argumentEditors() : panel->conditionEditors();
             QRect previous;

@@ -16,6 +16,27 @@ Item {
     property Item owner: null
     readonly property QtObject content: owner ? owner.content : null
     readonly property string address: scene.serviceAddress("maptiles")
+    // Where the map looks and how near: the author's place and zoom, or what a search or a
+    // script of this run set.
+    readonly property var shownCentre: owner && owner.foundPlace
+                                       ? QtPositioning.coordinate(owner.foundPlace.lat, owner.foundPlace.lng)
+                                       : content ? QtPositioning.coordinate(content.lat, content.lng)
+                                                 : QtPositioning.coordinate(0, 0)
+    readonly property real shownZoom: owner ? owner.shownZoom : 3
+
+    // The wheel, drags and pinches of play move the map itself, past its bindings: when play
+    // ends the map shows the author's place and zoom again, level with north up.
+    Connections {
+        target: tiles.owner
+        function onPlayingChanged() {
+            if (tiles.owner.playing)
+                return;
+            view.bearing = 0;
+            view.tilt = 0;
+            view.zoomLevel = Qt.binding(function () { return tiles.shownZoom; });
+            view.center = Qt.binding(function () { return tiles.shownCentre; });
+        }
+    }
 
     Plugin {
         id: osm
@@ -35,11 +56,8 @@ Item {
         height: onService ? tiles.height : 0
         plugin: osm
         gesture.enabled: tiles.owner !== null && tiles.owner.playing
-        center: tiles.owner && tiles.owner.foundPlace
-                ? QtPositioning.coordinate(tiles.owner.foundPlace.lat, tiles.owner.foundPlace.lng)
-                : tiles.content ? QtPositioning.coordinate(tiles.content.lat, tiles.content.lng)
-                                : QtPositioning.coordinate(0, 0)
-        zoomLevel: tiles.owner ? tiles.owner.shownZoom : 3
+        center: tiles.shownCentre
+        zoomLevel: tiles.shownZoom
         // Called while the map takes its plugin, before it draws or asks for anything.
         onSupportedMapTypesChanged: {
             for (let i = 0; i < supportedMapTypes.length; ++i) {
