@@ -1,14 +1,20 @@
-// What an item view reads of a block's points through its ItemInfo: the files are read the first
-// time a view asks for them (a page makes an info for each of its items at once, and most views
-// never ask), and from then on every change of the points is announced.
+// What an item view reads of a block through its ItemInfo: the files of its points are read the
+// first time a view asks for them (a page makes an info for each of its items at once, and most
+// views never ask), and from then on every change of the points is announced; the file of the
+// block's view follows what the block has to show; and the view waits for the frame that first
+// shows the item.
 #include "CBlock.h"
 #include "CBlockProcessor.h"
 #include "CGenericMapModel.h"
+#include "CSceneFrameGate.h"
 #include "CSceneItemInfo.h"
 #include "ScriptActionsFixture.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -27,6 +33,9 @@ private slots:
     void pointsAreReadWhenFirstAskedFor_data();
     void pointsAreReadWhenFirstAskedFor();
     void pointsFollowedStayFollowedForTheNextItem();
+    void theViewsFileFollowsWhatTheBlockHasToShow_data();
+    void theViewsFileFollowsWhatTheBlockHasToShow();
+    void theViewWaitsForTheFrameThatFirstShowsTheItem();
 
 private:
     CGenericMapModel* points(CBlock* block) const { return block->processor()->mapModel(); }
@@ -39,6 +48,7 @@ private:
 
 void SceneItemInfoTest::initTestCase()
 {
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_fixture.start());
     m_gallery = m_fixture.addBlock(CBlock::DelegateGallery, QStringLiteral("Gallery"));
@@ -109,6 +119,95 @@ void SceneItemInfoTest::pointsFollowedStayFollowedForTheNextItem()
     // The item before is no longer followed.
     points(m_gallery)->addData(0, 0, QString(), QString(), QStringLiteral("five.png"));
     QCOMPARE(announced.count(), 2);
+}
+
+void SceneItemInfoTest::theViewsFileFollowsWhatTheBlockHasToShow_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("editing");
+    // What the block is given: a value of its content, "point" for a point with a file, or
+    // nothing.
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("an empty gallery in play has no view until a point with a file comes")
+        << 1 << false << "point" << "" << "" << "GalleryContent.qml";
+    QTest::newRow("an empty gallery while editing shows the placeholder until a point with a file comes")
+        << 1 << true << "point" << "" << "PlaceholderContent.qml" << "GalleryContent.qml";
+    QTest::newRow("an audio block in play has no view until it is given a file")
+        << 2 << false << "audioFile" << "tone.ogg" << "" << "AudioContent.qml";
+    QTest::newRow("a web block with only a snapshot has its view")
+        << 3 << true << "snapshot" << "blue.png" << "PlaceholderContent.qml" << "WebContent.qml";
+    QTest::newRow("an animation shows its images or its points' files")
+        << 7 << false << "imagesList" << "red.png" << "" << "AnimationContent.qml";
+    QTest::newRow("a PDF viewer in play has no view until it is given a file")
+        << 18 << false << "pdfFile" << "doc.pdf" << "" << "PdfViewerContent.qml";
+    QTest::newRow("a text block always has its view") << 0 << false << "" << "" << "TextContent.qml"
+                                                       << "TextContent.qml";
+    QTest::newRow("a variable shows its chip while editing") << 20 << true << "" << ""
+                                                              << "VariableChip.qml" << "VariableChip.qml";
+    QTest::newRow("a variable shows nothing in play") << 20 << false << "" << "" << "" << "";
+}
+
+void SceneItemInfoTest::theViewsFileFollowsWhatTheBlockHasToShow()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, editing);
+    QFETCH(QString, given);
+    QFETCH(QString, value);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    CBlock* block = m_fixture.addBlock(kind, QStringLiteral("Shown"));
+    m_info->setEditing(editing);
+    m_info->setTarget(block);
+    QCOMPARE(m_info->contentFile(), before);
+    QSignalSpy changed(m_info.get(), &CSceneItemInfo::contentFileChanged);
+    if (given == QLatin1String("point"))
+        points(block)->addData(0, 0, QString(), QString(), QStringLiteral("blue.png"));
+    else if (!given.isEmpty())
+        QVERIFY(block->delegate()->setProperty(qPrintable(given), value));
+    QCOMPARE(m_info->contentFile(), after);
+    QCOMPARE(changed.count(), before == after ? 0 : 1);
+    // Editing and play differ only in what a block without a view shows.
+    m_info->setEditing(!editing);
+    const bool chipOrPlaceholder = after == QLatin1String("VariableChip.qml") || after == QLatin1String("PlaceholderContent.qml");
+    QCOMPARE(m_info->contentFile().isEmpty(), after.isEmpty() ? editing : chipOrPlaceholder);
+    m_info->setTarget(nullptr);
+    QCOMPARE(m_info->contentFile(), QString());
+    delete block;
+}
+
+// An item made while its window is on the screen waits for the frame that first shows it; one
+// made where no frame can come waits for nothing.
+void SceneItemInfoTest::theViewWaitsForTheFrameThatFirstShowsTheItem()
+{
+    QVERIFY(!m_info->afterFirstFrame());
+    m_info->setFrameGate(nullptr);
+    QVERIFY(m_info->afterFirstFrame());
+
+    QQuickWindow window;
+    window.resize(200, 100);
+    auto* item = new QQuickItem(window.contentItem());
+    QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(swapped.count() > 0);
+    CSceneFrameGate gate;
+    gate.setItem(item);
+    CSceneItemInfo info;
+    QSignalSpy passed(&info, &CSceneItemInfo::afterFirstFrameChanged);
+    info.setFrameGate(&gate);
+    QVERIFY(!info.afterFirstFrame());
+    passed.clear();
+    QTRY_VERIFY(info.afterFirstFrame());
+    QCOMPARE(passed.count(), 1);
+    // Later frames change nothing.
+    window.update();
+    const int frames = swapped.count();
+    QTRY_VERIFY(swapped.count() > frames);
+    QCoreApplication::processEvents();
+    QCOMPARE(passed.count(), 1);
 }
 
 QTEST_MAIN(SceneItemInfoTest)

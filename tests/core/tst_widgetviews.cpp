@@ -2467,8 +2467,6 @@ void WidgetViewsTest::tableRowsDrawTheirGroup()
              nullptr);
 }
 
-// What the views wrote in play (a selected row's text, a selected date, a page count) is no
-// author setting: a save keeps none of it.
 // A page in play makes, for its first frame, what that frame draws: each block's frame at its
 // place, the busy frame of a block whose view is to come, and user QML. The views' loaders and
 // views come after that frame, and what a block is given later (a first file, user QML) is made
@@ -2547,6 +2545,8 @@ void WidgetViewsTest::firstFrameMakesOnlyWhatItDraws()
     delete page;
 }
 
+// What the views wrote in play (a selected row's text, a selected date, a page count) is no
+// author setting: a save keeps none of it.
 void WidgetViewsTest::readoutsAreNotSaved()
 {
     QCOMPARE(m_blocks[13]->delegate()->QObject::property("currentTableText").toString(), QStringLiteral("Bob"));

@@ -9,12 +9,15 @@
 #include "CGenericMapModel.h"
 #include "CRuntimeList.h"
 #include "CPageItem.h"
+#include "CSceneContentKinds.h"
+#include "CSceneFrameGate.h"
 #include "CSceneHelper.h"
 #include "CSceneItemLook.h"
 #include "CStyle.h"
 #include "CStyleFont.h"
 
 #include <QMetaMethod>
+#include <QMetaProperty>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -50,6 +53,7 @@ void CSceneItemInfo::setTarget(QObject* target)
     if (filesFollowed)
         followFiles(true);
     emitAll();
+    updateContentFile();
 }
 
 void CSceneItemInfo::attach()
@@ -65,13 +69,94 @@ void CSceneItemInfo::attach()
     }
     if (auto* block = qobject_cast<CBlock*>(base)) {
         connect(block, &CBlock::delegateTypeChanged, this, &CSceneItemInfo::widgetKindChanged);
+        connect(block, &CBlock::delegateTypeChanged, this, &CSceneItemInfo::updateContentFile);
         connect(block, &CBlock::snapshotModeChanged, this, &CSceneItemInfo::snapshotChanged);
         m_processor = block->processor();
         connect(m_processor, &CBlockProcessor::delegateChanged, this, &CSceneItemInfo::contentChanged);
+        connect(m_processor, &CBlockProcessor::delegateChanged, this, [this] {
+            followSubjects();
+            updateContentFile();
+        });
         m_mapModel = m_processor->mapModel();
         // Scripts change the items of a runtime list, which then stands in for the map points.
         m_runtimeList = CRuntimeList::of(block->delegate(), m_mapModel.data());
+        followSubjects();
     }
+}
+
+void CSceneItemInfo::followSubjects()
+{
+    for (const QMetaObject::Connection& connection : qAsConst(m_subjectConnections))
+        disconnect(connection);
+    m_subjectConnections.clear();
+    const auto* block = qobject_cast<const CBlock*>(m_target.data());
+    QObject* content = block ? block->delegate() : nullptr;
+    if (!content)
+        return;
+    static const int update = staticMetaObject.indexOfSlot("updateContentFile()");
+    const QMetaObject* meta = content->metaObject();
+    for (const char* name : CSceneContentKinds::subjects(int(block->delegateType()))) {
+        const QMetaProperty property = meta->property(meta->indexOfProperty(name));
+        if (property.hasNotifySignal())
+            m_subjectConnections << QMetaObject::connect(content, property.notifySignalIndex(), this, update);
+    }
+}
+
+void CSceneItemInfo::updateContentFile()
+{
+    QString file;
+    if (const auto* block = isBlock() ? qobject_cast<const CBlock*>(m_target.data()) : nullptr) {
+        const int kind = int(block->delegateType());
+        file = CSceneContentKinds::contentSource(kind, block->delegate(),
+                                                 CSceneContentKinds::showsFiles(kind) ? fileCount() : 0, m_editing);
+    }
+    if (file == m_contentFile)
+        return;
+    m_contentFile = file;
+    emit contentFileChanged();
+}
+
+void CSceneItemInfo::setEditing(bool editing)
+{
+    if (m_editing == editing)
+        return;
+    m_editing = editing;
+    emit editingChanged();
+    updateContentFile();
+}
+
+bool CSceneItemInfo::heavy() const
+{
+    return isBlock() && CSceneContentKinds::isHeavy(widgetKind());
+}
+
+QObject* CSceneItemInfo::frameGate() const
+{
+    return m_gate.data();
+}
+
+void CSceneItemInfo::setFrameGate(QObject* gate)
+{
+    auto* frameGate = qobject_cast<CSceneFrameGate*>(gate);
+    if (m_gateGiven && m_gate == frameGate)
+        return;
+    disconnect(m_gateConnection);
+    m_gateGiven = true;
+    m_gate = frameGate;
+    m_ticket = frameGate ? frameGate->ticket() : 0;
+    if (frameGate && frameGate->passed() < m_ticket)
+        m_gateConnection = connect(frameGate, &CSceneFrameGate::passedChanged, this, [this] {
+            if (afterFirstFrame()) {
+                disconnect(m_gateConnection);
+                emit afterFirstFrameChanged();
+            }
+        });
+    emit afterFirstFrameChanged();
+}
+
+bool CSceneItemInfo::afterFirstFrame() const
+{
+    return m_gateGiven && (!m_gate || m_gate->passed() >= m_ticket);
 }
 
 void CSceneItemInfo::followFiles(bool announce) const
@@ -93,8 +178,10 @@ void CSceneItemInfo::followFiles(bool announce) const
         connect(model, &QAbstractItemModel::dataChanged, self, &CSceneItemInfo::updateFiles);
     }
     // Read now. A first read inside a binding is not announced: the binding reads the result.
-    if (self->readFiles() && announce)
+    if (self->readFiles() && announce) {
         emit self->filesChanged();
+        self->updateContentFile();
+    }
 }
 
 // Whoever listens for the files is told of every change from then on, whether it read them or not.
@@ -131,8 +218,12 @@ QVariantList CSceneItemInfo::items() const
 
 void CSceneItemInfo::detach()
 {
-    // Every connection the info makes is from one of these to itself: dropped by sender, none
-    // is kept on its own (a page makes an info for each of its items at once).
+    // Every connection the info makes to follow its target is from one of these to itself:
+    // dropped by sender (a page makes an info for each of its items at once). Only those of the
+    // content's values, which a few kinds follow, are kept on their own.
+    for (const QMetaObject::Connection& connection : qAsConst(m_subjectConnections))
+        disconnect(connection);
+    m_subjectConnections.clear();
     for (QObject* sender : {static_cast<QObject*>(m_target.data()), static_cast<QObject*>(m_processor.data()),
                             static_cast<QObject*>(m_mapModel.data()), static_cast<QObject*>(m_runtimeList.data())}) {
         if (sender)
@@ -173,6 +264,7 @@ void CSceneItemInfo::targetDestroyed()
     m_target.clear();
     updateFiles();
     emitAll();
+    updateContentFile();
 }
 
 void CSceneItemInfo::emitAll()
@@ -187,8 +279,10 @@ void CSceneItemInfo::emitAll()
 
 void CSceneItemInfo::updateFiles()
 {
-    if (readFiles())
-        emit filesChanged();
+    if (!readFiles())
+        return;
+    emit filesChanged();
+    updateContentFile();
 }
 
 bool CSceneItemInfo::readFiles()

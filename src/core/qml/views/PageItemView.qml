@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import Quillora.Runtime 1.0
 import Quillora.Scene 1.0
-import "ContentKinds.js" as Kinds
 
 // One page item (a group or a block) at its geometry relative to its parent (the layer of
 // its page or group): x and width are fractions of the parent's width, y and height of its
@@ -186,11 +185,9 @@ Item {
     // outside editing), so that leaving and entering play does not make them anew.
     property bool edited: false
     // Outside editing the views wait for the page's first frame, which then shows the blocks'
-    // frames at once however many there are; the item's ticket of its view's PageView's gate,
-    // taken as the item is made.
-    readonly property int frameTicket: view ? view.frameGate.ticket() : 0
-    readonly property bool afterFirstFrame: view === null || view.frameGate.passed >= frameTicket
-    onAfterFirstFrameChanged: busyFrame.updateCover()
+    // frames at once however many there are: the info takes the item's ticket of its view's
+    // PageView's gate as the item is made.
+    readonly property alias afterFirstFrame: itemInfo.afterFirstFrame
     Component.onCompleted: {
         // Each only when there is something to make.
         edited = editing;
@@ -217,22 +214,22 @@ Item {
             itemView.view.leaveSnapshot(itemView);
     }
 
-    // The block's view is a heavy one (web, 3D, charts, PDF).
-    function isHeavy() {
-        return itemInfo.isBlock && Kinds.isHeavy(itemInfo.widgetKind);
-    }
     // The file of the block's view (or chip, or placeholder), "" for none.
-    readonly property string contentFile: itemInfo.isBlock ? Kinds.contentSource(itemInfo.widgetKind, itemInfo.content,
-                                                                                 itemInfo, editing) : ""
+    readonly property alias contentFile: itemInfo.contentFile
     // Outside editing every view comes after the page's first frame, and so do the heavy views
     // (web, 3D, charts, PDF) always; a snapshot's own view is grabbed, so its light views load at
     // once.
-    readonly property bool deferred: !editing && !snapshotView || isHeavy()
+    readonly property bool deferred: !editing && !snapshotView || itemInfo.heavy
     // The view is wanted at once, or after the first frame when deferred. Its loader
     // (ItemContentLoader.qml) is made the first time: a page in play makes no loader in its first
-    // frame, and a block with nothing to show none at all.
+    // frame, and a block with nothing to show none at all. The busy frame's cover, shown from
+    // the frame after the first on, changes with it: while the frame shows, the view is wanted
+    // exactly from then.
     readonly property bool contentWanted: contentFile !== "" && (!deferred || afterFirstFrame)
-    onContentWantedChanged: makeContent()
+    onContentWantedChanged: {
+        makeContent();
+        busyFrame.updateCover();
+    }
     property Item contentLoader: null
     function makeContent() {
         if (!contentWanted || contentLoader !== null)
@@ -334,7 +331,7 @@ Item {
                 property Item cover: null
                 onVisibleChanged: updateCover()
                 function updateCover() {
-                    const covered = visible && itemView.afterFirstFrame && itemView.isHeavy();
+                    const covered = visible && itemView.afterFirstFrame && itemInfo.heavy;
                     if (covered && cover === null) {
                         itemView.followOptions();
                         cover = Qt.createComponent("BusyCover.qml").createObject(busyFrame, {"itemView": itemView});
@@ -443,5 +440,7 @@ Item {
         id: itemInfo
         target: itemView.pageItem
         dark: itemView.view !== null && itemView.view.darkMode
+        editing: itemView.editing
+        frameGate: itemView.view ? itemView.view.frameGate : null
     }
 }
