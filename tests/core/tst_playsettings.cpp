@@ -52,6 +52,7 @@ private slots:
     void trailFades();
     void imagesTakeTheProjectsOptions_data();
     void imagesTakeTheProjectsOptions();
+    void aTextureGivenInPlayTakesTheProjectsOptions();
 
 private:
     QQuickItem* trail() const { return TestHelpers::findItem(m_scene.root.get(), QStringLiteral("mouseTrail")); }
@@ -59,6 +60,8 @@ private:
 
     Project m_fixture;
     CBlock* m_block = nullptr;
+    // A block with no texture until a test gives it one.
+    CBlock* m_plain = nullptr;
     TestHelpers::ShownScene m_scene;
 };
 
@@ -73,6 +76,8 @@ void PlaySettingsTest::initTestCase()
     picture.fill(Qt::red);
     QVERIFY(picture.save(m_fixture.project->mediaPath() + QStringLiteral("/picture.png")));
     m_block->style()->setProperty("pageItemBackgroundMedia", QStringLiteral("picture.png"));
+    m_plain = m_fixture.addBlock(CBlock::DelegateArticle, QStringLiteral("Plain"));
+    m_plain->setGeometry(QRectF(0.8, 0.8, 0.15, 0.15));
 
     QString error;
     QVERIFY2(m_scene.show(m_fixture.controller->qmlEngine(), kScene, QStringLiteral("playsettings.qml"), &error),
@@ -208,6 +213,33 @@ void PlaySettingsTest::imagesTakeTheProjectsOptions()
     m_fixture.magazine->setEnableImageSmooth(true);
     m_block->setProperty("forceCache", false);
     m_block->setProperty("forceSmooth", false);
+}
+
+// An item's texture is made when its style first asks for one, here long after the page was
+// shown and the project's options were set: it takes the options as they are, and follows them.
+void PlaySettingsTest::aTextureGivenInPlayTakesTheProjectsOptions()
+{
+    QQuickItem* itemView = TestHelpers::findItem(m_scene.root.get(), QStringLiteral("pageItem_%1").arg(m_plain->id()));
+    QVERIFY(itemView);
+    QCOMPARE(TestHelpers::findItem(itemView, QStringLiteral("backgroundTexture")), nullptr);
+    m_fixture.magazine->setEnableImageCache(false);
+    m_fixture.magazine->setEnableImageSmooth(false);
+    m_plain->style()->setProperty("pageItemBackgroundMedia", QStringLiteral("picture.png"));
+    const auto images = [&] {
+        return itemsOf(TestHelpers::findItem(itemView, QStringLiteral("backgroundTexture")), "QQuickImage");
+    };
+    QTRY_VERIFY(!images().isEmpty());
+    for (const QQuickItem* image : images()) {
+        QCOMPARE(image->property("cache").toBool(), false);
+        QCOMPARE(image->smooth(), false);
+    }
+    m_fixture.magazine->setEnableImageCache(true);
+    m_fixture.magazine->setEnableImageSmooth(true);
+    for (const QQuickItem* image : images()) {
+        QCOMPARE(image->property("cache").toBool(), true);
+        QCOMPARE(image->smooth(), true);
+    }
+    m_plain->style()->setProperty("pageItemBackgroundMedia", QString());
 }
 
 QTEST_MAIN(PlaySettingsTest)

@@ -76,6 +76,8 @@ void SceneItemLookTest::init()
         style->setProperty("pageItemDropShadowRadius", 0);
         style->setProperty("pageItemDropShadowHorizontalOffset", 0.0);
         style->setProperty("pageItemDropShadowVerticalOffset", 0.0);
+        style->setProperty("pageItemOpacity", 1.0);
+        style->setProperty("pageItemBorderRadius", 0.0);
     }
     m_info->setDark(false);
     m_info->setTarget(m_block);
@@ -89,7 +91,17 @@ void SceneItemLookTest::styleValuesResolve_data()
     QTest::newRow("a plain item needs no part")
         << QVariantMap{}
         << QVariantMap{{"fillColor", QColor("#ffffff")}, {"gradientType", 0}, {"textured", false},
-                       {"framed", false}, {"effectsWanted", false}};
+                       {"framed", false}, {"effectsWanted", false}, {"parts", 0}, {"opacity", 1.0},
+                       {"radius", 0.0}};
+    QTest::newRow("the opacity and the corners' radius are the style's")
+        << QVariantMap{{"pageItemOpacity", 0.25}, {"pageItemBorderRadius", 12.0}}
+        << QVariantMap{{"opacity", 0.25}, {"radius", 12.0}, {"parts", 0}};
+    QTest::newRow("a gradient, a texture and a border each want their part")
+        << QVariantMap{{"pageItemGradientType", 1}, {"pageItemBackgroundMedia", "texture.png"},
+                       {"pageItemBorderWidth", 3}}
+        << QVariantMap{{"parts", 1 | 2 | 4}};
+    QTest::newRow("an overlay image wants the overlays")
+        << QVariantMap{{"pageItemOverlayMedia", "texture.png"}} << QVariantMap{{"parts", 4}};
     QTest::newRow("a gradient takes the place of the plain colour")
         << QVariantMap{{"pageItemBackgroundColor", "#ff0000"}, {"pageItemGradientType", 2},
                        {"pageItemGradientColorEnd", "#0000ff"}}
@@ -152,7 +164,7 @@ void SceneItemLookTest::announcesOnlyWhatChanges()
     QSignalSpy changes(look(), &CSceneItemLook::lookChanged);
     QObject* style = m_block->style();
     style->setProperty("pageItemBackgroundColor", QStringLiteral("#ffffff"));
-    style->setProperty("pageItemOpacity", 0.5);
+    style->setProperty("pageItemBackgroundFillMode", 1);
     QCOMPARE(changes.count(), 0);
     style->setProperty("pageItemBackgroundColor", QStringLiteral("#00ff00"));
     QCOMPARE(changes.count(), 1);

@@ -167,6 +167,7 @@ private slots:
     void infiniteCardsWrapUnderTheFinger();
     void infiniteCardsGoRoundWithoutCrossing();
     void tableRowsDrawTheirGroup();
+    void firstFrameMakesOnlyWhatItDraws();
     void readoutsAreNotSaved();
 
 private:
@@ -2464,6 +2465,84 @@ void WidgetViewsTest::tableRowsDrawTheirGroup()
     QTRY_VERIFY(TestHelpers::findItem(nested, QStringLiteral("tableRow_0")));
     QCOMPARE(TestHelpers::findItem(nested, QStringLiteral("tableRowGroup"))->property("item").value<QObject*>(),
              nullptr);
+}
+
+// A page in play makes, for its first frame, what that frame draws: each block's frame at its
+// place, the busy frame of a block whose view is to come, and user QML. The views' loaders and
+// views come after that frame, and what a block is given later (a first file, user QML) is made
+// then.
+void WidgetViewsTest::firstFrameMakesOnlyWhatItDraws()
+{
+    QFile user(media(QStringLiteral("first-frame.qml")));
+    QVERIFY(user.open(QIODevice::WriteOnly));
+    user.write("import QtQuick 2.15\nRectangle { objectName: \"userMade\"; anchors.fill: parent; color: \"green\" }\n");
+    user.close();
+    auto* page = new CPage(QStringLiteral("First frame"));
+    QVERIFY(m_project->magazine()->insertChild(page, -1));
+    const auto add = [&](int kind, double x) {
+        auto* block = new CBlock(CBlock::DelegateEnum(kind), page);
+        block->setGeometry(QRectF(x, 0.1, 0.15, 0.3));
+        return block;
+    };
+    CBlock* text = add(0, 0.0);
+    CBlock* gallery = add(1, 0.2);
+    CBlock* emptyGallery = add(1, 0.4);
+    CBlock* variable = add(20, 0.6);
+    CBlock* withUserQml = add(0, 0.8);
+    QVERIFY(WidgetsFixture::configure(text) && WidgetsFixture::configure(gallery));
+    withUserQml->setUserQml(QStringLiteral("first-frame.qml"));
+
+    const char scene[] = "import QtQuick 2.15\n"
+                         "import \"views\"\n"
+                         "Item {\n"
+                         "    anchors.fill: parent; z: 1\n"
+                         "    property QtObject shownPage: null\n"
+                         "    PageView { anchors.fill: parent; page: parent.shownPage; editing: false }\n"
+                         "}\n";
+    QString error;
+    std::unique_ptr<QQuickItem> root(TestHelpers::createScene(m_controller->qmlEngine(), scene,
+                                                              QStringLiteral("firstframe.qml"), &error));
+    QVERIFY2(root, qPrintable(error));
+    root->setParentItem(m_window->contentItem());
+    const auto part = [&](const CBase* block, const QString& name) {
+        return TestHelpers::findItem(TestHelpers::findItem(root.get(), QStringLiteral("pageItem_%1").arg(block->id())), name);
+    };
+    const auto busy = [&](const CBase* block) {
+        const QQuickItem* frame = part(block, QStringLiteral("busyFrame"));
+        return frame && frame->isVisible();
+    };
+
+    // Made as the page is set, before any frame.
+    root->setProperty("shownPage", QVariant::fromValue<QObject*>(page));
+    for (const CBlock* block : {text, gallery, emptyGallery, variable, withUserQml})
+        QVERIFY(part(block, QStringLiteral("itemBody")));
+    QCOMPARE(TestHelpers::findItem(root.get(), QStringLiteral("contentLoader")), nullptr);
+    QVERIFY(busy(text));
+    QVERIFY(busy(gallery));
+    QVERIFY(!busy(emptyGallery));
+    QVERIFY(!busy(variable));
+    QVERIFY(part(withUserQml, QStringLiteral("userMade")));
+
+    // After the first frame the views come and the busy frames go.
+    QTRY_VERIFY(part(text, QStringLiteral("textView")) && part(gallery, QStringLiteral("galleryContent")));
+    QTRY_VERIFY(!busy(text) && !busy(gallery) && !busy(withUserQml));
+    QVERIFY(part(withUserQml, QStringLiteral("userMade")));
+    // Nothing is made for what has nothing to show.
+    QCOMPARE(part(emptyGallery, QStringLiteral("contentLoader")), nullptr);
+    QCOMPARE(part(variable, QStringLiteral("contentLoader")), nullptr);
+    QCOMPARE(part(variable, QStringLiteral("userQml")), nullptr);
+
+    // Given later, a first file brings the view and user QML is loaded.
+    emptyGallery->processor()->mapModel()->addData(0, 0, QString(), QStringLiteral("Blue"), QStringLiteral("blue.png"));
+    QTRY_VERIFY(part(emptyGallery, QStringLiteral("galleryContent")));
+    QTRY_VERIFY(!busy(emptyGallery));
+    variable->setUserQml(QStringLiteral("first-frame.qml"));
+    QTRY_VERIFY(part(variable, QStringLiteral("userMade")));
+
+    root->setProperty("shownPage", QVariant::fromValue<QObject*>(nullptr));
+    root.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete page;
 }
 
 // What the views wrote in play (a selected row's text, a selected date, a page count) is no

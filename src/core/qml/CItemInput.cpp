@@ -3,10 +3,12 @@
 #include "CBase.h"
 #include "CItemPinch.h"
 #include "CScriptAdaptor.h"
+#include "CStyle.h"
 #include "CStyleMagazine.h"
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QHash>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -74,20 +76,10 @@ void CItemInput::setPlaying(bool playing)
     raiseEvent(playing ? "eventCreated()" : "eventDestructed()");
 }
 
-void CItemInput::setDragArea(int area)
+int CItemInput::dragArea() const
 {
-    if (m_dragArea == area)
-        return;
-    m_dragArea = area;
-    emit dragAreaChanged();
-}
-
-void CItemInput::setDragBand(qreal band)
-{
-    if (qFuzzyCompare(m_dragBand, band))
-        return;
-    m_dragBand = band;
-    emit dragBandChanged();
+    const QQuickItem* view = m_owner ? m_owner->property("view").value<QQuickItem*>() : nullptr;
+    return view ? view->property("dragArea").toInt() : 0;
 }
 
 void CItemInput::raise(const QString& name)
@@ -101,8 +93,12 @@ void CItemInput::classBegin()
     // Told when the item's context goes, as the view's other objects are, rather than when the
     // object is deleted later: a page that leaves raises its items' eventDestructed before the
     // next page's items raise eventCreated.
-    if (QObject* attached = qmlAttachedPropertiesObject<QQmlComponent>(this, true))
-        connect(attached, SIGNAL(destruction()), this, SLOT(leave()));
+    // By the methods' numbers, found once: the attached type's header is not public.
+    if (QObject* attached = qmlAttachedPropertiesObject<QQmlComponent>(this, true)) {
+        static const int destruction = attached->metaObject()->indexOfSignal("destruction()");
+        static const int leave = staticMetaObject.indexOfSlot("leave()");
+        QMetaObject::connect(attached, destruction, this, leave);
+    }
 }
 
 void CItemInput::componentComplete()
@@ -178,13 +174,22 @@ bool CItemInput::draggable() const
     return fixed.isValid() && !fixed.toBool();
 }
 
+// A free item with "margins only" is dragged by its border, or by a band of the width a finger
+// needs when its border is thinner. Read at the press, from the item's style.
+qreal CItemInput::dragBand() const
+{
+    const auto* base = qobject_cast<CBase*>(pageItem());
+    const CStyle* style = base ? base->style() : nullptr;
+    return qMax<qreal>(style ? style->pageItemBorderWidth() : 0, 16);
+}
+
 // The band is held to a quarter of the item's smaller side, so that a small item keeps a middle
 // for its content.
 bool CItemInput::inDragArea(const QPointF& position) const
 {
-    if (m_dragArea != CStyleMagazine::FloatingBlocksMarginsOnly)
+    if (dragArea() != CStyleMagazine::FloatingBlocksMarginsOnly)
         return true;
-    const qreal band = qMax<qreal>(0, qMin(m_dragBand, qMin(width(), height()) / 4));
+    const qreal band = qMax<qreal>(0, qMin(dragBand(), qMin(width(), height()) / 4));
     return position.x() < band || position.y() < band || position.x() >= width() - band
            || position.y() >= height() - band;
 }
@@ -197,9 +202,17 @@ void CItemInput::raiseEvent(const char* signature)
     QObject* adaptor = base ? base->scriptAdaptor() : nullptr;
     if (!adaptor)
         return;
-    const int index = adaptor->metaObject()->indexOfMethod(signature);
-    if (index >= 0)
-        adaptor->metaObject()->method(index).invoke(adaptor, Qt::DirectConnection);
+    const QMetaObject* meta = adaptor->metaObject();
+    // Found by name once per adaptor class: every item of a page raises its eventCreated as the
+    // page is made. The scenes live on the GUI thread only.
+    static QHash<const QMetaObject*, QHash<QByteArray, int>> known;
+    QHash<QByteArray, int>& methods = known[meta];
+    const QByteArray name = QByteArray::fromRawData(signature, int(qstrlen(signature)));
+    auto found = methods.constFind(name);
+    if (found == methods.constEnd())
+        found = methods.insert(QByteArray(signature), meta->indexOfMethod(signature));
+    if (*found >= 0)
+        meta->method(*found).invoke(adaptor, Qt::DirectConnection);
 }
 
 void CItemInput::setHovered(bool hovered)

@@ -25,15 +25,16 @@ class CItemPinch;
 // CItemPinch). A press the content holds moves no free item, and its way past the drag distance
 // is the content's own gesture (a slider's drag, a text selection, a list's flick): neither a
 // click nor a swipe. A free item is dragged from anywhere on it, or, with `dragArea` 1 (the
-// project's "margins only"), only by a press in the band `dragBand` wide along its edges: a press
-// further in is the content's and moves nothing. QML type "ItemInput" of "Quillora.Scene 1.0".
+// project's "margins only"), only by a press in a band along its edges (its style's border, at
+// least a finger wide): a press further in is the content's and moves nothing. QML type
+// "ItemInput" of "Quillora.Scene 1.0".
 class QUILLORA_CORE_EXPORT CItemInput : public QQuickItem
 {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* owner READ owner WRITE setOwner NOTIFY ownerChanged)
     Q_PROPERTY(bool playing READ isPlaying WRITE setPlaying NOTIFY playingChanged)
-    Q_PROPERTY(int dragArea READ dragArea WRITE setDragArea NOTIFY dragAreaChanged)
-    Q_PROPERTY(qreal dragBand READ dragBand WRITE setDragBand NOTIFY dragBandChanged)
+    // The view's (PageView.dragArea), read from the owner's view when a press needs it.
+    Q_PROPERTY(int dragArea READ dragArea)
 
 public:
     explicit CItemInput(QQuickItem* parent = nullptr);
@@ -43,10 +44,7 @@ public:
     bool isPlaying() const { return m_playing; }
     void setPlaying(bool playing);
     // CStyleMagazine::FloatingBlocksOptions; any other value drags by the whole item.
-    int dragArea() const { return m_dragArea; }
-    void setDragArea(int area);
-    qreal dragBand() const { return m_dragBand; }
-    void setDragBand(qreal band);
+    int dragArea() const;
 
     // Raises the page item's script event `name` ("eventLoaded"), if its adaptor has it.
     Q_INVOKABLE void raise(const QString& name);
@@ -54,8 +52,6 @@ public:
 signals:
     void ownerChanged();
     void playingChanged();
-    void dragAreaChanged();
-    void dragBandChanged();
 
 protected:
     void classBegin() override;
@@ -82,6 +78,7 @@ private:
     bool rowIsTrue(const char* name) const;
     bool draggable() const;
     bool inDragArea(const QPointF& position) const;
+    qreal dragBand() const;
     void raiseEvent(const char* signature);
     void followParent(QQuickItem* parent);
     void fillParent();
@@ -127,8 +124,6 @@ private:
     bool m_dragging = false;
     // The press was where the item may be dragged from.
     bool m_pressInDragArea = true;
-    int m_dragArea = 0;
-    qreal m_dragBand = 16;
     // When the press and the double click came: Qt Quick offers one event to each item that may
     // take it, and to this item's own handlers when its content leaves it.
     ulong m_pressTime = 0;

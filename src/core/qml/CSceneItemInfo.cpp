@@ -9,11 +9,15 @@
 #include "CGenericMapModel.h"
 #include "CRuntimeList.h"
 #include "CPageItem.h"
+#include "CSceneContentKinds.h"
+#include "CSceneFrameGate.h"
 #include "CSceneHelper.h"
 #include "CSceneItemLook.h"
 #include "CStyle.h"
 #include "CStyleFont.h"
 
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -41,10 +45,15 @@ void CSceneItemInfo::setTarget(QObject* target)
     auto* base = qobject_cast<CBase*>(target);
     if (m_target == base && (base || !target))
         return;
+    // Files read before are followed for the new target at once, and announced if they differ.
+    const bool filesFollowed = m_filesFollowed;
     detach();
     m_target = base;
     attach();
+    if (filesFollowed)
+        followFiles(true);
     emitAll();
+    updateContentFile();
 }
 
 void CSceneItemInfo::attach()
@@ -53,50 +62,177 @@ void CSceneItemInfo::attach()
         return;
     CBase* base = m_target.data();
     m_look->setStyle(base->style(), sceneHelper());
-    m_connections << connect(base, &QObject::destroyed, this, &CSceneItemInfo::targetDestroyed);
+    connect(base, &QObject::destroyed, this, &CSceneItemInfo::targetDestroyed);
     if (auto* item = qobject_cast<CPageItem*>(base)) {
-        m_connections << connect(item, &CPageItem::isSelectedChanged, this, &CSceneItemInfo::selectedChanged);
-        m_connections << connect(item, &CPageItem::highlightStateChanged, this,
-                                 &CSceneItemInfo::highlightStateChanged);
+        connect(item, &CPageItem::isSelectedChanged, this, &CSceneItemInfo::selectedChanged);
+        connect(item, &CPageItem::highlightStateChanged, this, &CSceneItemInfo::highlightStateChanged);
     }
     if (auto* block = qobject_cast<CBlock*>(base)) {
-        m_connections << connect(block, &CBlock::delegateTypeChanged, this,
-                                 &CSceneItemInfo::widgetKindChanged);
-        m_connections << connect(block, &CBlock::snapshotModeChanged, this, &CSceneItemInfo::snapshotChanged);
-        m_connections << connect(block->processor(), &CBlockProcessor::delegateChanged, this,
-                                 &CSceneItemInfo::contentChanged);
-        m_mapModel = block->processor()->mapModel();
+        connect(block, &CBlock::delegateTypeChanged, this, &CSceneItemInfo::widgetKindChanged);
+        connect(block, &CBlock::delegateTypeChanged, this, &CSceneItemInfo::updateContentFile);
+        connect(block, &CBlock::snapshotModeChanged, this, &CSceneItemInfo::snapshotChanged);
+        m_processor = block->processor();
+        connect(m_processor, &CBlockProcessor::delegateChanged, this, &CSceneItemInfo::contentChanged);
+        connect(m_processor, &CBlockProcessor::delegateChanged, this, [this] {
+            followSubjects();
+            updateContentFile();
+        });
+        m_mapModel = m_processor->mapModel();
         // Scripts change the items of a runtime list, which then stands in for the map points.
-        if (CRuntimeList* list = CRuntimeList::of(block->delegate(), m_mapModel.data())) {
-            m_runtimeList = list;
-            m_connections << connect(list, &CRuntimeList::changed, this, &CSceneItemInfo::updateFiles);
-        }
-        if (m_mapModel) {
-            CGenericMapModel* model = m_mapModel.data();
-            m_connections << connect(model, &QAbstractItemModel::modelReset, this,
-                                     &CSceneItemInfo::updateFiles);
-            m_connections << connect(model, &QAbstractItemModel::layoutChanged, this,
-                                     &CSceneItemInfo::updateFiles);
-            m_connections << connect(model, &QAbstractItemModel::rowsInserted, this,
-                                     &CSceneItemInfo::updateFiles);
-            m_connections << connect(model, &QAbstractItemModel::rowsRemoved, this,
-                                     &CSceneItemInfo::updateFiles);
-            m_connections << connect(model, &QAbstractItemModel::rowsMoved, this,
-                                     &CSceneItemInfo::updateFiles);
-            m_connections << connect(model, &QAbstractItemModel::dataChanged, this,
-                                     &CSceneItemInfo::updateFiles);
-        }
+        m_runtimeList = CRuntimeList::of(block->delegate(), m_mapModel.data());
+        followSubjects();
     }
-    updateFiles();
+}
+
+void CSceneItemInfo::followSubjects()
+{
+    for (const QMetaObject::Connection& connection : qAsConst(m_subjectConnections))
+        disconnect(connection);
+    m_subjectConnections.clear();
+    const auto* block = qobject_cast<const CBlock*>(m_target.data());
+    QObject* content = block ? block->delegate() : nullptr;
+    if (!content)
+        return;
+    static const int update = staticMetaObject.indexOfSlot("updateContentFile()");
+    const QMetaObject* meta = content->metaObject();
+    for (const char* name : CSceneContentKinds::subjects(int(block->delegateType()))) {
+        const QMetaProperty property = meta->property(meta->indexOfProperty(name));
+        if (property.hasNotifySignal())
+            m_subjectConnections << QMetaObject::connect(content, property.notifySignalIndex(), this, update);
+    }
+}
+
+void CSceneItemInfo::updateContentFile()
+{
+    QString file;
+    if (const auto* block = isBlock() ? qobject_cast<const CBlock*>(m_target.data()) : nullptr) {
+        const int kind = int(block->delegateType());
+        file = CSceneContentKinds::contentSource(kind, block->delegate(),
+                                                 CSceneContentKinds::showsFiles(kind) ? fileCount() : 0, m_editing);
+    }
+    if (file == m_contentFile)
+        return;
+    m_contentFile = file;
+    emit contentFileChanged();
+}
+
+void CSceneItemInfo::setEditing(bool editing)
+{
+    if (m_editing == editing)
+        return;
+    m_editing = editing;
+    emit editingChanged();
+    updateContentFile();
+}
+
+bool CSceneItemInfo::heavy() const
+{
+    return isBlock() && CSceneContentKinds::isHeavy(widgetKind());
+}
+
+QObject* CSceneItemInfo::frameGate() const
+{
+    return m_gate.data();
+}
+
+void CSceneItemInfo::setFrameGate(QObject* gate)
+{
+    auto* frameGate = qobject_cast<CSceneFrameGate*>(gate);
+    if (m_gateGiven && m_gate == frameGate)
+        return;
+    disconnect(m_gateConnection);
+    m_gateGiven = true;
+    m_gate = frameGate;
+    m_ticket = frameGate ? frameGate->ticket() : 0;
+    if (frameGate && frameGate->passed() < m_ticket)
+        m_gateConnection = connect(frameGate, &CSceneFrameGate::passedChanged, this, [this] {
+            if (afterFirstFrame()) {
+                disconnect(m_gateConnection);
+                emit afterFirstFrameChanged();
+            }
+        });
+    emit afterFirstFrameChanged();
+}
+
+bool CSceneItemInfo::afterFirstFrame() const
+{
+    return m_gateGiven && (!m_gate || m_gate->passed() >= m_ticket);
+}
+
+void CSceneItemInfo::followFiles(bool announce) const
+{
+    if (m_filesFollowed)
+        return;
+    m_filesFollowed = true;
+    // The points are followed from the first time their files are read or listened for: a page
+    // makes an info for each of its items at once, and most of their views read no points.
+    auto* self = const_cast<CSceneItemInfo*>(this);
+    if (CRuntimeList* list = m_runtimeList.data())
+        connect(list, &CRuntimeList::changed, self, &CSceneItemInfo::updateFiles);
+    if (CGenericMapModel* model = m_mapModel.data()) {
+        connect(model, &QAbstractItemModel::modelReset, self, &CSceneItemInfo::updateFiles);
+        connect(model, &QAbstractItemModel::layoutChanged, self, &CSceneItemInfo::updateFiles);
+        connect(model, &QAbstractItemModel::rowsInserted, self, &CSceneItemInfo::updateFiles);
+        connect(model, &QAbstractItemModel::rowsRemoved, self, &CSceneItemInfo::updateFiles);
+        connect(model, &QAbstractItemModel::rowsMoved, self, &CSceneItemInfo::updateFiles);
+        connect(model, &QAbstractItemModel::dataChanged, self, &CSceneItemInfo::updateFiles);
+    }
+    // Read now. A first read inside a binding is not announced: the binding reads the result.
+    if (self->readFiles() && announce) {
+        emit self->filesChanged();
+        self->updateContentFile();
+    }
+}
+
+// Whoever listens for the files is told of every change from then on, whether it read them or not.
+void CSceneItemInfo::connectNotify(const QMetaMethod& signal)
+{
+    QObject::connectNotify(signal);
+    if (signal == QMetaMethod::fromSignal(&CSceneItemInfo::filesChanged))
+        followFiles(false);
+}
+
+QStringList CSceneItemInfo::files() const
+{
+    followFiles(false);
+    return m_files;
+}
+
+int CSceneItemInfo::fileCount() const
+{
+    followFiles(false);
+    return m_files.size();
+}
+
+QStringList CSceneItemInfo::labels() const
+{
+    followFiles(false);
+    return m_labels;
+}
+
+QVariantList CSceneItemInfo::items() const
+{
+    followFiles(false);
+    return m_items;
 }
 
 void CSceneItemInfo::detach()
 {
-    for (const QMetaObject::Connection& connection : qAsConst(m_connections))
+    // Every connection the info makes to follow its target is from one of these to itself:
+    // dropped by sender (a page makes an info for each of its items at once). Only those of the
+    // content's values, which a few kinds follow, are kept on their own.
+    for (const QMetaObject::Connection& connection : qAsConst(m_subjectConnections))
         disconnect(connection);
-    m_connections.clear();
+    m_subjectConnections.clear();
+    for (QObject* sender : {static_cast<QObject*>(m_target.data()), static_cast<QObject*>(m_processor.data()),
+                            static_cast<QObject*>(m_mapModel.data()), static_cast<QObject*>(m_runtimeList.data())}) {
+        if (sender)
+            disconnect(sender, nullptr, this, nullptr);
+    }
+    m_processor.clear();
     m_mapModel.clear();
     m_runtimeList.clear();
+    m_filesFollowed = false;
     if (m_chartSeries)
         m_chartSeries->setBlock(nullptr);
     m_look->setStyle(nullptr, nullptr);
@@ -104,9 +240,12 @@ void CSceneItemInfo::detach()
 
 CSceneHelper* CSceneItemInfo::sceneHelper() const
 {
-    const QQmlContext* context = qmlContext(this);
-    return context ? qobject_cast<CSceneHelper*>(context->contextProperty(QStringLiteral("scene")).value<QObject*>())
-                   : nullptr;
+    // The scenes' "scene" is the engine's: asked of its root context rather than up the chain of
+    // the item's contexts.
+    const QQmlEngine* engine = qmlEngine(this);
+    return engine ? qobject_cast<CSceneHelper*>(
+                        engine->rootContext()->contextProperty(QStringLiteral("scene")).value<QObject*>())
+                  : nullptr;
 }
 
 bool CSceneItemInfo::dark() const
@@ -125,6 +264,7 @@ void CSceneItemInfo::targetDestroyed()
     m_target.clear();
     updateFiles();
     emitAll();
+    updateContentFile();
 }
 
 void CSceneItemInfo::emitAll()
@@ -138,6 +278,14 @@ void CSceneItemInfo::emitAll()
 }
 
 void CSceneItemInfo::updateFiles()
+{
+    if (!readFiles())
+        return;
+    emit filesChanged();
+    updateContentFile();
+}
+
+bool CSceneItemInfo::readFiles()
 {
     QVector<MapModelItem> points;
     if (m_runtimeList) {
@@ -158,11 +306,11 @@ void CSceneItemInfo::updateFiles()
         labels.append(point.text);
     }
     if (files == m_files && labels == m_labels && items == m_items)
-        return;
+        return false;
     m_files = files;
     m_labels = labels;
     m_items = items;
-    emit filesChanged();
+    return true;
 }
 
 int CSceneItemInfo::objectType() const

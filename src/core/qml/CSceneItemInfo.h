@@ -10,8 +10,10 @@
 #include <QVariantList>
 
 class CBase;
+class CBlockProcessor;
 class CChartSeriesModel;
 class CGenericMapModel;
+class CSceneFrameGate;
 class CSceneHelper;
 class CSceneItemLook;
 
@@ -42,6 +44,8 @@ class QUILLORA_CORE_EXPORT CSceneItemInfo : public QObject
     Q_PROPERTY(QObject* sqlModel READ sqlModel NOTIFY widgetKindChanged)
     // The non-empty files of the map points, in row order (media names, not paths).
     Q_PROPERTY(QStringList files READ files NOTIFY filesChanged)
+    // How many files there are: read without making a list for the scripts.
+    Q_PROPERTY(int fileCount READ fileCount NOTIFY filesChanged)
     // The texts of the points that have a file, in the order of files (the views' labels).
     Q_PROPERTY(QStringList labels READ labels NOTIFY filesChanged)
     // Every point as {key, text, image}, in row order (a component's items).
@@ -54,6 +58,17 @@ class QUILLORA_CORE_EXPORT CSceneItemInfo : public QObject
     // dark colours while `dark` is set.
     Q_PROPERTY(CSceneItemLook* look READ look CONSTANT)
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
+    // The view draws for editing: a block without a view shows a chip or a placeholder then.
+    Q_PROPERTY(bool editing READ editing WRITE setEditing NOTIFY editingChanged)
+    // The file of a block's view (CSceneContentKinds::contentSource), "" for none.
+    Q_PROPERTY(QString contentFile READ contentFile NOTIFY contentFileChanged)
+    // The block's view loads off the first frame (web, 3D, charts, PDF).
+    Q_PROPERTY(bool heavy READ heavy NOTIFY widgetKindChanged)
+    // The gate of the view that shows the item (PageView.frameGate): the item takes its ticket
+    // as it is given, and `afterFirstFrame` holds once the frame that first shows the item is on
+    // the screen. Given null, the item waits for no frame; before any is given it waits.
+    Q_PROPERTY(QObject* frameGate READ frameGate WRITE setFrameGate NOTIFY afterFirstFrameChanged)
+    Q_PROPERTY(bool afterFirstFrame READ afterFirstFrame NOTIFY afterFirstFrameChanged)
 
 public:
     explicit CSceneItemInfo(QObject* parent = nullptr);
@@ -72,15 +87,23 @@ public:
     QObject* mapModel() const;
     QObject* chartModel() const;
     QObject* sqlModel() const;
-    QStringList files() const { return m_files; }
-    QStringList labels() const { return m_labels; }
-    QVariantList items() const { return m_items; }
+    QStringList files() const;
+    int fileCount() const;
+    QStringList labels() const;
+    QVariantList items() const;
     bool selected() const;
     int highlightState() const;
     bool snapshot() const;
     CSceneItemLook* look() const { return m_look; }
     bool dark() const;
     void setDark(bool dark);
+    bool editing() const { return m_editing; }
+    void setEditing(bool editing);
+    QString contentFile() const { return m_contentFile; }
+    bool heavy() const;
+    QObject* frameGate() const;
+    void setFrameGate(QObject* gate);
+    bool afterFirstFrame() const;
 
 signals:
     void targetChanged();
@@ -91,24 +114,48 @@ signals:
     void highlightStateChanged();
     void snapshotChanged();
     void darkChanged();
+    void editingChanged();
+    void contentFileChanged();
+    void afterFirstFrameChanged();
+
+private slots:
+    void updateContentFile();
+
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     void attach();
     void detach();
     void targetDestroyed();
     void updateFiles();
+    // Reads the points' files again: true when they changed.
+    bool readFiles();
+    void followFiles(bool announce) const;
     void emitAll();
+    // Follows the content's values that decide whether the block has something to show.
+    void followSubjects();
     // The scene helper of the QML context the info was made in; null outside a scene.
     CSceneHelper* sceneHelper() const;
 
     QPointer<CBase> m_target;
+    QPointer<CBlockProcessor> m_processor;
     QPointer<CGenericMapModel> m_mapModel;
     // Made for the first chart block the info shows.
     mutable CChartSeriesModel* m_chartSeries = nullptr;
-    QList<QMetaObject::Connection> m_connections;
+    // The points' signals are connected and the lists below kept.
+    mutable bool m_filesFollowed = false;
     QStringList m_files;
     QStringList m_labels;
     QVariantList m_items;
     QPointer<CRuntimeList> m_runtimeList;
+    // The content's values that decide the view's file, followed for the block's kind.
+    QList<QMetaObject::Connection> m_subjectConnections;
+    bool m_editing = false;
+    QString m_contentFile;
+    QPointer<CSceneFrameGate> m_gate;
+    QMetaObject::Connection m_gateConnection;
+    bool m_gateGiven = false;
+    int m_ticket = 0;
     CSceneItemLook* m_look;
 };

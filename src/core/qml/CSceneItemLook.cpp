@@ -3,19 +3,18 @@
 #include "CSceneHelper.h"
 #include "CStyle.h"
 
-#include <QMetaMethod>
-#include <QMetaProperty>
+#include <QVector>
 
 namespace {
 
 // The style's values the look is made of: a change of any of them resolves it again.
 const char* const kFollowedValues[] = {
-    "pageItemBackgroundColor",   "pageItemGradientType",        "pageItemGradientColorEnd",
-    "pageItemBackgroundMedia",   "pageItemOverlayMedia",        "pageItemOverlayBlendMode",
-    "pageItemOverlayColor",      "pageItemBorderWidth",         "pageItemMaskMedia",
-    "pageItemEffectMedia",       "pageItemEffectStrength",      "pageItemDropShadowColor",
-    "pageItemDropShadowRadius",  "pageItemDropShadowHorizontalOffset",
-    "pageItemDropShadowVerticalOffset",
+    "pageItemBackgroundColor",            "pageItemGradientType",               "pageItemGradientColorEnd",
+    "pageItemBackgroundMedia",            "pageItemOverlayMedia",               "pageItemOverlayBlendMode",
+    "pageItemOverlayColor",               "pageItemBorderWidth",                "pageItemMaskMedia",
+    "pageItemEffectMedia",                "pageItemEffectStrength",             "pageItemDropShadowColor",
+    "pageItemDropShadowRadius",           "pageItemDropShadowHorizontalOffset", "pageItemDropShadowVerticalOffset",
+    "pageItemOpacity",                    "pageItemBorderRadius",
 };
 
 // The style's blend modes and the names the effects give them; the normal mode has none.
@@ -31,6 +30,22 @@ const BlendModeName kBlendModes[] = {
     {"substract", "subtract"},
 };
 
+// Whether the look reads a style's row: the rows of the followed values, found by name once
+// (every style has the same rows).
+bool followed(const CStyle* style, int index)
+{
+    static const QVector<bool> rows = [style] {
+        QVector<bool> result(style->propertiesCount(), false);
+        for (int i = 0; i < result.size(); ++i) {
+            const QString name = style->propertyName(i);
+            for (const char* value : kFollowedValues)
+                result[i] = result[i] || name == QLatin1String(value);
+        }
+        return result;
+    }();
+    return index >= 0 && index < rows.size() && rows.at(index);
+}
+
 } // namespace
 
 CSceneItemLook::CSceneItemLook(QObject* parent) : QObject(parent) {}
@@ -43,7 +58,7 @@ bool CSceneItemLook::Values::operator==(const Values& other) const
            overlayColor == other.overlayColor && borderWidth == other.borderWidth && maskSource == other.maskSource &&
            blurMaskSource == other.blurMaskSource && blurStrength == other.blurStrength &&
            shadowColor == other.shadowColor && shadowRadius == other.shadowRadius && shadowX == other.shadowX &&
-           shadowY == other.shadowY;
+           shadowY == other.shadowY && opacity == other.opacity && radius == other.radius;
 }
 
 void CSceneItemLook::setStyle(CStyle* style, CSceneHelper* helper)
@@ -52,24 +67,22 @@ void CSceneItemLook::setStyle(CStyle* style, CSceneHelper* helper)
     if (m_style != style) {
         disconnectStyle();
         m_style = style;
-        if (style) {
-            const QMetaObject* meta = style->metaObject();
-            const QMetaMethod follow = metaObject()->method(metaObject()->indexOfSlot("update()"));
-            for (const char* name : kFollowedValues) {
-                const QMetaProperty property = meta->property(meta->indexOfProperty(name));
-                if (property.hasNotifySignal())
-                    m_connections << connect(style, property.notifySignal(), this, follow);
-            }
-        }
+        // One connection for all the values the look reads: a page makes a look for each of
+        // its items at once.
+        if (style)
+            connect(style, &CStyle::valueChanged, this, [this](int index) {
+                if (m_style && followed(m_style, index))
+                    update();
+            });
     }
     update();
 }
 
 void CSceneItemLook::disconnectStyle()
 {
-    for (const QMetaObject::Connection& connection : qAsConst(m_connections))
-        disconnect(connection);
-    m_connections.clear();
+    // The look's only connections are from its style.
+    if (m_style)
+        disconnect(m_style, nullptr, this, nullptr);
 }
 
 void CSceneItemLook::setDark(bool dark)
@@ -114,6 +127,8 @@ CSceneItemLook::Values CSceneItemLook::resolve() const
     values.shadowRadius = style->pageItemDropShadowRadius();
     values.shadowX = style->pageItemDropShadowHorizontalOffset();
     values.shadowY = style->pageItemDropShadowVerticalOffset();
+    values.opacity = style->pageItemOpacity();
+    values.radius = style->pageItemBorderRadius();
     return values;
 }
 
@@ -129,6 +144,12 @@ bool CSceneItemLook::effectsWanted() const
            shadowed();
 }
 
+int CSceneItemLook::parts() const
+{
+    return (m_values.gradientType != 0 ? 1 : 0) | (textured() ? 2 : 0)
+           | (framed() || !m_values.overlaySource.isEmpty() ? 4 : 0);
+}
+
 QString CSceneItemLook::blendModeName(const QString& mode)
 {
     for (const BlendModeName& row : kBlendModes) {
@@ -140,9 +161,10 @@ QString CSceneItemLook::blendModeName(const QString& mode)
 
 QColor CSceneItemLook::color(const QString& value) const
 {
-    const QString resolved = m_helper ? m_helper->color(value, m_dark) : value;
-    // An empty or unknown value draws nothing.
-    return QColor::isValidColor(resolved) ? QColor(resolved) : QColor(Qt::transparent);
+    // An empty or unknown value draws nothing. Only a name can be a system colour.
+    const bool named = m_helper && !value.startsWith(QLatin1Char('#'));
+    const QColor resolved(named ? m_helper->color(value, m_dark) : value);
+    return resolved.isValid() ? resolved : QColor(Qt::transparent);
 }
 
 QUrl CSceneItemLook::media(const QString& name) const

@@ -48,6 +48,12 @@ class QUILLORA_CORE_EXPORT CSceneItemLook : public QObject
     // Blur, a blended overlay, a mask or a shadow: drawn by an effect layer where the scene
     // draws shader effects.
     Q_PROPERTY(bool effectsWanted READ effectsWanted NOTIFY lookChanged)
+    // The parts the item makes for its style: 1 the gradient, 2 the texture, 4 the overlays (an
+    // overlay image or colour, a border).
+    Q_PROPERTY(int parts READ parts NOTIFY lookChanged)
+    // The item's opacity and the radius of its corners.
+    Q_PROPERTY(qreal opacity READ opacity NOTIFY lookChanged)
+    Q_PROPERTY(qreal radius READ radius NOTIFY lookChanged)
 
 public:
     explicit CSceneItemLook(QObject* parent = nullptr);
@@ -74,6 +80,9 @@ public:
     QColor shadowColor() const { return m_values.shadowColor; }
     bool shadowed() const;
     bool effectsWanted() const;
+    int parts() const;
+    qreal opacity() const { return m_values.opacity; }
+    qreal radius() const { return m_values.radius; }
 
     // The effects' name of a style's blend mode; empty for the normal one and unknown names.
     static QString blendModeName(const QString& mode);
@@ -103,6 +112,8 @@ private:
         int shadowRadius = 0;
         double shadowX = 0;
         double shadowY = 0;
+        double opacity = 1;
+        double radius = 0;
 
         bool operator==(const Values& other) const;
     };
@@ -114,7 +125,6 @@ private:
 
     QPointer<CStyle> m_style;
     QPointer<CSceneHelper> m_helper;
-    QList<QMetaObject::Connection> m_connections;
     bool m_dark = false;
     Values m_values;
 };

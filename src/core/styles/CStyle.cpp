@@ -6,6 +6,7 @@
 #include "CStyleFont.h"
 #include "CStyleMagazine.h"
 
+#include <QMetaMethod>
 #include <QVarLengthArray>
 
 namespace {
@@ -14,6 +15,14 @@ const QLatin1String kBodyFontName("bodyFont");
 } // namespace
 
 CStyle::CStyle(CEnums::ObjectType type, QObject* parent) : CStyleProperties(parent), m_baseType(type) {}
+
+void CStyle::emitPropertyChanged(int index)
+{
+    CStyleProperties::emitPropertyChanged(index);
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&CStyle::valueChanged);
+    if (isSignalConnected(signal))
+        emit valueChanged(index);
+}
 
 void CStyle::announceCurrentOs()
 {

@@ -52,8 +52,12 @@ public:
 signals:
     // Emitted by announceCurrentOs().
     void currentOsChanged();
+    // A value (its row) changed, after its own change signal: one connection follows many
+    // values, as a page item's look does.
+    void valueChanged(int index);
 
 protected:
+    void emitPropertyChanged(int index) override;
     const CInheritingGeneratedClass* inheritFrom() const override;
     QList<CInheritingGeneratedClass*> inheritors() const override;
     QList<const CAbstractGeneratedClass*> fileChildren() const override;

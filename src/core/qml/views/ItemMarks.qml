@@ -14,7 +14,7 @@ Item {
     property Item owner: null
     property QtObject info: null
 
-    readonly property bool shown: owner !== null && owner.marksShown
+    readonly property bool shown: owner !== null && owner.editing && owner.view.showMarks
 
     objectName: "itemMarks"
     anchors.fill: parent

@@ -10,7 +10,7 @@ Loader {
 
     objectName: "pointHandles"
     anchors.fill: parent
-    active: owner !== null && owner.marksShown && owner.info.selected && owner.view.pointHandles !== null
+    active: owner !== null && owner.editing && owner.view.showMarks && owner.info.selected && owner.view.pointHandles !== null
     sourceComponent: owner !== null && owner.view ? owner.view.pointHandles : null
     onLoaded: {
         item.info = owner.info;

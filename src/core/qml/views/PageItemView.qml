@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import Quillora.Runtime 1.0
 import Quillora.Scene 1.0
-import "ContentKinds.js" as Kinds
 
 // One page item (a group or a block) at its geometry relative to its parent (the layer of
 // its page or group): x and width are fractions of the parent's width, y and height of its
@@ -25,9 +24,10 @@ import "ContentKinds.js" as Kinds
 // "variableChip" or a "placeholder"), the frame of a view still loading "busyFrame", its user
 // QML loader "userQml". What an item needs only sometimes (marks, the edit area and point
 // handles, the style's gradient, texture, overlays and effect layer, the busy cover, the turns
-// about x and y) is made only when it is needed: a page in play makes many items at once, and
-// its first frame waits for all of them. What the style makes of the drawing is resolved in
-// C++ (`info.look`), so that each binding here reads a plain value.
+// about x and y, the content loader, the user QML loader, the drag's shift) is made only when it
+// is needed: a page in play makes many items at once, and its first frame waits for all of them;
+// it makes what that frame draws, and the views come after it. What the style makes of the
+// drawing is resolved in C++ (`info.look`), so that each binding here reads a plain value.
 Item {
     id: itemView
 
@@ -37,19 +37,21 @@ Item {
     property bool snapshotView: false
     property real snapshotWidth: 0
     property real snapshotHeight: 0
-    readonly property QtObject info: itemInfo
+    readonly property alias info: itemInfo
     // Behind a maximised item the rest of the page blurs, with the project's blur.
     readonly property bool blurredBehind: view !== null && view.blurBehind && !snapshotView
                                           && scene.blursBehindExpanded(pageItem)
-    layer.enabled: blurredBehind
-    layer.effect: blurredBehind ? view.behindBlur : null
+    // The layer is set only when the blur comes or goes: most items never blur.
+    onBlurredBehindChanged: {
+        layer.effect = blurredBehind ? view.behindBlur : null;
+        layer.enabled = blurredBehind;
+    }
 
     readonly property real containerWidth: parent ? parent.width : 0
     readonly property real containerHeight: parent ? parent.height : 0
     readonly property bool editing: view !== null && view.editing && !snapshotView
-    readonly property bool dark: view !== null && view.darkMode
-    readonly property bool marksShown: editing && view.showMarks
-    readonly property QtObject itemStyle: itemInfo.style
+    readonly property alias dark: itemInfo.dark
+    readonly property alias itemStyle: itemInfo.style
     readonly property bool shown: pageItem !== null && pageItem.visible
     // The item is in snapshot mode and is not itself the snapshot's view.
     readonly property bool snapshotSource: itemInfo.snapshot && !snapshotView
@@ -57,11 +59,41 @@ Item {
     // run only: the document keeps the author's geometry.
     property real dragX: 0
     property real dragY: 0
+    // The body follows the shift through a translation made at the first drag: a page in play
+    // makes many items at once, and few of them are ever dragged.
+    onDragXChanged: shiftBody()
+    onDragYChanged: shiftBody()
+    function shiftBody() {
+        if (body.transform.length > 0)
+            return;
+        const shift = Qt.createQmlObject("import QtQuick 2.15; Translate {}", body);
+        shift.x = Qt.binding(function () { return itemView.dragX; });
+        shift.y = Qt.binding(function () { return itemView.dragY; });
+        body.transform = [shift];
+    }
     // How far two fingers scaled a free item in play, over the author's scale; for the run only.
     property real pinchScale: 1
-    // The project's image options for the item's images; the item may force each on.
-    readonly property bool imageCache: (view === null || view.imageCache) || (pageItem !== null && pageItem.forceCache)
-    readonly property bool imageSmooth: (view === null || view.imageSmooth) || (pageItem !== null && pageItem.forceSmooth)
+    // The project's image options for the item's images (the item may force each on), and the
+    // width of a line one screen pixel wide at the view's scale. Read by the item's view, its
+    // texture, overlays, busy cover and the editor's marks, and followed from the first time one
+    // of them is made (followOptions): a page in play makes many items at once, before any of
+    // these.
+    property bool imageCache: true
+    property bool imageSmooth: true
+    property real lineWidth: 1
+    property bool optionsFollowed: false
+    function followOptions() {
+        if (optionsFollowed)
+            return;
+        optionsFollowed = true;
+        imageCache = Qt.binding(function () {
+            return (view === null || view.imageCache) || (pageItem !== null && pageItem.forceCache);
+        });
+        imageSmooth = Qt.binding(function () {
+            return (view === null || view.imageSmooth) || (pageItem !== null && pageItem.forceSmooth);
+        });
+        lineWidth = Qt.binding(function () { return 1 / Math.max(0.01, view ? view.viewScale : 1); });
+    }
     // The size a laid-out group gives its items with fitContainer, in fractions of the group;
     // -1 keeps the item's own.
     property real fitWidth: -1
@@ -70,65 +102,57 @@ Item {
     // The item stands on a page, not in a group: maximised, it may fill the view's expandArea.
     property bool onPage: false
 
-    // Where a maximised item of a page stood before (fractions of the page); empty otherwise.
-    // Maximising moves the item's geometry from there to 0, 0, 1, 1 of its parent; such an item
-    // of a page goes to the view's expandArea instead when it has one (the whole window in the
-    // player), and with view.rotateMaximized turns a quarter when its shape before and the
-    // area's disagree.
-    readonly property rect maximisedFrom: {
-        if (!onPage || snapshotView || !pageItem || !view || view.editing || !scene.magazine
-                || !scene.magazine.haveExpandedItem)
-            return Qt.rect(0, 0, 0, 0);
+    // Where and how a maximised item of a page stands, {x, y, width, height, rotation} in its
+    // parent's pixels; null while it is not maximised. Maximising moves the item's geometry from
+    // where it stood to 0, 0, 1, 1 of its parent; such an item of a page goes to the view's
+    // expandArea instead when it has one (the whole window in the player), and with
+    // view.rotateMaximized turns a quarter when its shape before and the area's disagree. One
+    // binding, which returns at once for the items of a page that is not maximised.
+    readonly property var maximisedPlace: {
+        if (!view || !view.expandedItems || !onPage || snapshotView || !pageItem)
+            return null;
         // Read so that the binding follows the geometry on its way there and back.
-        const parts = [pageItem.x, pageItem.y, pageItem.width, pageItem.height];
-        return parts.length > 0 ? scene.expandedFrom(pageItem) : Qt.rect(0, 0, 0, 0);
-    }
-    readonly property bool maximised: maximisedFrom.width > 0 && maximisedFrom.height > 0
-    readonly property rect maximisedArea: maximised && view.expandArea.width > 0 && view.expandArea.height > 0
-                                          ? view.expandArea : Qt.rect(0, 0, containerWidth, containerHeight)
-    // Wide is 1, tall -1, square 0, as the reader sees the shape.
-    function shapeOf(width, height) {
-        return Math.sign(width * view.pixelAspect - height);
-    }
-    readonly property bool quarterTurned: maximised && view.rotateMaximized
-        && shapeOf(maximisedFrom.width * containerWidth, maximisedFrom.height * containerHeight)
-           * shapeOf(maximisedArea.width, maximisedArea.height) < 0
-    // How far the item is on its way from where it stood (0) to maximised (1): the maximise
-    // animates the four values of the geometry alike, so that one of them tells.
-    readonly property real maximisedProgress: !maximised ? 0
-        : maximisedFrom.width < 1 ? Math.max(0, Math.min(1, (pageItem.width - maximisedFrom.width) / (1 - maximisedFrom.width)))
-        : maximisedFrom.height < 1 ? Math.max(0, Math.min(1, (pageItem.height - maximisedFrom.height) / (1 - maximisedFrom.height)))
-        : 1
-    // On its way the item's centre, size and turn go evenly from where it stood to the area.
-    readonly property rect maximisedBox: {
-        if (!maximised)
-            return Qt.rect(0, 0, 0, 0);
-        const from = Qt.rect(maximisedFrom.x * containerWidth, maximisedFrom.y * containerHeight,
-                             maximisedFrom.width * containerWidth, maximisedFrom.height * containerHeight);
-        const to = maximisedArea;
-        const t = maximisedProgress;
+        const now = Qt.rect(pageItem.x, pageItem.y, pageItem.width, pageItem.height);
+        const from = scene.expandedFrom(pageItem);
+        if (!(from.width > 0 && from.height > 0))
+            return null;
+        const area = view.expandArea.width > 0 && view.expandArea.height > 0
+                   ? view.expandArea : Qt.rect(0, 0, containerWidth, containerHeight);
+        const start = Qt.rect(from.x * containerWidth, from.y * containerHeight,
+                              from.width * containerWidth, from.height * containerHeight);
+        // Wide is 1, tall -1, square 0, as the reader sees the shape.
+        const shape = (width, height) => Math.sign(width * view.pixelAspect - height);
+        const turned = view.rotateMaximized && shape(start.width, start.height) * shape(area.width, area.height) < 0;
+        // How far the item is on its way from where it stood (0) to maximised (1): the maximise
+        // animates the four values of the geometry alike, so that one of them tells.
+        const t = from.width < 1 ? Math.max(0, Math.min(1, (now.width - from.width) / (1 - from.width)))
+                : from.height < 1 ? Math.max(0, Math.min(1, (now.height - from.height) / (1 - from.height)))
+                : 1;
+        // On its way the item's centre, size and turn go evenly from where it stood to the area.
         const along = (a, b) => a + (b - a) * t;
-        const centreX = along(from.x + from.width / 2, to.x + to.width / 2);
-        const centreY = along(from.y + from.height / 2, to.y + to.height / 2);
+        const centreX = along(start.x + start.width / 2, area.x + area.width / 2);
+        const centreY = along(start.y + start.height / 2, area.y + area.height / 2);
         // Turned, the item's width comes to lie along the area's height.
-        const width = along(from.width, quarterTurned ? to.height : to.width);
-        const height = along(from.height, quarterTurned ? to.width : to.height);
-        return Qt.rect(centreX - width / 2, centreY - height / 2, width, height);
+        const width = along(start.width, turned ? area.height : area.width);
+        const height = along(start.height, turned ? area.width : area.height);
+        return {"x": centreX - width / 2, "y": centreY - height / 2, "width": width, "height": height,
+                "rotation": turned ? 90 * t : pageItem.rotationZ};
     }
 
     objectName: pageItem ? "pageItem_" + pageItem.id : ""
-    x: snapshotView || !pageItem ? 0 : maximised ? maximisedBox.x : pageItem.x * containerWidth
-    y: snapshotView || !pageItem ? 0 : maximised ? maximisedBox.y : pageItem.y * containerHeight
-    width: snapshotView ? snapshotWidth : maximised ? maximisedBox.width
+    x: snapshotView || !pageItem ? 0 : maximisedPlace ? maximisedPlace.x : pageItem.x * containerWidth
+    y: snapshotView || !pageItem ? 0 : maximisedPlace ? maximisedPlace.y : pageItem.y * containerHeight
+    width: snapshotView ? snapshotWidth : maximisedPlace ? maximisedPlace.width
                         : fitWidth >= 0 ? fitWidth * containerWidth
                         : (pageItem ? pageItem.width * containerWidth : 0)
     height: snapshotView ? snapshotHeight
-                         : maximised ? maximisedBox.height
+                         : maximisedPlace ? maximisedPlace.height
                          : fitHeight >= 0 ? fitHeight * containerHeight
-                         : contentLoader.item && contentLoader.item.fittedHeight > 0 ? contentLoader.item.fittedHeight
+                         : contentLoader && contentLoader.item && contentLoader.item.fittedHeight > 0
+                           ? contentLoader.item.fittedHeight
                          : (pageItem ? pageItem.height * containerHeight : 0)
     z: pageItem ? pageItem.zOrder : 0
-    rotation: quarterTurned ? 90 * maximisedProgress : pageItem ? pageItem.rotationZ : 0
+    rotation: maximisedPlace ? maximisedPlace.rotation : pageItem ? pageItem.rotationZ : 0
     scale: (pageItem ? pageItem.scale : 1) * pinchScale
     // Turns about the x and y axes (ItemTurn.qml), made the first time the item is turned so.
     readonly property bool turned: pageItem !== null && (pageItem.rotationX !== 0 || pageItem.rotationY !== 0)
@@ -141,12 +165,6 @@ Item {
                      turn.createObject(itemView, {"owner": itemView, "aboutY": true})];
     }
     visible: pageItem !== null && (shown || editing || snapshotView)
-
-    ItemInfo {
-        id: itemInfo
-        target: itemView.pageItem
-        dark: itemView.dark
-    }
 
     onSnapshotSourceChanged: {
         if (!itemView.view)
@@ -167,56 +185,92 @@ Item {
     // outside editing), so that leaving and entering play does not make them anew.
     property bool edited: false
     // Outside editing the views wait for the page's first frame, which then shows the blocks'
-    // frames at once however many there are; the item's ticket of its view's PageView's gate.
-    property int frameTicket: -1
-    readonly property bool afterFirstFrame: frameTicket >= 0 && (view === null || view.frameGate.passed >= frameTicket)
+    // frames at once however many there are: the info takes the item's ticket of its view's
+    // PageView's gate as the item is made.
+    readonly property alias afterFirstFrame: itemInfo.afterFirstFrame
     Component.onCompleted: {
+        // Each only when there is something to make.
         edited = editing;
-        makeTurns();
-        makeParts();
-        frameTicket = view ? view.frameGate.ticket() : 0;
-        if (itemView.snapshotSource && itemView.view)
-            itemView.view.enterSnapshot(itemView);
+        if (turned)
+            makeTurns();
+        if (wantedParts !== 0)
+            makeParts();
+        if (body.layered)
+            body.layerEffects();
+        if (contentWanted)
+            makeContent();
+        if (pageItem && pageItem.userQml !== "")
+            makeUserQml();
+        if (snapshotSource && view)
+            view.enterSnapshot(itemView);
     }
     Component.onDestruction: {
         // The item's page let it go and deletes it later: a view still being made a slice at a
         // time stops here, rather than go on making what nobody will see in a context that is
         // already gone (Qt drops it then with a warning). A view that stands goes with the item.
-        if (contentLoader.status === Loader.Loading)
+        if (contentLoader && contentLoader.status === Loader.Loading)
             contentLoader.active = false;
         if (itemView.view)
             itemView.view.leaveSnapshot(itemView);
     }
 
-    readonly property bool heavy: itemInfo.isBlock && Kinds.isHeavy(itemInfo.widgetKind)
     // The file of the block's view (or chip, or placeholder), "" for none.
-    readonly property string contentFile: itemInfo.isBlock ? Kinds.contentSource(itemInfo.widgetKind, itemInfo.content,
-                                                                                 itemInfo.files.length, editing) : ""
+    readonly property alias contentFile: itemInfo.contentFile
     // Outside editing every view comes after the page's first frame, and so do the heavy views
     // (web, 3D, charts, PDF) always; a snapshot's own view is grabbed, so its light views load at
     // once.
-    readonly property bool deferred: heavy || !editing && !snapshotView
+    readonly property bool deferred: !editing && !snapshotView || itemInfo.heavy
+    // The view is wanted at once, or after the first frame when deferred. Its loader
+    // (ItemContentLoader.qml) is made the first time: a page in play makes no loader in its first
+    // frame, and a block with nothing to show none at all. The busy frame's cover, shown from
+    // the frame after the first on, changes with it: while the frame shows, the view is wanted
+    // exactly from then.
+    readonly property bool contentWanted: contentFile !== "" && (!deferred || afterFirstFrame)
+    onContentWantedChanged: {
+        makeContent();
+        busyFrame.updateCover();
+    }
+    property Item contentLoader: null
+    function makeContent() {
+        if (!contentWanted || contentLoader !== null)
+            return;
+        followOptions();
+        contentLoader = makePart(runtimeArea, "ItemContentLoader.qml", {"owner": itemView});
+    }
+    // The item's user QML (ItemUserQml.qml, made the first time there is a file). A component
+    // block's file is its content: its view loads it.
+    readonly property url userQmlSource: pageItem && pageItem.userQml !== "" && view && view.userQmlEnabled
+                                         && itemInfo.widgetKind !== 17 ? scene.mediaUrl(pageItem.userQml) : ""
+    property bool userQmlMade: false
+    onUserQmlSourceChanged: makeUserQml()
+    function makeUserQml() {
+        if (userQmlMade || userQmlSource.toString() === "")
+            return;
+        userQmlMade = true;
+        makePart(runtimeArea, "ItemUserQml.qml", {"owner": itemView});
+    }
 
-    // What the item shows, faded by the style's opacity; hidden items show faintly in editing.
-    Item {
+    // What the item shows, faded by the style's opacity (hidden items show faintly in editing),
+    // over the style's background colour: transparent where a gradient replaces it. The parts
+    // made on need lie over it (wantedParts).
+    Rectangle {
         id: body
         objectName: "itemBody"
-        opacity: (itemView.itemStyle ? itemView.itemStyle.pageItemOpacity : 1) * (itemView.shown ? 1 : 0.35)
+        color: itemInfo.look.fillColor
+        radius: itemInfo.look.radius
+        opacity: itemInfo.look.opacity * (itemView.shown ? 1 : 0.35)
         clip: itemView.pageItem !== null && itemView.pageItem.clip
-        // Moved by the drag's shift rather than anchored, so that no item carries a transform
-        // for a drag that seldom happens.
-        x: itemView.dragX
-        y: itemView.dragY
-        width: itemView.width
-        height: itemView.height
+        anchors.fill: parent
         // The style's effects are shaders, which the software scene lacks: there an effect
         // layer would draw nothing at all, so the item is drawn without blur, mask or shadow
-        // and its overlay image as in the normal blend mode.
-        readonly property bool effects: itemView.view ? itemView.view.effectsDrawn : GraphicsInfo.api !== GraphicsInfo.Software
+        // and its overlay image as in the normal blend mode. The view knows it for the page.
+        function effects() {
+            return itemView.view ? itemView.view.effectsDrawn : GraphicsInfo.api !== GraphicsInfo.Software;
+        }
         // The style's blur (its mask shapes it; the input stays as it is), an overlay image in
         // another blend mode than the normal one, a mask image (the item stays only where it is
         // opaque) or a drop shadow: the item is drawn through an effect layer.
-        readonly property bool layered: effects && itemInfo.look.effectsWanted
+        readonly property bool layered: itemInfo.look.effectsWanted && effects()
         // The layer is made the first time the style asks for an effect, not for every item.
         property bool layerMade: false
         onLayeredChanged: layerEffects()
@@ -227,37 +281,25 @@ Item {
             layer.effect = bodyEffects;
             layer.enabled = layered;
         }
-        Component.onCompleted: layerEffects()
         Component {
             id: bodyEffects
             ItemEffects {
-            blendMode: body.effects ? itemInfo.look.overlayBlendMode : ""
+            blendMode: body.effects() ? itemInfo.look.overlayBlendMode : ""
             overlaySource: itemInfo.look.overlaySource
             overlayFillMode: itemView.itemStyle.pageItemOverlayFillMode
             overlayCached: itemView.itemStyle.pageItemOverlayCached
-            blurRadius: body.effects ? itemView.itemStyle.pageItemEffectStrength : 0
+            blurRadius: body.effects() ? itemView.itemStyle.pageItemEffectStrength : 0
             maskSource: itemInfo.look.blurMaskSource
             maskFillMode: itemView.itemStyle.pageItemEffectFillMode
-            itemMaskSource: body.effects ? itemInfo.look.maskSource : ""
+            itemMaskSource: body.effects() ? itemInfo.look.maskSource : ""
             itemMaskFillMode: itemView.itemStyle.pageItemMaskFillMode
-            shadowed: body.effects && itemInfo.look.shadowed
-            shadowColor: body.effects ? itemInfo.look.shadowColor : "transparent"
+            shadowed: body.effects() && itemInfo.look.shadowed
+            shadowColor: body.effects() ? itemInfo.look.shadowColor : "transparent"
             shadowRadius: itemView.itemStyle.pageItemDropShadowRadius
             shadowSamples: itemView.itemStyle.pageItemDropShadowSamples
             shadowX: itemView.itemStyle.pageItemDropShadowHorizontalOffset
             shadowY: itemView.itemStyle.pageItemDropShadowVerticalOffset
             }
-        }
-
-        // Below the parts made on need: gradient (z -2) and texture (z -1), both over the
-        // background colour.
-        Rectangle {
-            id: background
-            z: -3
-            anchors.fill: parent
-            radius: itemView.itemStyle ? itemView.itemStyle.pageItemBorderRadius : 0
-            // Transparent where a gradient replaces it.
-            color: itemInfo.look.fillColor
         }
 
         // Outside editing, the pointer on the item raises its script events, a free item follows
@@ -267,28 +309,9 @@ Item {
         ItemInput {
             id: runtimeArea
             objectName: "runtimeArea"
+            z: 1
             owner: itemView
             playing: !itemView.editing && itemView.pageItem !== null && itemView.view !== null
-            dragArea: itemView.view ? itemView.view.dragArea : 0
-            // With "margins only" a free item is dragged by its border, or by a band of the
-            // width a finger needs when its border is thinner.
-            dragBand: Math.max(itemView.itemStyle ? itemView.itemStyle.pageItemBorderWidth : 0, 16)
-
-            Loader {
-                id: contentLoader
-                objectName: "contentLoader"
-                anchors.fill: parent
-                active: itemInfo.isBlock
-                asynchronous: itemView.deferred
-                source: !itemView.deferred || itemView.afterFirstFrame ? itemView.contentFile : ""
-                // The mode first: a view reacts to its content at once, as editing or as play.
-                onLoaded: {
-                    item.itemView = itemView;
-                    item.info = itemInfo;
-                    if (runtimeArea.playing)
-                        runtimeArea.raise("eventLoaded");
-                }
-            }
 
             // Until a view loading off the first frame stands, its block shows a neutral frame; a
             // heavy view's also names the kind with a busy mark, or shows the block's snapshot,
@@ -300,14 +323,17 @@ Item {
                 anchors.fill: parent
                 color: "#eceff1"
                 visible: itemView.deferred && itemView.contentFile !== ""
-                         && (contentLoader.status !== Loader.Ready || contentLoader.item.ready === false)
+                         && (itemView.contentLoader === null || itemView.contentLoader.status !== Loader.Ready
+                             || itemView.contentLoader.item.ready === false)
 
-                // Made while it shows and then dropped: its busy mark turns for as long as it
-                // lives.
-                readonly property bool covered: itemView.heavy && visible && itemView.afterFirstFrame
+                // Made while it shows after the first frame and then dropped: its busy mark turns
+                // for as long as it lives.
                 property Item cover: null
-                onCoveredChanged: {
+                onVisibleChanged: updateCover()
+                function updateCover() {
+                    const covered = visible && itemView.afterFirstFrame && itemInfo.heavy;
                     if (covered && cover === null) {
+                        itemView.followOptions();
                         cover = Qt.createComponent("BusyCover.qml").createObject(busyFrame, {"itemView": itemView});
                     } else if (!covered && cover !== null) {
                         cover.destroy();
@@ -315,32 +341,18 @@ Item {
                     }
                 }
             }
-
-            UserQml {
-                id: userQml
-                objectName: "userQml"
-                anchors.fill: parent
-                // A component block's file is its content: its view loads it.
-                source: itemView.view && itemView.view.userQmlEnabled && itemView.pageItem && itemInfo.widgetKind !== 17
-                        && itemView.pageItem.userQml !== "" ? scene.mediaUrl(itemView.pageItem.userQml) : ""
-            }
         }
     }
-
-    // The editor's marks; their lines keep one screen pixel width at any scale.
-    readonly property real lineWidth: 1 / Math.max(0.01, view ? view.viewScale : 1)
 
     // What an item needs only sometimes is made the first time it is needed and then kept: a
     // page in play makes many items at once, and most of them never need any of these. The style
     // asks for the gradient, the texture, the overlays (an overlay image or colour, a border);
     // an edited item gets its edit area, point handles and marks; a group its items' layer.
-    // Their order over the body's own part (z 0: the input, holding the view, busy frame and user
-    // QML): the background colour (z -3), gradient (-2), texture (-1), edit area (1), the group's
-    // items (2, over the edit area so that they take their own presses), point handles (3),
-    // overlays (4).
-    readonly property int wantedParts: (itemInfo.look.gradientType !== 0 ? 1 : 0) | (itemInfo.look.textured ? 2 : 0)
-                                       | (itemInfo.look.framed || itemInfo.look.overlaySource.toString() !== "" ? 4 : 0)
-                                       | (edited ? 8 : 0) | (itemInfo.isGroup ? 16 : 0)
+    // Their order over the body's own background colour (a child below z 0 would lie under it):
+    // gradient (z 0), texture (0.5), the body's own part (1: the input, holding the view, busy
+    // frame and user QML), edit area (2), the group's items (3, over the edit area so that they
+    // take their own presses), point handles (4), overlays (5).
+    readonly property int wantedParts: itemInfo.look.parts | (edited ? 8 : 0) | (itemInfo.isGroup ? 16 : 0)
     property int madeParts: 0
     onWantedPartsChanged: makeParts()
     function makeParts() {
@@ -348,16 +360,18 @@ Item {
         if (wanted === 0)
             return;
         madeParts |= wanted;
+        if (wanted & (2 | 4 | 8))
+            followOptions();
         if (wanted & 1)
-            makePart(body, "ItemGradient.qml", {"z": -2, "owner": itemView});
+            makePart(body, "ItemGradient.qml", {"z": 0, "owner": itemView});
         if (wanted & 2) {
             makePart(body, "ItemTexture.qml", {
-                "z": -1,
+                "z": 0.5,
                 "cache": Qt.binding(function () { return itemView.imageCache; }),
                 "smooth": Qt.binding(function () { return itemView.imageSmooth; }),
                 "source": Qt.binding(function () { return itemInfo.look.textureSource; }),
-                "radius": Qt.binding(function () { return background.radius; }),
-                "effects": Qt.binding(function () { return body.effects; }),
+                "radius": Qt.binding(function () { return body.radius; }),
+                "effects": Qt.binding(function () { return body.effects(); }),
                 "fillMode": Qt.binding(function () {
                     return itemView.itemStyle ? itemView.itemStyle.pageItemBackgroundFillMode : Image.Stretch;
                 }),
@@ -367,26 +381,26 @@ Item {
         }
         if (wanted & 4) {
             makePart(body, "ItemOverlays.qml", {
-                "z": 4,
+                "z": 5,
                 "owner": itemView,
                 // An overlay image in another blend mode is drawn by the effects.
                 "overlaySource": Qt.binding(function () {
                     const look = itemInfo.look;
-                    return body.effects && look.overlayBlendMode !== "" ? "" : look.overlaySource;
+                    return body.effects() && look.overlayBlendMode !== "" ? "" : look.overlaySource;
                 }),
                 "overlayColor": Qt.binding(function () { return itemInfo.look.overlayColor; }),
-                "effects": Qt.binding(function () { return body.effects; })
+                "effects": Qt.binding(function () { return body.effects(); })
             });
         }
         if (wanted & 8) {
-            makePart(body, "ItemEditArea.qml", {"z": 1, "owner": itemView, "info": itemInfo});
-            makePart(body, "ItemPointHandles.qml", {"z": 3, "owner": itemView});
+            makePart(body, "ItemEditArea.qml", {"z": 2, "owner": itemView, "info": itemInfo});
+            makePart(body, "ItemPointHandles.qml", {"z": 4, "owner": itemView});
             makePart(itemView, "ItemMarks.qml", {"owner": itemView, "info": itemInfo});
         }
         if (wanted & 16) {
             // A layer of a group: its layout may place the items. Told before its container.
             const layer = makePart(body, "ItemsLayer.qml", {
-                "z": 2,
+                "z": 3,
                 "grouped": true,
                 "width": Qt.binding(function () { return body.width; }),
                 "height": Qt.binding(function () { return body.height; }),
@@ -407,6 +421,7 @@ Item {
     function snapped(px, py) {
         if (!view || !view.snapEnabled)
             return Qt.point(px, py);
+        followOptions();
         const reach = 6 * lineWidth;
         function snapOne(position, size, extent) {
             const candidates = [0, extent - size, (extent - size) / 2];
@@ -417,5 +432,15 @@ Item {
             return position;
         }
         return Qt.point(snapOne(px, width, containerWidth), snapOne(py, height, containerHeight));
+    }
+
+    // Declared last, so that its binding to the item is the first of the view's to be evaluated:
+    // every binding that reads the info then reads it once, with the item's values.
+    ItemInfo {
+        id: itemInfo
+        target: itemView.pageItem
+        dark: itemView.view !== null && itemView.view.darkMode
+        editing: itemView.editing
+        frameGate: itemView.view ? itemView.view.frameGate : null
     }
 }

@@ -65,6 +65,7 @@ import Quillora.Scene 1.0
     fontScale          real      factor on the font sizes of text blocks (default 1)
     blurBehind         bool      (read-only) in play, with the project's blur and a maximised
                                  item, the page behind that item is blurred
+    expandedItems      bool      (read-only) in play, an item of the project is maximised
 
   Signals (editing only), sizes and moves relative to the item's parent (0..1):
     itemPressed(QtObject pageItem, int modifiers)
@@ -117,8 +118,10 @@ Item {
     readonly property bool effectsDrawn: GraphicsInfo.api !== GraphicsInfo.Software
     // In play with the project's blur, the page behind a maximised item blurs: its background
     // and the items that hold no maximised item (PageItemView.blurredBehind).
-    readonly property bool blurBehind: !editing && effectsDrawn && scene.magazine !== null
-                                       && scene.magazine.blurEnabled && scene.magazine.haveExpandedItem
+    readonly property bool blurBehind: expandedItems && effectsDrawn && scene.magazine.blurEnabled
+    // In play an item of the project is maximised: asked once for the page, so that each item
+    // looks for its own place only then (PageItemView.maximisedPlace).
+    readonly property bool expandedItems: !editing && scene.magazine !== null && scene.magazine.haveExpandedItem
     readonly property Component behindBlur: Component {
         FastBlur {
             objectName: "blurBehind"

@@ -1,0 +1,28 @@
+import QtQuick 2.15
+
+// The loader of a block's view (the kind's <Kind>Content.qml, a "variableChip" or a
+// "placeholder") in its item's input area, named "contentLoader". The item (PageItemView.qml)
+// makes it the first time its view is wanted: at once while editing, after the page's first
+// frame in play, never for a block with nothing to show. It lies under the item's busy frame and
+// user QML.
+//
+//   owner  the PageItemView whose view it loads
+Loader {
+    id: contentLoader
+
+    property Item owner: null
+
+    objectName: "contentLoader"
+    anchors.fill: parent
+    z: -1
+    active: owner.info.isBlock
+    asynchronous: owner.deferred
+    source: owner.contentWanted ? owner.contentFile : ""
+    // The mode first: a view reacts to its content at once, as editing or as play.
+    onLoaded: {
+        item.itemView = owner;
+        item.info = owner.info;
+        if (parent.playing)
+            parent.raise("eventLoaded");
+    }
+}
