@@ -21,6 +21,9 @@ public:
     // How deep pages and groups may nest below the project object: far above any real project,
     // and low enough that reading (which recurses once per level) stays within any stack.
     static constexpr int maxNestingDepth = 1000;
+    // From this size of its file on, a model's text is read on a thread of its own while the
+    // objects are built; below it, a thread would cost more than it spares.
+    static constexpr qint64 pipelineFrom = 32 << 10;
 
     struct Summary
     {
