@@ -8,6 +8,7 @@
 #include "CGenericMapModel.h"
 #include "CMagazine.h"
 #include "CModelTokenPipe.h"
+#include "CModelXmlDevice.h"
 #include "CPage.h"
 #include "CParseQueriesModel.h"
 #include "CProject.h"
@@ -29,14 +30,22 @@ bool CModelBuilder::run(CModelReader::Summary* summary)
             if (m_stopped)
                 break;
         }
-        if (batch.finished)
+        if (batch.finished) {
+            m_finished = true;
             m_outcome = batch.outcome;
+        }
     }
     m_pipe->cancel();
     if (m_tooDeep) {
         summary->error =
             CModelReader::tr("The project model nests its pages and groups more than %1 levels deep.")
                 .arg(CModelReader::maxNestingDepth);
+        return false;
+    }
+    // Only a stop of the builder's own ends the tokens before their end; a text without its
+    // end is never taken for a whole one.
+    if (!m_finished) {
+        summary->error = CModelXmlDevice::tr("The project model cannot be read.");
         return false;
     }
     switch (m_outcome.result) {

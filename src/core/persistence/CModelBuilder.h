@@ -70,6 +70,7 @@ private:
     int m_depth = 0;   // of the innermost object made, below the project object
     int m_skipped = 0; // parts open inside a part left out
     bool m_stopped = false;
+    bool m_finished = false; // the tokens came to their end
     bool m_tooDeep = false;
     bool m_inputCounts = true;
     QVector<QString> m_names;
