@@ -39,8 +39,11 @@ public:
     // Each reads a model file from `file` (the file form or plain XML; a byte array holds one
     // whole) piece by piece as it inflates, to its end: a text that is no model is refused at
     // its first piece, whatever length the file declares. A damaged file form is the error.
+    // A large file that is not sequential (a file on disk, a buffer) is read on a thread of its
+    // own during the call while the objects are built on the caller's.
 
-    // Checks a model without building anything. `aborted` is polled between pieces.
+    // Checks a model without building anything. `aborted` is polled between pieces, on the
+    // thread that reads the text: for a large model not the caller's.
     static Summary scan(QIODevice* file, const std::function<bool()>& aborted = {});
     static Summary scan(const QByteArray& file);
     // Reads only the model's first element: whether it is a model, and its format (valid is

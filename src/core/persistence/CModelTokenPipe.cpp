@@ -16,6 +16,11 @@ CModelTokenPipe::CModelTokenPipe(CModelXmlDevice* input, bool threaded) : m_toke
     m_thread->setObjectName(QStringLiteral("Model reader"));
     m_thread->setStackSize(kStackSize);
     m_thread->start();
+    // A system out of threads still reads the model, here.
+    if (!m_thread->isRunning() && !m_thread->isFinished()) {
+        m_thread.reset();
+        m_tokenizer.setStop(nullptr);
+    }
 }
 
 CModelTokenPipe::~CModelTokenPipe() { cancel(); }
