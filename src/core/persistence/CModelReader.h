@@ -21,6 +21,9 @@ public:
     // How deep pages and groups may nest below the project object: far above any real project,
     // and low enough that reading (which recurses once per level) stays within any stack.
     static constexpr int maxNestingDepth = 1000;
+    // From this size of its file on, a model's text is read on a thread of its own while the
+    // objects are built; below it, a thread would cost more than it spares.
+    static constexpr qint64 pipelineFrom = 32 << 10;
 
     struct Summary
     {
@@ -36,8 +39,11 @@ public:
     // Each reads a model file from `file` (the file form or plain XML; a byte array holds one
     // whole) piece by piece as it inflates, to its end: a text that is no model is refused at
     // its first piece, whatever length the file declares. A damaged file form is the error.
+    // A large file that is not sequential (a file on disk, a buffer) is read on a thread of its
+    // own during the call while the objects are built on the caller's.
 
-    // Checks a model without building anything. `aborted` is polled between pieces.
+    // Checks a model without building anything. `aborted` is polled between pieces, on the
+    // thread that reads the text: for a large model not the caller's.
     static Summary scan(QIODevice* file, const std::function<bool()>& aborted = {});
     static Summary scan(const QByteArray& file);
     // Reads only the model's first element: whether it is a model, and its format (valid is

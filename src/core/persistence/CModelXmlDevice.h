@@ -29,6 +29,7 @@ public:
     bool start();
     // Why the model cannot be read; empty while nothing is wrong.
     QString problem() const { return m_problem; }
+    bool failed() const { return !m_problem.isEmpty(); }
     bool aborted() const { return m_aborted; }
     // While set above 0, the text ends after its first `bytes`: a reader looking for something
     // near the start gives up there, whatever the length of the text.

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "CDatabaseInfo.h"
+#include "CParseQuery.h"
+
+#include <QList>
+#include <QString>
+#include <QVector>
+
+// A run of the model's XML as the object builder takes it: what to make, which value goes where,
+// and where each part ends, in the order of the text. Tokens are small; the rare larger records
+// (map points, database and query lists) stand beside them and a token gives their place.
+struct CModelToken
+{
+    enum Kind : quint8 {
+        Name,         // `text` is the property name that value tokens call `number` from now on
+        Object,       // `number`: ObjectKind; `text`: the kind as written when unknown
+        Value,        // `number`: the name's number; `text`: the value, decoded
+        Style,        // the values of the current object's style follow
+        Font,         // `number`: the font slot of the style
+        ProjectStyle, // the project object's own style
+        Plugged,      // `text`: the name of the plugged object
+        Delegate,     // the settings of a block's widget kind
+        Scripts,      // entries follow
+        Entry,        // `text`: one script entry
+        Point,        // `number`: its place in the batch's points
+        Databases,    // `number`: its place in the batch's database lists
+        Queries,      // `number`: its place in the batch's query lists
+        Chart,        // `text`: a block's chart data, decoded
+        End,          // the innermost object, style, font, delegate, plugged object or scripts ends
+        Finish        // the text has ended: the batch's outcome says how
+    };
+    enum ObjectKind : quint8 { KindProject, KindPage, KindGroup, KindBlock, KindUnknown };
+
+    Kind kind = End;
+    // Of an object: whether its id and delegate numbers were readable, and whether the input had
+    // already failed when its start was read.
+    bool idRead = false;
+    bool delegateRead = false;
+    bool inputFailed = false;
+    int number = 0;
+    int delegate = 0;
+    quint32 id = 0;
+    QString text;
+};
+Q_DECLARE_TYPEINFO(CModelToken, Q_MOVABLE_TYPE);
+
+struct CModelTokenBatch
+{
+    struct MapPoint
+    {
+        double x = 0;
+        double y = 0;
+        QString key;
+        QString text;
+        QString file;
+    };
+
+    // How the text ended, given with the Finish token.
+    struct Outcome
+    {
+        enum Result { Whole, NoModel, NoProjectObject } result = Whole;
+        QString error; // why it is no model (NoModel)
+        bool xmlError = false;
+        QString xmlErrorString;
+        qint64 line = 0;
+    };
+
+    QVector<CModelToken> tokens;
+    QVector<MapPoint> points;
+    QVector<QList<CDatabaseInfo>> databases;
+    QVector<QList<CParseQuery>> queries;
+    qint64 textBytes = 0; // what its texts hold, for the bound of what waits between threads
+    bool finished = false;
+    Outcome outcome;
+
+    void clear()
+    {
+        tokens.clear();
+        points.clear();
+        databases.clear();
+        queries.clear();
+        textBytes = 0;
+        finished = false;
+        outcome = Outcome();
+    }
+};

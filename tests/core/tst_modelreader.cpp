@@ -1,0 +1,285 @@
+// A large model is read on a thread of its own while the objects are built: whatever the
+// reading thread has reached, the verdict, the messages and the project left behind are those
+// of the text up to where the builder stopped.
+
+#include "CBlock.h"
+#include "CBlockProcessor.h"
+#include "CGenericMapModel.h"
+#include "CMagazine.h"
+#include "CModelReader.h"
+#include "CPage.h"
+#include "CProject.h"
+#include "CStyle.h"
+#include "CXmlData.h"
+
+#include <QBuffer>
+#include <QRandomGenerator>
+#include <QThread>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kPages = 600;
+
+// A model of many small objects, made and written as the product makes and writes it: many
+// batches of tokens, far more than wait between the threads at once.
+QByteArray largeModel()
+{
+    static const QByteArray xml = [] {
+        CProject project(nullptr, false);
+        // Values of their own, as an author's are: the file form is then as large as real ones.
+        QRandomGenerator random(58);
+        for (int p = 0; p < kPages; ++p) {
+            auto* page = new CPage(QStringLiteral("Page %1").arg(p));
+            project.magazine()->insertChild(page, -1);
+            for (int i = 0; i < 5; ++i) {
+                auto* block = new CBlock(CBlock::DelegateEnum(i % 27), page);
+                block->setGeometry(random.generateDouble(), random.generateDouble(), 0.2, 0.1);
+                block->setTitle(QStringLiteral("Item %1").arg(random.generate64(), 0, 36));
+                block->style()->setProperty(8, QStringLiteral("#80102030"));
+                if (i == 0)
+                    block->processor()->mapModel()->addData(0.5, 0.25, QStringLiteral("k"), QString(),
+                                                            QStringLiteral("a.png"));
+            }
+        }
+        return project.generateXmlContent();
+    }();
+    return xml;
+}
+
+// Where the start tag of the page at `row` of the project object ends.
+int afterPageStart(const QByteArray& xml, int row)
+{
+    int at = -1;
+    for (int i = 0; i <= row; ++i)
+        at = xml.indexOf("<object kind=\"page\"", at + 1);
+    return xml.indexOf('>', at) + 1;
+}
+
+QByteArray nestedGroups(int levels)
+{
+    return QByteArray("<object kind=\"group\">").repeated(levels) + QByteArray("</object>").repeated(levels);
+}
+
+// The line of the first error of a plain pass over `xml`.
+qint64 firstErrorLine(const QByteArray& xml)
+{
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd())
+        reader.readNext();
+    return reader.hasError() ? reader.lineNumber() : -1;
+}
+
+QByteArray edited(const QString& edit)
+{
+    QByteArray xml = largeModel();
+    const int middle = afterPageStart(xml, kPages / 2);
+    if (edit == QLatin1String("none"))
+        return xml;
+    if (edit == QLatin1String("bad end tag")) {
+        const int end = xml.indexOf("</object>", middle);
+        return xml.replace(end, 9, "</objet>");
+    }
+    if (edit == QLatin1String("deep groups early"))
+        return xml.insert(afterPageStart(xml, 1), nestedGroups(1001));
+    if (edit == QLatin1String("deep groups late"))
+        return xml.insert(afterPageStart(xml, kPages - 2), nestedGroups(1001));
+    if (edit == QLatin1String("deep groups in a refused page"))
+        return xml.insert(middle, "<object kind=\"group\"><object kind=\"page\">" + nestedGroups(1001)
+                                      + "</object></object>");
+    if (edit == QLatin1String("unknown names")) {
+        for (int row = kPages - 1; row > 0; row -= 50)
+            xml.insert(afterPageStart(xml, row), "<p n=\"noSuchSetting\">1</p><style><p n=\"noSuchLook\">2</p></style>");
+        return xml;
+    }
+    return QByteArray();
+}
+
+// The edited text as a file: plain or in the file form, whole or cut in the middle or near its end.
+QByteArray fileOf(const QString& edit, bool compressed, const QString& cut)
+{
+    QByteArray file = edited(edit);
+    if (compressed)
+        file = CXmlData::generateFileContentFromXmlContent(file, false, true);
+    if (cut == QLatin1String("middle"))
+        file.truncate(file.size() * 3 / 5);
+    else if (cut == QLatin1String("end"))
+        file.truncate(file.size() - 10);
+    return file;
+}
+
+QStringList g_warnings;
+
+void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        g_warnings.append(message);
+}
+
+} // namespace
+
+class ModelReaderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void largeModelReadsAsItWasWritten();
+    void verdictIsTheTextsUpToWhereTheBuilderStopped_data();
+    void verdictIsTheTextsUpToWhereTheBuilderStopped();
+    void theTextIsReadBesideTheBuilderOnlyWhenLarge_data();
+    void theTextIsReadBesideTheBuilderOnlyWhenLarge();
+    void anAbortEndsTheReadAsAborted_data();
+    void anAbortEndsTheReadAsAborted();
+};
+
+void ModelReaderTest::largeModelReadsAsItWasWritten()
+{
+    const QByteArray xml = largeModel();
+    QVERIFY(xml.size() > 8 * CModelReader::pipelineFrom);
+    CProject project(nullptr, false);
+    QVERIFY(CModelReader::read(xml, &project));
+    QCOMPARE(project.magazine()->pageCountAbs(), kPages);
+    QCOMPARE(project.generateXmlContent(), xml);
+    // Read again into the same project: the previous model goes while the text is read.
+    QVERIFY(CModelReader::read(xml, &project));
+    QCOMPARE(project.generateXmlContent(), xml);
+}
+
+void ModelReaderTest::verdictIsTheTextsUpToWhereTheBuilderStopped_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("compressed"); // the file form, whose input fails of its own when cut
+    QTest::addColumn<QString>("cut");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::newRow("an error in the middle of a batch names its line")
+        << "bad end tag" << false << "" << false << "damaged" << QStringList();
+    QTest::newRow("a text cut short is damaged") << "none" << false << "middle" << false << "damaged" << QStringList();
+    QTest::newRow("a file cut short is damaged") << "none" << true << "middle" << false << "damaged" << QStringList();
+    QTest::newRow("a nesting limit far into the text names the limit")
+        << "deep groups late" << false << "" << false << "1000 levels" << QStringList();
+    QTest::newRow("a nesting limit before the text is cut names the limit")
+        << "deep groups early" << false << "end" << false << "1000 levels" << QStringList();
+    QTest::newRow("a nesting limit before the file is cut names the limit")
+        << "deep groups early" << true << "end" << false << "1000 levels" << QStringList();
+    QTest::newRow("depth inside an object left out is no error")
+        << "deep groups in a refused page" << false << "" << true << ""
+        << QStringList{"An object of the project model stands where it cannot; it is left out"};
+    QTest::newRow("each unknown name is told once, in the order of the text")
+        << "unknown names" << true << "" << true << ""
+        << QStringList{"Unknown property in the project model: CPage.noSuchSetting",
+                       "Unknown property in the project model: CStyle.noSuchLook"};
+}
+
+void ModelReaderTest::verdictIsTheTextsUpToWhereTheBuilderStopped()
+{
+    QFETCH(QString, edit);
+    QFETCH(bool, compressed);
+    QFETCH(QString, cut);
+    QFETCH(bool, valid);
+    QFETCH(QString, error);
+    QFETCH(QStringList, warnings);
+    const QByteArray file = fileOf(edit, compressed, cut);
+    QVERIFY(file.size() >= CModelReader::pipelineFrom); // read beside the builder
+    CProject project(nullptr, false);
+    QString message;
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+    const bool read = CModelReader::read(file, &project, &message);
+    const CModelReader::Summary summary = CModelReader::scan(file);
+    qInstallMessageHandler(previous);
+    QCOMPARE(read, valid);
+    QCOMPARE(summary.valid, valid);
+    QVERIFY2(message.contains(error), qPrintable(message));
+    QCOMPARE(summary.error, message);
+    // A cut may fall inside a value, which is then unreadable as any value cut short.
+    if (!cut.isEmpty())
+        g_warnings.erase(std::remove_if(g_warnings.begin(), g_warnings.end(),
+                                        [](const QString& warning) {
+                                            return warning.startsWith(QStringLiteral("Unreadable value for"));
+                                        }),
+                         g_warnings.end());
+    QCOMPARE(g_warnings, warnings + warnings); // the load's, then the scan's
+    if (valid) {
+        QStringList unknownNames;
+        for (const QString& warning : warnings) {
+            if (warning.startsWith(QStringLiteral("Unknown property")))
+                unknownNames.append(warning.section(QLatin1Char(' '), -1));
+        }
+        QCOMPARE(summary.unknownNames, unknownNames);
+    } else {
+        QCOMPARE(project.magazine()->childCount(), 0); // nothing of a refused model stays
+    }
+    if (edit == QLatin1String("bad end tag"))
+        QVERIFY2(message.contains(QStringLiteral("(line %1)").arg(firstErrorLine(file))), qPrintable(message));
+}
+
+void ModelReaderTest::theTextIsReadBesideTheBuilderOnlyWhenLarge_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("a small model is read where it is built") << 3 << false;
+    QTest::newRow("a large model is read beside the builder") << kPages << true;
+}
+
+// The input's abort is polled where the input is read.
+void ModelReaderTest::theTextIsReadBesideTheBuilderOnlyWhenLarge()
+{
+    QFETCH(int, pages);
+    QFETCH(bool, beside);
+    QByteArray xml = largeModel();
+    if (pages < kPages) {
+        xml.truncate(afterPageStart(xml, pages));
+        xml.truncate(xml.lastIndexOf("<object kind=\"page\""));
+        xml += "</object></quillora>";
+    }
+    QCOMPARE(xml.size() >= CModelReader::pipelineFrom, beside);
+    QBuffer file(&xml);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QSet<QThread*> threads;
+    const CModelReader::Summary summary = CModelReader::scan(&file, [&threads] {
+        threads.insert(QThread::currentThread());
+        return false;
+    });
+    QVERIFY2(summary.valid, qPrintable(summary.error));
+    QCOMPARE(threads.contains(QThread::currentThread()), true); // the head is read here, always
+    QCOMPARE(threads.size() > 1, beside);
+}
+
+void ModelReaderTest::anAbortEndsTheReadAsAborted_data()
+{
+    QTest::addColumn<bool>("compressed");
+    QTest::newRow("plain text") << false;
+    QTest::newRow("file form") << true;
+}
+
+void ModelReaderTest::anAbortEndsTheReadAsAborted()
+{
+    QFETCH(bool, compressed);
+    QByteArray bytes = compressed ? CXmlData::generateFileContentFromXmlContent(largeModel(), false, true)
+                                  : largeModel();
+    QBuffer file(&bytes);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // Polled on the reading thread, while the objects are built on this one.
+    QAtomicInt polls;
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+    const CModelReader::Summary summary =
+        CModelReader::scan(&file, [&polls] { return polls.fetchAndAddOrdered(1) >= 20; });
+    qInstallMessageHandler(previous);
+    // At most the value the abort cut short, as any cut text.
+    QVERIFY2(g_warnings.size() <= 1, qPrintable(g_warnings.join(QLatin1Char('\n'))));
+    for (const QString& warning : qAsConst(g_warnings))
+        QVERIFY2(warning.startsWith(QStringLiteral("Unreadable value for")), qPrintable(warning));
+    QVERIFY(!summary.valid);
+    QVERIFY(summary.damaged);
+    QCOMPARE(summary.error, QStringLiteral("Aborted"));
+    QCOMPARE(polls.loadAcquire(), 21); // no read after the abort
+}
+
+QTEST_GUILESS_MAIN(ModelReaderTest)
+#include "tst_modelreader.moc"
