@@ -18,7 +18,8 @@
 //   type TEXT | key KEY typed into the window
 //   until PROPERTY VALUE  waits until the part's property reads VALUE
 //   leave | enter | reenter  the source's page left for another, entered again, or both
-//   act TITLE ACTION [ARGUMENT]  a script's action on the block TITLE (a value set)
+//   act TITLE ACTION [ARGUMENTS]  a script's action on the block TITLE (its content's, else the
+//                       block's own), run as the engine runs it: what the view then raises
 // "{month}" stands for the month shown at start ("2026-12").
 
 #include <QHash>
@@ -64,6 +65,9 @@ inline const std::vector<Cause>& drawnCauses()
         {"item", 4, "eventUnpinch", "Pointer", "pinch 40"},
         {"item", 4, "eventDrag", "Free", "over .2 .5; press .2 .5; move .5 .5; move .6 .5; release .6 .5"},
         {"item", 4, "eventDrop", "Free", "over .2 .5; press .2 .5; move .5 .5; move .6 .5; release .6 .5"},
+        // A script makes one item, then another, the current one of their page.
+        {"item", 4, "eventCurrent", "Pointer", "act Pointer actionSetCurrent true"},
+        {"item", 4, "eventNotCurrent", "Free", "act Free actionSetCurrent true; act Pointer actionSetCurrent true"},
         // A laid-out group scrolled by a drag.
         {"group", 6, "eventScroll", "Column", "drag .5 .8 .5 .2", true},
         {"group", 6, "eventScrollStart", "Column", "drag .5 .8 .5 .2"},
@@ -83,6 +87,7 @@ inline const std::vector<Cause>& drawnCauses()
         {"gallery", 8, "eventListedForward", "Gallery", "click .75 .5"},
         {"gallery", 8, "eventListedBackward", "Gallery", "click .25 .5"},
         {"gallery", 8, "eventItemIndex", "Gallery", "click .75 .5"},
+        {"gallery", 8, "eventConvertedBase64", "Gallery", "act Gallery actionConvertToBase64"},
         // Audio and video: the play button, a pause, a file played to its end.
         {"audio", 9, "eventPlay", "Audio", "on playButton; click .5 .5"},
         {"audio", 9, "eventPause", "Audio", "on playButton; click .5 .5; until text \u275a\u275a; click .5 .5"},
@@ -92,12 +97,17 @@ inline const std::vector<Cause>& drawnCauses()
         {"video", 13, "eventStop", "Video", "on playButton; click .5 .5"},
         {"video", 13, "eventListedForward", "Playlist", "on playButton; click .5 .5"},
         {"video", 13, "eventItemIndex", "Playlist", "on playButton; click .5 .5"},
+        {"video", 13, "eventListedBackward", "Playlist", "act Playlist actionListForward; act Playlist actionListBackward"},
         {"animation", 14, "eventPlay", "Animation", "click .5 .5"},
         {"animation", 14, "eventStop", "Animation", "click .5 .5; click .5 .5"},
+        {"animation", 14, "eventFrameUp", "Animation", "act Animation actionFrameUp"},
+        {"animation", 14, "eventFrameDown", "Animation", "act Animation actionFrameDown"},
         // A diorama's pin, a table's row and a chat's avatar.
         {"diorama", 16, "eventItemClicked", "Diorama", "on dioramaPin_0; click .5 .5"},
         {"table", 17, "eventItemIndex", "Table", "on tableRow_1; click .5 .5"},
         {"table", 17, "eventItemValue", "Table", "on tableRow_1; click .5 .5"},
+        {"table", 17, "eventClearSelection", "Table", "on tableRow_1; click .5 .5; act Table actionClearSelection"},
+        {"table", 17, "eventConvertEnd", "Table", "on tableRow_1; click .5 .5; act Table actionRowToString -1 ,"},
         {"table", 17, "eventScroll", "Table", "drag .5 .8 .5 .2", true},
         {"table", 17, "eventScrollStart", "Table", "drag .5 .8 .5 .2"},
         {"table", 17, "eventScrollStop", "Table", "drag .5 .8 .5 .2"},
@@ -130,6 +140,7 @@ inline const std::vector<Cause>& drawnCauses()
         {"web", 10, "eventProgress", "Web", "reenter", true},
         {"web", 10, "eventError", "BrokenWeb", "reenter"},
         {"web", 10, "eventUrlChanged", "Web", "on webView; until loadProgress 100; click .5 .5"},
+        {"web", 10, "eventJavaScriptRunned", "Web", "on webView; until loadProgress 100; act Web actionRunJavaScript 1"},
         // A tile map on the loopback tile service: shown, tapped for a marker, dragged along.
         {"map", 12, "eventMapInit", "Map", "reenter"},
         {"map", 12, "eventMapShown", "Map", "reenter"},
@@ -150,11 +161,6 @@ inline const QHash<QString, QString>& notDrawnReasons()
 {
     static const QHash<QString, QString> reasons = [] {
         QHash<QString, QString> all;
-        const QString current = QStringLiteral("raised by a script's Set current action: no input makes an item current");
-        all.insert(QStringLiteral("4 eventCurrent"), current);
-        all.insert(QStringLiteral("4 eventNotCurrent"), current);
-        all.insert(QStringLiteral("8 eventConvertedBase64"), QStringLiteral("raised by the Convert to Base64 action only"));
-        all.insert(QStringLiteral("10 eventJavaScriptRunned"), QStringLiteral("raised when a script's Run JavaScript action has run"));
         const QString service = QStringLiteral("the video service's player page (online only)");
         for (const char* name : {"eventPlay", "eventStop", "eventPause", "eventVideoChanged"})
             all.insert(QStringLiteral("11 ") + QLatin1String(name), service);
@@ -165,14 +171,7 @@ inline const QHash<QString, QString>& notDrawnReasons()
         const QString location = QStringLiteral("the device's position source (none on the test machine)");
         all.insert(QStringLiteral("12 eventRetrievedUserLocation"), location);
         all.insert(QStringLiteral("12 eventUserLocationUpdated"), location);
-        all.insert(QStringLiteral("13 eventListedBackward"),
-                   QStringLiteral("only the Previous action steps a playlist back; playing moves it forward"));
-        const QString frames = QStringLiteral("raised by the Frame up and Frame down actions; a tap plays or stops");
-        all.insert(QStringLiteral("14 eventFrameUp"), frames);
-        all.insert(QStringLiteral("14 eventFrameDown"), frames);
         all.insert(QStringLiteral("15 eventCaptured"), QStringLiteral("a camera (none on the test machine)"));
-        all.insert(QStringLiteral("17 eventClearSelection"), QStringLiteral("raised by the table's actions that clear the selection"));
-        all.insert(QStringLiteral("17 eventConvertEnd"), QStringLiteral("raised by the Row to string, Row to json and Column to string actions"));
         const QString microphone = QStringLiteral("a microphone (none on the test machine)");
         for (const char* name : {"eventRecordStarted", "eventRecordPaused", "eventRecordStopped", "eventRecordError",
                                  "eventRecordState"})

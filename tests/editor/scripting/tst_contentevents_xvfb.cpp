@@ -448,7 +448,9 @@ void ContentEventsXvfbTest::step(const QString& text, CBase* source)
         auto* block = qobject_cast<CBlock*>(m_objects.value(words.value(1)));
         QVERIFY2(block, qPrintable(text));
         const QByteArray action = words.value(2).toLatin1();
-        const QVariantList values = words.size() > 3 ? QVariantList{words.mid(3).join(QLatin1Char(' '))} : QVariantList();
+        QVariantList values;
+        for (const QString& value : words.mid(3))
+            values.append(value);
         QObject* content = block->delegate()->getPluggedObject(QStringLiteral("scriptAdaptor"));
         QVERIFY2((content && AdaptorCall::invoke(content, action.constData(), values))
                      || AdaptorCall::invoke(block->scriptAdaptor(), action.constData(), values),

@@ -287,6 +287,7 @@ void ScriptEventsTest::buildCauses()
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(m_view.get(), &enter);
     });
+    m_causes.insert(QStringLiteral("2 eventMouseOver"), m_causes.value(QStringLiteral("3 eventMouseOver")));
     m_causes.insert(QStringLiteral("2 eventOnlineStatus"), [this] {
         m_online = true;
         CLiveEvents::of(m_project->scriptEngine())->pollOnline();
