@@ -26,6 +26,7 @@
 #include "WidgetsFixture.h"
 
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QQuickView>
@@ -95,8 +96,8 @@ QString raisedByItsPart(const Row& row)
         return QStringLiteral("a database block's query engine (tst_databases)");
     if (row.name == QLatin1String("eventHttpProgress"))
         return QStringLiteral("the transfer's progress, reported as often as the network does, not once");
-    if (row.section == 2 || row.section == 3)
-        return QStringLiteral("the live view's drawn scene and window (orientation, maximising, media, theme)");
+    if (row.name == QLatin1String("eventOrientation"))
+        return QStringLiteral("a turn of the device that a project allowing both orientations follows (a phone's)");
     return QString();
 }
 
@@ -150,6 +151,11 @@ private:
     int makeTimedEntry(bool project, const QString& tag, uint delay, uint repeats, uint interval);
     void dropEntry(int row);
     void sendMouse(const QPointF& from, const QPointF& to);
+    void turnView(const QSize& size)
+    {
+        QResizeEvent resize(size, m_view->size());
+        QCoreApplication::sendEvent(m_view.get(), &resize);
+    }
 
     CContentController* m_controller = nullptr;
     CProject* m_project = nullptr;
@@ -242,6 +248,7 @@ void ScriptEventsTest::cleanup()
         act(m_blocks.value(0)->scriptAdaptor(), "actionShrink");
     m_online = false;
     CLiveEvents::of(m_project->scriptEngine())->pollOnline();
+    turnView(QSize(400, 300));
 }
 
 void ScriptEventsTest::sendMouse(const QPointF& from, const QPointF& to)
@@ -288,6 +295,11 @@ void ScriptEventsTest::buildCauses()
         QCoreApplication::sendEvent(m_view.get(), &enter);
     });
     m_causes.insert(QStringLiteral("2 eventMouseOver"), m_causes.value(QStringLiteral("3 eventMouseOver")));
+    // The window turned: landscape as it opened (or left by the last turn back), then portrait.
+    m_causes.insert(QStringLiteral("2 eventScreenOrientation"), [this] {
+        turnView(QSize(400, 300));
+        turnView(QSize(300, 400));
+    });
     m_causes.insert(QStringLiteral("2 eventOnlineStatus"), [this] {
         m_online = true;
         CLiveEvents::of(m_project->scriptEngine())->pollOnline();
