@@ -19,6 +19,10 @@ void setText(const Context& context, const QString& text)
     if (context.delegate->property("text").toString() == text)
         return;
     context.delegate->setProperty("text", text);
+    // A shown text view raises the event for every text it shows, whatever set it: the action
+    // raises it only when no view does, so that an entry runs once for one change.
+    if (context.kind == kTextKind && CScriptViews::isShown(context))
+        return;
     context.emitEvent("eventTextChanged");
 }
 

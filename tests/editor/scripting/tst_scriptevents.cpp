@@ -6,6 +6,9 @@
 
 #include "../../core/LoopbackHttp.h"
 #include "../../core/ScriptCatalogue.h"
+#include "AdaptorCall.h"
+#include "PanelEntry.h"
+#include "ViewEvents.h"
 #include "CBlock.h"
 #include "CBlockGroup.h"
 #include "CContentController.h"
@@ -23,6 +26,7 @@
 #include "WidgetsFixture.h"
 
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QQuickView>
@@ -78,37 +82,23 @@ QString reasonFor(const Row& row)
     return reasons.value(row.name);
 }
 
-// Why an event that no cause below reaches is raised by its part instead.
+// Why an event that no cause below reaches is raised by its part instead: a drawn view raises it
+// (caused through the view in tst_contentevents_xvfb, or the reason nothing can cause it there),
+// or a service this program has not; empty when no reason is known.
 QString raisedByItsPart(const Row& row)
 {
+    if (ViewEvents::drawn(row.section, row.name))
+        return QStringLiteral("caused through its drawn view in tst_contentevents_xvfb");
+    const QString key = QStringLiteral("%1 %2").arg(row.section).arg(row.name);
+    if (ViewEvents::notDrawnReasons().contains(key))
+        return ViewEvents::notDrawnReasons().value(key);
     if (row.section == 5)
         return QStringLiteral("a database block's query engine (tst_databases)");
     if (row.name == QLatin1String("eventHttpProgress"))
         return QStringLiteral("the transfer's progress, reported as often as the network does, not once");
-    if (row.section == 2)
-        return QStringLiteral("the live view's drawn scene and window (orientation, maximising, media, theme)");
-    return QStringLiteral("the drawn scene's item views: pointer input on an item, its life in the scene, "
-                          "scrolling, media, browser, map and input engines (tst_widgetviews)");
-}
-
-bool invoke(QObject* adaptor, const char* name, const QVariantList& values)
-{
-    const QMetaObject* meta = adaptor->metaObject();
-    for (int i = meta->methodCount() - 1; i >= 0; --i) {
-        const QMetaMethod method = meta->method(i);
-        if (method.methodType() != QMetaMethod::Method || method.name() != name
-            || method.parameterCount() != values.size())
-            continue;
-        QVariantList converted = values;
-        QGenericArgument args[10];
-        for (int a = 0; a < converted.size(); ++a) {
-            converted[a].convert(method.parameterType(a));
-            args[a] = QGenericArgument(converted.at(a).typeName(), converted.at(a).constData());
-        }
-        return method.invoke(adaptor, Qt::DirectConnection, args[0], args[1], args[2], args[3], args[4], args[5],
-                             args[6], args[7], args[8], args[9]);
-    }
-    return false;
+    if (row.name == QLatin1String("eventOrientation"))
+        return QStringLiteral("a turn of the device that a project allowing both orientations follows (a phone's)");
+    return QString();
 }
 
 } // namespace
@@ -138,7 +128,7 @@ private:
     QObject* content(int kind) const { return m_blocks.value(kind)->delegate()->getPluggedObject(QStringLiteral("scriptAdaptor")); }
     bool act(QObject* adaptor, const char* action, const QVariantList& values = {})
     {
-        const bool done = invoke(adaptor, action, values);
+        const bool done = AdaptorCall::invoke(adaptor, action, values);
         if (!done)
             qWarning() << "no action" << action;
         return done;
@@ -161,6 +151,11 @@ private:
     int makeTimedEntry(bool project, const QString& tag, uint delay, uint repeats, uint interval);
     void dropEntry(int row);
     void sendMouse(const QPointF& from, const QPointF& to);
+    void turnView(const QSize& size)
+    {
+        QResizeEvent resize(size, m_view->size());
+        QCoreApplication::sendEvent(m_view.get(), &resize);
+    }
 
     CContentController* m_controller = nullptr;
     CProject* m_project = nullptr;
@@ -253,6 +248,7 @@ void ScriptEventsTest::cleanup()
         act(m_blocks.value(0)->scriptAdaptor(), "actionShrink");
     m_online = false;
     CLiveEvents::of(m_project->scriptEngine())->pollOnline();
+    turnView(QSize(400, 300));
 }
 
 void ScriptEventsTest::sendMouse(const QPointF& from, const QPointF& to)
@@ -298,6 +294,12 @@ void ScriptEventsTest::buildCauses()
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(m_view.get(), &enter);
     });
+    m_causes.insert(QStringLiteral("2 eventMouseOver"), m_causes.value(QStringLiteral("3 eventMouseOver")));
+    // The window turned: landscape as it opened (or left by the last turn back), then portrait.
+    m_causes.insert(QStringLiteral("2 eventScreenOrientation"), [this] {
+        turnView(QSize(400, 300));
+        turnView(QSize(300, 400));
+    });
     m_causes.insert(QStringLiteral("2 eventOnlineStatus"), [this] {
         m_online = true;
         CLiveEvents::of(m_project->scriptEngine())->pollOnline();
@@ -314,11 +316,29 @@ void ScriptEventsTest::buildCauses()
         connect(engine, &CScriptEngine::filePickRequested, &answer, [engine] { engine->answerFilePick(QString()); });
         engine->requestFilePick(CScriptEngine::PickPhoto);
     });
-    // A page: the second is entered, the first left.
+    // A page: the second is entered, the first left; the pointer on the first.
     for (const char* name : {"eventEntered", "eventBeforeEnter", "eventCurrent", "eventLoaded", "eventLeaved"})
         m_causes.insert(QStringLiteral("3 ") + QLatin1String(name), secondPage);
-    // A block's own actions.
+    m_causes.insert(QStringLiteral("3 eventItemPressed"), tap);
+    m_causes.insert(QStringLiteral("3 eventItemClicked"), tap);
+    m_causes.insert(QStringLiteral("3 eventItemDoublePressed"), [this] {
+        QMouseEvent twice(QEvent::MouseButtonDblClick, {200, 150}, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_view.get(), &twice);
+    });
+    // A block's own actions; maximising one is heard by its page and the project too.
     QObject* block = m_blocks.value(0)->scriptAdaptor();
+    const auto expand = [this, block] { act(block, "actionExpand"); };
+    const auto expandAndShrink = [this, block] {
+        act(block, "actionExpand");
+        act(block, "actionShrink");
+    };
+    for (const char* name : {"2 eventExpandItem", "2 eventExpandItemEnd", "3 eventExpandItem"})
+        m_causes.insert(QLatin1String(name), expand);
+    for (const char* name : {"2 eventShrinkItem", "2 eventShrinkItemEnd", "3 eventShrinkItem"})
+        m_causes.insert(QLatin1String(name), expandAndShrink);
+    m_causes.insert(QStringLiteral("2 eventStopAll"), [this] { act(m_magazine->scriptAdaptor(), "actionStopAll"); });
+    m_causes.insert(QStringLiteral("2 eventDarkMode"),
+                    [this] { act(m_magazine->scriptAdaptor(), "actionSetDarkMode", {true}); });
     m_causes.insert(QStringLiteral("4 eventHided"), [this, block] { act(block, "actionHide"); });
     m_causes.insert(QStringLiteral("4 eventShowed"), [this, block] {
         m_blocks.value(0)->setProperty("visible", false);
@@ -417,7 +437,8 @@ CBase* ScriptEventsTest::sourceFor(const Row& row) const
     case 1:
         // Entered when the second page opens; the first is left then.
         return row.name == QLatin1String("eventLeaved") || row.name.startsWith(QLatin1String("eventSwipe"))
-                       || row.name == QLatin1String("eventMouseOver")
+                       || row.name == QLatin1String("eventMouseOver") || row.name.startsWith(QLatin1String("eventItem"))
+                       || row.name.startsWith(QLatin1String("eventExpand")) || row.name.startsWith(QLatin1String("eventShrink"))
                    ? m_page
                    : m_second;
     case 2:
@@ -437,40 +458,7 @@ QObject* ScriptEventsTest::partFor(const Row& row) const
 
 int ScriptEventsTest::makeEntry(CBase* source, const Row& row, const QString& tag, QString* chosen)
 {
-    m_model->setBase(source);
-    m_model->reset();
-    // The test keeps one entry at a time: the table's only row, wherever an edit moves it.
-    const auto only = [this] { return m_model->rowCount() == 1 ? m_model->index(0, 0) : QModelIndex(); };
-    if (m_model->addRow() < 0 || !only().isValid())
-        return -1;
-    const auto cell = [&only](int column) { return only().siblingAtColumn(column); };
-    // The event box offers the events of the source and its content; the author picks this row's.
-    const QVariantList values = cell(2).data(ItemModelExtensions::EditDataListRole).toList();
-    const QVariantList texts = cell(2).data(ItemModelExtensions::EditTextListRole).toList();
-    QVariant picked;
-    for (int i = 0; i < values.size(); ++i) {
-        const CScriptMethod event = CScriptMethod::fromString(values.at(i).toString());
-        if (event.name() == row.name && int(event.spec().subObject()) == row.subObject
-            && (row.subType < 0 || event.spec().subType() == row.subType)) {
-            picked = values.at(i);
-            if (chosen)
-                *chosen = texts.value(i).toString();
-            break;
-        }
-    }
-    if (!picked.isValid() || !m_model->setData(cell(2), picked, CScriptsModel::EditDataRole))
-        return -1;
-    QString logText;
-    for (const QString& text : m_model->possibleObjectTexts()) {
-        if (text.contains(QLatin1String("Log")))
-            logText = text;
-    }
-    if (!m_model->setData(cell(3), logText, Qt::EditRole)
-        || !m_model->setData(cell(4), QStringLiteral("Append text"), Qt::EditRole)
-        || !m_model->setData(cell(CScriptsModel::FirstArgumentColumn),
-                             CScriptArgument::createConstArg(tag + QLatin1Char(';')).toString(), CScriptsModel::EditDataRole))
-        return -1;
-    return only().isValid() ? 0 : -1;
+    return PanelEntry::make(m_model.get(), source, row, QStringLiteral("Log"), tag, chosen);
 }
 
 void ScriptEventsTest::everyEventFromThePanel_data()
@@ -517,8 +505,11 @@ void ScriptEventsTest::everyEventFromThePanel()
         QVERIFY(part);
         QVERIFY(QMetaObject::invokeMethod(part, row.name.toLatin1().constData(), Qt::DirectConnection));
         QCOMPARE(fired(tag), 1);
-        if (reason.isEmpty())
-            qInfo().noquote() << "raised by its part:" << key << "-" << raisedByItsPart(row);
+        if (reason.isEmpty()) {
+            const QString why = raisedByItsPart(row);
+            QVERIFY2(!why.isEmpty(), "an event raised by its part without a reason");
+            qInfo().noquote() << "raised by its part:" << key << "-" << why;
+        }
     }
     // Nothing else of this entry runs later (a second tick, a second answer).
     QCoreApplication::processEvents();

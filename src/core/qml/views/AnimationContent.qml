@@ -20,8 +20,8 @@ ContentBase {
     objectName: "animationContent"
     ready: !lottie
 
-    onPlayingChanged: {
-        if (playing && content && content.autoplay)
+    onLiveChanged: {
+        if (live && content.autoplay)
             play();
     }
     onEditingChanged: {

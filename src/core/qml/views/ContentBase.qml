@@ -14,6 +14,9 @@ Item {
     readonly property QtObject adaptor: content ? scene.scriptAdaptor(content) : null
     readonly property bool editing: itemView !== null && itemView.editing
     readonly property bool playing: itemView !== null && !itemView.editing
+    // Playing with the content at hand: the loader hands a view its mode before its content, so
+    // what a view starts or raises as play begins waits for this rather than for `playing`.
+    readonly property bool live: playing && content !== null
     readonly property bool dark: itemView !== null && itemView.dark
     readonly property real lineWidth: itemView ? itemView.lineWidth : 1
     // The factor on font sizes the page asks for (the player keeps texts at their size on the

@@ -41,11 +41,12 @@ ContentBase {
         write("currentLabel", labels[shownIndex] || "");
     }
 
-    // A turn by input: the index follows, then the events.
-    function turnTo(index) {
+    // A turn by input: the index follows, then the events. `onward` is the way the reader turned
+    // when it is known: next from the last image comes round to the first, and is still next.
+    function turnTo(index, onward) {
         if (files.length === 0 || index === shownIndex)
             return;
-        const forward = index > shownIndex;
+        const forward = onward !== undefined ? onward : index > shownIndex;
         shownIndex = (index + files.length) % files.length;
         write("itemIndex", shownIndex);
         raise(forward ? "eventListedForward" : "eventListedBackward");
@@ -171,7 +172,7 @@ ContentBase {
             enabled: gallery.playing && gallery.files.length > gallery.pageStep
             onClicked: {
                 const step = mouse.x >= width / 2 ? gallery.pageStep : -gallery.pageStep;
-                gallery.turnTo((book.first + step + gallery.files.length) % gallery.files.length);
+                gallery.turnTo((book.first + step + gallery.files.length) % gallery.files.length, step > 0);
             }
         }
     }
@@ -450,6 +451,6 @@ ContentBase {
             zoomView.visible = false;
     }
 
-    function next() { turnTo((shownIndex + pageStep) % Math.max(1, files.length)); }
-    function previous() { turnTo((shownIndex - pageStep + files.length) % Math.max(1, files.length)); }
+    function next() { turnTo((shownIndex + pageStep) % Math.max(1, files.length), true); }
+    function previous() { turnTo((shownIndex - pageStep + files.length) % Math.max(1, files.length), false); }
 }

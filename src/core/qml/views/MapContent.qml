@@ -56,8 +56,8 @@ ContentBase {
         raise("eventMapPosition");
     }
 
-    onPlayingChanged: {
-        if (playing) {
+    onLiveChanged: {
+        if (live) {
             raise("eventMapInit");
         } else {
             foundPlace = null;

@@ -69,8 +69,10 @@ Item {
             if (tiles.owner)
                 tiles.owner.tilesFailed = true;
         }
-        onMapReadyChanged: {
-            if (mapReady && tiles.owner) {
+        // The map may be ready before its owner is handed over: it is shown once both are there.
+        readonly property bool shownToOwner: mapReady && tiles.owner !== null
+        onShownToOwnerChanged: {
+            if (shownToOwner) {
                 tiles.owner.shown = true;
                 tiles.owner.raise("eventMapShown");
             }

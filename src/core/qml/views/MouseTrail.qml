@@ -62,11 +62,18 @@ Item {
         }
     }
 
-    HoverHandler {
-        enabled: trail.active
-        onPointChanged: {
-            if (hovered)
-                trail.add(point.position.x, point.position.y);
+    // Made only while the trail shows: a hover handler makes its item take the hover, which then
+    // never reaches the page items below, whose "Mouse over" and "Mouse out" it would silence.
+    Loader {
+        anchors.fill: parent
+        active: trail.active
+        sourceComponent: Item {
+            HoverHandler {
+                onPointChanged: {
+                    if (hovered)
+                        trail.add(point.position.x, point.position.y);
+                }
+            }
         }
     }
 

@@ -18,6 +18,8 @@ ContentBase {
         failed = count <= 0;
         pageCount = Math.max(0, count);
         write("pdfPageCount", pageCount);
+        // A file opens on its first page: scrolling within it is no change of page.
+        write("pdfCurrentPage", pageCount > 0 ? 1 : 0);
         raise(failed ? "eventPdfError" : "eventPdfLoaded");
     }
     onFileChanged: open()

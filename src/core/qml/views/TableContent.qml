@@ -253,10 +253,13 @@ ContentBase {
     Component {
         id: tableLayout
         ListView {
+            id: grid
             objectName: "tableGrid"
             clip: true
             interactive: table.playing
             model: table.rows
+            onContentYChanged: if (moving) table.scrolled(grid)
+            onContentXChanged: if (moving) table.scrolled(grid)
             onMovementStarted: table.raise("eventScrollStart")
             onMovementEnded: table.raise("eventScrollStop")
             delegate: Rectangle {
@@ -293,11 +296,14 @@ ContentBase {
     Component {
         id: chatLayout
         ListView {
+            id: chat
             objectName: "tableChat"
             clip: true
             interactive: table.playing
             model: table.rows
             spacing: table.content ? table.content.tableMessageSpacing : 4
+            onContentYChanged: if (moving) table.scrolled(chat)
+            onContentXChanged: if (moving) table.scrolled(chat)
             onMovementStarted: table.raise("eventScrollStart")
             onMovementEnded: table.raise("eventScrollStop")
             delegate: Item {
@@ -310,6 +316,7 @@ ContentBase {
                 height: bubble.height
                 Image {
                     id: avatar
+                    objectName: "chatAvatar_" + index
                     width: table.rowHeight * 0.8
                     height: width
                     x: message.mine ? message.width - width : 0
@@ -353,6 +360,7 @@ ContentBase {
     Component {
         id: gridLayout
         GridView {
+            id: photoGrid
             objectName: "tablePhotoGrid"
             clip: true
             interactive: table.playing
@@ -360,6 +368,8 @@ ContentBase {
             cellWidth: width / table.gridColumns
             cellHeight: table.layout === 5 ? height / Math.max(1, table.content ? table.content.tableDelegateRows : 1)
                                            : cellWidth
+            onContentYChanged: if (moving) table.scrolled(photoGrid)
+            onContentXChanged: if (moving) table.scrolled(photoGrid)
             onMovementStarted: table.raise("eventScrollStart")
             onMovementEnded: table.raise("eventScrollStop")
             delegate: Cell {

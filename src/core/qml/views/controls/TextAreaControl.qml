@@ -17,7 +17,18 @@ ScrollView {
             if (activeFocus)
                 area.owner.textEdited(text);
         }
-        onEditingFinished: area.owner.raise("eventEditingFinished")
-        onActiveFocusChanged: area.owner.focusMoved(activeFocus)
+        // The text as the edit began: a finish that changed it also raises eventEditingFinishedChanged.
+        property string startText: ""
+        onEditingFinished: {
+            area.owner.raise("eventEditingFinished");
+            if (text !== startText)
+                area.owner.raise("eventEditingFinishedChanged");
+            startText = text;
+        }
+        onActiveFocusChanged: {
+            if (activeFocus)
+                startText = text;
+            area.owner.focusMoved(activeFocus);
+        }
     }
 }

@@ -21,10 +21,28 @@ TextField {
         owner.raise("eventReturnPressed");
         owner.raise("eventAccepted");
     }
-    onEditingFinished: owner.raise("eventEditingFinished")
+    // The text as the edit began: a finish that changed it also raises eventEditingFinishedChanged.
+    property string startText: ""
+    onEditingFinished: {
+        owner.raise("eventEditingFinished");
+        if (text !== startText)
+            owner.raise("eventEditingFinishedChanged");
+        startText = text;
+    }
+    // The field reports its acceptability again at every keystroke under a mask: only a change
+    // of it is the event.
+    property bool wasAcceptable: false
+    Component.onCompleted: wasAcceptable = acceptableInput
     onAcceptableInputChanged: {
+        if (acceptableInput === wasAcceptable)
+            return;
+        wasAcceptable = acceptableInput;
         owner.write("acceptableInput", acceptableInput);
         owner.raise("eventAcceptableChanged");
     }
-    onActiveFocusChanged: owner.focusMoved(activeFocus)
+    onActiveFocusChanged: {
+        if (activeFocus)
+            startText = text;
+        owner.focusMoved(activeFocus);
+    }
 }
