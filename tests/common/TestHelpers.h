@@ -65,6 +65,16 @@ inline QQuickItem* findItem(QQuickItem* root, const QString& objectName)
     return nullptr;
 }
 
+// The busy frames of heavy views still loading, anywhere in the visual tree below `item`.
+inline int busyFrames(QQuickItem* item)
+{
+    int pending = item->objectName() == QLatin1String("busyFrame") && item->isVisible() ? 1 : 0;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        pending += busyFrames(child);
+    return pending;
+}
+
 // The editor's live view on `engine`, with `editor` as its "editor"; the caller owns it and
 // checks its status.
 inline QQuickView* editorView(QQmlEngine* engine, QObject* editor)

@@ -11,6 +11,7 @@
 #include "CVariables.h"
 #include "CXmlData.h"
 #include "HostileModels.h"
+#include "MachineStalls.h"
 #include "PendingOperation.h"
 
 #include <QDir>
@@ -631,26 +632,28 @@ void CacheControllerTest::abortDuringInflationKeepsTheCache()
     QVERIFY(writeFile(m_cache + "earlier.bin", "earlier"));
     const QMap<QString, QByteArray> before = snapshot(m_cache);
 
-    // The best of three: a machine busy with other work delays any one answer.
+    // The best of three, each less what the machine's own stalls took of it: a machine busy
+    // with other work delays any one answer.
     const qint64 bound = HostileModels::sanitized ? 250 : 100;
     qint64 fastest = -1;
     for (int attempt = 0; attempt < 3 && (fastest < 0 || fastest >= bound); ++attempt) {
         CCacheController controller;
         Recorder recorder(&controller);
-        QElapsedTimer sinceAbort;
+        MachineStalls stalls;
+        Clock::time_point aborted;
+        Clock::time_point finished;
         connect(&controller, &CCacheController::currentOperationChanged, this,
                 [&](CCacheController::CacheControllerState state) {
                     if (state != CCacheController::Loading)
                         return;
                     // The members are out within milliseconds; the reading runs well past this.
                     QTimer::singleShot(300, &controller, [&] {
-                        sinceAbort.start();
+                        aborted = Clock::now();
                         controller.doAbort();
                     });
                 });
         PendingOperation* load = controller.loadCacheFile(package);
-        qint64 abortToFinish = -1;
-        connect(load, &PendingOperation::finished, this, [&] { abortToFinish = sinceAbort.elapsed(); });
+        connect(load, &PendingOperation::finished, this, [&] { finished = Clock::now(); });
         recorder.follow(load);
         // A sleeping wait: a spinning one would take a processor from the worker.
         QEventLoop loop;
@@ -658,8 +661,10 @@ void CacheControllerTest::abortDuringInflationKeepsTheCache()
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         loop.exec();
         QVERIFY(recorder.wait());
+        stalls.stop();
         QCOMPARE(recorder.errorMessages, QStringList{"Aborted"});
-        QVERIFY(sinceAbort.isValid());
+        QVERIFY(aborted != Clock::time_point());
+        const qint64 abortToFinish = msBetween(aborted, finished) - stalls.within(aborted, finished);
         fastest = fastest < 0 ? abortToFinish : qMin(fastest, abortToFinish);
         // A load that fails changes nothing in the cache.
         QCOMPARE(snapshot(m_cache), before);

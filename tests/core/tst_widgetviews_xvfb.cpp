@@ -108,15 +108,7 @@ void WidgetViewsXvfbTest::initTestCase()
 
 void WidgetViewsXvfbTest::settle(QQuickView* view)
 {
-    // The busy frames of the heavy views still loading, anywhere in the visual tree.
-    std::function<int(QQuickItem*)> loading = [&loading](QQuickItem* item) {
-        int pending = item->objectName() == QLatin1String("busyFrame") && item->isVisible() ? 1 : 0;
-        const QList<QQuickItem*> children = item->childItems();
-        for (QQuickItem* child : children)
-            pending += loading(child);
-        return pending;
-    };
-    QTRY_COMPARE_WITH_TIMEOUT(loading(view->rootObject()), 0, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(TestHelpers::busyFrames(view->rootObject()), 0, 30000);
 }
 
 // The colour at a point of the window once it shows it (images load asynchronously).

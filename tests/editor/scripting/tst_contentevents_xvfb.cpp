@@ -358,14 +358,7 @@ void ContentEventsXvfbTest::showPage(int number, CBase* source, bool shown)
         return;
     }
     QTRY_VERIFY_WITH_TIMEOUT(viewOf(source), 15000);
-    std::function<int(QQuickItem*)> loading = [&loading](QQuickItem* item) {
-        int pending = item->objectName() == QLatin1String("busyFrame") && item->isVisible() ? 1 : 0;
-        const QList<QQuickItem*> children = item->childItems();
-        for (QQuickItem* child : children)
-            pending += loading(child);
-        return pending;
-    };
-    QTRY_COMPARE_WITH_TIMEOUT(loading(m_view->rootObject()), 0, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(TestHelpers::busyFrames(m_view->rootObject()), 0, 30000);
 }
 
 void ContentEventsXvfbTest::pinch(int spread)
