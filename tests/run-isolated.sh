@@ -4,7 +4,15 @@
 set -u
 mode=$1; shift
 home=$(mktemp -d "${TMPDIR:-/tmp}/quillora-test.XXXXXX")
-trap 'rm -rf "$home"' EXIT
+xvfb=
+cleanup() {
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+  fi
+  rm -rf "$home"
+}
+trap cleanup EXIT
 export HOME="$home"
 export XDG_CACHE_HOME="$home/.cache"
 export XDG_DATA_HOME="$home/.local/share"
@@ -15,8 +23,22 @@ export QTWEBENGINE_DISABLE_SANDBOX=1
 # Editor windows in parallel tests bind and announce nothing on the network.
 export QUILLORA_DEVICE_PREVIEW=off
 if [ "$mode" = xvfb ]; then
-  unset QT_QPA_PLATFORM
-  xvfb-run -a -s "-screen 0 1920x1080x24" "$@"
+  unset QT_QPA_PLATFORM XAUTHORITY
+  # The server picks a free display itself and names it once it takes clients: tests started
+  # together never race for one number (xvfb-run -a does, and then one test talks to another's
+  # server). It listens on its local socket only, for this test's programs.
+  mkfifo "$home/display"
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -ac 3>"$home/display" 2>"$home/xvfb.log" &
+  xvfb=$!
+  display=
+  read -r display < "$home/display"
+  if [ -z "$display" ]; then
+    echo "run-isolated.sh: Xvfb did not start:" >&2
+    cat "$home/xvfb.log" >&2
+    exit 1
+  fi
+  export DISPLAY=":$display"
+  "$@"
   exit $?
 fi
 export QT_QPA_PLATFORM=offscreen
