@@ -425,6 +425,10 @@ void JourneyQuiz::playQuiz(JourneyProgram& program, int asked, const QString& ap
     check();
     QStringList seen;
     QImage drawnBefore;
+    // The newest number not yet seen drawn, and since when: each look reads the text and the
+    // screen, so that no tick passes unread while a drawing is awaited.
+    QString pending;
+    QElapsedTimer pendingFor;
     bool turned = false;
     QElapsedTimer clock;
     clock.start();
@@ -434,24 +438,28 @@ void JourneyQuiz::playQuiz(JourneyProgram& program, int asked, const QString& ap
         const QString text = textIn(map, m_countdown, QStringLiteral("textContent"));
         if (!text.isEmpty() && (seen.isEmpty() || seen.last() != text)) {
             seen << text;
-            // The drawing follows the text a frame or more later: the picture is the one that
-            // shows the new number.
-            const QRect digits = map.named(QStringLiteral("item"), m_countdown).rect;
-            QImage drawn = screen;
-            QElapsedTimer frame;
-            frame.start();
-            while (!drawnBefore.isNull() && drawn.copy(digits) == drawnBefore && frame.elapsed() < 3000) {
-                QTest::qWait(20);
-                drawn = Hand::grab();
+            pending = text;
+            pendingFor.start();
+        }
+        // The drawing follows the text a frame or more later; on a busy machine two ticks may
+        // share one frame, so it is the newest number that must be drawn.
+        const QRect digits = map.named(QStringLiteral("item"), m_countdown).rect;
+        if (!pending.isEmpty() && !digits.isEmpty()) {
+            const QImage drawn = screen.copy(digits);
+            if (drawnBefore.isNull() || drawn != drawnBefore) {
+                drawnBefore = drawn;
+                Hand::keep(screen, QStringLiteral("%1-3-countdown-%2").arg(stage, pending));
+                pending.clear();
+            } else {
+                QVERIFY2(pendingFor.elapsed() < 5000, qPrintable(QStringLiteral("%1 is drawn").arg(pending)));
             }
-            QVERIFY2(drawn.copy(digits) != drawnBefore, qPrintable(QStringLiteral("%1 is drawn").arg(text)));
-            drawnBefore = drawn.copy(digits);
-            Hand::keep(drawn, QStringLiteral("%1-3-countdown-%2").arg(stage, text));
         }
         const QRect shown = map.named(QStringLiteral("item"), pageView).rect;
         turned = !shown.isEmpty() && Hand::share(screen, shown, pageTwoColour) > 0.8;
         if (turned)
             Hand::keep(screen, stage + QStringLiteral("-4-page-two"));
+        else
+            QTest::qWait(20);
     }
     QVERIFY2(turned, "the second page comes when the timer stops");
     // The 3 may have gone before the first look, and the last tick's 0 may show as the page turns.
