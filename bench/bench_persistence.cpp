@@ -60,9 +60,11 @@ BENCHMARK(BM_GenerateXml)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFromFile(benchmark::State& state)
 {
+    // The file is made before the clock runs: its first use builds and saves the whole project.
+    const QString path = data().path;
     CProject project(nullptr, false);
     for (auto _ : state)
-        benchmark::DoNotOptimize(project.loadFromFile(data().path));
+        benchmark::DoNotOptimize(project.loadFromFile(path));
 }
 BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMillisecond);
 
@@ -125,9 +127,10 @@ WideData& wideData()
 
 void BM_LoadEmptyPages(benchmark::State& state)
 {
+    const QString path = wideData().path;
     CProject project(nullptr, false);
     for (auto _ : state) {
-        if (!project.loadFromFile(wideData().path))
+        if (!project.loadFromFile(path))
             state.SkipWithError("load failed");
     }
     state.counters["pages"] = project.magazine()->pageCountAbs();
@@ -137,8 +140,9 @@ BENCHMARK(BM_LoadEmptyPages)->Unit(benchmark::kMillisecond);
 // The floor of the row above: the same file read and passed over by a plain stream reader.
 void BM_PlainXmlPassEmptyPages(benchmark::State& state)
 {
+    const QString path = wideData().path;
     for (auto _ : state) {
-        QFile file(wideData().path);
+        QFile file(path);
         file.open(QIODevice::ReadOnly);
         QXmlStreamReader reader(file.readAll());
         int elements = 0;
