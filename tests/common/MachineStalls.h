@@ -24,14 +24,15 @@ class MachineStalls
 {
 public:
     MachineStalls()
-        : m_thread([this] {
+    {
+        // Room for ten minutes of ticks before the thread starts writing them.
+        m_ticks.reserve(1 << 16);
+        m_thread = std::thread([this] {
             while (!m_stop) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(kTickMs));
                 m_ticks.push_back(Clock::now());
             }
-        })
-    {
-        m_ticks.reserve(1 << 16);
+        });
     }
     ~MachineStalls() { stop(); }
 

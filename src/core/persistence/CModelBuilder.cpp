@@ -13,6 +13,7 @@
 #include "CParseQueriesModel.h"
 #include "CProject.h"
 #include "CScriptAdaptor.h"
+#include "CScriptEntry.h"
 #include "CStyle.h"
 #include "CStyleFont.h"
 #include "CStyleMagazine.h"
@@ -24,10 +25,10 @@ CModelBuilder::CModelBuilder(CModelTokenPipe* pipe, CProject* project) : m_pipe(
 bool CModelBuilder::run(CModelReader::Summary* summary)
 {
     CModelTokenBatch batch;
-    while (!m_stopped && m_pipe->next(&batch)) {
+    while (!m_tooDeep && m_pipe->next(&batch)) {
         for (const CModelToken& token : qAsConst(batch.tokens)) {
             take(token, batch);
-            if (m_stopped)
+            if (m_tooDeep)
                 break;
         }
         if (batch.finished) {
@@ -109,7 +110,7 @@ void CModelBuilder::take(const CModelToken& token, const CModelTokenBatch& batch
         m_frames.append({Part::Scripts, current()});
         return;
     case CModelToken::Entry:
-        addEntry(token.text);
+        m_entries.append(token.text);
         return;
     case CModelToken::Point:
         addPoint(batch.points.at(token.number));
@@ -132,7 +133,6 @@ void CModelBuilder::take(const CModelToken& token, const CModelTokenBatch& batch
         endPart();
         return;
     case CModelToken::Name:
-    case CModelToken::Finish:
         return;
     }
 }
@@ -172,7 +172,6 @@ void CModelBuilder::beginObject(const CModelToken& token)
     const bool project = m_frames.isEmpty();
     if (!project && ++m_depth > CModelReader::maxNestingDepth) {
         m_tooDeep = true;
-        m_stopped = true;
         m_inputCounts = token.inputFailed;
         return;
     }
@@ -235,7 +234,7 @@ void CModelBuilder::endPart()
     if (frame.part == Part::Object && !m_frames.isEmpty())
         --m_depth;
     else if (frame.part == Part::Scripts)
-        frame.object->scriptAdaptor()->setEntries(m_entries);
+        frame.object->scriptAdaptor()->setEntries(readEntries());
 }
 
 // The object the values of the innermost part go to, asked for at each value: a part made
@@ -312,14 +311,18 @@ void CModelBuilder::unknown(const CGeneratedClass* object, const QString& name)
     }
 }
 
-void CModelBuilder::addEntry(const QString& text)
+QList<CScriptEntry> CModelBuilder::readEntries() const
 {
-    bool ok = false;
-    const CScriptEntry entry = CScriptEntry::fromStr(text, &ok);
-    if (ok)
-        m_entries.append(entry);
-    else
-        qWarning() << "Unreadable script entry in the project model";
+    QList<CScriptEntry> entries;
+    for (const QString& text : m_entries) {
+        bool ok = false;
+        const CScriptEntry entry = CScriptEntry::fromStr(text, &ok);
+        if (ok)
+            entries.append(entry);
+        else
+            qWarning() << "Unreadable script entry in the project model";
+    }
+    return entries;
 }
 
 void CModelBuilder::addPoint(const CModelTokenBatch::MapPoint& point)

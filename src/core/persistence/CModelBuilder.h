@@ -2,7 +2,6 @@
 
 #include "CModelReader.h"
 #include "CModelTokenBatch.h"
-#include "CScriptEntry.h"
 
 #include <QList>
 #include <QStringList>
@@ -12,6 +11,7 @@ class CBase;
 class CBlock;
 class CGeneratedClass;
 class CMagazine;
+class CScriptEntry;
 class CModelTokenPipe;
 class CProject;
 struct QMetaObject;
@@ -60,7 +60,8 @@ private:
     void setValue(const CModelToken& token);
     int propertyIndex(const CGeneratedClass* object, int number);
     void unknown(const CGeneratedClass* object, const QString& name);
-    void addEntry(const QString& text);
+    // The scripts part's entries, read from their texts; an unreadable one is left out with a warning.
+    QList<CScriptEntry> readEntries() const;
     void addPoint(const CModelTokenBatch::MapPoint& point);
 
     CModelTokenPipe* m_pipe;
@@ -69,7 +70,6 @@ private:
     QVector<Frame> m_frames;
     int m_depth = 0;   // of the innermost object made, below the project object
     int m_skipped = 0; // parts open inside a part left out
-    bool m_stopped = false;
     bool m_finished = false; // the tokens came to their end
     bool m_tooDeep = false;
     bool m_inputCounts = true;
@@ -77,5 +77,5 @@ private:
     QVector<KnownNames> m_known;
     int m_lastClass = -1;
     QStringList m_unknown;
-    QList<CScriptEntry> m_entries;
+    QStringList m_entries; // the texts of the scripts part being read
 };

@@ -4,7 +4,6 @@
 #include "CModelBuilder.h"
 #include "CModelTokenPipe.h"
 #include "CModelXmlDevice.h"
-#include "CModelXmlText.h"
 #include "CXmlData.h"
 #include "CProject.h"
 #include "CStyleMagazine.h"
@@ -16,14 +15,6 @@
 namespace {
 
 constexpr int kSystemColorsIndex = CStyleMagazineProperties::SystemColorsRow;
-
-// The text of the current element, decoded when it was written in Base64.
-QString elementText(QXmlStreamReader& xml)
-{
-    const bool encoded = xml.attributes().value(QLatin1String("enc")) == QLatin1String("b64");
-    const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-    return encoded ? CModelXmlText::decode(text) : text;
-}
 
 // How far a model's first element may stand from its start, and its project style: far past
 // any real model, so that a text without them is given up early and never held whole.
@@ -52,7 +43,7 @@ QString findSystemColors(QXmlStreamReader& reader)
                 inProjectStyle = true;
             else if (inProjectStyle && reader.name() == QLatin1String("p")
                      && reader.attributes().value(QLatin1String("n")) == QLatin1String("systemColors"))
-                return elementText(reader);
+                return CModelTokenizer::elementText(reader);
             else if (reader.name() == QLatin1String("object") && depth > 2)
                 return QString(); // the project style comes before the pages
         } else if (reader.isEndElement()) {
@@ -86,7 +77,7 @@ bool readAhead(CModelXmlDevice* input, CModelReader::Summary* summary, QString* 
 // about the text cut short is beside the point.
 void takeProblem(const CModelXmlDevice& input, CModelReader::Summary* summary)
 {
-    if (input.problem().isEmpty())
+    if (!input.failed())
         return;
     summary->valid = false;
     summary->damaged = true;
@@ -117,7 +108,7 @@ CModelReader::Summary CModelReader::readInto(QIODevice* file, CProject* project,
     input.start();
     QString systemColors;
     // An input that failed ahead (an abort among them) is not read again from what it holds.
-    if (!readAhead(&input, &summary, &systemColors) || !input.problem().isEmpty()) {
+    if (!readAhead(&input, &summary, &systemColors) || input.failed()) {
         project->clearModel();
         takeProblem(input, &summary);
         return summary;

@@ -27,8 +27,7 @@ struct CModelToken
         Databases,    // `number`: its place in the batch's database lists
         Queries,      // `number`: its place in the batch's query lists
         Chart,        // `text`: a block's chart data, decoded
-        End,          // the innermost object, style, font, delegate, plugged object or scripts ends
-        Finish        // the text has ended: the batch's outcome says how
+        End           // the innermost object, style, font, delegate, plugged object or scripts ends
     };
     enum ObjectKind : quint8 { KindProject, KindPage, KindGroup, KindBlock, KindUnknown };
 
@@ -56,7 +55,7 @@ struct CModelTokenBatch
         QString file;
     };
 
-    // How the text ended, given with the Finish token.
+    // How the text ended, given with the batch that ends it (`finished`).
     struct Outcome
     {
         enum Result { Whole, NoModel, NoProjectObject } result = Whole;

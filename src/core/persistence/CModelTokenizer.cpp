@@ -147,7 +147,6 @@ void CModelTokenizer::finish(CModelTokenBatch* batch)
         m_outcome.xmlErrorString = m_xml.errorString();
         m_outcome.line = m_xml.lineNumber();
     }
-    add(batch, CModelToken::Finish);
     batch->finished = true;
     batch->outcome = m_outcome;
     m_stage = Stage::Ended;
@@ -208,7 +207,7 @@ void CModelTokenizer::readObjectPart(CModelTokenBatch* batch, bool project, bool
     } else if (name == QLatin1String("mapModel") && block) {
         readPoints(batch);
     } else if (name == QLatin1String("chart") && block) {
-        QString text = elementText();
+        QString text = elementText(m_xml);
         batch->textBytes += text.size();
         add(batch, CModelToken::Chart).text = std::move(text);
     } else if (name == QLatin1String("scripts")) {
@@ -232,11 +231,10 @@ void CModelTokenizer::skip()
     }
 }
 
-// The text of the current element, decoded when it was written in Base64.
-QString CModelTokenizer::elementText()
+QString CModelTokenizer::elementText(QXmlStreamReader& xml)
 {
-    const bool encoded = m_xml.attributes().value(QLatin1String("enc")) == QLatin1String("b64");
-    const QString text = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    const bool encoded = xml.attributes().value(QLatin1String("enc")) == QLatin1String("b64");
+    const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
     return encoded ? CModelXmlText::decode(text) : text;
 }
 
@@ -258,7 +256,7 @@ void CModelTokenizer::readValue(CModelTokenBatch* batch)
 {
     // The name is taken before the value is read, while the reader still holds it.
     const int number = nameNumber(batch, m_xml.attributes().value(QLatin1String("n")));
-    QString text = elementText();
+    QString text = elementText(m_xml);
     batch->textBytes += text.size();
     CModelToken& token = add(batch, CModelToken::Value);
     token.number = number;
@@ -273,7 +271,7 @@ void CModelTokenizer::readScripts(CModelTokenBatch* batch)
             skip();
             continue;
         }
-        QString text = elementText();
+        QString text = elementText(m_xml);
         batch->textBytes += text.size();
         add(batch, CModelToken::Entry).text = std::move(text);
     }
@@ -353,7 +351,7 @@ void CModelTokenizer::readParseQueries(CModelTokenBatch* batch)
         q.className = attribute(a, "className");
         q.id = attribute(a, "id");
         q.useCache = flag(a, "useCache");
-        q.query = QJsonDocument::fromJson(elementText().toUtf8()).object();
+        q.query = QJsonDocument::fromJson(elementText(m_xml).toUtf8()).object();
         queries.append(q);
     }
     add(batch, CModelToken::Queries).number = batch->queries.size();

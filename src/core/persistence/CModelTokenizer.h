@@ -31,6 +31,8 @@ public:
 
     // The head of a model: its first element, and the format and bars it declares.
     static bool readHeader(QXmlStreamReader& xml, CModelReader::Summary* summary);
+    // The text of the current element, decoded when it was written in Base64.
+    static QString elementText(QXmlStreamReader& xml);
 
 private:
     enum class Stage { Header, ProjectObject, Body, Tail, Ended };
@@ -47,7 +49,6 @@ private:
     void readDatabases(CModelTokenBatch* batch);
     void readParseQueries(CModelTokenBatch* batch);
     int nameNumber(CModelTokenBatch* batch, const QStringRef& name);
-    QString elementText();
     void skip();
     bool stopped() const { return m_stop && m_stop->loadRelaxed() != 0; }
 

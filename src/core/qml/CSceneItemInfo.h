@@ -45,7 +45,6 @@ class QUILLORA_CORE_EXPORT CSceneItemInfo : public QObject
     // The non-empty files of the map points, in row order (media names, not paths).
     Q_PROPERTY(QStringList files READ files NOTIFY filesChanged)
     // How many files there are: read without making a list for the scripts.
-    Q_PROPERTY(int fileCount READ fileCount NOTIFY filesChanged)
     // The texts of the points that have a file, in the order of files (the views' labels).
     Q_PROPERTY(QStringList labels READ labels NOTIFY filesChanged)
     // Every point as {key, text, image}, in row order (a component's items).

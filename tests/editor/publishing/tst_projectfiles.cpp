@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -38,11 +39,17 @@ bool startAutosave(CSaveWorker* worker, const QByteArray& content)
 {
     std::atomic<bool> started{false};
     QMetaObject::invokeMethod(worker->autosaver(), [&started] { started = true; }, Qt::QueuedConnection);
-    if (!QMetaObject::invokeMethod(worker->autosaver(), "autosave", Qt::QueuedConnection, Q_ARG(QByteArray, content)))
-        return false;
-    while (!started)
+    const bool queued =
+        QMetaObject::invokeMethod(worker->autosaver(), "autosave", Qt::QueuedConnection, Q_ARG(QByteArray, content));
+    // The flag lives here: it is waited for whatever became of the write, and a thread that
+    // never takes it up fails the test (ten seconds) rather than hanging it.
+    QElapsedTimer waited;
+    waited.start();
+    while (!started && waited.elapsed() < 10000)
         QThread::yieldCurrentThread();
-    return true;
+    if (!started)
+        qFatal("the autosave thread took nothing up in ten seconds");
+    return queued;
 }
 
 } // namespace

@@ -197,6 +197,10 @@ Item {
             makeParts();
         if (body.layered)
             body.layerEffects();
+        // A change handler does not run for the starting value: an item made while another is
+        // maximised starts blurred.
+        if (blurredBehind)
+            onBlurredBehindChanged();
         if (contentWanted)
             makeContent();
         if (pageItem && pageItem.userQml !== "")
