@@ -114,9 +114,10 @@ void CPreviewConsole::forwardPieces(Channel& channel, QByteArray line)
 
 void CPreviewConsole::flush(Channel& channel)
 {
+    // What read() leaves is one line's start, never longer than a piece.
     read(channel);
     if (!channel.pending.isEmpty())
-        forwardPieces(channel, channel.pending);
+        forward(channel, channel.pending);
     channel.pending.clear();
 }
 
@@ -129,12 +130,11 @@ void CPreviewConsole::forward(Channel& channel, const QByteArray& line)
         if (categoryEnd > 0) {
             channel.inMessage = true;
             channel.type = levelOf(text.mid(1, levelEnd - 1));
-            channel.category = QString::fromLatin1(text.mid(levelEnd + 1, categoryEnd - levelEnd - 1));
+            const QString category = QString::fromLatin1(text.mid(levelEnd + 1, categoryEnd - levelEnd - 1));
             const QString message = QString::fromLocal8Bit(text.mid(categoryEnd + 1));
             // As the player prints it on its own: the category unless it is the default one.
-            print(channel.type, channel.category == QLatin1String("default")
-                                    ? message
-                                    : channel.category + QStringLiteral(": ") + message);
+            print(channel.type,
+                  category == QLatin1String("default") ? message : category + QStringLiteral(": ") + message);
             return;
         }
     }

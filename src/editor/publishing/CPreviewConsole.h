@@ -36,10 +36,9 @@ private:
 
         QProcess::ProcessChannel id;
         QByteArray pending;
-        // The level and category of the last marked message, for the lines that follow it.
+        // The level of the last marked message, for the lines that follow it.
         bool inMessage = false;
         QtMsgType type = QtWarningMsg;
-        QString category;
     };
 
     void read(Channel& channel);
