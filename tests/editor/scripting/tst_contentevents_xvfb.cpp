@@ -99,6 +99,7 @@ private:
     void showPage(int number, CBase* source, bool shown);
     int pageOf(CBase* base) const;
     void settleRow();
+    bool somethingMoves() const;
     int fired(const QString& tag) const
     {
         return m_log->delegate()->property("string").toString().count(tag + QLatin1Char(';'));
@@ -533,6 +534,9 @@ void ContentEventsXvfbTest::settleRow()
         QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, m_pressPoint);
     m_pressed = false;
     QTest::mouseMove(m_view.get(), QPoint(2, 2));
+    // A row's glide or flick may outlast its checks on a slow machine: its stop comes now, with
+    // no entry left, and not inside the next row.
+    QTRY_VERIFY_WITH_TIMEOUT(!somethingMoves(), 15000);
     if (QQuickItem* focused = m_view->activeFocusItem())
         focused->setFocus(false);
     // A free item dragged in play stays where it was dropped for the run.
@@ -540,13 +544,15 @@ void ContentEventsXvfbTest::settleRow()
         free->setProperty("dragX", 0);
         free->setProperty("dragY", 0);
     }
-    for (const char* media : {"Audio", "Video", "Playlist", "Animation"}) {
-        auto* block = static_cast<CBlock*>(m_objects.value(QLatin1String(media)));
-        AdaptorCall::invoke(block->delegate()->getPluggedObject(QStringLiteral("scriptAdaptor")), "actionStop", {});
+    // Only a shown view plays or scrolls; the others are as they opened.
+    const std::pair<const char*, const char*> resets[] = {{"Audio", "actionStop"},    {"Video", "actionStop"},
+                                                          {"Playlist", "actionStop"}, {"Animation", "actionStop"},
+                                                          {"Long", "actionScrollTop"}};
+    for (const auto& [title, action] : resets) {
+        auto* block = static_cast<CBlock*>(m_objects.value(QLatin1String(title)));
+        if (viewOf(block))
+            AdaptorCall::invoke(block->delegate()->getPluggedObject(QStringLiteral("scriptAdaptor")), action, {});
     }
-    AdaptorCall::invoke(static_cast<CBlock*>(m_objects.value(QStringLiteral("Long")))
-                            ->delegate()->getPluggedObject(QStringLiteral("scriptAdaptor")),
-                        "actionScrollTop", {});
     const std::pair<const char*, std::pair<const char*, QVariant>> values[] = {
         {"Gallery", {"itemIndex", 0}}, {"Playlist", {"itemIndex", 0}}, {"Field", {"text", QString()}},
         {"Button", {"checked", false}},
@@ -561,6 +567,18 @@ void ContentEventsXvfbTest::settleRow()
         for (CBase* child : group->children())
             child->setProperty("visible", true);
     }
+}
+
+bool ContentEventsXvfbTest::somethingMoves() const
+{
+    for (const char* title : {"Column", "Row"}) {
+        if (m_objects.value(QLatin1String(title))->property("moving").toBool())
+            return true;
+    }
+    const QList<QQuickItem*> items = m_view->contentItem()->findChildren<QQuickItem*>();
+    return std::any_of(items.cbegin(), items.cend(), [](const QQuickItem* item) {
+        return item->inherits("QQuickFlickable") && item->property("moving").toBool();
+    });
 }
 
 // Every event a drawn view raises is caused through it here, or has its reason.
