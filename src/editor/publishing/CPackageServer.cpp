@@ -13,6 +13,7 @@ CPackageServer::CPackageServer(QObject* parent) : QObject(parent)
         fail(tr("The package server did not start in time."));
     });
     connect(&m_process, &QProcess::readyReadStandardOutput, this, &CPackageServer::readOutput);
+    connect(&m_process, &QProcess::readyReadStandardError, this, &CPackageServer::readErrors);
     connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             fail(m_process.errorString());
@@ -32,6 +33,7 @@ void CPackageServer::start(const QString& file, quint16 port, const QHostAddress
 {
     stop();
     m_output.clear();
+    m_errors.clear();
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     const QString folder = CAppPaths::resourcesPath() + QStringLiteral("server");
     if (python.isEmpty()) {
@@ -59,21 +61,36 @@ void CPackageServer::stop()
     m_process.waitForFinished(1000);
 }
 
+// Both streams are read as they come, and kept only while the server starts: a server that
+// serves for hours prints a trace for every download a device broke off, which nobody reads.
 void CPackageServer::readOutput()
 {
-    m_output += m_process.readAllStandardOutput();
-    if (!m_starting || !m_output.split('\n').contains("ready"))
+    const QByteArray output = m_process.readAllStandardOutput();
+    if (!m_starting)
+        return;
+    m_output += output;
+    if (!m_output.split('\n').contains("ready"))
         return;
     m_starting = false;
+    m_output.clear();
+    m_errors.clear();
     m_readyTimer.stop();
     emit ready();
+}
+
+void CPackageServer::readErrors()
+{
+    const QByteArray errors = m_process.readAllStandardError();
+    if (m_starting && m_errors.size() < kKeptErrors)
+        m_errors += errors.left(kKeptErrors - m_errors.size());
 }
 
 void CPackageServer::fail(const QString& reason)
 {
     if (!m_starting)
         return;
-    const QString errors = QString::fromLocal8Bit(m_process.readAllStandardError()).trimmed();
+    readErrors();
+    const QString errors = QString::fromLocal8Bit(m_errors).trimmed();
     stop();
     emit failed(errors.isEmpty() ? reason : reason + QLatin1Char('\n') + errors);
 }

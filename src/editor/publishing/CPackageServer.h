@@ -32,10 +32,14 @@ signals:
 
 private:
     void readOutput();
+    void readErrors();
     void fail(const QString& reason);
 
     QProcess m_process;
     QTimer m_readyTimer;
+    // What a failed start says is its first lines; the rest is not kept.
+    static constexpr int kKeptErrors = 4096;
     QByteArray m_output;
+    QByteArray m_errors;
     bool m_starting = false;
 };

@@ -137,6 +137,8 @@ private slots:
     void announcements();
     void serverEndsWithItsOwner();
     void missingFileSendsNothing();
+    void failedStartSaysWhy_data();
+    void failedStartSaysWhy();
 
 private:
     std::unique_ptr<CNetworkExporter> makeExporter(int announceInterval = 1000);
@@ -517,6 +519,40 @@ void NetworkExporterTest::missingFileSendsNothing()
         QVERIFY(!exporter->isServing());
     }
     QVERIFY(client.read(300).isNull());
+}
+
+void NetworkExporterTest::failedStartSaysWhy_data()
+{
+    QTest::addColumn<bool>("fileThere");
+    QTest::addColumn<bool>("portTaken");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("port taken") << true << true << QStringLiteral("cannot listen on 127.0.0.1:");
+    QTest::newRow("file gone") << false << false << QStringLiteral("no such file: ");
+}
+
+// The server's own words on why it did not start reach the author with the failure.
+void NetworkExporterTest::failedStartSaysWhy()
+{
+    QFETCH(bool, fileThere);
+    QFETCH(bool, portTaken);
+    QFETCH(QString, why);
+    QTcpServer holder;
+    QVERIFY(holder.listen(QHostAddress::LocalHost));
+    const quint16 port = holder.serverPort();
+    if (!portTaken)
+        holder.close();
+    CPackageServer server;
+    server.setReadyTimeout(serverWait);
+    QSignalSpy ready(&server, &CPackageServer::ready);
+    QSignalSpy failed(&server, &CPackageServer::failed);
+    server.start(fileThere ? m_package : m_dir.filePath(QStringLiteral("gone.vxa")), port,
+                 QHostAddress(QHostAddress::LocalHost), QHostAddress(QHostAddress::LocalHost));
+    QVERIFY(failed.wait(serverWait));
+    QCOMPARE(ready.count(), 0);
+    const QString reason = failed.first().first().toString();
+    QVERIFY2(reason.startsWith(QLatin1String("The package server ended before it was ready.")), qPrintable(reason));
+    QVERIFY2(reason.contains(why), qPrintable(reason));
+    QVERIFY(!server.isRunning());
 }
 
 // Started by the test with "--hold-server <file> <port>": runs a package server, prints its

@@ -95,6 +95,9 @@ inline const std::vector<Cause>& drawnCauses()
         {"video", 13, "eventPlay", "Video", "on playButton; click .5 .5"},
         {"video", 13, "eventPause", "Video", "on playButton; click .5 .5; until text \u275a\u275a; click .5 .5"},
         {"video", 13, "eventStop", "Video", "on playButton; click .5 .5"},
+        // A playlist stops once, after its last file, not between its files.
+        {"video", 13, "eventStop", "Playlist",
+         "on playButton; click .5 .5; on videoContent; until shownIndex 1; on playButton; until text \u25b6"},
         {"video", 13, "eventListedForward", "Playlist", "on playButton; click .5 .5"},
         {"video", 13, "eventItemIndex", "Playlist", "on playButton; click .5 .5"},
         {"video", 13, "eventListedBackward", "Playlist", "act Playlist actionListForward; act Playlist actionListBackward"},

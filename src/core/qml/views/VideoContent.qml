@@ -44,6 +44,11 @@ ContentBase {
         player.play();
     }
 
+    function reportStop() {
+        if (player.playbackState === MediaPlayer.StoppedState)
+            raise("eventStop");
+    }
+
     MediaPlayer {
         id: player
         objectName: "videoPlayer"
@@ -56,7 +61,10 @@ ContentBase {
         volume: scene.magazine ? Math.max(0, Math.min(100, scene.magazine.volume)) / 100 : 1
         onPlaying: video.raise("eventPlay")
         onPaused: video.raise("eventPause")
-        onStopped: video.raise("eventStop")
+        // A file's end between the files of a list moves the list on: the list has not
+        // stopped. Whichever of the two the player reports first, the next file plays by the
+        // time the check runs.
+        onStopped: Qt.callLater(video.reportStop)
         onDurationChanged: {
             video.write("duration", duration);
             video.write("durationTime", video.clock(duration));
