@@ -13,13 +13,16 @@ if [ "${1:-}" = "--sanitize" ]; then
   shift
 fi
 bash "$root/scripts/setup-deps.sh"
-export CMAKE_ARGS="${CMAKE_ARGS:-} -DQUILLORA_WERROR=ON"
+# Line tables are all the debug information a test's failure needs.
+export CMAKE_ARGS="${CMAKE_ARGS:-} -DQUILLORA_WERROR=ON -DQUILLORA_LINE_TABLES=ON"
 if [ "$sanitize" = 1 ]; then
   export BUILD_DIR=${BUILD_DIR:-$root/build-asan}
   # A build type of its own, so that only these flags apply: -O1 and line tables (-g1) give
   # the sanitizers' reports their files and lines and compile in under half the time of
   # -O2 -g, whose variable tracking crawls through the large generated form setups.
   export BUILD_TYPE=Sanitize
+  # Its suite leaves the journeys out (below), so they are not built either.
+  export CMAKE_ARGS="$CMAKE_ARGS -DQUILLORA_JOURNEYS=OFF"
   # Read by CMake when build-asan/ is first configured.
   export CFLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -O1 -g1 -DNDEBUG"
   export CXXFLAGS="$CFLAGS"

@@ -1,3 +1,4 @@
+#include "CFileWriteback.h"
 #include "CPackageArchive.h"
 
 #include <QDir>
@@ -152,10 +153,14 @@ void PackageArchiveTest::packedMembersReadBackWhole_data()
 {
     QTest::addColumn<int>("tinyMembers");
     QTest::addColumn<QString>("name");
-    QTest::newRow("a few members in folders") << 3 << QStringLiteral("web/page.html");
-    QTest::newRow("a name outside ASCII") << 1 << QStringLiteral("média/Страница.jpg");
+    QTest::addColumn<qint64>("largeSize");
+    const qint64 large = CPackageArchive::chunkSize * 2 + 12345;
+    QTest::newRow("a few members in folders") << 3 << QStringLiteral("web/page.html") << large;
+    QTest::newRow("a name outside ASCII") << 1 << QStringLiteral("média/Страница.jpg") << large;
     // More members than the plain end record can count: the ZIP64 end records say how many.
-    QTest::newRow("more than 65,535 members") << 66000 << QStringLiteral("last.bin");
+    QTest::newRow("more than 65,535 members") << 66000 << QStringLiteral("last.bin") << large;
+    // The file goes to the disk in windows while it is written, and members are patched behind.
+    QTest::newRow("written back while packed") << 3 << QStringLiteral("big.bin") << CFileWriteback::kWindow * 2 + 4321;
 }
 
 // What the packer writes, the unpacker and unzip read back byte for byte, with each member's
@@ -164,6 +169,7 @@ void PackageArchiveTest::packedMembersReadBackWhole()
 {
     QFETCH(int, tinyMembers);
     QFETCH(QString, name);
+    QFETCH(qint64, largeSize);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString source = dir.filePath("source");
@@ -175,7 +181,7 @@ void PackageArchiveTest::packedMembersReadBackWhole()
         QCOMPARE(file.write(data), qint64(data.size()));
         expected.insert(member, data);
     };
-    QByteArray large(int(CPackageArchive::chunkSize * 2 + 12345), Qt::Uninitialized);
+    QByteArray large(int(largeSize), Qt::Uninitialized);
     QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(large.data()), large.size() / 4);
     add(name, large);
     add("empty.txt", QByteArray());

@@ -3,6 +3,7 @@
 #include "CAppPaths.h"
 #include "CCacheFolders.h"
 #include "CoreLogging.h"
+#include "CFileWriteback.h"
 #include "CStoredZipWriter.h"
 
 #include <QBuffer>
@@ -252,6 +253,7 @@ bool CPackageArchive::pack(const QString& folder, const QList<Member>& members, 
 
     QString problem;
     CStoredZipWriter zip(&save);
+    CFileWriteback writeback(&save);
     const QString base = withSlash(folder);
     QByteArray buffer(int(chunkSize), Qt::Uninitialized);
     for (const Member& member : members) {
@@ -279,6 +281,7 @@ bool CPackageArchive::pack(const QString& folder, const QList<Member>& members, 
                 problem = writeProblem(target, save);
                 break;
             }
+            writeback.written();
             control.advance(n);
         }
         if (problem.isEmpty() && !control.aborted() && !zip.endMember())
