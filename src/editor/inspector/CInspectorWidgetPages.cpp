@@ -68,14 +68,21 @@ const QQuickItem* findSceneItem(const QQuickItem* item, const QString& name)
     return nullptr;
 }
 
-// The live view draws a block in snapshot mode anew; a heavy view (a web page) shows a busy
-// frame until it stands, and a picture of that frame is no snapshot of the page.
+// The live view draws a block in snapshot mode anew, in a view of its own made a while after
+// the mode is set (seconds on a busy machine). A heavy view (a web page) shows a busy frame until
+// its content says it is ready, and a picture of that frame is no snapshot of the page: until the
+// snapshot's content is made and ready, it is still loading, not standing.
 bool snapshotStillLoading()
 {
     const QQuickView* view = CEditorUtils::view;
-    const QQuickItem* snapshot = view ? findSceneItem(view->rootObject(), QStringLiteral("snapshot")) : nullptr;
-    const QQuickItem* frame = snapshot ? findSceneItem(snapshot, QStringLiteral("busyFrame")) : nullptr;
-    return frame && frame->isVisible();
+    const QQuickItem* root = view ? view->rootObject() : nullptr;
+    if (!root)
+        return false;
+    const QQuickItem* snapshot = findSceneItem(root, QStringLiteral("snapshot"));
+    const QQuickItem* itemView = snapshot && !snapshot->childItems().isEmpty() ? snapshot->childItems().first() : nullptr;
+    const QObject* loader = itemView ? itemView->property("contentLoader").value<QObject*>() : nullptr;
+    const QObject* content = loader ? loader->property("item").value<QObject*>() : nullptr;
+    return !content || !content->property("ready").toBool();
 }
 
 // Marks the page headers of the two group lists, so that a group titled like a page is never
