@@ -44,7 +44,6 @@ class QUILLORA_CORE_EXPORT CSceneItemInfo : public QObject
     Q_PROPERTY(QObject* sqlModel READ sqlModel NOTIFY widgetKindChanged)
     // The non-empty files of the map points, in row order (media names, not paths).
     Q_PROPERTY(QStringList files READ files NOTIFY filesChanged)
-    // How many files there are: read without making a list for the scripts.
     // The texts of the points that have a file, in the order of files (the views' labels).
     Q_PROPERTY(QStringList labels READ labels NOTIFY filesChanged)
     // Every point as {key, text, image}, in row order (a component's items).
@@ -87,6 +86,7 @@ public:
     QObject* chartModel() const;
     QObject* sqlModel() const;
     QStringList files() const;
+    // How many files there are, counted without making their list.
     int fileCount() const;
     QStringList labels() const;
     QVariantList items() const;
