@@ -17,6 +17,9 @@
 class CChartModel;
 class CChartSeriesModel;
 class CMapModelEditor;
+class CBlock;
+class CWebSnapshot;
+class QPixmap;
 class QAction;
 class QCloseEvent;
 class QResizeEvent;
@@ -168,6 +171,8 @@ private:
     void removeAllRows(QTableView* view);
     void selectGroupHeader(QComboBox* box, int index);
     void selectStoredValue(QComboBox* box, int value);
+    // Crops the live view's picture to the block and caches it as the block's snapshot.
+    void saveWebSnapshot(CBlock* block, const QPixmap& grabbed);
     void followRecorder();
     void stopFollowingRecorder();
     void showRecorderValue(QComboBox* box, const QVariant& value);
@@ -201,6 +206,8 @@ private:
     QList<QMetaObject::Connection> m_recorderConnections;
     QList<QMetaObject::Connection> m_chartConnections;
     QHash<const char*, QPointer<QWidget>> m_namedWidgets;
+    // The web snapshot being taken, if any.
+    QPointer<CWebSnapshot> m_webSnapshot;
     // The shown kind's page height cap; 0 leaves the height free.
     int m_heightCap = 0;
     QWidget* m_cappedPage = nullptr;

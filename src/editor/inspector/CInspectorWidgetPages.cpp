@@ -22,6 +22,7 @@
 #include "CTableDelegate.h"
 #include "CUndoCommand.h"
 #include "CWebDelegate.h"
+#include "CWebSnapshot.h"
 #include "CWidgetBindingTable.h"
 #include "CWidgetTableLayouts.h"
 #include "IEditor.h"
@@ -31,7 +32,6 @@
 #include <QAudioRecorder>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -41,10 +41,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QQuickItem>
-#include <QQuickView>
 #include <QRandomGenerator>
-#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTemporaryFile>
@@ -55,44 +52,9 @@ using InspectorWidgetHelpers::delegateOf;
 
 namespace {
 
-// A page item of the live view by object name, searched in the item tree the scene draws.
-const QQuickItem* findSceneItem(const QQuickItem* item, const QString& name)
-{
-    if (!item || item->objectName() == name)
-        return item;
-    const QList<QQuickItem*> children = item->childItems();
-    for (const QQuickItem* child : children) {
-        if (const QQuickItem* found = findSceneItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-// The live view draws a block in snapshot mode anew, in a view of its own made a while after
-// the mode is set (seconds on a busy machine). A heavy view (a web page) shows a busy frame until
-// its content says it is ready, and a picture of that frame is no snapshot of the page: until the
-// snapshot's content is made and ready, it is still loading, not standing.
-bool snapshotStillLoading()
-{
-    const QQuickView* view = CEditorUtils::view;
-    const QQuickItem* root = view ? view->rootObject() : nullptr;
-    if (!root)
-        return false;
-    const QQuickItem* snapshot = findSceneItem(root, QStringLiteral("snapshot"));
-    const QQuickItem* itemView = snapshot && !snapshot->childItems().isEmpty() ? snapshot->childItems().first() : nullptr;
-    const QObject* loader = itemView ? itemView->property("contentLoader").value<QObject*>() : nullptr;
-    const QObject* content = loader ? loader->property("item").value<QObject*>() : nullptr;
-    return !content || !content->property("ready").toBool();
-}
-
 // Marks the page headers of the two group lists, so that a group titled like a page is never
 // mistaken for one.
 constexpr int kGroupHeaderRole = Qt::UserRole + 7;
-
-// The longest wait for a web page to stand in the live view before its snapshot is taken.
-constexpr qint64 kSnapshotLoadMs = 20000;
-// How long a page that stands is left to paint before its picture is taken.
-constexpr qint64 kSnapshotPaintMs = 1000;
 
 // The form-control fields and the control kinds (combo positions, bit n for position n) that show them.
 struct Shown
@@ -450,55 +412,31 @@ QRect CInspectorWidget::snapshotCrop(const QSize& container, double scale, const
 
 void CInspectorWidget::on_delegateWebCreateSnapshot_clicked()
 {
-    CBlock* current = currentBlock();
-    if (!current || current->delegateType() != CBlock::DelegateWeb || !m_editor)
+    CBlock* block = currentBlock();
+    if (!block || block->delegateType() != CBlock::DelegateWeb || !m_editor || m_webSnapshot)
         return;
-    // The wait below runs the event loop: the block may go, the selection may move on.
-    const QPointer<CBlock> block(current);
-    const QString path = current->path();
     CMagazine* magazine = this->magazine();
-    QPointer<CStyleMagazine> style(magazine ? magazine->styleMagazine() : nullptr);
-    const int duration = style ? style->blockResizeDuration() : 0;
-    QPixmap grabbed;
-    {
-        const auto restore = qScopeGuard([style, duration, block]() {
-            if (block)
-                block->takeSnapshot(false);
-            if (style)
-                style->setBlockResizeDuration(duration);
-        });
-        if (style)
-            style->setBlockResizeDuration(0);
-        block->takeSnapshot(true);
-        {
-            m_editor->setEditorBusy(true);
-            const auto idle = qScopeGuard([this]() { m_editor->setEditorBusy(false); });
-            QElapsedTimer timer;
-            timer.start();
-            // A second lets the block settle; a page still loading gets up to ten, and once it
-            // stands the web engine is given a moment to paint what it loaded.
-            QElapsedTimer standing;
-            standing.start();
-            while (timer.elapsed() < 1000
-                   || (timer.elapsed() < kSnapshotLoadMs && standing.elapsed() < kSnapshotPaintMs)) {
-                if (snapshotStillLoading())
-                    standing.restart();
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 25);
-            }
-        }
-        // The view covers itself while the editor is busy: the picture is taken once it is not,
-        // before any event could remove the block. A page that never stood is not pictured: the
-        // picture would be its busy frame.
-        if (!block)
-            return;
-        if (snapshotStillLoading()) {
-            m_editor->viewWarning(tr("The page did not finish loading, so no snapshot was taken."), path);
-            return;
-        }
-        grabbed = CEditorUtils::grabView();
-    }
-    if (!block || grabbed.isNull())
+    m_webSnapshot = new CWebSnapshot(m_editor, block, magazine ? magazine->styleMagazine() : nullptr, this);
+    const QPointer<CBlock> pictured(block);
+    const QString path = block->path();
+    connect(m_webSnapshot, &CWebSnapshot::taken, this, [this, pictured](const QPixmap& picture) {
+        if (pictured)
+            saveWebSnapshot(pictured, picture);
+    });
+    connect(m_webSnapshot, &CWebSnapshot::pageNotLoaded, this, [this, path] {
+        m_editor->viewWarning(tr("The page did not finish loading, so no snapshot was taken."), path);
+    });
+    // One snapshot at a time: the next click is heard once this one has ended.
+    connect(m_webSnapshot, &CWebSnapshot::taken, m_webSnapshot, &QObject::deleteLater);
+    connect(m_webSnapshot, &CWebSnapshot::pageNotLoaded, m_webSnapshot, &QObject::deleteLater);
+    m_webSnapshot->start();
+}
+
+void CInspectorWidget::saveWebSnapshot(CBlock* block, const QPixmap& grabbed)
+{
+    if (grabbed.isNull())
         return;
+    CMagazine* magazine = this->magazine();
     const QWidget* container = m_editor->viewContainer();
     const QSize containerSize = container ? container->size() : QSize();
     const QSize pageSize = magazine ? QSize(magazine->width(), magazine->height()) : QSize();
@@ -517,7 +455,7 @@ void CInspectorWidget::on_delegateWebCreateSnapshot_clicked()
     }
     file.close();
     if (CEditorDataProcessor* processor = dataProcessor())
-        processor->cacheFiles(CEditorDataProcessor::QueriedDelegateWebSnapshotFile, QStringList{path},
+        processor->cacheFiles(CEditorDataProcessor::QueriedDelegateWebSnapshotFile, QStringList{block->path()},
                               QStringList{file.fileName()});
 }
 

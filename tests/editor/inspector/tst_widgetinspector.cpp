@@ -1509,12 +1509,12 @@ void tst_WidgetInspector::snapshotSurvivesTheBlockGoing()
     if (deleteBlock)
         QTimer::singleShot(200, web, [web] { delete web; });
     int durationDuringWait = -1;
-    QTimer::singleShot(400, style, [&durationDuringWait, style] { durationDuringWait = style->blockResizeDuration(); });
+    QTimer::singleShot(100, style, [&durationDuringWait, style] { durationDuringWait = style->blockResizeDuration(); });
     w.ui()->delegateWebCreateSnapshot->click();
+    QTRY_COMPARE(w.f.editor.busyCalls, (QList<bool>{true, false}));
     QCOMPARE(bool(watched), !deleteBlock);
     QCOMPARE(durationDuringWait, 0);
     QCOMPARE(style->blockResizeDuration(), 250);
-    QCOMPARE(w.f.editor.busyCalls, (QList<bool>{true, false}));
     if (watched)
         QVERIFY(!watched->snapshotMode());
     QCOMPARE(w.f.editor.stack.count(), 0);

@@ -1,3 +1,4 @@
+#include "../publishing/ModalAnswerer.h"
 #include "../../core/LoopbackHttp.h"
 #include "../selection/SelectionFixture.h"
 #include "TestHelpers.h"
@@ -115,9 +116,7 @@ private slots:
     void cleanupTestCase()
     {
         m_panel.reset();
-        CContentController::setView(nullptr);
-        CContentController::m_instance->qmlEngine()->rootContext()->setContextProperty(QStringLiteral("editor"),
-                                                                                      QVariant());
+        SelectionFixture::dropLiveView();
         SelectionFixture::stopEditor(m_editor);
         m_windowManager.terminate();
         if (!m_windowManager.waitForFinished(3000))
@@ -188,9 +187,17 @@ private slots:
         QSignalSpy busy(m_editor.get(), &CEditor::busyChanged);
         bool busyHalfway = false;
         QTimer::singleShot(500, this, [this, &busyHalfway] { busyHalfway = !m_editor->menuBar()->isEnabled(); });
+        // A box the snapshot opens is answered and named below, not left to hold the test.
+        ModalAnswerer answerer;
         QElapsedTimer clock;
         clock.start();
         QTest::mouseClick(ui->delegateWebCreateSnapshot, Qt::LeftButton);
+        // The wait runs on the event loop, not inside the click: the page's server here answers
+        // meanwhile. A second click while it runs takes no second picture.
+        QCOMPARE(busy.count(), 1);
+        QTest::mouseClick(ui->delegateWebCreateSnapshot, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(busy.count() >= 2 && !busy.last().at(0).toBool(), 30000);
+        QVERIFY2(answerer.seen.isEmpty(), qPrintable(answerer.seen.value(0).text));
         QVERIFY(clock.elapsed() >= 1000);
         QVERIFY(busyHalfway);
         QVERIFY(busy.count() >= 2);

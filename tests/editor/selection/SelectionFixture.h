@@ -141,6 +141,9 @@ struct SelectionFixture
     // Takes back what showWithLiveView handed to the core, before the editor goes.
     static void dropLiveView()
     {
+        // The scene goes first: with the editor taken from it, its bindings would each complain.
+        if (QQuickView* view = CContentController::view())
+            view->setSource(QUrl());
         CContentController::setView(nullptr);
         CContentController::m_instance->qmlEngine()->rootContext()->setContextProperty(QStringLiteral("editor"),
                                                                                       QVariant());
