@@ -65,8 +65,10 @@ bool JourneyEditor::chooseMenu(const QString& menu, const QStringList& path)
         const ScreenEntry title = waitForEntry([&](const ScreenEntry& row) {
             return row.kind == QLatin1String("menu") && row.name == menu && !row.has(QStringLiteral("disabled"));
         });
-        if (title.isNull())
+        if (title.isNull()) {
+            Hand::shot(menu + QStringLiteral("-not-enabled"));
             return false;
+        }
         Hand::click(title);
         bool shut = false;
         entry = waitFor(
@@ -89,6 +91,7 @@ bool JourneyEditor::chooseMenu(const QString& menu, const QStringList& path)
         if (i > 0)
             entry = waitForNamed(QStringLiteral("action"), path.at(i), 10000);
         if (entry.isNull() || entry.has(QStringLiteral("disabled"))) {
+            Hand::shot(menu + QLatin1Char('-') + path.at(i) + QStringLiteral("-not-chosen"));
             Hand::keys(QStringLiteral("Escape"));
             Hand::keys(QStringLiteral("Escape"));
             return false;

@@ -306,9 +306,12 @@ CEditor::~CEditor()
     // A preview player started from here ends with the editor, asked to close before it is made to.
     if (m_previewProcess.state() != QProcess::NotRunning) {
         m_previewProcess.terminate();
-        if (!m_previewProcess.waitForFinished(3000))
+        if (!m_previewProcess.waitForFinished(3000)) {
+            // A killed process cannot refuse; on a busy machine its end can still take seconds,
+            // and the process object must not go before it.
             m_previewProcess.kill();
-        m_previewProcess.waitForFinished(1000);
+            m_previewProcess.waitForFinished(-1);
+        }
     }
     // The live view's scene reads this window through the engine's context property "editor":
     // the view goes first, while the window is whole, rather than with the window's children after
