@@ -1,10 +1,15 @@
 # Precompiled Qt headers. Most of a source's compile time goes to parsing the same Qt headers
 # again; each library parses its set once. A precompiled header is only valid with the flags and
-# definitions it was made with, and the libraries differ in both (export macros, Qt modules,
-# -fPIC), so each has a set of its own rather than one shared set.
+# definitions it was made with, and the libraries differ in both (export macros, Qt modules), so
+# each has a set of its own rather than one shared set.
 #
 # Sources keep their own includes: turn the option off to check that each still compiles without
 # the headers it is handed here.
+#
+# ccache does not serve a source compiled with one of these headers: GCC writes a different
+# precompiled header on every build, and ccache passes such sources straight to the compiler.
+# Where a warm cache matters more than a clean build (many build folders sharing one cache),
+# turning the option off lets ccache serve every source again.
 option(QUILLORA_PCH "Precompile the Qt headers most sources include" ON)
 
 # The Qt Core headers nearly every source of every library reaches.
@@ -19,12 +24,4 @@ function(quillora_precompile_qt target)
   if(QUILLORA_PCH)
     target_precompile_headers(${target} PRIVATE ${ARGN})
   endif()
-endfunction()
-
-# ccache caches a source compiled with a precompiled header only when it is told to: it cannot
-# see the definitions and date macros inside the header. Nothing here uses __DATE__ or __TIME__.
-# Without these a warm cache misses on every such source and each is compiled again.
-function(quillora_ccache_launcher out ccache)
-  set(${out} env CCACHE_SLOPPINESS=pch_defines,time_macros
-    ${ccache} PARENT_SCOPE)
 endfunction()
