@@ -2,6 +2,7 @@
 #include "CMediaWarmup.h"
 #include "CScreenMap.h"
 #include "PlayerApplication.h"
+#include "PlayerQuitOnSignal.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     CContentController::prepare(&app, CContentController::Player);
     CMediaWarmup::start();
     PlayerApplication player(&app);
+    const PlayerQuitOnSignal quitOnSignal;
     CScreenMap::startIfWanted(&app);
     const int code = player.start(QCoreApplication::arguments());
     if (code != 0)
