@@ -17,11 +17,9 @@ public:
     explicit PlayerQuitOnSignal(QObject* parent = nullptr);
     ~PlayerQuitOnSignal() override;
 
-    // False when the signals could not be watched; the default actions then stay.
-    bool isWatching() const { return m_notifier != nullptr; }
-
 private:
     void whenSignalled();
 
+    // None when the signals could not be watched; their default actions then stay.
     QSocketNotifier* m_notifier = nullptr;
 };

@@ -56,11 +56,7 @@ CWebSnapshot::CWebSnapshot(IEditor* editor, CBlock* block, CStyleMagazine* style
     connect(&m_ticks, &QTimer::timeout, this, &CWebSnapshot::look);
 }
 
-CWebSnapshot::~CWebSnapshot()
-{
-    if (m_running)
-        end();
-}
+CWebSnapshot::~CWebSnapshot() { end(false); }
 
 void CWebSnapshot::start()
 {
@@ -82,7 +78,7 @@ void CWebSnapshot::start()
 void CWebSnapshot::look()
 {
     if (!m_block) {
-        end();
+        end(false);
         return;
     }
     if (stillLoading())
@@ -90,34 +86,28 @@ void CWebSnapshot::look()
     const qint64 waited = m_clock.elapsed();
     if (waited < kSettleMs || (waited < kLoadMs && m_standing.elapsed() < kPaintMs))
         return;
-    // The view covers itself while the editor is busy: the picture is taken once it is not, and
-    // before anything else can run and change the page.
+    // A page that never stood is not pictured: the picture would be its busy frame.
     const bool loading = stillLoading();
-    m_ticks.stop();
-    m_running = false;
-    m_editor->setEditorBusy(false);
-    const QPixmap picture = loading ? QPixmap() : CEditorUtils::grabView();
-    giveBack();
+    const QPixmap picture = end(!loading);
     if (loading)
         emit pageNotLoaded();
     else
         emit taken(picture);
 }
 
-void CWebSnapshot::end()
+QPixmap CWebSnapshot::end(bool picture)
 {
     m_ticks.stop();
     if (!m_running)
-        return;
+        return QPixmap();
     m_running = false;
     m_editor->setEditorBusy(false);
-    giveBack();
-}
-
-void CWebSnapshot::giveBack()
-{
+    // The view covers itself while the editor is busy: the picture is taken once it is not, and
+    // before anything else can run and change the page.
+    const QPixmap taken = picture ? CEditorUtils::grabView() : QPixmap();
     if (m_block)
         m_block->takeSnapshot(false);
     if (m_style)
         m_style->setBlockResizeDuration(m_resizeDuration);
+    return taken;
 }

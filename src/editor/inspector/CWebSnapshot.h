@@ -33,8 +33,8 @@ signals:
 
 private:
     void look();
-    void end();
-    void giveBack();
+    // Ends the wait and gives back what start() changed; the live view's picture when asked for.
+    QPixmap end(bool picture);
 
     IEditor* m_editor = nullptr;
     QPointer<CBlock> m_block;

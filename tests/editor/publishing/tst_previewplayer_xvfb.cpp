@@ -213,13 +213,8 @@ private slots:
         const qint64 player = playerPid();
         QVERIFY(player > 0);
         // Asked to close, it ends through its own event loop, not by the signal's default action.
-        static QProcess::ExitStatus ended = QProcess::CrashExit;
-        static int endCode = -1;
-        connect(&f.editor->previewProcess(), qOverload<int, QProcess::ExitStatus>(&QProcess::finished),
-                [](int code, QProcess::ExitStatus status) {
-                    endCode = code;
-                    ended = status;
-                });
+        qRegisterMetaType<QProcess::ExitStatus>();
+        QSignalSpy ended(&f.editor->previewProcess(), qOverload<int, QProcess::ExitStatus>(&QProcess::finished));
         static QStringList warnings;
         warnings.clear();
         const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
@@ -229,8 +224,9 @@ private slots:
         f.stop();
         qInstallMessageHandler(previous);
         QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(player)));
-        QCOMPARE(ended, QProcess::NormalExit);
-        QCOMPARE(endCode, 0);
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.first().at(1).value<QProcess::ExitStatus>(), QProcess::NormalExit);
+        QCOMPARE(ended.first().at(0).toInt(), 0);
         QVERIFY2(warnings.filter(QStringLiteral("QProcess")).isEmpty(), qPrintable(warnings.join('\n')));
     }
 };
