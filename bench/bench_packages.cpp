@@ -1,7 +1,13 @@
 // Packing and unpacking a cache folder of 500 MB of media with CCacheController, against
-// `zip -r -0` and `unzip` on the same folder; unpacking 100,000 tiny members against `unzip`. Run: bench/bench_packages
-// (QUILLORA_BENCH_MB changes the amount of media). Counters: max_gap_ms is the longest time
-// between two progress signals of an operation.
+// `zip -r -0` and `unzip` on the same folder; unpacking 100,000 tiny members against `unzip`. Run:
+// bench/bench_packages (QUILLORA_BENCH_MB changes the amount of media). Counters: max_gap_ms is the longest
+// time between two progress signals of an operation.
+//
+// A save ends once the package is on the disk, so its time follows the disk's: on a virtual disk
+// the same plain write takes 360 ms in one minute and 470 ms in the next. The save is therefore
+// timed in turn with its floor, a plain copy of the same files into one file that also ends on
+// the disk, and reported with the ratio of each pair; the tiny members are timed in turn with
+// `unzip` the same way. Spreads are coefficients of variation (standard deviation over mean).
 
 #include "BenchFiles.h"
 #include "CAppPaths.h"
@@ -18,12 +24,18 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <fcntl.h>
-#include <unistd.h>
+#include <functional>
+#include <numeric>
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipnewinfo.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -37,6 +49,10 @@ QString cacheFolder()
 QString packagePath()
 {
     return g_work->filePath(QStringLiteral("project.vxa"));
+}
+QString floorPath()
+{
+    return g_work->filePath(QStringLiteral("floor.bin"));
 }
 QString cliPackagePath()
 {
@@ -96,6 +112,55 @@ bool runTool(const QString& program, const QStringList& args, const QString& fol
     return process.waitForFinished(-1) && process.exitCode() == 0;
 }
 
+double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double spreadPct(const std::vector<double>& values)
+{
+    if (values.size() < 2)
+        return 0;
+    const double mean = std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
+    double squares = 0;
+    for (const double value : values)
+        squares += (value - mean) * (value - mean);
+    return mean > 0 ? 100 * std::sqrt(squares / double(values.size() - 1)) / mean : 0;
+}
+
+// Times of one operation and of its floor (or peer), run in turn.
+struct Pairs
+{
+    std::vector<double> ours;
+    std::vector<double> floor;
+    std::vector<double> ratio;
+
+    void add(double oursMs, double floorMs)
+    {
+        ours.push_back(oursMs);
+        floor.push_back(floorMs);
+        ratio.push_back(oursMs / std::max(1e-9, floorMs));
+    }
+    void report(benchmark::State& state, const char* floorName) const
+    {
+        state.counters["ms_median"] = medianOf(ours);
+        state.counters["spread_pct"] = spreadPct(ours);
+        state.counters[std::string(floorName) + "_ms_median"] = medianOf(floor);
+        state.counters[std::string(floorName) + "_spread_pct"] = spreadPct(floor);
+        state.counters["ratio_median"] = medianOf(ratio);
+        state.counters["ratio_spread_pct"] = spreadPct(ratio);
+    }
+};
+
+double elapsedMs(const std::function<bool()>& operation, bool* ok)
+{
+    QElapsedTimer clock;
+    clock.start();
+    *ok = operation();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
 // Before each timed run: the writes of the last one reach the disk first, so that no run pays
 // for its predecessor's writeback and the spread is the operation's own.
 // The output of the last run leaves the page cache too, so that every run finds the same free
@@ -103,7 +168,7 @@ bool runTool(const QString& program, const QStringList& args, const QString& fol
 void settle()
 {
     ::sync();
-    for (const QString& written : {packagePath(), cliPackagePath()}) {
+    for (const QString& written : {packagePath(), cliPackagePath(), floorPath()}) {
         QFile file(written);
         if (file.open(QIODevice::ReadOnly))
             ::posix_fadvise(file.handle(), 0, 0, POSIX_FADV_DONTNEED);
@@ -116,20 +181,83 @@ void emptyCacheKeepingNothing()
     run(g_controller->cleanupCache(), &ok);
 }
 
+// The floor of a save: the same files read in the same chunks and written one after another
+// into one file, which then reaches the disk; no archive, no check sums, no progress.
+bool plainCopy(const QList<CPackageArchive::Member>& members)
+{
+    QFile out(floorPath());
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray buffer(int(CPackageArchive::chunkSize), Qt::Uninitialized);
+    for (const CPackageArchive::Member& member : members) {
+        QFile in(cacheFolder() + member.name);
+        if (!in.open(QIODevice::ReadOnly))
+            return false;
+        for (qint64 n; (n = in.read(buffer.data(), buffer.size())) > 0;) {
+            if (out.write(buffer.constData(), n) != n)
+                return false;
+        }
+    }
+    return out.flush() && ::fdatasync(out.handle()) == 0;
+}
+
+// One pair: `ours` and `floor`, each after its own preparation; which goes first alternates
+// between pairs, so that neither always runs after the other. False when either failed.
+bool timePair(Pairs* pairs, const std::function<void()>& prepareOurs, const std::function<bool()>& ours,
+              const std::function<void()>& prepareFloor, const std::function<bool()>& floor)
+{
+    double oursMs = 0;
+    double floorMs = 0;
+    bool oursOk = false;
+    bool floorOk = false;
+    const bool oursFirst = pairs->ours.size() % 2 == 0;
+    for (int turn = 0; turn < 2; ++turn) {
+        if ((turn == 0) == oursFirst) {
+            prepareOurs();
+            oursMs = elapsedMs(ours, &oursOk);
+        } else {
+            prepareFloor();
+            floorMs = elapsedMs(floor, &floorOk);
+        }
+    }
+    if (oursOk && floorOk)
+        pairs->add(oursMs, floorMs);
+    return oursOk && floorOk;
+}
+
+constexpr int kSavePairs = 7;
+constexpr int kTinyPairs = 5;
+
 void BM_SaveCacheFile(benchmark::State& state)
 {
+    const QList<CPackageArchive::Member> members = CPackageArchive::folderMembers(cacheFolder());
     qint64 maxGap = 0;
+    Pairs pairs;
     for (auto _ : state) {
-        state.PauseTiming();
-        settle();
-        QFile::remove(packagePath());
-        state.ResumeTiming();
-        bool ok = false;
-        maxGap = qMax(maxGap, run(g_controller->saveCacheFile(packagePath()), &ok));
-        if (!ok)
-            state.SkipWithError("save failed");
+        const bool ok = timePair(
+            &pairs,
+            [] {
+                QFile::remove(packagePath());
+                settle();
+            },
+            [&maxGap] {
+                bool saved = false;
+                maxGap = qMax(maxGap, run(g_controller->saveCacheFile(packagePath()), &saved));
+                return saved;
+            },
+            [] {
+                QFile::remove(floorPath());
+                settle();
+            },
+            [&members] { return plainCopy(members); });
+        if (!ok) {
+            state.SkipWithError("save or copy failed");
+            break;
+        }
+        state.SetIterationTime(pairs.ours.back() / 1000);
     }
     state.counters["max_gap_ms"] = double(maxGap);
+    pairs.report(state, "copy");
     state.SetBytesProcessed(state.iterations() * QFileInfo(packagePath()).size());
 }
 
@@ -137,8 +265,8 @@ void BM_ZipStoredCli(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        settle();
         QFile::remove(cliPackagePath());
+        settle();
         state.ResumeTiming();
         if (!runTool(QStringLiteral("zip"), {"-r", "-0", "-q", cliPackagePath(), "."}, cacheFolder()))
             state.SkipWithError("zip failed");
@@ -192,7 +320,8 @@ bool writeTinyPackage(int count)
         return false;
     auto add = [&zip](const QString& name, const QByteArray& data) {
         QuaZipFile out(&zip);
-        return out.open(QIODevice::WriteOnly, QuaZipNewInfo(name), nullptr, 0, 0, 0) && out.write(data) == data.size();
+        return out.open(QIODevice::WriteOnly, QuaZipNewInfo(name), nullptr, 0, 0, 0) &&
+               out.write(data) == data.size();
     };
     QFile model(cacheFolder() + CVariables::magazineFilename());
     if (!model.open(QIODevice::ReadOnly) || !add(CVariables::magazineFilename(), model.readAll()))
@@ -207,39 +336,52 @@ bool writeTinyPackage(int count)
 
 void BM_LoadTinyMembers(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        emptyCacheKeepingNothing();
-        settle();
-        state.ResumeTiming();
-        bool ok = false;
-        run(g_controller->loadCacheFile(tinyPackagePath()), &ok);
-        if (!ok)
-            state.SkipWithError("load failed");
-    }
-}
-
-void BM_UnzipCliTiny(benchmark::State& state)
-{
     const QString out = g_work->filePath(QStringLiteral("unzipped-tiny"));
+    Pairs pairs;
     for (auto _ : state) {
-        state.PauseTiming();
-        QDir(out).removeRecursively();
-        QDir().mkpath(out);
-        settle();
-        state.ResumeTiming();
-        if (!runTool(QStringLiteral("unzip"), {"-q", "-o", tinyPackagePath(), "-d", out}, g_work->path()))
-            state.SkipWithError("unzip failed");
+        const bool ok = timePair(
+            &pairs,
+            [] {
+                emptyCacheKeepingNothing();
+                settle();
+            },
+            [] {
+                bool loaded = false;
+                run(g_controller->loadCacheFile(tinyPackagePath()), &loaded);
+                return loaded;
+            },
+            [&out] {
+                QDir(out).removeRecursively();
+                QDir().mkpath(out);
+                settle();
+            },
+            [&out] {
+                return runTool(QStringLiteral("unzip"), {"-q", "-o", tinyPackagePath(), "-d", out},
+                               g_work->path());
+            });
+        if (!ok) {
+            state.SkipWithError("load or unzip failed");
+            break;
+        }
+        state.SetIterationTime(pairs.ours.back() / 1000);
     }
+    pairs.report(state, "unzip");
 }
 
 // Save and zip first (both read the generated cache), then the unpacking pair.
-BENCHMARK(BM_SaveCacheFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_SaveCacheFile)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kSavePairs)
+    ->Repetitions(1);
 BENCHMARK(BM_ZipStoredCli)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_LoadCacheFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_UnzipCli)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
-BENCHMARK(BM_LoadTinyMembers)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_UnzipCliTiny)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_LoadTinyMembers)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kTinyPairs)
+    ->Repetitions(1);
 
 } // namespace
 

@@ -9,11 +9,15 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipfileinfo.h>
+#include <quazipnewinfo.h>
 #include <thread>
 
 // The archive's bounds: an abort stops packing and unpacking within a few chunks, in the
 // middle of a large member, and a failed pack leaves the target as it was. What of a cache
-// folder a package holds.
+// folder a package holds, and how the names of other tools' packages read.
 class PackageArchiveTest : public QObject
 {
     Q_OBJECT
@@ -25,6 +29,8 @@ private slots:
     void cacheWorkFilesAreLeftOut();
     void packedMembersReadBackWhole_data();
     void packedMembersReadBackWhole();
+    void otherToolsNamesReadAsQuaZipReadsThem_data();
+    void otherToolsNamesReadAsQuaZipReadsThem();
 };
 
 void PackageArchiveTest::abortStopsInsideAMember_data()
@@ -215,6 +221,76 @@ void PackageArchiveTest::packedMembersReadBackWhole()
     test.start(unzip, {QStringLiteral("-tqq"), package});
     QVERIFY(test.waitForFinished(120000));
     QVERIFY2(test.exitCode() == 0, test.readAllStandardOutput() + test.readAllStandardError());
+}
+
+void PackageArchiveTest::otherToolsNamesReadAsQuaZipReadsThem_data()
+{
+    QTest::addColumn<bool>("utf8Flag");
+    QTest::addColumn<QByteArray>("codec"); // the writer's for names without the UTF-8 flag, and the reader's
+    QTest::newRow("UTF-8 flag") << true << QByteArray("UTF-8");
+    QTest::newRow("no flag, UTF-8") << false << QByteArray("UTF-8");
+    QTest::newRow("no flag, a DOS code page") << false << QByteArray("IBM 866");
+}
+
+// Packages from other tools: the unpacker reads member names, sizes and links from the
+// directory itself, and must read every name as QuaZip's own file information gives it.
+void PackageArchiveTest::otherToolsNamesReadAsQuaZipReadsThem()
+{
+    QFETCH(bool, utf8Flag);
+    QFETCH(QByteArray, codec);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString package = dir.filePath("other.zip");
+    const QStringList names{QStringLiteral("страницы/Страница.txt"), QStringLiteral("plain/a.txt"),
+                            QStringLiteral("empty.txt")};
+    {
+        QuaZip zip(package);
+        zip.setUtf8Enabled(utf8Flag);
+        zip.setFileNameCodec(codec.constData());
+        QVERIFY(zip.open(QuaZip::mdCreate));
+        for (const QString& name : names) {
+            QuaZipFile out(&zip);
+            QVERIFY(out.open(QIODevice::WriteOnly, QuaZipNewInfo(name)));
+            if (name != QLatin1String("empty.txt"))
+                QVERIFY(out.write(name.toUtf8()) > 0);
+            out.close();
+        }
+        zip.close();
+        QCOMPARE(zip.getZipError(), 0);
+    }
+    // Names without the flag are read in the default codec of every archive opened from here on.
+    QuaZip::setDefaultFileNameCodec(codec.constData());
+    auto restore = qScopeGuard([] { QuaZip::setDefaultFileNameCodec(static_cast<QTextCodec*>(nullptr)); });
+    QuaZip reference(package);
+    QVERIFY(reference.open(QuaZip::mdUnzip));
+    QStringList expected;
+    QHash<QString, qint64> sizes;
+    for (const QuaZipFileInfo64& info : reference.getFileInfoList64()) {
+        expected << info.name;
+        sizes.insert(info.name, qint64(info.uncompressedSize));
+    }
+    reference.close();
+    QCOMPARE(QSet<QString>(expected.begin(), expected.end()), QSet<QString>(names.begin(), names.end()));
+
+    QString error;
+    QList<CPackageArchive::Member> listed;
+    QVERIFY2(CPackageArchive::list(package, &listed, &error), qPrintable(error));
+    QStringList listedNames;
+    for (const CPackageArchive::Member& member : qAsConst(listed)) {
+        listedNames << member.name;
+        QCOMPARE(member.size, sizes.value(member.name, -1));
+    }
+    QCOMPARE(listedNames, expected);
+
+    const QString target = dir.filePath("target");
+    QVERIFY(QDir().mkpath(target));
+    QStringList skipped;
+    QVERIFY2(CPackageArchive::extract(package, target, {}, true, {}, &skipped, &error), qPrintable(error));
+    QCOMPARE(skipped, QStringList());
+    for (const QString& name : qAsConst(expected)) {
+        QVERIFY2(QFileInfo(target + "/" + name).isFile(), qPrintable(name));
+        QCOMPARE(QFileInfo(target + "/" + name).size(), sizes.value(name));
+    }
 }
 
 QTEST_GUILESS_MAIN(PackageArchiveTest)

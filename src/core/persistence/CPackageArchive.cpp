@@ -4,6 +4,7 @@
 #include "CCacheFolders.h"
 #include "CoreLogging.h"
 #include "CFileWriteback.h"
+#include "CPackageMemberInfo.h"
 #include "CStoredZipWriter.h"
 
 #include <QBuffer>
@@ -22,7 +23,6 @@
 #include <memory>
 #include <quazip.h>
 #include <quazipfile.h>
-#include <quazipfileinfo.h>
 
 namespace {
 
@@ -320,9 +320,9 @@ bool CPackageArchive::list(const QString& package, QList<Member>* members, QStri
             *error = tr("The package has more than %1 entries.").arg(maxEntries);
         return false;
     }
-    QuaZipFileInfo64 info;
+    CPackageMemberInfo info;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        if (zip.getCurrentFileInfo(&info) && !info.name.endsWith(QLatin1Char('/')))
+        if (info.read(&zip) && !info.name.endsWith(QLatin1Char('/')))
             members->append(
                 {info.name, qint64(qMin<quint64>(info.uncompressedSize, quint64(maxUnpackedSize)))});
     }
@@ -400,7 +400,7 @@ bool CPackageArchive::extractInto(const QString& package, const QString& folder,
     qint64 written = 0;
     int entries = 0;
     QByteArray buffer;
-    QuaZipFileInfo64 info;
+    CPackageMemberInfo info;
     const QString base = withSlash(folder);
     QSet<QString> madeFolders;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
@@ -408,14 +408,14 @@ bool CPackageArchive::extractInto(const QString& package, const QString& folder,
             return fail(tr("Aborted"));
         if (++entries > maxEntries)
             return fail(tr("The package has more than %1 entries.").arg(maxEntries));
-        if (!zip.getCurrentFileInfo(&info))
+        if (!info.read(&zip))
             return fail(
                 tr("The file %1 is not a package or is damaged.").arg(QDir::toNativeSeparators(package)));
         QString name = info.name;
         const bool isFolder = name.endsWith(QLatin1Char('/'));
         if (isFolder)
             name.chop(1);
-        QString problem = entryProblem(name, info.isSymbolicLink());
+        QString problem = entryProblem(name, info.isSymbolicLink);
         if (problem.isEmpty() && !isFolder && !isPackedName(name))
             problem = tr("not part of a project package");
         if (!problem.isEmpty()) {
@@ -523,8 +523,8 @@ QByteArray CPackageArchive::readMember(const QString& package, const QString& na
         return fail(tr("The file %1 is not a package or is damaged.").arg(QDir::toNativeSeparators(package)));
     if (!zip.setCurrentFile(name, QuaZip::csSensitive))
         return fail(tr("The package has no member \"%1\".").arg(name));
-    QuaZipFileInfo64 info;
-    if (!zip.getCurrentFileInfo(&info) || info.isSymbolicLink())
+    CPackageMemberInfo info;
+    if (!info.read(&zip) || info.isSymbolicLink)
         return fail(tr("The member \"%1\" is not a file.").arg(name));
     QuaZipFile in(&zip);
     if (!in.open(QIODevice::ReadOnly))
