@@ -55,6 +55,15 @@
 #include <QTimer>
 #include <QUndoStack>
 
+namespace {
+
+// How long a preview player asked to close may take to end in order (its window and web views
+// close, and the web engine's helper processes end with them) before it is made to end: a moment
+// on an idle machine, several seconds on a busy one.
+constexpr int kPlayerCloseGraceMs = 15000;
+
+} // namespace
+
 CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
 {
     // The form's icons and the device list come from the designer resources.
@@ -306,7 +315,7 @@ CEditor::~CEditor()
     // A preview player started from here ends with the editor, asked to close before it is made to.
     if (m_previewProcess.state() != QProcess::NotRunning) {
         m_previewProcess.terminate();
-        if (!m_previewProcess.waitForFinished(3000)) {
+        if (!m_previewProcess.waitForFinished(kPlayerCloseGraceMs)) {
             // A killed process cannot refuse; on a busy machine its end can still take seconds,
             // and the process object must not go before it.
             m_previewProcess.kill();
