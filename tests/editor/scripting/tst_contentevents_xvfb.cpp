@@ -46,6 +46,26 @@
 
 namespace {
 
+// Whether a flickable view under `root` (the root itself included) still moves; a view that
+// is gone moves no more.
+bool anyFlickMoving(QQuickItem* root)
+{
+    if (!root)
+        return false;
+    QList<QQuickItem*> items = root->findChildren<QQuickItem*>();
+    items.prepend(root);
+    for (QQuickItem* item : qAsConst(items)) {
+        for (const QMetaObject* meta = item->metaObject(); meta; meta = meta->superClass()) {
+            if (qstrcmp(meta->className(), "QQuickFlickable") == 0) {
+                if (item->property("moving").toBool())
+                    return true;
+                break;
+            }
+        }
+    }
+    return false;
+}
+
 // The page a source's view is left for.
 constexpr int kAway = 3;
 
@@ -504,7 +524,9 @@ void ContentEventsXvfbTest::everyDrawnViewEvent()
     }
     if (cause.continuous) {
         QTRY_VERIFY_WITH_TIMEOUT(fired(tag) >= 1, 15000);
-        // The gesture has ended: its last runs come within a glide's time, then none.
+        // The gesture has ended once nothing under the view moves: a flick glides on frame by
+        // frame, and a busy machine spaces the frames out. Its last runs come within a moment, then none.
+        QTRY_VERIFY_WITH_TIMEOUT(!anyFlickMoving(m_target), 15000);
         QTest::qWait(400);
         const int runs = fired(tag);
         QTest::qWait(300);
