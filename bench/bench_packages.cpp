@@ -10,6 +10,7 @@
 // `unzip` the same way. Spreads are coefficients of variation (standard deviation over mean).
 
 #include "BenchFiles.h"
+#include "BenchStats.h"
 #include "CAppPaths.h"
 #include "CCacheController.h"
 #include "CPackageArchive.h"
@@ -112,11 +113,7 @@ bool runTool(const QString& program, const QStringList& args, const QString& fol
     return process.waitForFinished(-1) && process.exitCode() == 0;
 }
 
-double medianOf(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
+using BenchStats::median;
 
 double spreadPct(const std::vector<double>& values)
 {
@@ -144,11 +141,11 @@ struct Pairs
     }
     void report(benchmark::State& state, const char* floorName) const
     {
-        state.counters["ms_median"] = medianOf(ours);
+        state.counters["ms_median"] = median(ours);
         state.counters["spread_pct"] = spreadPct(ours);
-        state.counters[std::string(floorName) + "_ms_median"] = medianOf(floor);
+        state.counters[std::string(floorName) + "_ms_median"] = median(floor);
         state.counters[std::string(floorName) + "_spread_pct"] = spreadPct(floor);
-        state.counters["ratio_median"] = medianOf(ratio);
+        state.counters["ratio_median"] = median(ratio);
         state.counters["ratio_spread_pct"] = spreadPct(ratio);
     }
 };

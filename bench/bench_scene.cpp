@@ -1,3 +1,4 @@
+#include "BenchStats.h"
 #include "CBlock.h"
 #include "CContentController.h"
 #include "CMagazine.h"
@@ -108,13 +109,7 @@ qint64 pssOfTree(qint64 pid)
     return total;
 }
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using BenchStats::median;
 
 // The widget kinds of the page items under `item` that still show a busy frame.
 void busyKinds(QQuickItem* item, QStringList* kinds)
