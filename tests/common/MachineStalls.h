@@ -18,6 +18,29 @@ inline qint64 msBetween(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
 }
 
+struct TimeSpan
+{
+    Clock::time_point from;
+    Clock::time_point to;
+};
+
+// How many milliseconds of [from, to] the spans cover together, each moment counted once.
+inline qint64 coveredMs(std::vector<TimeSpan> spans, Clock::time_point from, Clock::time_point to)
+{
+    std::sort(spans.begin(), spans.end(), [](const TimeSpan& a, const TimeSpan& b) { return a.from < b.from; });
+    Clock::duration covered{};
+    Clock::time_point reached = from;
+    for (const TimeSpan& span : spans) {
+        const auto start = std::max(span.from, reached);
+        const auto end = std::min(span.to, to);
+        if (end > start) {
+            covered += end - start;
+            reached = end;
+        }
+    }
+    return std::chrono::duration_cast<std::chrono::milliseconds>(covered).count();
+}
+
 // Ticks every 10 ms on a thread of its own and keeps when each tick came: how late its ticks
 // were is how long the machine left this process without a processor, whatever the GUI thread does.
 class MachineStalls
@@ -43,19 +66,20 @@ public:
             m_thread.join();
     }
 
-    // The milliseconds of [from, to] the ticks came late by; read after stop().
-    qint64 within(Clock::time_point from, Clock::time_point to) const
+    // When the ticks came late: from when each was due to when it came; read after stop().
+    std::vector<TimeSpan> lateSpans() const
     {
-        qint64 late = 0;
+        std::vector<TimeSpan> spans;
         for (size_t i = 1; i < m_ticks.size(); ++i) {
-            if (m_ticks[i] <= from || m_ticks[i - 1] >= to)
-                continue;
-            const auto start = std::max(m_ticks[i - 1], from);
-            const auto end = std::min(m_ticks[i], to);
-            late += std::max<qint64>(0, msBetween(start, end) - kTickMs);
+            const auto due = m_ticks[i - 1] + std::chrono::milliseconds(kTickMs);
+            if (m_ticks[i] > due)
+                spans.push_back({due, m_ticks[i]});
         }
-        return late;
+        return spans;
     }
+
+    // The milliseconds of [from, to] the ticks came late by; read after stop().
+    qint64 within(Clock::time_point from, Clock::time_point to) const { return coveredMs(lateSpans(), from, to); }
 
 private:
     static constexpr int kTickMs = 10;

@@ -11,15 +11,24 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QMutex>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
 #include <vector>
 
 namespace {
+
+// The frames the render thread drew, each from its sync to its swap.
+struct FrameLog
+{
+    QMutex mutex;
+    Clock::time_point syncStart;
+    std::vector<TimeSpan> work;
+};
 
 void saveArtefact(const QImage& image, const QString& name)
 {
@@ -82,50 +91,71 @@ void HostilePackagesTest::errorShownWhileTheWindowRepaints()
     QVERIFY(error);
     root->setProperty("errorText", QString());
 
-    // The window is asked to repaint every 20 ms and each frame's time is kept; a second thread
-    // measures how long the machine itself stalled the process meanwhile.
-    std::vector<Clock::time_point> frameTimes;
-    frameTimes.reserve(1 << 16);
-    const auto frameConnection = connect(view, &QQuickWindow::frameSwapped, this,
-                                         [&frameTimes] { frameTimes.push_back(Clock::now()); });
+    // The window is asked to repaint every 20 ms. Each frame's own work is kept as the render
+    // thread does it, from its sync to its swap: the software rasteriser draws a frame on several
+    // threads and a busy machine can hold that up for a long time, which says nothing of whether
+    // the GUI thread was free to ask for the frame. A second thread measures how long the machine
+    // itself stalled the process meanwhile.
+    const auto frames = std::make_shared<FrameLog>();
+    const auto syncConnection = connect(view, &QQuickWindow::beforeSynchronizing, this, [frames] {
+        const QMutexLocker lock(&frames->mutex);
+        frames->syncStart = Clock::now();
+    }, Qt::DirectConnection);
+    const auto swapConnection = connect(view, &QQuickWindow::frameSwapped, this, [frames] {
+        const QMutexLocker lock(&frames->mutex);
+        // A frame synchronised before this began is not counted as work.
+        if (frames->syncStart != Clock::time_point())
+            frames->work.push_back({frames->syncStart, Clock::now()});
+        frames->syncStart = {};
+    }, Qt::DirectConnection);
     MachineStalls stalls;
     QTimer repaint;
     repaint.setInterval(20);
     connect(&repaint, &QTimer::timeout, view, &QQuickWindow::update);
     repaint.start();
 
-    QElapsedTimer checking;
-    checking.start();
     // The times without a frame run from the package given to the error seen, frames between.
-    frameTimes.push_back(Clock::now());
+    const Clock::time_point given = Clock::now();
     root->setProperty("packageFile", package);
     QTRY_VERIFY_WITH_TIMEOUT(error->isVisible(), HostileModels::sanitized ? 150000 : 60000);
-    frameTimes.push_back(Clock::now());
-    const qint64 checkMs = checking.elapsed();
+    const Clock::time_point seen = Clock::now();
     repaint.stop();
-    disconnect(frameConnection);
+    disconnect(syncConnection);
+    disconnect(swapConnection);
     stalls.stop();
+    std::vector<TimeSpan> frameWork;
+    {
+        const QMutexLocker lock(&frames->mutex);
+        frameWork = frames->work;
+    }
 
     const QString shown = root->property("errorText").toString();
     QVERIFY2(shown.contains(text), qPrintable(shown));
     saveArtefact(view->grabWindow(), QStringLiteral("player-hostile-%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
-    // The longest time without a frame that the machine's own stalls do not account for.
+    // The longest time without a frame that neither the machine's stalls nor the frames' own
+    // work account for: the time the GUI thread did not ask for a frame.
+    std::vector<Clock::time_point> ends{given};
+    for (const TimeSpan& frame : frameWork)
+        ends.push_back(frame.to);
+    ends.push_back(seen);
+    std::vector<TimeSpan> accounted = stalls.lateSpans();
+    accounted.insert(accounted.end(), frameWork.begin(), frameWork.end());
     qint64 longestWithoutFrame = 0;
-    qint64 itsStall = 0;
-    for (size_t i = 1; i < frameTimes.size(); ++i) {
-        const qint64 stalled = stalls.within(frameTimes[i - 1], frameTimes[i]);
-        const qint64 unexplained = msBetween(frameTimes[i - 1], frameTimes[i]) - stalled;
+    qint64 itsGap = 0;
+    for (size_t i = 1; i < ends.size(); ++i) {
+        const qint64 gap = msBetween(ends[i - 1], ends[i]);
+        const qint64 unexplained = gap - coveredMs(accounted, ends[i - 1], ends[i]);
         if (unexplained > longestWithoutFrame) {
             longestWithoutFrame = unexplained;
-            itsStall = stalled;
+            itsGap = gap;
         }
     }
-    qInfo().noquote() << QStringLiteral("check %1 ms, %2 frames, longest without a frame %3 ms besides %4 ms "
-                                        "the machine stalled")
-                             .arg(checkMs)
-                             .arg(frameTimes.size() - 2)
+    qInfo().noquote() << QStringLiteral("check %1 ms, %2 frames, longest without a frame %3 ms of a %4 ms gap "
+                                        "that the machine's stalls and the frames' own work do not account for")
+                             .arg(msBetween(given, seen))
+                             .arg(frameWork.size())
                              .arg(longestWithoutFrame)
-                             .arg(itsStall);
+                             .arg(itsGap);
     // Under the sanitizers a worker freeing hundreds of MiB holds up the whole process now and then.
     const qint64 bound = HostileModels::sanitized ? 2000 : 500;
     QVERIFY2(longestWithoutFrame < bound, qPrintable(QStringLiteral("%1 ms without a frame").arg(longestWithoutFrame)));
