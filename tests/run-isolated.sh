@@ -13,6 +13,18 @@ cleanup() {
   rm -rf "$home"
 }
 trap cleanup EXIT
+# Runs the test and ends with its status. A failing test's output, with the libraries' chatter
+# in it, can run to thousands of lines that a shortened log cuts in the middle: the test also
+# keeps its own log in a file, and its failures (and the signal it died of) are repeated last.
+run() {
+  "$@" -o -,txt -o "$home/log.txt,txt"
+  local status=$?
+  if [ "$status" != 0 ]; then
+    echo "run-isolated.sh: $(basename "$1") ended with status $status$( [ "$status" -gt 128 ] && echo " (signal $(kill -l $((status - 128)) 2>/dev/null))")"
+    grep -A1 -E '^(FAIL!|XPASS|QFATAL)' "$home/log.txt" 2>/dev/null | grep -v '^--$'
+  fi
+  return "$status"
+}
 export HOME="$home"
 export XDG_CACHE_HOME="$home/.cache"
 export XDG_DATA_HOME="$home/.local/share"
@@ -38,8 +50,8 @@ if [ "$mode" = xvfb ]; then
     exit 1
   fi
   export DISPLAY=":$display"
-  "$@"
+  run "$@"
   exit $?
 fi
 export QT_QPA_PLATFORM=offscreen
-"$@"
+run "$@"
