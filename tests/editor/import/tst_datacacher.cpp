@@ -12,10 +12,12 @@
 
 #include <QLoggingCategory>
 #include <QImageReader>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <thread>
 
@@ -286,7 +288,11 @@ private slots:
         QVERIFY(cacher.start(&root));
         {
             // The copier reads what this writer gives it: cancel once 8 MiB have gone through,
-            // then give it one more piece so that it comes back to its check.
+            // then give it one more piece so that it comes back to its check. A copier that
+            // reached its check first has closed its end already: the piece then finds no
+            // reader, which must not end this process as a broken pipe does by default.
+            const auto previous = std::signal(SIGPIPE, SIG_IGN);
+            const auto restore = qScopeGuard([previous] { std::signal(SIGPIPE, previous); });
             QFile writer(fifo);
             QVERIFY(writer.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
             QCOMPARE(writer.write(content.left(8 * 1024 * 1024)), qint64(8 * 1024 * 1024));
