@@ -21,7 +21,9 @@ run() {
   local status=$?
   if [ "$status" != 0 ]; then
     echo "run-isolated.sh: $(basename "$1") ended with status $status$( [ "$status" -gt 128 ] && echo " (signal $(kill -l $((status - 128)) 2>/dev/null))")"
-    grep -A1 -E '^(FAIL!|XPASS|QFATAL)' "$home/log.txt" 2>/dev/null | grep -v '^--$'
+    # Each failure with the indented lines that belong to it: values compared, location.
+    awk '/^(FAIL!|XPASS|QFATAL)/ { shown = 1; print; next } shown && /^ / { print; next } { shown = 0 }' \
+      "$home/log.txt" 2>/dev/null
   fi
   return "$status"
 }

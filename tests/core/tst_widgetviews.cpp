@@ -798,6 +798,11 @@ Promise.all([
     page.close();
     CBlock* block = m_blocks[3];
     setEditing(false);
+    // The block's own address comes back however this ends: the next functions use it.
+    const auto restore = qScopeGuard([block] {
+        block->delegate()->QObject::setProperty("webArchive", QString());
+        block->delegate()->QObject::setProperty("webUrl", QStringLiteral("http://127.0.0.1:9/"));
+    });
     QVERIFY(block->delegate()->QObject::setProperty("webUrl", QString()));
     QVERIFY(block->delegate()->QObject::setProperty("webArchive", QStringLiteral("site")));
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -806,9 +811,8 @@ Promise.all([
     QCOMPARE(block->delegate()->QObject::property("webPageTitle").toString(),
              QStringLiteral("results:allowed,refused,refused,refused,refused,refused"));
     QCOMPARE(block->delegate()->QObject::property("currentUrl").toString(), QStringLiteral("qlmedia:/site/index.html"));
-    QCOMPARE(block->delegate()->QObject::property("loadProgress").toInt(), 100);
-    QVERIFY(block->delegate()->QObject::setProperty("webArchive", QString()));
-    QVERIFY(block->delegate()->QObject::setProperty("webUrl", QStringLiteral("http://127.0.0.1:9/")));
+    // The script may set the title before the page's load has ended: its progress comes after.
+    QTRY_COMPARE_WITH_TIMEOUT(block->delegate()->QObject::property("loadProgress").toInt(), 100, 20000);
 }
 
 // Script actions reach the live page: HTML loaded under our media scheme, script run in the
