@@ -24,10 +24,15 @@ struct TimeSpan
     Clock::time_point to;
 };
 
-// How many milliseconds of [from, to] the spans cover together, each moment counted once.
-inline qint64 coveredMs(std::vector<TimeSpan> spans, Clock::time_point from, Clock::time_point to)
+inline void sortByStart(std::vector<TimeSpan>* spans)
 {
-    std::sort(spans.begin(), spans.end(), [](const TimeSpan& a, const TimeSpan& b) { return a.from < b.from; });
+    std::sort(spans->begin(), spans->end(), [](const TimeSpan& a, const TimeSpan& b) { return a.from < b.from; });
+}
+
+// How many milliseconds of [from, to] the spans, sorted by their start, cover together, each
+// moment counted once.
+inline qint64 coveredMs(const std::vector<TimeSpan>& spans, Clock::time_point from, Clock::time_point to)
+{
     Clock::duration covered{};
     Clock::time_point reached = from;
     for (const TimeSpan& span : spans) {
@@ -66,7 +71,7 @@ public:
             m_thread.join();
     }
 
-    // When the ticks came late: from when each was due to when it came; read after stop().
+    // When the ticks came late, from when each was due to when it came, in order; read after stop().
     std::vector<TimeSpan> lateSpans() const
     {
         std::vector<TimeSpan> spans;

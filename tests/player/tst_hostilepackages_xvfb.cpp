@@ -140,6 +140,7 @@ void HostilePackagesTest::errorShownWhileTheWindowRepaints()
     ends.push_back(seen);
     std::vector<TimeSpan> accounted = stalls.lateSpans();
     accounted.insert(accounted.end(), frameWork.begin(), frameWork.end());
+    sortByStart(&accounted);
     qint64 longestWithoutFrame = 0;
     qint64 itsGap = 0;
     for (size_t i = 1; i < ends.size(); ++i) {

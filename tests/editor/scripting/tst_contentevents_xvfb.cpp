@@ -54,16 +54,9 @@ bool anyFlickMoving(QQuickItem* root)
         return false;
     QList<QQuickItem*> items = root->findChildren<QQuickItem*>();
     items.prepend(root);
-    for (QQuickItem* item : qAsConst(items)) {
-        for (const QMetaObject* meta = item->metaObject(); meta; meta = meta->superClass()) {
-            if (qstrcmp(meta->className(), "QQuickFlickable") == 0) {
-                if (item->property("moving").toBool())
-                    return true;
-                break;
-            }
-        }
-    }
-    return false;
+    return std::any_of(items.cbegin(), items.cend(), [](const QQuickItem* item) {
+        return item->inherits("QQuickFlickable") && item->property("moving").toBool();
+    });
 }
 
 // The page a source's view is left for.
