@@ -1,3 +1,4 @@
+#include "Sanitized.h"
 #include "TestHelpers.h"
 
 #include <QDir>
@@ -14,6 +15,11 @@
 namespace {
 
 QString binFolder() { return qEnvironmentVariable("QUILLORA_BIN"); }
+
+// How long the program may take to start, to its main window or to the box of a failed start.
+// Beside a busy suite the sanitized program takes half a minute before its first window; the
+// bound only stops a program that hangs, within the test's own time limit.
+constexpr int kStartMs = TestHelpers::sanitized ? 120000 : 60000;
 
 QString artefacts()
 {
@@ -55,7 +61,7 @@ QSize windowSize(const QString& window)
     return size;
 }
 
-bool waitForOutput(QProcess& process, QByteArray& output, const QByteArray& text, int timeout = 60000)
+bool waitForOutput(QProcess& process, QByteArray& output, const QByteArray& text, int timeout = kStartMs)
 {
     QElapsedTimer timer;
     timer.start();
@@ -205,13 +211,17 @@ private slots:
         QString box;
         QElapsedTimer waited;
         waited.start();
-        while (box.isEmpty() && waited.elapsed() < 30000) {
+        while (box.isEmpty() && editor.state() == QProcess::Running && waited.elapsed() < kStartMs) {
             box = run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Quillora: Unable to init$"})
                       .section(QLatin1Char('\n'), 0, 0);
             if (box.isEmpty())
                 QTest::qWait(200);
         }
-        QVERIFY2(!box.isEmpty(), "no message box");
+        if (box.isEmpty()) {
+            QFAIL(qPrintable(QStringLiteral("no message box after %1 ms; the program printed:\n%2")
+                                 .arg(waited.elapsed())
+                                 .arg(QString::fromUtf8(editor.readAll()))));
+        }
         QTest::qWait(500);
         QCOMPARE(visibleWindows(editor.processId()), QStringList({box}));
         run(QStringLiteral("import"), {"-window", "root", artefacts() + QStringLiteral("/editor-init-failure.png")});
