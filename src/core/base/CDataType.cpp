@@ -33,7 +33,7 @@ struct Kind
     const char* title;
 };
 
-const Kind kKinds[] = {
+const Kind kDataKinds[] = {
     {CDataType::Image, &CDataType::m_imageFileExtensions, QT_TRANSLATE_NOOP("CDataType", "Images")},
     {CDataType::Video, &CDataType::m_videoFileExtensions, QT_TRANSLATE_NOOP("CDataType", "Video files")},
     {CDataType::Audio, &CDataType::m_audioFileExtensions, QT_TRANSLATE_NOOP("CDataType", "Audio files")},
@@ -69,7 +69,7 @@ CDataType::DataTypes CDataType::type(const QString& path)
     const QString suffix = info.suffix().toLower();
     if (suffix.isEmpty())
         return Unknown;
-    for (const Kind& kind : kKinds) {
+    for (const Kind& kind : kDataKinds) {
         if (kind.suffixes->contains(suffix))
             return kind.type;
     }
@@ -88,12 +88,12 @@ QStringList CDataType::dataTypeFilter(int mask)
         combined = m_imageFileExtensions + m_videoFileExtensions;
         filters.append(filterLine(QCoreApplication::translate("CDataType", "Images and video"), combined));
     }
-    for (const Kind& kind : kKinds) {
+    for (const Kind& kind : kDataKinds) {
         if (mask & kind.type)
             filters.append(filterLine(QCoreApplication::translate("CDataType", kind.title), *kind.suffixes));
     }
     if (filters.size() > 1 && !(mask & StyleMedia)) {
-        for (const Kind& kind : kKinds) {
+        for (const Kind& kind : kDataKinds) {
             if (mask & kind.type)
                 combined += *kind.suffixes;
         }

@@ -8,13 +8,13 @@ const char* const kNames[] = {"article", "gallery", "audio", "web", "youtube", "
                               "animation", "camera", "pdf", "diorama", "model3d", "charts", "table",
                               "controls", "calendar", "record", "component", "pdfviewer", "httprequest",
                               "string", "number", "boolean", "date", "array", "timer", "purchase"};
-constexpr int kKinds = int(sizeof(kNames) / sizeof(kNames[0]));
+constexpr int kDelegateKinds = int(sizeof(kNames) / sizeof(kNames[0]));
 
 } // namespace
 
 QString CDelegatesInfo::typeToString(int type)
 {
-    if (type >= 0 && type < kKinds)
+    if (type >= 0 && type < kDelegateKinds)
         return QString::fromLatin1(kNames[type]);
     if (type == QmlAddonType)
         return QStringLiteral("qml");
@@ -25,7 +25,7 @@ QString CDelegatesInfo::typeToString(int type)
 
 int CDelegatesInfo::stringToType(const QString& name)
 {
-    for (int i = 0; i < kKinds; ++i) {
+    for (int i = 0; i < kDelegateKinds; ++i) {
         if (name == QLatin1String(kNames[i]))
             return i;
     }

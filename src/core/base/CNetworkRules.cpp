@@ -4,7 +4,7 @@
 
 namespace {
 
-int defaultPort(const QString& scheme)
+int defaultPortOf(const QString& scheme)
 {
     if (scheme == QLatin1String("https"))
         return 443;
@@ -29,7 +29,7 @@ QString CNetworkRules::origin(const QUrl& url)
     const QString host = url.host().toLower();
     if (scheme.isEmpty() || host.isEmpty())
         return QString();
-    return QStringLiteral("%1://%2:%3").arg(scheme, host).arg(url.port(defaultPort(scheme)));
+    return QStringLiteral("%1://%2:%3").arg(scheme, host).arg(url.port(defaultPortOf(scheme)));
 }
 
 QSet<QString> CNetworkRules::plainOrigins(const QStringList& addresses)

@@ -31,7 +31,7 @@ const char* const kHumanNames[] = {
     QT_TRANSLATE_NOOP("CBlock", "boolean"),        QT_TRANSLATE_NOOP("CBlock", "date"),
     QT_TRANSLATE_NOOP("CBlock", "array"),          QT_TRANSLATE_NOOP("CBlock", "timer"),
     QT_TRANSLATE_NOOP("CBlock", "in-app purchase")};
-constexpr int kKinds = int(sizeof(kHumanNames) / sizeof(kHumanNames[0]));
+constexpr int kBlockKinds = int(sizeof(kHumanNames) / sizeof(kHumanNames[0]));
 constexpr int kDelegateTypeIndex = CBlockProperties::DelegateTypeRow;
 constexpr int kControlCurrentIndex = CControlsDelegateProperties::ControlCurrentIndexRow;
 
@@ -89,12 +89,12 @@ void CBlock::emitPropertyChanged(int index)
 
 QString CBlock::typeStr(int kind)
 {
-    return kind >= 0 && kind < kKinds ? CDelegatesInfo::typeToString(kind) : QString();
+    return kind >= 0 && kind < kBlockKinds ? CDelegatesInfo::typeToString(kind) : QString();
 }
 
 QString CBlock::typeStrHuman(int kind)
 {
-    return kind >= 0 && kind < kKinds ? tr(kHumanNames[kind]) : QString();
+    return kind >= 0 && kind < kBlockKinds ? tr(kHumanNames[kind]) : QString();
 }
 
 QString CBlock::typeStr() const { return typeStr(m_delegateType); }

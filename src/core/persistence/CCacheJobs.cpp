@@ -22,7 +22,7 @@ CCacheJobs::Result failed(const QString& error)
     return result;
 }
 
-QString withSlash(const QString& folder)
+QString folderWithSlash(const QString& folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
@@ -270,7 +270,7 @@ CCacheJobs::Result CCacheJobs::load(const QString& package, const QString& cache
 QString CCacheJobs::checkUnpackedModel(const QString& folder, const CPackageArchive::Control& control,
                                        QStringList* errors)
 {
-    QFile model(withSlash(folder) + CVariables::magazineFilename());
+    QFile model(folderWithSlash(folder) + CVariables::magazineFilename());
     if (!model.exists())
         return tr("The package holds no project model.");
     if (model.size() > CXmlData::maxModelSize || !model.open(QIODevice::ReadOnly))

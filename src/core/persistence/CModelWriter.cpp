@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr int kIdIndex = CBaseProperties::IdRow;
-constexpr int kDelegateTypeIndex = CBlockProperties::DelegateTypeRow;
+constexpr int kWriterIdIndex = CBaseProperties::IdRow;
+constexpr int kWriterDelegateTypeIndex = CBlockProperties::DelegateTypeRow;
 
 // The size of the last model written, to reserve the next one's buffer at once.
 std::atomic<int> g_lastSize{64 * 1024};
@@ -216,7 +216,7 @@ private:
         m_xml.attribute("id", qlonglong(base->id()));
         if (block)
             m_xml.attribute("delegate", qlonglong(block->delegateType()));
-        values(base, kIdIndex, block ? kDelegateTypeIndex : -1);
+        values(base, kWriterIdIndex, block ? kWriterDelegateTypeIndex : -1);
         style(base->styleIfMade());
         if (const auto* magazine = qobject_cast<const CMagazine*>(base))
             projectParts(magazine);

@@ -26,7 +26,7 @@
 
 namespace {
 
-QString withSlash(const QString& folder)
+QString memberFolderWithSlash(const QString& folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
@@ -254,7 +254,7 @@ bool CPackageArchive::pack(const QString& folder, const QList<Member>& members, 
     QString problem;
     CStoredZipWriter zip(&save);
     CFileWriteback writeback(&save);
-    const QString base = withSlash(folder);
+    const QString base = memberFolderWithSlash(folder);
     QByteArray buffer(int(chunkSize), Qt::Uninitialized);
     for (const Member& member : members) {
         if (!problem.isEmpty() || control.aborted())
@@ -401,7 +401,7 @@ bool CPackageArchive::extractInto(const QString& package, const QString& folder,
     int entries = 0;
     QByteArray buffer;
     CPackageMemberInfo info;
-    const QString base = withSlash(folder);
+    const QString base = memberFolderWithSlash(folder);
     QSet<QString> madeFolders;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         if (control.aborted())

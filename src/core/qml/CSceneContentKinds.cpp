@@ -17,7 +17,7 @@ struct KindRow
     const char* subjects[3];
 };
 
-const KindRow kKinds[] = {
+const KindRow kContentKinds[] = {
     {"TextContent.qml", false, false, {}},
     {"GalleryContent.qml", false, true, {}},
     {"AudioContent.qml", false, false, {"audioFile"}},
@@ -39,9 +39,9 @@ const KindRow kKinds[] = {
     {"PdfViewerContent.qml", true, true, {"pdfFile"}},
 };
 
-const KindRow* rowOf(int kind)
+const KindRow* kindRowOf(int kind)
 {
-    return kind >= 0 && kind < int(sizeof(kKinds) / sizeof(kKinds[0])) ? &kKinds[kind] : nullptr;
+    return kind >= 0 && kind < int(sizeof(kContentKinds) / sizeof(kContentKinds[0])) ? &kContentKinds[kind] : nullptr;
 }
 
 // A value the content lacks counts as given, as the view would find it.
@@ -70,20 +70,20 @@ bool hasSubject(const KindRow& row, const QObject* content, int fileCount)
 
 bool CSceneContentKinds::isHeavy(int kind)
 {
-    const KindRow* row = rowOf(kind);
+    const KindRow* row = kindRowOf(kind);
     return row && row->heavy;
 }
 
 bool CSceneContentKinds::showsFiles(int kind)
 {
-    const KindRow* row = rowOf(kind);
+    const KindRow* row = kindRowOf(kind);
     return row && row->files;
 }
 
 QList<const char*> CSceneContentKinds::subjects(int kind)
 {
     QList<const char*> names;
-    if (const KindRow* row = rowOf(kind)) {
+    if (const KindRow* row = kindRowOf(kind)) {
         for (const char* name : row->subjects) {
             if (name)
                 names.append(name);
@@ -96,7 +96,7 @@ QString CSceneContentKinds::contentSource(int kind, const QObject* content, int 
 {
     if (kind >= 19 && kind <= 26)
         return editing ? QStringLiteral("VariableChip.qml") : QString();
-    const KindRow* row = rowOf(kind);
+    const KindRow* row = kindRowOf(kind);
     if (!row || !hasSubject(*row, content, fileCount))
         return editing ? QStringLiteral("PlaceholderContent.qml") : QString();
     return QString::fromLatin1(row->view);

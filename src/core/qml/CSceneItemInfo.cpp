@@ -22,7 +22,7 @@
 #include <QQmlEngine>
 
 namespace {
-QObject* cppOwned(QObject* object)
+QObject* cppOwnedObject(QObject* object)
 {
     if (object)
         QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
@@ -342,23 +342,23 @@ QString CSceneItemInfo::kindName() const
 
 QObject* CSceneItemInfo::style() const
 {
-    return m_target ? cppOwned(m_target->style()) : nullptr;
+    return m_target ? cppOwnedObject(m_target->style()) : nullptr;
 }
 
 QObject* CSceneItemInfo::bodyFont() const
 {
-    return m_target ? cppOwned(m_target->style()->font(0)) : nullptr;
+    return m_target ? cppOwnedObject(m_target->style()->font(0)) : nullptr;
 }
 
 QObject* CSceneItemInfo::content() const
 {
     const auto* block = qobject_cast<const CBlock*>(m_target.data());
-    return block ? cppOwned(block->delegate()) : nullptr;
+    return block ? cppOwnedObject(block->delegate()) : nullptr;
 }
 
 QObject* CSceneItemInfo::mapModel() const
 {
-    return cppOwned(m_mapModel.data());
+    return cppOwnedObject(m_mapModel.data());
 }
 
 QObject* CSceneItemInfo::chartModel() const
@@ -370,13 +370,13 @@ QObject* CSceneItemInfo::chartModel() const
     if (!m_chartSeries)
         m_chartSeries = new CChartSeriesModel(const_cast<CSceneItemInfo*>(this));
     m_chartSeries->setBlock(chart);
-    return chart ? cppOwned(m_chartSeries) : nullptr;
+    return chart ? cppOwnedObject(m_chartSeries) : nullptr;
 }
 
 QObject* CSceneItemInfo::sqlModel() const
 {
     const auto* block = qobject_cast<const CBlock*>(m_target.data());
-    return block && block->delegateType() == CBlock::DelegateTable ? cppOwned(block->sqlModel()) : nullptr;
+    return block && block->delegateType() == CBlock::DelegateTable ? cppOwnedObject(block->sqlModel()) : nullptr;
 }
 
 bool CSceneItemInfo::selected() const

@@ -22,7 +22,7 @@ QHash<const QObject*, CQmlObjectProxy*>& registry()
     return proxies;
 }
 
-const char* const kAdaptorName = "scriptAdaptor";
+const char* const kAdaptorKey = "scriptAdaptor";
 
 } // namespace
 
@@ -62,8 +62,8 @@ void CQmlObjectProxy::addKeys()
     QObject* target = m_target;
     mirrorAll(target);
     if (auto* generated = qobject_cast<CAbstractGeneratedClass*>(target)) {
-        if (QObject* adaptor = generated->getPluggedObject(QLatin1String(kAdaptorName)))
-            setObjectKey(QLatin1String(kAdaptorName), adaptor);
+        if (QObject* adaptor = generated->getPluggedObject(QLatin1String(kAdaptorKey)))
+            setObjectKey(QLatin1String(kAdaptorKey), adaptor);
     }
     if (auto* base = qobject_cast<CBase*>(target)) {
         setObjectKey(QStringLiteral("style"), of(base->style()));

@@ -9,9 +9,9 @@
 #include <QQmlInfo>
 
 namespace {
-void registerAtStart() { CUserQmlItem::registerType(); }
+void registerUserQmlItemAtStart() { CUserQmlItem::registerType(); }
 } // namespace
-Q_COREAPP_STARTUP_FUNCTION(registerAtStart)
+Q_COREAPP_STARTUP_FUNCTION(registerUserQmlItemAtStart)
 
 CUserQmlItem::CUserQmlItem(QQuickItem* parent) : QQuickItem(parent) {}
 

@@ -16,7 +16,7 @@ using A = CScriptActions;
 
 CVarArrayDelegate* arrayOf(const Context& context) { return qobject_cast<CVarArrayDelegate*>(context.delegate); }
 
-void store(const Context& context, const QJsonArray& items, bool silent = false)
+void storeArray(const Context& context, const QJsonArray& items, bool silent = false)
 {
     CVarArrayDelegate* array = arrayOf(context);
     if (!array)
@@ -57,13 +57,13 @@ void addEdit(const char* name, Edit edit, const char* event = nullptr)
         QJsonArray items = array->items();
         if (!edit(c, items, a))
             return;
-        store(c, items);
+        storeArray(c, items);
         if (event)
             c.emitEvent(event);
     });
 }
 
-bool inRange(const Context& context, int position, int size)
+bool indexInRange(const Context& context, int position, int size)
 {
     if (position >= 0 && position < size)
         return true;
@@ -82,13 +82,13 @@ void CArrayActions::registerHandlers()
             c.refuse(QStringLiteral("not a JSON array"));
             return;
         }
-        store(c, document.array());
+        storeArray(c, document.array());
     });
     A::add(A::Content, CBlock::DelegateVarArray, QStringLiteral("actionSetArraySep"), [](const Context& c, const QVariantList& a) {
-        store(c, split(a.value(0).toString(), a.value(1).toString()));
+        storeArray(c, split(a.value(0).toString(), a.value(1).toString()));
     });
     A::add(A::Content, CBlock::DelegateVarArray, QStringLiteral("actionSetArraySilent"), [](const Context& c, const QVariantList& a) {
-        store(c, split(a.value(0).toString(), a.value(1).toString()), true);
+        storeArray(c, split(a.value(0).toString(), a.value(1).toString()), true);
     });
     addEdit("actionAppend", [](const Context&, QJsonArray& items, const QVariantList& a) {
         items.append(a.value(0).toString());
@@ -100,7 +100,7 @@ void CArrayActions::registerHandlers()
     }, "eventArrayAdded");
     addEdit("actionInsert", [](const Context& c, QJsonArray& items, const QVariantList& a) {
         const int position = a.value(0).toInt();
-        if (!inRange(c, position, items.size() + 1))
+        if (!indexInRange(c, position, items.size() + 1))
             return false;
         items.insert(position, a.value(1).toString());
         return true;
@@ -108,7 +108,7 @@ void CArrayActions::registerHandlers()
     addEdit("actionMove", [](const Context& c, QJsonArray& items, const QVariantList& a) {
         const int from = a.value(0).toInt();
         const int to = a.value(1).toInt();
-        if (!inRange(c, from, items.size()) || !inRange(c, to, items.size()))
+        if (!indexInRange(c, from, items.size()) || !indexInRange(c, to, items.size()))
             return false;
         const QJsonValue item = items.takeAt(from);
         items.insert(to, item);
@@ -116,7 +116,7 @@ void CArrayActions::registerHandlers()
     });
     addEdit("actionRemove", [](const Context& c, QJsonArray& items, const QVariantList& a) {
         const int position = a.value(0).toInt();
-        if (!inRange(c, position, items.size()))
+        if (!indexInRange(c, position, items.size()))
             return false;
         items.removeAt(position);
         return true;
@@ -159,7 +159,7 @@ void CArrayActions::registerHandlers()
     A::add(A::Content, CBlock::DelegateVarArray, QStringLiteral("actionSetIndex"), [](const Context& c, const QVariantList& a) {
         CVarArrayDelegate* array = arrayOf(c);
         const int index = a.value(0).toInt();
-        if (!array || !inRange(c, index, array->items().size()))
+        if (!array || !indexInRange(c, index, array->items().size()))
             return;
         array->setProperty("arrayCurrentIndex", index);
         c.emitEvent("eventArrayIndex");

@@ -15,7 +15,7 @@ using A = CScriptActions;
 
 constexpr int kControlsKind = CBlock::DelegateControls;
 
-void add(const char* name, A::Handler handler) { A::add(A::Content, kControlsKind, QLatin1String(name), std::move(handler)); }
+void addControlAction(const char* name, A::Handler handler) { A::add(A::Content, kControlsKind, QLatin1String(name), std::move(handler)); }
 
 // The non-empty trimmed lines of a list text, as the view reads them.
 QStringList lines(const QString& text)
@@ -110,27 +110,27 @@ void step(const Context& context, int direction)
 
 void CControlActions::registerHandlers()
 {
-    add("actionCheck", [](const Context& c, const QVariantList&) { setChecked(c, true); });
-    add("actionUnCheck", [](const Context& c, const QVariantList&) { setChecked(c, false); });
-    add("actionToggle", [](const Context& c, const QVariantList&) {
+    addControlAction("actionCheck", [](const Context& c, const QVariantList&) { setChecked(c, true); });
+    addControlAction("actionUnCheck", [](const Context& c, const QVariantList&) { setChecked(c, false); });
+    addControlAction("actionToggle", [](const Context& c, const QVariantList&) {
         if (c.delegate)
             setChecked(c, !c.delegate->property("checked").toBool());
     });
-    add("actionSetIndex", [](const Context& c, const QVariantList& a) {
+    addControlAction("actionSetIndex", [](const Context& c, const QVariantList& a) {
         double index = 0;
         if (!A::toNumber(a.value(0), &index))
             c.refuse(QStringLiteral("not a number"));
         else
             setIndex(c, index);
     });
-    add("actionSetIndexByText", [](const Context& c, const QVariantList& a) { setIndexOf(c, "model", a.value(0).toString()); });
-    add("actionSetIndexByValue", [](const Context& c, const QVariantList& a) {
+    addControlAction("actionSetIndexByText", [](const Context& c, const QVariantList& a) { setIndexOf(c, "model", a.value(0).toString()); });
+    addControlAction("actionSetIndexByValue", [](const Context& c, const QVariantList& a) {
         setIndexOf(c, "modelData", a.value(0).toString());
     });
-    add("actionNextIndex", [](const Context& c, const QVariantList&) { step(c, 1); });
-    add("actionPrevIndex", [](const Context& c, const QVariantList&) { step(c, -1); });
-    add("actionForceActiveFocus", [](const Context& c, const QVariantList&) { CScriptViews::call(c, "forceActiveFocus"); });
-    add("actionModelResize", [](const Context& c, const QVariantList& a) {
+    addControlAction("actionNextIndex", [](const Context& c, const QVariantList&) { step(c, 1); });
+    addControlAction("actionPrevIndex", [](const Context& c, const QVariantList&) { step(c, -1); });
+    addControlAction("actionForceActiveFocus", [](const Context& c, const QVariantList&) { CScriptViews::call(c, "forceActiveFocus"); });
+    addControlAction("actionModelResize", [](const Context& c, const QVariantList& a) {
         const int size = a.value(0).toInt();
         if (!c.delegate)
             return;

@@ -54,9 +54,9 @@ DatabaseState* stateOf(const Context& context)
     return &engine->actionState<DatabaseState>();
 }
 
-CBlock* blockOf(const Context& context) { return qobject_cast<CBlock*>(context.object); }
+CBlock* databaseBlockOf(const Context& context) { return qobject_cast<CBlock*>(context.object); }
 
-void add(const char* name, A::Handler handler) { A::add(A::Item, -1, QLatin1String(name), std::move(handler)); }
+void addDatabaseAction(const char* name, A::Handler handler) { A::add(A::Item, -1, QLatin1String(name), std::move(handler)); }
 
 // The block's row counters after a change of its table.
 void updateCounters(CBlock* block, const CDatabaseRows& rows)
@@ -76,7 +76,7 @@ void refuseQuery(const Context& context, const QString& reason)
 // Writes fields into row `rowId`: -1 adds a row, 0 is the row this block added last.
 void writeRow(const Context& context, qint64 rowId, const QList<CDatabaseRows::Field>& fields)
 {
-    CBlock* block = blockOf(context);
+    CBlock* block = databaseBlockOf(context);
     DatabaseState* state = block ? stateOf(context) : nullptr;
     if (!state)
         return;
@@ -121,7 +121,7 @@ bool rowIdArgument(const QVariant& value, qint64* rowId)
 
 void removeRows(const Context& context, const QVariantList& ids)
 {
-    CBlock* block = blockOf(context);
+    CBlock* block = databaseBlockOf(context);
     if (!block)
         return;
     CDatabaseRows rows(block->database());
@@ -138,7 +138,7 @@ void removeRows(const Context& context, const QVariantList& ids)
 
 void addRaw(const Context& context, const QString& raw, int row)
 {
-    CBlock* block = blockOf(context);
+    CBlock* block = databaseBlockOf(context);
     if (!block)
         return;
     if (!block->sqlModel()->addRowFromRaw(raw, 0, row, true)) {
@@ -159,7 +159,7 @@ void addRaw(const Context& context, const QString& raw, int row)
 // author's. Without `force` a source already read in this run is not read again.
 void updateFromSource(const Context& context, bool force)
 {
-    CBlock* block = blockOf(context);
+    CBlock* block = databaseBlockOf(context);
     CMagazine* magazine = block ? block->magazine() : nullptr;
     if (!magazine || block->database().isEmpty()) {
         context.refuse(QStringLiteral("the block has no database"));
@@ -199,9 +199,9 @@ void updateFromSource(const Context& context, bool force)
 
 void CDatabaseActions::registerHandlers()
 {
-    add("actionQueryBegin", [](const Context& c, const QVariantList& a) {
+    addDatabaseAction("actionQueryBegin", [](const Context& c, const QVariantList& a) {
         qint64 rowId = -1;
-        CBlock* block = blockOf(c);
+        CBlock* block = databaseBlockOf(c);
         if (!block || block->database().isEmpty()) {
             refuseQuery(c, QStringLiteral("the block has no database"));
             return;
@@ -213,7 +213,7 @@ void CDatabaseActions::registerHandlers()
         if (DatabaseState* state = stateOf(c))
             state->pendingQueries.insert(c.object->id(), PendingQuery{rowId, {}});
     });
-    add("actionQueryField", [](const Context& c, const QVariantList& a) {
+    addDatabaseAction("actionQueryField", [](const Context& c, const QVariantList& a) {
         DatabaseState* state = stateOf(c);
         if (!state)
             return;
@@ -223,7 +223,7 @@ void CDatabaseActions::registerHandlers()
         }
         state->pendingQueries[c.object->id()].fields.append({a.value(0).toString(), a.value(1)});
     });
-    add("actionQueryEnd", [](const Context& c, const QVariantList&) {
+    addDatabaseAction("actionQueryEnd", [](const Context& c, const QVariantList&) {
         DatabaseState* state = stateOf(c);
         if (!state)
             return;
@@ -234,7 +234,7 @@ void CDatabaseActions::registerHandlers()
         const PendingQuery query = state->pendingQueries.take(c.object->id());
         writeRow(c, query.rowId, query.fields);
     });
-    add("actionSetValueByName", [](const Context& c, const QVariantList& a) {
+    addDatabaseAction("actionSetValueByName", [](const Context& c, const QVariantList& a) {
         qint64 rowId = -1;
         if (!rowIdArgument(a.value(0), &rowId)) {
             refuseQuery(c, QStringLiteral("the row id is not a number"));
@@ -242,7 +242,7 @@ void CDatabaseActions::registerHandlers()
         }
         writeRow(c, rowId, {{a.value(1).toString(), a.value(2)}});
     });
-    add("actionCommitData", [](const Context& c, const QVariantList& a) {
+    addDatabaseAction("actionCommitData", [](const Context& c, const QVariantList& a) {
         qint64 rowId = -1;
         if (!rowIdArgument(a.value(0), &rowId)) {
             refuseQuery(c, QStringLiteral("the row id is not a number"));
@@ -262,8 +262,8 @@ void CDatabaseActions::registerHandlers()
             fields.append({it.key(), it.value().isString() ? QVariant(it.value().toString()) : it.value().toVariant()});
         writeRow(c, rowId, fields);
     });
-    add("actionAddRow", [](const Context& c, const QVariantList&) { writeRow(c, -1, {}); });
-    add("actionRemoveRow", [](const Context& c, const QVariantList& a) {
+    addDatabaseAction("actionAddRow", [](const Context& c, const QVariantList&) { writeRow(c, -1, {}); });
+    addDatabaseAction("actionRemoveRow", [](const Context& c, const QVariantList& a) {
         double id = 0;
         if (!A::toNumber(a.value(0), &id)) {
             c.refuse(QStringLiteral("the row id is not a number"));
@@ -271,8 +271,8 @@ void CDatabaseActions::registerHandlers()
         }
         removeRows(c, {qint64(id)});
     });
-    add("actionRemoveRowByIndex", [](const Context& c, const QVariantList& a) {
-        CBlock* block = blockOf(c);
+    addDatabaseAction("actionRemoveRowByIndex", [](const Context& c, const QVariantList& a) {
+        CBlock* block = databaseBlockOf(c);
         if (!block)
             return;
         const QString id = block->sqlModel()->rowId(a.value(0).toInt());
@@ -282,8 +282,8 @@ void CDatabaseActions::registerHandlers()
         }
         removeRows(c, {id});
     });
-    add("actionRemoveAllRows", [](const Context& c, const QVariantList&) {
-        CBlock* block = blockOf(c);
+    addDatabaseAction("actionRemoveAllRows", [](const Context& c, const QVariantList&) {
+        CBlock* block = databaseBlockOf(c);
         if (!block)
             return;
         CDatabaseRows rows(block->database());
@@ -297,17 +297,17 @@ void CDatabaseActions::registerHandlers()
         c.emitEvent("eventDatabaseRowsCount");
         c.emitEvent("eventDatabaseData");
     });
-    add("actionUpdateDatabase", [](const Context& c, const QVariantList&) { updateFromSource(c, false); });
-    add("actionUpdateDatabaseForce", [](const Context& c, const QVariantList&) { updateFromSource(c, true); });
-    add("actionSetDatabaseRowId", [](const Context& c, const QVariantList& a) {
+    addDatabaseAction("actionUpdateDatabase", [](const Context& c, const QVariantList&) { updateFromSource(c, false); });
+    addDatabaseAction("actionUpdateDatabaseForce", [](const Context& c, const QVariantList&) { updateFromSource(c, true); });
+    addDatabaseAction("actionSetDatabaseRowId", [](const Context& c, const QVariantList& a) {
         const QString id = a.value(0).toString().trimmed();
         if (id.isEmpty())
             c.refuse(QStringLiteral("no row id given"));
-        else if (CBlock* block = blockOf(c))
+        else if (CBlock* block = databaseBlockOf(c))
             block->setProperty("dbRowId", id);
     });
-    add("actionSetDatabase", [](const Context& c, const QVariantList& a) {
-        CBlock* block = blockOf(c);
+    addDatabaseAction("actionSetDatabase", [](const Context& c, const QVariantList& a) {
+        CBlock* block = databaseBlockOf(c);
         if (!block)
             return;
         const QString name = a.value(0).toString();
@@ -324,8 +324,8 @@ void CDatabaseActions::registerHandlers()
         block->setProperty("database", name);
         c.emitEvent("eventDatabaseChanged");
     });
-    add("actionSetDatabaseUrl", [](const Context& c, const QVariantList& a) {
-        CBlock* block = blockOf(c);
+    addDatabaseAction("actionSetDatabaseUrl", [](const Context& c, const QVariantList& a) {
+        CBlock* block = databaseBlockOf(c);
         if (!block)
             return;
         const QUrl url(a.value(0).toString(), QUrl::StrictMode);
@@ -345,11 +345,11 @@ void CDatabaseActions::registerHandlers()
         state->scriptSources.insert(block->id(), url.toString());
         updateFromSource(c, true);
     });
-    add("actionSetFirebasePath", [](const Context& c, const QVariantList&) {
+    addDatabaseAction("actionSetFirebasePath", [](const Context& c, const QVariantList&) {
         c.refuse(QStringLiteral("not available on a desktop"));
     });
-    add("actionRecreateDatabaseRaw", [](const Context& c, const QVariantList& a) {
-        CBlock* block = blockOf(c);
+    addDatabaseAction("actionRecreateDatabaseRaw", [](const Context& c, const QVariantList& a) {
+        CBlock* block = databaseBlockOf(c);
         if (!block)
             return;
         const QStringList lines = a.value(0).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -370,10 +370,10 @@ void CDatabaseActions::registerHandlers()
         c.emitEvent("eventDatabaseRowsCount");
         c.emitEvent("eventDatabaseData");
     });
-    add("actionUpdateRowRaw", [](const Context& c, const QVariantList& a) {
+    addDatabaseAction("actionUpdateRowRaw", [](const Context& c, const QVariantList& a) {
         // Without "replace entire" the given values replace only their own fields, which is
         // what the raw row writer does; with it the other fields are emptied first.
-        CBlock* block = blockOf(c);
+        CBlock* block = databaseBlockOf(c);
         const int row = a.value(0).toInt();
         if (block && row >= 0 && A::toBool(a.value(2))) {
             const QString id = block->sqlModel()->rowId(row);
@@ -392,11 +392,11 @@ void CDatabaseActions::registerHandlers()
         }
         addRaw(c, a.value(1).toString(), row < 0 ? -1 : row);
     });
-    add("actionAddRowRaw", [](const Context& c, const QVariantList& a) { addRaw(c, a.value(0).toString(), -1); });
-    add("actionSetTableValue", [](const Context& c, const QVariantList& a) {
+    addDatabaseAction("actionAddRowRaw", [](const Context& c, const QVariantList& a) { addRaw(c, a.value(0).toString(), -1); });
+    addDatabaseAction("actionSetTableValue", [](const Context& c, const QVariantList& a) {
         // The value goes into the block's current field of the row with that id, or, for a
         // row id below 1, of the row at that index of the block's rows.
-        CBlock* block = blockOf(c);
+        CBlock* block = databaseBlockOf(c);
         if (!block)
             return;
         qint64 rowId = a.value(0).toLongLong();

@@ -91,7 +91,7 @@ void writeLocaleTexts(const Context& context, double time)
 }
 
 // Stores the Date and its derived rows; an invalid Date keeps the old value.
-void store(const Context& context, QJSValue date)
+void storeDate(const Context& context, QJSValue date)
 {
     CGeneratedClass* delegate = context.delegate;
     const double time = call(date, "getTime").toNumber();
@@ -135,7 +135,7 @@ void addSetter(const char* name, const char* method)
             return;
         QJSValue date = currentDate(c);
         call(date, method, {QJSValue(value)});
-        store(c, date);
+        storeDate(c, date);
     });
 }
 
@@ -148,7 +148,7 @@ void addAddition(const char* name, const char* getter, const char* setter, doubl
             return;
         QJSValue date = currentDate(c);
         call(date, setter, {QJSValue(call(date, getter).toNumber() + value * scale)});
-        store(c, date);
+        storeDate(c, date);
     });
 }
 
@@ -176,7 +176,7 @@ void CDateActions::registerHandlers()
 {
     A::add(A::Content, CBlock::DelegateVarDate, QStringLiteral("actionDate"), [](const Context& c, const QVariantList& a) {
         if (c.delegate)
-            store(c, dateFromText(c, a.value(0).toString()));
+            storeDate(c, dateFromText(c, a.value(0).toString()));
     });
     A::add(A::Content, CBlock::DelegateVarDate, QStringLiteral("actionSetLocale"), [](const Context& c, const QVariantList& a) {
         if (!c.delegate)
@@ -217,7 +217,7 @@ void CDateActions::registerHandlers()
             return;
         QJSValue date = currentDate(c);
         call(date, "setTime", {QJSValue(seconds * 1000)});
-        store(c, date);
+        storeDate(c, date);
     });
     addAddition("actionAddDays", "getDate", "setDate", 1);
     addAddition("actionAddMonths", "getMonth", "setMonth", 1);

@@ -19,7 +19,7 @@ namespace {
 
 using Context = CScriptActions::Context;
 
-const CViewCalls::Row kViewRows[] = {
+const CViewCalls::Row kGalleryViewRows[] = {
     {CBlock::DelegateGallery, "actionShowAlbum", false},
     {CBlock::DelegateDiorama, "actionClickItem", false},
     {CBlock::DelegateDiorama, "actionUnselectAll", false},
@@ -99,7 +99,7 @@ void openFile(const Context& context, const QString& name)
 void CGalleryActions::registerHandlers()
 {
     using A = CScriptActions;
-    CViewCalls::add(kViewRows);
+    CViewCalls::add(kGalleryViewRows);
     CMediaActions::addListNavigation(CBlock::DelegateGallery);
     const int gallery = CBlock::DelegateGallery;
     A::add(A::Content, gallery, QStringLiteral("actionSetImage"), [](const Context& c, const QVariantList& a) {

@@ -38,9 +38,9 @@ QSizeF scrollRange(const CBlockGroup* group)
     return QSizeF(qMax(0.0, content.width() - 1), qMax(0.0, content.height() - 1));
 }
 
-void raise(const Context& context, const char* event) { context.emitEvent(event); }
+void raiseInGroup(const Context& context, const char* event) { context.emitEvent(event); }
 
-void step(const Context& context, int by)
+void stepGroup(const Context& context, int by)
 {
     CBlockGroup* group = scrollingGroup(context);
     if (!group)
@@ -172,19 +172,19 @@ bool CGroupActions::scrollTo(const Context& context, CBlockGroup* group, double 
     const double oldY = group->property("contentY").toDouble();
     if (qFuzzyCompare(1 + oldX, 1 + x) && qFuzzyCompare(1 + oldY, 1 + y))
         return false;
-    raise(context, "eventScrollStart");
+    raiseInGroup(context, "eventScrollStart");
     group->setProperty("contentX", x);
     group->setProperty("contentY", y);
-    raise(context, "eventScroll");
+    raiseInGroup(context, "eventScroll");
     if (y > oldY)
-        raise(context, "eventScrollDown");
+        raiseInGroup(context, "eventScrollDown");
     else if (y < oldY)
-        raise(context, "eventScrollUp");
+        raiseInGroup(context, "eventScrollUp");
     if (x > oldX)
-        raise(context, "eventScrollRight");
+        raiseInGroup(context, "eventScrollRight");
     else if (x < oldX)
-        raise(context, "eventScrollLeft");
-    raise(context, "eventScrollStop");
+        raiseInGroup(context, "eventScrollLeft");
+    raiseInGroup(context, "eventScrollStop");
     return true;
 }
 
@@ -198,7 +198,7 @@ void CGroupActions::showIndex(const Context& context, CBlockGroup* group, int in
     const bool moved = scrollTo(context, group, offsets.at(index).x(), offsets.at(index).y());
     if (group->property("currentGroupIndex").toInt() != index) {
         group->setProperty("currentGroupIndex", index);
-        raise(context, "eventCurrentIndex");
+        raiseInGroup(context, "eventCurrentIndex");
     } else if (!moved) {
         context.refuse(QStringLiteral("already at that item"));
     }
@@ -284,6 +284,6 @@ void CGroupActions::registerHandlers()
                 group->setProperty(s.property, s.value);
         });
     }
-    add("actionGroupNext", [](const Context& c, const QVariantList&) { step(c, 1); });
-    add("actionGroupPrev", [](const Context& c, const QVariantList&) { step(c, -1); });
+    add("actionGroupNext", [](const Context& c, const QVariantList&) { stepGroup(c, 1); });
+    add("actionGroupPrev", [](const Context& c, const QVariantList&) { stepGroup(c, -1); });
 }

@@ -11,7 +11,7 @@ namespace {
 
 using Context = CScriptActions::Context;
 
-const CViewCalls::Row kViewRows[] = {
+const CViewCalls::Row kMediaViewRows[] = {
     {CBlock::DelegateAudio, "actionPlay", false},
     {CBlock::DelegateAudio, "actionStop", false},
     {CBlock::DelegateAudio, "actionPause", false},
@@ -103,7 +103,7 @@ void CMediaActions::addListNavigation(int kind)
 void CMediaActions::registerHandlers()
 {
     using A = CScriptActions;
-    CViewCalls::add(kViewRows);
+    CViewCalls::add(kMediaViewRows);
     addListNavigation(CBlock::DelegateVideo);
     A::add(A::Content, CBlock::DelegateVideo, QStringLiteral("actionSetVideo"), [](const Context& c, const QVariantList& a) {
         CMediaActions::changeList(c, [](CRuntimeList* list, const QString& file) { list->setFile(file); }, a.value(0).toString());

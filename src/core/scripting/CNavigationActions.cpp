@@ -82,7 +82,7 @@ void setItemVisible(const Context& context, const QString& title, bool visible)
         context.refuse(visible ? QStringLiteral("already shown") : QStringLiteral("already hidden"));
 }
 
-void fire(CScriptActions::Scope scope, const QString& name, const char* event)
+void fireNavigation(CScriptActions::Scope scope, const QString& name, const char* event)
 {
     CScriptActions::add(scope, -1, name, [event](const Context& c, const QVariantList&) { c.emitEvent(event); });
 }
@@ -121,8 +121,8 @@ void CNavigationActions::registerHandlers()
            [](const Context& c, const QVariantList& a) { setItemVisible(c, a.value(0).toString(), true); });
     A::add(A::Page, -1, QStringLiteral("actionHideItemByName"),
            [](const Context& c, const QVariantList& a) { setItemVisible(c, a.value(0).toString(), false); });
-    fire(A::Page, QStringLiteral("actionEntered"), "eventEntered");
-    fire(A::Page, QStringLiteral("actionItemPressed"), "eventItemPressed");
-    fire(A::Page, QStringLiteral("actionItemClicked"), "eventItemClicked");
-    fire(A::Page, QStringLiteral("actionItemDoublePressed"), "eventItemDoublePressed");
+    fireNavigation(A::Page, QStringLiteral("actionEntered"), "eventEntered");
+    fireNavigation(A::Page, QStringLiteral("actionItemPressed"), "eventItemPressed");
+    fireNavigation(A::Page, QStringLiteral("actionItemClicked"), "eventItemClicked");
+    fireNavigation(A::Page, QStringLiteral("actionItemDoublePressed"), "eventItemDoublePressed");
 }

@@ -15,7 +15,7 @@ using Context = CScriptActions::Context;
 
 constexpr int kNumberKind = CBlock::DelegateVarNumber;
 
-double current(const Context& context)
+double currentNumber(const Context& context)
 {
     return context.delegate ? context.delegate->property("doubleNumber").toDouble() : 0;
 }
@@ -24,7 +24,7 @@ double current(const Context& context)
 bool operand(const Context& context, const QVariant& value, double* result)
 {
     if (!value.isValid() || (value.type() == QVariant::String && value.toString().trimmed().isEmpty())) {
-        *result = current(context);
+        *result = currentNumber(context);
         return true;
     }
     if (CScriptActions::toNumber(value, result))
@@ -35,7 +35,7 @@ bool operand(const Context& context, const QVariant& value, double* result)
 
 // Applies the variable's own rules (integers only, no negatives, decimals) and stores the
 // number with its derived values.
-void store(const Context& context, double value, bool silent = false)
+void storeNumber(const Context& context, double value, bool silent = false)
 {
     CGeneratedClass* delegate = context.delegate;
     if (!delegate)
@@ -57,7 +57,7 @@ void store(const Context& context, double value, bool silent = false)
     }
     if (value == 0)
         value = 0; // no negative zero
-    const bool changed = current(context) != value;
+    const bool changed = currentNumber(context) != value;
     // The integer form and the number tests follow in the content itself.
     delegate->setProperty("doubleNumber", value);
     if (changed && !silent)
@@ -69,7 +69,7 @@ using Function = std::function<double(double)>;
 void addFunction(const QString& name, Function function)
 {
     CScriptActions::add(CScriptActions::Content, kNumberKind, name,
-                        [function](const Context& c, const QVariantList&) { store(c, function(current(c))); });
+                        [function](const Context& c, const QVariantList&) { storeNumber(c, function(currentNumber(c))); });
 }
 
 void addPair(const QString& name, std::function<double(double, double)> function)
@@ -78,7 +78,7 @@ void addPair(const QString& name, std::function<double(double, double)> function
         double first = 0;
         double second = 0;
         if (operand(c, a.value(0), &first) && operand(c, a.value(1), &second))
-            store(c, function(first, second));
+            storeNumber(c, function(first, second));
     });
 }
 
@@ -118,12 +118,12 @@ void CNumberActions::registerHandlers()
     A::add(A::Content, kNumberKind, QStringLiteral("actionSetNumber"), [](const Context& c, const QVariantList& a) {
         double value = 0;
         if (operand(c, a.value(0), &value))
-            store(c, value);
+            storeNumber(c, value);
     });
     A::add(A::Content, kNumberKind, QStringLiteral("actionSetNumberSilent"), [](const Context& c, const QVariantList& a) {
         double value = 0;
         if (operand(c, a.value(0), &value))
-            store(c, value, true);
+            storeNumber(c, value, true);
     });
     A::add(A::Content, kNumberKind, QStringLiteral("actionArithmetic"), [](const Context& c, const QVariantList& a) {
         double left = 0;
@@ -135,7 +135,7 @@ void CNumberActions::registerHandlers()
             qCWarning(lcScript) << "arithmetic" << left << a.value(1).toInt() << right << "has no finite result";
             return;
         }
-        store(c, result);
+        storeNumber(c, result);
     });
     addFunction(QStringLiteral("actionAbs"), [](double v) { return std::fabs(v); });
     addFunction(QStringLiteral("actionCeil"), [](double v) { return std::ceil(v); });
@@ -151,7 +151,7 @@ void CNumberActions::registerHandlers()
     A::add(A::Content, kNumberKind, QStringLiteral("actionPow"), [](const Context& c, const QVariantList& a) {
         double exponent = 0;
         if (CScriptActions::toNumber(a.value(0), &exponent))
-            store(c, std::pow(current(c), exponent));
+            storeNumber(c, std::pow(currentNumber(c), exponent));
     });
     A::add(A::Content, kNumberKind, QStringLiteral("actionRandom"), [](const Context& c, const QVariantList& a) {
         qint64 low = a.value(0).toInt();
@@ -159,13 +159,13 @@ void CNumberActions::registerHandlers()
         if (low > high)
             std::swap(low, high);
         const double span = double(high - low + 1);
-        store(c, double(low) + qMin(span - 1, std::floor(QRandomGenerator::global()->generateDouble() * span)));
+        storeNumber(c, double(low) + qMin(span - 1, std::floor(QRandomGenerator::global()->generateDouble() * span)));
     });
     A::add(A::Content, kNumberKind, QStringLiteral("actionRandomFloat"), [](const Context& c, const QVariantList& a) {
         double low = 0;
         double high = 0;
         if (!CScriptActions::toNumber(a.value(0), &low) || !CScriptActions::toNumber(a.value(1), &high))
             return;
-        store(c, low + QRandomGenerator::global()->generateDouble() * (high - low));
+        storeNumber(c, low + QRandomGenerator::global()->generateDouble() * (high - low));
     });
 }

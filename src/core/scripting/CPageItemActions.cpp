@@ -25,7 +25,7 @@ namespace {
 
 using Context = CScriptActions::Context;
 
-CPageItem* itemOf(const Context& context) { return qobject_cast<CPageItem*>(context.object); }
+CPageItem* pageItemOf(const Context& context) { return qobject_cast<CPageItem*>(context.object); }
 
 // Geometry before maximising, by item id, on the project's script engine.
 struct ExpandedGeometry
@@ -76,7 +76,7 @@ void addNumber(const char* name, const char* property, double minimum, double ma
 {
     CScriptActions::add(CScriptActions::Item, -1, QLatin1String(name),
                         [=](const Context& c, const QVariantList& a) {
-                            CPageItem* item = itemOf(c);
+                            CPageItem* item = pageItemOf(c);
                             double value = 0;
                             if (!item || !c.number(a.value(0), &value))
                                 return;
@@ -88,7 +88,7 @@ void addNumber(const char* name, const char* property, double minimum, double ma
 void addFlag(const char* name, const char* property, int value) // -1: from the argument
 {
     CScriptActions::add(CScriptActions::Item, -1, QLatin1String(name), [=](const Context& c, const QVariantList& a) {
-        CPageItem* item = itemOf(c);
+        CPageItem* item = pageItemOf(c);
         const bool on = value < 0 ? CScriptActions::toBool(a.value(0)) : value != 0;
         if (item && item->property(property).toBool() == on)
             c.refuse(on ? QStringLiteral("already on") : QStringLiteral("already off"));
@@ -100,7 +100,7 @@ void addFlag(const char* name, const char* property, int value) // -1: from the 
 // A colour of the item's style, at once or animated between the two colours.
 void setColor(const Context& context, const char* property, const QString& text)
 {
-    CPageItem* item = itemOf(context);
+    CPageItem* item = pageItemOf(context);
     if (!item || !item->style())
         return;
     const QColor color(text.trimmed());
@@ -133,7 +133,7 @@ void setColor(const Context& context, const char* property, const QString& text)
 
 void setCurrent(const Context& context, const QVariantList& arguments)
 {
-    CPageItem* item = itemOf(context);
+    CPageItem* item = pageItemOf(context);
     if (!item)
         return;
     const bool force = CScriptActions::toBool(arguments.value(0));
@@ -155,7 +155,7 @@ void setCurrent(const Context& context, const QVariantList& arguments)
 
 void zOrderTo(const Context& context, bool front)
 {
-    CPageItem* item = itemOf(context);
+    CPageItem* item = pageItemOf(context);
     CBase* parent = item ? item->parentBase() : nullptr;
     if (!parent)
         return;
@@ -180,7 +180,7 @@ void saveImage(const Context& context, const QVariantList& arguments)
 {
     if (context.refusedInEditMode())
         return;
-    QQuickItem* view = CScriptViews::itemView(itemOf(context));
+    QQuickItem* view = CScriptViews::itemView(pageItemOf(context));
     if (!view || !view->isVisible() || view->width() <= 0 || view->height() <= 0) {
         context.refuse(QStringLiteral("not shown"));
         return;
@@ -198,7 +198,7 @@ void saveImage(const Context& context, const QVariantList& arguments)
 
 void parallax(const Context& context, const QVariantList& arguments)
 {
-    CPageItem* item = itemOf(context);
+    CPageItem* item = pageItemOf(context);
     if (!item)
         return;
     const int direction = arguments.value(0).toInt();
@@ -305,10 +305,10 @@ void CPageItemActions::registerHandlers()
     auto add = [](const char* name, A::Handler handler) { A::add(A::Item, -1, QLatin1String(name), handler); };
     add("actionBringToFront", [](const Context& c, const QVariantList&) { zOrderTo(c, true); });
     add("actionSendToBack", [](const Context& c, const QVariantList&) { zOrderTo(c, false); });
-    add("actionExpand", [](const Context& c, const QVariantList&) { expand(c, itemOf(c)); });
-    add("actionShrink", [](const Context& c, const QVariantList&) { shrink(c, itemOf(c)); });
+    add("actionExpand", [](const Context& c, const QVariantList&) { expand(c, pageItemOf(c)); });
+    add("actionShrink", [](const Context& c, const QVariantList&) { shrink(c, pageItemOf(c)); });
     add("actionToggleExpand", [](const Context& c, const QVariantList&) {
-        CPageItem* item = itemOf(c);
+        CPageItem* item = pageItemOf(c);
         if (!item)
             return;
         if (isExpanded(item))
@@ -329,7 +329,7 @@ void CPageItemActions::registerHandlers()
         setColor(c, "pageItemBackgroundColor", a.value(0).toString());
     });
     add("actionSetGradientColor", [](const Context& c, const QVariantList& a) {
-        CPageItem* item = itemOf(c);
+        CPageItem* item = pageItemOf(c);
         if (!item || !item->style() || !QColor(a.value(0).toString().trimmed()).isValid()
             || !QColor(a.value(1).toString().trimmed()).isValid()) {
             c.refuse(QStringLiteral("not a colour"));

@@ -69,7 +69,7 @@ bool jsonObject(const Context& context, const QString& text, const QString& what
 enum class Outcome { LogIn, LogOut, Plain };
 
 // Sends one request; the answer sets the session, loggedIn and lastError.
-void send(const Context& context, const QString& path, const QJsonObject& body, Outcome outcome)
+void sendParse(const Context& context, const QString& path, const QJsonObject& body, Outcome outcome)
 {
     CParseSettings* settings = settingsOf(context);
     if (!settings) {
@@ -161,7 +161,7 @@ void CParseActions::registerHandlers()
 {
     using A = CScriptActions;
     A::add(A::Project, -1, QStringLiteral("actionLogin"), [](const Context& c, const QVariantList& a) {
-        send(c, QStringLiteral("login"),
+        sendParse(c, QStringLiteral("login"),
              {{QStringLiteral("username"), a.value(0).toString()}, {QStringLiteral("password"), a.value(1).toString()}},
              Outcome::LogIn);
     });
@@ -171,7 +171,7 @@ void CParseActions::registerHandlers()
             c.refuse(QStringLiteral("not logged in"));
             return;
         }
-        send(c, QStringLiteral("logout"), {}, Outcome::LogOut);
+        sendParse(c, QStringLiteral("logout"), {}, Outcome::LogOut);
     });
     A::add(A::Project, -1, QStringLiteral("actionSignUp"), [](const Context& c, const QVariantList& a) {
         QJsonObject body;
@@ -179,7 +179,7 @@ void CParseActions::registerHandlers()
             return;
         body.insert(QStringLiteral("username"), a.value(0).toString());
         body.insert(QStringLiteral("password"), a.value(1).toString());
-        send(c, QStringLiteral("users"), body, Outcome::LogIn);
+        sendParse(c, QStringLiteral("users"), body, Outcome::LogIn);
     });
     A::add(A::Project, -1, QStringLiteral("actionExecCloudCode"), [](const Context& c, const QVariantList& a) {
         const QString name = a.value(0).toString();
@@ -191,6 +191,6 @@ void CParseActions::registerHandlers()
         QJsonObject body;
         if (!jsonObject(c, a.value(1).toString(), QStringLiteral("the arguments"), &body))
             return;
-        send(c, QStringLiteral("functions/") + name, body, Outcome::Plain);
+        sendParse(c, QStringLiteral("functions/") + name, body, Outcome::Plain);
     });
 }

@@ -11,7 +11,7 @@ namespace {
 using Context = CScriptActions::Context;
 
 // Writes the failed state into a purchase content and raises its error event.
-void fail(QObject* content)
+void failPurchase(QObject* content)
 {
     if (!content)
         return;
@@ -42,7 +42,7 @@ void CPurchaseActions::pageEntered(CPage* page)
     for (; it != end; ++it) {
         auto* block = qobject_cast<CBlock*>(*it);
         if (block && block->delegateType() == CBlock::DelegatePurchase)
-            fail(block->delegate());
+            failPurchase(block->delegate());
     }
 }
 
@@ -53,7 +53,7 @@ void CPurchaseActions::registerHandlers()
         CScriptActions::add(CScriptActions::Content, kind, QLatin1String(name),
                             [](const Context& c, const QVariantList&) {
                                 c.refuse(unavailableText());
-                                fail(c.delegate);
+                                failPurchase(c.delegate);
                             });
     }
 }

@@ -112,7 +112,7 @@ bool firstTime(unsigned* seen, unsigned key)
     return true;
 }
 
-bool readPlainTexts(CJsonCursor& json, QStringList* texts)
+bool readEntryPlainTexts(CJsonCursor& json, QStringList* texts)
 {
     if (!json.enterArray())
         return false;
@@ -191,11 +191,11 @@ bool readPlainMethod(CJsonCursor& json, CScriptMethod* method)
             read = firstTime(&seen, MethodSpec) && json.readString(&specText);
         } else if (key == QLatin1String("types")) {
             QStringList texts;
-            read = firstTime(&seen, MethodTypes) && readPlainTexts(json, &texts);
+            read = firstTime(&seen, MethodTypes) && readEntryPlainTexts(json, &texts);
             method->setArgumentTypes(texts);
         } else if (key == QLatin1String("titles")) {
             QStringList texts;
-            read = firstTime(&seen, MethodTitles) && readPlainTexts(json, &texts);
+            read = firstTime(&seen, MethodTitles) && readEntryPlainTexts(json, &texts);
             method->setArgumentTitles(texts);
         } else if (key == QLatin1String("ranges")) {
             QList<CScriptMethod::Range> ranges;

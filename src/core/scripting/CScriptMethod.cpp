@@ -62,7 +62,7 @@ bool readFlag(const QJsonObject& json, QLatin1String key, bool* flag)
     return value.isBool();
 }
 
-bool readTexts(const QJsonObject& json, QLatin1String key, QStringList* texts)
+bool readMethodTexts(const QJsonObject& json, QLatin1String key, QStringList* texts)
 {
     const QJsonValue value = json.value(key);
     if (value.isUndefined())
@@ -137,8 +137,8 @@ CScriptMethod CScriptMethod::fromJson(const QJsonObject& json, bool* ok)
     bool valid = readFlag(json, keyAnimation, &method.withAnimation) &&
                  readFlag(json, keyTextArea, &method.textArea) && readText(json, keyName, &method.m_name) &&
                  readText(json, keyTitle, &method.m_title) && readText(json, keyTooltip, &method.m_tooltip) &&
-                 readTexts(json, keyTypes, &method.m_argumentTypes) &&
-                 readTexts(json, keyTitles, &method.m_argumentTitles) &&
+                 readMethodTexts(json, keyTypes, &method.m_argumentTypes) &&
+                 readMethodTexts(json, keyTitles, &method.m_argumentTitles) &&
                  readRanges(json, &method.m_argumentRanges);
     if (valid && json.contains(keySpec))
         method.m_spec = CScriptObjectSpec::fromString(json.value(keySpec).toString(), &valid);

@@ -11,7 +11,7 @@ bool isObjectType(int value)
            value == CEnums::ObjectTypeNone;
 }
 
-bool isSubObject(int value)
+bool isSubObjectValue(int value)
 {
     return value >= CEnums::SubObjectAny && value <= CEnums::SubObjectNone;
 }
@@ -90,7 +90,7 @@ CScriptObjectSpec CScriptObjectSpec::fromString(const QString& text, bool* ok)
     const int subType = parts.value(1).toInt(&subTypeOk);
     const int subObject = parts.value(2).toInt(&subObjectOk);
     const bool valid = parts.size() == 3 && typeOk && subTypeOk && subObjectOk && isObjectType(type) &&
-                       isSubObject(subObject);
+                       isSubObjectValue(subObject);
     if (ok)
         *ok = valid;
     CScriptObjectSpec spec;

@@ -14,15 +14,15 @@ using Context = CScriptActions::Context;
 
 constexpr int kStringKind = CBlock::DelegateVarString;
 
-QString current(const Context& context)
+QString currentString(const Context& context)
 {
     return context.delegate ? context.delegate->property("string").toString() : QString();
 }
 
 // Stores the new string and its derived values; false when nothing changed.
-bool store(const Context& context, const QString& value, bool silent = false)
+bool storeString(const Context& context, const QString& value, bool silent = false)
 {
-    if (!context.delegate || current(context) == value)
+    if (!context.delegate || currentString(context) == value)
         return false;
     context.delegate->setProperty("string", value);
     if (!silent) {
@@ -56,7 +56,7 @@ void addTransform(const QString& name, Transform transform, bool reportReplaced 
 {
     CScriptActions::add(CScriptActions::Content, kStringKind, name,
                         [transform, reportReplaced](const Context& c, const QVariantList& a) {
-                            if (store(c, transform(current(c), a)) && reportReplaced)
+                            if (storeString(c, transform(currentString(c), a)) && reportReplaced)
                                 c.emitEvent("eventStringReplaced");
                         });
 }
@@ -70,7 +70,7 @@ void CStringActions::registerHandlers()
     using A = CScriptActions;
     addTransform(QStringLiteral("actionSetString"), [](const QString&, const QVariantList& a) { return a.value(0).toString(); });
     A::add(A::Content, kStringKind, QStringLiteral("actionSetStringSilent"),
-           [](const Context& c, const QVariantList& a) { store(c, a.value(0).toString(), true); });
+           [](const Context& c, const QVariantList& a) { storeString(c, a.value(0).toString(), true); });
     addTransform(QStringLiteral("actionAppendString"),
                  [](const QString& s, const QVariantList& a) { return s + a.value(0).toString(); });
     addTransform(QStringLiteral("actionPrependString"),
@@ -112,7 +112,7 @@ void CStringActions::registerHandlers()
     A::add(A::Content, kStringKind, QStringLiteral("actionHashString"), [](const Context& c, const QVariantList&) {
         if (!c.delegate)
             return;
-        const QByteArray data = current(c).toUtf8();
+        const QByteArray data = currentString(c).toUtf8();
         const struct {
             const char* property;
             QCryptographicHash::Algorithm algorithm;
@@ -129,7 +129,7 @@ void CStringActions::registerHandlers()
         if (!c.delegate)
             return;
         QString error;
-        const QString result = CStringCipher::encrypt(current(c), a.value(0).toString(), &error);
+        const QString result = CStringCipher::encrypt(currentString(c), a.value(0).toString(), &error);
         c.delegate->setProperty("cryptedString", result);
         if (result.isEmpty())
             c.refuse(error);
@@ -141,7 +141,7 @@ void CStringActions::registerHandlers()
             return;
         QString error;
         bool ok = false;
-        const QString result = CStringCipher::decrypt(current(c), a.value(0).toString(), &ok, &error);
+        const QString result = CStringCipher::decrypt(currentString(c), a.value(0).toString(), &ok, &error);
         c.delegate->setProperty("cryptedString", result);
         if (ok)
             c.emitEvent("eventStringCrypted");

@@ -19,7 +19,7 @@ using Context = CScriptActions::Context;
 using A = CScriptActions;
 
 
-void add(const char* name, A::Handler handler) { A::add(A::Content, CBlock::DelegateTable, QLatin1String(name), std::move(handler)); }
+void addTableAction(const char* name, A::Handler handler) { A::add(A::Content, CBlock::DelegateTable, QLatin1String(name), std::move(handler)); }
 
 CSqlModel* rowsOf(const Context& context)
 {
@@ -121,8 +121,8 @@ QString cellText(const QVariant& value) { return value.isNull() ? QString() : va
 
 void CTableActions::registerHandlers()
 {
-    add("actionSetRow", [](const Context& c, const QVariantList& a) { select(c, a.value(0).toInt()); });
-    add("actionNextIndex", [](const Context& c, const QVariantList&) {
+    addTableAction("actionSetRow", [](const Context& c, const QVariantList& a) { select(c, a.value(0).toInt()); });
+    addTableAction("actionNextIndex", [](const Context& c, const QVariantList&) {
         CSqlModel* rows = rowsOf(c);
         const int next = currentIndex(c) + 1;
         if (rows && next >= rows->rowCount())
@@ -130,14 +130,14 @@ void CTableActions::registerHandlers()
         else
             select(c, next);
     });
-    add("actionPrevIndex", [](const Context& c, const QVariantList&) {
+    addTableAction("actionPrevIndex", [](const Context& c, const QVariantList&) {
         const int previous = currentIndex(c) - 1;
         if (previous < 0)
             c.refuse(QStringLiteral("no previous row"));
         else
             select(c, previous);
     });
-    add("actionSetRowId", [](const Context& c, const QVariantList& a) {
+    addTableAction("actionSetRowId", [](const Context& c, const QVariantList& a) {
         CSqlModel* rows = rowsOf(c);
         if (!rows)
             return;
@@ -150,14 +150,14 @@ void CTableActions::registerHandlers()
         }
         c.refuse(QStringLiteral("the table has no such row"));
     });
-    add("actionClearSelection", [](const Context& c, const QVariantList&) { clearSelection(c); });
-    add("actionClearCache", [](const Context& c, const QVariantList&) { CScriptViews::call(c, "clearCache"); });
-    add("actionTableRepaint", [](const Context& c, const QVariantList&) {
+    addTableAction("actionClearSelection", [](const Context& c, const QVariantList&) { clearSelection(c); });
+    addTableAction("actionClearCache", [](const Context& c, const QVariantList&) { CScriptViews::call(c, "clearCache"); });
+    addTableAction("actionTableRepaint", [](const Context& c, const QVariantList&) {
         if (CSqlModel* rows = rowsOf(c))
             rows->refresh();
         CScriptViews::call(c, "tableRepaint");
     });
-    add("actionScrollToIndex", [](const Context& c, const QVariantList& a) {
+    addTableAction("actionScrollToIndex", [](const Context& c, const QVariantList& a) {
         CSqlModel* rows = rowsOf(c);
         const int index = a.value(0).toInt();
         if (rows && (index < 0 || index >= rows->rowCount()))
@@ -165,10 +165,10 @@ void CTableActions::registerHandlers()
         else
             CScriptViews::call(c, "scrollToIndex", {index});
     });
-    add("actionFilter", [](const Context& c, const QVariantList& a) {
+    addTableAction("actionFilter", [](const Context& c, const QVariantList& a) {
         filter(c, QStringLiteral("="), a.value(0).toString(), a.value(1).toString());
     });
-    add("actionFilterCustom", [](const Context& c, const QVariantList& a) {
+    addTableAction("actionFilterCustom", [](const Context& c, const QVariantList& a) {
         const QString op = comparison(a.value(0).toString());
         if (op.isEmpty()) {
             c.refuse(QStringLiteral("unknown comparison operator"));
@@ -176,7 +176,7 @@ void CTableActions::registerHandlers()
         }
         filter(c, op, a.value(1).toString(), a.value(2).toString());
     });
-    add("actionFilterSql", [](const Context& c, const QVariantList& a) {
+    addTableAction("actionFilterSql", [](const Context& c, const QVariantList& a) {
         CSqlModel* rows = rowsOf(c);
         const QString where = a.value(0).toString().trimmed();
         if (!rows)
@@ -194,7 +194,7 @@ void CTableActions::registerHandlers()
         }
         clearSelection(c);
     });
-    add("actionSort", [](const Context& c, const QVariantList& a) {
+    addTableAction("actionSort", [](const Context& c, const QVariantList& a) {
         CSqlModel* rows = rowsOf(c);
         if (!rows)
             return;
@@ -206,13 +206,13 @@ void CTableActions::registerHandlers()
         rows->setOrder(CFieldNames::quote(name) + (A::toBool(a.value(1)) ? QStringLiteral(" ASC") : QStringLiteral(" DESC")));
         clearSelection(c);
     });
-    add("actionClearFilter", [](const Context& c, const QVariantList&) {
+    addTableAction("actionClearFilter", [](const Context& c, const QVariantList&) {
         if (CSqlModel* rows = rowsOf(c)) {
             rows->clearFilter();
             clearSelection(c);
         }
     });
-    add("actionRemoveCurrent", [](const Context& c, const QVariantList&) {
+    addTableAction("actionRemoveCurrent", [](const Context& c, const QVariantList&) {
         CSqlModel* rows = rowsOf(c);
         const QString id = rows ? rows->rowId(currentIndex(c)) : QString();
         if (id.isEmpty()) {
@@ -226,7 +226,7 @@ void CTableActions::registerHandlers()
         }
         clearSelection(c);
     });
-    add("actionRemoveFilteredRows", [](const Context& c, const QVariantList&) {
+    addTableAction("actionRemoveFilteredRows", [](const Context& c, const QVariantList&) {
         CSqlModel* rows = rowsOf(c);
         if (!rows)
             return;
@@ -248,7 +248,7 @@ void CTableActions::registerHandlers()
         }
         clearSelection(c);
     });
-    add("actionRowToString", [](const Context& c, const QVariantList& a) {
+    addTableAction("actionRowToString", [](const Context& c, const QVariantList& a) {
         CSqlModel* rows = rowsOf(c);
         const int row = rowArgument(c, a.value(0));
         if (!rows || row < 0 || row >= rows->rowCount()) {
@@ -261,7 +261,7 @@ void CTableActions::registerHandlers()
             cells.append(cellText(record.value(i)));
         convert(c, "rowString", cells.join(a.value(1).toString()));
     });
-    add("actionRowToJson", [](const Context& c, const QVariantList& a) {
+    addTableAction("actionRowToJson", [](const Context& c, const QVariantList& a) {
         CSqlModel* rows = rowsOf(c);
         const int row = rowArgument(c, a.value(0));
         if (!rows || row < 0 || row >= rows->rowCount()) {
@@ -275,7 +275,7 @@ void CTableActions::registerHandlers()
             object.insert(names.value(i, record.fieldName(i)), QJsonValue::fromVariant(record.value(i)));
         convert(c, "rowJson", QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
     });
-    add("actionColumnToString", [](const Context& c, const QVariantList& a) {
+    addTableAction("actionColumnToString", [](const Context& c, const QVariantList& a) {
         CSqlModel* rows = rowsOf(c);
         const int columnIndex = a.value(0).toInt();
         if (!rows || columnIndex < 0 || columnIndex >= rows->columnNames().size()) {
@@ -287,7 +287,7 @@ void CTableActions::registerHandlers()
             cells.append(cellText(rows->record(row).value(columnIndex)));
         convert(c, "columnString", cells.join(a.value(1).toString()));
     });
-    add("actionAddInstance", [](const Context& c, const QVariantList&) {
+    addTableAction("actionAddInstance", [](const Context& c, const QVariantList&) {
         if (c.delegate)
             c.delegate->setProperty("tableInstanceCount", c.delegate->property("tableInstanceCount").toInt() + 1);
     });

@@ -10,7 +10,7 @@ namespace {
 using Context = CScriptActions::Context;
 
 constexpr int kTextKind = CBlock::DelegateArticle;
-constexpr int kControlsKind = CBlock::DelegateControls;
+constexpr int kTextControlsKind = CBlock::DelegateControls;
 
 void setText(const Context& context, const QString& text)
 {
@@ -36,7 +36,7 @@ QString textOf(const Context& context)
 void CTextActions::registerHandlers()
 {
     using A = CScriptActions;
-    for (int kind : {kTextKind, kControlsKind}) {
+    for (int kind : {kTextKind, kTextControlsKind}) {
         A::add(A::Content, kind, QStringLiteral("actionSetText"),
                [](const Context& c, const QVariantList& a) { setText(c, a.value(0).toString()); });
     }
@@ -47,10 +47,10 @@ void CTextActions::registerHandlers()
     A::add(A::Content, kTextKind, QStringLiteral("actionClearText"),
            [](const Context& c, const QVariantList&) { setText(c, QString()); });
     // A form control's append and prepend put a separator between the old and the new text.
-    A::add(A::Content, kControlsKind, QStringLiteral("actionAppendText"), [](const Context& c, const QVariantList& a) {
+    A::add(A::Content, kTextControlsKind, QStringLiteral("actionAppendText"), [](const Context& c, const QVariantList& a) {
         setText(c, textOf(c) + a.value(1).toString() + a.value(0).toString());
     });
-    A::add(A::Content, kControlsKind, QStringLiteral("actionPrependText"), [](const Context& c, const QVariantList& a) {
+    A::add(A::Content, kTextControlsKind, QStringLiteral("actionPrependText"), [](const Context& c, const QVariantList& a) {
         setText(c, a.value(0).toString() + a.value(1).toString() + textOf(c));
     });
     A::add(A::Content, kTextKind, QStringLiteral("actionReplaceString"), [](const Context& c, const QVariantList& a) {

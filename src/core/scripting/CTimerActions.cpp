@@ -13,7 +13,7 @@ namespace {
 using Context = CScriptActions::Context;
 
 constexpr int kTimerKind = CBlock::DelegateVarTimer;
-constexpr int kMinimumInterval = 10;
+constexpr int kMinimumTimerInterval = 10;
 const char* const kTimerName = "scriptTimer";
 
 void tick(const Context& context, QTimer* timer)
@@ -53,7 +53,7 @@ void start(const Context& context, bool restart)
     if (!timer || (timer->isActive() && !restart))
         return;
     const int interval = context.delegate ? context.delegate->property("timerInterval").toInt() : 1000;
-    timer->setInterval(qMax(kMinimumInterval, interval));
+    timer->setInterval(qMax(kMinimumTimerInterval, interval));
     timer->setProperty("count", 0);
     timer->start();
     context.emitEvent("eventTimerStarted");

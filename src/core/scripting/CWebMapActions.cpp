@@ -8,7 +8,7 @@ namespace {
 
 using Context = CScriptActions::Context;
 
-const CViewCalls::Row kViewRows[] = {
+const CViewCalls::Row kWebMapViewRows[] = {
     {CBlock::DelegateWeb, "actionRunJavaScript", false},
     {CBlock::DelegateWeb, "actionGoBack", false},
     {CBlock::DelegateWeb, "actionGoForward", false},
@@ -38,7 +38,7 @@ const CViewCalls::Row kViewRows[] = {
 void CWebMapActions::registerHandlers()
 {
     using A = CScriptActions;
-    CViewCalls::add(kViewRows);
+    CViewCalls::add(kWebMapViewRows);
     A::add(A::Content, CBlock::DelegateGoogleMap, QStringLiteral("actionRetrieveUserCity"),
            [](const Context& c, const QVariantList&) { c.refuse(tr("no location-by-address service is available")); });
 }

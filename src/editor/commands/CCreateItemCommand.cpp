@@ -14,7 +14,7 @@
 
 namespace {
 
-bool isItemsContainer(const CBase* base)
+bool holdsItems(const CBase* base)
 {
     return base && (base->objectType() == CEnums::ObjectTypePage || base->objectType() == CEnums::ObjectTypeGroup);
 }
@@ -150,7 +150,7 @@ CCreateItemCommand* CCreateItemCommand::addBlock(const CBase* container, int ind
 {
     qCDebug(lcEditorCommands).nospace() << "addBlock(parent = " << container << ", index = " << index
                                             << ", type = " << int(kind) << ", parent = " << parent << ")";
-    if (!isItemsContainer(container))
+    if (!holdsItems(container))
         return nullptr;
     auto* block = new CBlock(kind, nullptr, nullptr);
     const QSizeF size = showsChip(kind) ? chipSizeIn(container) : QSizeF(0.5, 0.5);
@@ -166,7 +166,7 @@ CCreateItemCommand* CCreateItemCommand::addBlockGroup(const CBase* container, in
 {
     qCDebug(lcEditorCommands).nospace() << "addBlockGroup(parent = " << container << ", index = " << index
                                             << ", parent = " << parent << ")";
-    if (!isItemsContainer(container))
+    if (!holdsItems(container))
         return nullptr;
     auto* group = new CBlockGroup();
     setGroupDefaults(group);
@@ -179,7 +179,7 @@ CCreateItemCommand* CCreateItemCommand::addBlockGroup(const CBase* container, in
 CCreateItemCommand* CCreateItemCommand::addBlockGroupWithItems(const CBase* container, const QList<CPageItem*>& items,
                                                                CUndoCommand* parent)
 {
-    if (items.isEmpty() || !isItemsContainer(container))
+    if (items.isEmpty() || !holdsItems(container))
         return nullptr;
     const QSet<const CBase*> listed(items.cbegin(), items.cend());
     const auto insideListed = [&listed, container](const CBase* item) {

@@ -15,7 +15,7 @@ CScriptObjectSpec styleSpec()
     return CScriptObjectSpec(CEnums::ObjectTypeAny, static_cast<unsigned int>(-1), CEnums::SubObjectStyle);
 }
 
-CBase* documentObject(const QString& path)
+CBase* styledDocumentObject(const QString& path)
 {
     const CProject* project = CProject::instance();
     return project ? project->baseByPath(path) : nullptr;
@@ -42,7 +42,7 @@ CAbstractGeneratedClass* CStylePropertyCommand::getBaseByPath(const QString& pat
 {
     if (m_holdsStyle)
         return path.isEmpty() ? m_style.data() : nullptr;
-    const CBase* base = documentObject(path);
+    const CBase* base = styledDocumentObject(path);
     return base ? base->style() : nullptr;
 }
 
@@ -78,12 +78,12 @@ void CStylePropertyCommand::redoImplementation()
     if (!m_marksSaved) {
         m_marksSaved = true;
         for (const QString& path : targets) {
-            if (const auto* item = qobject_cast<CPageItem*>(documentObject(path)))
+            if (const auto* item = qobject_cast<CPageItem*>(styledDocumentObject(path)))
                 m_savedMarks.append(qMakePair(path, item->isStyled()));
         }
     }
     for (const QString& path : targets) {
-        if (auto* item = qobject_cast<CPageItem*>(documentObject(path)))
+        if (auto* item = qobject_cast<CPageItem*>(styledDocumentObject(path)))
             item->setIsStyled(true);
     }
 }
@@ -92,7 +92,7 @@ void CStylePropertyCommand::undoImplementation()
 {
     CAbstractGeneratedClassCommand::undoImplementation();
     for (const auto& saved : qAsConst(m_savedMarks)) {
-        if (auto* item = qobject_cast<CPageItem*>(documentObject(saved.first)))
+        if (auto* item = qobject_cast<CPageItem*>(styledDocumentObject(saved.first)))
             item->setIsStyled(saved.second);
     }
 }

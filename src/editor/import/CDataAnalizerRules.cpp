@@ -23,7 +23,7 @@ const RuleRow kDefaultRows[] = {
 };
 
 // Tried in this order: the first group kind with a widget kind enables grouping.
-const CDataType::DataType kGroupKinds[] = {CDataType::Image, CDataType::Audio, CDataType::Video, CDataType::Pdf,
+const CDataType::DataType kRuleGroupKinds[] = {CDataType::Image, CDataType::Audio, CDataType::Video, CDataType::Pdf,
                                            CDataType::Text};
 
 } // namespace
@@ -47,7 +47,7 @@ CBlock::DelegateEnum CDataAnalizerRules::dataBlock(CDataType::DataTypes type, bo
 
 bool CDataAnalizerRules::isMultiFileBlocksEnabled() const
 {
-    for (const CDataType::DataType type : kGroupKinds) {
+    for (const CDataType::DataType type : kRuleGroupKinds) {
         const auto found = constFind(Key(type, true));
         if (found != constEnd() && found.value() != CBlock::DelegateNone)
             return true;

@@ -111,7 +111,7 @@ QString packageOf(const QString& tool)
     return tool;
 }
 
-template <typename T> T* content(const CBlock* block) { return qobject_cast<T*>(block->delegate()); }
+template <typename T> T* contentOf(const CBlock* block) { return qobject_cast<T*>(block->delegate()); }
 
 void addMapModelFile(CGenericMapModel* model, const QString& file, const QString& text = QString())
 {
@@ -130,7 +130,7 @@ void fillBlock(CBlock* block, const CDataBlockTreeItem* item)
     const QString media = item->valueConverted().isEmpty() ? item->valueCached() : item->valueConverted();
     switch (block->delegateType()) {
     case CBlock::DelegateArticle:
-        if (auto* article = content<CArticleDelegate>(block))
+        if (auto* article = contentOf<CArticleDelegate>(block))
             article->setText(item->value());
         break;
     case CBlock::DelegateGallery:
@@ -146,31 +146,31 @@ void fillBlock(CBlock* block, const CDataBlockTreeItem* item)
         break;
     }
     case CBlock::DelegateAudio:
-        if (auto* audio = content<CAudioDelegate>(block))
+        if (auto* audio = contentOf<CAudioDelegate>(block))
             audio->setAudioFile(media);
         break;
     case CBlock::DelegateWeb:
-        if (auto* web = content<CWebDelegate>(block))
+        if (auto* web = contentOf<CWebDelegate>(block))
             web->setWebUrl(item->link());
         break;
     case CBlock::DelegateYouTube:
-        if (auto* video = content<CYouTubeDelegate>(block))
+        if (auto* video = contentOf<CYouTubeDelegate>(block))
             video->setWebVideoUrl(item->link());
         break;
     case CBlock::DelegateGoogleMap:
-        if (auto* map = content<CGoogleMapsDelegate>(block))
+        if (auto* map = contentOf<CGoogleMapsDelegate>(block))
             map->setMapUrl(media);
         break;
     case CBlock::DelegateAnimation:
-        if (auto* animation = content<CAnimationDelegate>(block))
+        if (auto* animation = contentOf<CAnimationDelegate>(block))
             animation->setImagesList(media);
         break;
     case CBlock::DelegatePdf:
-        if (auto* pdf = content<CPdfDelegate>(block))
+        if (auto* pdf = contentOf<CPdfDelegate>(block))
             pdf->setImagesList(media);
         break;
     case CBlock::DelegateModel3D:
-        if (auto* model = content<CModel3DDelegate>(block))
+        if (auto* model = contentOf<CModel3DDelegate>(block))
             model->setModelFilename(media);
         break;
     default:

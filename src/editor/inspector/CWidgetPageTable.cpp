@@ -29,7 +29,7 @@ const LockRow arrayLocks[] = {{"delegateArrayString", Lock::ReadOnly}};
 
 #define LOCKS(list) list, static_cast<int>(std::size(list))
 
-const CWidgetPageTable::Row rows[] = {
+const CWidgetPageTable::Row kPageRows[] = {
     {0, "articleDelegate", 800, LOCKS(articleLocks)},
     {1, "galleryDelegate", 700, LOCKS(galleryLocks)},
     {2, "audioDelegate", 400, LOCKS(audioLocks)},
@@ -67,7 +67,7 @@ const CWidgetPageTable::Row unknownRow = {-1, "unknownDelegate", 0, nullptr, 0};
 
 const CWidgetPageTable::Row& CWidgetPageTable::row(int kind)
 {
-    for (const Row& entry : rows) {
+    for (const Row& entry : kPageRows) {
         if (entry.kind == kind)
             return entry;
     }
@@ -76,10 +76,10 @@ const CWidgetPageTable::Row& CWidgetPageTable::row(int kind)
 
 const CWidgetPageTable::Row* CWidgetPageTable::begin()
 {
-    return std::begin(rows);
+    return std::begin(kPageRows);
 }
 
 const CWidgetPageTable::Row* CWidgetPageTable::end()
 {
-    return std::end(rows);
+    return std::end(kPageRows);
 }

@@ -24,7 +24,7 @@ struct ColourColumn
     int first;
     int rows;
 };
-constexpr ColourColumn kColumns[] = {{0, 8}, {8, 12}, {20, 9}, {29, 12}};
+constexpr ColourColumn kColourColumns[] = {{0, 8}, {8, 12}, {20, 9}, {29, 12}};
 // Column 3 answers clicks only down to row 5, whatever the list's length.
 constexpr int kLastClickableRow[] = {7, 11, 8, 5};
 
@@ -167,7 +167,7 @@ void CColorDialog::setSystemColors(const QStringList& colorList, const QStringLi
     if (colorList.size() <= 33)
         return;
     for (int column = 0; column < 4; ++column) {
-        const ColourColumn& place = kColumns[column];
+        const ColourColumn& place = kColourColumns[column];
         for (int row = 0; row < place.rows && place.first + row < colorList.size(); ++row) {
             const int entry = place.first + row;
             auto* item = new QTableWidgetItem(QString());

@@ -24,7 +24,7 @@
 namespace {
 
 const QSize kPictureSize(180, 180);
-const int kColumns = 4;
+const int kTemplateColumns = 4;
 const int kMaxRecents = 16;
 const char* const kTitleStyle = "QLabel {font-size:14px;margin-bottom:25px;}";
 const char* const kSampleTitleStyle = "QLabel {font-size:14px;}";
@@ -100,7 +100,7 @@ QPushButton* CFormTemplates::addPictureButton(QGridLayout* grid, int n, const QS
     button->setIconSize(kPictureSize);
     setPicture(button, icon);
     button->setToolTip(title);
-    grid->addWidget(button, 2 * (n / kColumns), n % kColumns);
+    grid->addWidget(button, 2 * (n / kTemplateColumns), n % kTemplateColumns);
     return button;
 }
 
@@ -111,7 +111,7 @@ QLabel* CFormTemplates::addTitle(QGridLayout* grid, int n, const QString& title,
     label->setTextFormat(Qt::PlainText);
     label->setText(title);
     label->setStyleSheet(styleSheet);
-    grid->addWidget(label, 2 * (n / kColumns) + 1, n % kColumns, Qt::AlignHCenter);
+    grid->addWidget(label, 2 * (n / kTemplateColumns) + 1, n % kTemplateColumns, Qt::AlignHCenter);
     return label;
 }
 

@@ -215,7 +215,7 @@ const ControlSubType kControlSubTypes[] = {
     {"ListView", 12, 2, 2},     {"MessageBox", 13, 1, 1},
 };
 
-bool isItemsContainer(const CBase* base)
+bool canHoldItems(const CBase* base)
 {
     return base && (base->objectType() == CEnums::ObjectTypePage || base->objectType() == CEnums::ObjectTypeGroup);
 }
@@ -252,18 +252,18 @@ void CEditor::addBlock(CBlock::DelegateEnum type, QString subType)
 
     const CBase* container = nullptr;
     int row = 0;
-    if (isItemsContainer(m_selection.currentBase)) {
+    if (canHoldItems(m_selection.currentBase)) {
         container = m_selection.currentBase;
         row = itemsCountOf(container);
     } else if (m_selection.currentBlock) {
         container = m_selection.currentBlock->parentBase();
-        if (!isItemsContainer(container))
+        if (!canHoldItems(container))
             return;
         row = m_selection.currentBlock->row() - container->pageChildCount() + 1;
     } else {
         container = m_selection.currentPage ? static_cast<const CBase*>(m_selection.currentPage.data())
                                             : CContentController::m_currentPage;
-        if (!isItemsContainer(container))
+        if (!canHoldItems(container))
             return;
         row = itemsCountOf(container);
     }
@@ -376,9 +376,9 @@ void CEditor::addBlockGroup()
     if (!m_selection.currentBase)
         return;
     const CBase* container = m_selection.currentBase;
-    if (!isItemsContainer(container))
+    if (!canHoldItems(container))
         container = m_selection.currentBlock ? m_selection.currentBlock->parentBase() : nullptr;
-    if (!isItemsContainer(container))
+    if (!canHoldItems(container))
         return;
     if (CUndoCommand* command = CCreateItemCommand::addBlockGroup(container, -1, nullptr))
         execCommand(command);
@@ -672,7 +672,7 @@ bool CEditor::pasteItemInto()
         target = CContentController::m_currentPage;
     if (!target)
         target = m_magazine;
-    if (m_copyState->hasPageItems && !isItemsContainer(target))
+    if (m_copyState->hasPageItems && !canHoldItems(target))
         return false;
     if (m_copyState->hasPages)
         return false;

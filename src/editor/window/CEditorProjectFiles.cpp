@@ -51,7 +51,7 @@ namespace {
 
 using DispatchKind = CProjectSession::DispatchKind;
 
-constexpr int paintWaitMs = 100;
+constexpr int kSavePaintWaitMs = 100;
 constexpr int resetWaitMs = 10;
 constexpr int thumbnailSide = 320;
 
@@ -315,7 +315,7 @@ void CEditor::updateVersionInfo()
             if (!source.copy(target))
                 viewWarning(tr("Unable to make a copy of the project file"),
                             target + QLatin1Char('\n') + source.errorString());
-            QCoreApplication::processEvents(QEventLoop::AllEvents, paintWaitMs);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, kSavePaintWaitMs);
         }
     }
     m_magazine->setSavedFormat(version);
