@@ -1,7 +1,7 @@
 # Unity builds of the libraries. Their sources are small (one class each) and most of the time
 # spent on each goes to what every source repeats: loading the precompiled headers and compiling
 # the same Qt templates and inline functions again. Compiled in batches, one translation unit per
-# batch, a library builds in about a third of the processor time.
+# batch, a library builds in a sixth (optimised) to a third (sanitized) of the processor time.
 #
 # In a batch the sources share one scope: a helper in an anonymous namespace is seen by the
 # sources after it. Such helpers get names of their own in each source (two with one name and
