@@ -1,29 +1,17 @@
 #!/usr/bin/env python3
 """The layers check must pass on a clean tree and fail, naming the include, on each kind of upward include."""
 import os
-import subprocess
 import sys
-import tempfile
 import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from source_tree import run_on_tree  # noqa: E402
 
 CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "layers_check.py")
 
 
 def run_check(files, exceptions=None):
-    with tempfile.TemporaryDirectory() as root:
-        for path, text in files.items():
-            full = os.path.join(root, "src", path)
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, "w", encoding="utf-8") as f:
-                f.write(text)
-        args = [sys.executable, CHECK, os.path.join(root, "src")]
-        if exceptions is not None:
-            listed = os.path.join(root, "exceptions.tsv")
-            with open(listed, "w", encoding="utf-8") as f:
-                f.write(exceptions)
-            args.append(listed)
-        done = subprocess.run(args, capture_output=True, text=True)
-        return done.returncode, done.stdout
+    return run_on_tree(CHECK, files, exceptions)
 
 
 GROUND = {

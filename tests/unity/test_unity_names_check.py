@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """The batch-name check passes on distinct names and fails, naming both places, on a name two sources define."""
 import os
-import subprocess
 import sys
-import tempfile
 import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from source_tree import run_on_tree  # noqa: E402
 
 CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "unity_names_check.py")
 
@@ -25,14 +26,7 @@ GROUND = {
 
 
 def run_check(files):
-    with tempfile.TemporaryDirectory() as root:
-        for path, text in files.items():
-            full = os.path.join(root, "src", path)
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, "w", encoding="utf-8") as f:
-                f.write(text)
-        done = subprocess.run([sys.executable, CHECK, os.path.join(root, "src")], capture_output=True, text=True)
-        return done.returncode, done.stdout
+    return run_on_tree(CHECK, files)
 
 
 class UnityNamesCheck(unittest.TestCase):
