@@ -78,6 +78,12 @@ CSceneHelper::CSceneHelper(CContentController* controller, QObject* parent)
     if (m_controller)
         connect(m_controller, &CContentController::currentPathChanged, this,
                 &CSceneHelper::updateCurrentPage);
+    // A project is taken down and loaded as one change: while it resets, its pages come and go one
+    // by one, and following each as the master page made the scene build every page's items in turn.
+    if (CProject* project = m_controller ? m_controller->project() : nullptr) {
+        m_project = project;
+        connect(project, &CProject::resetInProgressChanged, this, &CSceneHelper::updateMasterPage);
+    }
     if (m_magazine) {
         connect(m_magazine, &CBase::childrenChanged, this, &CSceneHelper::updateMasterPage);
         connect(m_magazine, &CMagazine::isDarkModeProjectChanged, this, &CSceneHelper::darkModeChanged);
@@ -181,7 +187,8 @@ void CSceneHelper::updateCurrentPage()
 
 void CSceneHelper::updateMasterPage()
 {
-    CPage* master = m_magazine && !m_magazine->isGoingDown() ? m_magazine->pageAt(0) : nullptr;
+    const bool settled = m_magazine && !m_magazine->isGoingDown() && !(m_project && m_project->isResetInProgress());
+    CPage* master = settled ? m_magazine->pageAt(0) : nullptr;
     if (m_masterPage == master)
         return;
     m_masterPage = master;

@@ -15,6 +15,7 @@ class CContentController;
 class QQuickItem;
 class CMagazine;
 class CPage;
+class CProject;
 
 // The scenes' window onto the open project, set as the context property "scene" on the
 // controller's engine. It hands out the objects that are no Qt properties of the document
@@ -126,6 +127,7 @@ private:
     void updateMasterPage();
 
     CContentController* m_controller = nullptr;
+    QPointer<CProject> m_project;
     QPointer<CMagazine> m_magazine;
     QPointer<CBase> m_currentPage;
     QPointer<CPage> m_masterPage;
