@@ -20,6 +20,8 @@ void CCacheProgress::show(const QString& label)
 
 void CCacheProgress::close() { m_dialog->close(); }
 
+void CCacheProgress::setLabel(const QString& label) { m_dialog->setLabelText(label); }
+
 void CCacheProgress::setTotal(int total)
 {
     m_total = total / 1000;
@@ -41,7 +43,7 @@ void CCacheProgress::setProgress(int progress)
         m_dialog->setValue(value);
         return;
     }
-    if (m_dialog->labelText() == QLatin1String("Loading"))
+    if (m_dialog->labelText() == QCoreApplication::translate("CEditor", "Loading"))
         m_dialog->setLabelText(QCoreApplication::translate("CEditor", "Starting"));
     m_dialog->setValue(100);
 }

@@ -16,6 +16,8 @@ public:
     // Shows the dialog at 0 with its label and lets it paint.
     void show(const QString& label);
     void close();
+    // A new label for the step that now runs, the progress as it stands.
+    void setLabel(const QString& label);
     // The operation's total; the progress counts against it.
     void setTotal(int total);
     void setProgress(int progress);

@@ -151,10 +151,13 @@ void CEditor::openMagazine(QString fileName)
         return;
     }
 
-    m_cacheProgress.show(QStringLiteral("Loading"));
+    // The window names the new file once its project shows; until then the box says what runs.
+    m_session.setOpening(true);
+    m_cacheProgress.show(tr("Closing the open project"));
     m_session.setFileName(fileName);
     m_session.setAfterCleanup(CProjectSession::AfterCleanup::Unpack);
     resetMagazine();
+    m_cacheProgress.setLabel(tr("Loading"));
     addRecentFile(fileName);
 }
 
@@ -259,11 +262,14 @@ void CEditor::importUnpackedModel()
         endFailedOpen();
         return;
     }
+    m_session.setOpening(false);
+    updateCaption();
     showStartPage(m_magazine);
 }
 
 void CEditor::endFailedOpen()
 {
+    m_session.setOpening(false);
     removeRecentFile(m_session.fileName());
     m_session.setFileName(QString());
     updateCaption();
@@ -366,7 +372,7 @@ bool CEditor::saveCachePackage(const QString& path)
     // The stack is marked clean only when nothing was pushed while the package was written.
     const int undoIndex = m_undoStack->index();
     saveProductVersion();
-    m_cacheProgress.show(QStringLiteral("Saving"));
+    m_cacheProgress.show(tr("Saving"));
     CObjectPropertySelector::instance()->setType(CObjectPropertySelector::None);
     const bool exportFlag = m_session.actionOnSaved() >= 2;
     const QString target = exportFlag ? m_session.exportPackagePath() : path;
@@ -679,7 +685,7 @@ void CEditor::whenCustomCaptionRequired(QString newCaption)
 
 void CEditor::updateCaption()
 {
-    if (!isVisible())
+    if (!isVisible() || m_session.opening())
         return;
     setWindowTitle(
         m_session.title(tr("Untitled project", "new project name"), QCoreApplication::applicationName()));

@@ -26,6 +26,9 @@ public:
     // The open project file with "/" separators, empty while the project is untitled.
     QString fileName() const { return m_fileName; }
     void setFileName(const QString& fileName) { m_fileName = fileName; }
+    // An open runs: the file name is the one being opened, its project not shown yet.
+    bool opening() const { return m_opening; }
+    void setOpening(bool opening) { m_opening = opening; }
     // Where an export's package is written: the temporary folder, under the project file's name.
     QString exportPackagePath() const;
     // A caption asked for by the scene replaces the file name in the title while not empty.
@@ -78,6 +81,7 @@ private:
     int m_actionOnSaved = 0;
     Dispatch m_pendingDispatch;
     bool m_saveRunning = false;
+    bool m_opening = false;
     int m_savingUndoIndex = -1;
     bool m_savingForExport = false;
     bool m_versionCheckPending = false;

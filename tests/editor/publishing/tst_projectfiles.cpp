@@ -211,6 +211,34 @@ private slots:
         QVERIFY(!f.editor->busy());
     }
 
+    // While the open project goes, the box says so; the title names the new file only once its
+    // project shows, never over the old pages or an empty tree.
+    void openTellsWhatRunsAndNamesTheFileOnceShown()
+    {
+        newProject();
+        f.build(7);
+        QStringList labels;
+        const auto reset = connect(f.editor->project(), &CProject::resetInProgressChanged, this, [&labels, this] {
+            labels << f.editor->cacheProgressDialog()->labelText();
+        });
+        QStringList titledWhile;
+        const auto titled = connect(f.editor.get(), &QWidget::windowTitleChanged, this, [&titledWhile, this] {
+            if (f.editor->windowTitle().contains(m_shop))
+                titledWhile << QStringLiteral("%1 pages%2").arg(f.editor->magazine()->pagesCount())
+                                   .arg(f.editor->project()->isResetInProgress() ? QStringLiteral(", resetting")
+                                                                                : QString());
+        });
+        openShop();
+        disconnect(reset);
+        disconnect(titled);
+        QCOMPARE(labels.value(0), QStringLiteral("Closing the open project"));
+        // The model is read once the package is unpacked, at the end of the load.
+        QVERIFY2(labels.constLast() == QLatin1String("Loading") || labels.constLast() == QLatin1String("Starting"),
+                 qPrintable(labels.join(QLatin1String(", "))));
+        QCOMPARE(titledWhile, QStringList{QStringLiteral("4 pages")});
+        QCOMPARE(f.editor->windowTitle(), ProjectFilesFixture::caption(m_shop));
+    }
+
     // Whatever the file turns out to be, the open project stays as it was: the file is checked
     // before anything of the project is let go.
     void openFailure_data()
