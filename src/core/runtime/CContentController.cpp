@@ -1,5 +1,7 @@
 #include "CContentController.h"
 
+#include "CMemoryRelease.h"
+
 #include "CoreLogging.h"
 #include "CUserQmlContext.h"
 
@@ -143,6 +145,7 @@ int CContentController::init(CContentController::AppMode mode, QCoreApplication*
     self->m_cacheController = new CCacheController(self);
     self->m_pointersModel = new CPointersModel(self);
     self->m_engine = new QQmlEngine(self);
+    new CMemoryRelease(self->m_project, self->m_engine, self);
     CLogger::instance()->attach(self->m_engine);
     self->m_engine->rootContext()->setContextProperty(QStringLiteral("pointersModel"), self->m_pointersModel);
     self->m_engine->rootContext()->setContextProperty(QStringLiteral("appPaths"), CAppPaths::instance());

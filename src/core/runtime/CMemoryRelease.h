@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class CProject;
+class QQmlEngine;
+
+// Gives the memory of a project that went back to the system once the next one is there. The
+// scenes' items of the old pages are deleted through the event loop and the script heap keeps
+// what it no longer reaches until it collects; the allocator then keeps the freed pages for the
+// process unless asked to return them, so an editor that replaced a large project by a small
+// one would go on holding the large one's memory.
+class CMemoryRelease : public QObject
+{
+    Q_OBJECT
+
+public:
+    CMemoryRelease(CProject* project, QQmlEngine* engine, QObject* parent = nullptr);
+
+    // Collects the script heap and returns the allocator's free pages, now.
+    void release();
+
+private:
+    QPointer<QQmlEngine> m_engine;
+    bool m_scheduled = false;
+};
