@@ -8,6 +8,8 @@
 // (proportional set size of the editor and its helper processes, MiB).
 // QUILLORA_BENCH_EDITOR names another build of the editor to time against the same floor, e.g.
 // an earlier commit's, for a before-and-after in one sitting.
+#include "ProcessCost.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -81,30 +83,6 @@ private:
     xcb_window_t m_root = 0;
 };
 
-// The proportional set size of a process and all its descendants, in MiB.
-double pssMiB(qint64 pid)
-{
-    double kib = 0;
-    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
-    if (rollup.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : rollup.readAll().split('\n')) {
-            if (line.startsWith("Pss:"))
-                kib += line.mid(4).trimmed().split(' ').value(0).toDouble();
-        }
-    }
-    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile children(tasks.filePath(task) + QStringLiteral("/children"));
-        if (!children.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& child : children.readAll().split(' ')) {
-            if (!child.trimmed().isEmpty())
-                kib += pssMiB(child.trimmed().toLongLong()) * 1024;
-        }
-    }
-    return kib / 1024;
-}
-
 // Starts the program with a fresh home folder and times it until `readyLine` is written.
 Run runOnce(MapWatcher& watcher, const QString& program, const QByteArray& readyLine, bool measureMemory)
 {
@@ -140,7 +118,7 @@ Run runOnce(MapWatcher& watcher, const QString& program, const QByteArray& ready
     }
     if (measureMemory && process.state() == QProcess::Running) {
         QThread::msleep(1000);
-        run.pssMiB = pssMiB(process.processId());
+        run.pssMiB = ProcessCost::pssMiB(process.processId());
     }
     process.terminate();
     if (!process.waitForFinished(10000)) {

@@ -126,6 +126,8 @@ void JourneyProgram::start(const QStringList& arguments)
 
 bool JourneyProgram::isRunning() const { return m_process && m_process->state() != QProcess::NotRunning; }
 
+qint64 JourneyProgram::processId() const { return m_process ? m_process->processId() : 0; }
+
 bool JourneyProgram::waitForExit(int timeoutMs)
 {
     if (!m_process)

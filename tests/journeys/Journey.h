@@ -67,6 +67,8 @@ public:
     void setEnvironment(const QString& name, const QString& value);
     void start(const QStringList& arguments = {});
     bool isRunning() const;
+    // The running program's process, 0 when none runs.
+    qint64 processId() const;
     // Waits for the program to end by itself (after Quit, say); false on timeout.
     bool waitForExit(int timeoutMs);
     int exitCode() const;
