@@ -364,6 +364,10 @@
         <source>Cannot copy %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>There is not enough free disk space to unpack %1: it needs %2, and the disk of %3 has %4 free.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCharacterMap</name>

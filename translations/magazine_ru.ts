@@ -365,6 +365,10 @@
         <source>Cannot copy %1: %2</source>
         <translation>Не удалось скопировать %1: %2</translation>
     </message>
+    <message>
+        <source>There is not enough free disk space to unpack %1: it needs %2, and the disk of %3 has %4 free.</source>
+        <translation>Недостаточно места на диске, чтобы распаковать %1: нужно %2, а на диске папки %3 свободно %4.</translation>
+    </message>
 </context>
 <context>
     <name>CCharacterMap</name>
