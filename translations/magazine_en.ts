@@ -364,6 +364,10 @@
         <source>Cannot copy %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>There is not enough free disk space to unpack %1: it needs %2, and the disk of %3 has %4 free.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCharacterMap</name>
@@ -14065,15 +14069,7 @@ Unlockable can only be purchased once per user</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot create the package (error %1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot add %1 to the package (error %2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -14082,10 +14078,6 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file %1 is not a package or is damaged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -14160,6 +14152,14 @@ Unlockable can only be purchased once per user</source>
         <source>Cannot replace the folder %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Quillora project or is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPackageCheck</name>
@@ -14178,10 +14178,6 @@ Unlockable can only be purchased once per user</source>
 </context>
 <context>
     <name>CPackageOpener</name>
-    <message>
-        <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>The package cannot be opened: no cache.</source>
         <translation type="unfinished"></translation>

@@ -365,6 +365,10 @@
         <source>Cannot copy %1: %2</source>
         <translation>Не удалось скопировать %1: %2</translation>
     </message>
+    <message>
+        <source>There is not enough free disk space to unpack %1: it needs %2, and the disk of %3 has %4 free.</source>
+        <translation>Недостаточно места на диске, чтобы распаковать %1: нужно %2, а на диске папки %3 свободно %4.</translation>
+    </message>
 </context>
 <context>
     <name>CCharacterMap</name>
@@ -14078,16 +14082,8 @@ Unlockable can only be purchased once per user</source>
         <translation>Не удалось записать %1: %2</translation>
     </message>
     <message>
-        <source>Cannot create the package (error %1).</source>
-        <translation>Не удалось создать пакет (ошибка %1).</translation>
-    </message>
-    <message>
         <source>Cannot read %1: %2</source>
         <translation>Не удалось прочитать %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot add %1 to the package (error %2).</source>
-        <translation>Не удалось добавить %1 в пакет (ошибка %2).</translation>
     </message>
     <message>
         <source>Aborted</source>
@@ -14096,10 +14092,6 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>The file %1 does not exist.</source>
         <translation>Файл %1 не существует.</translation>
-    </message>
-    <message>
-        <source>The file %1 is not a package or is damaged.</source>
-        <translation>Файл %1 не является пакетом или повреждён.</translation>
     </message>
     <message>
         <source>The package has more than %1 entries.</source>
@@ -14173,6 +14165,14 @@ Unlockable can only be purchased once per user</source>
         <source>Cannot replace the folder %1.</source>
         <translation>Не удалось заменить папку %1.</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 — это папка, а не файл.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Quillora project or is damaged.</source>
+        <translation>Файл %1 не является проектом Quillora или повреждён.</translation>
+    </message>
 </context>
 <context>
     <name>CPackageCheck</name>
@@ -14191,10 +14191,6 @@ Unlockable can only be purchased once per user</source>
 </context>
 <context>
     <name>CPackageOpener</name>
-    <message>
-        <source>The file %1 does not exist.</source>
-        <translation>Файл %1 не существует.</translation>
-    </message>
     <message>
         <source>The package cannot be opened: no cache.</source>
         <translation>Не удалось открыть пакет: нет кэша.</translation>

@@ -121,6 +121,30 @@ bool writeZip(const QString& path, const QList<ZipEntry>& entries, int method = 
     return zip.getZipError() == 0;
 }
 
+// A project package with a member of `size` zero bytes, deflated as it streams in: 2 GiB of
+// zeros take a few MiB on the disk.
+bool writeZeroBomb(const QString& path, qint64 size)
+{
+    if (!writeZip(path, {{QStringLiteral("magazine.mgp"), modelFile()}}))
+        return false;
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdAdd))
+        return false;
+    QuaZipNewInfo info(QStringLiteral("zeros.bin"));
+    info.externalAttr = 0100644u << 16;
+    QuaZipFile out(&zip);
+    if (!out.open(QIODevice::WriteOnly, info, nullptr, 0, Z_DEFLATED, Z_BEST_SPEED))
+        return false;
+    const QByteArray chunk(1 << 20, '\0');
+    for (qint64 written = 0; written < size; written += chunk.size()) {
+        if (out.write(chunk) != chunk.size())
+            return false;
+    }
+    out.close();
+    zip.close();
+    return out.getZipError() == 0 && zip.getZipError() == 0;
+}
+
 // Records what one controller emits, in order, and checks each state against
 // currentOperation() inside the slot.
 class Recorder : public QObject
@@ -280,10 +304,13 @@ private slots:
     void importFilesCopiesNamedMembers_data();
     void importFilesCopiesNamedMembers();
     void databaseWritableAfterReopen();
+    void unpackBeyondTheFreeSpaceIsRefused_data();
+    void unpackBeyondTheFreeSpaceIsRefused();
 
 private:
     QString m_cache;
     QTemporaryDir m_outside;
+    QTemporaryDir m_bombFolder;
 };
 
 void CacheControllerTest::initTestCase()
@@ -835,6 +862,50 @@ void CacheControllerTest::databaseWritableAfterReopen()
     QSqlQuery insert(db);
     QVERIFY2(insert.exec(QStringLiteral("INSERT INTO data DEFAULT VALUES")), qPrintable(insert.lastError().text()));
     CSqlActionsProcessor::instance()->removeConnections();
+}
+
+// A package that unpacks to more than its disk has free is refused before a byte is written,
+// whether it is opened or its member imported: 2 GiB of zeros on a disk with 1 GiB free.
+void CacheControllerTest::unpackBeyondTheFreeSpaceIsRefused_data()
+{
+    QTest::addColumn<bool>("import");
+    QTest::newRow("the package opened") << false;
+    QTest::newRow("its member imported") << true;
+}
+
+void CacheControllerTest::unpackBeyondTheFreeSpaceIsRefused()
+{
+    QFETCH(bool, import);
+    // Made once for both rows: deflating 2 GiB takes seconds.
+    const QString package = m_bombFolder.filePath("bomb.vxa");
+    if (!QFileInfo::exists(package))
+        QVERIFY(writeZeroBomb(package, qint64(2) << 30));
+    QVERIFY(QFileInfo(package).size() < (16 << 20));
+    QVERIFY(writeFile(m_cache + "magazine.mgp", "open project"));
+    const QMap<QString, QByteArray> before = snapshot(m_cache);
+
+    CCacheController controller;
+    QStringList asked;
+    controller.setFreeSpaceQuery([&asked](const QString& folder) {
+        asked.append(folder);
+        return qint64(1) << 30;
+    });
+    Recorder recorder(&controller);
+    recorder.follow(import ? controller.importFiles(package, {QStringLiteral("zeros.bin")})
+                           : controller.loadCacheFile(package));
+    QVERIFY(recorder.wait());
+    QCOMPARE(checkOrder(recorder.events, import ? CCacheController::Saving : CCacheController::Loading, false),
+             QString());
+    QCOMPARE(recorder.errorMessages,
+             QStringList(QStringLiteral("There is not enough free disk space to unpack %1: it needs 2.00 GiB, and "
+                                        "the disk of %2 has 1.00 GiB free.")
+                             .arg(package, QDir::cleanPath(m_cache))));
+    QCOMPARE(asked, QStringList(m_cache));
+    // Not a byte unpacked: no progress, nothing new beside the cache, the cache as it was.
+    QCOMPARE(recorder.events.filter(QStringLiteral("pos:")), QStringList({"pos:0", "pos:0"}));
+    QCOMPARE(QDir(m_cache + "..").entryList({QStringLiteral("*.unpacking-*")}, QDir::AllEntries | QDir::Hidden),
+             QStringList());
+    QCOMPARE(snapshot(m_cache), before);
 }
 
 QTEST_MAIN(CacheControllerTest)

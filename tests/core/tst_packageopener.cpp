@@ -1,6 +1,7 @@
 #include "CAppPaths.h"
 #include "CContentController.h"
 #include "CMagazine.h"
+#include "CPackageCheck.h"
 #include "CPage.h"
 #include "CProject.h"
 #include "CStyle.h"
@@ -9,8 +10,10 @@
 #include "CXmlData.h"
 #include "HostileModels.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,6 +33,8 @@ private slots:
     void opensAndShowsTheStartPage();
     void reopeningReportsAgain();
     void damagedFileFails();
+    void refusalSaysOneThing_data();
+    void refusalSaysOneThing();
     void hostileModelFailsFast_data();
     void hostileModelFailsFast();
     void modelInPlaceLeavesItsFolderAlone();
@@ -92,6 +97,54 @@ void PackageOpenerTest::damagedFileFails()
     m_controller->openPackage(dir.filePath("missing.vxa"));
     QVERIFY(failed.wait(10000));
     QCOMPARE(opened.count(), 0);
+}
+
+// A path that is no package is refused with one message that says what it is, the same in the
+// player and in the editor's check before an open.
+void PackageOpenerTest::refusalSaysOneThing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text"); // %1: the path as given
+    const QString notProject = QStringLiteral("The file %1 is not a Quillora project or is damaged.");
+    QTest::newRow("a folder named as a package") << "folder" << "%1 is a folder, not a file.";
+    QTest::newRow("a package cut short") << "truncated" << notProject;
+    QTest::newRow("a JPEG picture renamed") << "jpeg" << notProject;
+    QTest::newRow("an empty file") << "empty" << notProject;
+}
+
+void PackageOpenerTest::refusalSaysOneThing()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.vxa"));
+    QByteArray bytes;
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("truncated")) {
+        QFile package(bundledPackage());
+        QVERIFY(package.open(QIODevice::ReadOnly));
+        bytes = package.readAll();
+        bytes.truncate(bytes.size() / 2);
+    } else if (kind == QLatin1String("jpeg")) {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(picture.save(&buffer, "JPEG"));
+    }
+    if (kind != QLatin1String("folder")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    }
+    const QString expected = text.arg(QDir::toNativeSeparators(path));
+
+    QSignalSpy failed(m_controller, &CContentController::packageOpenFailed);
+    m_controller->openPackage(path);
+    QVERIFY(failed.wait(10000));
+    QCOMPARE(failed.first().first().toString(), expected);
+    QCOMPARE(CPackageCheck::check(path).error, expected);
 }
 
 // A package whose model is no model, whatever length it declares, is refused with a reason at

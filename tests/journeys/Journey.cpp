@@ -139,6 +139,12 @@ int JourneyProgram::exitCode() const { return m_process ? m_process->exitCode() 
 
 bool JourneyProgram::crashed() const { return m_process && m_process->exitStatus() == QProcess::CrashExit; }
 
+void JourneyProgram::terminate()
+{
+    if (isRunning())
+        m_process->terminate();
+}
+
 void JourneyProgram::kill()
 {
     if (!isRunning())

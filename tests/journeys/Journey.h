@@ -73,6 +73,8 @@ public:
     bool waitForExit(int timeoutMs);
     int exitCode() const;
     bool crashed() const;
+    // Asks the program to end as the system does when the session ends (SIGTERM).
+    void terminate();
     // Ends a program that is still running.
     void kill();
 

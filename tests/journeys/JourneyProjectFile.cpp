@@ -30,10 +30,12 @@ JourneyProjectFile::JourneyProjectFile(const QString& title, const QString& data
     magazine->setTitle(title);
     // Written by this version: opening it asks nothing about versions.
     magazine->setSavedFormat(CContentController::version());
-    CDatabaseInfo info;
-    info.name = databaseName;
-    info.cachedFile = database;
-    magazine->databasesModel()->registerDatabase(info);
+    if (!databaseName.isEmpty()) {
+        CDatabaseInfo info;
+        info.name = databaseName;
+        info.cachedFile = database;
+        magazine->databasesModel()->registerDatabase(info);
+    }
     magazine->insertChild(new CPage(QStringLiteral("Master")), -1);
 }
 

@@ -13,7 +13,8 @@ class CMagazine;
 class JourneyProjectFile
 {
 public:
-    // `database` is the file name of the project's database in the media folder.
+    // `database` is the file name of the project's database in the media folder; with an empty
+    // `databaseName` the project has none.
     JourneyProjectFile(const QString& title, const QString& databaseName, const QString& database);
 
     CProject& project() { return m_project; }

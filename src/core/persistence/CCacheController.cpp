@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QStorageInfo>
 #include <QtConcurrent>
 #include <climits>
 
@@ -19,9 +20,15 @@ namespace {
 constexpr int kMinGap = 100;
 constexpr int kTick = 120;
 
+qint64 storageFreeSpace(const QString& folder)
+{
+    const QStorageInfo storage(folder);
+    return storage.isValid() && storage.isReady() ? storage.bytesAvailable() : -1;
+}
+
 } // namespace
 
-CCacheController::CCacheController(QObject* parent) : QObject(parent)
+CCacheController::CCacheController(QObject* parent) : QObject(parent), m_freeSpace(storageFreeSpace)
 {
     qRegisterMetaType<CCacheController::CacheControllerState>("CCacheController::CacheControllerState");
     m_pool.setMaxThreadCount(1);
@@ -62,6 +69,11 @@ void CCacheController::doAbort()
 {
     if (m_busy)
         m_abort = true;
+}
+
+void CCacheController::setFreeSpaceQuery(FreeSpaceQuery query)
+{
+    m_freeSpace = query ? std::move(query) : FreeSpaceQuery(storageFreeSpace);
 }
 
 void CCacheController::stop()
@@ -134,6 +146,10 @@ void CCacheController::startNext()
         plan = CCacheJobs::planImport(m_current.path, m_current.files);
         break;
     }
+    // What a package unpacks to is known from its directory before a byte is written: one
+    // that would fill the disk is refused here rather than part-way, its folder half written.
+    if ((m_current.kind == Kind::Load || m_current.kind == Kind::Import) && plan.error.isEmpty())
+        plan.error = CCacheJobs::roomProblem(m_current.path, cache, plan.total, m_freeSpace(cache));
     m_shift = 0;
     while ((plan.total >> m_shift) > INT_MAX)
         m_shift += 10;

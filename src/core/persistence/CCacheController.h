@@ -11,6 +11,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <atomic>
+#include <functional>
 
 #include "CCacheJobs.h"
 
@@ -54,6 +55,12 @@ public:
     // queued and later operations ("Aborted").
     void stop();
 
+    // The free bytes on the disk that holds a folder, or a negative number when that is not
+    // known. QStorageInfo answers by default; a test stands in a small disk here instead of
+    // filling a real one.
+    using FreeSpaceQuery = std::function<qint64(const QString& folder)>;
+    void setFreeSpaceQuery(FreeSpaceQuery query);
+
 public slots:
     // The running operation stops within a megabyte and finishes invalid with "Aborted".
     void doAbort();
@@ -88,6 +95,7 @@ private:
     CacheControllerState m_state = Idle;
     QStringList m_errors;
     bool m_dirty = false;
+    FreeSpaceQuery m_freeSpace;
 
     std::atomic<bool> m_abort{false};
     std::atomic<qint64> m_done{0};

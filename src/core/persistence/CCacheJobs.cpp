@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <QSet>
 
@@ -219,6 +220,17 @@ CCacheJobs::Plan CCacheJobs::planImport(const QString& source, const QStringList
     for (const CPackageArchive::Member& member : qAsConst(plan.members))
         plan.total = qMin(plan.total + member.size, CPackageArchive::maxUnpackedSize);
     return plan;
+}
+
+QString CCacheJobs::roomProblem(const QString& source, const QString& cacheFolder, qint64 needed,
+                                qint64 available)
+{
+    if (available < 0 || needed <= available)
+        return QString();
+    const QLocale locale;
+    return tr("There is not enough free disk space to unpack %1: it needs %2, and the disk of %3 has %4 free.")
+        .arg(QDir::toNativeSeparators(source), locale.formattedDataSize(needed),
+             QDir::toNativeSeparators(QDir::cleanPath(cacheFolder)), locale.formattedDataSize(available));
 }
 
 CCacheJobs::Result CCacheJobs::cleanup(const QString& cacheFolder, const CPackageArchive::Control& control)

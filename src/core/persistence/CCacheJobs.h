@@ -33,6 +33,11 @@ public:
     static Plan planLoad(const QString& package);
     static Plan planImport(const QString& source, const QStringList& names);
 
+    // Why `needed` bytes from `source` cannot be written into `cacheFolder`, whose disk has
+    // `available` bytes free (negative: unknown, never refused); empty when they fit.
+    static QString roomProblem(const QString& source, const QString& cacheFolder, qint64 needed,
+                               qint64 available);
+
     static Result cleanup(const QString& cacheFolder, const CPackageArchive::Control& control);
     static Result save(const QString& cacheFolder, const QList<CPackageArchive::Member>& members,
                        const QString& target, const CPackageArchive::Control& control);

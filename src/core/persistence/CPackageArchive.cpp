@@ -300,11 +300,27 @@ bool CPackageArchive::pack(const QString& folder, const QList<Member>& members, 
     return true;
 }
 
+QString CPackageArchive::fileProblem(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isFile())
+        return QString();
+    if (info.isDir())
+        return tr("%1 is a folder, not a file.").arg(QDir::toNativeSeparators(path));
+    return tr("The file %1 does not exist.").arg(QDir::toNativeSeparators(path));
+}
+
+QString CPackageArchive::notPackage(const QString& package)
+{
+    return tr("The file %1 is not a Quillora project or is damaged.").arg(QDir::toNativeSeparators(package));
+}
+
 bool CPackageArchive::list(const QString& package, QList<Member>* members, QString* error)
 {
-    if (!QFileInfo(package).isFile()) {
+    const QString problem = fileProblem(package);
+    if (!problem.isEmpty()) {
         if (error)
-            *error = tr("The file %1 does not exist.").arg(QDir::toNativeSeparators(package));
+            *error = problem;
         return false;
     }
     PackageInput input(package);
@@ -312,7 +328,7 @@ bool CPackageArchive::list(const QString& package, QList<Member>* members, QStri
     QuaZip& zip = input.inMemory() ? *input.inMemory() : onDisk;
     if (!zip.open(QuaZip::mdUnzip)) {
         if (error)
-            *error = tr("The file %1 is not a package or is damaged.").arg(QDir::toNativeSeparators(package));
+            *error = notPackage(package);
         return false;
     }
     if (zip.getEntriesCount() > maxEntries) {
@@ -328,7 +344,7 @@ bool CPackageArchive::list(const QString& package, QList<Member>* members, QStri
     }
     if (zip.getZipError() != UNZ_OK) {
         if (error)
-            *error = tr("The file %1 is not a package or is damaged.").arg(QDir::toNativeSeparators(package));
+            *error = notPackage(package);
         return false;
     }
     return true;
@@ -387,13 +403,14 @@ bool CPackageArchive::extractInto(const QString& package, const QString& folder,
         if (skipped)
             skipped->append(tr("Skipped \"%1\": %2").arg(name, why));
     };
-    if (!QFileInfo(package).isFile())
-        return fail(tr("The file %1 does not exist.").arg(QDir::toNativeSeparators(package)));
+    const QString unreadable = fileProblem(package);
+    if (!unreadable.isEmpty())
+        return fail(unreadable);
     PackageInput input(package);
     QuaZip onDisk(package);
     QuaZip& zip = input.inMemory() ? *input.inMemory() : onDisk;
     if (!zip.open(QuaZip::mdUnzip))
-        return fail(tr("The file %1 is not a package or is damaged.").arg(QDir::toNativeSeparators(package)));
+        return fail(notPackage(package));
     if (zip.getEntriesCount() > maxEntries)
         return fail(tr("The package has more than %1 entries.").arg(maxEntries));
 
@@ -409,8 +426,7 @@ bool CPackageArchive::extractInto(const QString& package, const QString& folder,
         if (++entries > maxEntries)
             return fail(tr("The package has more than %1 entries.").arg(maxEntries));
         if (!info.read(&zip))
-            return fail(
-                tr("The file %1 is not a package or is damaged.").arg(QDir::toNativeSeparators(package)));
+            return fail(notPackage(package));
         QString name = info.name;
         const bool isFolder = name.endsWith(QLatin1Char('/'));
         if (isFolder)
@@ -500,27 +516,33 @@ bool CPackageArchive::extractInto(const QString& package, const QString& folder,
             return fail(tr("Cannot write %1: %2").arg(name, out.errorString()));
     }
     if (zip.getZipError() != UNZ_OK)
-        return fail(tr("The file %1 is not a package or is damaged.").arg(QDir::toNativeSeparators(package)));
+        return fail(notPackage(package));
     zip.close();
     return true;
 }
 
 QByteArray CPackageArchive::readMember(const QString& package, const QString& name, qint64 maxSize,
-                                       QString* error)
+                                       QString* error, bool* wholeFile)
 {
     auto fail = [error](const QString& text) {
         if (error)
             *error = text;
         return QByteArray();
     };
+    if (wholeFile)
+        *wholeFile = false;
     const QString problem = entryProblem(name, false);
     if (!problem.isEmpty())
         return fail(tr("The name \"%1\" is not allowed: %2.").arg(name, problem));
-    if (!QFileInfo(package).isFile())
-        return fail(tr("The file %1 does not exist.").arg(QDir::toNativeSeparators(package)));
+    QString refusal = fileProblem(package);
     QuaZip zip(package);
-    if (!zip.open(QuaZip::mdUnzip))
-        return fail(tr("The file %1 is not a package or is damaged.").arg(QDir::toNativeSeparators(package)));
+    if (refusal.isEmpty() && !zip.open(QuaZip::mdUnzip))
+        refusal = notPackage(package);
+    if (!refusal.isEmpty()) {
+        if (wholeFile)
+            *wholeFile = true;
+        return fail(refusal);
+    }
     if (!zip.setCurrentFile(name, QuaZip::csSensitive))
         return fail(tr("The package has no member \"%1\".").arg(name));
     CPackageMemberInfo info;

@@ -58,6 +58,10 @@ public:
     static bool pack(const QString& folder, const QList<Member>& members, const QString& target,
                      const Control& control, QString* error);
 
+    // Why `path` cannot be read as a package at all: it does not exist, or it is a folder.
+    // Empty for a file.
+    static QString fileProblem(const QString& path);
+
     // The member files of a package with their sizes as its directory states them.
     static bool list(const QString& package, QList<Member>* members, QString* error);
 
@@ -80,10 +84,13 @@ public:
                        const std::function<QString(const QString&)>& check = {});
 
     // One member, read whole; empty with `error` set when it is missing, unsafe, damaged or
-    // larger than `maxSize`.
-    static QByteArray readMember(const QString& package, const QString& name, qint64 maxSize, QString* error);
+    // larger than `maxSize`. `wholeFile` is set when the file itself is refused (it is missing,
+    // a folder, or no package): `error` then says all there is to say about it.
+    static QByteArray readMember(const QString& package, const QString& name, qint64 maxSize, QString* error,
+                                 bool* wholeFile = nullptr);
 
 private:
+    static QString notPackage(const QString& package);
     // `freshFolder`: the folder holds only what this call makes, so members are plain files.
     static bool extractInto(const QString& package, const QString& folder,
                             const std::function<bool(const QString&)>& select, bool overwrite, bool freshFolder,

@@ -12,13 +12,16 @@ CPackageCheck::Result CPackageCheck::check(const QString& package)
     Result result;
     const QString shown = QDir::toNativeSeparators(package);
     QString reason;
+    bool wholeFile = false;
     // The member's checksum proves its bytes; its head proves they are a model of ours. Only
     // that head is inflated here: the whole model is read as the package unpacks.
-    const QByteArray bytes =
-        CPackageArchive::readMember(package, CVariables::magazineFilename(), CXmlData::maxModelSize, &reason);
+    const QByteArray bytes = CPackageArchive::readMember(package, CVariables::magazineFilename(),
+                                                         CXmlData::maxModelSize, &reason, &wholeFile);
     if (bytes.isEmpty()) {
-        result.error = tr("The file %1 is not a Quillora project or is damaged.").arg(shown)
-                       + QLatin1Char('\n') + reason;
+        // A file that is no package at all has one thing wrong with it, said once.
+        result.error = wholeFile ? reason
+                                 : tr("The file %1 is not a Quillora project or is damaged.").arg(shown)
+                                       + QLatin1Char('\n') + reason;
         return result;
     }
     const CModelReader::Summary head = CModelReader::scanHeader(bytes);

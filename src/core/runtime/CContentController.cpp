@@ -9,6 +9,7 @@
 #include "CBase.h"
 #include "CCacheController.h"
 #include "CCacheFonts.h"
+#include "CCacheJobs.h"
 #include "CMagazine.h"
 #include "CPackageOpener.h"
 #include "CPage.h"
@@ -252,6 +253,14 @@ void CContentController::shutdown()
     CCacheFonts::interruptAll();
     if (m_instance->m_cacheController)
         m_instance->m_cacheController->stop();
+    if (m_instance->m_appMode == Player) {
+        // The player's cache holds only its copy of the package it showed, which may be
+        // gigabytes: it goes with the player instead of holding the disk until the next start.
+        CSqlActionsProcessor::instance()->removeConnections();
+        const CCacheJobs::Result removed = CCacheJobs::cleanup(CAppPaths::cachePath(), {});
+        if (!removed.ok)
+            qCWarning(lcController) << "the player's cache stays:" << removed.error;
+    }
     if (m_instance->m_sessionLock) {
         // A deliberately closed session leaves nothing to restore.
         QFile::remove(CAppPaths::cachePath() + CVariables::autosaveFilename());

@@ -5,6 +5,7 @@
 #include "CCacheController.h"
 #include "CContentController.h"
 #include "CMagazine.h"
+#include "CPackageArchive.h"
 #include "CPage.h"
 #include "CProject.h"
 #include "CVariables.h"
@@ -50,8 +51,9 @@ void CPackageOpener::next()
         for (const char* name : kTestUser)
             m_savedTestUser.append(magazine->getProperty(magazine->propertyIndex(QString::fromLatin1(name))));
     }
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        finish(false, tr("The file %1 does not exist.").arg(path));
+    const QString problem = CPackageArchive::fileProblem(path);
+    if (!problem.isEmpty()) {
+        finish(false, problem);
     } else if (path.endsWith(CVariables::magazineFileExtension(), Qt::CaseInsensitive)) {
         openModelInPlace(path);
     } else {
