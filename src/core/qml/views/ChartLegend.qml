@@ -9,7 +9,8 @@ import QtQuick 2.15
 Item {
     id: legend
 
-    // [{name, color}] in the order of the series.
+    // [{name, source}] in the order of the series: the source is the series, bar set or slice
+    // whose colour the marker shows (a slice gets its colour from the theme only after it is made).
     property var entries: []
     property int alignment: Qt.AlignBottom
     // The label size the chart asks for, in pixels.
@@ -140,7 +141,7 @@ Item {
                     width: legend.layout.marker
                     height: width
                     y: (legend.layout.line - height) / 2
-                    color: modelData.color
+                    color: modelData.source ? modelData.source.color : "transparent"
                     border.color: Qt.darker(color, 1.3)
                     border.width: 1
                 }

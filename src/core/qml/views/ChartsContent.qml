@@ -15,7 +15,7 @@ ContentBase {
     property int revision: 0
     // The axes of the drawn series, made with them and destroyed before the next drawing.
     property var axes: []
-    // What the legend lists: [{name, color}], a series (a bar set, a slice) each.
+    // What the legend lists: [{name, source}], a series (a bar set, a slice) each.
     property var legendEntries: []
     readonly property bool legendShown: content ? content.legendVisible : true
     readonly property int legendAlignment: content && content.legendAlignment ? content.legendAlignment : Qt.AlignBottom
@@ -106,7 +106,7 @@ ContentBase {
                 const slice = pie.append(cell(r, 0), sum);
                 if (seriesColor(r) !== "")
                     slice.color = seriesColor(r);
-                entries.push({ name: slice.label, color: slice.color });
+                entries.push({ name: slice.label, source: slice });
             }
             return;
         }
@@ -131,7 +131,7 @@ ContentBase {
                 const set = bars.append(cell(r, 0), values);
                 if (seriesColor(r) !== "")
                     set.color = seriesColor(r);
-                entries.push({ name: set.label, color: set.color });
+                entries.push({ name: set.label, source: set });
             }
             return;
         }
@@ -153,7 +153,7 @@ ContentBase {
                 series.width = Math.max(1, content.lineWidth);
             if (seriesColor(r) !== "")
                 series.color = seriesColor(r);
-            entries.push({ name: series.name, color: series.color });
+            entries.push({ name: series.name, source: series });
             // A cell that reads as no number gives no point.
             for (let c = 1; c < columns; ++c) {
                 const value = number(cell(r, c));
