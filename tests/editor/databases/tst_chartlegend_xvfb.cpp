@@ -1,17 +1,17 @@
 #include "../selection/SelectionFixture.h"
 #include "CBasePropertyCommand.h"
+#include "CChartModel.h"
+#include "CChartsDelegate.h"
 #include "CDelegatePropertyCommand.h"
 #include "CEditorDataProcessor.h"
 #include "CPageItemProperties.h"
 #include "CUndoCommand.h"
-#include "CChartModel.h"
-#include "CChartsDelegate.h"
 #include "ImportWizardFixture.h"
 #include "TestHelpers.h"
 
 #include <QAbstractButton>
-#include <QQmlExpression>
 #include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
@@ -45,7 +45,8 @@ private:
     QQuickItem* content() const
     {
         CBase* chart = m_editor->project()->baseByPath(m_chartPath);
-        QQuickItem* item = chart ? TestHelpers::findItem(m_view->rootObject(), QStringLiteral("pageItem_%1").arg(chart->id()))
+        QQuickItem* item = chart ? TestHelpers::findItem(m_view->rootObject(),
+                                                         QStringLiteral("pageItem_%1").arg(chart->id()))
                                  : nullptr;
         return item ? TestHelpers::findItem(item, QStringLiteral("chartsContent")) : nullptr;
     }
@@ -53,7 +54,8 @@ private:
     QList<QQuickItem*> legendNames() const
     {
         QList<QQuickItem*> names;
-        QQuickItem* legend = content() ? TestHelpers::findItem(content(), QStringLiteral("chartLegend")) : nullptr;
+        QQuickItem* legend =
+            content() ? TestHelpers::findItem(content(), QStringLiteral("chartLegend")) : nullptr;
         collect(legend, QStringLiteral("chartLegendName"), &names);
         return names;
     }
@@ -69,16 +71,19 @@ private:
     // The labels of every axis the chart view draws, as one list (a value axis as "min..max").
     QStringList axisLabels() const
     {
-        QQuickItem* chart = content() ? TestHelpers::findItem(content(), QStringLiteral("chartView")) : nullptr;
+        QQuickItem* chart =
+            content() ? TestHelpers::findItem(content(), QStringLiteral("chartView")) : nullptr;
         if (!chart)
             return {QStringLiteral("no chart")};
-        QQmlExpression read(qmlContext(chart), chart,
-                            QStringLiteral("(function () { let labels = []; for (let i = 0; i < axes.length; ++i) {"
-                                           " const axis = axes[i]; if (!axis.visible) continue;"
-                                           " if (axis.categories !== undefined) labels = labels.concat(axis.categories);"
-                                           " else if (axis.categoriesLabels !== undefined) labels = labels.concat(axis.categoriesLabels);"
-                                           " else labels.push(axis.min + '..' + axis.max); }"
-                                           " return labels; })()"));
+        QQmlExpression read(
+            qmlContext(chart), chart,
+            QStringLiteral("(function () { let labels = []; for (let i = 0; i < axes.length; ++i) {"
+                           " const axis = axes[i]; if (!axis.visible) continue;"
+                           " if (axis.categories !== undefined) labels = labels.concat(axis.categories);"
+                           " else if (axis.categoriesLabels !== undefined) labels = "
+                           "labels.concat(axis.categoriesLabels);"
+                           " else labels.push(axis.min + '..' + axis.max); }"
+                           " return labels; })()"));
         return read.evaluate().toStringList();
     }
     void execSetting(int delegateIndex, const QVariant& value)
@@ -91,12 +96,14 @@ private:
     void execSize(int width, int height)
     {
         auto* step = new CUndoCommand(QStringLiteral("Size"));
-        const QPair<int, double> values[] = {{CPageItemProperties::XRow, 0.6},
-                                             {CPageItemProperties::YRow, 0.3},
-                                             {CPageItemProperties::WidthRow, double(width) / m_editor->magazine()->width()},
-                                             {CPageItemProperties::HeightRow, double(height) / m_editor->magazine()->height()}};
+        const QPair<int, double> values[] = {
+            {CPageItemProperties::XRow, 0.6},
+            {CPageItemProperties::YRow, 0.3},
+            {CPageItemProperties::WidthRow, double(width) / m_editor->magazine()->width()},
+            {CPageItemProperties::HeightRow, double(height) / m_editor->magazine()->height()}};
         for (const auto& value : values)
-            (new CBasePropertyCommand(QStringList{m_chartPath}, step))->setProperty(value.first, value.second);
+            (new CBasePropertyCommand(QStringList{m_chartPath}, step))
+                ->setProperty(value.first, value.second);
         m_editor->execCommand(step);
     }
     // What the live view draws of the chart, its frame left out.
@@ -169,7 +176,8 @@ void ChartLegendXvfbTest::theTableReplacesTheSampleOnItsFirstFrame()
 {
     QByteArray csv("month;rain\n");
     for (int month = 1; month <= 12; ++month)
-        csv += QStringLiteral("2015-%1;%2\n").arg(month, 2, 10, QLatin1Char('0')).arg(20 + 7 * month).toUtf8();
+        csv +=
+            QStringLiteral("2015-%1;%2\n").arg(month, 2, 10, QLatin1Char('0')).arg(20 + 7 * month).toUtf8();
     CFormImportDatabase dialog(m_editor.get());
     dialog.setBlock(qobject_cast<CBlock*>(m_editor->project()->baseByPath(m_chartPath)));
     dialog.show();
@@ -188,6 +196,7 @@ void ChartLegendXvfbTest::theTableReplacesTheSampleOnItsFirstFrame()
     // Compared without the selection's tint over the block.
     m_editor->setSelectedPath(QStringLiteral("3"));
     QSignalSpy frames(m_view, &QQuickWindow::frameSwapped);
+    m_view->update();
     QVERIFY(frames.wait(5000));
     const QStringList labels = axisLabels();
     QVERIFY2(!labels.contains(QStringLiteral("Q1")) && labels.contains(QStringLiteral("rain")),
@@ -200,7 +209,9 @@ void ChartLegendXvfbTest::theTableReplacesTheSampleOnItsFirstFrame()
     const int allowance = first.width() * first.height() / 200;
     const bool same = QTest::qWaitFor([&] { return differing(first, drawn()) <= allowance; }, 10000);
     const QImage anew = shot(QStringLiteral("chartlegend-drawn-anew.png"));
-    QVERIFY2(same, qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(differing(first, anew)).arg(first.width() * first.height())));
+    QVERIFY2(same, qPrintable(QStringLiteral("%1 of %2 pixels differ")
+                                  .arg(differing(first, anew))
+                                  .arg(first.width() * first.height())));
 }
 
 void ChartLegendXvfbTest::legendNamesWhatFits_data()
@@ -208,11 +219,14 @@ void ChartLegendXvfbTest::legendNamesWhatFits_data()
     QTest::addColumn<int>("alignment");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("whole");
-    QTest::newRow("below a 420 x 320 chart every month shows whole") << int(Qt::AlignBottom) << QSize(420, 320) << true;
-    QTest::newRow("beside a 420 x 320 chart every month shows whole") << int(Qt::AlignRight) << QSize(420, 320) << true;
-    QTest::newRow("above a 420 x 320 chart every month shows whole") << int(Qt::AlignTop) << QSize(420, 320) << true;
-    QTest::newRow("below a 120 x 90 chart every month keeps its first letters") << int(Qt::AlignBottom) << QSize(120, 90)
-                                                                                << false;
+    QTest::newRow("below a 420 x 320 chart every month shows whole")
+        << int(Qt::AlignBottom) << QSize(420, 320) << true;
+    QTest::newRow("beside a 420 x 320 chart every month shows whole")
+        << int(Qt::AlignRight) << QSize(420, 320) << true;
+    QTest::newRow("above a 420 x 320 chart every month shows whole")
+        << int(Qt::AlignTop) << QSize(420, 320) << true;
+    QTest::newRow("below a 120 x 90 chart every month keeps its first letters")
+        << int(Qt::AlignBottom) << QSize(120, 90) << false;
 }
 
 // Every legend entry stands inside the block with its name: whole where the names can fit
@@ -247,7 +261,8 @@ void ChartLegendXvfbTest::legendNamesWhatFits()
         if (whole)
             QVERIFY2(!name->property("truncated").toBool(), qPrintable(expected));
         // Elided or not, a name keeps room for a few letters.
-        QVERIFY2(name->width() >= 2 * name->property("font").value<QFont>().pixelSize(), qPrintable(expected));
+        QVERIFY2(name->width() >= 2 * name->property("font").value<QFont>().pixelSize(),
+                 qPrintable(expected));
     }
     QStringList months;
     for (int month = 1; month <= 12; ++month)

@@ -38,7 +38,8 @@ void LookingAtABlockTest::initTestCase()
 {
     f.start();
     f.build(1);
-    QVERIFY(QTest::qWaitFor([this] { return f.editor->selectedPaths() == QStringList{QStringLiteral("0")}; }));
+    QVERIFY(
+        QTest::qWaitFor([this] { return f.editor->selectedPaths() == QStringList{QStringLiteral("0")}; }));
     QVERIFY(click("pushButtonBlockText"));
     QVERIFY(click("pushButtonBlockChart"));
     QVERIFY(waitForData());
@@ -63,7 +64,8 @@ bool LookingAtABlockTest::selectInTree(const QString& path)
     const QModelIndex index = f.editor->contentModel()->indexByPath(path);
     if (!index.isValid())
         return false;
-    tree()->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    tree()->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                         QItemSelectionModel::Rows);
     return QTest::qWaitFor([this, path] { return f.editor->currentPath() == path; }, 5000);
 }
 
