@@ -461,8 +461,10 @@ void CInspector::whenCurrentBaseChanged()
     disconnect(m_blockDatabaseWatch);
     if (CBlock* block = currentBlock())
         m_blockDatabaseWatch = connect(block, &CBlockProperties::databaseChanged, this, &CInspector::showBlockDatabase);
+    // Looking at a block only names its database: what the connection roads settle when a
+    // database is given (its field, its row) is no change of the author's at a later look.
     if (CBase* base = currentBase(); base && base->objectType() == CEnums::ObjectTypeBlock)
-        whenDatabaseCahnged();
+        showBlockDatabase();
 }
 
 void CInspector::whenCurrentPagesContainerChanged() { updateContainerToUiBindings(); }

@@ -322,15 +322,39 @@ private slots:
         QCOMPARE(f.field<QPushButton>("pushButtonDatabaseConnection")->text(), QStringLiteral("Sample"));
     }
 
-    void showingANonTableBlockPicksItsFirstRow()
+    // Showing a block in the inspector changes nothing of it and marks nothing: a text bound
+    // without a field, a chart bound to its sample, a block left naming a database source
+    // without a database.
+    void lookingAtABlockChangesNothing_data()
     {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("a text on a database without a field") << int(CBlock::DelegateArticle) << "first.sqlite"
+                                                               << "SELECT * FROM data";
+        QTest::newRow("a chart on its sample database") << int(CBlock::DelegateCharts) << "first.sqlite" << "";
+        QTest::newRow("a text on a database source without a database") << int(CBlock::DelegateArticle) << ""
+                                                                         << "";
+    }
+
+    void lookingAtABlockChangesNothing()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, database);
+        QFETCH(QString, query);
         DatabaseFixture f;
-        f.text->setDbFieldName(QString());
-        f.text->setSqlQuery(QStringLiteral("SELECT * FROM data"));
-        f.select(f.text);
-        QCOMPARE(f.text->dbFieldName(), QStringLiteral("_null_"));
-        QCOMPARE(f.text->dbRowId(), QStringLiteral("7"));
-        QVERIFY(f.editor.modifiedMarks > 0);
+        auto* block = new CBlock(CBlock::DelegateEnum(kind), f.page);
+        block->setDataSourceType(1);
+        block->setDatabase(database);
+        block->setSqlQuery(query);
+        f.select(block);
+        QCOMPARE(block->dbFieldName(), QString());
+        QCOMPARE(block->dbRowId(), QString());
+        QCOMPARE(block->dataSourceType(), 1);
+        QCOMPARE(f.editor.modifiedMarks, 0);
+        QCOMPARE(f.editor.stack.count(), 0);
+        QCOMPARE(f.field<QLineEdit>("databaseSelectedName")->text(),
+                 database.isEmpty() ? QStringLiteral("No database connected") : QStringLiteral("First"));
     }
 
     void deletingADatabaseIsOneStep()

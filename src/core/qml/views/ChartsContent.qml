@@ -5,7 +5,8 @@ import QtCharts 2.15
 // database's rows, or its stored chart data without a database; a series per row, column 0 its
 // name, the categories the header; cells that read as no number are gaps), in the
 // chartType it names (pie: a slice per series with its values summed, starting at `angle`),
-// with the series colours. Model edits and database edits redraw it at once.
+// with the series colours and a legend of its own (ChartLegend). Model edits and database edits
+// redraw it at once.
 ContentBase {
     id: charts
 
@@ -14,6 +15,10 @@ ContentBase {
     property int revision: 0
     // The axes of the drawn series, made with them and destroyed before the next drawing.
     property var axes: []
+    // What the legend lists: [{name, source}], a series (a bar set, a slice) each.
+    property var legendEntries: []
+    readonly property bool legendShown: content ? content.legendVisible : true
+    readonly property int legendAlignment: content && content.legendAlignment ? content.legendAlignment : Qt.AlignBottom
 
     objectName: "chartsContent"
 
@@ -59,8 +64,16 @@ ContentBase {
     }
 
     function build() {
+        const entries = [];
+        draw(entries);
+        legendEntries = entries;
+    }
+
+    function draw(entries) {
         chart.removeAllSeries();
-        axes.forEach(function (old) { old.destroy(); });
+        // An axis goes only at the next turn of the event loop, and the chart keeps drawing it
+        // until then: hidden now, it is not drawn over the new axes on their first frame.
+        axes.forEach(function (old) { old.visible = false; old.destroy(); });
         axes = [];
         if (!model)
             return;
@@ -93,6 +106,7 @@ ContentBase {
                 const slice = pie.append(cell(r, 0), sum);
                 if (seriesColor(r) !== "")
                     slice.color = seriesColor(r);
+                entries.push({ name: slice.label, source: slice });
             }
             return;
         }
@@ -117,6 +131,7 @@ ContentBase {
                 const set = bars.append(cell(r, 0), values);
                 if (seriesColor(r) !== "")
                     set.color = seriesColor(r);
+                entries.push({ name: set.label, source: set });
             }
             return;
         }
@@ -138,6 +153,7 @@ ContentBase {
                 series.width = Math.max(1, content.lineWidth);
             if (seriesColor(r) !== "")
                 series.color = seriesColor(r);
+            entries.push({ name: series.name, source: series });
             // A cell that reads as no number gives no point.
             for (let c = 1; c < columns; ++c) {
                 const value = number(cell(r, c));
@@ -147,16 +163,33 @@ ContentBase {
         }
     }
 
+    // The chart's own legend lays its entries out in one line, eliding every name to share it.
+    ChartLegend {
+        id: legend
+        visible: charts.legendShown
+        entries: charts.legendEntries
+        alignment: charts.legendAlignment
+        labelSize: Math.max(1, Math.round((charts.content && charts.content.labelSize > 0
+                                           ? charts.content.labelSize : 12) * charts.fontScale))
+        labelColor: chart.legend.labelColor
+        areaWidth: charts.width
+        areaHeight: charts.height
+        x: alignment === Qt.AlignRight ? charts.width - width : 0
+        y: alignment === Qt.AlignBottom ? charts.height - height : 0
+        width: implicitWidth
+        height: implicitHeight
+    }
+
     ChartView {
         id: chart
         objectName: "chartView"
-        anchors.fill: parent
+        x: charts.legendShown && charts.legendAlignment === Qt.AlignLeft ? legend.width : 0
+        y: charts.legendShown && charts.legendAlignment === Qt.AlignTop ? legend.height : 0
+        width: charts.width - (charts.legendShown && !legend.across ? legend.width : 0)
+        height: charts.height - (charts.legendShown && legend.across ? legend.height : 0)
         antialiasing: true
         backgroundColor: "transparent"
-        legend.visible: charts.content ? charts.content.legendVisible : true
-        legend.alignment: charts.content && charts.content.legendAlignment ? charts.content.legendAlignment : Qt.AlignBottom
-        legend.font.pixelSize: Math.max(1, Math.round((charts.content && charts.content.labelSize > 0
-                                                        ? charts.content.labelSize : 12) * charts.fontScale))
+        legend.visible: false
         margins.top: 2
         margins.bottom: 2
         margins.left: 2

@@ -1,0 +1,275 @@
+#include "../selection/SelectionFixture.h"
+#include "CBasePropertyCommand.h"
+#include "CChartModel.h"
+#include "CChartsDelegate.h"
+#include "CDelegatePropertyCommand.h"
+#include "CEditorDataProcessor.h"
+#include "CPageItemProperties.h"
+#include "CUndoCommand.h"
+#include "ImportWizardFixture.h"
+#include "TestHelpers.h"
+
+#include <QAbstractButton>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace ImportWizard;
+
+// A chart made from the widget bar, turned into vertical bars and given a twelve-row table through
+// the import wizard, as an author does it, drawn in the editor's live view on a display: its
+// legend names every month wherever the names fit, and the sample's axes are gone on the frame
+// that draws the table.
+class ChartLegendXvfbTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_settingsDir;
+    QTemporaryDir m_dir;
+    std::unique_ptr<CEditor> m_editor;
+    QQuickView* m_view = nullptr;
+    QString m_chartPath;
+
+    bool waitIdle()
+    {
+        return QTest::qWaitFor([this] { return !m_editor->dataProcessor()->isBusy(); }, 60000);
+    }
+    QQuickItem* content() const
+    {
+        CBase* chart = m_editor->project()->baseByPath(m_chartPath);
+        QQuickItem* item = chart ? TestHelpers::findItem(m_view->rootObject(),
+                                                         QStringLiteral("pageItem_%1").arg(chart->id()))
+                                 : nullptr;
+        return item ? TestHelpers::findItem(item, QStringLiteral("chartsContent")) : nullptr;
+    }
+    // The legend's names as drawn, in the order of the series.
+    QList<QQuickItem*> legendNames() const
+    {
+        QList<QQuickItem*> names;
+        QQuickItem* legend =
+            content() ? TestHelpers::findItem(content(), QStringLiteral("chartLegend")) : nullptr;
+        collect(legend, QStringLiteral("chartLegendName"), &names);
+        return names;
+    }
+    static void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>* into)
+    {
+        if (!item)
+            return;
+        if (item->objectName() == name && item->isVisible())
+            into->append(item);
+        for (QQuickItem* child : item->childItems())
+            collect(child, name, into);
+    }
+    // The labels of every axis the chart view draws, as one list (a value axis as "min..max").
+    QStringList axisLabels() const
+    {
+        QQuickItem* chart =
+            content() ? TestHelpers::findItem(content(), QStringLiteral("chartView")) : nullptr;
+        if (!chart)
+            return {QStringLiteral("no chart")};
+        QQmlExpression read(
+            qmlContext(chart), chart,
+            QStringLiteral("(function () { let labels = []; for (let i = 0; i < axes.length; ++i) {"
+                           " const axis = axes[i]; if (!axis.visible) continue;"
+                           " if (axis.categories !== undefined) labels = labels.concat(axis.categories);"
+                           " else if (axis.categoriesLabels !== undefined) labels = "
+                           "labels.concat(axis.categoriesLabels);"
+                           " else labels.push(axis.min + '..' + axis.max); }"
+                           " return labels; })()"));
+        return read.evaluate().toStringList();
+    }
+    void execSetting(int delegateIndex, const QVariant& value)
+    {
+        auto* command = new CDelegatePropertyCommand(QStringList{m_chartPath}, CBlock::DelegateCharts);
+        command->setProperty(delegateIndex, value);
+        m_editor->execCommand(command);
+    }
+    // The block's size in page pixels, as one step.
+    void execSize(int width, int height)
+    {
+        auto* step = new CUndoCommand(QStringLiteral("Size"));
+        const QPair<int, double> values[] = {
+            {CPageItemProperties::XRow, 0.6},
+            {CPageItemProperties::YRow, 0.3},
+            {CPageItemProperties::WidthRow, double(width) / m_editor->magazine()->width()},
+            {CPageItemProperties::HeightRow, double(height) / m_editor->magazine()->height()}};
+        for (const auto& value : values)
+            (new CBasePropertyCommand(QStringList{m_chartPath}, step))
+                ->setProperty(value.first, value.second);
+        m_editor->execCommand(step);
+    }
+    // What the live view draws of the chart, its frame left out.
+    QImage drawn() const
+    {
+        QQuickItem* item = content();
+        if (!item)
+            return QImage();
+        const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        return m_view->grabWindow().copy(area.toAlignedRect().adjusted(4, 4, -4, -4));
+    }
+    QImage shot(const QString& name) const
+    {
+        const QImage image = drawn();
+        image.save(TestHelpers::artefacts() + QLatin1Char('/') + name);
+        return image;
+    }
+    // How many pixels of two pictures of one size differ; all of them when the sizes differ.
+    static int differing(const QImage& a, const QImage& b)
+    {
+        if (a.size() != b.size() || a.isNull())
+            return qMax(a.width() * a.height(), b.width() * b.height()) + 1;
+        const QImage first = a.convertToFormat(QImage::Format_RGB32);
+        const QImage second = b.convertToFormat(QImage::Format_RGB32);
+        int count = 0;
+        for (int y = 0; y < first.height(); ++y) {
+            for (int x = 0; x < first.width(); ++x)
+                count += first.pixel(x, y) != second.pixel(x, y) ? 1 : 0;
+        }
+        return count;
+    }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase()
+    {
+        SelectionFixture::dropLiveView();
+        SelectionFixture::stopEditor(m_editor);
+    }
+    void theTableReplacesTheSampleOnItsFirstFrame();
+    void legendNamesWhatFits_data();
+    void legendNamesWhatFits();
+};
+
+void ChartLegendXvfbTest::initTestCase()
+{
+    QVERIFY(m_settingsDir.isValid() && m_dir.isValid());
+    const QString error = SelectionFixture::startShown(m_settingsDir, &m_editor, &m_view);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    m_editor->magazine()->setWidth(1280);
+    m_editor->magazine()->setHeight(720);
+    SelectionFixture::display(3);
+    QTRY_COMPARE(m_editor->selectedPaths(), QStringList{"3"});
+    auto* button = m_editor->findChild<QAbstractButton*>(QStringLiteral("pushButtonBlockChart"));
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(waitIdle());
+    m_chartPath = m_editor->currentPath();
+    QCOMPARE(m_chartPath, QStringLiteral("3 0"));
+    execSize(420, 320);
+    execSetting(CChartsDelegate::ChartTypeRow, int(CChartModel::VerticalBarChart));
+    QTRY_VERIFY(content() != nullptr);
+    // The sample draws first.
+    QTRY_VERIFY(axisLabels().contains(QStringLiteral("Q1")));
+}
+
+// Connecting the table draws its axes alone on the frame that shows it: the sample's
+// categories are not drawn over it until a later repaint.
+void ChartLegendXvfbTest::theTableReplacesTheSampleOnItsFirstFrame()
+{
+    QByteArray csv("month;rain\n");
+    for (int month = 1; month <= 12; ++month)
+        csv +=
+            QStringLiteral("2015-%1;%2\n").arg(month, 2, 10, QLatin1Char('0')).arg(20 + 7 * month).toUtf8();
+    CFormImportDatabase dialog(m_editor.get());
+    dialog.setBlock(qobject_cast<CBlock*>(m_editor->project()->baseByPath(m_chartPath)));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    openLocal(dialog, Csv, writeFile(m_dir.filePath(QStringLiteral("rain.csv")), csv));
+    QTRY_COMPARE(child<QStackedWidget>(dialog, "stackedWidget")->currentWidget()->objectName(),
+                 QStringLiteral("pageCsvSettings"));
+    child<QPushButton>(dialog, "buttonNext")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, 60000);
+    QVERIFY(waitIdle());
+
+    // The first frame that draws the table's names shows what a fresh view of the chart shows:
+    // the page shown again draws the chart anew.
+    QTRY_COMPARE(legendNames().size(), 12);
+    // Compared without the selection's tint over the block.
+    m_editor->setSelectedPath(QStringLiteral("3"));
+    QSignalSpy frames(m_view, &QQuickWindow::frameSwapped);
+    m_view->update();
+    QVERIFY(frames.wait(5000));
+    const QStringList labels = axisLabels();
+    QVERIFY2(!labels.contains(QStringLiteral("Q1")) && labels.contains(QStringLiteral("rain")),
+             qPrintable(labels.join(QLatin1String(", "))));
+    const QImage first = shot(QStringLiteral("chartlegend-first-frame.png"));
+    SelectionFixture::display(4);
+    QTRY_VERIFY(content() == nullptr);
+    SelectionFixture::display(3);
+    QTRY_COMPARE(legendNames().size(), 12);
+    const int allowance = first.width() * first.height() / 200;
+    const bool same = QTest::qWaitFor([&] { return differing(first, drawn()) <= allowance; }, 10000);
+    const QImage anew = shot(QStringLiteral("chartlegend-drawn-anew.png"));
+    QVERIFY2(same, qPrintable(QStringLiteral("%1 of %2 pixels differ")
+                                  .arg(differing(first, anew))
+                                  .arg(first.width() * first.height())));
+}
+
+void ChartLegendXvfbTest::legendNamesWhatFits_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("below a 420 x 320 chart every month shows whole")
+        << int(Qt::AlignBottom) << QSize(420, 320) << true;
+    QTest::newRow("beside a 420 x 320 chart every month shows whole")
+        << int(Qt::AlignRight) << QSize(420, 320) << true;
+    QTest::newRow("above a 420 x 320 chart every month shows whole")
+        << int(Qt::AlignTop) << QSize(420, 320) << true;
+    QTest::newRow("below a 120 x 90 chart every month keeps its first letters")
+        << int(Qt::AlignBottom) << QSize(120, 90) << false;
+}
+
+// Every legend entry stands inside the block with its name: whole where the names can fit
+// (in rows, at a smaller size), elided where they cannot, and never down to nothing.
+void ChartLegendXvfbTest::legendNamesWhatFits()
+{
+    QFETCH(int, alignment);
+    QFETCH(QSize, size);
+    QFETCH(bool, whole);
+    execSize(size.width(), size.height());
+    execSetting(CChartsDelegate::LegendAlignmentRow, alignment);
+    QTRY_COMPARE(legendNames().size(), 12);
+    QSignalSpy frames(m_view, &QQuickWindow::frameSwapped);
+    m_view->update();
+    QVERIFY(frames.wait(5000));
+
+    QQuickItem* chart = content();
+    QVERIFY(chart);
+    const auto* item = qobject_cast<CPageItem*>(m_editor->project()->baseByPath(m_chartPath));
+    QVERIFY(item);
+    QCOMPARE(qRound(item->width() * m_editor->magazine()->width()), size.width());
+    QCOMPARE(qRound(item->height() * m_editor->magazine()->height()), size.height());
+    const QRectF block = chart->mapRectToScene(QRectF(0, 0, chart->width(), chart->height()));
+    const QList<QQuickItem*> names = legendNames();
+    QStringList texts;
+    for (int i = 0; i < names.size(); ++i) {
+        QQuickItem* name = names.at(i);
+        const QString expected = QStringLiteral("2015-%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        texts << name->property("text").toString();
+        const QRectF area = name->mapRectToScene(QRectF(0, 0, name->width(), name->height()));
+        QVERIFY2(block.adjusted(-1, -1, 1, 1).contains(area), qPrintable(expected));
+        if (whole)
+            QVERIFY2(!name->property("truncated").toBool(), qPrintable(expected));
+        // Elided or not, a name keeps room for a few letters.
+        QVERIFY2(name->width() >= 2 * name->property("font").value<QFont>().pixelSize(),
+                 qPrintable(expected));
+    }
+    QStringList months;
+    for (int month = 1; month <= 12; ++month)
+        months << QStringLiteral("2015-%1").arg(month, 2, 10, QLatin1Char('0'));
+    QCOMPARE(texts, months);
+    shot(QStringLiteral("chartlegend-%1x%2-%3.png").arg(size.width()).arg(size.height()).arg(alignment));
+}
+
+QTEST_MAIN(ChartLegendXvfbTest)
+#include "tst_chartlegend_xvfb.moc"
