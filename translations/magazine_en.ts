@@ -1989,6 +1989,22 @@ Restore previous session?</source>
         <source>Show folder</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;The project file has been changed by another program&lt;/h3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was written after you opened or last saved it. Saving over it loses what was written there; Save As keeps both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CEditorContentModel</name>
@@ -14065,15 +14081,7 @@ Unlockable can only be purchased once per user</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot create the package (error %1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot add %1 to the package (error %2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1992,6 +1992,22 @@ Restore previous session?</source>
         <source>Show folder</source>
         <translation>Показать папку</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;The project file has been changed by another program&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Файл проекта изменён другой программой&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>%1 was written after you opened or last saved it. Saving over it loses what was written there; Save As keeps both.</source>
+        <translation>Файл %1 был записан после того, как вы открыли или в последний раз сохранили его. Сохранение поверх него потеряет то, что в нём записано; «Сохранить как» сохранит и то и другое.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Перезаписать</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Сохранить как...</translation>
+    </message>
 </context>
 <context>
     <name>CEditorContentModel</name>
@@ -14078,16 +14094,8 @@ Unlockable can only be purchased once per user</source>
         <translation>Не удалось записать %1: %2</translation>
     </message>
     <message>
-        <source>Cannot create the package (error %1).</source>
-        <translation>Не удалось создать пакет (ошибка %1).</translation>
-    </message>
-    <message>
         <source>Cannot read %1: %2</source>
         <translation>Не удалось прочитать %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot add %1 to the package (error %2).</source>
-        <translation>Не удалось добавить %1 в пакет (ошибка %2).</translation>
     </message>
     <message>
         <source>Aborted</source>

@@ -688,6 +688,8 @@ private:
     void endFailedOpen();
     // Reports a save that did not finish and drops what waited for it.
     void failSave(const QString& error);
+    // A save's package is the project file now: the project takes its name and remembers it as written.
+    void whenProjectFileWritten(const QString& path);
 
     void startFontCache();
     void constructUndoView();
