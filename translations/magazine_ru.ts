@@ -1996,6 +1996,22 @@ Restore previous session?</source>
         <source>Show folder</source>
         <translation>Показать папку</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;The project file has been changed by another program&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Файл проекта изменён другой программой&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>%1 was written after you opened or last saved it. Saving over it loses what was written there; Save As keeps both.</source>
+        <translation>Файл %1 был записан после того, как вы открыли или в последний раз сохранили его. Сохранение поверх него потеряет то, что в нём записано; «Сохранить как» сохранит и то и другое.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Перезаписать</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Сохранить как...</translation>
+    </message>
 </context>
 <context>
     <name>CEditorContentModel</name>

@@ -688,6 +688,8 @@ private:
     void endFailedOpen();
     // Reports a save that did not finish and drops what waited for it.
     void failSave(const QString& error);
+    // A save's package is the project file now: the project takes its name and remembers it as written.
+    void whenProjectFileWritten(const QString& path);
 
     void startFontCache();
     void constructUndoView();
@@ -792,6 +794,9 @@ private:
     QObject* m_mapModelEditor = nullptr;
     // One flag per busy source (BusySource order).
     CBusySources m_busySources;
+    // The widget that had the keyboard focus when the editor became busy: disabling the panels
+    // hands it on to whatever stays enabled, and it comes back when the editor is free again.
+    QPointer<QWidget> m_focusBeforeBusy;
     // The script-change connection of the current object that keeps the actions count fresh.
     QMetaObject::Connection m_actionsCountConnection;
     // The scroll values of the view area when play mode began.

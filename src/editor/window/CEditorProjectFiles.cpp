@@ -101,6 +101,25 @@ QMessageBox::StandardButton askToSave(QWidget* parent)
     return QMessageBox::StandardButton(box.exec());
 }
 
+// Before a save writes over a project file that changed on disk: Save overwrites, SaveAll saves
+// under another name, Cancel saves nothing.
+QMessageBox::StandardButton askChangedOnDisk(QWidget* parent, const QString& path)
+{
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                    CEditor::tr("<h3>The project file has been changed by another program</h3>"),
+                    QMessageBox::Save | QMessageBox::SaveAll | QMessageBox::Cancel, parent);
+    box.setInformativeText(
+        CEditor::tr("%1 was written after you opened or last saved it. Saving over it loses "
+                    "what was written there; Save As keeps both.")
+            .arg(QDir::toNativeSeparators(path)));
+    box.button(QMessageBox::Save)->setText(CEditor::tr("Overwrite"));
+    box.button(QMessageBox::SaveAll)->setText(CEditor::tr("Save As..."));
+    box.button(QMessageBox::Cancel)->setText(CEditor::tr("Cancel"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return QMessageBox::StandardButton(box.exec());
+}
+
 } // namespace
 
 // ---- open ----
@@ -208,6 +227,8 @@ void CEditor::loadCachePackage(const QString& path)
 {
     if (!CProjectFileNames::hasProjectExtension(path))
         return;
+    // What is unpacked now is what a later save may write over without asking.
+    m_session.stampFile();
     PendingOperation* load = m_cacheController->loadCacheFile(path);
     connect(load, &PendingOperation::finished, this, &CEditor::onImportFinished);
 }
@@ -337,10 +358,7 @@ bool CEditor::saveMagazine()
         return saveAsMagazine();
     if (m_undoStack->isClean())
         return true;
-    if (!saveCachePackage(m_session.fileName()))
-        return false;
-    writeThumbnail(m_view, m_session.fileName());
-    return true;
+    return saveCachePackage(m_session.fileName());
 }
 
 bool CEditor::saveAsMagazine()
@@ -350,23 +368,26 @@ bool CEditor::saveAsMagazine()
     if (name.isEmpty())
         return false;
     name = CProjectFileNames::withProjectExtension(QDir::fromNativeSeparators(name));
-    m_session.setFileName(name);
-    // The autosave names the new file from now on, also when no edit follows.
-    if (m_saveWorker)
-        m_saveWorker->doAutosave();
-    rememberPreviewChoice();
-    updateCaption();
-    addRecentFile(name);
-    if (!saveCachePackage(name))
-        return false;
-    writeThumbnail(m_view, name);
-    return true;
+    // The project takes the new name only once its file is written (whenProjectFileWritten).
+    return saveCachePackage(name);
 }
 
 bool CEditor::saveCachePackage(const QString& path)
 {
     if (!CProjectFileNames::hasProjectExtension(path) || m_session.saveRunning())
         return false;
+    const bool exportFlag = m_session.actionOnSaved() >= 2;
+    // An export's package goes elsewhere and leaves the project file as it is.
+    if (!exportFlag && m_session.fileChangedOnDisk(path)) {
+        switch (askChangedOnDisk(this, path)) {
+        case QMessageBox::Save:
+            break;
+        case QMessageBox::SaveAll:
+            return saveAsMagazine();
+        default:
+            return false;
+        }
+    }
     // A save writes the author's work, never what play made of it.
     setPlayMode(false);
     // The stack is marked clean only when nothing was pushed while the package was written.
@@ -374,14 +395,13 @@ bool CEditor::saveCachePackage(const QString& path)
     saveProductVersion();
     m_cacheProgress.show(tr("Saving"));
     CObjectPropertySelector::instance()->setType(CObjectPropertySelector::None);
-    const bool exportFlag = m_session.actionOnSaved() >= 2;
-    const QString target = exportFlag ? m_session.exportPackagePath() : path;
     if (!m_project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename(), exportFlag)) {
         m_cacheProgress.close();
         failSave(m_project->lastError());
         return false;
     }
-    m_session.saveStarted(undoIndex, exportFlag);
+    m_session.saveStarted(undoIndex, exportFlag, path);
+    const QString target = exportFlag ? m_session.exportPackagePath() : path;
     // One writer in the cache folder at a time: the autosave waits until the package is written.
     if (m_saveWorker)
         m_saveWorker->hold();
@@ -405,13 +425,30 @@ void CEditor::onExportFinished(PendingOperation* operation)
     if (m_session.savedUndoIndex(m_undoStack->index()))
         m_undoStack->setClean();
     // An export's package is not the project file, so it saves nothing of the author's work.
-    if (!m_session.savingForExport())
+    if (!m_session.savingForExport()) {
+        whenProjectFileWritten(m_session.savingFileName());
         emit saveFinished(true);
+    }
     whenExportFinished();
     if (m_session.hasPendingDispatch()) {
         const Dispatch dispatch = m_session.takePendingDispatch();
         QTimer::singleShot(0, this, [this, dispatch] { dispatchNewOrOpen(dispatch); });
     }
+}
+
+void CEditor::whenProjectFileWritten(const QString& path)
+{
+    if (path != m_session.fileName()) {
+        m_session.setFileName(path);
+        // The autosave names the new file from now on, also when no edit follows.
+        if (m_saveWorker)
+            m_saveWorker->doAutosave();
+        rememberPreviewChoice();
+        addRecentFile(path);
+    }
+    m_session.stampFile();
+    updateCaption();
+    writeThumbnail(m_view, path);
 }
 
 void CEditor::failSave(const QString& error)

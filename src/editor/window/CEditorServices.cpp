@@ -204,12 +204,15 @@ void CEditor::setEditorBusy(bool busy, BusySource source)
     if (anyBusy) {
         m_busySources.setScriptingDisabledBefore(m_scene.scriptingDisabled);
         setScriptingDisabled(true);
+        m_focusBeforeBusy = focusWidget();
     } else {
         setScriptingDisabled(m_busySources.scriptingDisabledBefore());
     }
     centralWidget()->setEnabled(!anyBusy);
     ui->dndWidget->setEnabled(!anyBusy);
     menuBar()->setEnabled(!anyBusy);
+    if (!anyBusy && m_focusBeforeBusy && m_focusBeforeBusy->isEnabled() && m_focusBeforeBusy->isVisible())
+        m_focusBeforeBusy->setFocus(Qt::OtherFocusReason);
     emit busyChanged(anyBusy);
 }
 

@@ -12,9 +12,22 @@
 
 CProjectSession::CProjectSession() : m_backupClock([] { return QDateTime::currentSecsSinceEpoch(); }) {}
 
+void CProjectSession::setFileName(const QString& fileName)
+{
+    if (fileName != m_fileName)
+        m_fileStamp = CFileStamp();
+    m_fileName = fileName;
+}
+
 QString CProjectSession::exportPackagePath() const
 {
-    return CAppPaths::tempDir().filePath(QFileInfo(m_fileName).fileName());
+    return CAppPaths::tempDir().filePath(QFileInfo(m_savingFileName).fileName());
+}
+
+bool CProjectSession::fileChangedOnDisk(const QString& target) const
+{
+    return !m_fileStamp.isNull() && QFileInfo(target) == QFileInfo(m_fileStamp.path())
+           && m_fileStamp.changedOnDisk();
 }
 
 QString CProjectSession::title(const QString& untitled, const QString& application) const
@@ -30,8 +43,9 @@ bool CProjectSession::needsSaveQuestion(bool undoClean, int pagesCount) const
     return !undoClean || (m_fileName.isEmpty() && pagesCount > 0);
 }
 
-void CProjectSession::saveStarted(int undoIndex, bool forExport)
+void CProjectSession::saveStarted(int undoIndex, bool forExport, const QString& fileName)
 {
+    m_savingFileName = fileName;
     m_saveRunning = true;
     m_savingUndoIndex = undoIndex;
     m_savingForExport = forExport;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CFileStamp.h"
+
 #include <QString>
 
 #include <functional>
@@ -25,12 +27,19 @@ public:
 
     // The open project file with "/" separators, empty while the project is untitled.
     QString fileName() const { return m_fileName; }
-    void setFileName(const QString& fileName) { m_fileName = fileName; }
+    // Another file leaves the stamp of the last one behind.
+    void setFileName(const QString& fileName);
     // An open runs: the file name is the one being opened, its project not shown yet.
     bool opening() const { return m_opening; }
     void setOpening(bool opening) { m_opening = opening; }
-    // Where an export's package is written: the temporary folder, under the project file's name.
+    // Where an export's package is written: the temporary folder, under the name of the project
+    // file that the save was started for.
     QString exportPackagePath() const;
+    // The open project file as it is on the disk now, after it was read or written.
+    void stampFile() { m_fileStamp = CFileStamp::take(m_fileName); }
+    // Whether a save to `target` would write over the open project file while it holds what
+    // another program wrote there since the project was opened or last saved.
+    bool fileChangedOnDisk(const QString& target) const;
     // A caption asked for by the scene replaces the file name in the title while not empty.
     QString customCaption() const { return m_customCaption; }
     void setCustomCaption(const QString& caption) { m_customCaption = caption; }
@@ -39,9 +48,12 @@ public:
     // Whether leaving the project would lose work: unsaved edits, or an untitled project with pages.
     bool needsSaveQuestion(bool undoClean, int pagesCount) const;
 
-    // The running save: the undo index when it started, and whether it packs for an export.
+    // The running save: the undo index when it started, whether it packs for an export, and the
+    // project file it was started for (which becomes the open one only when it is written).
     bool saveRunning() const { return m_saveRunning; }
-    void saveStarted(int undoIndex, bool forExport);
+    void saveStarted(int undoIndex, bool forExport, const QString& fileName);
+    // The project file of the running save, or of the last one when none runs.
+    QString savingFileName() const { return m_savingFileName; }
     void saveEnded() { m_saveRunning = false; }
     // Whether the save that ended well wrote what the undo stack holds at `undoIndex`: a project
     // save during which nothing was pushed. An export's package is not the project file.
@@ -76,6 +88,8 @@ public:
 
 private:
     QString m_fileName;
+    CFileStamp m_fileStamp;
+    QString m_savingFileName;
     QString m_customCaption;
     AfterCleanup m_afterCleanup = AfterCleanup::Nothing;
     int m_actionOnSaved = 0;

@@ -73,13 +73,18 @@ private:
                 dialog->reject();
                 return;
             }
-            // The folder first: a name is read against the dialog's current folder.
+            // The folder first: a name is read against the dialog's current folder. A folder that
+            // cannot be entered (a path under a plain file) is typed whole into the name, as a
+            // person may.
             const QFileInfo file(answer);
-            dialog->setDirectory(file.absolutePath());
-            dialog->selectFile(file.fileName());
+            const bool enterable = QFileInfo(file.absolutePath()).isDir();
+            const QString typed = enterable ? file.fileName() : file.absoluteFilePath();
+            if (enterable)
+                dialog->setDirectory(file.absolutePath());
+            dialog->selectFile(typed);
             // selectFile() leaves the name field alone while it has the focus: write it there too.
             if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                edit->setText(file.fileName());
+                edit->setText(typed);
             // The overwrite question would open inside accept(), where this timer's slot cannot answer it:
             // an answer names the file to write.
             dialog->setOption(QFileDialog::DontConfirmOverwrite);

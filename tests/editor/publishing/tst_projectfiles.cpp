@@ -365,6 +365,152 @@ private slots:
         QCOMPARE(f.editor->magazine()->pagesCount(), 4);
     }
 
+    // Another editor (on another cache folder) saved the open file since it was opened: a save
+    // asks before it writes over that, and does what the author chose.
+    void saveOverChangedFile_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<bool>("asks");
+        // Whose work the shop's file holds at the end: "theirs" or "ours".
+        QTest::addColumn<QString>("shopHolds");
+        QTest::addColumn<bool>("savedAsCopy");
+        const QString saveAs = QStringLiteral("Save As...");
+        QTest::newRow("Cancel keeps the other editor's save and the work unsaved")
+            << "saved by another editor" << QStringList{"Cancel"} << true << "theirs" << false;
+        QTest::newRow("Overwrite writes the work over it")
+            << "saved by another editor" << QStringList{"Overwrite"} << true << "ours" << false;
+        QTest::newRow("Save As writes the work elsewhere and keeps the other's")
+            << "saved by another editor" << QStringList{saveAs, f.path(QStringLiteral("Mine.vxa"))} << true
+            << "theirs" << true;
+        QTest::newRow("a file only touched asks nothing")
+            << "touched" << QStringList() << false << "ours" << false;
+    }
+
+    void saveOverChangedFile()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, answers);
+        QFETCH(bool, asks);
+        QFETCH(QString, shopHolds);
+        QFETCH(bool, savedAsCopy);
+        // The other editor's save, made as this one saves: the shop with a page more.
+        const QString theirsFile = f.path(QStringLiteral("theirs.bin"));
+        const QString copy = f.path(QStringLiteral("Mine.vxa"));
+        openShop();
+        f.edit();
+        QVERIFY(f.saveAs(f.path(QStringLiteral("Theirs.vxa"))));
+        QFile::remove(theirsFile);
+        QVERIFY(QFile::rename(f.path(QStringLiteral("Theirs.vxa")), theirsFile));
+        openShop();
+        const QByteArray pristine = ProjectFilesFixture::sha256(m_shop);
+        const QByteArray theirs = ProjectFilesFixture::sha256(theirsFile);
+        if (change == QLatin1String("touched")) {
+            QFile file(m_shop);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(3600),
+                                     QFileDevice::FileModificationTime));
+        } else {
+            // A package is written beside the file and renamed over it.
+            QVERIFY(QFile::remove(m_shop));
+            QVERIFY(QFile::copy(theirsFile, m_shop));
+        }
+
+        f.edit();
+        f.edit();
+        ModalAnswerer answerer(answers);
+        const bool started = f.editor->saveMagazine();
+        QVERIFY(f.waitIdle());
+        QCOMPARE(started, shopHolds == QLatin1String("ours") || savedAsCopy);
+        if (asks) {
+            QVERIFY(!answerer.seen.isEmpty());
+            QCOMPARE(answerer.seen.first().text,
+                     QStringLiteral("<h3>The project file has been changed by another program</h3>"));
+            QVERIFY(answerer.seen.first().informative.contains(m_shop));
+        } else {
+            QVERIFY(answerer.seen.isEmpty());
+        }
+        const QByteArray shopNow = ProjectFilesFixture::sha256(m_shop);
+        if (shopHolds == QLatin1String("theirs"))
+            QCOMPARE(shopNow, theirs);
+        else
+            QVERIFY(shopNow != theirs && shopNow != pristine);
+        QCOMPARE(f.editor->projectFileName(), savedAsCopy ? copy : m_shop);
+        QCOMPARE(QFileInfo::exists(copy), savedAsCopy);
+        QCOMPARE(f.editor->undoStack()->isClean(), started);
+
+        if (started) {
+            // The editor's own save is no change by another: the next one asks nothing.
+            f.edit();
+            ModalAnswerer again;
+            QVERIFY(f.editor->saveMagazine());
+            QVERIFY(f.waitIdle());
+            QVERIFY(f.editor->undoStack()->isClean());
+            QVERIFY(again.seen.isEmpty());
+        }
+        QFile::remove(copy);
+        QFile::remove(theirsFile);
+    }
+
+    // A Save As whose file cannot be written (not even by root: its folder is a plain file)
+    // leaves the project as it was: its name, title, recent list and the target of the next Save.
+    void failedSaveAsKeepsTheProject_data()
+    {
+        QTest::addColumn<bool>("titled");
+        QTest::newRow("a project with a file keeps it") << true;
+        QTest::newRow("an untitled project stays untitled") << false;
+    }
+
+    void failedSaveAsKeepsTheProject()
+    {
+        QFETCH(bool, titled);
+        if (titled)
+            openShop();
+        else
+            newProject();
+        f.edit();
+        const QString plain = f.path(QStringLiteral("plain.txt"));
+        {
+            QFile file(plain);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a folder");
+        }
+        const QString unwritable = plain + QStringLiteral("/Copy.vxa");
+        const QString title = f.editor->windowTitle();
+        const QStringList recent = CRecentFiles::list();
+        {
+            ModalAnswerer answerer({unwritable});
+            QSignalSpy saved(f.editor.get(), &CEditor::saveFinished);
+            f.editor->saveAsMagazine();
+            QVERIFY(f.waitIdle());
+            QTRY_COMPARE(saved.count(), 1);
+            QCOMPARE(saved.first().at(0).toBool(), false);
+            QCOMPARE(answerer.seen.size(), 2);
+            QCOMPARE(answerer.seen.at(1).title, QStringLiteral("Unable to save project file"));
+        }
+        QVERIFY(!QFileInfo::exists(unwritable));
+        QCOMPARE(f.editor->projectFileName(), titled ? m_shop : QString());
+        QCOMPARE(f.editor->windowTitle(), title);
+        QCOMPARE(CRecentFiles::list(), recent);
+        QVERIFY(!recentAction(unwritable));
+        QVERIFY(!f.editor->undoStack()->isClean());
+
+        // Save aims where it aimed before: the shop, or a Save As for untitled work.
+        ModalAnswerer answerer;
+        action("actionSave")->trigger();
+        QVERIFY(f.waitIdle());
+        if (titled) {
+            QVERIFY(answerer.seen.isEmpty());
+            QVERIFY(f.editor->undoStack()->isClean());
+            QVERIFY(ProjectFilesFixture::sha256(m_shop) != ProjectFilesFixture::sha256(m_pristine));
+        } else {
+            QTRY_COMPARE(answerer.seen.size(), 1);
+            QVERIFY(answerer.seen.first().fileDialog);
+            QVERIFY(f.editor->projectFileName().isEmpty());
+        }
+        QFile::remove(plain);
+    }
+
     void saveAsAppendsExtension()
     {
         newProject();

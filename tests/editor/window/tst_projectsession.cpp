@@ -1,5 +1,7 @@
 #include "CProjectSession.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestProjectSession : public QObject
@@ -26,7 +28,7 @@ private slots:
         QFETCH(int, endIndex);
         QFETCH(bool, saved);
         CProjectSession session;
-        session.saveStarted(startIndex, forExport);
+        session.saveStarted(startIndex, forExport, QStringLiteral("/work/Shop.vxa"));
         QVERIFY(session.saveRunning());
         session.saveEnded();
         QVERIFY(!session.saveRunning());
@@ -41,6 +43,38 @@ private slots:
         session.dropWaiting();
         QCOMPARE(session.takeActionOnSaved(), 0);
         QVERIFY(!session.hasPendingDispatch());
+    }
+
+    // Only a save over the open file asks about what changed there, and only while the file is
+    // still the open one.
+    void changedOnDiskConcernsTheOpenFile()
+    {
+        QTemporaryDir dir;
+        const QString shop = dir.filePath(QStringLiteral("Shop.vxa"));
+        const QString other = dir.filePath(QStringLiteral("Other.vxa"));
+        for (const QString& path : {shop, other}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("PK as opened");
+        }
+        CProjectSession session;
+        session.setFileName(shop);
+        session.stampFile();
+        QVERIFY(!session.fileChangedOnDisk(shop));
+        for (const QString& path : {shop, other}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write(", then saved by another editor");
+        }
+        QVERIFY(session.fileChangedOnDisk(shop));
+        QVERIFY(session.fileChangedOnDisk(dir.path() + QStringLiteral("/./Shop.vxa")));
+        QVERIFY(!session.fileChangedOnDisk(other));
+        // Another file open (a Save As written, an open, a new project) leaves the old stamp behind.
+        session.setFileName(other);
+        QVERIFY(!session.fileChangedOnDisk(shop));
+        QVERIFY(!session.fileChangedOnDisk(other));
+        session.setFileName(shop);
+        QVERIFY(!session.fileChangedOnDisk(shop));
     }
 
     void waitingWorkRunsOnce()
