@@ -16,6 +16,7 @@
 #include "CMagazine.h"
 #include "CObjectImporterModule.h"
 #include "CObjectPropertySelector.h"
+#include "CPackageArchive.h"
 #include "CPackageCheck.h"
 #include "CPageItemFlags.h"
 #include "CPage.h"
@@ -149,8 +150,10 @@ void CEditor::openMagazine(QString fileName)
         return;
     }
     QFile file(fileName);
-    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly)) {
-        const QString error = file.error() != QFileDevice::NoError ? file.errorString() : tr("Not a file");
+    const QString problem = CPackageArchive::fileProblem(fileName);
+    if (!problem.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        // A folder or a missing path is named as what it is, as the player names it.
+        const QString error = !problem.isEmpty() ? problem : file.errorString();
         removeRecentFile(fileName);
         QMessageBox box(QMessageBox::Warning, tr("Unable to open project file"),
                         tr("Error message:") + QLatin1Char('\n') + error, QMessageBox::Ok, this);
