@@ -388,6 +388,7 @@ private slots:
         QFETCH(int, kind);
         m_editor->showNormal();
         m_editor->setGeometry(QRect(QPoint(0, 0), QSize(1600, 1000)));
+        QTRY_COMPARE(m_editor->size(), QSize(1600, 1000));
         QVERIFY(actionsEntry(action, CBlock::DelegateEnum(kind)) >= 0);
         CScriptsEditor* panel = m_editor->scriptsEditor();
         auto* table = panel->findChild<QTableView*>(QStringLiteral("scriptTable"));
@@ -395,15 +396,16 @@ private slots:
         QTabBar* tabs = details->tabBar();
         for (int tab : {0, 1}) {
             details->setCurrentIndex(tab);
-            QTest::qWait(300);
-            QVERIFY(m_editor->grab().save(TestHelpers::artefacts()
-                                          + QStringLiteral("/actions-wide-%1-%2.png").arg(QTest::currentDataTag()).arg(tab)));
             const QHeaderView* header = table->horizontalHeader();
             const int readable = header->sectionViewportPosition(5) + header->sectionSize(5);
-            QVERIFY2(header->sectionViewportPosition(1) >= 0 && readable <= table->viewport()->width(),
+            // The panel lays itself out again once the window has its new size.
+            QTRY_VERIFY2(header->sectionViewportPosition(1) >= 0 && readable <= table->viewport()->width(),
                      qPrintable(QStringLiteral("the table shows %1 of the %2 px its columns from Source to Delay take")
                                     .arg(table->viewport()->width())
                                     .arg(readable)));
+            QTest::qWait(200);
+            QVERIFY(m_editor->grab().save(TestHelpers::artefacts()
+                                          + QStringLiteral("/actions-wide-%1-%2.png").arg(QTest::currentDataTag()).arg(tab)));
             for (int i = 0; i < tabs->count(); ++i)
                 QVERIFY2(tabs->rect().contains(tabs->tabRect(i)),
                          qPrintable(QStringLiteral("the tab \"%1\" is cut: %2 px of %3")
