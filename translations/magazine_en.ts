@@ -14941,6 +14941,10 @@ Unlockable can only be purchased once per user</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt;Select page&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Unknown action</source>
         <translation type="unfinished"></translation>
     </message>

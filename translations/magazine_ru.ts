@@ -14954,6 +14954,10 @@ Unlockable can only be purchased once per user</source>
         <translation>&lt;Выберите действие&gt;</translation>
     </message>
     <message>
+        <source>&lt;Select page&gt;</source>
+        <translation>&lt;Выберите страницу&gt;</translation>
+    </message>
+    <message>
         <source>Unknown action</source>
         <translation>Неизвестное действие</translation>
     </message>

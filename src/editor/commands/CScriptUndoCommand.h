@@ -39,6 +39,15 @@ public:
 
     // "editor.scripting.undo": one category for the whole process.
 
+    // The run of keystrokes in one value box that made this replacement (0 for none). The
+    // replacements of one run merge: a word typed is one step, not one a letter.
+    void setTypingRun(quint64 run) { m_typingRun = run; }
+    // Which of the equal entries in its object's list the replaced one is (0 for the first): a
+    // duplicate reads the same as its original, and the one the author edited is replaced.
+    void setOccurrence(int occurrence) { m_occurrence = occurrence; }
+    quint64 typingRun() const { return m_typingRun; }
+    bool mergeWith(const QUndoCommand* other) override;
+
     const CScriptEntry* newEntry() const { return m_newEntry.get(); }
     const CScriptEntry* oldEntry() const { return m_oldEntry.get(); }
     QString basePath() const { return m_basePath; }
@@ -53,6 +62,10 @@ private:
     std::unique_ptr<CScriptEntry> m_newEntry;
     std::unique_ptr<CScriptEntry> m_oldEntry;
     QString m_basePath;
+    quint64 m_typingRun = 0;
+    int m_occurrence = 0;
+    // Where redo put the new entry in its object's list, for undo to put the old one back there.
+    int m_place = -1;
 };
 
 // The object whose script list holds `entry`: the object with its source id, except that an

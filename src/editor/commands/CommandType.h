@@ -22,5 +22,6 @@ enum CommandType : int {
     StyleMagazinePropertyCommandType = 19,
     StylePropertyCommandType = 20,
     StyleFontPropertyCommandType = 21,
-    TransformBlockCommandType = 22
+    TransformBlockCommandType = 22,
+    ScriptEntryCommandType = 23
 };

@@ -1,5 +1,6 @@
 #include "CTypingRun.h"
 
+#include <QAbstractSpinBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -12,7 +13,7 @@ const char* const runProperty = "typingRun";
 bool isTextField(const QObject* field)
 {
     return qobject_cast<const QLineEdit*>(field) || qobject_cast<const QPlainTextEdit*>(field)
-           || qobject_cast<const QTextEdit*>(field);
+           || qobject_cast<const QTextEdit*>(field) || qobject_cast<const QAbstractSpinBox*>(field);
 }
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "CProject.h"
 #include "CScriptEngine.h"
 #include "CScriptsModel.h"
+#include "CTypingRun.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -83,6 +84,13 @@ const CScriptArgument::Type offeredTypes[] = {CScriptArgument::Const, CScriptArg
 bool isProgrammatic(const QObject* sender)
 {
     return sender && Change::getReason(sender) == Change::ProgrammaticalChange;
+}
+
+// The field is applying the author's own edit: it shows the value already, and set again it
+// would be reformatted under the cursor (a number box then refused the next keystroke).
+bool showsTyping(const QObject* field)
+{
+    return field && Change::getReason(field) == Change::ReactiveChange;
 }
 } // namespace
 
@@ -372,10 +380,12 @@ void CScriptArgumentEditor::updateArgument()
                 widget = getPlaceholderWidget<QCheckBox>(m_ui->dataWidget, t);
             } else if (valueType == QLatin1String("int")) {
                 widget = getPlaceholderWidget<QSpinBox>(m_ui->dataWidget, t);
-                setupValueSpinBox(widget, fixed);
+                if (!showsTyping(widget))
+                    setupValueSpinBox(widget, fixed);
             } else if (valueType == QLatin1String("double")) {
                 widget = getPlaceholderWidget<QDoubleSpinBox>(m_ui->dataWidget, t);
-                setupValueSpinBox(widget, fixed);
+                if (!showsTyping(widget))
+                    setupValueSpinBox(widget, fixed);
             } else if (valueType == QLatin1String("QString") && textArea) {
                 widget = getPlaceholderWidget<QPlainTextEdit>(m_ui->dataWidget, t);
             } else if (valueType == QLatin1String("color")) {
@@ -386,8 +396,9 @@ void CScriptArgumentEditor::updateArgument()
                 widget = getPlaceholderWidget<QLineEdit>(m_ui->dataWidget, t);
             }
             m_editorWidget = widget;
-            Change::setProgrammatically(
-                widget, applyFactor(m_index.data(Qt::EditRole), widget->property(CEditorUtils::uiValueFactorProperty())));
+            if (!showsTyping(widget))
+                Change::setProgrammatically(widget, applyFactor(m_index.data(Qt::EditRole),
+                                                                widget->property(CEditorUtils::uiValueFactorProperty())));
         } else {
             QString key;
             if (fixed.type() == CScriptEntry::SetProperty)
@@ -411,15 +422,17 @@ void CScriptArgumentEditor::updateArgument()
                 box->setProperty(CEditorUtils::uiDataKey(), key);
             }
             int current = box->findData(m_index.data(CScriptsModel::EditDataRole));
-            if (current < 0) {
-                qCDebug(lcEditorScripting) << "updateArgument():" << "Const argument value is not in the DataList.";
+            // A fresh argument shows the first choice, which setIndex() then writes; a value that
+            // names none of the choices (a page an import cleared) shows that none is chosen.
+            if (current < 0 && argument.getConstValue().toString().isEmpty())
                 current = 0;
-            }
+            box->setPlaceholderText(CScriptsModel::unchosenArgumentText());
             Change::setProgrammatically(box, current);
         }
     } else if (t == CScriptArgument::ScriptCode) {
         m_editorWidget = m_ui->codeEdit;
-        Change::setProgrammatically(m_ui->codeEdit, m_index.data(Qt::EditRole));
+        if (!showsTyping(m_ui->codeEdit))
+            Change::setProgrammatically(m_ui->codeEdit, m_index.data(Qt::EditRole));
     } else if (t == CScriptArgument::Property) {
         const int revision = m_model->objectTreeRevision();
         qCDebug(lcEditorScripting) << "updateArgument(): Data key for property base:" << revision;
@@ -483,12 +496,12 @@ void CScriptArgumentEditor::updateArgument()
     }
 }
 
-bool CScriptArgumentEditor::writeArgument(const QString& text)
+bool CScriptArgumentEditor::writeArgument(const QString& text, quint64 typingRun)
 {
-    return m_model->setData(m_index, text, CScriptsModel::EditDataRole);
+    return m_model->setTypedData(m_index, text, typingRun);
 }
 
-void CScriptArgumentEditor::applyArgumentDataFromUi(QObject* editor)
+void CScriptArgumentEditor::applyArgumentDataFromUi(QObject* editor, quint64 typingRun)
 {
     const CScriptEntry* found = entry();
     if (!found) {
@@ -505,7 +518,7 @@ void CScriptArgumentEditor::applyArgumentDataFromUi(QObject* editor)
         if (factor.isValid() && factor.canConvert<double>() && value.canConvert<double>() && factor.toDouble() != 0)
             value = value.toDouble() / factor.toDouble();
         argument.setValue(value);
-        writeArgument(argument.toString());
+        writeArgument(argument.toString(), typingRun);
         return;
     }
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
@@ -550,15 +563,19 @@ void CScriptArgumentEditor::onArgumentDataUiChanged()
     }
     if (from != m_editorWidget || isProgrammatic(from))
         return;
+    const quint64 run = CTypingRun::of(from);
+    const Change typing(from, Change::ReactiveChange);
     if (from == m_ui->codeEdit) {
-        changeArgument("onArgumentDataUiChanged()",
-                       [this](CScriptArgument& argument) { argument.setJsCode(m_ui->codeEdit->toPlainText()); });
+        changeArgument(
+            "onArgumentDataUiChanged()",
+            [this](CScriptArgument& argument) { argument.setJsCode(m_ui->codeEdit->toPlainText()); }, run);
         return;
     }
-    applyArgumentDataFromUi(from);
+    applyArgumentDataFromUi(from, run);
 }
 
-bool CScriptArgumentEditor::changeArgument(const char* where, const std::function<void(CScriptArgument&)>& change)
+bool CScriptArgumentEditor::changeArgument(const char* where, const std::function<void(CScriptArgument&)>& change,
+                                           quint64 typingRun)
 {
     const CScriptEntry* found = entry();
     if (!found) {
@@ -567,7 +584,7 @@ bool CScriptArgumentEditor::changeArgument(const char* where, const std::functio
     }
     CScriptArgument argument = found->argument(position());
     change(argument);
-    if (writeArgument(argument.toString()))
+    if (writeArgument(argument.toString(), typingRun))
         return true;
     qCWarning(lcEditorScripting) << where << "Unable to set data!" << m_index << "argument:" << argument.toString();
     return false;

@@ -57,7 +57,8 @@ public:
     static int operatorItemIndex(const QString& stored);
 
 public slots:
-    void applyArgumentDataFromUi(QObject* editor);
+    // `typingRun` is the run of keystrokes that made the change (CTypingRun), 0 for none.
+    void applyArgumentDataFromUi(QObject* editor, quint64 typingRun = 0);
     void onArgumentTypeIndexChanged();
     void onArgumentDataUiChanged();
     void onPropertyBaseChanged();
@@ -73,10 +74,11 @@ protected:
 private:
     const CScriptEntry* entry() const;
     int position() const;
-    bool writeArgument(const QString& text);
+    bool writeArgument(const QString& text, quint64 typingRun = 0);
     // Reads the edited argument, lets `change` alter it and writes it back; `where` names the
     // caller in the warnings.
-    bool changeArgument(const char* where, const std::function<void(CScriptArgument&)>& change);
+    bool changeArgument(const char* where, const std::function<void(CScriptArgument&)>& change,
+                        quint64 typingRun = 0);
     void setupValueSpinBox(QWidget* spinBox, const CScriptEntry& entry);
 
     Ui::CScriptArgumentEditor* m_ui;

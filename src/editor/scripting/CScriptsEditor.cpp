@@ -22,9 +22,15 @@
 #include "CScriptEngine.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDebug>
+#include <QFocusEvent>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTimer>
 
@@ -36,6 +42,11 @@ struct ColumnLook
 };
 const ColumnLook shownColumns[] = {{1, 115}, {2, 115}, {3, 115}, {4, 115}, {5, 50}, {8, 190}, {9, 300}};
 const int hiddenColumns[] = {0, 6, 7, 10, 11, 12, 13, 14, 15, 16};
+
+// The detail pane's width when the shown editors need no more: one argument editor and the tabs.
+constexpr int detailPaneWidth = 420;
+// Past its tabs' own width the tab bar keeps a few pixels, so that no tab is taken as cut.
+constexpr int tabBarSlack = 8;
 
 const char* const generatedScriptStyle = "QLabel {background-color: #222; padding: 5px;min-width: 600px;};";
 } // namespace
@@ -66,6 +77,11 @@ CScriptsEditor::CScriptsEditor(QWidget* parent)
         ui->scriptTable->setColumnHidden(column, true);
     ui->scriptTable->setSortingEnabled(true);
     m_filterModel->sort(2, Qt::AscendingOrder);
+    // The editors' areas scroll inside the pane, on the pane's own background.
+    for (QScrollArea* scroll : {ui->dataArgumentsScroll, ui->dataConditionScroll}) {
+        scroll->viewport()->setAutoFillBackground(false);
+        scroll->widget()->setAutoFillBackground(false);
+    }
     ui->dataConditionLabel->setText(QString());
     ui->dataCondition->hide();
 
@@ -115,6 +131,8 @@ CScriptsEditor::CScriptsEditor(QWidget* parent)
     m_currentRow = -1;
     updateRowDetails();
     ui->frameBottomBar->hide();
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
 }
 
 CScriptsEditor::~CScriptsEditor()
@@ -240,13 +258,6 @@ void CScriptsEditor::updateRowDetails()
     if (!entry)
         return;
     const int count = entry->argumentsCount();
-    if (count > 3) {
-        const int width = ui->frame_2->width() / 3 / (count - 3) - 15;
-        // Never narrower than the editor's own labels and boxes: squeezed below that, its Type box
-        // reached into the next editor and its labels were cut; the pane scrolls instead.
-        for (CScriptArgumentEditor* editor : qAsConst(m_argumentEditors))
-            editor->setMinimumWidth(qMax(qMax(0, width), editor->minimumSizeHint().width()));
-    }
     // Without a condition the editors hide, rather than keep editing the row shown before.
     for (int i = 0; i < m_conditionEditors.size(); ++i)
         m_conditionEditors.at(i)->setIndex(count >= 3 ? m_model->index(m_currentRow, count + 5 + i) : QModelIndex());
@@ -415,29 +426,29 @@ void CScriptsEditor::whenContextMenuRequested(QPoint pos)
 void CScriptsEditor::updateTableSize()
 {
     emit tableSize(ui->scriptTable->size());
-    const int width = ui->frame_2->width() - 20;
-    // The detail pane takes at least what its editors need, so that their labels show whole and
-    // no box reaches into the next editor; the table gives up that width.
-    // The tab widget's own hint leaves its pages' widths out: the editors' areas are asked, with
-    // the room the tabs keep around them.
-    auto need = [this](const QWidget* area) {
-        const int side = qMax(0, area->mapTo(ui->dataWidget, QPoint(0, 0)).x());
-        return area->minimumSizeHint().width() + 2 * side;
-    };
-    // The table keeps room to be read and clicked (a third of the width, 200 px at least): past
-    // that the detail pane scrolls.
-    const int tableFloor = qMax(200, width / 3);
-    // With no entry shown the pane is empty and needs no more than its own share.
-    const int editors = m_currentRow < 0 ? 0 : qMax(need(ui->dataArguments), need(ui->dataArguments_2));
-    const int wanted = qMax(int(width * 0.35), editors);
-    const int details = qMin(wanted, qMax(int(width * 0.35), width - tableFloor));
-    ui->dataWidget->setMinimumWidth(qMax(0, details));
-    // An empty pane keeps no more than its share: the rest of the panel is the table's.
-    ui->dataWidget->setMaximumWidth(m_currentRow < 0 ? qMax(0, details) : QWIDGETSIZE_MAX);
+    // The widths here follow the editors and the table's columns, never the panel's own width: a
+    // minimum taken from the panel's width grows with it and keeps the panel from giving room back.
     const QMargins margins = ui->horizontalLayout_4->contentsMargins();
     const int room = ui->frame_2->contentsRect().width() - margins.left() - margins.right()
-                     - qMax(0, ui->horizontalLayout_4->spacing()) - details;
-    ui->frame->setMinimumWidth(qMax(0, m_currentRow < 0 ? room : qMin(int(width * 0.55), room)));
+                     - qMax(0, ui->horizontalLayout_4->spacing());
+    // What the shown entry's editors need, with the room the tabs keep around their areas.
+    auto need = [this](const QScrollArea* scroll, const QWidget* area) {
+        const int side = qMax(0, scroll->mapTo(ui->dataWidget, QPoint(0, 0)).x());
+        const int bar = scroll->verticalScrollBar()->isVisible() ? scroll->verticalScrollBar()->width() : 0;
+        return area->minimumSizeHint().width() + 2 * (side + scroll->frameWidth()) + bar;
+    };
+    const int editors = m_currentRow < 0 ? 0
+                                         : qMax(need(ui->dataArgumentsScroll, ui->dataArguments),
+                                                need(ui->dataConditionScroll, ui->dataArguments_2));
+    // The table keeps its columns from Source to Delay whole; the pane keeps its tabs whole. An
+    // entry whose editors need more than is left scrolls them in the pane.
+    const QHeaderView* header = ui->scriptTable->horizontalHeader();
+    const int readable = header->sectionPosition(5) + header->sectionSize(5) + ui->scriptTable->verticalHeader()->width()
+                         + 2 * ui->scriptTable->frameWidth()
+                         + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui->scriptTable);
+    const int tabs = ui->dataWidget->tabBar()->sizeHint().width() + tabBarSlack;
+    const int details = qMax(tabs, qMin(qMax(editors, detailPaneWidth), room - readable));
+    ui->dataWidget->setFixedWidth(details);
 }
 
 void CScriptsEditor::on_dataAnimationType_currentIndexChanged(int)
@@ -484,9 +495,45 @@ void CScriptsEditor::resizeEvent(QResizeEvent*)
     QTimer::singleShot(5, this, SLOT(updateTableSize()));
 }
 
-bool CScriptsEditor::focusNextPrevChild(bool next)
+QList<QWidget*> CScriptsEditor::focusOrder() const
 {
     QList<QWidget*> order{ui->scriptTable};
     order += CScreenFocusOrder::fields(ui->dataWidget);
-    return CScreenFocusOrder::move(this, order, next) || QDialog::focusNextPrevChild(next);
+    return order;
+}
+
+bool CScriptsEditor::focusNextPrevChild(bool next)
+{
+    return CScreenFocusOrder::move(this, focusOrder(), next) || QDialog::focusNextPrevChild(next);
+}
+
+bool CScriptsEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::FocusIn && type != QEvent::FocusOut) || !watched->isWidgetType())
+        return QDialog::eventFilter(watched, event);
+    auto* widget = static_cast<QWidget*>(watched);
+    if (type == QEvent::FocusOut) {
+        m_focusLeft = widget;
+        return false;
+    }
+    // The window's focus chain meets the panel at whichever of its fields was made last (an
+    // argument's value box, made when its entry was shown): a Tab from outside landed there, the
+    // next Tab left the panel, and forward Tab never reached the table. The panel is entered at
+    // its first field in screen order instead, and by Shift+Tab at its last.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    const bool fromOutside = !m_focusLeft || !isAncestorOf(m_focusLeft);
+    if ((reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) || !fromOutside || !isAncestorOf(widget))
+        return false;
+    const QList<QWidget*> order = focusOrder();
+    QWidget* entry = nullptr;
+    for (int i = 0; i < order.size() && !entry; ++i) {
+        QWidget* field = order.at(reason == Qt::TabFocusReason ? i : order.size() - 1 - i);
+        if (CScreenFocusOrder::takesTab(field))
+            entry = field;
+    }
+    if (entry && entry != widget && !entry->isAncestorOf(widget))
+        QMetaObject::invokeMethod(
+            entry, [entry, reason] { entry->setFocus(reason); }, Qt::QueuedConnection);
+    return false;
 }

@@ -87,11 +87,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // Tab leaves the table for the shown detail tab, whose fields it visits in screen order.
     bool focusNextPrevChild(bool next) override;
+    // A Tab from outside enters the panel at its first field, a Shift+Tab at its last.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setTabColor(int tab, bool green);
     void selectViewRow(int viewRow);
     void setRunStatus(const QString& text);
+    // The table, then the shown detail tab's fields in screen order.
+    QList<QWidget*> focusOrder() const;
 
     Ui::CScriptsEditor* ui;
     CScriptsModel* m_model;
@@ -103,4 +107,6 @@ private:
     QList<CScriptArgumentEditor*> m_conditionEditors;
     int m_currentRow = -1;
     QString m_runStatus;
+    // The widget that last lost the focus, anywhere in the application.
+    QPointer<QWidget> m_focusLeft;
 };

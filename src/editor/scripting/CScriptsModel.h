@@ -111,11 +111,17 @@ public:
     QVariant getArgumentEditValue(const CScriptEntry& entry, int index) const;
     QString baseIdToText(uint id, bool inSentence) const;
     QString baseIdToTextShort(uint id) const;
+    // What an argument chosen from a list (a page) shows while it holds none of the list's
+    // choices: an import cleared the page it named, or it was never chosen.
+    static QString unchosenArgumentText();
     // The untranslated operator text is stored; this is how it reads in the UI language.
     static QString operatorDisplayText(const QString& stored);
 
     // Editing.
     bool setActualData(const QModelIndex& index, const QVariant& value);
+    // setData(EditDataRole) for a keystroke of a typing run (CTypingRun): the writes of one run
+    // make one undo step.
+    bool setTypedData(const QModelIndex& index, const QVariant& value, quint64 typingRun);
     bool setEntry(int row, const CScriptEntry& entry);
     bool removeEntries(const QVector<int>& rows);
     // Adds the entry to its owner and highlights it; its row, or -1.
@@ -170,11 +176,13 @@ private:
     void refillObjectTree();
     void emitRowChanged(int row);
     QString argumentPart(const CScriptEntry& entry, int index, const char* caller) const;
-    // The text of the choice the first argument holds ("3 - Quiz" for a page), empty when the
-    // argument is not chosen from a list.
+    // The text of the choice the first argument holds ("3 - Quiz" for a page), unchosenArgumentText()
+    // when it holds none of them, empty when the argument is not chosen from a list.
     QString chosenArgumentText(const CScriptEntry& entry, int index) const;
     static QString cutEmptyConstants(const QStringList& parts, bool condition);
     bool setEntryAction(CScriptEntry& entry, const QString& text) const;
+    // Whether the objects the last `count` arguments of `entry` read (its condition) exist.
+    bool operandsExist(const CScriptEntry& entry, int count) const;
     bool setEntryObject(CScriptEntry& entry, const QVariant& value, bool source) const;
     bool dropScriptEntries(const QMimeData* data, Qt::DropAction action);
     bool dropContentTreeObject(const QMimeData* data, const QModelIndex& parent);
@@ -184,6 +192,7 @@ private:
     QVector<ItemModelExtensions::TreeData> m_objectTree;
     int m_objectTreeRevision = 0;
     bool m_resetGuard = false;
+    quint64 m_typingRun = 0;
     QPointer<CPage> m_currentPage;
     QPointer<CMagazine> m_projectRoot;
     QPointer<CBase> m_currentBase;

@@ -125,9 +125,20 @@ bool CScriptsModel::setEntryObject(CScriptEntry& entry, const QVariant& value, b
     if (object == entry.target())
         return true;
     entry.setTarget(object);
-    for (const CScriptMethod& action : CIntrospection::getActionsInfo(object.spec())) {
-        if (action.name() != old.action().name())
-            continue;
+    // The new target's own actions, its content's among them: the object kind alone leaves those
+    // out, and an entry sent to another number variable read "Unknown action". Of two actions of
+    // the name, the one for the same part of the object.
+    const CBase* target = getBase(object.id());
+    const QVector<CScriptMethod> offered =
+        CIntrospection::getActionsInfo(target ? CIntrospection::getSpecForBase(target) : object.spec());
+    const CScriptMethod* same = nullptr;
+    for (const CScriptMethod& action : offered) {
+        if (action.name() == old.action().name()
+            && (!same || action.spec().subObject() == old.action().spec().subObject()))
+            same = &action;
+    }
+    if (same) {
+        const CScriptMethod& action = *same;
         if (!entry.setAction(action)) {
             qCDebug(lcEditorScripting) << "setData(): Unable to set action with a similar name" << old.action().name();
             return false;
@@ -138,7 +149,6 @@ bool CScriptsModel::setEntryObject(CScriptEntry& entry, const QVariant& value, b
         }
         if (sameArgumentTypes(action, old.action()) && !entry.setArguments(old.arguments()))
             qCDebug(lcEditorScripting) << "setData(): Unable to restore arguments";
-        break;
     }
     return true;
 }
@@ -195,11 +205,15 @@ bool CScriptsModel::setEntryAction(CScriptEntry& entry, const QString& text) con
     QVector<CScriptArgument> arguments;
     for (int i = 0; i < action.argumentTypes().size(); ++i)
         arguments.append(CScriptArgument::createConstArg(QVariant()));
-    // The condition belongs to the row, not to the action: another action that takes one keeps it.
+    // The condition belongs to the row, not to the action: another action that takes one keeps it
+    // while the objects its operands read exist. Whether the old action took one is the
+    // catalogue's word on that action, wherever it is offered: the row may have been sent to an
+    // object that does not offer it.
     const int conditionCount = int(std::size(conditionTitles));
-    if (old.type() == CScriptEntry::Connection && old.argumentsCount() >= conditionCount &&
-        takesCondition(old.target().spec(), old.action().name()) &&
-        takesCondition(entry.target().spec(), action.name())) {
+    if (old.type() == CScriptEntry::Connection && old.argumentsCount() >= conditionCount
+        && (takesCondition(old.target().spec(), old.action().name())
+            || takesCondition(CScriptObjectSpec(CEnums::ObjectTypeAny, CEnums::SubObjectAny), old.action().name()))
+        && takesCondition(entry.target().spec(), action.name()) && operandsExist(old, conditionCount)) {
         for (int i = 1; i <= conditionCount; ++i)
             arguments[arguments.size() - i] = old.argument(old.argumentsCount() - i);
     }
@@ -208,6 +222,16 @@ bool CScriptsModel::setEntryAction(CScriptEntry& entry, const QString& text) con
     if (action.withAnimation) {
         entry.setAnimationType(-1);
         entry.setAnimationDuration(250);
+    }
+    return true;
+}
+
+bool CScriptsModel::operandsExist(const CScriptEntry& entry, int count) const
+{
+    for (int i = entry.argumentsCount() - count; i < entry.argumentsCount(); ++i) {
+        const CScriptArgument argument = entry.argument(i);
+        if (argument.type() == CScriptArgument::Property && !getBase(argument.propertyObjId()))
+            return false;
     }
     return true;
 }
@@ -276,6 +300,14 @@ bool CScriptsModel::setActualData(const QModelIndex& index, const QVariant& valu
     }
 }
 
+bool CScriptsModel::setTypedData(const QModelIndex& index, const QVariant& value, quint64 typingRun)
+{
+    m_typingRun = typingRun;
+    const bool done = setData(index, value, EditDataRole);
+    m_typingRun = 0;
+    return done;
+}
+
 int CScriptsModel::findEntryFromEnd(const CScriptEntry& entry) const
 {
     for (int row = m_rows.size() - 1; row >= 0; --row) {
@@ -310,6 +342,11 @@ bool CScriptsModel::setEntry(int row, const CScriptEntry& entry)
     CScriptUndoCommand* command = CScriptUndoCommand::updateEntry(&old, &entry, owner->path());
     if (!command)
         return false;
+    command->setTypingRun(m_typingRun);
+    int occurrence = 0;
+    for (int before = 0; before < row; ++before)
+        occurrence += m_rows.at(before) == old ? 1 : 0;
+    command->setOccurrence(occurrence);
     m_displayCache.clear();
     m_rows[row] = entry;
     m_resetGuard = true;

@@ -35,6 +35,11 @@ QString CScriptsModel::operatorDisplayText(const QString& stored)
     return QCoreApplication::translate("CScriptArgumentEditor", stored.toUtf8().constData());
 }
 
+QString CScriptsModel::unchosenArgumentText()
+{
+    return tr("<Select page>");
+}
+
 QString CScriptsModel::typeToText(CScriptEntry::Type type) const
 {
     return type == CScriptEntry::Connection ? tr("Connection") : tr("Unknown");
@@ -69,6 +74,8 @@ QString CScriptsModel::argumentPart(const CScriptEntry& entry, int index, const 
     switch (argument.type()) {
     case CScriptArgument::Const: {
         const QString chosen = chosenArgumentText(entry, index);
+        if (chosen == unchosenArgumentText())
+            return chosen;
         const QString quoted =
             QStringLiteral("'%1'").arg(chosen.isEmpty() ? argument.getConstValue().toString() : chosen);
         if (index == 0 && isSetProperty(entry)) {
@@ -116,7 +123,8 @@ QString CScriptsModel::chosenArgumentText(const CScriptEntry& entry, int index) 
         if (CScriptArgument::fromString(values.at(at).toString()).getConstValue().toString() == held)
             return getArgument1TextList(entry).value(at);
     }
-    return QString();
+    // The stored number (0 once an import cleared it) names no page of this project.
+    return unchosenArgumentText();
 }
 
 // The removals of empty constants run on the joined text as always, but an empty constant is

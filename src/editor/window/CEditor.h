@@ -769,6 +769,9 @@ private:
     QHash<int, QPointer<QWidget>> m_inspectors;
     // Whether each kind of panel is shown on its own; only ever cleared.
     bool m_inspectorShown[8] = {};
+    // The inspector's width when the author last hid it (0 before): shown again, it comes back
+    // as wide.
+    int m_inspectorWidth = 0;
 
     // Set by setViewer.
     QQuickView* m_view = nullptr;

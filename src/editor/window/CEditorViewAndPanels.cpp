@@ -371,8 +371,14 @@ void CEditor::on_buttonShowHideTree_clicked()
 
 void CEditor::on_buttonShowHideInspector_clicked()
 {
-    ui->splitter->setSizes(
-        CPanelSizes::withSide(ui->splitter->sizes(), 2, ui->buttonShowHideInspector->isChecked()));
+    const QList<int> sizes = ui->splitter->sizes();
+    const bool open = ui->buttonShowHideInspector->isChecked();
+    if (!open && CPanelSizes::at(sizes, 2) > 0)
+        m_inspectorWidth = CPanelSizes::at(sizes, 2);
+    // Never narrower than the inspector's fields.
+    const int width = qMax(m_inspectorWidth > 0 ? m_inspectorWidth : int(CPanelSizes::InspectorAtStart),
+                           ui->frameInspector->minimumSizeHint().width());
+    ui->splitter->setSizes(CPanelSizes::withSide(sizes, 2, open, width));
 }
 
 void CEditor::splitterMoved(int pos, int index)

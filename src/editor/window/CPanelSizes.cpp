@@ -18,10 +18,18 @@ QList<int> CPanelSizes::startSizes(int width)
     return {SidePanel, width - SidePanel - InspectorAtStart, InspectorAtStart};
 }
 
-QList<int> CPanelSizes::withSide(QList<int> sizes, int index, bool open)
+QList<int> CPanelSizes::withSide(QList<int> sizes, int index, bool open, int width)
 {
-    sizes = padded(sizes, index + 1);
-    sizes[index] = open ? SidePanel : 0;
+    const int view = 1;
+    sizes = padded(sizes, qMax(index, view) + 1);
+    const int wanted = open ? width : 0;
+    if (index != view) {
+        const int given = qMin(wanted - sizes.at(index), sizes.at(view));
+        sizes[view] -= given;
+        sizes[index] += given;
+    } else {
+        sizes[index] = wanted;
+    }
     return sizes;
 }
 

@@ -16,8 +16,10 @@ public:
 
     // The first placement for a window `width` wide: the tree, the view area, the inspector.
     static QList<int> startSizes(int width);
-    // `sizes` with the side panel at `index` opened (SidePanel) or closed (0).
-    static QList<int> withSide(QList<int> sizes, int index, bool open);
+    // `sizes` with the side panel at `index` opened `width` wide or closed (0); the view area
+    // (index 1) gives or takes the difference, so that the list keeps the splitter's length: a
+    // longer list is scaled down, and the panel opened narrower than its fields.
+    static QList<int> withSide(QList<int> sizes, int index, bool open, int width = SidePanel);
     // The bottom panel keeps a height it had; a closed one opens at `height` (the height the
     // author last gave it), or at BottomPanel when there is none, taken from the view above it.
     static QList<int> bottomOpened(QList<int> sizes, int height = BottomPanel);

@@ -182,6 +182,76 @@ private slots:
         }
     }
 
+    // A replacement within one object's list puts the new entry in the old one's place, the
+    // `occurrence`-th of equal entries when they are alike (a duplicate), and undo puts the old
+    // one back there.
+    void replaceInPlace_data()
+    {
+        QTest::addColumn<int>("occurrence");
+        QTest::newRow("the first of two equal entries") << 0;
+        QTest::newRow("the second of two equal entries (the duplicate)") << 1;
+    }
+
+    void replaceInPlace()
+    {
+        QFETCH(int, occurrence);
+        const CScriptEntry first = entry("a", "b");
+        const CScriptEntry twin = first;
+        const CScriptEntry last = entry("a", "page");
+        for (const CScriptEntry& each : {first, twin, last})
+            m_objects.value("a")->scriptAdaptor()->addEntry(each);
+        CScriptEntry edited = first;
+        edited.setDelay(500);
+        QUndoStack stack;
+        CScriptUndoCommand* command = CScriptUndoCommand::updateEntry(&first, &edited, QStringLiteral("0 0"));
+        QVERIFY(command);
+        command->setOccurrence(occurrence);
+        stack.push(command);
+        QList<CScriptEntry> expected{first, twin, last};
+        expected[occurrence] = edited;
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(entriesOf("a"), expected);
+            stack.undo();
+            QCOMPARE(entriesOf("a"), (QList<CScriptEntry>{first, twin, last}));
+            stack.redo();
+        }
+    }
+
+    // Replacements of one typing run, each taking up the entry the one before made, are one
+    // undo step; another run, or none, is a step of its own.
+    void typingRunsMerge_data()
+    {
+        QTest::addColumn<QList<quint64>>("runs"); // one a keystroke
+        QTest::addColumn<int>("steps");
+        QTest::newRow("three keystrokes of one run") << QList<quint64>{7, 7, 7} << 1;
+        QTest::newRow("two runs") << QList<quint64>{7, 7, 8} << 2;
+        QTest::newRow("no run") << QList<quint64>{0, 0} << 2;
+    }
+
+    void typingRunsMerge()
+    {
+        QFETCH(QList<quint64>, runs);
+        QFETCH(int, steps);
+        const CScriptEntry original = entry("a", "b");
+        m_objects.value("a")->scriptAdaptor()->addEntry(original);
+        QUndoStack stack;
+        CScriptEntry current = original;
+        for (quint64 run : runs) {
+            CScriptEntry next = current;
+            next.setDelay(current.delay() + 1);
+            CScriptUndoCommand* command = CScriptUndoCommand::updateEntry(&current, &next, QStringLiteral("0 0"));
+            QVERIFY(command);
+            command->setTypingRun(run);
+            stack.push(command);
+            current = next;
+        }
+        QCOMPARE(stack.count(), steps);
+        QCOMPARE(entriesOf("a"), QList<CScriptEntry>{current});
+        while (stack.canUndo())
+            stack.undo();
+        QCOMPARE(entriesOf("a"), QList<CScriptEntry>{original});
+    }
+
     // Without a holder for either entry there is no command, only the warning.
     void unresolvedHolder_data()
     {

@@ -1,7 +1,9 @@
+#include "CImportedScripts.h"
 #include "CScriptArgumentEditor.h"
 #include "CScriptsEditor.h"
 #include "CScriptsEditorArgumentMenu.h"
 #include "CScriptsFilterModel.h"
+#include "CTableView.h"
 #include "ScriptsFixture.h"
 #include "ui_CScriptsEditor.h"
 
@@ -72,6 +74,12 @@ private:
             return row;
         }
         CScriptEntry stored(CBase* owner, int at = 0) const { return owner->scriptAdaptor()->entries().value(at); }
+        // The text the object boxes show for `object`.
+        QString objectText(const CBase* object) const
+        {
+            model()->updatePossibleObjectList();
+            return model()->possibleObjectTexts().value(model()->possibleObjectIds().indexOf(object->id()));
+        }
     };
 
 private slots:
@@ -511,6 +519,236 @@ private slots:
             QCOMPARE(p.stored(p.f.start).target().id(), p.f.magazine->id());
             QCOMPARE(warnings, QStringList());
         }
+    }
+
+    // A duplicate sent to another object, then given an action there: the action it had reads as
+    // that action whenever the new target offers it, and the IF it had stays through both steps
+    // while its operands exist.
+    void retargetedEntryKeepsItsCondition_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("then"); // the action chosen on the new target
+        QTest::addColumn<bool>("offered"); // whether the new target offers the action
+        QTest::newRow("to another block of its kind, its action chosen again")
+            << "box" << "start" << "Set opacity" << "Set opacity" << true;
+        QTest::newRow("to a group, its action chosen again") << "box" << "group" << "Set opacity" << "Set opacity"
+                                                             << true;
+        QTest::newRow("a content action to another number variable, chosen again")
+            << "n" << "m" << "Set number" << "Set number" << true;
+        QTest::newRow("to the project, which offers another action") << "box" << "project" << "Set opacity"
+                                                                      << "Go to page" << false;
+    }
+
+    void retargetedEntryKeepsItsCondition()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, action);
+        QFETCH(QString, then);
+        QFETCH(bool, offered);
+        Panel p;
+        auto* second = new CBlock(CBlock::DelegateVarNumber, p.f.home);
+        second->setTitle(QStringLiteral("M"));
+        p.f.objects.insert(QStringLiteral("m"), second);
+        CScriptsModel* model = p.model();
+        const int row = p.pick(p.f.start, "Click", p.objectText(p.f.objects.value(from)), action);
+        QVERIFY(row >= 0);
+        // The IF as the author sets it: a property of N on the left, a comparison, a number.
+        CScriptArgumentEditor* left = p.editor->conditionEditors().at(0);
+        left->typeWidget()->setCurrentIndex(left->typeWidget()->findData(int(CScriptArgument::Property)));
+        left->propertyObjectWidget()->setCurrentIndex(left->propertyObjectWidget()->findData(p.f.n->id()));
+        p.editor->conditionEditors().at(1)->conditionOperatorWidget()->setCurrentIndex(3);
+        auto* right = qobject_cast<QLineEdit*>(p.editor->conditionEditors().at(2)->editorWidget());
+        QVERIFY(right);
+        right->setText(QStringLiteral("7"));
+        const CScriptEntry made = *model->entryAt(row);
+        const int n = made.argumentsCount();
+        QCOMPARE(made.argument(n - 3).type(), CScriptArgument::Property);
+        QCOMPARE(made.argument(n - 3).propertyObjId(), p.f.n->id());
+        QCOMPARE(made.argument(n - 2).getConstValue().toString(), QStringLiteral("greater than (>)"));
+        const QString condition = model->index(row, 9).data().toString();
+        QVERIFY(!condition.isEmpty());
+
+        p.editor->duplicateScript();
+        const int copy = p.editor->currentRow();
+        QVERIFY(copy >= 0 && copy != row);
+        QVERIFY(model->setData(model->index(copy, 3), p.objectText(p.f.objects.value(to)), Qt::EditRole));
+        const int moved = p.editor->currentRow();
+        QVERIFY(moved >= 0);
+        QCOMPARE(model->entryAt(moved)->target().id(), p.f.objects.value(to)->id());
+        QCOMPARE(model->index(moved, 4).data().toString(), offered ? action : QStringLiteral("Unknown action"));
+        QCOMPARE(model->index(moved, 9).data().toString(), condition);
+
+        QVERIFY(model->setData(model->index(moved, 4), then, Qt::EditRole));
+        const int now = p.editor->currentRow();
+        QCOMPARE(model->index(now, 4).data().toString(), then);
+        const CScriptEntry after = *model->entryAt(now);
+        const int m = after.argumentsCount();
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(after.argument(m - i).toString(), made.argument(n - i).toString());
+        QCOMPARE(model->index(now, 9).data().toString(), condition);
+        QVERIFY(p.editor->form()->dataWidget->tabBar()->tabTextColor(1) == QColor(Qt::green));
+    }
+
+    // Editing an existing entry's cells leaves it in its row of the table, also a duplicate's,
+    // which reads the same as its original: the next click on that row edits the same entry.
+    void editedEntryKeepsItsRow_data()
+    {
+        QTest::addColumn<bool>("duplicate"); // the middle entry's duplicate is edited
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("its action changed") << false << 4 << "Hide";
+        QTest::newRow("its event changed") << false << 2 << "Double click";
+        QTest::newRow("its target changed") << false << 3 << "start";
+        QTest::newRow("a duplicate's action changed") << true << 4 << "Hide";
+        QTest::newRow("a duplicate's target changed") << true << 3 << "start";
+        QTest::newRow("a duplicate's delay changed") << true << 5 << "300";
+    }
+
+    void editedEntryKeepsItsRow()
+    {
+        QFETCH(bool, duplicate);
+        QFETCH(int, column);
+        QFETCH(QString, value);
+        Panel p;
+        CScriptsModel* model = p.model();
+        CScriptsFilterModel* view = p.editor->filterModel();
+        // Entries on Start, made one after the other: the middle one, or its duplicate, is edited.
+        for (const char* action : {"Set opacity", "Show", "Set position"})
+            QVERIFY(p.pick(p.f.start, "Click", "Box", action) >= 0);
+        CTableView* table = p.editor->form()->scriptTable;
+        int viewRow = -1;
+        for (int r = 0; r < view->rowCount(); ++r) {
+            if (view->index(r, 4).data().toString() == QLatin1String("Show"))
+                viewRow = r;
+        }
+        QVERIFY(viewRow >= 0);
+        table->selectRow(viewRow);
+        QTRY_COMPARE(model->index(p.editor->currentRow(), 4).data().toString(), QStringLiteral("Show"));
+        if (duplicate) {
+            p.editor->duplicateScript();
+            viewRow = table->currentIndex().row();
+            QCOMPARE(view->mapToSource(view->index(viewRow, 0)).row(), p.editor->currentRow());
+        }
+        // What a row says, from its event to its delay.
+        const auto says = [model, view](int r) {
+            const int source = view->mapToSource(view->index(r, 0)).row();
+            QStringList cells;
+            for (int column = 2; column <= 5; ++column)
+                cells.append(model->index(source, column).data().toString());
+            return cells.join(QLatin1Char('|'));
+        };
+        QStringList before;
+        for (int r = 0; r < view->rowCount(); ++r)
+            before.append(says(r));
+        const QString text = column == 3 ? p.objectText(p.f.objects.value(value)) : value;
+        // As the cell's editor writes it: through the table's own model.
+        QVERIFY(view->setData(view->index(viewRow, column), text, Qt::EditRole));
+        QCOMPARE(table->currentIndex().row(), viewRow);
+        QVERIFY(table->selectionModel()->isRowSelected(viewRow, QModelIndex()));
+        QCOMPARE(view->mapToSource(view->index(viewRow, 0)).row(), p.editor->currentRow());
+        // Only the edited row reads differently.
+        QStringList after = before;
+        after[viewRow] = says(viewRow);
+        for (int r = 0; r < view->rowCount(); ++r)
+            QCOMPARE(says(r), after.at(r));
+        QVERIFY(after.at(viewRow) != before.at(viewRow));
+    }
+
+    // Keystrokes into one value box make one undo step while the box keeps the focus; another
+    // visit of the box is a step of its own.
+    void typingIntoAValueBoxIsOneStep_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("condition"); // the IF tab's right operand, else the first argument
+        QTest::addColumn<QStringList>("typed"); // one entry a visit of the box
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("an address typed into Http Get's text box")
+            << "Get" << false << QStringList{"http://example.org"} << "http://example.org";
+        QTest::newRow("a number typed into Set opacity's number box")
+            << "Set opacity" << false << QStringList{"0.25"} << "0.25";
+        QTest::newRow("a number typed into the IF's operand") << "Set opacity" << true << QStringList{"125"} << "125";
+        QTest::newRow("two visits of the box are two steps")
+            << "Get" << false << QStringList{"http://", "example.org"} << "http://example.org";
+    }
+
+    void typingIntoAValueBoxIsOneStep()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, condition);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, stored);
+        Panel p;
+        auto* request = new CBlock(CBlock::DelegateHttpRequest, p.f.home);
+        request->setTitle(QStringLiteral("Request"));
+        p.editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.editor.get()));
+        const int row = p.pick(p.f.start, "Click", p.objectText(action == QLatin1String("Get") ? request : p.f.box), action);
+        QVERIFY(row >= 0);
+        QCOMPARE(p.model()->index(row, 4).data().toString(), action);
+        if (condition)
+            p.editor->form()->dataWidget->setCurrentIndex(1);
+        CScriptArgumentEditor* editor =
+            condition ? p.editor->conditionEditors().at(2) : p.editor->argumentEditors().at(0);
+        QWidget* box = editor->editorWidget();
+        QVERIFY(box);
+        const int before = p.f.editor.stack.count();
+        const CScriptEntry shown = *p.model()->entryAt(row);
+        for (const QString& visit : typed) {
+            box->setFocus(Qt::MouseFocusReason);
+            QTRY_VERIFY(box->hasFocus());
+            if (auto* spin = qobject_cast<QAbstractSpinBox*>(box))
+                spin->selectAll();
+            QTest::keyClicks(box, visit);
+            p.editor->form()->scriptTable->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(!box->hasFocus());
+        }
+        const int argument = condition ? shown.argumentsCount() - 1 : 0;
+        const auto value = [&] { return p.stored(p.f.start).argument(argument).getConstValue().toString(); };
+        QCOMPARE(value(), stored);
+        QCOMPARE(p.f.editor.stack.count(), before + typed.size());
+        p.f.editor.stack.undo();
+        QCOMPARE(p.stored(p.f.start).argument(argument).toString(),
+                 typed.size() == 1 ? shown.argument(argument).toString()
+                                   : CScriptArgument::createConstArg(typed.first()).toString());
+    }
+
+    // A "Go to page" whose page did not come along with an import names no page: the table and
+    // the Value box say so, rather than show the stored 0 or the first page.
+    void clearedPageShowsNoPage()
+    {
+        Panel p;
+        CScriptsModel* model = p.model();
+        const int row = p.pick(p.f.start, "Click", "Project", "Go to page");
+        QVERIFY(row >= 0);
+        auto* pages = qobject_cast<QComboBox*>(p.editor->argumentEditors().at(0)->editorWidget());
+        QVERIFY(pages);
+        pages->setCurrentIndex(pages->findText(QStringLiteral("3 - Other")));
+        QCOMPARE(p.stored(p.f.start).argument(0).getConstValue().toUInt(), p.f.other->id());
+        // The import keeps the objects that came and clears the page that did not.
+        QMap<unsigned, unsigned> came;
+        for (CBase* object : p.f.objects)
+            if (object != p.f.other)
+                came.insert(object->id(), object->id());
+        QCOMPARE(CImportedScripts::settle({p.f.start}, came).size(), 1);
+        QCOMPARE(p.stored(p.f.start).argument(0).getConstValue().toUInt(), 0u);
+        p.editor->setActiveIndex(QModelIndex());
+        p.select(0);
+        const int shown = p.editor->currentRow();
+        const int steps = p.f.editor.stack.count();
+        QCOMPARE(model->index(shown, 8).data().toString(), QStringLiteral("<Select page>"));
+        pages = qobject_cast<QComboBox*>(p.editor->argumentEditors().at(0)->editorWidget());
+        QVERIFY(pages);
+        QCOMPARE(pages->currentIndex(), -1);
+        QCOMPARE(pages->placeholderText(), QStringLiteral("<Select page>"));
+        // Showing it chose nothing for the author.
+        QCOMPARE(p.f.editor.stack.count(), steps);
+        QCOMPARE(p.stored(p.f.start).argument(0).getConstValue().toUInt(), 0u);
+        pages->setCurrentIndex(pages->findText(QStringLiteral("2 - Home")));
+        QCOMPARE(p.stored(p.f.start).argument(0).getConstValue().toUInt(), p.f.home->id());
+        QCOMPARE(model->index(shown, 8).data().toString(), QStringLiteral("'2 - Home'"));
     }
 
     // Copy puts the generated text on the clipboard and shows it as plain text.

@@ -10,12 +10,16 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QQuickView>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSplitter>
+#include <QHeaderView>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
@@ -340,6 +344,168 @@ private slots:
                 previous = area;
             }
         }
+    }
+
+    // The Actions panel open with a new entry on T1 whose action is `action` on a new block of
+    // `kind` on page 1, its row current; the entry's model row.
+    int actionsEntry(const QString& action, CBlock::DelegateEnum kind)
+    {
+        m_editor->findChild<QAbstractButton*>(QStringLiteral("buttonOpenActions"))->setChecked(true);
+        CScriptsEditor* panel = m_editor->scriptsEditor();
+        CBase* page = m_editor->project()->baseByPath(QStringLiteral("1"));
+        if (!panel || !m_editor->setCurrentPath(QStringLiteral("1")))
+            return -1;
+        m_editor->addBlock(kind);
+        CBase* target = page->childAt(page->childCount() - 1);
+        if (!m_editor->setCurrentPath(QStringLiteral("1 0")))
+            return -1;
+        CScriptsModel* model = panel->model();
+        const QString text = model->possibleObjectTexts().value(model->possibleObjectIds().indexOf(target->id()));
+        const int row = panel->addRow();
+        if (row < 0 || !model->setData(model->index(row, 2), QStringLiteral("Click"), Qt::EditRole)
+            || !model->setData(model->index(row, 3), text, Qt::EditRole)
+            || !model->setData(model->index(row, 4), action, Qt::EditRole)
+            || model->index(row, 4).data().toString() != action)
+            return -1;
+        panel->findChild<QTableView*>(QStringLiteral("scriptTable"))->selectRow(panel->getModelIndex(row, 1).row());
+        return QTest::qWaitFor([panel, row] { return panel->currentRow() == row; }) ? row : -1;
+    }
+
+    // An entry whose argument editors are wide, in the window at 1600 x 1000: the table shows its
+    // columns from Source to Delay whole, and the detail pane its tabs.
+    void wideEditorsLeaveTheTableReadable_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("Set opacity on a text") << "Set opacity" << int(CBlock::DelegateArticle);
+        QTest::newRow("Get on an HTTP request") << "Get" << int(CBlock::DelegateHttpRequest);
+        QTest::newRow("Arithmetic on a number variable") << "Arithmetic" << int(CBlock::DelegateVarNumber);
+    }
+
+    void wideEditorsLeaveTheTableReadable()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, kind);
+        m_editor->showNormal();
+        m_editor->setGeometry(QRect(QPoint(0, 0), QSize(1600, 1000)));
+        QTRY_COMPARE(m_editor->size(), QSize(1600, 1000));
+        QVERIFY(actionsEntry(action, CBlock::DelegateEnum(kind)) >= 0);
+        CScriptsEditor* panel = m_editor->scriptsEditor();
+        auto* table = panel->findChild<QTableView*>(QStringLiteral("scriptTable"));
+        auto* details = panel->findChild<QTabWidget*>(QStringLiteral("dataWidget"));
+        QTabBar* tabs = details->tabBar();
+        for (int tab : {0, 1}) {
+            details->setCurrentIndex(tab);
+            const QHeaderView* header = table->horizontalHeader();
+            const int readable = header->sectionViewportPosition(5) + header->sectionSize(5);
+            // The panel lays itself out again once the window has its new size.
+            QTRY_VERIFY2(header->sectionViewportPosition(1) >= 0 && readable <= table->viewport()->width(),
+                     qPrintable(QStringLiteral("the table shows %1 of the %2 px its columns from Source to Delay take")
+                                    .arg(table->viewport()->width())
+                                    .arg(readable)));
+            QTest::qWait(200);
+            QVERIFY(m_editor->grab().save(TestHelpers::artefacts()
+                                          + QStringLiteral("/actions-wide-%1-%2.png").arg(QTest::currentDataTag()).arg(tab)));
+            for (int i = 0; i < tabs->count(); ++i)
+                QVERIFY2(tabs->rect().contains(tabs->tabRect(i)),
+                         qPrintable(QStringLiteral("the tab \"%1\" is cut: %2 px of %3")
+                                        .arg(tabs->tabText(i))
+                                        .arg(tabs->width())
+                                        .arg(tabs->sizeHint().width())));
+            // The editors are all there for the author, scrolled to if the pane is narrower.
+            for (CScriptArgumentEditor* editor : tab == 0 ? panel->argumentEditors() : panel->conditionEditors()) {
+                if (editor->isVisible())
+                    QVERIFY(editor->width() >= editor->minimumSizeHint().width());
+            }
+        }
+    }
+
+    // With the Actions panel open, Ctrl+I hides the inspector and brings it back as wide as it
+    // was, its fields whole.
+    void inspectorComesBackWhole()
+    {
+        m_editor->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        QVERIFY(actionsEntry(QStringLiteral("Arithmetic"), CBlock::DelegateVarNumber) >= 0);
+        auto* frame = m_editor->findChild<QWidget*>(QStringLiteral("frameInspector"));
+        auto* inspector = qobject_cast<CInspector*>(m_editor->getInspector(IInspector::AllInOne));
+        QVERIFY(frame && inspector);
+        QTest::qWait(300);
+        const int before = frame->width();
+        QVERIFY(before > 0);
+        m_editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_editor.get()));
+        tree()->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(tree()->hasFocus());
+        xdotool({"key", "ctrl+i"});
+        auto* splitter = m_editor->findChild<QSplitter*>(QStringLiteral("splitter"));
+        QVERIFY(splitter);
+        QTRY_VERIFY2(splitter->sizes().value(2) == 0,
+                     qPrintable(QStringLiteral("sizes %1 %2 %3, focus %4")
+                                    .arg(splitter->sizes().value(0)).arg(splitter->sizes().value(1)).arg(splitter->sizes().value(2))
+                                    .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString())));
+        QTest::qWait(300);
+        xdotool({"key", "ctrl+i"});
+        QTRY_VERIFY(splitter->sizes().value(2) > 0);
+        QTest::qWait(300);
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(TestHelpers::artefacts()
+                                                                     + QStringLiteral("/inspector-back.png")));
+        QVERIFY2(frame->width() >= before, qPrintable(QStringLiteral("%1 px wide, %2 before").arg(frame->width()).arg(before)));
+        QVERIFY2(inspector->width() >= inspector->minimumSizeHint().width(),
+                 qPrintable(QStringLiteral("%1 px wide, its fields need %2").arg(inspector->width()).arg(inspector->minimumSizeHint().width())));
+    }
+
+    // Tab from outside enters the Actions panel at its script table, wherever the window's focus
+    // chain meets the panel (at the argument's value box, made when its entry was shown), and
+    // Shift+Tab at the shown tab's last field; going round the window with the keyboard's own
+    // Tab enters it at the table, and the next Tab goes on to the detail tab.
+    void tabEntersTheActionsPanel()
+    {
+        QVERIFY(actionsEntry(QStringLiteral("Get"), CBlock::DelegateHttpRequest) >= 0);
+        QVERIFY(actionsEntry(QStringLiteral("Set opacity"), CBlock::DelegateArticle) >= 0);
+        CScriptsEditor* panel = m_editor->scriptsEditor();
+        auto* table = panel->findChild<QTableView*>(QStringLiteral("scriptTable"));
+        auto* details = panel->findChild<QTabWidget*>(QStringLiteral("dataWidget"));
+        details->setCurrentIndex(0);
+        QWidget* value = panel->argumentEditors().at(0)->editorWidget();
+        QVERIFY(qobject_cast<QDoubleSpinBox*>(value));
+        m_editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_editor.get()));
+        QTest::qWait(200);
+        const auto from = [](QWidget* start, QWidget* landing, Qt::FocusReason reason) {
+            start->setFocus(Qt::OtherFocusReason);
+            QTRY_VERIFY(start->hasFocus());
+            landing->setFocus(reason);
+        };
+        from(tree(), value, Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), table);
+        from(tree(), table, Qt::BacktabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), value);
+
+        tree()->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(tree()->hasFocus());
+        QStringList walked;
+        QStringList entered;
+        bool inside = false;
+        for (int i = 0; i < 150; ++i) {
+            xdotool({"key", "Tab"});
+            QTest::qWait(20);
+            QWidget* focus = QApplication::focusWidget();
+            const bool now = focus && panel->isAncestorOf(focus);
+            if (now && !inside)
+                entered.append(QLatin1String(focus->metaObject()->className()) + QLatin1Char(' ') + focus->objectName());
+            inside = now;
+            walked.append(focus ? QLatin1String(focus->metaObject()->className()) + QLatin1Char(' ') + focus->objectName()
+                                : QStringLiteral("(a window of its own)"));
+        }
+        walked.removeDuplicates();
+        QVERIFY2(!entered.isEmpty(), qPrintable(QStringLiteral("Tab went round %1").arg(walked.join(QStringLiteral(", ")))));
+        for (const QString& landing : qAsConst(entered))
+            QCOMPARE(landing, QStringLiteral("CTableView scriptTable"));
+        table->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(table->hasFocus());
+        xdotool({"key", "Tab"});
+        QTRY_VERIFY(QApplication::focusWidget() != table);
+        QVERIFY(details->isAncestorOf(QApplication::focusWidget()));
     }
 
     // Ctrl+Y in the project tree redoes, as it does over the live view and in the panel, also

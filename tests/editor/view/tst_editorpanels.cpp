@@ -61,9 +61,14 @@ private slots:
         QTest::addColumn<QList<int>>("actual");
         QTest::addColumn<QList<int>>("expected");
         QTest::newRow("start at 1600") << CPanelSizes::startSizes(1600) << QList<int>{275, 1025, 300};
-        QTest::newRow("a reopened inspector asks 275")
-            << CPanelSizes::withSide({275, 1325, 0}, 2, true) << QList<int>{275, 1325, 275};
-        QTest::newRow("a closed tree") << CPanelSizes::withSide({275, 1025, 300}, 0, false) << QList<int>{0, 1025, 300};
+        QTest::newRow("a reopened inspector takes its width from the view")
+            << CPanelSizes::withSide({275, 1325, 0}, 2, true, 300) << QList<int>{275, 1025, 300};
+        QTest::newRow("a reopened tree asks 275, taken from the view")
+            << CPanelSizes::withSide({0, 1300, 300}, 0, true) << QList<int>{275, 1025, 300};
+        QTest::newRow("a closed tree gives its width to the view")
+            << CPanelSizes::withSide({275, 1025, 300}, 0, false) << QList<int>{0, 1300, 300};
+        QTest::newRow("a side panel opens no wider than the view leaves")
+            << CPanelSizes::withSide({275, 100, 0}, 2, true, 300) << QList<int>{275, 0, 100};
         QTest::newRow("a closed bottom panel opens at 230, taken from the view")
             << CPanelSizes::bottomOpened({700, 0}) << QList<int>{470, 230};
         QTest::newRow("a closed bottom panel opens at the height it was given")
