@@ -151,7 +151,7 @@ void CEditor::openMagazine(QString fileName)
         return;
     }
 
-    m_cacheProgress.show(QStringLiteral("Loading"));
+    m_cacheProgress.show(tr("Loading"));
     m_session.setFileName(fileName);
     m_session.setAfterCleanup(CProjectSession::AfterCleanup::Unpack);
     resetMagazine();
@@ -366,7 +366,7 @@ bool CEditor::saveCachePackage(const QString& path)
     // The stack is marked clean only when nothing was pushed while the package was written.
     const int undoIndex = m_undoStack->index();
     saveProductVersion();
-    m_cacheProgress.show(QStringLiteral("Saving"));
+    m_cacheProgress.show(tr("Saving"));
     CObjectPropertySelector::instance()->setType(CObjectPropertySelector::None);
     const bool exportFlag = m_session.actionOnSaved() >= 2;
     const QString target = exportFlag ? m_session.exportPackagePath() : path;

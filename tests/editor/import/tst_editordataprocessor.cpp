@@ -13,6 +13,7 @@
 #include "CDelegatesInfo.h"
 #include "CEditorDataProcessor.h"
 #include "CGenericMapModel.h"
+#include "CSqlActionsProcessor.h"
 #include "CStyle.h"
 #include "CWebDelegate.h"
 #include "ImportTestSupport.h"
@@ -33,6 +34,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTimer>
+#include <QTranslator>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace ImportTest;
@@ -525,20 +528,43 @@ private slots:
         }
     }
 
-    // A new chart gets a database of sample rows, set in the step after the block's creation;
-    // undoing that step leaves the chart without it.
+    // A new chart gets a database of sample rows, set in the step after the block's creation and
+    // listed under a name in the author's language; undoing that step leaves the chart without it.
+    void newChartGetsSampleRows_data()
+    {
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("English") << "" << "-Sample";
+        QTest::newRow("Russian") << "magazine_ru" << "-Образец";
+    }
+
     void newChartGetsSampleRows()
     {
+        QFETCH(QString, translation);
+        QFETCH(QString, suffix);
+        QTranslator translator;
+        if (!translation.isEmpty()) {
+            QVERIFY(translator.load(translation, qEnvironmentVariable("QUILLORA_BIN")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
         m_editor->addBlock(CBlock::DelegateCharts);
         CBlock* block = m_editor->currentBlock();
         QVERIFY(block && block->delegateType() == CBlock::DelegateCharts);
         QVERIFY(waitIdle());
         QCOMPARE(stack()->count(), 2);
-        QCOMPARE(stack()->text(1), QStringLiteral("Create new database"));
+        if (translation.isEmpty())
+            QCOMPARE(stack()->text(1), QStringLiteral("Create new database"));
         const QString database = block->database();
         QVERIFY2(database.endsWith(QLatin1String(".sqlite")), qPrintable(database));
         QVERIFY(QFileInfo(CAppPaths::cachePath() + database).size() > 0);
         QVERIFY(readTable(CAppPaths::cachePath() + database) > 0);
+        QString name;
+        for (const CDatabaseInfo& info : CSqlActionsProcessor::instance()->databases()) {
+            if (info.cachedFile == database)
+                name = info.name;
+        }
+        QCOMPARE(name, QStringLiteral("%1.%2").arg(block->id()).arg(block->title()) + suffix);
         stack()->undo();
         QVERIFY(block->database() != database);
     }
