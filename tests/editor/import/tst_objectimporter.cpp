@@ -344,8 +344,6 @@ private slots:
         });
         answer.start(20);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^component .*empty\\.vxc added nothing")));
-        if (pages < 0)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".")));
         m_module->importProject(file);
         QTRY_COMPARE(shown.size(), 2);
         QCOMPARE(shown.at(0), QStringLiteral("The component \"empty\" adds nothing."));
