@@ -401,6 +401,73 @@ private slots:
         QVERIFY(list->isColumnHidden(CGenericMapModel::ColumnText));
     }
 
+    // A gallery's points carry the names of the files the author chose, and the widget
+    // inspector's list shows those names, the cache name in the tool tip, whichever road the
+    // pictures came by. The names go where a gallery keeps nothing else (its points' keys): the
+    // texts stay the author's labels, and a diorama's image request leaves its pins' keys alone.
+    void galleryPointsCarryTheChosenNames_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("the gallery's request") << "request";
+        QTest::newRow("a replaced picture") << "replace";
+        QTest::newRow("a files addition") << "addition";
+        QTest::newRow("a diorama's request") << "diorama";
+    }
+
+    void galleryPointsCarryTheChosenNames()
+    {
+        QFETCH(QString, road);
+        const auto request = CEditorDataProcessor::QueriedMapModelAddOrSetImage;
+        QString blockPath = road == QLatin1String("diorama") ? QStringLiteral("3 0") : QStringLiteral("4 0");
+        CGenericMapModel* points = pointsOf(blockPath);
+        QVERIFY(points);
+        int first = points->rowCount();
+        QStringList files{path("a.png"), path("folder/d.png")};
+        if (road == QLatin1String("request")) {
+            m_processor->cacheFiles(request, {blockPath}, files);
+        } else if (road == QLatin1String("replace")) {
+            m_processor->cacheFiles(request, {blockPath}, {path("a.png")});
+            QVERIFY(waitIdle());
+            files = QStringList{path("x.png")};
+            m_processor->cacheFiles(request, {blockPath + QLatin1Char(':') + QString::number(first)}, files);
+        } else if (road == QLatin1String("addition")) {
+            files = QStringList{path("b.png")};
+            m_processor->processAddFiles(files);
+        } else {
+            files = QStringList{path("c.png")};
+            m_processor->cacheFiles(request, {blockPath}, files);
+        }
+        QVERIFY(waitIdle());
+        if (road == QLatin1String("addition")) {
+            auto* added = qobject_cast<CBlock*>(at(QStringLiteral("1"))->children().constLast());
+            QVERIFY(added && added->delegateType() == CBlock::DelegateGallery);
+            blockPath = added->path();
+            points = pointsOf(blockPath);
+            first = 0;
+        }
+        QVERIFY(points);
+        QCOMPARE(points->rowCount(), first + files.size());
+        for (int i = 0; i < files.size(); ++i) {
+            const int row = first + i;
+            const QString chosen = road == QLatin1String("diorama") ? QString() : QFileInfo(files.at(i)).fileName();
+            QCOMPARE(points->getData(row, CGenericMapModel::ColumnFile).toString(), hashName(files.at(i)));
+            QCOMPARE(points->getData(row, CGenericMapModel::ColumnKey).toString(), chosen);
+            QCOMPARE(points->getData(row, CGenericMapModel::ColumnText).toString(), QString());
+        }
+        if (road == QLatin1String("diorama"))
+            return;
+
+        m_editor->setSelectedPath(blockPath);
+        auto* list = m_editor->findChild<QTableView*>(QStringLiteral("delegateGalleryMapView"));
+        QVERIFY(list);
+        QTRY_VERIFY(list->model() && list->model()->rowCount() == points->rowCount());
+        for (int i = 0; i < files.size(); ++i) {
+            const QModelIndex shown = list->model()->index(first + i, CGenericMapModel::ColumnFile);
+            QCOMPARE(shown.data().toString(), QFileInfo(files.at(i)).fileName());
+            QCOMPARE(shown.data(Qt::ToolTipRole).toString(), hashName(files.at(i)));
+        }
+    }
+
     // The animation's dialog also offers Lottie files, just before every file.
     void animationDialogOffersLottie()
     {
