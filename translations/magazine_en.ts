@@ -3345,6 +3345,14 @@ field3</source>
         <comment>a column&apos;s check box in the import preview</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished">Folder</translation>
+    </message>
 </context>
 <context>
     <name>CFormSqlSettings</name>

@@ -3354,6 +3354,14 @@ field3</translation>
         <comment>a column&apos;s check box in the import preview</comment>
         <translation>число</translation>
     </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
 </context>
 <context>
     <name>CFormSqlSettings</name>

@@ -395,8 +395,8 @@ private slots:
                  QStringLiteral("Edit fields: %1").arg(headers.size()));
     }
 
-    // In Russian the preview's check boxes read "число", and a database made from the file is
-    // listed with its source in Russian too.
+    // In Russian the sources' headings and the preview's check boxes are Russian ("Папка",
+    // "число"), and a database made from the file is listed with its source in Russian too.
     void previewInRussian()
     {
         QTranslator translator;
@@ -404,6 +404,9 @@ private slots:
         QCoreApplication::installTranslator(&translator);
         const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
         dialog().show();
+        choose(dialog(), Folder);
+        QCOMPARE(child<QLabel>(dialog(), "labelDataSource")->text(), QStringLiteral("Папка"));
+        child<QPushButton>(dialog(), "pushButtonBack")->click();
         openLocal(dialog(), Csv, file("russian.csv", "a;b\n1;x\n"));
         QTRY_COMPARE(pageName(), QStringLiteral("pageCsvSettings"));
         QCOMPARE(previewTable()->item(0, 0)->text(), QStringLiteral("число"));
