@@ -654,6 +654,50 @@
         <source>Process new data (4/4)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Analysing new data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysing %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for files that belong together...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for empty pages...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: the files could not be identified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identifying %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: the files could not be copied into the project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caching %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: the files could not be converted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking whether %1 needs converting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converting %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDataTableWriter</name>
@@ -891,6 +935,51 @@
     </message>
     <message>
         <source>Names on first line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <comment>ends a new database&apos;s name: sample rows</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <comment>ends a new database&apos;s name: no rows</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <comment>ends a new database&apos;s name: rows from Excel</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <comment>ends a new database&apos;s name: rows from JSON</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <comment>ends a new database&apos;s name: rows from CSV</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <comment>ends a new database&apos;s name: rows from XML</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>ends a new database&apos;s name: the files of a folder</comment>
+        <translation type="unfinished">Folder</translation>
+    </message>
+    <message>
+        <source>GoogleSheets</source>
+        <comment>ends a new database&apos;s name: rows from Google Sheets</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FirebaseRealtimeDatabase</source>
+        <comment>ends a new database&apos;s name: rows from Firebase</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1764,10 +1853,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not a file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unable to open project file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2007,6 +2092,22 @@ Restore previous session?</source>
     </message>
     <message>
         <source>Save As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing the open project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon file (*.ico)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3259,6 +3360,19 @@ field3</source>
         <source>Select data source:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>number</source>
+        <comment>a column&apos;s check box in the import preview</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished">Folder</translation>
+    </message>
 </context>
 <context>
     <name>CFormSqlSettings</name>
@@ -3292,10 +3406,6 @@ field3</source>
     </message>
     <message>
         <source>Current query</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Field to edit the SQL query.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3487,6 +3597,14 @@ field3</source>
     </message>
     <message>
         <source>The table is made again with these columns and without its rows. Undo or Cancel puts the old table back. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field to edit the SQL query. It runs when you pause or press Enter; Shift+Enter starts a new line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The query does not run: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14049,6 +14167,18 @@ Unlockable can only be purchased once per user</source>
         <source>Some imported actions named objects that were not imported. They now name no object; choose their objects again:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Its first page holds no item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The component &quot;%1&quot; adds nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPackageArchive</name>
@@ -15036,6 +15166,13 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CSqlModel</name>
+    <message>
+        <source>Only a query that reads rows can run for a block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CStylePropertyCommand</name>
     <message>
         <source>Change item style</source>
@@ -15072,6 +15209,17 @@ Unlockable can only be purchased once per user</source>
     <name>CTransformBlockCommand</name>
     <message>
         <source>Convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CVariables</name>
+    <message>
+        <source>Quillora project (*.vxa)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillora files (*.vxa *.vxc *.quillorax)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

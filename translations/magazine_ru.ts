@@ -655,6 +655,50 @@
         <source>Process new data (4/4)</source>
         <translation>Обработка новых данных (4/4)</translation>
     </message>
+    <message>
+        <source>Analysing new data...</source>
+        <translation>Анализ новых данных...</translation>
+    </message>
+    <message>
+        <source>Analysing %1...</source>
+        <translation>Анализ %1...</translation>
+    </message>
+    <message>
+        <source>Looking for files that belong together...</source>
+        <translation>Поиск файлов, которые составляют группу...</translation>
+    </message>
+    <message>
+        <source>Looking for empty pages...</source>
+        <translation>Поиск пустых страниц...</translation>
+    </message>
+    <message>
+        <source>Error: the files could not be identified.</source>
+        <translation>Ошибка: не удалось определить файлы.</translation>
+    </message>
+    <message>
+        <source>Identifying %1</source>
+        <translation>Определение %1</translation>
+    </message>
+    <message>
+        <source>Error: the files could not be copied into the project.</source>
+        <translation>Ошибка: не удалось скопировать файлы в проект.</translation>
+    </message>
+    <message>
+        <source>Caching %1</source>
+        <translation>Кэширование %1</translation>
+    </message>
+    <message>
+        <source>Error: the files could not be converted.</source>
+        <translation>Ошибка: не удалось преобразовать файлы.</translation>
+    </message>
+    <message>
+        <source>Checking whether %1 needs converting</source>
+        <translation>Проверка, нужно ли преобразовать %1</translation>
+    </message>
+    <message>
+        <source>Converting %1</source>
+        <translation>Преобразование %1</translation>
+    </message>
 </context>
 <context>
     <name>CDataTableWriter</name>
@@ -893,6 +937,51 @@
     <message>
         <source>Names on first line</source>
         <translation>Имена в первой строке</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <comment>ends a new database&apos;s name: sample rows</comment>
+        <translation>Образец</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <comment>ends a new database&apos;s name: no rows</comment>
+        <translation>пустая</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <comment>ends a new database&apos;s name: rows from Excel</comment>
+        <translation>из Excel</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <comment>ends a new database&apos;s name: rows from JSON</comment>
+        <translation>из JSON</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <comment>ends a new database&apos;s name: rows from CSV</comment>
+        <translation>из CSV</translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <comment>ends a new database&apos;s name: rows from XML</comment>
+        <translation>из XML</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>ends a new database&apos;s name: the files of a folder</comment>
+        <translation>из папки</translation>
+    </message>
+    <message>
+        <source>GoogleSheets</source>
+        <comment>ends a new database&apos;s name: rows from Google Sheets</comment>
+        <translation>из Google Таблиц</translation>
+    </message>
+    <message>
+        <source>FirebaseRealtimeDatabase</source>
+        <comment>ends a new database&apos;s name: rows from Firebase</comment>
+        <translation>из Firebase</translation>
     </message>
 </context>
 <context>
@@ -1765,10 +1854,6 @@
         <translation>Открыть проект...</translation>
     </message>
     <message>
-        <source>Not a file</source>
-        <translation>Это не файл</translation>
-    </message>
-    <message>
         <source>Unable to open project file</source>
         <translation>Не удалось открыть файл проекта</translation>
     </message>
@@ -2011,6 +2096,22 @@ Restore previous session?</source>
     <message>
         <source>Save As...</source>
         <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Closing the open project</source>
+        <translation>Закрытие открытого проекта</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Сохранение</translation>
+    </message>
+    <message>
+        <source>Icon file (*.ico)</source>
+        <translation>Файл значка (*.ico)</translation>
     </message>
 </context>
 <context>
@@ -3268,6 +3369,19 @@ field3</translation>
         <source>Select data source:</source>
         <translation>Выберите источник данных:</translation>
     </message>
+    <message>
+        <source>number</source>
+        <comment>a column&apos;s check box in the import preview</comment>
+        <translation>число</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
 </context>
 <context>
     <name>CFormSqlSettings</name>
@@ -3302,10 +3416,6 @@ field3</translation>
     <message>
         <source>Current query</source>
         <translation>Текущий запрос</translation>
-    </message>
-    <message>
-        <source>Field to edit the SQL query.</source>
-        <translation>Поле для правки SQL-запроса.</translation>
     </message>
     <message>
         <source>Clean</source>
@@ -3498,6 +3608,14 @@ field3</translation>
     <message>
         <source>The table is made again with these columns and without its rows. Undo or Cancel puts the old table back. Continue?</source>
         <translation>Таблица будет создана заново с этими столбцами и без строк. Отмена действия или кнопка «Отмена» вернёт прежнюю таблицу. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Field to edit the SQL query. It runs when you pause or press Enter; Shift+Enter starts a new line.</source>
+        <translation>Поле для изменения SQL-запроса. Запрос выполняется, когда вы делаете паузу или нажимаете Enter; Shift+Enter начинает новую строку.</translation>
+    </message>
+    <message>
+        <source>The query does not run: %1</source>
+        <translation>Запрос не выполняется: %1</translation>
     </message>
 </context>
 <context>
@@ -14062,6 +14180,18 @@ Unlockable can only be purchased once per user</source>
         <source>Some imported actions named objects that were not imported. They now name no object; choose their objects again:</source>
         <translation>Некоторые импортированные действия ссылались на объекты, которые не были импортированы. Теперь они не ссылаются ни на какой объект; выберите их объекты заново:</translation>
     </message>
+    <message>
+        <source>Its first page holds no item.</source>
+        <translation>На его первой странице нет ни одного элемента.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Файл не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>The component &quot;%1&quot; adds nothing.</source>
+        <translation>Компонент «%1» ничего не добавляет.</translation>
+    </message>
 </context>
 <context>
     <name>CPackageArchive</name>
@@ -15050,6 +15180,13 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CSqlModel</name>
+    <message>
+        <source>Only a query that reads rows can run for a block.</source>
+        <translation>Для блока может выполняться только запрос, который читает строки.</translation>
+    </message>
+</context>
+<context>
     <name>CStylePropertyCommand</name>
     <message>
         <source>Change item style</source>
@@ -15087,6 +15224,17 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>Convert</source>
         <translation>Преобразовать</translation>
+    </message>
+</context>
+<context>
+    <name>CVariables</name>
+    <message>
+        <source>Quillora project (*.vxa)</source>
+        <translation>Проект Quillora (*.vxa)</translation>
+    </message>
+    <message>
+        <source>Quillora files (*.vxa *.vxc *.quillorax)</source>
+        <translation>Файлы Quillora (*.vxa *.vxc *.quillorax)</translation>
     </message>
 </context>
 <context>

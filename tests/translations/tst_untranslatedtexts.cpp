@@ -6,8 +6,10 @@
 #include <iterator>
 
 // User texts in the sources that skip translation: a widget's text, tooltip or title, a menu
-// entry, a message box or an undo step given a bare string literal in C++, a text marked
-// "not for translation" in a form, a bare text in QML. Deliberate exceptions are listed below.
+// entry, a progress label, a list or table item, a message box or an undo step given a bare
+// string literal in C++, a file dialog's filter or a new database's name made of a bare literal,
+// a text marked "not for translation" in a form, a bare text in QML. Deliberate exceptions are
+// listed below.
 namespace {
 
 struct Exception
@@ -119,10 +121,21 @@ const QRegularExpression& cppPattern()
     static const QRegularExpression pattern(QStringLiteral(
         "\\b(?:setText|setToolTip|setWindowTitle|setPlaceholderText|setStatusTip|setWhatsThis|setTitle|"
         "setLabelText|addMenu|addAction|setTabText|showMessage|setItemText|addItem|setSpecialValueText|"
-        "setInformativeText|setButtonText|QAction|QMenu|QLabel|QPushButton|QCheckBox|QGroupBox|"
-        "QRadioButton|CUndoCommand|information|warning|critical|question)"
+        "setInformativeText|setButtonText|setLabel|show|QAction|QMenu|QLabel|QPushButton|QCheckBox|QGroupBox|"
+        "QRadioButton|QListWidgetItem|QTableWidgetItem|QTreeWidgetItem|CUndoCommand|information|warning|critical|"
+        "question)"
         "\\s*\\(\\s*(?:[\\w:>.&*-]+(?:\\(\\))?\\s*,\\s*)?"
         "(?:QStringLiteral|QLatin1String|QString)?\\s*\\(?\\s*\"((?:[^\"\\\\]|\\\\.)*)\""));
+    return pattern;
+}
+
+// Texts a person reads wherever they stand: a file dialog's filter ("Images (*.png)") and the
+// name a new database is listed under, made of a literal that no translation saw.
+const QRegularExpression& cppShapePattern()
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "(?:(?:QStringLiteral|QLatin1String|QString)\\s*\\(\\s*\"([^\"]*[A-Za-z]{2}[^\"]*\\(\\*[^\"]*\\))\""
+        "|\\.name\\s*=(?!=)[^;\"]*?(?:QStringLiteral|QLatin1String|QString)\\s*\\(\\s*\"((?:[^\"\\\\]|\\\\.)*)\")"));
     return pattern;
 }
 
@@ -153,7 +166,7 @@ QVector<Finding> scanText(const QString& file, const QString& contents)
 {
     QVector<Finding> findings;
     const auto add = [&](const QRegularExpressionMatch& match, int line) {
-        const QString text = match.captured(1);
+        const QString text = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
         if (isWords(text) && !isException(file, text))
             findings.append({file, line, text});
     };
@@ -165,14 +178,18 @@ QVector<Finding> scanText(const QString& file, const QString& contents)
         }
         return findings;
     }
-    const QRegularExpression& pattern = file.endsWith(QLatin1String(".qml")) ? qmlPattern() : cppPattern();
+    const bool qml = file.endsWith(QLatin1String(".qml"));
     const QStringList lines = contents.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
         if (isLogLine(lines.at(i)) || lines.at(i).trimmed().startsWith(QLatin1String("//")))
             continue;
-        auto it = pattern.globalMatch(lines.at(i));
-        while (it.hasNext())
-            add(it.next(), i + 1);
+        for (const QRegularExpression* pattern : {qml ? &qmlPattern() : &cppPattern(), qml ? nullptr : &cppShapePattern()}) {
+            if (!pattern)
+                continue;
+            auto it = pattern->globalMatch(lines.at(i));
+            while (it.hasNext())
+                add(it.next(), i + 1);
+        }
     }
     return findings;
 }
@@ -229,6 +246,35 @@ void tst_UntranslatedTexts::scannerFindsBareTexts_data()
     QTest::newRow("an undo step") << "a.cpp"
                                   << ": CUndoCommand(QStringLiteral(\"Convert\"), parent)"
                                   << "Convert";
+    QTest::newRow("a progress label") << "a.cpp"
+                                      << "setLabel(QStringLiteral(\"Caching \") + shownPath(path));"
+                                      << "Caching ";
+    QTest::newRow("a progress dialog shown with its label") << "a.cpp"
+                                                            << "m_cacheProgress.show(QStringLiteral(\"Saving\"));"
+                                                            << "Saving";
+    QTest::newRow("a table item") << "a.cpp"
+                                  << "auto* item = new QTableWidgetItem(QStringLiteral(\"number\"));"
+                                  << "number";
+    QTest::newRow("a file dialog's filter in a header")
+        << "a.h"
+        << "static QString filter() { return QStringLiteral(\"Quillora project (*.vxa)\"); }"
+        << "Quillora project (*.vxa)";
+    QTest::newRow("a translated file dialog's filter") << "a.cpp"
+                                                       << "const QString filter = tr(\"Images (*.png)\");"
+                                                       << "";
+    QTest::newRow("a file pattern alone") << "a.cpp"
+                                          << "dir.entryList({QStringLiteral(\"*.png\")});"
+                                          << "";
+    QTest::newRow("a new database's name") << "a.cpp"
+                                           << "info.name = QStringLiteral(\"%1.%2-Sample\").arg(id).arg(title);"
+                                           << "%1.%2-Sample";
+    QTest::newRow("a new database's name chosen by a condition")
+        << "a.cpp"
+        << "info.name = chart ? QStringLiteral(\"%1-Sample\").arg(id) : relativePath;"
+        << "%1-Sample";
+    QTest::newRow("a name compared") << "a.cpp"
+                                     << "if (tag.name == QLatin1String(\"style\"))"
+                                     << "";
     QTest::newRow("a number is no text") << "a.cpp"
                                          << "label->setText(QStringLiteral(\"%1 %\"));"
                                          << "";
@@ -295,7 +341,7 @@ void tst_UntranslatedTexts::sourcesTranslateTheirTexts_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QStringList>("filters");
     for (const char* folder : {"editor", "player", "core"}) {
-        QTest::addRow("%s: code", folder) << folder << QStringList{QStringLiteral("*.cpp")};
+        QTest::addRow("%s: code", folder) << folder << QStringList{QStringLiteral("*.cpp"), QStringLiteral("*.h")};
         QTest::addRow("%s: forms", folder) << folder << QStringList{QStringLiteral("*.ui")};
         QTest::addRow("%s: QML", folder) << folder << QStringList{QStringLiteral("*.qml")};
     }

@@ -9,11 +9,12 @@ class QUILLORA_CORE_EXPORT CVariables
 {
 public:
     static QString cacheFileExtension() { return QStringLiteral(".vxa"); }
-    static QString cachePackageFileFilter() { return QStringLiteral("Quillora project (*.vxa)"); }
+    // File dialog filters, in the author's language.
+    static QString cachePackageFileFilter();
     static QString magazineFilename() { return QStringLiteral("magazine.mgp"); }
     static QString magazineFileExtension() { return QStringLiteral(".mgp"); }
     static QString componentFileExtension() { return QStringLiteral(".vxc"); }
-    static QString vxcAndVxaFileExtension() { return QStringLiteral("Quillora files (*.vxa *.vxc *.quillorax)"); }
+    static QString vxcAndVxaFileExtension();
     static QString exportFileExtension(const QString& target);
     static QString autosaveFilename() { return QStringLiteral("autosave.mgp"); }
 };

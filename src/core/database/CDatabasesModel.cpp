@@ -5,6 +5,8 @@
 #include "CSqlActionsProcessor.h"
 #include "CSqlUpdateInformator.h"
 
+#include <iterator>
+
 namespace {
 
 QString flagsText(const CDatabaseInfo& info)
@@ -276,6 +278,29 @@ Qt::ItemFlags CDatabasesModel::flags(const QModelIndex& index) const
     if (index.column() == ColumnName)
         result |= Qt::ItemIsEditable;
     return result;
+}
+
+QString CDatabasesModel::newName(unsigned id, const QString& title, NameSource source)
+{
+    // In the order of NameSource; the English words are the ones names always had.
+    static const struct
+    {
+        const char* source;
+        const char* comment;
+    } words[] = {
+        QT_TRANSLATE_NOOP3("CDatabasesModel", "Sample", "ends a new database's name: sample rows"),
+        QT_TRANSLATE_NOOP3("CDatabasesModel", "Empty", "ends a new database's name: no rows"),
+        QT_TRANSLATE_NOOP3("CDatabasesModel", "Excel", "ends a new database's name: rows from Excel"),
+        QT_TRANSLATE_NOOP3("CDatabasesModel", "JSON", "ends a new database's name: rows from JSON"),
+        QT_TRANSLATE_NOOP3("CDatabasesModel", "CSV", "ends a new database's name: rows from CSV"),
+        QT_TRANSLATE_NOOP3("CDatabasesModel", "XML", "ends a new database's name: rows from XML"),
+        QT_TRANSLATE_NOOP3("CDatabasesModel", "Folder", "ends a new database's name: the files of a folder"),
+        QT_TRANSLATE_NOOP3("CDatabasesModel", "GoogleSheets", "ends a new database's name: rows from Google Sheets"),
+        QT_TRANSLATE_NOOP3("CDatabasesModel", "FirebaseRealtimeDatabase",
+                           "ends a new database's name: rows from Firebase"),
+    };
+    const auto& word = words[qBound(0, int(source), int(std::size(words)) - 1)];
+    return QStringLiteral("%1.%2-%3").arg(id).arg(title, tr(word.source, word.comment));
 }
 
 QVariant CDatabasesModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -53,7 +53,25 @@ public:
         TranslationRole = 277
     };
 
+    // Where the rows of a database the editor makes for a block came from.
+    enum NameSource {
+        NameSample,
+        NameEmpty,
+        NameExcel,
+        NameJson,
+        NameCsv,
+        NameXml,
+        NameFolder,
+        NameGoogleSheets,
+        NameFirebase
+    };
+
     explicit CDatabasesModel(QObject* parent = nullptr);
+
+    // The name such a database is listed under, "<id>.<title>-<source>", with the source in the
+    // author's language. A name is only shown and may be renamed: records are found by their
+    // cached file, so the names older versions stored stay as good as new ones.
+    static QString newName(unsigned id, const QString& title, NameSource source);
 
     QList<CDatabaseInfo> databases() const { return m_records; }
     // Replaces every record (one model reset).

@@ -139,6 +139,8 @@ void CSqlModel::run()
     // role names) are read here: a view that reads the roles on the reset would keep the old
     // ones, and the rows of a newly connected table would show empty. One reset around the
     // whole run (QSqlQueryModel nests resets) carries the rows with their columns.
+    const QString errorBefore = m_queryError;
+    m_queryError.clear();
     m_running = true;
     beginResetModel();
     runQuery();
@@ -146,7 +148,19 @@ void CSqlModel::run()
     m_running = false;
     if (m_columnNames != before)
         emit columnNamesChanged();
+    if (m_queryError != errorBefore)
+        emit queryErrorChanged();
 }
+
+void CSqlModel::failRun(const QString& what, const QString& reason)
+{
+    m_queryError = reason;
+    if (!m_errorsShownByView)
+        qWarning().noquote() << "CSqlModel: the query of" << m_name << what + QLatin1Char(':') << reason;
+    clear();
+}
+
+void CSqlModel::setErrorsShownByView(bool shown) { m_errorsShownByView = shown; }
 
 void CSqlModel::runQuery()
 {
@@ -187,20 +201,17 @@ void CSqlModel::runQuery()
     refreshSchema(db);
     QSqlQuery query(db);
     if (!query.prepare(sql)) {
-        qWarning() << "CSqlModel: the query of" << m_name << "is not valid:" << query.lastError().text();
-        clear();
+        failRun(QStringLiteral("is not valid"), query.lastError().text());
         return;
     }
     if (!isReadOnlyStatement(query)) {
-        qWarning() << "CSqlModel: only read-only statements run as a block query; refused for" << m_name;
-        clear();
+        failRun(QStringLiteral("was refused"), tr("Only a query that reads rows can run for a block."));
         return;
     }
     for (int i = 0; i < m_filterValues.size(); ++i)
         query.bindValue(i, m_filterValues.at(i));
     if (!query.exec()) {
-        qWarning() << "CSqlModel: the query of" << m_name << "failed:" << query.lastError().text();
-        clear();
+        failRun(QStringLiteral("failed"), query.lastError().text());
         return;
     }
     setQuery(query);

@@ -23,6 +23,7 @@ class QUILLORA_CORE_EXPORT CSqlModel : public QSqlQueryModel
 {
     Q_OBJECT
     Q_PROPERTY(QStringList columnNames READ columnNames NOTIFY columnNamesChanged)
+    Q_PROPERTY(QString queryError READ queryError NOTIFY queryErrorChanged)
 
 public:
     explicit CSqlModel(QObject* parent = nullptr);
@@ -43,6 +44,13 @@ public:
     void setOrder(const QString& orderBy);
     void clearFilter();
     bool isFiltered() const { return !m_filter.isEmpty(); }
+
+    // Why the last run of a block query showed no rows (SQLite's message, or the refusal of a
+    // statement that writes); empty when it ran.
+    QString queryError() const { return m_queryError; }
+    // A failed run is a console warning, except while a view shows queryError() to the author
+    // (the SQL designer, whose partial queries fail as they are typed).
+    void setErrorsShownByView(bool shown);
 
     QStringList columnNames() const { return m_columnNames; }
     // The value of the row-id column "_id" in `row`; empty without such a column or row.
@@ -70,11 +78,14 @@ public:
 
 signals:
     void columnNamesChanged();
+    void queryErrorChanged();
 
 private:
     enum class Mode { None, Table, BlockQuery };
     void run();
     void runQuery();
+    // Ends a block query's run without rows: `what` for the console, `reason` for the author.
+    void failRun(const QString& what, const QString& reason);
     void clearFilterState();
     void fetchAll();
     void readColumnNames();
@@ -90,4 +101,6 @@ private:
     QString m_order;
     // Inside run(): its own end announces changed column names.
     bool m_running = false;
+    QString m_queryError;
+    bool m_errorsShownByView = false;
 };

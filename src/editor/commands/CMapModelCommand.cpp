@@ -176,7 +176,7 @@ void CMapModelCommand::redoImplementation()
         m_index = map->addData(m_x, m_y, QString(), m_value, QString());
         break;
     case AddFile:
-        m_index = map->addData(m_x, m_y, QString(), m_fileText, m_value);
+        m_index = map->addData(m_x, m_y, m_fileKey, m_fileText, m_value);
         break;
     case SetKey:
         m_saved.append(map->item(m_index));
@@ -191,6 +191,8 @@ void CMapModelCommand::redoImplementation()
         map->setItemFile(m_index, m_value);
         if (!m_fileText.isEmpty())
             map->setItemText(m_index, m_fileText);
+        if (m_hasFileKey)
+            map->setItemKey(m_index, m_fileKey);
         break;
     case Move:
         m_saved.append(map->item(m_index));
@@ -270,6 +272,8 @@ bool CMapModelCommand::mergeWith(const QUndoCommand* other)
         return false;
     m_value = newer->m_value;
     m_fileText = newer->m_fileText;
+    m_fileKey = newer->m_fileKey;
+    m_hasFileKey = newer->m_hasFileKey;
     m_x = newer->m_x;
     m_y = newer->m_y;
     return true;

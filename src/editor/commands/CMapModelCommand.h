@@ -50,6 +50,12 @@ public:
     // The text the point gets together with its file, when its file is added or changed; set
     // before that setter. Without it the text stays (empty for a new point).
     void setFileText(const QString& text) { m_fileText = text; }
+    // Likewise the key: a gallery's points keep the name of the author's file there.
+    void setFileKey(const QString& key)
+    {
+        m_fileKey = key;
+        m_hasFileKey = true;
+    }
 
     CBlock* getBlock() const;
 
@@ -78,6 +84,8 @@ private:
     QList<int> m_ids;
     QString m_value;
     QString m_fileText;
+    QString m_fileKey;
+    bool m_hasFileKey = false;
     double m_x = 0.0;
     double m_y = 0.0;
     int m_count = 0;

@@ -93,7 +93,7 @@ private:
         QString path;
         unsigned int id = 0;
         QString title;
-        QString suffix;
+        int source = 0;
         CSqlActionsProcessor::DatabaseInfo info;
     };
 
@@ -113,7 +113,8 @@ private:
     void showPreviewsTyped();
     QString chosenDecimalSeparator() const;
     void showCsvWarning(int width);
-    QString sourceSuffix() const;
+    // Where the rows come from, as a CDatabasesModel::NameSource.
+    int nameSource() const;
     bool cacheImages(const QStringList& targets, const QStringList& images);
     void endWait();
     bool askWriteBack();

@@ -9,6 +9,7 @@
 #include "CBlock.h"
 #include "CDataServiceUrls.h"
 #include "CDatabaseConverter.h"
+#include "CDatabasesModel.h"
 #include "CEditorDataProcessor.h"
 #include "IEditor.h"
 
@@ -91,7 +92,7 @@ void CFormImportDatabase::finish()
         build.path = path;
         build.id = object->id();
         build.title = object->title();
-        build.suffix = sourceSuffix();
+        build.source = nameSource();
         build.info = m_databaseInfo;
         if (!m_converter->m_isFolder)
             build.info.sourceUrl = m_ui->downloadUrl->text();
@@ -101,16 +102,12 @@ void CFormImportDatabase::finish()
     }
 }
 
-QString CFormImportDatabase::sourceSuffix() const
+// The list's rows stand in the order of the name sources after the sample.
+int CFormImportDatabase::nameSource() const
 {
-    const QListWidgetItem* item = m_ui->listWidgetDataSource->currentItem();
-    if (!item)
-        return m_sourceName;
-    QString suffix = item->text();
-    suffix.remove(QLatin1Char(' '));
-    suffix.remove(QStringLiteral("(exportedtohtml)"));
-    suffix.remove(QStringLiteral("(listfiles)"));
-    return suffix;
+    const int row = m_ui->listWidgetDataSource->currentRow();
+    const int source = row + CDatabasesModel::NameEmpty;
+    return row >= 0 && source <= CDatabasesModel::NameFirebase ? source : CDatabasesModel::NameCsv;
 }
 
 // Waits for the hashes of the distinct images. The wait ends when all have come, when the
@@ -170,7 +167,7 @@ void CFormImportDatabase::whenDatabaseHashed(QString fileName, QString relativeP
     m_builds.erase(found);
     CSqlActionsProcessor::DatabaseInfo& info = build.info;
     info.cachedFile = relativePath;
-    info.name = QStringLiteral("%1.%2-%3").arg(build.id).arg(build.title, build.suffix);
+    info.name = CDatabasesModel::newName(build.id, build.title, CDatabasesModel::NameSource(build.source));
     if (CDataServiceUrls::offersWriteBack(info.sourceUrl))
         info.writeBack = askWriteBack();
     qCDebug(lcEditorDatabases) << "Register cached database file:" << relativePath;

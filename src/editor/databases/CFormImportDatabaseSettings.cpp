@@ -38,8 +38,6 @@ const Choice delimiterChoices[] = {
 
 const char* const qualifierChoices[] = {"\"", "'"};
 
-const QLatin1String numberText("number");
-
 QString typesText(const QList<bool>& numeric)
 {
     QStringList types;
@@ -231,8 +229,9 @@ void CFormImportDatabase::showCsvWarning(int width)
 void CFormImportDatabase::fillNumericRow(QTableWidget* table, const QList<bool>& numeric)
 {
     const QSignalBlocker blocker(table);
+    const QString caption = tr("number", "a column's check box in the import preview");
     for (int c = 0; c < numeric.size(); ++c) {
-        auto* item = new QTableWidgetItem(numberText);
+        auto* item = new QTableWidgetItem(caption);
         item->setCheckState(numeric.at(c) ? Qt::Checked : Qt::Unchecked);
         item->setBackground(numeric.at(c) ? Qt::darkGray : Qt::black);
         table->setItem(0, c, item);

@@ -118,31 +118,31 @@ void CFormImportDatabase::chooseSource()
     switch (row) {
     case RowEmpty:
         m_ui->stackedWidget->setCurrentWidget(m_ui->pageEmpty);
-        m_sourceName = QStringLiteral("Empty");
+        m_sourceName = QLatin1String(QT_TR_NOOP("Empty"));
         m_ui->buttonNext->setEnabled(true);
         break;
     case RowExcel:
         m_ui->stackedWidget->setCurrentWidget(m_ui->pageExcel);
-        m_sourceName = QStringLiteral("Excel");
+        m_sourceName = QLatin1String(QT_TR_NOOP("Excel"));
         m_ui->buttonNext->setEnabled(false);
         break;
     case RowFolder:
         m_ui->stackedWidget->setCurrentWidget(m_ui->pageFolder);
-        m_sourceName = QStringLiteral("Folder");
+        m_sourceName = QLatin1String(QT_TR_NOOP("Folder"));
         // Emptying the typed text above disabled Next; the folder page keeps it enabled.
         m_ui->buttonNext->setEnabled(true);
         break;
     default:
         m_ui->stackedWidget->setCurrentWidget(m_ui->pageSelectFile);
         if (row == RowJson || row == RowFirebase) {
-            m_sourceName = QStringLiteral("JSON");
+            m_sourceName = QLatin1String(QT_TR_NOOP("JSON"));
             m_ui->frameCsvControls->hide();
         } else if (row == RowCsv || row == RowSheets) {
-            m_sourceName = QStringLiteral("CSV");
+            m_sourceName = QLatin1String(QT_TR_NOOP("CSV"));
             m_ui->jsonElement->hide();
             m_ui->fieldNamesCheckbox->show();
         } else if (row == RowXml) {
-            m_sourceName = QStringLiteral("XML");
+            m_sourceName = QLatin1String(QT_TR_NOOP("XML"));
             m_ui->jsonElement->hide();
         }
         m_ui->frameFileLocal->show();
@@ -151,7 +151,8 @@ void CFormImportDatabase::chooseSource()
         on_listWidgetRemote_currentRowChanged(ModeLocal);
         break;
     }
-    m_ui->labelDataSource->setText(m_sourceName);
+    // The code knows a source by its English heading; the author reads it translated.
+    m_ui->labelDataSource->setText(tr(m_sourceName.toLatin1().constData()));
     if (row == RowSheets) {
         m_ui->labelDataSource->setText(tr("Google Sheets"));
         m_ui->listWidgetRemote->setCurrentRow(ModeUrl);
@@ -228,7 +229,7 @@ void CFormImportDatabase::whenFileSelected()
 
 void CFormImportDatabase::on_openFile_clicked()
 {
-    const QString filter = QLatin1String(filesFor(m_ui->labelDataSource->text()).filter);
+    const QString filter = QLatin1String(filesFor(m_sourceName).filter);
     openLocalFile(QFileDialog::getOpenFileName(this, QString(), QString(), filter));
 }
 
@@ -260,7 +261,7 @@ void CFormImportDatabase::usePlainSource()
 {
     // A file of its own for every text: two texts typed within a second must not share one.
     QTemporaryFile file(CAppPaths::tempPath() + QStringLiteral("source-XXXXXX")
-                        + QLatin1String(filesFor(m_ui->labelDataSource->text()).suffix));
+                        + QLatin1String(filesFor(m_sourceName).suffix));
     file.setAutoRemove(false);
     const QByteArray text = m_ui->plainSource->toPlainText().toUtf8();
     if (!file.open() || text.isEmpty())

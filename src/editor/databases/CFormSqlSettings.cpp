@@ -25,10 +25,12 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSqlRecord>
+#include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -74,6 +76,10 @@ const TableHint kTableHints[] = {
     {8, QT_TRANSLATE_NOOP("CFormSqlSettings",
                           "Required fields for Row/Column: <span style='background-color:red'>[1] Text</span>")},
 };
+
+// How long the author's typing in "Current query" rests before the query runs: partial
+// queries are not run, nor each made an undo step.
+constexpr int kQueryPauseMs = 700;
 
 constexpr int kTableLayoutProperty = CTableDelegate::TableLayoutTypeRow;
 constexpr int kChartTypeProperty = CChartsDelegate::ChartTypeRow;
@@ -144,6 +150,11 @@ CFormSqlSettings::CFormSqlSettings(QWidget* parent)
         connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CFormSqlSettings::updateQuery);
     connect(ui->whereValue, &QLineEdit::textChanged, this, &CFormSqlSettings::updateQuery);
     connect(ui->sqlQuery, &QTextEdit::textChanged, this, &CFormSqlSettings::setQueryForBlock);
+    m_queryPause = new QTimer(this);
+    m_queryPause->setSingleShot(true);
+    m_queryPause->setInterval(kQueryPauseMs);
+    connect(m_queryPause, &QTimer::timeout, this, &CFormSqlSettings::applyTypedQuery);
+    ui->sqlQuery->installEventFilter(this);
 
     m_headerMenu = new QMenu(this);
     QAction* copy = m_headerMenu->addAction(tr("Copy field name"));
@@ -158,6 +169,7 @@ CFormSqlSettings::CFormSqlSettings(QWidget* parent)
 
 CFormSqlSettings::~CFormSqlSettings()
 {
+    showResultErrors(false);
     delete ui;
 }
 
@@ -168,6 +180,10 @@ void CFormSqlSettings::execCommand(CUndoCommand* command)
 
 void CFormSqlSettings::done(int result)
 {
+    // OK keeps the query typed just before it; Cancel takes back everything anyway.
+    if (result == QDialog::Accepted && m_queryPause->isActive())
+        applyTypedQuery();
+    m_queryPause->stop();
     finishEdits(result == QDialog::Accepted);
     QDialog::done(result);
 }
@@ -187,6 +203,9 @@ void CFormSqlSettings::finishEdits(bool keep)
 
 void CFormSqlSettings::stepEdits(bool back)
 {
+    // A query still resting becomes a step first, so that undo takes back what was typed last.
+    if (m_queryPause->isActive())
+        applyTypedQuery();
     if (back ? !m_edits->canUndo() : !m_edits->canRedo())
         return;
     releaseDataModel();
@@ -217,6 +236,8 @@ void CFormSqlSettings::setBlock(CBlock* block)
         qCDebug(lcEditorDatabases) << "Block not found";
         return;
     }
+    if (m_queryPause->isActive())
+        applyTypedQuery();
     m_updateLock = true;
     m_block = block;
     m_databaseName = block->dataSourceType() == CBlock::DataSourceSql ? block->database() : QString();
@@ -234,7 +255,13 @@ void CFormSqlSettings::setBlock(CBlock* block)
             ui->datasourceTypeComboBox->findData(block->dataSourceType(), Qt::UserRole, Qt::MatchExactly));
     }
 
+    showResultErrors(false);
+    if (m_resultModel)
+        disconnect(m_resultModel, &CSqlModel::queryErrorChanged, this, &CFormSqlSettings::showQueryError);
     m_resultModel = block->sqlModel();
+    connect(m_resultModel, &CSqlModel::queryErrorChanged, this, &CFormSqlSettings::showQueryError);
+    showResultErrors(isVisible());
+    showQueryError();
     if (!m_databaseName.isEmpty() && !block->dbFieldName().isEmpty())
         labelResultHeader(block->dbFieldName(), true);
     ui->result->setModel(m_resultModel);
@@ -357,7 +384,10 @@ void CFormSqlSettings::writeQuery(int reason)
         qCDebug(lcEditorDatabases) << "Cannot update query. Database have not set";
     } else {
         qCDebug(lcEditorDatabases) << "set builded query";
+        // A choice in the builder is complete: it runs at once, unlike typing.
+        m_builderWrites = true;
         ui->sqlQuery->setPlainText(constructQuery());
+        m_builderWrites = false;
     }
 }
 
@@ -376,11 +406,49 @@ void CFormSqlSettings::setQueryForBlock()
     auto* editor = qobject_cast<QTextEdit*>(sender());
     if (!editor || ChangeHelper::getReason(editor) == ChangeHelper::ProgrammaticalChange || !m_block)
         return;
+    if (m_builderWrites)
+        applyTypedQuery();
+    else
+        m_queryPause->start();
+}
+
+void CFormSqlSettings::applyTypedQuery()
+{
+    m_queryPause->stop();
+    const QString text = ui->sqlQuery->toPlainText();
+    if (!m_block || text == m_block->sqlQuery())
+        return;
     auto* command = new CUndoCommand(tr("Change query"));
     auto* query = new CBasePropertyCommand(m_block, command);
-    query->setProperty(kSqlQueryProperty, editor->toPlainText());
+    query->setProperty(kSqlQueryProperty, text);
     execCommand(command);
     labelResultHeader(QString(), false);
+}
+
+bool CFormSqlSettings::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter runs the query; Shift+Enter starts a new line of it.
+    if (watched == ui->sqlQuery && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & Qt::ShiftModifier)) {
+            applyTypedQuery();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CFormSqlSettings::showQueryError()
+{
+    const QString error = m_resultModel ? m_resultModel->queryError() : QString();
+    ui->queryError->setText(error.isEmpty() ? QString() : tr("The query does not run: %1").arg(error));
+}
+
+void CFormSqlSettings::showResultErrors(bool shown)
+{
+    if (m_resultModel)
+        m_resultModel->setErrorsShownByView(shown);
 }
 
 // Column names as header texts, those in the block's field list numbered by their position
@@ -564,7 +632,14 @@ void CFormSqlSettings::updateEditorView()
 void CFormSqlSettings::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    showResultErrors(true);
     updateEditorView();
+}
+
+void CFormSqlSettings::hideEvent(QHideEvent* event)
+{
+    showResultErrors(false);
+    QDialog::hideEvent(event);
 }
 
 void CFormSqlSettings::on_selectionChanged(const QItemSelection&, const QItemSelection&)

@@ -16,6 +16,7 @@ class QComboBox;
 class QLoggingCategory;
 class QMenu;
 class QTableView;
+class QTimer;
 class QUndoStack;
 
 namespace Ui {
@@ -89,9 +90,17 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void writeQuery(int reason);
+    // Makes the text of "Current query" the block's query (one step) unless it already is.
+    void applyTypedQuery();
+    // The result model's reason for showing no rows, under the query.
+    void showQueryError();
+    // While the dialog is shown, the result model's failed runs show here, not on the console.
+    void showResultErrors(bool shown);
     void labelResultHeader(const QString& fieldNames, bool lastPositionWins);
     void showHeaderMenu(QTableView* view, const QPoint& point);
     void execCommand(CUndoCommand* command);
@@ -112,4 +121,8 @@ private:
     QString m_databaseName;
     QMenu* m_headerMenu = nullptr;
     QString m_headerFieldText;
+    // Runs the typed query once the author pauses.
+    QTimer* m_queryPause = nullptr;
+    // Set while a builder control writes "Current query".
+    bool m_builderWrites = false;
 };

@@ -430,7 +430,7 @@ void CDataProcessor::onAnalizeStarted()
     if (!m_dialog)
         return;
     setTitle(tr("Process new data (1/4)"));
-    setLabel(QStringLiteral("Analize new data..."));
+    setLabel(tr("Analysing new data..."));
     m_dialog->setAutoClose(false);
     m_dialog->setAutoReset(false);
     m_dialog->setMaximum(m_analizer->totalObjects() + 2);
@@ -444,7 +444,7 @@ void CDataProcessor::onAnalizeObjectStarted(QString object)
     if (m_state != RunState::Running)
         return;
     addToLog(QStringLiteral("Analize object (") + object + QStringLiteral(")... "), true, false);
-    setLabel(QStringLiteral("Analize (") + shownPath(object) + QStringLiteral(")..."));
+    setLabel(tr("Analysing %1...").arg(shownPath(object)));
 }
 
 void CDataProcessor::onAnalizeObjectFinished(QString object)
@@ -462,7 +462,7 @@ void CDataProcessor::onAnalizeForMultiFileBlocksStarted()
     if (m_state != RunState::Running)
         return;
     addToLog(QStringLiteral("Analize for multifile blocks... "), true, false);
-    setLabel(QStringLiteral("Analize for multi file bocks..."));
+    setLabel(tr("Looking for files that belong together..."));
 }
 
 void CDataProcessor::onAnalizeForMultiFileBlocksFinished() { onAnalizeObjectFinished(QString()); }
@@ -472,7 +472,7 @@ void CDataProcessor::onAnalizeForEmptyPagesStarted()
     if (m_state != RunState::Running)
         return;
     addToLog(QStringLiteral("Analize for empty pages... "), true, false);
-    setLabel(QStringLiteral("Analize for empty pages..."));
+    setLabel(tr("Looking for empty pages..."));
 }
 
 void CDataProcessor::onAnalizeForEmptyPagesFinished() { onAnalizeObjectFinished(QString()); }
@@ -498,7 +498,7 @@ void CDataProcessor::onAnalizeFinished()
         return;
     }
     m_state = RunState::Ending;
-    setLabel(QStringLiteral("Error: unable to start hashing"));
+    setLabel(tr("Error: the files could not be identified."));
     cancelRun();
 }
 
@@ -524,7 +524,7 @@ void CDataProcessor::onHashBlockStarted(CDataBlockTreeItem* item)
     if (m_state != RunState::Running)
         return;
     addToLog(QStringLiteral("Hashing block ( ") + blockText(item) + QStringLiteral(")... "), true, false);
-    setLabel(QStringLiteral("Calculate hash summ for ") + shownPath(item->path()));
+    setLabel(tr("Identifying %1").arg(shownPath(item->path())));
 }
 
 void CDataProcessor::onHashBlockFinished(CDataBlockTreeItem*) { onAnalizeObjectFinished(QString()); }
@@ -539,7 +539,7 @@ void CDataProcessor::onHashFinished()
         return;
     }
     m_state = RunState::Ending;
-    setLabel(QStringLiteral("Error: unable to start caching"));
+    setLabel(tr("Error: the files could not be copied into the project."));
     cancelRun();
 }
 
@@ -561,7 +561,7 @@ void CDataProcessor::onCacheBlockStarted(CDataBlockTreeItem* item)
     if (m_state != RunState::Running)
         return;
     addToLog(QStringLiteral("Caching block ( ") + blockText(item) + QStringLiteral(")... "), true, false);
-    setLabel(QStringLiteral("Caching ") + shownPath(item->path()));
+    setLabel(tr("Caching %1").arg(shownPath(item->path())));
 }
 
 void CDataProcessor::onCacheBlockFinished(CDataBlockTreeItem* item)
@@ -584,7 +584,7 @@ void CDataProcessor::onCacheFinished()
         return;
     }
     m_state = RunState::Ending;
-    setLabel(QStringLiteral("Error: unable to start converting"));
+    setLabel(tr("Error: the files could not be converted."));
     cancelRun();
 }
 
@@ -607,7 +607,7 @@ void CDataProcessor::onConvertCheckingBlockStarted(CDataBlockTreeItem* item)
         return;
     addToLog(QStringLiteral("Check block (") + blockText(item) + QStringLiteral(") for converting needed... "), true,
              false);
-    setLabel(QStringLiteral("Check for convertion needed ") + shownPath(item->path()));
+    setLabel(tr("Checking whether %1 needs converting").arg(shownPath(item->path())));
 }
 
 void CDataProcessor::onConvertBlockStarted(CDataBlockTreeItem* item)
@@ -615,7 +615,7 @@ void CDataProcessor::onConvertBlockStarted(CDataBlockTreeItem* item)
     if (m_state != RunState::Running)
         return;
     addToLog(QStringLiteral("converting started... "), false, false);
-    setLabel(QStringLiteral("Converting ") + shownPath(item->path()));
+    setLabel(tr("Converting %1").arg(shownPath(item->path())));
 }
 
 void CDataProcessor::onConvertBlockFinished(CDataBlockTreeItem*) {}

@@ -113,15 +113,29 @@ QString packageOf(const QString& tool)
 
 template <typename T> T* contentOf(const CBlock* block) { return qobject_cast<T*>(block->delegate()); }
 
-void addMapModelFile(CGenericMapModel* model, const QString& file, const QString& text = QString())
+void addMapModelFile(CGenericMapModel* model, const QString& file, const QString& text = QString(),
+                     const QString& key = QString())
 {
     if (model)
-        model->addData(0.5, 0.5, QString(), text, file);
+        model->addData(0.5, 0.5, key, text, file);
 }
 
-// A video's cache name says nothing to the author: its point carries the name of the file the
-// author chose, which the block's list shows beside it.
+// A cache name says nothing to the author: a point carries the name of the file the author
+// chose, which the block's list shows instead. A video keeps it as its point's text; a gallery,
+// whose texts are its pictures' labels, as its point's key.
 QString chosenName(const QString& source) { return QFileInfo(source).fileName(); }
+
+// The chosen names of `parts` made of `sources`, one each; none when they do not pair up (a PDF
+// made many pages).
+QStringList chosenNames(const QStringList& sources, int parts)
+{
+    QStringList names;
+    if (sources.size() == parts) {
+        for (const QString& source : sources)
+            names << chosenName(source);
+    }
+    return names;
+}
 
 // Web and web-video blocks carry their address in the link the analyser made; nothing is
 // cached for them.
@@ -133,10 +147,14 @@ void fillBlock(CBlock* block, const CDataBlockTreeItem* item)
         if (auto* article = contentOf<CArticleDelegate>(block))
             article->setText(item->value());
         break;
-    case CBlock::DelegateGallery:
-        for (const QString& part : media.split(QLatin1Char('\n')))
-            addMapModelFile(block->processor() ? block->processor()->mapModel() : nullptr, part);
+    case CBlock::DelegateGallery: {
+        const QStringList parts = media.split(QLatin1Char('\n'));
+        const QStringList names = chosenNames(item->link().split(QLatin1Char('\n')), parts.size());
+        for (int i = 0; i < parts.size(); ++i)
+            addMapModelFile(block->processor() ? block->processor()->mapModel() : nullptr, parts.at(i), QString(),
+                            names.value(i));
         break;
+    }
     case CBlock::DelegateVideo: {
         const QStringList parts = media.split(QLatin1Char('\n'));
         const QStringList sources = item->link().split(QLatin1Char('\n'));
@@ -478,7 +496,7 @@ void CEditorDataProcessor::reportProblems()
 }
 
 CUndoCommand* CEditorDataProcessor::resultCommand(const QueueItem& request, const QString& fileName,
-                                                  const QString& relativePath)
+                                                  const QString& relativePath, const QStringList& sources)
 {
     const Row& row = RequestTypeTable::row(request.type);
     const QVariant value(relativePath);
@@ -518,16 +536,27 @@ CUndoCommand* CEditorDataProcessor::resultCommand(const QueueItem& request, cons
         QStringList parts = relativePath.split(QLatin1Char('\n'));
         if (row.result == RequestTypeTable::MapModelCustom)
             parts = parts.mid(0, 1);
+        const QStringList names = parts.size() == 1 && sources.isEmpty() ? QStringList{chosenName(fileName)}
+                                                                         : chosenNames(sources, parts.size());
+        // An image request also serves a diorama, whose keys are its pins' own.
+        const auto named = [&request](CMapModelCommand* command, const QString& name) {
+            const CBlock* block = command->getBlock();
+            if (request.type == QueriedMapModelAddOrSetImage && block &&
+                block->delegateType() == CBlock::DelegateGallery)
+                command->setFileKey(name);
+            return command;
+        };
         if (parts.size() == 1) {
-            auto* command = new CMapModelCommand(request.paths.constFirst());
+            auto* command = named(new CMapModelCommand(request.paths.constFirst()), names.value(0));
             if (request.type == QueriedDelegateVideoFile)
                 command->setFileText(chosenName(fileName));
             command->setOrAddFile(parts.constFirst(), 0.5, 0.5);
             return command;
         }
         auto* parent = new CUndoCommand(tr("Added %n images", nullptr, parts.size()));
-        for (const QString& part : qAsConst(parts))
-            (new CMapModelCommand(request.paths.constFirst(), parent))->setOrAddFile(part, 0.5, 0.5);
+        for (int i = 0; i < parts.size(); ++i)
+            named(new CMapModelCommand(request.paths.constFirst(), parent), names.value(i))
+                ->setOrAddFile(parts.at(i), 0.5, 0.5);
         return parent;
     }
     case RequestTypeTable::Database: {
@@ -540,14 +569,15 @@ CUndoCommand* CEditorDataProcessor::resultCommand(const QueueItem& request, cons
     return nullptr;
 }
 
-void CEditorDataProcessor::whenFileHashed(QString fileName, QString fileHash, QString relativePath)
+void CEditorDataProcessor::whenFileHashed(QString fileName, QString fileHash, QString relativePath,
+                                          const QStringList& sources)
 {
     qCDebug(lcEditorImport) << "WhenFileHashed: " << fileName << fileHash << relativePath;
     if (!m_currentItem)
         return;
     // Kept apart: moving on frees the request before its listeners hear of it.
     const QueueItem served = *m_currentItem;
-    if (CUndoCommand* command = resultCommand(served, fileName, relativePath))
+    if (CUndoCommand* command = resultCommand(served, fileName, relativePath, sources))
         emit execCommand(command);
     const bool empty = m_currentItem->files.isEmpty();
     qCDebug(lcEditorImport) << "WhenFileHashed: "
@@ -591,18 +621,26 @@ void CEditorDataProcessor::whenDataProcessingFinished(CDataBlockTreeItem* blocks
     }
     const CDataBlockTreeItem* first = blocks.constFirst();
     QString value = resultValue(first);
+    QStringList sources;
     // A one-run request gives each kind of file its own block: every one of them is the result.
     const RequestTypeTable::Rules tag = RequestTypeTable::row(m_currentItem->type).rules;
     if (tag == RequestTypeTable::GalleryRun || tag == RequestTypeTable::AnimationRun) {
         QStringList values;
-        for (const CDataBlockTreeItem* block : qAsConst(blocks))
-            if (!resultValue(block).isEmpty())
+        for (const CDataBlockTreeItem* block : qAsConst(blocks)) {
+            if (!resultValue(block).isEmpty()) {
                 values << resultValue(block);
+                // One source per part; a file that made several parts (a PDF's pages) names none.
+                const QStringList made = resultValue(block).split(QLatin1Char('\n'));
+                const QStringList from = block->link().split(QLatin1Char('\n'));
+                for (int i = 0; i < made.size(); ++i)
+                    sources << (from.size() == made.size() ? from.at(i) : QString());
+            }
+        }
         value = multiline(values);
     }
     const QByteArray hash = first->pathHash();
     const int zero = hash.indexOf('\0');
-    whenFileHashed(first->path(), QString::fromLatin1(zero < 0 ? hash : hash.left(zero)), value);
+    whenFileHashed(first->path(), QString::fromLatin1(zero < 0 ? hash : hash.left(zero)), value, sources);
     emit cacheSizeChanged();
 }
 

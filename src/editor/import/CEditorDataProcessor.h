@@ -110,7 +110,9 @@ public slots:
     bool addFiles(CEditorDataProcessor::QueriedFileType askType, QStringList paths, QStringList items);
     void processAddFiles(QStringList files);
     void processDragNDropData(const QMimeData* data);
-    void whenFileHashed(QString fileName, QString fileHash, QString relativePath);
+    // `sources`: the author's files the parts of `relativePath` were made of, one each, when known.
+    void whenFileHashed(QString fileName, QString fileHash, QString relativePath,
+                        const QStringList& sources = QStringList());
     void whenDataProcessingFinished(CDataBlockTreeItem* blocksTree);
     void whenDataProcessingCanceled();
     void onDndProcessingFinished(int reason);
@@ -120,7 +122,8 @@ private:
     void doProgressInQueryFiles();
     QStringList splitPhotoshopFiles(QStringList files);
     void startDrop(StateChangeReason reason, QStringList files, const QList<QUrl>& webLinks);
-    CUndoCommand* resultCommand(const QueueItem& request, const QString& fileName, const QString& relativePath);
+    CUndoCommand* resultCommand(const QueueItem& request, const QString& fileName, const QString& relativePath,
+                                const QStringList& sources);
     void noteMissingTools(const QStringList& tools);
     void noteRefusedFiles(const QStringList& files);
     void reportProblems();

@@ -114,9 +114,16 @@ void CObjectImporterModule::showImportDialog()
 void CObjectImporterModule::importProject(const QString& fileName)
 {
     m_lastPath = fileName;
-    m_importer->openProject(fileName);
+    const bool opened = m_importer->openProject(fileName);
     if (fileName.endsWith(CVariables::componentFileExtension())) {
-        importBases(fileName, QStringList{QStringLiteral("0 0")});
+        const QStringList first{QStringLiteral("0 0")};
+        // A component that gives nothing is told, not silently dropped: the author chose it
+        // from the menu and would otherwise look for a fault of their own.
+        if (!opened || m_importer->getBases(fileName, first).isEmpty()) {
+            reportEmptyComponent(fileName, opened);
+            return;
+        }
+        importBases(fileName, first);
         return;
     }
     if (!m_importForm) {
@@ -126,6 +133,15 @@ void CObjectImporterModule::importProject(const QString& fileName)
     }
     m_importForm->setModel(m_importer->contentModel());
     m_importForm->show();
+}
+
+void CObjectImporterModule::reportEmptyComponent(const QString& fileName, bool opened)
+{
+    const QString reason = opened ? tr("Its first page holds no item.") : tr("The file cannot be read.");
+    qCWarning(lcEditorImport).noquote() << "component" << fileName << "added nothing:"
+                                        << (opened ? "its first page holds no item" : "the file cannot be read");
+    m_editor->viewWarning(tr("The component \"%1\" adds nothing.").arg(QFileInfo(fileName).baseName()),
+                          reason);
 }
 
 bool CObjectImporterModule::importBases(QString fileName, QStringList paths)

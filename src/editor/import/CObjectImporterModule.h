@@ -50,6 +50,9 @@ public slots:
 
 private:
     void importBarComponent();
+    // Tells the author why the component `fileName` added nothing: it could not be read
+    // (`opened` false), or its first page holds no item.
+    void reportEmptyComponent(const QString& fileName, bool opened);
     // Where imported pages go for a target: the project's pages at `row`, or after the page
     // the target is or lies on. False when the target is on no page.
     bool pagePlace(CBase* target, int row, CBase** container, int* pageRow) const;

@@ -219,7 +219,8 @@ void CInspectorWidget::setupMapView(QTableView* view)
     model->setPath(block ? block->path() : QString());
     model->setMapModel(points);
     const bool video = block && block->delegateType() == CBlock::DelegateVideo;
-    model->setNamesShown(video);
+    const bool gallery = block && block->delegateType() == CBlock::DelegateGallery;
+    model->setNamesColumn(video ? CGenericMapModel::ColumnText : gallery ? CGenericMapModel::ColumnKey : -1);
     if (view->model() != model)
         view->setModel(model);
     const int side = view->verticalHeader()->defaultSectionSize();

@@ -88,11 +88,11 @@ int CMapModelEditor::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : kColumns;
 }
 
-void CMapModelEditor::setNamesShown(bool shown)
+void CMapModelEditor::setNamesColumn(int column)
 {
-    if (m_namesShown == shown)
+    if (m_namesColumn == column)
         return;
-    m_namesShown = shown;
+    m_namesColumn = column;
     if (rowCount() > 0)
         emit dataChanged(index(0, CGenericMapModel::ColumnFile), index(rowCount() - 1, CGenericMapModel::ColumnFile));
 }
@@ -104,8 +104,8 @@ QVariant CMapModelEditor::data(const QModelIndex& index, int role) const
     const QModelIndex source = sourceIndex(index);
     if (index.column() == CGenericMapModel::ColumnFile) {
         const QString name = m_mapModel->data(source, Qt::DisplayRole).toString();
-        if (m_namesShown && (role == Qt::DisplayRole || role == Qt::ToolTipRole)) {
-            const QString text = m_mapModel->getData(index.row(), CGenericMapModel::ColumnText).toString();
+        if (m_namesColumn >= 0 && (role == Qt::DisplayRole || role == Qt::ToolTipRole)) {
+            const QString text = m_mapModel->getData(index.row(), m_namesColumn).toString();
             if (role == Qt::ToolTipRole)
                 return text.isEmpty() ? QVariant() : QVariant(name);
             return text.isEmpty() ? name : text;

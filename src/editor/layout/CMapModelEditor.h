@@ -32,10 +32,11 @@ public:
     void setPixmapSize(QSize size) { m_pixmapSize = size; }
     QSize pixmapSize() const { return m_pixmapSize; }
     bool enableKeyChange() const { return m_enableKeyChange; }
-    // The image column names each point's file by the point's text when it has one (the name
-    // the author's file had), the stored name then in its tool tip: for media whose stored
-    // names are content hashes and that have no text of their own to show, as videos.
-    void setNamesShown(bool shown);
+    // The image column names each point's file by the point's value in `column` when it has one
+    // (the name the author's file had), the stored name then in its tool tip: for media whose
+    // stored names are content hashes (a video keeps the name as its text, a gallery as its
+    // key). -1 shows the stored names.
+    void setNamesColumn(int column);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -98,7 +99,7 @@ private:
     bool m_deletionSeries = false;
     QSize m_pixmapSize = QSize(80, 80);
     bool m_enableKeyChange = false;
-    bool m_namesShown = false;
+    int m_namesColumn = -1;
     QString m_path;
     QPointer<CGenericMapModel> m_mapModel;
     // The last drag payload handed out and the rows it names: a drop of exactly that payload is

@@ -21,6 +21,7 @@
 #include "CControlsDelegate.h"
 #include "CCreateItemCommand.h"
 #include "CDatabaseConverter.h"
+#include "CDatabasesModel.h"
 #include "CSqlActionsProcessor.h"
 #include "CPagesContainer.h"
 #include "CTransformBlockCommand.h"
@@ -350,7 +351,8 @@ void CEditor::registerChartSample(CEditorDataProcessor::QueriedFileType type, co
     CBase* chart = paths.isEmpty() ? nullptr : m_project->baseByPath(paths.constFirst());
     CSqlActionsProcessor::DatabaseInfo info;
     info.cachedFile = relativePath;
-    info.name = chart ? QStringLiteral("%1.%2-Sample").arg(chart->id()).arg(chart->title()) : relativePath;
+    info.name = chart ? CDatabasesModel::newName(chart->id(), chart->title(), CDatabasesModel::NameSample)
+                      : relativePath;
     CSqlActionsProcessor::instance()->registerDatabase(info, chart);
 }
 

@@ -135,7 +135,7 @@ bool CEditor::saveStandaloneProject(const QString& target, const QString& packag
     if (QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/resource.exe")).isFile()) {
         const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
         iconPath = QFileDialog::getOpenFileName(this, tr("Select icon..."), documents.value(documents.size() - 1),
-                                                QStringLiteral("Ico file (*.ico)"));
+                                                tr("Icon file (*.ico)"));
     }
     const QString extension = CVariables::exportFileExtension(target);
     QString proposed = m_session.fileName();

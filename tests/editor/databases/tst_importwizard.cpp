@@ -1,4 +1,5 @@
 #include "CDatabaseConverter.h"
+#include "CDatabasesModel.h"
 #include "CEditorUtils.h"
 #include "FakeEditor.h"
 #include "ImportWizardFixture.h"
@@ -18,6 +19,8 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -390,6 +393,25 @@ private slots:
         }
         QCOMPARE(child<QPushButton>(dialog(), "pushButtonEditFields")->text(),
                  QStringLiteral("Edit fields: %1").arg(headers.size()));
+    }
+
+    // In Russian the sources' headings and the preview's check boxes are Russian ("Папка",
+    // "число"), and a database made from the file is listed with its source in Russian too.
+    void previewInRussian()
+    {
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral("magazine_ru"), qEnvironmentVariable("QUILLORA_BIN")));
+        QCoreApplication::installTranslator(&translator);
+        const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        dialog().show();
+        choose(dialog(), Folder);
+        QCOMPARE(child<QLabel>(dialog(), "labelDataSource")->text(), QStringLiteral("Папка"));
+        child<QPushButton>(dialog(), "pushButtonBack")->click();
+        openLocal(dialog(), Csv, file("russian.csv", "a;b\n1;x\n"));
+        QTRY_COMPARE(pageName(), QStringLiteral("pageCsvSettings"));
+        QCOMPARE(previewTable()->item(0, 0)->text(), QStringLiteral("число"));
+        QCOMPARE(CDatabasesModel::newName(12, QStringLiteral("Таблица"), CDatabasesModel::NameCsv),
+                 QStringLiteral("12.Таблица-из CSV"));
     }
 
     // Country codes of the ISO 3166-1 list look like numbers and are not: "004" stays text. An

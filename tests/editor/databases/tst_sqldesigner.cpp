@@ -570,6 +570,86 @@ private slots:
         QCOMPARE(widget<QTabWidget>("tabWidget")->currentIndex(), 1);
     }
 
+    // A query typed into "Current query" runs once, when the author pauses or presses Enter (or
+    // OK right after typing); partial queries do not run, and one that cannot run says why in
+    // the dialog, with nothing on the console.
+    void typedQueryRunsOnce_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("error");
+        const QString valid = QStringLiteral("SELECT name FROM data WHERE n > 1");
+        QTest::newRow("a pause runs it") << valid << "pause" << "";
+        QTest::newRow("Enter runs it at once") << valid << "Enter" << "";
+        QTest::newRow("OK right after typing keeps it") << valid << "OK" << "";
+        QTest::newRow("one that cannot run says why in the dialog")
+            << "SELECT nme FROM data" << "Enter" << "The query does not run: no such column: nme";
+        QTest::newRow("one that writes says why in the dialog")
+            << "DELETE FROM data" << "pause" << "The query does not run: Only a query that reads rows can run for a block.";
+    }
+
+    void typedQueryRunsOnce()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, end);
+        QFETCH(QString, error);
+        open();
+        m_form->show();
+        QApplication::setActiveWindow(m_form.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        auto* edit = widget<QTextEdit>("sqlQuery");
+        edit->setFocus();
+        edit->selectAll();
+        QSignalSpy runs(block()->sqlModel(), &QAbstractItemModel::modelReset);
+        TestHelpers::WarningCollector collector;
+
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(runs.count(), 0);
+        QCOMPARE(stack().count(), 0);
+        if (end == QLatin1String("Enter")) {
+            QTest::keyClick(edit, Qt::Key_Return);
+            QCOMPARE(runs.count(), 1);
+        } else if (end == QLatin1String("OK")) {
+            widget<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+            QCOMPARE(runs.count(), 1);
+            QCOMPARE(history().count(), 1);
+            QCOMPARE(block()->sqlQuery(), typed);
+            return;
+        } else {
+            QTRY_COMPARE(runs.count(), 1);
+        }
+        QCOMPARE(edit->toPlainText(), typed);
+        QCOMPARE(block()->sqlQuery(), typed);
+        QCOMPARE(stack().count(), 1);
+        const QString shown = widget<QLabel>("queryError")->text();
+        QVERIFY2(error.isEmpty() ? shown.isEmpty() : shown.startsWith(error), qPrintable(shown));
+        QCOMPARE(TestHelpers::WarningCollector::warnings(), QStringList());
+        // Nothing more runs later, and a corrected query clears the message.
+        QTest::qWait(900);
+        QCOMPARE(runs.count(), 1);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("SELECT * FROM data"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(runs.count(), 2);
+        QCOMPARE(widget<QLabel>("queryError")->text(), QString());
+        QCOMPARE(m_form->model()->rowCount(), 3);
+    }
+
+    // Shift+Enter starts a new line of the query and runs nothing.
+    void shiftEnterStartsALine()
+    {
+        open();
+        auto* edit = widget<QTextEdit>("sqlQuery");
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("SELECT *"));
+        QTest::keyClick(edit, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(edit, QStringLiteral("FROM data"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("SELECT *\nFROM data"));
+        QCOMPARE(stack().count(), 0);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(block()->sqlQuery(), QStringLiteral("SELECT *\nFROM data"));
+    }
+
     void requiredFieldHints_data()
     {
         QTest::addColumn<int>("layout");

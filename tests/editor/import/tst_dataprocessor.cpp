@@ -13,6 +13,8 @@
 
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QTranslator>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -214,9 +216,26 @@ private slots:
             QCOMPARE(QFileInfo(cache("collection.xml")).exists() ? "there" : "none", collectionBefore);
     }
 
-    // The progress names a file in a deep folder by its whole name, the folder cut in its middle.
+    // The progress names a file in a deep folder by its whole name, the folder cut in its middle,
+    // in the author's language.
+    void labelKeepsTheFileName_data()
+    {
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("caching");
+        QTest::newRow("English") << "" << "Caching ";
+        QTest::newRow("Russian") << "magazine_ru" << "Кэширование ";
+    }
+
     void labelKeepsTheFileName()
     {
+        QFETCH(QString, translation);
+        QFETCH(QString, caching);
+        QTranslator translator;
+        if (!translation.isEmpty()) {
+            QVERIFY(translator.load(translation, qEnvironmentVariable("QUILLORA_BIN")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
         const QString name = QStringLiteral("holiday picture.png");
         const QString file = writePicture(m_dir.path(), QStringLiteral("a rather long folder/and another one/") + name,
                                           40, 30, "png");
@@ -229,10 +248,10 @@ private slots:
         connect(processor.cacher(), &CDataCacher::blockCachingStarted, this, [&] { label = dialog.labelText(); });
         processor.start(file);
         QVERIFY(waitIdle(processor));
-        QVERIFY2(label.startsWith(QStringLiteral("Caching ") + file.left(5)), qPrintable(label));
+        QVERIFY2(label.startsWith(caching + file.left(5)), qPrintable(label));
         QVERIFY2(label.endsWith(QLatin1Char('/') + name), qPrintable(label));
         QVERIFY2(label.contains(QChar(0x2026)), qPrintable(label));
-        QVERIFY2(label.size() <= QStringLiteral("Caching ").size() + 30, qPrintable(label));
+        QVERIFY2(label.size() <= caching.size() + 30, qPrintable(label));
     }
 
     // Files that cannot be what their names say become no block; the run names them and ends.

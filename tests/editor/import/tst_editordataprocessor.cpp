@@ -13,6 +13,7 @@
 #include "CDelegatesInfo.h"
 #include "CEditorDataProcessor.h"
 #include "CGenericMapModel.h"
+#include "CSqlActionsProcessor.h"
 #include "CStyle.h"
 #include "CWebDelegate.h"
 #include "ImportTestSupport.h"
@@ -33,6 +34,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTimer>
+#include <QTranslator>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace ImportTest;
@@ -398,6 +401,73 @@ private slots:
         QVERIFY(list->isColumnHidden(CGenericMapModel::ColumnText));
     }
 
+    // A gallery's points carry the names of the files the author chose, and the widget
+    // inspector's list shows those names, the cache name in the tool tip, whichever road the
+    // pictures came by. The names go where a gallery keeps nothing else (its points' keys): the
+    // texts stay the author's labels, and a diorama's image request leaves its pins' keys alone.
+    void galleryPointsCarryTheChosenNames_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("the gallery's request") << "request";
+        QTest::newRow("a replaced picture") << "replace";
+        QTest::newRow("a files addition") << "addition";
+        QTest::newRow("a diorama's request") << "diorama";
+    }
+
+    void galleryPointsCarryTheChosenNames()
+    {
+        QFETCH(QString, road);
+        const auto request = CEditorDataProcessor::QueriedMapModelAddOrSetImage;
+        QString blockPath = road == QLatin1String("diorama") ? QStringLiteral("3 0") : QStringLiteral("4 0");
+        CGenericMapModel* points = pointsOf(blockPath);
+        QVERIFY(points);
+        int first = points->rowCount();
+        QStringList files{path("a.png"), path("folder/d.png")};
+        if (road == QLatin1String("request")) {
+            m_processor->cacheFiles(request, {blockPath}, files);
+        } else if (road == QLatin1String("replace")) {
+            m_processor->cacheFiles(request, {blockPath}, {path("a.png")});
+            QVERIFY(waitIdle());
+            files = QStringList{path("x.png")};
+            m_processor->cacheFiles(request, {blockPath + QLatin1Char(':') + QString::number(first)}, files);
+        } else if (road == QLatin1String("addition")) {
+            files = QStringList{path("b.png")};
+            m_processor->processAddFiles(files);
+        } else {
+            files = QStringList{path("c.png")};
+            m_processor->cacheFiles(request, {blockPath}, files);
+        }
+        QVERIFY(waitIdle());
+        if (road == QLatin1String("addition")) {
+            auto* added = qobject_cast<CBlock*>(at(QStringLiteral("1"))->children().constLast());
+            QVERIFY(added && added->delegateType() == CBlock::DelegateGallery);
+            blockPath = added->path();
+            points = pointsOf(blockPath);
+            first = 0;
+        }
+        QVERIFY(points);
+        QCOMPARE(points->rowCount(), first + files.size());
+        for (int i = 0; i < files.size(); ++i) {
+            const int row = first + i;
+            const QString chosen = road == QLatin1String("diorama") ? QString() : QFileInfo(files.at(i)).fileName();
+            QCOMPARE(points->getData(row, CGenericMapModel::ColumnFile).toString(), hashName(files.at(i)));
+            QCOMPARE(points->getData(row, CGenericMapModel::ColumnKey).toString(), chosen);
+            QCOMPARE(points->getData(row, CGenericMapModel::ColumnText).toString(), QString());
+        }
+        if (road == QLatin1String("diorama"))
+            return;
+
+        m_editor->setSelectedPath(blockPath);
+        auto* list = m_editor->findChild<QTableView*>(QStringLiteral("delegateGalleryMapView"));
+        QVERIFY(list);
+        QTRY_VERIFY(list->model() && list->model()->rowCount() == points->rowCount());
+        for (int i = 0; i < files.size(); ++i) {
+            const QModelIndex shown = list->model()->index(first + i, CGenericMapModel::ColumnFile);
+            QCOMPARE(shown.data().toString(), QFileInfo(files.at(i)).fileName());
+            QCOMPARE(shown.data(Qt::ToolTipRole).toString(), hashName(files.at(i)));
+        }
+    }
+
     // The animation's dialog also offers Lottie files, just before every file.
     void animationDialogOffersLottie()
     {
@@ -525,20 +595,43 @@ private slots:
         }
     }
 
-    // A new chart gets a database of sample rows, set in the step after the block's creation;
-    // undoing that step leaves the chart without it.
+    // A new chart gets a database of sample rows, set in the step after the block's creation and
+    // listed under a name in the author's language; undoing that step leaves the chart without it.
+    void newChartGetsSampleRows_data()
+    {
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("English") << "" << "-Sample";
+        QTest::newRow("Russian") << "magazine_ru" << "-Образец";
+    }
+
     void newChartGetsSampleRows()
     {
+        QFETCH(QString, translation);
+        QFETCH(QString, suffix);
+        QTranslator translator;
+        if (!translation.isEmpty()) {
+            QVERIFY(translator.load(translation, qEnvironmentVariable("QUILLORA_BIN")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
         m_editor->addBlock(CBlock::DelegateCharts);
         CBlock* block = m_editor->currentBlock();
         QVERIFY(block && block->delegateType() == CBlock::DelegateCharts);
         QVERIFY(waitIdle());
         QCOMPARE(stack()->count(), 2);
-        QCOMPARE(stack()->text(1), QStringLiteral("Create new database"));
+        if (translation.isEmpty())
+            QCOMPARE(stack()->text(1), QStringLiteral("Create new database"));
         const QString database = block->database();
         QVERIFY2(database.endsWith(QLatin1String(".sqlite")), qPrintable(database));
         QVERIFY(QFileInfo(CAppPaths::cachePath() + database).size() > 0);
         QVERIFY(readTable(CAppPaths::cachePath() + database) > 0);
+        QString name;
+        for (const CDatabaseInfo& info : CSqlActionsProcessor::instance()->databases()) {
+            if (info.cachedFile == database)
+                name = info.name;
+        }
+        QCOMPARE(name, QStringLiteral("%1.%2").arg(block->id()).arg(block->title()) + suffix);
         stack()->undo();
         QVERIFY(block->database() != database);
     }

@@ -5,6 +5,7 @@
 #include "CObjectImportForm.h"
 #include "CObjectImporter.h"
 #include "CObjectImporterModule.h"
+#include "CPackageArchive.h"
 #include "CScriptAdaptor.h"
 #include "CScriptArgument.h"
 #include "CScriptEntry.h"
@@ -98,6 +99,19 @@ QByteArray pagesModel()
     first->scriptAdaptor()->addEntry(goToPage(first, magazine, page));
     first->scriptAdaptor()->addEntry(goToPage(first, magazine, second));
     return CXmlData::generateFileContentFromXmlContent(source.generateXmlContent(), false, true);
+}
+
+// A component written as the product writes a package: the model saved by the project's save
+// road into a folder, packed with that folder's members. Its pages: "pages" empty ones.
+bool writeComponent(const QString& file, int pages)
+{
+    CProject source(nullptr, false);
+    for (int i = 0; i < pages; ++i)
+        source.magazine()->insertChild(new CPage(QStringLiteral("Empty page")), -1);
+    QTemporaryDir staging;
+    QString error;
+    return staging.isValid() && source.saveToFile(staging.filePath(CVariables::magazineFilename()), false) &&
+           CPackageArchive::pack(staging.path(), CPackageArchive::folderMembers(staging.path()), file, {}, &error);
 }
 
 } // namespace
@@ -295,6 +309,48 @@ private slots:
         QVERIFY(waitForSteps(1));
         QCOMPARE(childTitles(at("1")), before + QStringList{"first"});
         QVERIFY(!m_module->importForm() || !m_module->importForm()->isVisible());
+    }
+
+    // A component that gives nothing says why, in a box and a log line, and adds no undo step.
+    void componentGivingNothingSaysWhy_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("its first page holds no item") << 1 << "Its first page holds no item.";
+        QTest::newRow("it holds no page") << 0 << "Its first page holds no item.";
+        QTest::newRow("it is no package") << -1 << "The file cannot be read.";
+    }
+
+    void componentGivingNothingSaysWhy()
+    {
+        QFETCH(int, pages);
+        QFETCH(QString, reason);
+        const QString file = path("empty.vxc");
+        QFile::remove(file);
+        if (pages >= 0) {
+            QVERIFY(writeComponent(file, pages));
+        } else {
+            QFile junk(file);
+            QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write("not a package") > 0);
+        }
+        const QStringList before = childTitles(at("1"));
+        QStringList shown;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown << box->text() << box->informativeText();
+                box->accept();
+            }
+        });
+        answer.start(20);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^component .*empty\\.vxc added nothing")));
+        m_module->importProject(file);
+        QTRY_COMPARE(shown.size(), 2);
+        QCOMPARE(shown.at(0), QStringLiteral("The component \"empty\" adds nothing."));
+        QCOMPARE(shown.at(1), reason);
+        QTest::qWait(50);
+        QCOMPARE(stack()->count(), 0);
+        QCOMPARE(childTitles(at("1")), before);
     }
 
     // A project file opens the import window; "Add item" with nothing selected imports nothing.
