@@ -1,3 +1,4 @@
+#include "FileHash.h"
 #include "JourneyEditor.h"
 
 #include <QCryptographicHash>
@@ -37,16 +38,6 @@ int count(const QImage& shot, const QRect& rect, const QColor& colour)
         }
     }
     return found;
-}
-
-QByteArray sha256(const QString& file)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&f);
-    return hash.result();
 }
 
 } // namespace
@@ -141,7 +132,7 @@ void JourneyPlayLeavesTheWork::playLeavesTheWork()
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionSaveAs")}));
     QVERIFY(editor.answerFileDialog(m_saved));
     QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_saved + QStringLiteral(" ")), 10000);
-    const QByteArray savedBytes = sha256(m_saved);
+    const QByteArray savedBytes = fileSha256(m_saved);
     QVERIFY(!savedBytes.isEmpty());
 
     // Play: the box goes and the headline fades; Escape brings the author's page back.
@@ -165,7 +156,7 @@ void JourneyPlayLeavesTheWork::playLeavesTheWork()
         editor.look(QStringLiteral("QuilloraPlayer")).all(QStringLiteral("window")).value(0);
     QVERIFY(!playerWindow.isNull());
     QTRY_VERIFY_WITH_TIMEOUT(count(Hand::shot(QStringLiteral("05-player")), playerWindow.rect, boxColour) < 20, 5000);
-    QCOMPARE(sha256(m_saved), savedBytes);
+    QCOMPARE(fileSha256(m_saved), savedBytes);
 
     // Saved again under another name, closed and opened: the author's page.
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionSaveAs")}));

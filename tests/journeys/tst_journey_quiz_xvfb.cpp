@@ -1,3 +1,4 @@
+#include "FileHash.h"
 #include "JourneyEditor.h"
 #include "JourneyHttpServer.h"
 
@@ -26,16 +27,6 @@ const QColor pageTwoColour(0x30, 0x80, 0xd0);
 // The countdown: from 3, a tick every one and a half seconds, the page turning as it stops.
 constexpr int tickMs = 1500;
 const QString countdownStart = QStringLiteral("3");
-
-QByteArray sha256(const QString& file)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&f);
-    return hash.result();
-}
 
 // Where an item shows on a page, as fractions of the page: x, y, width, height (none: the item
 // keeps its size).
@@ -264,7 +255,7 @@ void JourneyQuiz::buildTheQuiz()
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionSaveAs")}));
     QVERIFY(editor.answerFileDialog(m_saved));
     QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_saved + QStringLiteral(" ")), 10000);
-    m_savedBytes = sha256(m_saved);
+    m_savedBytes = fileSha256(m_saved);
     QVERIFY(!m_savedBytes.isEmpty());
     // While the author edits, no entry runs: the page was entered and left without a request.
     QCOMPARE(m_server->answered(), 0);
@@ -502,7 +493,7 @@ void JourneyQuiz::playInTheEditor()
              "the detail pane shows no entry");
     QVERIFY2(editor.title().startsWith(m_saved + QStringLiteral(" ")), qPrintable(editor.title()));
     Hand::shot(QStringLiteral("play-6-author-page"));
-    QCOMPARE(sha256(m_saved), m_savedBytes);
+    QCOMPARE(fileSha256(m_saved), m_savedBytes);
 }
 
 void JourneyQuiz::previewInThePlayer()
@@ -519,7 +510,7 @@ void JourneyQuiz::previewInThePlayer()
     // Escape ends the preview; the saved file keeps its bytes.
     Hand::keys(QStringLiteral("Escape"));
     QTRY_VERIFY_WITH_TIMEOUT(editor.look(QStringLiteral("QuilloraPlayer")).entries.isEmpty(), 15000);
-    QCOMPARE(sha256(m_saved), m_savedBytes);
+    QCOMPARE(fileSha256(m_saved), m_savedBytes);
 
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionQuit")}));
     QVERIFY2(editor.waitForExit(15000), "the editor quits without asking");
@@ -543,7 +534,7 @@ void JourneyQuiz::playInThePlayerAlone()
     QVERIFY(!player.crashed());
     QCOMPARE(player.exitCode(), 0);
     checkConsole(player);
-    QCOMPARE(sha256(m_saved), m_savedBytes);
+    QCOMPARE(fileSha256(m_saved), m_savedBytes);
 }
 
 void JourneyQuiz::checkConsole(const JourneyProgram& program)

@@ -1,3 +1,4 @@
+#include "FileHash.h"
 #include "JourneyEditor.h"
 
 #include "CPackageArchive.h"
@@ -15,16 +16,6 @@
 // On the way, a save from the keyboard leaves the keys where they were.
 
 namespace {
-
-QByteArray hashOf(const QString& file)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&f);
-    return hash.result();
-}
 
 // The model a project file holds, read as the programs read it.
 QByteArray modelOf(const QString& file)
@@ -96,16 +87,16 @@ void JourneyTwoEditors::twoEditorsOnOneFile()
     QVERIFY(!second.addItem(QStringLiteral("pushButtonBlockText")).isEmpty());
     QVERIFY(second.typeInto(QStringLiteral("delegateArticleText"), textOfB));
     QVERIFY(second.clickText(QStringLiteral("row"), QStringLiteral("Page 1")));
-    const QByteArray beforeB = hashOf(m_project);
+    const QByteArray beforeB = fileSha256(m_project);
     Hand::keys(QStringLiteral("ctrl+s"));
-    QTRY_VERIFY_WITH_TIMEOUT(hashOf(m_project) != beforeB, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(fileSha256(m_project) != beforeB, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(second.title().startsWith(m_project + QStringLiteral(" ")), 10000);
     QVERIFY2(modelOf(m_project).contains(textOfB.toUtf8()), "the file holds B's text");
     QVERIFY(second.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionQuit")}));
     QVERIFY2(second.waitForExit(15000), "the second editor quits");
     QCOMPARE(second.exitCode(), 0);
     checkConsole(second);
-    const QByteArray savedByB = hashOf(m_project);
+    const QByteArray savedByB = fileSha256(m_project);
 
     // Editor A, which still shows the file as it opened it, adds a calendar and saves: it asks.
     QVERIFY(first.clickText(QStringLiteral("row"), QStringLiteral("Page 1")));
@@ -119,7 +110,7 @@ void JourneyTwoEditors::twoEditorsOnOneFile()
     QVERIFY2(first.clickText(QStringLiteral("widget"), QStringLiteral("Cancel")),
              "the question offers Cancel");
     QVERIFY(first.waitUntilGone(QStringLiteral("widget"), QStringLiteral("qt_msgbox_label")));
-    QCOMPARE(hashOf(m_project), savedByB);
+    QCOMPARE(fileSha256(m_project), savedByB);
     QVERIFY2(first.title().startsWith(m_project + QStringLiteral("* ")), "the calendar is still unsaved");
 
     // Asked again, the author chooses to overwrite: the file holds the calendar and not B's text.

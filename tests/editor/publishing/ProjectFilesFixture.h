@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileHash.h"
 #include "CAppPaths.h"
 #include "CContentController.h"
 #include "CEditor.h"
@@ -110,15 +111,7 @@ struct ProjectFilesFixture
         return answerer.seen;
     }
 
-    static QByteArray sha256(const QString& file)
-    {
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly))
-            return QByteArray();
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        hash.addData(&f);
-        return hash.result();
-    }
+    static QByteArray sha256(const QString& file) { return fileSha256(file); }
 
     static QString caption(const QString& subject)
     {

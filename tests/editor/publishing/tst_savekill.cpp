@@ -1,3 +1,4 @@
+#include "FileHash.h"
 #include "CPackageCheck.h"
 
 #include <QCryptographicHash>
@@ -18,16 +19,6 @@ class TestSaveKill : public QObject
 private:
     QTemporaryDir m_dir;
     QString m_base;
-
-    static QByteArray sha256(const QString& file)
-    {
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly))
-            return QByteArray();
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        hash.addData(&f);
-        return hash.result();
-    }
 
     // Runs the child to its end; its output lines.
     static QStringList run(const QStringList& arguments, int* exitCode)
@@ -65,7 +56,7 @@ private slots:
         QVERIFY(QDir(m_dir.path()).mkpath(moment));
         const QString file = folder + QStringLiteral("/Shop.vxa");
         QVERIFY(QFile::copy(m_base, file));
-        const QByteArray before = sha256(file);
+        const QByteArray before = fileSha256(file);
 
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -97,7 +88,7 @@ private slots:
         // The file is never half-written: the author's bytes, or, when the packing thread got to
         // the end before the kill reached it (the progress a window shows trails the work), the
         // whole new package.
-        if (moment != QLatin1String("last") && sha256(file) != before)
+        if (moment != QLatin1String("last") && fileSha256(file) != before)
             QCOMPARE(CPackageCheck::check(file).verdict, CPackageCheck::Openable);
         // The killed session is offered back: its three edits, still belonging to its file.
         int code = -1;
