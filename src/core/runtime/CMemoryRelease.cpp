@@ -26,8 +26,11 @@ CMemoryRelease::CMemoryRelease(CProject* project, QQmlEngine* engine, QObject* p
 
 void CMemoryRelease::release()
 {
-    if (m_engine)
+    if (m_engine) {
         m_engine->collectGarbage();
+        // The compiled views of kinds the old project had and the new one lacks.
+        m_engine->trimComponentCache();
+    }
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif

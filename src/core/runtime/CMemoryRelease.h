@@ -18,7 +18,8 @@ class CMemoryRelease : public QObject
 public:
     CMemoryRelease(CProject* project, QQmlEngine* engine, QObject* parent = nullptr);
 
-    // Collects the script heap and returns the allocator's free pages, now.
+    // Collects the script heap, drops the compiled components nothing uses and returns the
+    // allocator's free pages, now.
     void release();
 
 private:
