@@ -127,6 +127,8 @@ class ModelReaderTest : public QObject
 
 private slots:
     void largeModelReadsAsItWasWritten();
+    void longRunsOfTextReadAsTheyWereWritten_data();
+    void longRunsOfTextReadAsTheyWereWritten();
     void verdictIsTheTextsUpToWhereTheBuilderStopped_data();
     void verdictIsTheTextsUpToWhereTheBuilderStopped();
     void theTextIsReadBesideTheBuilderOnlyWhenLarge_data();
@@ -146,6 +148,42 @@ void ModelReaderTest::largeModelReadsAsItWasWritten()
     // Read again into the same project: the previous model goes while the text is read.
     QVERIFY(CModelReader::read(xml, &project));
     QCOMPARE(project.generateXmlContent(), xml);
+}
+
+// The reader is given long runs of text split in pieces (blanks or filler between elements would
+// otherwise be held whole): values come back as they were written, and text between elements
+// changes nothing.
+void ModelReaderTest::longRunsOfTextReadAsTheyWereWritten_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QByteArray>("between"); // put between a page's start and its first block
+    const int run = 300000;
+    QTest::newRow("blanks in a value") << QString(run, QLatin1Char(' ')) + QStringLiteral("end") << QByteArray();
+    QTest::newRow("lines in a value") << QStringLiteral("line\r\n").repeated(run / 6) << QByteArray();
+    QTest::newRow("references in a value") << QStringLiteral("a<b&c>\"d'").repeated(run / 9) << QByteArray();
+    QTest::newRow("letters of two bytes in a value") << QString(run, QChar(0x436)) << QByteArray();
+    QTest::newRow("blanks and two-byte letters in a value")
+        << QStringLiteral("\u0436 ").repeated(run / 2) << QByteArray();
+    QTest::newRow("blanks between elements") << QStringLiteral("t") << QByteArray(run, ' ');
+    QTest::newRow("line breaks between elements") << QStringLiteral("t") << QByteArray("\r\n").repeated(run / 2);
+}
+
+void ModelReaderTest::longRunsOfTextReadAsTheyWereWritten()
+{
+    QFETCH(QString, title);
+    QFETCH(QByteArray, between);
+    CProject project(nullptr, false);
+    auto* page = new CPage(QStringLiteral("Page"));
+    project.magazine()->insertChild(page, -1);
+    auto* block = new CBlock(CBlock::DelegateEnum(0), page);
+    block->setTitle(title);
+    const QByteArray written = project.generateXmlContent();
+    QByteArray xml = written;
+    xml.insert(afterPageStart(xml, 0), between);
+
+    CProject read(nullptr, false);
+    QVERIFY(CModelReader::read(xml, &read));
+    QCOMPARE(read.generateXmlContent(), written);
 }
 
 void ModelReaderTest::verdictIsTheTextsUpToWhereTheBuilderStopped_data()
