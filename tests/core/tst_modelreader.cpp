@@ -129,6 +129,8 @@ private slots:
     void largeModelReadsAsItWasWritten();
     void longRunsOfTextReadAsTheyWereWritten_data();
     void longRunsOfTextReadAsTheyWereWritten();
+    void longRunsInOtherMarkupReadWhole_data();
+    void longRunsInOtherMarkupReadWhole();
     void verdictIsTheTextsUpToWhereTheBuilderStopped_data();
     void verdictIsTheTextsUpToWhereTheBuilderStopped();
     void theTextIsReadBesideTheBuilderOnlyWhenLarge_data();
@@ -184,6 +186,47 @@ void ModelReaderTest::longRunsOfTextReadAsTheyWereWritten()
     CProject read(nullptr, false);
     QVERIFY(CModelReader::read(xml, &read));
     QCOMPARE(read.generateXmlContent(), written);
+}
+
+// Markup that other tools write around long runs: a run is never split where that would change
+// what is read (inside CDATA, a comment, an instruction or a quoted attribute value holding ">",
+// or anywhere after a document type declaration).
+void ModelReaderTest::longRunsInOtherMarkupReadWhole_data()
+{
+    QTest::addColumn<QByteArray>("head");   // after the XML declaration
+    QTest::addColumn<QByteArray>("inside"); // the page's content before its title
+    QTest::addColumn<QByteArray>("value");  // the title as written
+    QTest::addColumn<QString>("title");
+    const int run = 200000;
+    const QByteArray blanks(run, ' ');
+    const QByteArray letters(run, 'x');
+    QTest::newRow("CDATA") << QByteArray() << QByteArray() << "<![CDATA[" + letters + "<&>]]>"
+                           << QString::fromLatin1(letters + "<&>");
+    QTest::newRow("a comment") << QByteArray() << "<!--" + blanks + "<p n=\"title\">no</p>-->" << QByteArray("v")
+                               << QStringLiteral("v");
+    QTest::newRow("an instruction") << QByteArray() << "<?note a>" + blanks + "<p n=\"title\">no</p>?>"
+                                    << QByteArray("v") << QStringLiteral("v");
+    QTest::newRow("an attribute holding >") << QByteArray() << "<style note=\"a>" + blanks + "\"/>"
+                                            << QByteArray("v") << QStringLiteral("v");
+    QTest::newRow("a document type declaration") << QByteArray("<!DOCTYPE quillora>") << blanks << letters
+                                                 << QString::fromLatin1(letters);
+}
+
+void ModelReaderTest::longRunsInOtherMarkupReadWhole()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, inside);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, title);
+    const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + head
+                           + "<quillora format=\"17\"><object kind=\"magazine\" id=\"1\"><object kind=\"page\" id=\"2\">"
+                           + inside + "<p n=\"title\">" + value + "</p></object></object></quillora>\n";
+    CProject project(nullptr, false);
+    QString error;
+    QVERIFY2(CModelReader::read(xml, &project, &error), qPrintable(error));
+    CPage* page = project.pageByPath(QStringLiteral("0"));
+    QVERIFY(page);
+    QCOMPARE(page->property("title").toString(), title);
 }
 
 void ModelReaderTest::verdictIsTheTextsUpToWhereTheBuilderStopped_data()

@@ -22,16 +22,39 @@ void CModelXmlSplitter::split(const char* data, qint64 size, QByteArray* out)
 {
     out->reserve(out->size() + int(size) + int(size / runBound + 1) * int(sizeof kEmptyComment));
     qint64 from = 0;
-    for (qint64 i = 0; i < size; ++i) {
-        const char c = data[i];
-        if (m_state == State::Content && m_run >= runBound && !m_reference && c != '<' && isAscii(c)
-            && isAscii(m_previous) && m_previous != '\r') {
-            out->append(data + from, int(i - from));
-            out->append(kEmptyComment, int(sizeof kEmptyComment - 1));
-            from = i;
-            m_run = 0;
+    qint64 i = 0;
+    while (i < size) {
+        // The two states that hold nearly all of a model's bytes are read here, byte by byte
+        // without a call; the rest, a few bytes around each piece of markup, by step().
+        if (m_state == State::Content) {
+            for (; i < size; ++i) {
+                const char c = data[i];
+                if (c == '<' || c == '\0')
+                    break;
+                if (m_run >= runBound && !m_reference && isAscii(c) && isAscii(m_previous) && m_previous != '\r') {
+                    out->append(data + from, int(i - from));
+                    out->append(kEmptyComment, int(sizeof kEmptyComment - 1));
+                    from = i;
+                    m_run = 0;
+                }
+                if (c == '&')
+                    m_reference = true;
+                else if (c == ';')
+                    m_reference = false;
+                ++m_run;
+                m_previous = c;
+            }
+        } else if (m_state == State::Tag) {
+            for (; i < size; ++i) {
+                const char c = data[i];
+                if (c == '\0' || (m_quote ? c == m_quote : (c == '"' || c == '\'' || c == '>')))
+                    break;
+            }
+            if (i > 0)
+                m_previous = data[i - 1];
         }
-        step(c);
+        if (i < size)
+            step(data[i++]);
     }
     out->append(data + from, int(size - from));
 }
