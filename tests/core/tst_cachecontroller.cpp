@@ -680,7 +680,8 @@ void CacheControllerTest::fastestAbort(const QString& package, int afterMs, int 
     }
     // Once the controller is gone, nothing of what was unpacked is left beside the cache either.
     const QFileInfo cache(QDir::cleanPath(m_cache));
-    const QStringList beside = cache.dir().entryList({cache.fileName() + ".*"}, QDir::AllEntries | QDir::Hidden);
+    const QStringList beside =
+        cache.dir().entryList({cache.fileName() + ".*"}, QDir::AllEntries | QDir::Hidden);
     QCOMPARE(beside, QStringList());
 }
 
@@ -689,9 +690,9 @@ void CacheControllerTest::abortDuringInflationKeepsTheCache()
     // The model goes on through 511 MiB of blanks, which take seconds to read; the members are
     // out within milliseconds, and the abort comes while the model is read.
     const QString package = m_outside.filePath("bomb.vxa");
-    QVERIFY(HostileModels::writePackage(
-        package, {{QStringLiteral("magazine.mgp"), HostileModels::blankModel(511)},
-                  {QStringLiteral("media.bin"), randomBytes(4096)}}));
+    QVERIFY(HostileModels::writePackage(package,
+                                        {{QStringLiteral("magazine.mgp"), HostileModels::blankModel(511)},
+                                         {QStringLiteral("media.bin"), randomBytes(4096)}}));
     qint64 fastest = -1;
     fastestAbort(package, 300, -1, &fastest);
     if (QTest::currentTestFailed())

@@ -228,7 +228,8 @@ void HostileModelsTest::readingPollsTheAbortThroughTheTextReadAhead()
         return false;
     });
     QVERIFY(polls > 1);
-    QVERIFY2(longest < 20 * kSlowdown, qPrintable(QStringLiteral("%1 ms of processor time between two polls").arg(longest)));
+    QVERIFY2(longest < 20 * kSlowdown,
+             qPrintable(QStringLiteral("%1 ms of processor time between two polls").arg(longest)));
 }
 
 // The check before an open reads the model's head only: a hostile model is refused there, and a

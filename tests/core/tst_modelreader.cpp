@@ -160,14 +160,16 @@ void ModelReaderTest::longRunsOfTextReadAsTheyWereWritten_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QByteArray>("between"); // put between a page's start and its first block
     const int run = 300000;
-    QTest::newRow("blanks in a value") << QString(run, QLatin1Char(' ')) + QStringLiteral("end") << QByteArray();
+    QTest::newRow("blanks in a value")
+        << QString(run, QLatin1Char(' ')) + QStringLiteral("end") << QByteArray();
     QTest::newRow("lines in a value") << QStringLiteral("line\r\n").repeated(run / 6) << QByteArray();
     QTest::newRow("references in a value") << QStringLiteral("a<b&c>\"d'").repeated(run / 9) << QByteArray();
     QTest::newRow("letters of two bytes in a value") << QString(run, QChar(0x436)) << QByteArray();
     QTest::newRow("blanks and two-byte letters in a value")
         << QStringLiteral("\u0436 ").repeated(run / 2) << QByteArray();
     QTest::newRow("blanks between elements") << QStringLiteral("t") << QByteArray(run, ' ');
-    QTest::newRow("line breaks between elements") << QStringLiteral("t") << QByteArray("\r\n").repeated(run / 2);
+    QTest::newRow("line breaks between elements")
+        << QStringLiteral("t") << QByteArray("\r\n").repeated(run / 2);
 }
 
 void ModelReaderTest::longRunsOfTextReadAsTheyWereWritten()
@@ -202,14 +204,14 @@ void ModelReaderTest::longRunsInOtherMarkupReadWhole_data()
     const QByteArray letters(run, 'x');
     QTest::newRow("CDATA") << QByteArray() << QByteArray() << "<![CDATA[" + letters + "<&>]]>"
                            << QString::fromLatin1(letters + "<&>");
-    QTest::newRow("a comment") << QByteArray() << "<!--" + blanks + "<p n=\"title\">no</p>-->" << QByteArray("v")
-                               << QStringLiteral("v");
+    QTest::newRow("a comment") << QByteArray() << "<!--" + blanks + "<p n=\"title\">no</p>-->"
+                               << QByteArray("v") << QStringLiteral("v");
     QTest::newRow("an instruction") << QByteArray() << "<?note a>" + blanks + "<p n=\"title\">no</p>?>"
                                     << QByteArray("v") << QStringLiteral("v");
-    QTest::newRow("an attribute holding >") << QByteArray() << "<style note=\"a>" + blanks + "\"/>"
-                                            << QByteArray("v") << QStringLiteral("v");
-    QTest::newRow("a document type declaration") << QByteArray("<!DOCTYPE quillora>") << blanks << letters
-                                                 << QString::fromLatin1(letters);
+    QTest::newRow("an attribute holding >")
+        << QByteArray() << "<style note=\"a>" + blanks + "\"/>" << QByteArray("v") << QStringLiteral("v");
+    QTest::newRow("a document type declaration")
+        << QByteArray("<!DOCTYPE quillora>") << blanks << letters << QString::fromLatin1(letters);
 }
 
 void ModelReaderTest::longRunsInOtherMarkupReadWhole()
@@ -218,9 +220,10 @@ void ModelReaderTest::longRunsInOtherMarkupReadWhole()
     QFETCH(QByteArray, inside);
     QFETCH(QByteArray, value);
     QFETCH(QString, title);
-    const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + head
-                           + "<quillora format=\"17\"><object kind=\"magazine\" id=\"1\"><object kind=\"page\" id=\"2\">"
-                           + inside + "<p n=\"title\">" + value + "</p></object></object></quillora>\n";
+    const QByteArray xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + head +
+        "<quillora format=\"17\"><object kind=\"magazine\" id=\"1\"><object kind=\"page\" id=\"2\">" +
+        inside + "<p n=\"title\">" + value + "</p></object></object></quillora>\n";
     CProject project(nullptr, false);
     QString error;
     QVERIFY2(CModelReader::read(xml, &project, &error), qPrintable(error));

@@ -14,7 +14,10 @@ bool opens(const char* opening, int length, const char* text)
     return length <= int(strlen(text)) && memcmp(opening, text, size_t(length)) == 0;
 }
 
-bool isAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+bool isAscii(char c)
+{
+    return static_cast<unsigned char>(c) < 0x80;
+}
 
 } // namespace
 
@@ -31,7 +34,8 @@ void CModelXmlSplitter::split(const char* data, qint64 size, QByteArray* out)
                 const char c = data[i];
                 if (c == '<' || c == '\0')
                     break;
-                if (m_run >= runBound && !m_reference && isAscii(c) && isAscii(m_previous) && m_previous != '\r') {
+                if (m_run >= runBound && !m_reference && isAscii(c) && isAscii(m_previous) &&
+                    m_previous != '\r') {
                     out->append(data + from, int(i - from));
                     out->append(kEmptyComment, int(sizeof kEmptyComment - 1));
                     from = i;
@@ -62,8 +66,8 @@ void CModelXmlSplitter::split(const char* data, qint64 size, QByteArray* out)
 bool CModelXmlSplitter::endsWith(char c, const char* end)
 {
     const size_t length = strlen(end);
-    const bool ends = c == end[length - 1] && (length < 2 || m_last[1] == end[length - 2])
-                      && (length < 3 || m_last[0] == end[length - 3]);
+    const bool ends = c == end[length - 1] && (length < 2 || m_last[1] == end[length - 2]) &&
+                      (length < 3 || m_last[0] == end[length - 3]);
     m_last[0] = m_last[1];
     m_last[1] = c;
     return ends;

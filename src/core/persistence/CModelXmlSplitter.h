@@ -32,8 +32,8 @@ private:
     State m_state = State::Prolog;
     char m_opening[9] = {}; // the start of markup read so far, up to what tells its kind
     int m_openingLength = 0;
-    char m_quote = 0;      // the quote of an attribute value being read in a tag
-    char m_last[2] = {};   // the bytes before, inside a comment, CDATA or instruction
+    char m_quote = 0;    // the quote of an attribute value being read in a tag
+    char m_last[2] = {}; // the bytes before, inside a comment, CDATA or instruction
     char m_previous = 0;
     bool m_reference = false;
     int m_run = 0;
