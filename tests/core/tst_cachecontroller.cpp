@@ -277,6 +277,9 @@ bool growDeclaredSize(QByteArray* zip, const QByteArray& signature, int nameAt, 
 
 const QString kArchiveFolder = QStringLiteral("0123456789abcdef0123456789abcdef");
 
+// How soon after an abort a load ends, however much it has read or unpacked.
+constexpr qint64 kAbortBoundMs = HostileModels::sanitized ? 250 : 100;
+
 } // namespace
 
 class CacheControllerTest : public QObject
@@ -298,6 +301,7 @@ private slots:
     void failedSaveKeepsTarget();
     void abortedSaveKeepsTarget();
     void abortDuringInflationKeepsTheCache();
+    void abortLateInALargeUnpackingKeepsTheCache();
     void fixturesLoad_data();
     void fixturesLoad();
     void getFileReadsOneMember();
@@ -308,6 +312,10 @@ private slots:
     void unpackBeyondTheFreeSpaceIsRefused();
 
 private:
+    // Loads `package` and aborts it `afterMs` after it starts, or once its position reaches
+    // `atPermille` of the total (-1: not so); `fastest` is the quickest end after the abort.
+    void fastestAbort(const QString& package, int afterMs, int atPermille, qint64* fastest);
+
     QString m_cache;
     QTemporaryDir m_outside;
     QTemporaryDir m_bombFolder;
@@ -648,37 +656,38 @@ void CacheControllerTest::abortedSaveKeepsTarget()
     QVERIFY(readFile(target).startsWith("PK"));
 }
 
-void CacheControllerTest::abortDuringInflationKeepsTheCache()
+void CacheControllerTest::fastestAbort(const QString& package, int afterMs, int atPermille, qint64* fastest)
 {
-    // The model goes on through 511 MiB of blanks, which take seconds to read.
-    const QString package = m_outside.filePath("bomb.vxa");
-    QVERIFY(HostileModels::writePackage(
-        package, {{QStringLiteral("magazine.mgp"), HostileModels::blankModel(511)},
-                  {QStringLiteral("media.bin"), randomBytes(4096)}}));
     QVERIFY(writeFile(m_cache + ".session.lock", "lock\n"));
     QVERIFY(writeFile(m_cache + "earlier.bin", "earlier"));
     const QMap<QString, QByteArray> before = snapshot(m_cache);
 
-    // The best of three, each less what the machine's own stalls took of it: a machine busy
-    // with other work delays any one answer.
-    const qint64 bound = HostileModels::sanitized ? 250 : 100;
-    qint64 fastest = -1;
-    for (int attempt = 0; attempt < 3 && (fastest < 0 || fastest >= bound); ++attempt) {
+    // The best of three, each less what the machine's own stalls took of it, and those of the
+    // threads that do the work: a machine busy with other work delays any one answer.
+    *fastest = -1;
+    for (int attempt = 0; attempt < 3 && (*fastest < 0 || *fastest >= kAbortBoundMs); ++attempt) {
         CCacheController controller;
         Recorder recorder(&controller);
-        MachineStalls stalls;
+        MachineStalls stalls({"Thread (pooled)", "Model reader"});
         Clock::time_point aborted;
         Clock::time_point finished;
+        auto abortNow = [&] {
+            if (aborted != Clock::time_point())
+                return;
+            aborted = Clock::now();
+            controller.doAbort();
+        };
+        int total = 0;
         connect(&controller, &CCacheController::currentOperationChanged, this,
                 [&](CCacheController::CacheControllerState state) {
-                    if (state != CCacheController::Loading)
-                        return;
-                    // The members are out within milliseconds; the reading runs well past this.
-                    QTimer::singleShot(300, &controller, [&] {
-                        aborted = Clock::now();
-                        controller.doAbort();
-                    });
+                    if (state == CCacheController::Loading && afterMs >= 0)
+                        QTimer::singleShot(afterMs, &controller, abortNow);
                 });
+        connect(&controller, &CCacheController::totalSizeChanged, this, [&](int size) { total = size; });
+        connect(&controller, &CCacheController::totalPosChanged, this, [&](int pos) {
+            if (atPermille >= 0 && pos > 0 && qint64(pos) * 1000 >= qint64(total) * atPermille)
+                abortNow();
+        });
         PendingOperation* load = controller.loadCacheFile(package);
         connect(load, &PendingOperation::finished, this, [&] { finished = Clock::now(); });
         recorder.follow(load);
@@ -692,11 +701,46 @@ void CacheControllerTest::abortDuringInflationKeepsTheCache()
         QCOMPARE(recorder.errorMessages, QStringList{"Aborted"});
         QVERIFY(aborted != Clock::time_point());
         const qint64 abortToFinish = msBetween(aborted, finished) - stalls.within(aborted, finished);
-        fastest = fastest < 0 ? abortToFinish : qMin(fastest, abortToFinish);
+        *fastest = *fastest < 0 ? abortToFinish : qMin(*fastest, abortToFinish);
         // A load that fails changes nothing in the cache.
         QCOMPARE(snapshot(m_cache), before);
     }
-    QVERIFY2(fastest < bound, qPrintable(QStringLiteral("%1 ms after the abort").arg(fastest)));
+    // Once the controller is gone, nothing of what was unpacked is left beside the cache either.
+    const QFileInfo cache(QDir::cleanPath(m_cache));
+    const QStringList beside =
+        cache.dir().entryList({cache.fileName() + ".*"}, QDir::AllEntries | QDir::Hidden);
+    QCOMPARE(beside, QStringList());
+}
+
+void CacheControllerTest::abortDuringInflationKeepsTheCache()
+{
+    // The model goes on through 511 MiB of blanks, which take seconds to read; the members are
+    // out within milliseconds, and the abort comes while the model is read.
+    const QString package = m_outside.filePath("bomb.vxa");
+    QVERIFY(HostileModels::writePackage(package,
+                                        {{QStringLiteral("magazine.mgp"), HostileModels::blankModel(511)},
+                                         {QStringLiteral("media.bin"), randomBytes(4096)}}));
+    qint64 fastest = -1;
+    fastestAbort(package, 300, -1, &fastest);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(fastest < kAbortBoundMs, qPrintable(QStringLiteral("%1 ms after the abort").arg(fastest)));
+}
+
+void CacheControllerTest::abortLateInALargeUnpackingKeepsTheCache()
+{
+    // Many members, aborted halfway: removing the thousands of files unpacked takes longer than
+    // the bound, and the answer does not wait for it.
+    QList<QPair<QString, QByteArray>> members;
+    for (int i = 0; i < 20000; ++i)
+        members.append({QStringLiteral("media/%1.bin").arg(i, 5, 10, QLatin1Char('0')), randomBytes(1024)});
+    const QString package = m_outside.filePath("many.vxa");
+    QVERIFY(HostileModels::writePackage(package, members));
+    qint64 fastest = -1;
+    fastestAbort(package, -1, 500, &fastest);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(fastest < kAbortBoundMs, qPrintable(QStringLiteral("%1 ms after the abort").arg(fastest)));
 }
 
 void CacheControllerTest::fixturesLoad_data()

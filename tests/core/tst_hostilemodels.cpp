@@ -8,6 +8,7 @@
 #include "CProject.h"
 #include "CXmlData.h"
 #include "HostileModels.h"
+#include "ProcessCost.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -109,6 +110,8 @@ private slots:
     void verdictInBoundedTimeAndMemory_data();
     void verdictInBoundedTimeAndMemory();
     void inflationPollsTheAbortBetweenPieces();
+    void readingPollsTheAbortThroughTheTextReadAhead_data();
+    void readingPollsTheAbortThroughTheTextReadAhead();
     void packageCheckAnswersFromTheHead_data();
     void packageCheckAnswersFromTheHead();
 };
@@ -192,6 +195,41 @@ void HostileModelsTest::inflationPollsTheAbortBetweenPieces()
     QVERIFY(input.aborted());
     QCOMPARE(input.problem(), QStringLiteral("Aborted"));
     QCOMPARE(polls, 4);
+}
+
+// The reader looks ahead at the model's head (up to 16 MiB of text) and reads that text again
+// as it builds. Each piece it is given, the second time too, polls the abort: never more than a
+// moment of reading passes without a poll, however fast the machine reads.
+void HostileModelsTest::readingPollsTheAbortThroughTheTextReadAhead_data()
+{
+    QTest::addColumn<QByteArray>("model");
+    const QByteArray head = "<quillora format=\"17\"><object kind=\"magazine\" id=\"1\">";
+    // Small enough a file to be read on the caller's thread; plain, on a thread of its own.
+    QTest::newRow("file form") << HostileModels::blankModel(20);
+    QTest::newRow("plain XML") << head + QByteArray(20 << 20, ' ');
+}
+
+void HostileModelsTest::readingPollsTheAbortThroughTheTextReadAhead()
+{
+    QFETCH(QByteArray, model);
+    QBuffer file(&model);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // Processor time, which other programs change far less than the wall time. Only the reading
+    // works between two polls: the builder waits for tokens, and blanks give none.
+    double last = -1;
+    double longest = 0;
+    int polls = 0;
+    CModelReader::scan(&file, [&] {
+        const double now = ProcessCost::cpuMs();
+        if (last >= 0)
+            longest = qMax(longest, now - last);
+        last = now;
+        ++polls;
+        return false;
+    });
+    QVERIFY(polls > 1);
+    QVERIFY2(longest < 20 * kSlowdown,
+             qPrintable(QStringLiteral("%1 ms of processor time between two polls").arg(longest)));
 }
 
 // The check before an open reads the model's head only: a hostile model is refused there, and a

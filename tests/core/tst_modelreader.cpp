@@ -127,6 +127,10 @@ class ModelReaderTest : public QObject
 
 private slots:
     void largeModelReadsAsItWasWritten();
+    void longRunsOfTextReadAsTheyWereWritten_data();
+    void longRunsOfTextReadAsTheyWereWritten();
+    void longRunsInOtherMarkupReadWhole_data();
+    void longRunsInOtherMarkupReadWhole();
     void verdictIsTheTextsUpToWhereTheBuilderStopped_data();
     void verdictIsTheTextsUpToWhereTheBuilderStopped();
     void theTextIsReadBesideTheBuilderOnlyWhenLarge_data();
@@ -146,6 +150,86 @@ void ModelReaderTest::largeModelReadsAsItWasWritten()
     // Read again into the same project: the previous model goes while the text is read.
     QVERIFY(CModelReader::read(xml, &project));
     QCOMPARE(project.generateXmlContent(), xml);
+}
+
+// The reader is given long runs of text split in pieces (blanks or filler between elements would
+// otherwise be held whole): values come back as they were written, and text between elements
+// changes nothing.
+void ModelReaderTest::longRunsOfTextReadAsTheyWereWritten_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QByteArray>("between"); // put between a page's start and its first block
+    const int run = 300000;
+    QTest::newRow("blanks in a value")
+        << QString(run, QLatin1Char(' ')) + QStringLiteral("end") << QByteArray();
+    QTest::newRow("lines in a value") << QStringLiteral("line\r\n").repeated(run / 6) << QByteArray();
+    QTest::newRow("references in a value") << QStringLiteral("a<b&c>\"d'").repeated(run / 9) << QByteArray();
+    QTest::newRow("letters of two bytes in a value") << QString(run, QChar(0x436)) << QByteArray();
+    QTest::newRow("blanks and two-byte letters in a value")
+        << QStringLiteral("\u0436 ").repeated(run / 2) << QByteArray();
+    QTest::newRow("blanks between elements") << QStringLiteral("t") << QByteArray(run, ' ');
+    QTest::newRow("line breaks between elements")
+        << QStringLiteral("t") << QByteArray("\r\n").repeated(run / 2);
+}
+
+void ModelReaderTest::longRunsOfTextReadAsTheyWereWritten()
+{
+    QFETCH(QString, title);
+    QFETCH(QByteArray, between);
+    CProject project(nullptr, false);
+    auto* page = new CPage(QStringLiteral("Page"));
+    project.magazine()->insertChild(page, -1);
+    auto* block = new CBlock(CBlock::DelegateEnum(0), page);
+    block->setTitle(title);
+    const QByteArray written = project.generateXmlContent();
+    QByteArray xml = written;
+    xml.insert(afterPageStart(xml, 0), between);
+
+    CProject read(nullptr, false);
+    QVERIFY(CModelReader::read(xml, &read));
+    QCOMPARE(read.generateXmlContent(), written);
+}
+
+// Markup that other tools write around long runs: a run is never split where that would change
+// what is read (inside CDATA, a comment, an instruction or a quoted attribute value holding ">",
+// or anywhere after a document type declaration).
+void ModelReaderTest::longRunsInOtherMarkupReadWhole_data()
+{
+    QTest::addColumn<QByteArray>("head");   // after the XML declaration
+    QTest::addColumn<QByteArray>("inside"); // the page's content before its title
+    QTest::addColumn<QByteArray>("value");  // the title as written
+    QTest::addColumn<QString>("title");
+    const int run = 200000;
+    const QByteArray blanks(run, ' ');
+    const QByteArray letters(run, 'x');
+    QTest::newRow("CDATA") << QByteArray() << QByteArray() << "<![CDATA[" + letters + "<&>]]>"
+                           << QString::fromLatin1(letters + "<&>");
+    QTest::newRow("a comment") << QByteArray() << "<!--" + blanks + "<p n=\"title\">no</p>-->"
+                               << QByteArray("v") << QStringLiteral("v");
+    QTest::newRow("an instruction") << QByteArray() << "<?note a>" + blanks + "<p n=\"title\">no</p>?>"
+                                    << QByteArray("v") << QStringLiteral("v");
+    QTest::newRow("an attribute holding >")
+        << QByteArray() << "<style note=\"a>" + blanks + "\"/>" << QByteArray("v") << QStringLiteral("v");
+    QTest::newRow("a document type declaration")
+        << QByteArray("<!DOCTYPE quillora>") << blanks << letters << QString::fromLatin1(letters);
+}
+
+void ModelReaderTest::longRunsInOtherMarkupReadWhole()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, inside);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, title);
+    const QByteArray xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + head +
+        "<quillora format=\"17\"><object kind=\"magazine\" id=\"1\"><object kind=\"page\" id=\"2\">" +
+        inside + "<p n=\"title\">" + value + "</p></object></object></quillora>\n";
+    CProject project(nullptr, false);
+    QString error;
+    QVERIFY2(CModelReader::read(xml, &project, &error), qPrintable(error));
+    CPage* page = project.pageByPath(QStringLiteral("0"));
+    QVERIFY(page);
+    QCOMPARE(page->property("title").toString(), title);
 }
 
 void ModelReaderTest::verdictIsTheTextsUpToWhereTheBuilderStopped_data()

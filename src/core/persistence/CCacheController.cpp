@@ -225,6 +225,10 @@ void CCacheController::complete(const CCacheJobs::Result& result)
         emit totalPosChanged(result.ok ? m_reportedTotal : scaled(m_done.load()));
     if (!result.ok)
         qCWarning(lcCache) << "operation failed:" << (aborted ? QStringLiteral("Aborted") : result.error);
+    if (!result.discarded.isEmpty()) {
+        // After the answer, and before the next operation, which waits for the one worker.
+        QtConcurrent::run(&m_pool, [folder = result.discarded] { CPackageArchive::removeDiscarded(folder); });
+    }
     m_state = Idle;
     emit currentOperationChanged(Idle);
 

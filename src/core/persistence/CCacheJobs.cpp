@@ -275,7 +275,8 @@ CCacheJobs::Result CCacheJobs::load(const QString& package, const QString& cache
     auto check = [&control, &result](const QString& folder) {
         return checkUnpackedModel(folder, control, &result.errors);
     };
-    result.ok = CPackageArchive::unpack(package, cacheFolder, control, &result.errors, &result.error, check);
+    result.ok = CPackageArchive::unpack(package, cacheFolder, control, &result.errors, &result.error, check,
+                                        &result.discarded);
     return result;
 }
 

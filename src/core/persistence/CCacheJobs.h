@@ -19,6 +19,7 @@ public:
         bool ok = false;
         QString error;       // why the operation failed
         QStringList errors;  // reading errors of a load (skipped members, unknown names)
+        QString discarded;   // what a failed load unpacked, to remove once it has answered
     };
 
     struct Plan

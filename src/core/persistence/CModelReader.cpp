@@ -61,7 +61,7 @@ QString findSystemColors(QXmlStreamReader& reader)
 // that builds.
 bool readAhead(CModelXmlDevice* input, CModelReader::Summary* summary, QString* systemColors)
 {
-    input->startTransaction();
+    input->mark();
     QXmlStreamReader reader(input);
     const bool model = readHead(input, reader, summary);
     if (model) {
@@ -69,7 +69,7 @@ bool readAhead(CModelXmlDevice* input, CModelReader::Summary* summary, QString* 
         *systemColors = findSystemColors(reader);
         input->setReach(0);
     }
-    input->rollbackTransaction();
+    input->rewind();
     return model;
 }
 
@@ -105,6 +105,7 @@ CModelReader::Summary CModelReader::readInto(QIODevice* file, CProject* project,
 {
     Summary summary;
     CModelXmlDevice input(file, aborted);
+    input.splitLongRuns();
     input.start();
     QString systemColors;
     // An input that failed ahead (an abort among them) is not read again from what it holds.

@@ -1,8 +1,10 @@
 #include "CModelXmlDevice.h"
 
+#include "CModelXmlSplitter.h"
 #include "CXmlData.h"
 
 #include <QtEndian>
+#include <cstring>
 #include <zlib.h>
 
 namespace {
@@ -32,7 +34,7 @@ bool CModelXmlDevice::start()
 {
     // Opened whatever the head holds: a reader of a refused model sees an empty text, and the
     // problem tells why.
-    open(QIODevice::ReadOnly);
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     const QByteArray magic = CXmlData::magic();
     const QByteArray head = m_source->peek(magic.size() + kLengthSize);
     if (!head.startsWith(magic))
@@ -85,11 +87,82 @@ qint64 CModelXmlDevice::readData(char* data, qint64 maxSize)
         return fail(tr("Aborted"));
     }
     if (m_reach > 0) {
-        if (m_given >= m_reach)
+        if (m_position >= m_reach)
             return 0;
-        maxSize = qMin(maxSize, m_reach - m_given);
+        maxSize = qMin(maxSize, m_reach - m_position);
     }
-    return m_stream ? inflateInto(data, maxSize) : readPlain(data, maxSize);
+    qint64 given = giveAgain(data, maxSize);
+    if (given == 0) {
+        given = givePending(data, maxSize);
+        if (given == 0) {
+            given = m_stream ? inflateInto(data, maxSize) : readPlain(data, maxSize);
+            if (given > 0 && m_splitter) {
+                m_splitter->split(data, given, &m_pending);
+                given = givePending(data, maxSize);
+            }
+        }
+        if (given > 0 && m_keeping)
+            keep(data, given);
+    }
+    if (given > 0)
+        m_position += given;
+    return given;
+}
+
+qint64 CModelXmlDevice::givePending(char* data, qint64 maxSize)
+{
+    const qint64 n = qMin(maxSize, m_pending.size() - m_pendingGiven);
+    if (n <= 0)
+        return 0;
+    memcpy(data, m_pending.constData() + m_pendingGiven, size_t(n));
+    m_pendingGiven += n;
+    if (m_pendingGiven == m_pending.size()) {
+        m_pending.clear();
+        m_pendingGiven = 0;
+    }
+    return n;
+}
+
+void CModelXmlDevice::splitLongRuns()
+{
+    m_splitter.reset(new CModelXmlSplitter);
+}
+
+void CModelXmlDevice::mark()
+{
+    m_keeping = true;
+    m_kept.clear();
+    m_keptSize = 0;
+    m_keptGiven = 0;
+}
+
+void CModelXmlDevice::rewind()
+{
+    m_keeping = false;
+    m_position -= m_keptSize;
+    m_keptGiven = 0;
+}
+
+void CModelXmlDevice::keep(const char* data, qint64 size)
+{
+    m_kept.emplace_back(data, int(size));
+    m_keptSize += size;
+}
+
+qint64 CModelXmlDevice::giveAgain(char* data, qint64 maxSize)
+{
+    if (m_keeping || m_kept.empty())
+        return 0;
+    const QByteArray& piece = m_kept.front();
+    const qint64 n = qMin(maxSize, piece.size() - m_keptGiven);
+    memcpy(data, piece.constData() + m_keptGiven, size_t(n));
+    m_keptGiven += n;
+    if (m_keptGiven == piece.size()) {
+        m_keptSize -= piece.size();
+        m_keptGiven = 0;
+        m_kept.pop_front(); // not held for the rest of the text
+    }
+    return n;
 }
 
 qint64 CModelXmlDevice::writeData(const char*, qint64) { return -1; }

@@ -3,9 +3,11 @@
 #include "CoreExport.h"
 
 #include <QIODevice>
+#include <deque>
 #include <functional>
 #include <memory>
 
+class CModelXmlSplitter;
 struct z_stream_s;
 
 // The XML of a project model file, given piece by piece as it is read: the file form (the magic,
@@ -15,7 +17,9 @@ struct z_stream_s;
 // The bytes given never exceed the declared length. When the source turns out damaged, too
 // large or truncated, or `aborted` turns true (polled once per read), the device ends early and
 // problem() says why: a reader's own complaint about the cut text is then beside the point.
-// Sequential and read-only; `source` stays the caller's and must stay open while this is read.
+// Sequential, read-only and unbuffered: every piece a reader is given passes readData, so the
+// abort is polled at most one reader's piece apart, however fast the text is read.
+// `source` stays the caller's and must stay open while this is read.
 class QUILLORA_CORE_EXPORT CModelXmlDevice : public QIODevice
 {
     Q_OBJECT
@@ -34,6 +38,14 @@ public:
     // While set above 0, the text ends after its first `bytes`: a reader looking for something
     // near the start gives up there, whatever the length of the text.
     void setReach(qint64 bytes) { m_reach = bytes; }
+    // For a reader of the model: from here on, long runs of character data are split with
+    // empty comments (CModelXmlSplitter). Not for a caller that wants the text as it is.
+    void splitLongRuns();
+    // What is read after mark() is given once more after rewind(), so that a reader may look
+    // ahead and leave the whole text to the next one; one look ahead at a time. It is kept here
+    // rather than in a QIODevice transaction, whose buffer would give it again unpolled.
+    void mark();
+    void rewind();
 
     bool isSequential() const override { return true; }
 
@@ -43,6 +55,9 @@ protected:
 
 private:
     qint64 fail(const QString& problem);
+    void keep(const char* data, qint64 size);
+    qint64 giveAgain(char* data, qint64 maxSize);
+    qint64 givePending(char* data, qint64 maxSize);
     bool startPlain();
     qint64 readPlain(char* data, qint64 maxSize);
     qint64 inflateInto(char* data, qint64 maxSize);
@@ -53,7 +68,17 @@ private:
     std::unique_ptr<z_stream_s> m_stream; // null for plain XML
     QByteArray m_input;
     qint64 m_declared = 0;
-    qint64 m_given = 0;
+    qint64 m_given = 0;    // of the source's text, once each
+    qint64 m_position = 0; // of the text given to readers, again after a rewind
+    bool m_keeping = false;
+    // Read since mark(), or what is left to give again, piece by piece: one buffer of up to
+    // 16 MiB would be copied whole each time it grows.
+    std::deque<QByteArray> m_kept;
+    qint64 m_keptSize = 0;
+    qint64 m_keptGiven = 0; // of the first piece
+    std::unique_ptr<CModelXmlSplitter> m_splitter;
+    QByteArray m_pending; // split text that did not fit the reader's last piece
+    qint64 m_pendingGiven = 0;
     bool m_ended = false;
     bool m_aborted = false;
     qint64 m_reach = 0;

@@ -58,14 +58,22 @@ public:
     qint64 write(const char* data, qint64 size) { return m_file->write(data, size); }
     QString errorString() const { return m_file->errorString(); }
 
+    // The member is not kept: a damaged one, in a folder that is.
     void cancel()
     {
-        if (!m_plain) {
+        abandon();
+        if (m_plain)
+            QFile::remove(m_file->fileName());
+    }
+
+    // The whole unpacking fails: a fresh folder goes whole, its part-written member with it,
+    // and that removal, as long as what was written, is left to whoever removes the folder.
+    void abandon()
+    {
+        if (m_plain)
+            m_file->close();
+        else
             static_cast<QSaveFile*>(m_file.get())->cancelWriting();
-            return;
-        }
-        m_file->close();
-        QFile::remove(m_file->fileName());
     }
 
     bool commit()
@@ -359,7 +367,7 @@ bool CPackageArchive::extract(const QString& package, const QString& folder,
 
 bool CPackageArchive::unpack(const QString& package, const QString& folder, const Control& control,
                              QStringList* skipped, QString* error,
-                             const std::function<QString(const QString&)>& check)
+                             const std::function<QString(const QString&)>& check, QString* discarded)
 {
     auto checked = [&](const QString& unpacked) {
         const QString problem = check ? check(unpacked) : QString();
@@ -374,18 +382,33 @@ bool CPackageArchive::unpack(const QString& package, const QString& folder, cons
         return extractInto(package, folder, {}, true, false, control, skipped, error) && checked(folder);
     }
     // On failure the staging folder goes and the target is untouched.
-    if (!extractInto(package, staging.path(), {}, true, true, control, skipped, error) || !checked(staging.path()))
+    auto discard = [&] {
+        if (discarded) {
+            staging.setAutoRemove(false);
+            *discarded = staging.path();
+        }
         return false;
+    };
+    if (!extractInto(package, staging.path(), {}, true, true, control, skipped, error))
+        return discard();
+    if (!checked(staging.path()))
+        return discard();
     QString problem = carryOver(target, staging.path());
     if (problem.isEmpty())
         problem = replaceFolder(target, staging.path());
     if (!problem.isEmpty()) {
         if (error)
             *error = problem;
-        return false;
+        return discard();
     }
     staging.setAutoRemove(false); // it is the target now
     return true;
+}
+
+void CPackageArchive::removeDiscarded(const QString& folder)
+{
+    if (!folder.isEmpty() && !QDir(folder).removeRecursively())
+        qCWarning(lcPackage) << "could not remove the discarded folder" << folder;
 }
 
 bool CPackageArchive::extractInto(const QString& package, const QString& folder,
@@ -480,7 +503,7 @@ bool CPackageArchive::extractInto(const QString& package, const QString& folder,
         qint64 memberBytes = 0;
         while (true) {
             if (control.aborted()) {
-                out.cancel();
+                out.abandon();
                 return fail(tr("Aborted"));
             }
             buffer.resize(int(chunkSize));
@@ -495,11 +518,11 @@ bool CPackageArchive::extractInto(const QString& package, const QString& folder,
             written += n;
             memberBytes += n;
             if (written > maxUnpackedSize) {
-                out.cancel();
+                out.abandon();
                 return fail(tr("The package unpacks to more than %1 GiB.").arg(maxUnpackedSize >> 30));
             }
             if (out.write(buffer.constData(), n) != n) {
-                out.cancel();
+                out.abandon();
                 return fail(tr("Cannot write %1: %2").arg(name, out.errorString()));
             }
             control.advance(n);

@@ -79,9 +79,14 @@ public:
     // `folder` the package does not hold (the session lock) are carried over. Members are
     // written as plain files, the folder being the unit that is replaced. `check` sees the
     // unpacked folder first and vetoes the replacement with a text. As `extract` else.
+    // On failure the fresh folder is removed before the call returns, or, with `discarded`, named
+    // there for the caller to remove with removeDiscarded() after it has answered: that removal
+    // takes as long as what was unpacked, and an abort is answered at once.
     static bool unpack(const QString& package, const QString& folder, const Control& control,
                        QStringList* skipped, QString* error,
-                       const std::function<QString(const QString&)>& check = {});
+                       const std::function<QString(const QString&)>& check = {},
+                       QString* discarded = nullptr);
+    static void removeDiscarded(const QString& folder);
 
     // One member, read whole; empty with `error` set when it is missing, unsafe, damaged or
     // larger than `maxSize`. `wholeFile` is set when the file itself is refused (it is missing,

@@ -1,0 +1,143 @@
+#include "CModelXmlSplitter.h"
+
+#include <cstring>
+
+namespace {
+
+const char kEmptyComment[] = "<!---->";
+const char kCommentOpening[] = "<!--";
+const char kCDataOpening[] = "<![CDATA[";
+
+// Whether the `length` bytes of `opening` are `text` or its start.
+bool opens(const char* opening, int length, const char* text)
+{
+    return length <= int(strlen(text)) && memcmp(opening, text, size_t(length)) == 0;
+}
+
+bool isAscii(char c)
+{
+    return static_cast<unsigned char>(c) < 0x80;
+}
+
+} // namespace
+
+void CModelXmlSplitter::split(const char* data, qint64 size, QByteArray* out)
+{
+    out->reserve(out->size() + int(size) + int(size / runBound + 1) * int(sizeof kEmptyComment));
+    qint64 from = 0;
+    qint64 i = 0;
+    while (i < size) {
+        // The two states that hold nearly all of a model's bytes are read here, byte by byte
+        // without a call; the rest, a few bytes around each piece of markup, by step().
+        if (m_state == State::Content) {
+            for (; i < size; ++i) {
+                const char c = data[i];
+                if (c == '<' || c == '\0')
+                    break;
+                if (m_run >= runBound && !m_reference && isAscii(c) && isAscii(m_previous) &&
+                    m_previous != '\r') {
+                    out->append(data + from, int(i - from));
+                    out->append(kEmptyComment, int(sizeof kEmptyComment - 1));
+                    from = i;
+                    m_run = 0;
+                }
+                if (c == '&')
+                    m_reference = true;
+                else if (c == ';')
+                    m_reference = false;
+                ++m_run;
+                m_previous = c;
+            }
+        } else if (m_state == State::Tag) {
+            for (; i < size; ++i) {
+                const char c = data[i];
+                if (c == '\0' || (m_quote ? c == m_quote : (c == '"' || c == '\'' || c == '>')))
+                    break;
+            }
+            if (i > 0)
+                m_previous = data[i - 1];
+        }
+        if (i < size)
+            step(data[i++]);
+    }
+    out->append(data + from, int(size - from));
+}
+
+bool CModelXmlSplitter::endsWith(char c, const char* end)
+{
+    const size_t length = strlen(end);
+    const bool ends = c == end[length - 1] && (length < 2 || m_last[1] == end[length - 2]) &&
+                      (length < 3 || m_last[0] == end[length - 3]);
+    m_last[0] = m_last[1];
+    m_last[1] = c;
+    return ends;
+}
+
+void CModelXmlSplitter::step(char c)
+{
+    if (c == '\0')
+        m_state = State::Off;
+    switch (m_state) {
+    case State::Prolog:
+    case State::Content:
+        if (c == '<') {
+            m_state = State::Opening;
+            m_opening[0] = c;
+            m_openingLength = 1;
+            m_run = 0;
+            m_reference = false;
+        } else if (m_state == State::Content) {
+            if (c == '&')
+                m_reference = true;
+            else if (c == ';')
+                m_reference = false;
+            ++m_run;
+        }
+        break;
+    case State::Opening: {
+        m_opening[m_openingLength++] = c;
+        m_last[0] = m_last[1] = 0;
+        const bool complete = m_openingLength == int(strlen(kCDataOpening));
+        if (m_openingLength == 2 && c == '?') {
+            m_state = State::Instruction;
+        } else if (m_openingLength == 2 && c != '!') {
+            m_quote = 0;
+            m_state = c == '>' ? State::Content : State::Tag;
+        } else if (opens(m_opening, m_openingLength, kCommentOpening)) {
+            if (m_openingLength == int(strlen(kCommentOpening)))
+                m_state = State::Comment;
+        } else if (opens(m_opening, m_openingLength, kCDataOpening)) {
+            if (complete)
+                m_state = State::CData;
+        } else {
+            m_state = State::Off; // a document type declaration
+        }
+        break;
+    }
+    case State::Tag:
+        if (m_quote) {
+            if (c == m_quote)
+                m_quote = 0;
+        } else if (c == '"' || c == '\'') {
+            m_quote = c;
+        } else if (c == '>') {
+            m_state = State::Content;
+        }
+        break;
+    case State::Comment:
+        if (endsWith(c, "-->"))
+            m_state = State::Content;
+        break;
+    case State::CData:
+        if (endsWith(c, "]]>"))
+            m_state = State::Content;
+        break;
+    case State::Instruction:
+        if (endsWith(c, "?>"))
+            m_state = State::Content;
+        break;
+    case State::Off:
+        break;
+    }
+    m_previous = c;
+}
