@@ -251,6 +251,10 @@ void CEditor::setPlayMode(bool newPlaymode)
         m_viewContainer->update();
     if (m_view)
         m_view->update();
+    // The scripts change mode before the views hear of it: QML bindings follow the signal ahead
+    // of every connection, and a view that starts its media as play begins raises its Play
+    // event at once, which an entry must hear as the player's entries do.
+    whenPlayModeChanged(newPlaymode);
     emit playModeChanged(newPlaymode);
     if (!newPlaymode) {
         // Scripts stopped with the play mode above; the project goes back to the author's.
