@@ -24,6 +24,7 @@
 #include "CPanelSizes.h"
 #include "CViewFit.h"
 #include "CCacheAbortFilter.h"
+#include "COrientedImage.h"
 
 #include <QScreen>
 #include <QUndoView>
@@ -509,7 +510,8 @@ void CEditor::editorSetButtonIcon(QAbstractButton* button, QString const& name) 
     }
     // Names come from document data: only a file inside the cache folder is read.
     const QString path = CAppPaths::resolveInCache(name);
-    button->setIcon(!path.isEmpty() && QFileInfo(path).isFile() ? QIcon(path) : QIcon());
+    const bool shown = !path.isEmpty() && QFileInfo(path).isFile();
+    button->setIcon(shown ? QIcon(QPixmap::fromImage(COrientedImage::read(path))) : QIcon());
     button->setIconSize(button->size());
 }
 
