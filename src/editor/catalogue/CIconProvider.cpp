@@ -1,5 +1,7 @@
 #include "CIconProvider.h"
 
+#include "COrientedImage.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
@@ -28,7 +30,7 @@ QPixmap loadScaled(const QString& path, const QSize& size)
         painter.end();
         return QPixmap::fromImage(image);
     }
-    const QImage image(path);
+    const QImage image = COrientedImage::read(path);
     if (image.isNull())
         return QPixmap();
     return QPixmap::fromImage(image.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation));

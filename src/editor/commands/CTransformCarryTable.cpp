@@ -7,10 +7,10 @@
 #include "CControlsDelegate.h"
 #include "CDioramaDelegate.h"
 #include "CGenericMapModel.h"
+#include "COrientedImage.h"
 #include "CWebDelegate.h"
 #include "CYouTubeDelegate.h"
 
-#include <QImageReader>
 #include <QSize>
 
 namespace {
@@ -166,7 +166,7 @@ void writeDioramaBackground(const QStringList& values, CBlock* block)
     const QString path = CAppPaths::resolveInCache(file);
     if (path.isEmpty())
         return;
-    const QSize size = QImageReader(path).size();
+    const QSize size = COrientedImage::size(path);
     if (!size.isValid())
         return;
     diorama->setImageWidth(size.width());

@@ -4,6 +4,7 @@
 #include "CDataBlockTreeItem.h"
 #include "CDataCollection.h"
 #include "CMagazine.h"
+#include "COrientedImage.h"
 #include "CProject.h"
 #include "DataFileKinds.h"
 #include "EditorLogging.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageIOHandler>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -250,7 +252,9 @@ void CDataCacher::processImage(const QString& source, const QString& target)
 {
     const QByteArray format = QFileInfo(target).suffix().toLatin1();
     QImageReader reader(target);
+    COrientedImage::orient(reader);
     const int frames = reader.imageCount();
+    const bool turned = reader.transformation() != QImageIOHandler::TransformationNone;
     const QImage image = reader.read();
     if (image.isNull())
         return;
@@ -258,11 +262,16 @@ void CDataCacher::processImage(const QString& source, const QString& target)
     // Qt cannot write every format it reads (GIF, SVG), and an animation would lose its
     // frames: those stay as they came.
     const bool canRewrite = frames <= 1 && QImageWriter::supportedImageFormats().contains(format);
-    if (m_pageWidth > 0 && m_pageHeight > 0 && canRewrite && !source.contains(m_tempPath)
-        && image.width() > m_pageWidth && image.height() > m_pageHeight) {
+    const bool tooLarge = m_pageWidth > 0 && m_pageHeight > 0 && !source.contains(m_tempPath)
+                          && image.width() > m_pageWidth && image.height() > m_pageHeight;
+    // The writer keeps no orientation tag, so a rewritten copy holds its pixels the way up they
+    // are shown; a photo that needs no scaling is turned here too, once, so that the package
+    // shows it upright in any reader.
+    if (canRewrite && (tooLarge || turned)) {
         const int side = qMin(m_pageWidth, m_pageHeight);
-        writeImage(image.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation), target,
-                   format);
+        writeImage(tooLarge ? image.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+                            : image,
+                   target, format);
     }
     const QImage preview = image.scaled(PreviewSide, PreviewSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     writeImage(onWhite(preview), CCacheNames::preview(target), QByteArrayLiteral("jpg"));

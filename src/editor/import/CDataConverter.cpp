@@ -3,6 +3,7 @@
 #include "CAppPaths.h"
 #include "CDataBlockTreeItem.h"
 #include "CMagazine.h"
+#include "COrientedImage.h"
 #include "CProject.h"
 #include "CToolRunner.h"
 #include "DataFileKinds.h"
@@ -411,7 +412,7 @@ bool CDataConverter::finishPage(const QString& page, const QByteArray& hash) con
     if (isCanceled())
         return false;
     QDir cache(m_names.cachePath());
-    const QImage image(cache.filePath(page));
+    const QImage image = COrientedImage::read(cache.filePath(page));
     if (image.isNull())
         return false;
     const QString frame = m_names.frame(hash, paddedNumber(page).toInt());

@@ -18,6 +18,7 @@
 #include "CGoogleMapsDelegate.h"
 #include "CMapModelCommand.h"
 #include "CModel3DDelegate.h"
+#include "COrientedImage.h"
 #include "CPage.h"
 #include "CPdfDelegate.h"
 #include "CPsdImporter.h"
@@ -34,7 +35,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMetaEnum>
 #include <QMimeData>
 #include <QProgressDialog>
@@ -518,7 +518,7 @@ CUndoCommand* CEditorDataProcessor::resultCommand(const QueueItem& request, cons
         return property(new CDelegatePropertyCommand(request.paths, row.widgetKind));
     case RequestTypeTable::DioramaBackground: {
         // The image and its size are one step: an undo never leaves the size of another image.
-        const QSize size = QImageReader(CAppPaths::cachePath() + relativePath).size();
+        const QSize size = COrientedImage::size(CAppPaths::cachePath() + relativePath);
         const int sizeIndex[] = {13, 14};
         const int sizeValue[] = {size.width(), size.height()};
         auto* parent = new CUndoCommand;

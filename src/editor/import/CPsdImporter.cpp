@@ -5,6 +5,7 @@
 #include "ui_CPsdImporter.h"
 
 #include "CAppPaths.h"
+#include "COrientedImage.h"
 #include "CToolRunner.h"
 
 #include <QDebug>
@@ -13,6 +14,7 @@
 #include <QListWidgetItem>
 #include <QMessageBox>
 #include <QMetaEnum>
+#include <QPixmap>
 #include <QTimer>
 
 namespace {
@@ -104,7 +106,8 @@ void CPsdImporter::onConvertingFinished(int exitcode)
         return;
     }
     for (const QFileInfo& layer : m_workFolder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
-        auto* item = new QListWidgetItem(QIcon(layer.absoluteFilePath()), layer.fileName(), ui->folderView);
+        const QIcon icon(QPixmap::fromImage(COrientedImage::read(layer.absoluteFilePath())));
+        auto* item = new QListWidgetItem(icon, layer.fileName(), ui->folderView);
         item->setData(Qt::UserRole, layer.absoluteFilePath());
     }
     setWindowTitle(m_file);

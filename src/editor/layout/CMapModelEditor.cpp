@@ -3,6 +3,7 @@
 #include "CAppPaths.h"
 #include "CGenericMapModel.h"
 #include "CMapModelCommand.h"
+#include "COrientedImage.h"
 #include "ItemModelExtensions.h"
 
 #include <QMimeData>
@@ -117,7 +118,9 @@ QVariant CMapModelEditor::data(const QModelIndex& index, int role) const
             if (!QPixmapCache::find(name, &pixmap)) {
                 // A name that leaves the cache folder loads nothing, as a missing file does.
                 const QString file = CAppPaths::resolveInCache(name);
-                if (!file.isEmpty() && pixmap.load(file))
+                if (!file.isEmpty())
+                    pixmap = QPixmap::fromImage(COrientedImage::read(file));
+                if (!pixmap.isNull())
                     QPixmapCache::insert(name, pixmap);
             }
             if (!pixmap.isNull())

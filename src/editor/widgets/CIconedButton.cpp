@@ -3,11 +3,13 @@
 #include "CAppPaths.h"
 #include "CCacheFileRename.h"
 #include "CIconFont.h"
+#include "COrientedImage.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QPixmap>
 
 namespace {
 const QString kIconPrefix = QStringLiteral("icon:");
@@ -54,7 +56,7 @@ void CIconedButton::setImageFileName(const QString& newImageFileName)
         // A name from a document or the clipboard may point anywhere: only cache files are shown.
         const QString path = CAppPaths::resolveInCache(newImageFileName);
         setText(QString());
-        setIcon(path.isEmpty() ? QIcon() : QIcon(path));
+        setIcon(path.isEmpty() ? QIcon() : QIcon(QPixmap::fromImage(COrientedImage::read(path))));
         setIconSize(size());
     }
     emit haveImageChanged(true);

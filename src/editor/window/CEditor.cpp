@@ -249,7 +249,6 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     connect(this, &CEditor::currentPageChanged, m_bindingProcessor, &CBindingProcessor::whenCurrentPageChanged);
     connect(this, &CEditor::currentPageChanged, this, &CEditor::whenCurrentPageChanged);
     connect(this, &CEditor::selectedPageItemPathsChanged, m_pageItemEditor, &CPageItemEditor::setItemPaths);
-    connect(this, &CEditor::playModeChanged, this, &CEditor::whenPlayModeChanged);
 
     // Editor settings, not document data: written directly, with no undo entry.
     const int mobileCompatibleIndex = 1;

@@ -24,6 +24,7 @@
 #include "CPanelSizes.h"
 #include "CViewFit.h"
 #include "CCacheAbortFilter.h"
+#include "COrientedImage.h"
 
 #include <QScreen>
 #include <QUndoView>
@@ -251,6 +252,10 @@ void CEditor::setPlayMode(bool newPlaymode)
         m_viewContainer->update();
     if (m_view)
         m_view->update();
+    // The scripts change mode before the views hear of it: QML bindings follow the signal ahead
+    // of every connection, and a view that starts its media as play begins raises its Play
+    // event at once, which an entry must hear as the player's entries do.
+    whenPlayModeChanged(newPlaymode);
     emit playModeChanged(newPlaymode);
     if (!newPlaymode) {
         // Scripts stopped with the play mode above; the project goes back to the author's.
@@ -511,7 +516,8 @@ void CEditor::editorSetButtonIcon(QAbstractButton* button, QString const& name) 
     }
     // Names come from document data: only a file inside the cache folder is read.
     const QString path = CAppPaths::resolveInCache(name);
-    button->setIcon(!path.isEmpty() && QFileInfo(path).isFile() ? QIcon(path) : QIcon());
+    const bool shown = !path.isEmpty() && QFileInfo(path).isFile();
+    button->setIcon(shown ? QIcon(QPixmap::fromImage(COrientedImage::read(path))) : QIcon());
     button->setIconSize(button->size());
 }
 

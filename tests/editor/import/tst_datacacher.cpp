@@ -9,8 +9,10 @@
 #include "CProject.h"
 #include "DataFileKinds.h"
 #include "ImportTestSupport.h"
+#include "OrientedPhoto.h"
 
 #include <QLoggingCategory>
+#include <QImageIOHandler>
 #include <QImageReader>
 #include <QScopeGuard>
 #include <QSemaphore>
@@ -201,6 +203,36 @@ private slots:
         QCOMPARE(describeCopies(block, sources), expected);
         if (kind == CBlock::DelegatePdf)
             QVERIFY(cacheListing().isEmpty());
+    }
+
+    void photosAreStoredUpright_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a phone's portrait photo larger than the page is turned and scaled")
+            << QSize(1500, 2000) << "H.jpg 768x1024 | preview 96x128";
+        QTest::newRow("a phone's portrait photo that fits the page is turned")
+            << QSize(300, 400) << "H.jpg 300x400 | preview 96x128";
+    }
+
+    // The copy holds its pixels the way up they are shown and no orientation tag: the package
+    // shows the photo upright in any reader, one that knows nothing of orientation too.
+    void photosAreStoredUpright()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QString, expected);
+        const QString source = path("portrait.jpg");
+        QVERIFY(OrientedPhoto::write(source, picture));
+        CDataBlockTreeItem root(CDataBlockTreeItem::Root, nullptr);
+        CDataBlockTreeItem* block = fileBlock(&root, source, CBlock::DelegateGallery);
+        QCOMPARE(hashAndCache(&root), QStringList({"started", "finished"}));
+        QCOMPARE(describeCopies(block, {source}), expected);
+        const QString copy = CAppPaths::cachePath() + block->valueCached();
+        for (const QString& file : {copy, CCacheNames::preview(copy)}) {
+            QCOMPARE(int(QImageReader(file).transformation()), int(QImageIOHandler::TransformationNone));
+            const QImage stored(file);
+            QCOMPARE(OrientedPhoto::reading(stored, stored.rect()), OrientedPhoto::uprightReading());
+        }
     }
 
     void largeFormatsQtCannotWriteStayWhole_data()

@@ -84,6 +84,7 @@ ContentBase {
         objectName: "animationFrame"
         anchors.fill: parent
         visible: animation.frames.length > 0
+        autoTransform: true
         source: visible ? scene.mediaUrl(animation.frames[Math.min(animation.frame, animation.frames.length - 1)]) : ""
         fillMode: animation.content ? animation.content.fillMode : Image.PreserveAspectFit
         mirror: animation.content !== null && animation.content.inverted
@@ -95,6 +96,7 @@ ContentBase {
         objectName: "animationGif"
         anchors.fill: parent
         visible: animation.gif
+        autoTransform: true
         source: visible ? scene.mediaUrl(animation.file) : ""
         playing: animation.running
         speed: animation.content && animation.content.frameRate > 0 ? animation.content.frameRate / 25 : 1

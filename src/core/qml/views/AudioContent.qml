@@ -36,6 +36,12 @@ ContentBase {
         if (editing)
             player.stop();
     }
+    // autoPlay acts only as the file is set: a view that turns from editing to play with its file
+    // in place starts here, as a view made in play does.
+    onLiveChanged: {
+        if (live && content.autoplay)
+            player.play();
+    }
 
     Rectangle {
         anchors.fill: parent

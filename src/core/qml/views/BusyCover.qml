@@ -25,6 +25,7 @@ Item {
         Image {
             objectName: "busySnapshot"
             asynchronous: true
+            autoTransform: true
             source: scene.mediaUrl(cover.snapshotName)
             fillMode: Image.PreserveAspectCrop
             visible: status === Image.Ready

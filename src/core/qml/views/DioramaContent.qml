@@ -40,6 +40,7 @@ ContentBase {
         asynchronous: true
         cache: itemView ? itemView.imageCache : true
         smooth: itemView ? itemView.imageSmooth : true
+        autoTransform: true
         source: diorama.content ? scene.mediaUrl(diorama.content.backgroundImage) : ""
         fillMode: Image.Stretch
     }
@@ -62,6 +63,7 @@ ContentBase {
             asynchronous: true
             cache: itemView ? itemView.imageCache : true
             smooth: itemView ? itemView.imageSmooth : true
+            autoTransform: true
             source: parent.visible ? scene.mediaUrl(diorama.content.mapMask) : ""
             fillMode: Image.PreserveAspectCrop
         }
@@ -86,6 +88,7 @@ ContentBase {
                 asynchronous: true
                 cache: itemView ? itemView.imageCache : true
                 smooth: itemView ? itemView.imageSmooth : true
+                autoTransform: true
                 source: model.pointFile !== "" ? scene.mediaUrl(model.pointFile) : ""
                 fillMode: Image.PreserveAspectFit
             }

@@ -99,6 +99,7 @@ ContentBase {
             asynchronous: true
             cache: itemView ? itemView.imageCache : true
             smooth: itemView ? itemView.imageSmooth : true
+            autoTransform: true
             source: gallery.imageUrl(index)
             fillMode: gallery.content ? gallery.content.fillMode : Image.PreserveAspectFit
             MouseArea {
@@ -131,6 +132,7 @@ ContentBase {
                     asynchronous: true
                     cache: itemView ? itemView.imageCache : true
                     smooth: itemView ? itemView.imageSmooth : true
+                    autoTransform: true
                     source: gallery.imageUrl(book.first + index)
                     fillMode: gallery.content ? gallery.content.fillMode : Image.PreserveAspectFit
                 }
@@ -213,6 +215,7 @@ ContentBase {
             asynchronous: true
             cache: itemView ? itemView.imageCache : true
             smooth: itemView ? itemView.imageSmooth : true
+            autoTransform: true
             source: gallery.imageUrl(index)
             fillMode: gallery.content ? gallery.content.fillMode : Image.PreserveAspectFit
             MouseArea {
@@ -296,6 +299,7 @@ ContentBase {
                 asynchronous: true
                 cache: itemView ? itemView.imageCache : true
                 smooth: itemView ? itemView.imageSmooth : true
+                autoTransform: true
                 source: gallery.imageUrl(index)
                 fillMode: Image.PreserveAspectCrop
                 opacity: index === gallery.shownIndex ? 1 : 0.6
@@ -363,6 +367,7 @@ ContentBase {
                 cache: itemView ? itemView.imageCache : true
                 smooth: itemView ? itemView.imageSmooth : true
                 sourceSize.width: width
+                autoTransform: true
                 source: gallery.imageUrl(index)
                 fillMode: Image.PreserveAspectCrop
                 MouseArea {
@@ -428,6 +433,7 @@ ContentBase {
                 asynchronous: true
                 cache: itemView ? itemView.imageCache : true
                 smooth: itemView ? itemView.imageSmooth : true
+                autoTransform: true
                 source: zoomView.visible ? gallery.imageUrl(gallery.shownIndex) : ""
                 fillMode: Image.PreserveAspectFit
             }

@@ -46,6 +46,7 @@ Item {
         anchors.fill: parent
         visible: false
         asynchronous: true
+        autoTransform: true
         source: effects.blends ? effects.overlaySource : ""
         fillMode: effects.overlayFillMode
         cache: effects.overlayCached
@@ -75,6 +76,7 @@ Item {
         anchors.fill: parent
         visible: false
         asynchronous: true
+        autoTransform: true
         source: effects.maskSource
         fillMode: effects.maskFillMode
     }
@@ -96,6 +98,7 @@ Item {
         anchors.fill: parent
         visible: false
         asynchronous: true
+        autoTransform: true
         source: effects.itemMaskSource
         fillMode: effects.itemMaskFillMode
     }

@@ -26,6 +26,7 @@ Item {
         anchors.fill: parent
         asynchronous: true
         visible: source.toString() !== ""
+        autoTransform: true
         source: overlays.overlaySource
         fillMode: overlays.itemStyle ? overlays.itemStyle.pageItemOverlayFillMode : Image.Stretch
         cache: overlays.itemStyle ? overlays.itemStyle.pageItemOverlayCached : true

@@ -40,6 +40,7 @@ Item {
             asynchronous: true
             cache: texture.cache
             smooth: texture.smooth
+            autoTransform: true
             source: texture.source
             fillMode: texture.fillMode
         }

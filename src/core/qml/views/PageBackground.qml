@@ -20,6 +20,7 @@ Rectangle {
         asynchronous: true
         cache: pageBackground.imageCache
         smooth: pageBackground.imageSmooth
+        autoTransform: true
         source: pageBackground.pageStyle ? scene.mediaUrl(pageBackground.pageStyle.pageBackgroundMedia) : ""
         fillMode: pageBackground.pageStyle ? pageBackground.pageStyle.pageBackgroundFillMode : Image.Stretch
         visible: source.toString() !== ""

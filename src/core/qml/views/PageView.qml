@@ -246,6 +246,7 @@ Item {
         cache: pageView.imageCache
         smooth: pageView.imageSmooth
         visible: !pageView.snapshotActive && source.toString() !== ""
+        autoTransform: true
         source: pageView.pageStyle ? scene.mediaUrl(pageView.pageStyle.pageOverlayMedia) : ""
         fillMode: pageView.pageStyle ? pageView.pageStyle.pageOverlayFillMode : Image.Stretch
     }

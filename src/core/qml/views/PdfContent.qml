@@ -26,6 +26,7 @@ ContentBase {
             asynchronous: true
             cache: itemView ? itemView.imageCache : true
             smooth: itemView ? itemView.imageSmooth : true
+            autoTransform: true
             source: scene.mediaUrl(pdf.pages[index])
             fillMode: pdf.content ? pdf.content.fillMode : Image.PreserveAspectFit
         }

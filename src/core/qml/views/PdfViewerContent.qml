@@ -89,6 +89,7 @@ ContentBase {
                 cache: itemView ? itemView.imageCache : true
                 smooth: itemView ? itemView.imageSmooth : true
                 sourceSize.width: Math.min(4096, Math.ceil(parent.width))
+                autoTransform: true
                 source: "image://pdfpage/" + index + "/" + viewer.file
                 fillMode: viewer.content ? viewer.content.pdfFillMode : Image.PreserveAspectFit
             }

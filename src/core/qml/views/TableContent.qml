@@ -165,6 +165,7 @@ ContentBase {
             asynchronous: true
             cache: itemView ? itemView.imageCache : true
             smooth: itemView ? itemView.imageSmooth : true
+            autoTransform: true
             source: visible ? table.photoUrl(table.field(cell.row, 0)) : ""
             fillMode: table.content ? table.content.tableFillMode : Image.PreserveAspectCrop
         }
@@ -323,6 +324,7 @@ ContentBase {
                     asynchronous: true
                     cache: itemView ? itemView.imageCache : true
                     smooth: itemView ? itemView.imageSmooth : true
+                    autoTransform: true
                     source: table.photoUrl(table.field(message.row, 4))
                     MouseArea {
                         anchors.fill: parent

@@ -33,6 +33,12 @@ ContentBase {
         if (editing)
             player.stop();
     }
+    // autoPlay acts only as the file is set: a view that turns from editing to play with its file
+    // in place starts here, as a view made in play does.
+    onLiveChanged: {
+        if (live && content.autoplay)
+            player.play();
+    }
 
     function step(delta) {
         if (files.length < 2)
@@ -93,6 +99,7 @@ ContentBase {
         id: posterImage
         objectName: "videoPoster"
         anchors.fill: parent
+        autoTransform: true
         source: video.poster
         visible: status === Image.Ready
                  && (video.editing || video.failed || player.playbackState === MediaPlayer.StoppedState)

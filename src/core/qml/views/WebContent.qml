@@ -130,6 +130,7 @@ ContentBase {
         asynchronous: true
         cache: itemView ? itemView.imageCache : true
         smooth: itemView ? itemView.imageSmooth : true
+        autoTransform: true
         source: visible ? scene.mediaUrl(web.snapshotName) : ""
         fillMode: Image.PreserveAspectCrop
     }

@@ -16,6 +16,7 @@ AbstractButton {
         asynchronous: true
         cache: button.owner && button.owner.itemView ? button.owner.itemView.imageCache : true
         smooth: button.owner && button.owner.itemView ? button.owner.itemView.imageSmooth : true
+        autoTransform: true
         source: button.content ? scene.mediaUrl((button.checked || button.pressed)
                                                 && button.content.buttonSelectedImage !== ""
                                                 ? button.content.buttonSelectedImage : button.content.buttonImage) : ""
