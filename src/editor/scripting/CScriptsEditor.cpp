@@ -26,11 +26,7 @@
 #include <QDebug>
 #include <QFocusEvent>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QMessageBox>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QStyle>
 #include <QTabBar>
 #include <QTimer>
 
@@ -43,8 +39,6 @@ struct ColumnLook
 const ColumnLook shownColumns[] = {{1, 115}, {2, 115}, {3, 115}, {4, 115}, {5, 50}, {8, 190}, {9, 300}};
 const int hiddenColumns[] = {0, 6, 7, 10, 11, 12, 13, 14, 15, 16};
 
-// The detail pane's width when the shown editors need no more: one argument editor and the tabs.
-constexpr int detailPaneWidth = 420;
 // Past its tabs' own width the tab bar keeps a few pixels, so that no tab is taken as cut.
 constexpr int tabBarSlack = 8;
 
@@ -77,11 +71,6 @@ CScriptsEditor::CScriptsEditor(QWidget* parent)
         ui->scriptTable->setColumnHidden(column, true);
     ui->scriptTable->setSortingEnabled(true);
     m_filterModel->sort(2, Qt::AscendingOrder);
-    // The editors' areas scroll inside the pane, on the pane's own background.
-    for (QScrollArea* scroll : {ui->dataArgumentsScroll, ui->dataConditionScroll}) {
-        scroll->viewport()->setAutoFillBackground(false);
-        scroll->widget()->setAutoFillBackground(false);
-    }
     ui->dataConditionLabel->setText(QString());
     ui->dataCondition->hide();
 
@@ -258,6 +247,13 @@ void CScriptsEditor::updateRowDetails()
     if (!entry)
         return;
     const int count = entry->argumentsCount();
+    if (count > 3) {
+        const int width = ui->frame_2->width() / 3 / (count - 3) - 15;
+        // Never narrower than the editor's own labels and boxes: squeezed below that, its Type box
+        // reached into the next editor and its labels were cut; the pane scrolls instead.
+        for (CScriptArgumentEditor* editor : qAsConst(m_argumentEditors))
+            editor->setMinimumWidth(qMax(qMax(0, width), editor->minimumSizeHint().width()));
+    }
     // Without a condition the editors hide, rather than keep editing the row shown before.
     for (int i = 0; i < m_conditionEditors.size(); ++i)
         m_conditionEditors.at(i)->setIndex(count >= 3 ? m_model->index(m_currentRow, count + 5 + i) : QModelIndex());
@@ -426,29 +422,31 @@ void CScriptsEditor::whenContextMenuRequested(QPoint pos)
 void CScriptsEditor::updateTableSize()
 {
     emit tableSize(ui->scriptTable->size());
-    // The widths here follow the editors and the table's columns, never the panel's own width: a
-    // minimum taken from the panel's width grows with it and keeps the panel from giving room back.
+    const int width = ui->frame_2->width() - 20;
+    // The detail pane takes at least what its editors need, so that their labels show whole and
+    // no box reaches into the next editor; the table gives up that width.
+    // The tab widget's own hint leaves its pages' widths out: the editors' areas are asked, with
+    // the room the tabs keep around them.
+    auto need = [this](const QWidget* area) {
+        const int side = qMax(0, area->mapTo(ui->dataWidget, QPoint(0, 0)).x());
+        return area->minimumSizeHint().width() + 2 * side;
+    };
+    // The table keeps room to be read and clicked (a third of the width, 200 px at least): past
+    // that the detail pane scrolls.
+    const int tableFloor = qMax(200, width / 3);
+    // With no entry shown the pane is empty and needs no more than its own share.
+    const int editors = m_currentRow < 0 ? 0 : qMax(need(ui->dataArguments), need(ui->dataArguments_2));
+    const int wanted = qMax(int(width * 0.35), editors);
+    // Never narrower than its tabs: a cut tab bar hides the tabs past it.
+    const int tabs = ui->dataWidget->tabBar()->sizeHint().width() + tabBarSlack;
+    const int details = qMax(tabs, qMin(wanted, qMax(int(width * 0.35), width - tableFloor)));
+    ui->dataWidget->setMinimumWidth(qMax(0, details));
+    // An empty pane keeps no more than its share: the rest of the panel is the table's.
+    ui->dataWidget->setMaximumWidth(m_currentRow < 0 ? qMax(0, details) : QWIDGETSIZE_MAX);
     const QMargins margins = ui->horizontalLayout_4->contentsMargins();
     const int room = ui->frame_2->contentsRect().width() - margins.left() - margins.right()
-                     - qMax(0, ui->horizontalLayout_4->spacing());
-    // What the shown entry's editors need, with the room the tabs keep around their areas.
-    auto need = [this](const QScrollArea* scroll, const QWidget* area) {
-        const int side = qMax(0, scroll->mapTo(ui->dataWidget, QPoint(0, 0)).x());
-        const int bar = scroll->verticalScrollBar()->isVisible() ? scroll->verticalScrollBar()->width() : 0;
-        return area->minimumSizeHint().width() + 2 * (side + scroll->frameWidth()) + bar;
-    };
-    const int editors = m_currentRow < 0 ? 0
-                                         : qMax(need(ui->dataArgumentsScroll, ui->dataArguments),
-                                                need(ui->dataConditionScroll, ui->dataArguments_2));
-    // The table keeps its columns from Source to Delay whole; the pane keeps its tabs whole. An
-    // entry whose editors need more than is left scrolls them in the pane.
-    const QHeaderView* header = ui->scriptTable->horizontalHeader();
-    const int readable = header->sectionPosition(5) + header->sectionSize(5) + ui->scriptTable->verticalHeader()->width()
-                         + 2 * ui->scriptTable->frameWidth()
-                         + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui->scriptTable);
-    const int tabs = ui->dataWidget->tabBar()->sizeHint().width() + tabBarSlack;
-    const int details = qMax(tabs, qMin(qMax(editors, detailPaneWidth), room - readable));
-    ui->dataWidget->setFixedWidth(details);
+                     - qMax(0, ui->horizontalLayout_4->spacing()) - details;
+    ui->frame->setMinimumWidth(qMax(0, m_currentRow < 0 ? room : qMin(int(width * 0.55), room)));
 }
 
 void CScriptsEditor::on_dataAnimationType_currentIndexChanged(int)
