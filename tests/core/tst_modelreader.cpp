@@ -11,6 +11,7 @@
 #include "CPage.h"
 #include "CProject.h"
 #include "CStyle.h"
+#include "CStyleMagazine.h"
 #include "CXmlData.h"
 
 #include <QBuffer>
@@ -135,6 +136,7 @@ private slots:
     void longRunsInOtherMarkupReadWhole();
     void authorsLongTextsOpenAndSaveAsWritten_data();
     void authorsLongTextsOpenAndSaveAsWritten();
+    void systemColoursNearTheEndOfTheLookAheadAreFound();
     void verdictIsTheTextsUpToWhereTheBuilderStopped_data();
     void verdictIsTheTextsUpToWhereTheBuilderStopped();
     void theTextIsReadBesideTheBuilderOnlyWhenLarge_data();
@@ -307,6 +309,33 @@ void ModelReaderTest::authorsLongTextsOpenAndSaveAsWritten()
     const QByteArray savedXml = CXmlData::generateXmlContentFromFileContent(saved.readAll());
     QVERIFY(!savedXml.contains("<!---->"));
     QVERIFY(savedXml == written);
+}
+
+// The reader looks ahead for the project's system colours over the first 16 MiB of the text, so
+// that the project's own colours naming them are kept. That reach is the text's as written: a
+// long run before it, split for the reader, moves nothing out of it.
+void ModelReaderTest::systemColoursNearTheEndOfTheLookAheadAreFound()
+{
+    constexpr int reach = 16 << 20;
+    CProject project(nullptr, false);
+    project.magazine()->styleMagazine()->setSystemColors(QStringLiteral("brand;#ff0000;#00ff00"));
+    QVERIFY(project.magazine()->style()->setProperty(CStyleProperties::PageItemBackgroundColorRow, "brand"));
+    // A long title before the project style puts the colours' end a little before the reach.
+    auto colorsEnd = [](const QByteArray& xml) {
+        return xml.indexOf("</p>", xml.indexOf("<p n=\"systemColors\">")) + 4;
+    };
+    const int first = reach - (1 << 20);
+    project.magazine()->setTitle(QString(first, QLatin1Char('x')));
+    const int length = first + reach - 256 - colorsEnd(project.generateXmlContent());
+    project.magazine()->setTitle(QString(length, QLatin1Char('x')));
+    const QByteArray written = project.generateXmlContent();
+    QCOMPARE(colorsEnd(written), reach - 256);
+
+    CProject read(nullptr, false);
+    QVERIFY(CModelReader::read(written, &read));
+    QCOMPARE(read.magazine()->style()->getProperty(CStyleProperties::PageItemBackgroundColorRow),
+             QStringLiteral("brand"));
+    QVERIFY(read.generateXmlContent() == written);
 }
 
 void ModelReaderTest::verdictIsTheTextsUpToWhereTheBuilderStopped_data()
