@@ -302,6 +302,8 @@ private slots:
     void abortedSaveKeepsTarget();
     void abortDuringInflationKeepsTheCache();
     void abortLateInALargeUnpackingKeepsTheCache();
+    void quittingDuringALoadLeavesNothingBeside_data();
+    void quittingDuringALoadLeavesNothingBeside();
     void fixturesLoad_data();
     void fixturesLoad();
     void getFileReadsOneMember();
@@ -741,6 +743,43 @@ void CacheControllerTest::abortLateInALargeUnpackingKeepsTheCache()
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(fastest < kAbortBoundMs, qPrintable(QStringLiteral("%1 ms after the abort").arg(fastest)));
+}
+
+void CacheControllerTest::quittingDuringALoadLeavesNothingBeside_data()
+{
+    QTest::addColumn<bool>("abortFirst");
+    QTest::newRow("the controller goes right after an abort") << true;
+    QTest::newRow("the controller goes while the load runs") << false;
+}
+
+// The program quits while a load unpacks, right after an abort or without one: the controller
+// goes before it has answered, and what was unpacked goes with it all the same, the cache as it was.
+void CacheControllerTest::quittingDuringALoadLeavesNothingBeside()
+{
+    QFETCH(bool, abortFirst);
+    QList<QPair<QString, QByteArray>> members;
+    for (int i = 0; i < 20000; ++i)
+        members.append({QStringLiteral("media/%1.bin").arg(i, 5, 10, QLatin1Char('0')), randomBytes(1024)});
+    const QString package = m_outside.filePath("many.vxa");
+    QVERIFY(HostileModels::writePackage(package, members));
+    QVERIFY(writeFile(m_cache + ".session.lock", "lock\n"));
+    QVERIFY(writeFile(m_cache + "earlier.bin", "earlier"));
+    const QMap<QString, QByteArray> before = snapshot(m_cache);
+    {
+        CCacheController controller;
+        int total = 0;
+        bool under = false;
+        connect(&controller, &CCacheController::totalSizeChanged, this, [&](int size) { total = size; });
+        connect(&controller, &CCacheController::totalPosChanged, this,
+                [&](int pos) { under = under || qint64(pos) * 10 >= total; });
+        controller.loadCacheFile(package);
+        QTRY_VERIFY_WITH_TIMEOUT(under, 60000);
+        if (abortFirst)
+            controller.doAbort();
+    }
+    QCOMPARE(snapshot(m_cache), before);
+    const QFileInfo cache(QDir::cleanPath(m_cache));
+    QCOMPARE(cache.dir().entryList({cache.fileName() + ".*"}, QDir::AllEntries | QDir::Hidden), QStringList());
 }
 
 void CacheControllerTest::fixturesLoad_data()

@@ -179,8 +179,15 @@ void CCacheController::startNext()
         });
         break;
     case Kind::Load:
-        future = QtConcurrent::run(&m_pool,
-                                   [path, cache, control] { return CCacheJobs::load(path, cache, control); });
+        // What a failed load unpacked is removed on the worker once the load has answered, and
+        // before the next operation or the controller's end, which wait for the one worker. It is
+        // queued from there: a controller that goes before the answer arrives waits for it too.
+        future = QtConcurrent::run(&m_pool, [pool = &m_pool, path, cache, control] {
+            CCacheJobs::Result result = CCacheJobs::load(path, cache, control);
+            if (!result.discarded.isEmpty())
+                QtConcurrent::run(pool, [folder = result.discarded] { CPackageArchive::removeDiscarded(folder); });
+            return result;
+        });
         break;
     case Kind::Import:
         future = QtConcurrent::run(&m_pool, [path, members = plan.members, cache, control] {
@@ -225,10 +232,6 @@ void CCacheController::complete(const CCacheJobs::Result& result)
         emit totalPosChanged(result.ok ? m_reportedTotal : scaled(m_done.load()));
     if (!result.ok)
         qCWarning(lcCache) << "operation failed:" << (aborted ? QStringLiteral("Aborted") : result.error);
-    if (!result.discarded.isEmpty()) {
-        // After the answer, and before the next operation, which waits for the one worker.
-        QtConcurrent::run(&m_pool, [folder = result.discarded] { CPackageArchive::removeDiscarded(folder); });
-    }
     m_state = Idle;
     emit currentOperationChanged(Idle);
 
