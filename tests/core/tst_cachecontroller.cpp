@@ -302,6 +302,8 @@ private slots:
     void abortedSaveKeepsTarget();
     void abortDuringInflationKeepsTheCache();
     void abortLateInALargeUnpackingKeepsTheCache();
+    void quittingDuringALoadLeavesNothingBeside_data();
+    void quittingDuringALoadLeavesNothingBeside();
     void fixturesLoad_data();
     void fixturesLoad();
     void getFileReadsOneMember();
@@ -310,6 +312,7 @@ private slots:
     void databaseWritableAfterReopen();
     void unpackBeyondTheFreeSpaceIsRefused_data();
     void unpackBeyondTheFreeSpaceIsRefused();
+    void aLoadRightAfterAnAbortHasTheRoomTheAbortFreed();
 
 private:
     // Loads `package` and aborts it `afterMs` after it starts, or once its position reaches
@@ -743,6 +746,43 @@ void CacheControllerTest::abortLateInALargeUnpackingKeepsTheCache()
     QVERIFY2(fastest < kAbortBoundMs, qPrintable(QStringLiteral("%1 ms after the abort").arg(fastest)));
 }
 
+void CacheControllerTest::quittingDuringALoadLeavesNothingBeside_data()
+{
+    QTest::addColumn<bool>("abortFirst");
+    QTest::newRow("the controller goes right after an abort") << true;
+    QTest::newRow("the controller goes while the load runs") << false;
+}
+
+// The program quits while a load unpacks, right after an abort or without one: the controller
+// goes before it has answered, and what was unpacked goes with it all the same, the cache as it was.
+void CacheControllerTest::quittingDuringALoadLeavesNothingBeside()
+{
+    QFETCH(bool, abortFirst);
+    QList<QPair<QString, QByteArray>> members;
+    for (int i = 0; i < 20000; ++i)
+        members.append({QStringLiteral("media/%1.bin").arg(i, 5, 10, QLatin1Char('0')), randomBytes(1024)});
+    const QString package = m_outside.filePath("many.vxa");
+    QVERIFY(HostileModels::writePackage(package, members));
+    QVERIFY(writeFile(m_cache + ".session.lock", "lock\n"));
+    QVERIFY(writeFile(m_cache + "earlier.bin", "earlier"));
+    const QMap<QString, QByteArray> before = snapshot(m_cache);
+    {
+        CCacheController controller;
+        int total = 0;
+        bool under = false;
+        connect(&controller, &CCacheController::totalSizeChanged, this, [&](int size) { total = size; });
+        connect(&controller, &CCacheController::totalPosChanged, this,
+                [&](int pos) { under = under || qint64(pos) * 10 >= total; });
+        controller.loadCacheFile(package);
+        QTRY_VERIFY_WITH_TIMEOUT(under, 60000);
+        if (abortFirst)
+            controller.doAbort();
+    }
+    QCOMPARE(snapshot(m_cache), before);
+    const QFileInfo cache(QDir::cleanPath(m_cache));
+    QCOMPARE(cache.dir().entryList({cache.fileName() + ".*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
 void CacheControllerTest::fixturesLoad_data()
 {
     QTest::addColumn<QString>("file");
@@ -946,10 +986,59 @@ void CacheControllerTest::unpackBeyondTheFreeSpaceIsRefused()
                              .arg(package, QDir::cleanPath(m_cache))));
     QCOMPARE(asked, QStringList(m_cache));
     // Not a byte unpacked: no progress, nothing new beside the cache, the cache as it was.
-    QCOMPARE(recorder.events.filter(QStringLiteral("pos:")), QStringList({"pos:0", "pos:0"}));
+    const QStringList positions = recorder.events.filter(QStringLiteral("pos:"));
+    QVERIFY(!positions.isEmpty());
+    QCOMPARE(positions.filter(QStringLiteral("pos:0")), positions);
     QCOMPARE(QDir(m_cache + "..").entryList({QStringLiteral("*.unpacking-*")}, QDir::AllEntries | QDir::Hidden),
              QStringList());
     QCOMPARE(snapshot(m_cache), before);
+}
+
+// An aborted load's unpacked files are removed after it has answered. A load asked for right
+// after it is measured against the disk once they are gone: on a disk with room for one copy of
+// the package, it is not refused for what the abort left.
+void CacheControllerTest::aLoadRightAfterAnAbortHasTheRoomTheAbortFreed()
+{
+    QList<QPair<QString, QByteArray>> members{{QStringLiteral("magazine.mgp"), modelFile()}};
+    for (int i = 0; i < 40000; ++i)
+        members.append({QStringLiteral("media/%1.bin").arg(i, 5, 10, QLatin1Char('0')), randomBytes(1024)});
+    const QString package = m_outside.filePath("many.vxa");
+    QVERIFY(HostileModels::writePackage(package, members));
+    // A small disk: what the cache's folder and everything beside it hold is taken from it.
+    const QString disk = QFileInfo(QDir::cleanPath(m_cache)).absolutePath();
+    auto used = [disk] {
+        qint64 bytes = 0;
+        QDirIterator it(disk, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            bytes += it.fileInfo().size();
+        }
+        return bytes;
+    };
+    const qint64 capacity = used() + 40000 * 1024 * 21 / 20;
+
+    CCacheController controller;
+    QStringList besideWhenMeasured;
+    controller.setFreeSpaceQuery([&](const QString&) {
+        besideWhenMeasured << QDir(disk).entryList({QStringLiteral("*.unpacking-*")}, QDir::AllEntries | QDir::Hidden);
+        return capacity - used();
+    });
+    int total = 0;
+    bool aborted = false;
+    connect(&controller, &CCacheController::totalSizeChanged, this, [&](int size) { total = size; });
+    connect(&controller, &CCacheController::totalPosChanged, this, [&](int pos) {
+        if (!aborted && pos > 0 && qint64(pos) * 2 >= total) {
+            aborted = true;
+            controller.doAbort();
+        }
+    });
+    Recorder recorder(&controller);
+    recorder.follow(controller.loadCacheFile(package));
+    recorder.follow(controller.loadCacheFile(package));
+    QVERIFY(recorder.wait(2));
+    QCOMPARE(recorder.errorMessages, (QStringList{"Aborted", QString()}));
+    QCOMPARE(besideWhenMeasured, QStringList());
+    QCOMPARE(readFile(m_cache + "magazine.mgp"), modelFile());
 }
 
 QTEST_MAIN(CacheControllerTest)

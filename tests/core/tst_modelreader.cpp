@@ -4,16 +4,19 @@
 
 #include "CBlock.h"
 #include "CBlockProcessor.h"
+#include "CDatabasesModel.h"
 #include "CGenericMapModel.h"
 #include "CMagazine.h"
 #include "CModelReader.h"
 #include "CPage.h"
 #include "CProject.h"
 #include "CStyle.h"
+#include "CStyleMagazine.h"
 #include "CXmlData.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -131,6 +134,9 @@ private slots:
     void longRunsOfTextReadAsTheyWereWritten();
     void longRunsInOtherMarkupReadWhole_data();
     void longRunsInOtherMarkupReadWhole();
+    void authorsLongTextsOpenAndSaveAsWritten_data();
+    void authorsLongTextsOpenAndSaveAsWritten();
+    void systemColoursNearTheEndOfTheLookAheadAreFound();
     void verdictIsTheTextsUpToWhereTheBuilderStopped_data();
     void verdictIsTheTextsUpToWhereTheBuilderStopped();
     void theTextIsReadBesideTheBuilderOnlyWhenLarge_data();
@@ -230,6 +236,106 @@ void ModelReaderTest::longRunsInOtherMarkupReadWhole()
     CPage* page = project.pageByPath(QStringLiteral("0"));
     QVERIFY(page);
     QCOMPARE(page->property("title").toString(), title);
+}
+
+// An author's long texts in every kind of place the model keeps text (a value, a block's content,
+// a map point's and a database's attributes), with what is written escaped, in several bytes or
+// in Base64 falling where a run reaches the bound the reader splits runs at: opened from the
+// file and saved, each comes back as it was and the file as it was written.
+void ModelReaderTest::authorsLongTextsOpenAndSaveAsWritten_data()
+{
+    QTest::addColumn<QString>("text");
+    constexpr int bound = 64 << 10;
+    const char* const specials[] = {"\xF0\x9F\x98\x80", "\xD0\xB6", "&", "<", "\"", "]]>", "--", "<!---->",
+                                    "\r\n", "\t"};
+    for (const char* special : specials) {
+        const QString piece = QString::fromUtf8(special);
+        // Written, it takes up to 9 bytes ("&#13;&#10;", a letter of 4): every place of it across the bound.
+        for (int shift = 0; shift <= 9; ++shift) {
+            QTest::addRow("%s across the bound (%d)", qPrintable(piece.toUtf8().toPercentEncoding()), shift)
+                << QString(bound - shift, QLatin1Char('a')) + piece + QString(bound, QLatin1Char('b'));
+        }
+    }
+    const QString mixed[] = {QStringLiteral("a"), QStringLiteral(" "), QStringLiteral("\u0436"),
+                             QString::fromUtf8("\xF0\x9F\x98\x80"), QStringLiteral("&amp;"), QStringLiteral("<!---->"),
+                             QStringLiteral("]]>"), QStringLiteral("\n")};
+    for (quint32 seed = 1; seed <= 4; ++seed) {
+        QRandomGenerator random(seed);
+        QString text;
+        while (text.size() < 4 * bound)
+            text += mixed[random.bounded(int(std::size(mixed)))].repeated(1 + random.bounded(bound / 2));
+        QTest::addRow("random mix %u", seed) << text;
+    }
+}
+
+void ModelReaderTest::authorsLongTextsOpenAndSaveAsWritten()
+{
+    QFETCH(QString, text);
+    CProject project(nullptr, false);
+    project.magazine()->setTitle(text);
+    auto* page = new CPage(QStringLiteral("Page"));
+    project.magazine()->insertChild(page, -1);
+    auto* block = new CBlock(CBlock::DelegateArticle, page);
+    block->setTitle(text);
+    QVERIFY(block->delegate()->QObject::setProperty("text", text));
+    block->processor()->mapModel()->addData(0.5, 0.25, text, text, QStringLiteral("a.png"));
+    CDatabaseInfo database;
+    database.name = text;
+    database.cachedFile = QStringLiteral("a.sqlite");
+    project.magazine()->databasesModel()->setDatabases({database});
+    const QByteArray written = project.generateXmlContent();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString error;
+    QVERIFY2(CXmlData::writeModelFile(dir.filePath("magazine.mgp"), written, &error), qPrintable(error));
+
+    CProject read(nullptr, false);
+    QVERIFY2(read.loadFromFile(dir.filePath("magazine.mgp")), qPrintable(read.lastError()));
+    CPage* readPage = read.pageByPath(QStringLiteral("0"));
+    QVERIFY(readPage && readPage->childCount() == 1);
+    auto* readBlock = qobject_cast<CBlock*>(readPage->childAt(0));
+    QVERIFY(readBlock);
+    QVERIFY(read.magazine()->title() == text);
+    QVERIFY(readBlock->title() == text);
+    QVERIFY(readBlock->delegate()->QObject::property("text").toString() == text);
+    QCOMPARE(readBlock->processor()->mapModel()->count(), 1);
+    QVERIFY(readBlock->processor()->mapModel()->item(0).text == text);
+    QCOMPARE(read.magazine()->databasesModel()->databases().size(), 1);
+    QVERIFY(read.magazine()->databasesModel()->databases().at(0).name == text);
+
+    QVERIFY2(read.saveToFile(dir.filePath("saved.mgp"), false), qPrintable(read.lastError()));
+    QFile saved(dir.filePath("saved.mgp"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray savedXml = CXmlData::generateXmlContentFromFileContent(saved.readAll());
+    QVERIFY(!savedXml.contains("<!---->"));
+    QVERIFY(savedXml == written);
+}
+
+// The reader looks ahead for the project's system colours over the first 16 MiB of the text, so
+// that the project's own colours naming them are kept. That reach is the text's as written: a
+// long run before it, split for the reader, moves nothing out of it.
+void ModelReaderTest::systemColoursNearTheEndOfTheLookAheadAreFound()
+{
+    constexpr int reach = 16 << 20;
+    CProject project(nullptr, false);
+    project.magazine()->styleMagazine()->setSystemColors(QStringLiteral("brand;#ff0000;#00ff00"));
+    QVERIFY(project.magazine()->style()->setProperty(CStyleProperties::PageItemBackgroundColorRow, "brand"));
+    // A long title before the project style puts the colours' end a little before the reach.
+    auto colorsEnd = [](const QByteArray& xml) {
+        return xml.indexOf("</p>", xml.indexOf("<p n=\"systemColors\">")) + 4;
+    };
+    const int first = reach - (1 << 20);
+    project.magazine()->setTitle(QString(first, QLatin1Char('x')));
+    const int length = first + reach - 256 - colorsEnd(project.generateXmlContent());
+    project.magazine()->setTitle(QString(length, QLatin1Char('x')));
+    const QByteArray written = project.generateXmlContent();
+    QCOMPARE(colorsEnd(written), reach - 256);
+
+    CProject read(nullptr, false);
+    QVERIFY(CModelReader::read(written, &read));
+    QCOMPARE(read.magazine()->style()->getProperty(CStyleProperties::PageItemBackgroundColorRow),
+             QStringLiteral("brand"));
+    QVERIFY(read.generateXmlContent() == written);
 }
 
 void ModelReaderTest::verdictIsTheTextsUpToWhereTheBuilderStopped_data()

@@ -2,6 +2,7 @@
 #include "CPackageArchive.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -14,6 +15,56 @@
 #include <quazipfileinfo.h>
 #include <quazipnewinfo.h>
 #include <thread>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <mutex>
+
+namespace {
+
+// A cache folder that cannot be renamed, as one that is a mount point or that another program
+// holds open. Every rename in this program, Qt's and the archive's own, passes here.
+enum class Busy { No, Target, IntoTarget };
+std::atomic<Busy> g_busy{Busy::No};
+std::mutex g_busyMutex;
+QByteArray g_busyPath;
+
+bool refused(const char* from, const char* to)
+{
+    const Busy busy = g_busy.load();
+    if (busy == Busy::No)
+        return false;
+    std::lock_guard<std::mutex> lock(g_busyMutex);
+    // IntoTarget: it can be moved away, but nothing takes its place, not even itself again.
+    return g_busyPath == to || (busy == Busy::Target && g_busyPath == from);
+}
+
+} // namespace
+
+extern "C" int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned int flags)
+{
+    using Rename = int (*)(int, const char*, int, const char*, unsigned int);
+    static const auto real = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "renameat2"));
+    if (refused(from, to)) {
+        errno = EBUSY;
+        return -1;
+    }
+    return real(fromDir, from, toDir, to, flags);
+}
+
+extern "C" int rename(const char* from, const char* to)
+{
+    using Rename = int (*)(const char*, const char*);
+    static const auto real = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
+    if (refused(from, to)) {
+        errno = EBUSY;
+        return -1;
+    }
+    return real(from, to);
+}
 
 // The archive's bounds: an abort stops packing and unpacking within a few chunks, in the
 // middle of a large member, and a failed pack leaves the target as it was. What of a cache
@@ -31,6 +82,8 @@ private slots:
     void packedMembersReadBackWhole();
     void otherToolsNamesReadAsQuaZipReadsThem_data();
     void otherToolsNamesReadAsQuaZipReadsThem();
+    void aFolderThatCannotBeReplacedKeepsEveryFile_data();
+    void aFolderThatCannotBeReplacedKeepsEveryFile();
 };
 
 void PackageArchiveTest::abortStopsInsideAMember_data()
@@ -291,6 +344,87 @@ void PackageArchiveTest::otherToolsNamesReadAsQuaZipReadsThem()
         QVERIFY2(QFileInfo(target + "/" + name).isFile(), qPrintable(name));
         QCOMPARE(QFileInfo(target + "/" + name).size(), sizes.value(name));
     }
+}
+
+void PackageArchiveTest::aFolderThatCannotBeReplacedKeepsEveryFile_data()
+{
+    QTest::addColumn<int>("busy");
+    QTest::addColumn<bool>("deferred"); // the fresh folder left to the caller to remove
+    QTest::addColumn<bool>("inPlace");  // the old files are where they were
+    QTest::newRow("a folder that cannot be moved") << int(Busy::Target) << false << true;
+    QTest::newRow("a folder that cannot be moved, the fresh one removed later") << int(Busy::Target) << true << true;
+    QTest::newRow("a folder that cannot be put back") << int(Busy::IntoTarget) << false << false;
+    QTest::newRow("a folder that cannot be put back, the fresh one removed later")
+        << int(Busy::IntoTarget) << true << false;
+}
+
+// The unpacking moves the files the package does not hold (the session lock, the autosave) into
+// the fresh folder before it swaps the two. When the swap fails, the failure is told and not
+// one of the old files is lost: they are back in place, or, where the folder itself could not
+// be put back, beside it.
+void PackageArchiveTest::aFolderThatCannotBeReplacedKeepsEveryFile()
+{
+    QFETCH(int, busy);
+    QFETCH(bool, deferred);
+    QFETCH(bool, inPlace);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString source = dir.filePath("source");
+    const QString target = dir.filePath("cache");
+    const QMap<QString, QByteArray> old{{".session.lock", "4711\n"},
+                                        {"autosave.mgp", "unsaved work"},
+                                        {"web/earlier.html", "earlier"},
+                                        {"media.bin", "the old media"}};
+    auto write = [](const QString& path, const QByteArray& data) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+    };
+    for (auto it = old.begin(); it != old.end(); ++it)
+        QVERIFY(write(target + "/" + it.key(), it.value()));
+    QVERIFY(write(source + "/magazine.mgp", "model"));
+    QVERIFY(write(source + "/media.bin", "the new media"));
+    const QString package = dir.filePath("package.vxa");
+    QString error;
+    QVERIFY2(CPackageArchive::pack(source, CPackageArchive::folderMembers(source), package, {}, &error),
+             qPrintable(error));
+    QVERIFY(QDir(source).removeRecursively());
+
+    {
+        std::lock_guard<std::mutex> lock(g_busyMutex);
+        g_busyPath = QFile::encodeName(QDir::cleanPath(target));
+    }
+    if (!inPlace) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the folder .* is left at"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the entries of .* are left in"));
+    }
+    g_busy = Busy(busy);
+    QString discarded;
+    const bool ok = CPackageArchive::unpack(package, target, {}, nullptr, &error, {}, deferred ? &discarded : nullptr);
+    g_busy = Busy::No;
+    QVERIFY(!ok);
+    QVERIFY2(error.startsWith("Cannot replace the folder"), qPrintable(error));
+    CPackageArchive::removeDiscarded(discarded);
+
+    // Every old file, by its content, somewhere in the folder or beside it.
+    QMap<QString, QByteArray> found;
+    QDirIterator it(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        found.insert(QDir(dir.path()).relativeFilePath(file.fileName()), file.readAll());
+    }
+    found.remove("package.vxa");
+    for (auto entry = old.begin(); entry != old.end(); ++entry) {
+        const QString there = found.key(entry.value());
+        QVERIFY2(!there.isEmpty(), qPrintable(entry.key() + " is lost"));
+        QVERIFY2(there.endsWith("/" + entry.key()), qPrintable(there));
+        if (inPlace)
+            QCOMPARE(there, "cache/" + entry.key());
+    }
+    if (inPlace)
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"cache", "package.vxa"}));
 }
 
 QTEST_GUILESS_MAIN(PackageArchiveTest)

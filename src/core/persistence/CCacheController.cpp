@@ -26,6 +26,13 @@ qint64 storageFreeSpace(const QString& folder)
     return storage.isValid() && storage.isReady() ? storage.bytesAvailable() : -1;
 }
 
+CCacheJobs::Result roomRefusal(const QString& problem)
+{
+    CCacheJobs::Result result;
+    result.error = problem;
+    return result;
+}
+
 } // namespace
 
 CCacheController::CCacheController(QObject* parent) : QObject(parent), m_freeSpace(storageFreeSpace)
@@ -147,9 +154,11 @@ void CCacheController::startNext()
         break;
     }
     // What a package unpacks to is known from its directory before a byte is written: one
-    // that would fill the disk is refused here rather than part-way, its folder half written.
-    if ((m_current.kind == Kind::Load || m_current.kind == Kind::Import) && plan.error.isEmpty())
-        plan.error = CCacheJobs::roomProblem(m_current.path, cache, plan.total, m_freeSpace(cache));
+    // that would fill the disk is refused rather than part-way, its folder half written. The
+    // disk is measured on the worker, after what a failed load before this one left is gone.
+    const auto room = [freeSpace = m_freeSpace, source = m_current.path, cache, needed = plan.total] {
+        return CCacheJobs::roomProblem(source, cache, needed, freeSpace(cache));
+    };
     m_shift = 0;
     while ((plan.total >> m_shift) > INT_MAX)
         m_shift += 10;
@@ -179,12 +188,23 @@ void CCacheController::startNext()
         });
         break;
     case Kind::Load:
-        future = QtConcurrent::run(&m_pool,
-                                   [path, cache, control] { return CCacheJobs::load(path, cache, control); });
+        // What a failed load unpacked is removed on the worker once the load has answered, and
+        // before the next operation or the controller's end, which wait for the one worker. It is
+        // queued from there: a controller that goes before the answer arrives waits for it too.
+        future = QtConcurrent::run(&m_pool, [pool = &m_pool, room, path, cache, control] {
+            const QString problem = room();
+            if (!problem.isEmpty())
+                return roomRefusal(problem);
+            CCacheJobs::Result result = CCacheJobs::load(path, cache, control);
+            if (!result.discarded.isEmpty())
+                QtConcurrent::run(pool, [folder = result.discarded] { CPackageArchive::removeDiscarded(folder); });
+            return result;
+        });
         break;
     case Kind::Import:
-        future = QtConcurrent::run(&m_pool, [path, members = plan.members, cache, control] {
-            return CCacheJobs::import(path, members, cache, control);
+        future = QtConcurrent::run(&m_pool, [room, path, members = plan.members, cache, control] {
+            const QString problem = room();
+            return problem.isEmpty() ? CCacheJobs::import(path, members, cache, control) : roomRefusal(problem);
         });
         break;
     }
@@ -225,10 +245,6 @@ void CCacheController::complete(const CCacheJobs::Result& result)
         emit totalPosChanged(result.ok ? m_reportedTotal : scaled(m_done.load()));
     if (!result.ok)
         qCWarning(lcCache) << "operation failed:" << (aborted ? QStringLiteral("Aborted") : result.error);
-    if (!result.discarded.isEmpty()) {
-        // After the answer, and before the next operation, which waits for the one worker.
-        QtConcurrent::run(&m_pool, [folder = result.discarded] { CPackageArchive::removeDiscarded(folder); });
-    }
     m_state = Idle;
     emit currentOperationChanged(Idle);
 

@@ -56,8 +56,8 @@ public:
     void stop();
 
     // The free bytes on the disk that holds a folder, or a negative number when that is not
-    // known. QStorageInfo answers by default; a test stands in a small disk here instead of
-    // filling a real one.
+    // known; asked on the worker thread. QStorageInfo answers by default; a test stands in a
+    // small disk here instead of filling a real one.
     using FreeSpaceQuery = std::function<qint64(const QString& folder)>;
     void setFreeSpaceQuery(FreeSpaceQuery query);
 

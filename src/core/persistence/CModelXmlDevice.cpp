@@ -86,15 +86,17 @@ qint64 CModelXmlDevice::readData(char* data, qint64 maxSize)
         m_aborted = true;
         return fail(tr("Aborted"));
     }
-    if (m_reach > 0) {
-        if (m_position >= m_reach)
-            return 0;
-        maxSize = qMin(maxSize, m_reach - m_position);
-    }
     qint64 given = giveAgain(data, maxSize);
     if (given == 0) {
         given = givePending(data, maxSize);
         if (given == 0) {
+            // The reach counts the text as the source holds it: the comments that split it
+            // move nothing out of it, and what is pending lies within it.
+            if (m_reach > 0) {
+                if (m_given >= m_reach)
+                    return 0;
+                maxSize = qMin(maxSize, m_reach - m_given);
+            }
             given = m_stream ? inflateInto(data, maxSize) : readPlain(data, maxSize);
             if (given > 0 && m_splitter) {
                 m_splitter->split(data, given, &m_pending);
@@ -104,8 +106,6 @@ qint64 CModelXmlDevice::readData(char* data, qint64 maxSize)
         if (given > 0 && m_keeping)
             keep(data, given);
     }
-    if (given > 0)
-        m_position += given;
     return given;
 }
 
@@ -132,21 +132,18 @@ void CModelXmlDevice::mark()
 {
     m_keeping = true;
     m_kept.clear();
-    m_keptSize = 0;
     m_keptGiven = 0;
 }
 
 void CModelXmlDevice::rewind()
 {
     m_keeping = false;
-    m_position -= m_keptSize;
     m_keptGiven = 0;
 }
 
 void CModelXmlDevice::keep(const char* data, qint64 size)
 {
     m_kept.emplace_back(data, int(size));
-    m_keptSize += size;
 }
 
 qint64 CModelXmlDevice::giveAgain(char* data, qint64 maxSize)
@@ -158,7 +155,6 @@ qint64 CModelXmlDevice::giveAgain(char* data, qint64 maxSize)
     memcpy(data, piece.constData() + m_keptGiven, size_t(n));
     m_keptGiven += n;
     if (m_keptGiven == piece.size()) {
-        m_keptSize -= piece.size();
         m_keptGiven = 0;
         m_kept.pop_front(); // not held for the rest of the text
     }

@@ -35,8 +35,9 @@ public:
     QString problem() const { return m_problem; }
     bool failed() const { return !m_problem.isEmpty(); }
     bool aborted() const { return m_aborted; }
-    // While set above 0, the text ends after its first `bytes`: a reader looking for something
-    // near the start gives up there, whatever the length of the text.
+    // While set above 0, the text ends after its first `bytes` as the source holds them (the
+    // comments of splitLongRuns() not counted; what rewind() gives again is given whole): a
+    // reader looking for something near the start gives up there, whatever the length of the text.
     void setReach(qint64 bytes) { m_reach = bytes; }
     // For a reader of the model: from here on, long runs of character data are split with
     // empty comments (CModelXmlSplitter). Not for a caller that wants the text as it is.
@@ -68,13 +69,11 @@ private:
     std::unique_ptr<z_stream_s> m_stream; // null for plain XML
     QByteArray m_input;
     qint64 m_declared = 0;
-    qint64 m_given = 0;    // of the source's text, once each
-    qint64 m_position = 0; // of the text given to readers, again after a rewind
+    qint64 m_given = 0; // of the source's text, once each
     bool m_keeping = false;
     // Read since mark(), or what is left to give again, piece by piece: one buffer of up to
     // 16 MiB would be copied whole each time it grows.
     std::deque<QByteArray> m_kept;
-    qint64 m_keptSize = 0;
     qint64 m_keptGiven = 0; // of the first piece
     std::unique_ptr<CModelXmlSplitter> m_splitter;
     QByteArray m_pending; // split text that did not fit the reader's last piece

@@ -116,24 +116,32 @@ private:
 };
 
 // Moves the entries of `target` that `fresh` does not hold (the session lock, say) into
-// `fresh`; on failure those moved go back. Empty, or what went wrong.
-QString carryOver(const QString& target, const QString& fresh)
+// `fresh`, naming each in `moved`. Empty, or what went wrong.
+QString carryOver(const QString& target, const QString& fresh, QStringList* moved)
 {
-    QStringList moved;
     const QFileInfoList entries = QDir(target).entryInfoList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& info : entries) {
         const QString to = fresh + QLatin1Char('/') + info.fileName();
         if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
             continue; // the package's own copy wins
-        if (!QDir().rename(info.filePath(), to)) {
-            for (const QString& name : qAsConst(moved))
-                QDir().rename(fresh + QLatin1Char('/') + name, target + QLatin1Char('/') + name);
+        if (!QDir().rename(info.filePath(), to))
             return CPackageArchive::tr("Cannot move %1.").arg(QDir::toNativeSeparators(info.filePath()));
-        }
-        moved.append(info.fileName());
+        moved->append(info.fileName());
     }
     return QString();
+}
+
+// Moves the entries named in `moved` from `fresh` back into `target`. False when any is left in
+// `fresh`, which then must not be removed.
+bool carryBack(const QString& target, const QString& fresh, const QStringList& moved)
+{
+    bool all = true;
+    for (const QString& name : moved) {
+        if (!QDir().rename(fresh + QLatin1Char('/') + name, target + QLatin1Char('/') + name))
+            all = false;
+    }
+    return all;
 }
 
 // Puts the folder `fresh` in the place of `target`, in one step where the system can swap two
@@ -152,8 +160,11 @@ QString replaceFolder(const QString& target, const QString& fresh)
     QTemporaryDir old(target + QStringLiteral(".replaced-XXXXXX"));
     if (!old.isValid() || !QDir().rmdir(old.path()) || !QDir().rename(target, old.path())
         || !QDir().rename(fresh, target)) {
-        if (old.isValid() && !QFileInfo::exists(target))
-            QDir().rename(old.path(), target);
+        if (old.isValid() && !QFileInfo::exists(target) && !QDir().rename(old.path(), target)) {
+            // The cache stays where it was moved rather than go with nothing in its place.
+            old.setAutoRemove(false);
+            qCWarning(lcPackage) << "the folder" << target << "is left at" << old.path();
+        }
         return CPackageArchive::tr("Cannot replace the folder %1.").arg(QDir::toNativeSeparators(target));
     }
     return QString(); // `old` removes what the target held
@@ -393,12 +404,20 @@ bool CPackageArchive::unpack(const QString& package, const QString& folder, cons
         return discard();
     if (!checked(staging.path()))
         return discard();
-    QString problem = carryOver(target, staging.path());
+    QStringList carried;
+    QString problem = carryOver(target, staging.path(), &carried);
     if (problem.isEmpty())
         problem = replaceFolder(target, staging.path());
     if (!problem.isEmpty()) {
         if (error)
             *error = problem;
+        // The fresh folder holds what was carried over until it is back: a session lock or an
+        // autosave is never removed with it.
+        if (!carryBack(target, staging.path(), carried)) {
+            staging.setAutoRemove(false);
+            qCWarning(lcPackage) << "the entries of" << target << "are left in" << staging.path();
+            return false;
+        }
         return discard();
     }
     staging.setAutoRemove(false); // it is the target now
