@@ -8,7 +8,11 @@
 // - reopened_replace_ms: the same replacement once the large project was opened from its file;
 // - pss_mb after the replacements against fresh_pss_mb, an editor started anew in its own process
 //   that opened the small project (pss_ratio; target at most 1.2);
-// - undo_ms and redo_ms: processor time of the GUI thread for undoing and redoing one page duplicate.
+// - undo_ms and redo_ms: processor time of the whole process (all threads) for undoing and redoing
+//   one page duplicate, with all the work the step leaves behind until the editor is idle again (the
+//   queued events, the live view, the tree and the autosave the step scheduled, written): the median
+//   of several steps. autosave_ms: the same for an autosave alone, asked for with no edit: the part
+//   of a step that is the autosave and the idle editor around it.
 //
 // The program run as `bench_editor_replace --fresh <project.vxa>` is that fresh editor: it opens the
 // project and prints its own memory.
@@ -23,6 +27,7 @@
 #include "CMagazine.h"
 #include "CPage.h"
 #include "CProject.h"
+#include "CSaveWorker.h"
 #include "CVariables.h"
 #include "EditorBench.h"
 
@@ -36,12 +41,16 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -100,6 +109,70 @@ void stopShownEditor(std::unique_ptr<CEditor>& shown)
 }
 
 bool idle() { return EditorBench::editorIdle(editor()) && !editor()->dataProcessor()->isBusy(); }
+
+// No autosave gathering, none waiting in the autosave thread, nothing loading or saving.
+bool settled()
+{
+    CSaveWorker* worker = editor()->saveWorker();
+    if (!worker || !worker->autosaver() || !waitFor([worker] { return idle() && !worker->isScheduled(); }))
+        return false;
+    // An empty call behind the queued writes: it returns when they all have run.
+    QMetaObject::invokeMethod(worker->autosaver(), [] {}, Qt::BlockingQueuedConnection);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// The processor time of the whole process for `step` and what it causes until the editor is idle
+// again: the autosave the step scheduled gathers for a while, so by the time it has been written
+// the queued events, the live view's updates and the tree have had their turn. The wait blocks
+// (no polling), so an idle wait costs nothing. Negative when no autosave came.
+double stepCpuMs(const std::function<void()>& step)
+{
+    if (!settled())
+        return -1;
+    CSaveWorker* worker = editor()->saveWorker();
+    bool saved = false;
+    QEventLoop loop;
+    QObject::connect(worker->autosaver(), &CAutosaver::saved, &loop, [&saved, &loop] {
+        saved = true;
+        loop.quit();
+    }, Qt::QueuedConnection);
+    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+    const double before = ProcessCost::cpuMs();
+    step();
+    loop.exec();
+    // What the write posted back to this thread.
+    QCoreApplication::processEvents();
+    const double cost = ProcessCost::cpuMs() - before;
+    return saved ? cost : -1;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values.at(values.size() / 2);
+}
+
+// Undoes and redoes the last page duplicate `steps` times, and asks for as many autosaves alone;
+// the medians of each, in milliseconds.
+bool undoRedoCost(int steps, double* undoMs, double* redoMs, double* autosaveMs)
+{
+    QUndoStack* stack = editor()->undoStack();
+    std::vector<double> undos;
+    std::vector<double> redos;
+    std::vector<double> autosaves;
+    for (int i = 0; i < steps; ++i) {
+        undos.push_back(stepCpuMs([stack] { stack->undo(); }));
+        redos.push_back(stepCpuMs([stack] { stack->redo(); }));
+        autosaves.push_back(stepCpuMs([] { editor()->saveWorker()->doAutosave(); }));
+        if (std::min({undos.back(), redos.back(), autosaves.back()}) < 0)
+            return false;
+    }
+    *undoMs = median(undos);
+    *redoMs = median(redos);
+    *autosaveMs = median(autosaves);
+    return true;
+}
 
 // Opens `path` as File > Open does and waits until its start page shows; the wall time, or -1.
 qint64 openAndWait(const QString& path, double* cpuMs = nullptr)
@@ -189,9 +262,9 @@ bool duplicateTo(int pages)
 void BM_Replace(benchmark::State& state)
 {
     const int pages = int(state.range(0));
-    QUndoStack* stack = editor()->undoStack();
     double undoMs = 0;
     double redoMs = 0;
+    double autosaveMs = 0;
     qint64 replaceMs = -1;
     qint64 openMs = -1;
     qint64 reopenedReplaceMs = -1;
@@ -204,12 +277,10 @@ void BM_Replace(benchmark::State& state)
             state.SkipWithError("the project could not be built");
             return;
         }
-        double cpu = threadCpuMs();
-        stack->undo();
-        undoMs = threadCpuMs() - cpu;
-        cpu = threadCpuMs();
-        stack->redo();
-        redoMs = threadCpuMs() - cpu;
+        if (!undoRedoCost(5, &undoMs, &redoMs, &autosaveMs)) {
+            state.SkipWithError("an undo or redo did not end in an autosave");
+            return;
+        }
         if (!waitFor(idle) || !saveAs(large)) {
             state.SkipWithError("the project could not be saved");
             return;
@@ -235,6 +306,7 @@ void BM_Replace(benchmark::State& state)
     state.counters["pss_ratio"] = g_bench->freshPss > 0 ? pss / g_bench->freshPss : 0.0;
     state.counters["undo_ms"] = undoMs;
     state.counters["redo_ms"] = redoMs;
+    state.counters["autosave_ms"] = autosaveMs;
 }
 BENCHMARK(BM_Replace)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 using Tester = QAbstractItemModelTester;
@@ -23,6 +25,9 @@ QList<QStringList> table(const CChartModel& model)
 
 } // namespace
 
+using ChartChange = std::function<void(CChartModel&)>;
+Q_DECLARE_METATYPE(ChartChange)
+
 class ChartModelTest : public QObject
 {
     Q_OBJECT
@@ -34,6 +39,8 @@ private slots:
     void cellsAreReadAndWrittenAsText();
     void colorsAreKeptAndNotified();
     void textRoundTrip();
+    void textFollowsEveryChange_data();
+    void textFollowsEveryChange();
     void fromTextShapesTheTable_data();
     void fromTextShapesTheTable();
     void malformedTextChangesNothing_data();
@@ -182,6 +189,35 @@ void ChartModelTest::textRoundTrip()
     QCOMPARE(loaded.toText(), text);
     QCOMPARE(reset.count(), 1);
     QCOMPARE(colors.count(), 1);
+}
+
+void ChartModelTest::textFollowsEveryChange_data()
+{
+    QTest::addColumn<ChartChange>("change");
+    QTest::newRow("a cell") << ChartChange([](CChartModel& m) { m.setData(1, 2, "42"); });
+    QTest::newRow("a cell through the item model")
+        << ChartChange([](CChartModel& m) { m.setData(m.index(2, 1), "7", Qt::EditRole); });
+    QTest::newRow("the colours") << ChartChange([](CChartModel& m) { m.setColors({"#010203"}); });
+    QTest::newRow("a text read") << ChartChange([](CChartModel& m) {
+        m.fromText(R"({"rows":[["a","1"]],"categories":["c"],"colors":["#fff"]})");
+    });
+    QTest::newRow("the sample data again") << ChartChange([](CChartModel& m) {
+        m.setData(0, 0, "x");
+        m.loadDefaultData();
+    });
+}
+
+// The saved form is kept between saves; whatever changes the data, the next save writes them.
+void ChartModelTest::textFollowsEveryChange()
+{
+    QFETCH(ChartChange, change);
+    CChartModel saved;
+    const QString before = saved.toText();
+    change(saved);
+    CChartModel fresh;
+    change(fresh);
+    QCOMPARE(saved.toText(), fresh.toText());
+    QCOMPARE(saved.toText() == before, fresh.toText() == CChartModel().toText());
 }
 
 void ChartModelTest::fromTextShapesTheTable_data()

@@ -143,6 +143,7 @@ void CChartModel::loadDefaultData()
 
 void CChartModel::aboutToChange()
 {
+    m_textCurrent = false;
     if (CPlayJournal* journal = CPlayJournal::recording()) {
         journal->note(this, 0, [this] {
             QPointer<CChartModel> self(this);
@@ -156,6 +157,8 @@ void CChartModel::aboutToChange()
 
 QString CChartModel::toText() const
 {
+    if (m_textCurrent)
+        return m_text;
     QJsonArray rows;
     for (const QStringList& row : m_rows)
         rows.append(QJsonArray::fromStringList(row));
@@ -163,7 +166,9 @@ QString CChartModel::toText() const
     root.insert(QStringLiteral("categories"), QJsonArray::fromStringList(m_categories));
     root.insert(QStringLiteral("colors"), QJsonArray::fromStringList(m_colors));
     root.insert(QStringLiteral("rows"), rows);
-    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact));
+    m_text = QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact));
+    m_textCurrent = true;
+    return m_text;
 }
 
 bool CChartModel::fromText(const QString& text)

@@ -70,7 +70,8 @@ signals:
     void categoriesChanged();
 
 private:
-    // Before the data change while the project plays: the journal keeps them to put back.
+    // Before every data change: the saved form is made again, and while the project plays the
+    // journal keeps the data to put back.
     void aboutToChange();
     bool isCell(const QModelIndex& index) const;
     void replaceContent(const QVector<QStringList>& rows, const QStringList& categories,
@@ -80,4 +81,7 @@ private:
     QStringList m_categories;
     QStringList m_colors;
     int m_columns = 1;
+    // The saved form of the data as they are: every autosave writes every chart of the project.
+    mutable QString m_text;
+    mutable bool m_textCurrent = false;
 };

@@ -211,15 +211,18 @@ private:
     void object(const CBase* base)
     {
         m_xml.startElement("object");
-        const auto* block = qobject_cast<const CBlock*>(base);
+        // By the kind each class gives: a cast up the meta-object chain for each of thousands of
+        // objects was a tenth of every autosave.
+        const CEnums::ObjectType type = base->objectType();
+        const auto* block = type == CEnums::ObjectTypeBlock ? static_cast<const CBlock*>(base) : nullptr;
         m_xml.attribute("kind", QLatin1String(kind(base)));
         m_xml.attribute("id", qlonglong(base->id()));
         if (block)
             m_xml.attribute("delegate", qlonglong(block->delegateType()));
         values(base, kWriterIdIndex, block ? kWriterDelegateTypeIndex : -1);
         style(base->styleIfMade());
-        if (const auto* magazine = qobject_cast<const CMagazine*>(base))
-            projectParts(magazine);
+        if (type == CEnums::ObjectTypeProject)
+            projectParts(static_cast<const CMagazine*>(base));
         if (block)
             content(block);
         scripts(base);

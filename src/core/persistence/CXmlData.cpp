@@ -18,9 +18,7 @@ QByteArray CXmlData::generateFileContentFromXmlContent(const QByteArray& xml, bo
     }
     if (!compress)
         return xml;
-    // zlib's default level: on a 20,000-item model it compresses in well under half the time
-    // of level 9 for a file about a fifth larger; the reader takes any level.
-    return magic() + qCompress(xml, 6);
+    return magic() + qCompress(xml, savedLevel);
 }
 
 QByteArray CXmlData::generateXmlContentFromFileContent(const QByteArray& bytes, QString* error)
@@ -39,9 +37,9 @@ QByteArray CXmlData::generateXmlContentFromFileContent(const QByteArray& bytes, 
     return xml;
 }
 
-bool CXmlData::writeModelFile(const QString& path, const QByteArray& xml, QString* error)
+bool CXmlData::writeModelFile(const QString& path, const QByteArray& xml, QString* error, int level)
 {
-    const QByteArray data = generateFileContentFromXmlContent(xml, false, true);
+    const QByteArray data = magic() + qCompress(xml, level);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
         *error = QCoreApplication::translate("CProject", "The file %1 cannot be written: %2").arg(path, file.errorString());

@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace {
 
@@ -206,6 +207,21 @@ bool CAddRemoveItemCommand::onlyRemoves(const QUndoCommand* command)
         return false;
     for (int i = 0; i < command->childCount(); ++i) {
         if (!onlyRemoves(command->child(i)))
+            return false;
+    }
+    return true;
+}
+
+bool CAddRemoveItemCommand::onlyInserts(const QUndoCommand* command)
+{
+    if (!command)
+        return false;
+    // A group made by add or addToRow does nothing of its own beside its children.
+    const bool bareGroup = typeid(*command) == typeid(CUndoCommand) && command->childCount() > 0;
+    if (command->id() != InsertItemCommandType && !bareGroup)
+        return false;
+    for (int i = 0; i < command->childCount(); ++i) {
+        if (!onlyInserts(command->child(i)))
             return false;
     }
     return true;

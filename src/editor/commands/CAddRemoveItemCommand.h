@@ -44,6 +44,9 @@ public:
     QList<unsigned int> commandIds() const override;
     // Whether the command and every command inside it is a removal.
     static bool onlyRemoves(const QUndoCommand* command);
+    // Whether the command is an insertion, or a bare group of insertions: undone, it only takes
+    // objects away.
+    static bool onlyInserts(const QUndoCommand* command);
 
 protected:
     void undoImplementation() override;

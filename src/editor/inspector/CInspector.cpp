@@ -304,6 +304,7 @@ void CInspector::fillChoiceLists()
     setupGroupLayoutBox(m_ui->groupLayout);
     setupOrientationBox(m_ui->layoutOrientation);
     setupPageListComboBox(m_ui->magazineStartPageId);
+    m_ui->magazineStartPageId->installEventFilter(this);
     setupWindow(m_ui->magazineWindow);
 }
 
@@ -473,6 +474,8 @@ void CInspector::whenCurrentPageChanged() { updatePageToUiBindings(); }
 
 bool CInspector::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Show && watched == m_ui->magazineStartPageId)
+        refreshPageList();
     if (event->type() == QEvent::FocusIn) {
         if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(watched))
             QTimer::singleShot(selectAllDelay, spinBox, &QAbstractSpinBox::selectAll);

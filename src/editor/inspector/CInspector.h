@@ -219,6 +219,10 @@ private:
     using Fields = QVector<Field>;
 
     void fillChoiceLists();
+    // The start page list names every page: it is rebuilt at once while it shows, else when it
+    // next shows, so that a page added or removed out of its sight costs no walk of the project.
+    void pageListChanged();
+    void refreshPageList();
     // The number fields of the form select their text when they get the focus.
     void selectNumbersOnFocus(QWidget* form);
     void connectForm();
@@ -268,6 +272,7 @@ private:
     QMetaObject::Connection m_blockDatabaseWatch;
     QAction* m_copyFileNameAction = nullptr;
     int m_blockTabIndex = 0;
+    bool m_pageListStale = false;
     PromptFunction m_prompt;
 
     Fields m_projectStyleFields;

@@ -89,20 +89,35 @@ void CInspector::whenModelDataChanged(const QModelIndex& topLeft, const QModelIn
     Q_UNUSED(topLeft)
     Q_UNUSED(bottomRight)
     if (roles.contains(Qt::DisplayRole))
-        setupPageListComboBox(m_ui->magazineStartPageId);
+        pageListChanged();
 }
 
 void CInspector::whenModelReset(bool inProgress)
 {
     if (!inProgress)
-        setupPageListComboBox(m_ui->magazineStartPageId);
+        pageListChanged();
 }
 
 void CInspector::whenStructureChanged(const QString& path)
 {
     CBase* base = project() ? project()->baseByPath(path) : nullptr;
     if (dynamic_cast<CPagesContainer*>(base))
-        setupPageListComboBox(m_ui->magazineStartPageId);
+        pageListChanged();
+}
+
+void CInspector::pageListChanged()
+{
+    m_pageListStale = true;
+    if (m_ui->magazineStartPageId->isVisible())
+        refreshPageList();
+}
+
+void CInspector::refreshPageList()
+{
+    if (!m_pageListStale)
+        return;
+    m_pageListStale = false;
+    setupPageListComboBox(m_ui->magazineStartPageId);
 }
 
 // ---- target device and orientation ----

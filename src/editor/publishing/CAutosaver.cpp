@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QSaveFile>
 
+namespace {
+constexpr int autosaveLevel = 3;
+}
+
 CAutosaver::CAutosaver(const QString& path, const QString& projectNamePath, QObject* parent)
     : QObject(parent), m_path(path), m_projectNamePath(projectNamePath)
 {
@@ -24,7 +28,9 @@ QString CAutosaver::readProjectFile(const QString& projectNamePath)
 void CAutosaver::autosave(QByteArray content, QString projectFile)
 {
     QString error;
-    if (!CXmlData::writeModelFile(m_path, content, &error))
+    // The whole model is written again after every burst of edits: zlib's level 3 compresses it
+    // in about half the time of a save's level, for a file about a sixth larger.
+    if (!CXmlData::writeModelFile(m_path, content, &error, autosaveLevel))
         return;
     if (!m_projectNamePath.isEmpty()) {
         // Untitled work leaves no name behind that an earlier session wrote.

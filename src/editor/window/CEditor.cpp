@@ -145,11 +145,13 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     connect(ui->splitter, SIGNAL(splitterMoved(int,int)), this, SLOT(splitterMoved(int,int)));
     connect(ui->splitterActions, SIGNAL(splitterMoved(int,int)), this, SLOT(splitterActionsMoved(int,int)));
     // Ids stay unique after every step, merged drag steps included, before anyone reads them. A
-    // step done (not undone) that only removed objects cannot make two share an id.
+    // step that only took objects away (a removal done, an insertion undone) cannot make two share
+    // an id: it needs no walk of the whole project.
     connect(m_undoStack, &QUndoStack::indexChanged, m_undoStack,
             [this, lastIndex = m_undoStack->index()](int index) mutable {
                 const bool removal =
-                    index == lastIndex + 1 && CAddRemoveItemCommand::onlyRemoves(m_undoStack->command(index - 1));
+                    (index == lastIndex + 1 && CAddRemoveItemCommand::onlyRemoves(m_undoStack->command(index - 1)))
+                    || (index == lastIndex - 1 && CAddRemoveItemCommand::onlyInserts(m_undoStack->command(index)));
                 lastIndex = index;
                 if (removal)
                     m_contentModel->checkIntegrityAfterRemoval();

@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 using Fixture = ContentTreeFixture;
@@ -126,6 +128,8 @@ private slots:
     void commandsReadTheCurrentModel();
     void insertedScriptsRestartDepthFirst();
     void createCommandsNameAndPlaceTheirObjects();
+    void stepsThatOnlyTakeObjectsAwayAreKnown_data();
+    void stepsThatOnlyTakeObjectsAwayAreKnown();
 };
 
 void tst_StructuralCommands::scriptKeepsViewsConsistentAndUndoRedoExact()
@@ -542,6 +546,43 @@ void tst_StructuralCommands::createCommandsNameAndPlaceTheirObjects()
     CUndoCommand* intoGroup = CAddRemoveItemCommand::add({&page, &one}, f.byTitle("G1"), nullptr);
     QCOMPARE(intoGroup->childCount(), 1);
     delete intoGroup;
+}
+
+
+void tst_StructuralCommands::stepsThatOnlyTakeObjectsAwayAreKnown_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("doneTakesOnly");
+    QTest::addColumn<bool>("undoneTakesOnly");
+    // Steps that insert, move or make objects may let two objects share an id: they are not
+    // counted as taking only, so the id check walks after them.
+    // The steps of the script that build on the fixture alone.
+    const struct
+    {
+        int step;
+        bool done;
+        bool undone;
+    } rows[] = {{0, false, false}, {1, false, false}, {2, false, false}, {3, false, false},
+                {4, false, true},  {5, true, false},  {7, false, false}};
+    for (const auto& row : rows)
+        QTest::newRow(kScript[row.step].name) << row.step << row.done << row.undone;
+}
+
+// After a step that only took objects away (a deletion done, a duplicate or paste undone) the
+// editor leaves the walk of the whole project for repeated ids out.
+void tst_StructuralCommands::stepsThatOnlyTakeObjectsAwayAreKnown()
+{
+    QFETCH(int, step);
+    QFETCH(bool, doneTakesOnly);
+    QFETCH(bool, undoneTakesOnly);
+    Fixture f;
+    const std::unique_ptr<CUndoCommand> command(kScript[step].build(f));
+    QVERIFY(command);
+    QCOMPARE(CAddRemoveItemCommand::onlyRemoves(command.get()), doneTakesOnly);
+    QCOMPARE(CAddRemoveItemCommand::onlyInserts(command.get()), undoneTakesOnly);
+    // A group that also removes is no insertion alone.
+    QVERIFY(CAddRemoveItemCommand::remove(f.pathOf("T1"), command.get()));
+    QVERIFY(!CAddRemoveItemCommand::onlyInserts(command.get()));
 }
 
 QTEST_MAIN(tst_StructuralCommands)

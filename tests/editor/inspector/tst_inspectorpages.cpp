@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -82,6 +83,16 @@ struct DatabaseFixture : PanelFixture
     }
     CDatabasesModel* model = nullptr;
 };
+
+// The panel shown with the project selected and its publishing tab open: the start page list is
+// in sight.
+void showStartPageList(PanelFixture& f)
+{
+    f.panel->show();
+    f.select(f.magazine);
+    f.field<QTabWidget>("tabWidgetProject")->setCurrentWidget(f.field<QWidget>("tabProjectPublish"));
+    QVERIFY(f.panel->findChild<QComboBox*>(QStringLiteral("magazineStartPageId"))->isVisible());
+}
 
 } // namespace
 
@@ -156,6 +167,7 @@ private slots:
     {
         PanelFixture f;
         auto* box = f.field<QComboBox>("magazineStartPageId");
+        showStartPageList(f);
         QCOMPARE(box->count(), 3);
         f.page->setTitle(QStringLiteral("Renamed"));
         f.panel->whenModelDataChanged({}, {}, {Qt::ToolTipRole});
@@ -173,6 +185,48 @@ private slots:
         f.panel->whenModelReset(false);
         QCOMPARE(box->currentText(), QStringLiteral("Default"));
         QCOMPARE(f.magazine->startPageId(), 987654u);
+    }
+
+    // Out of sight the list costs a page step nothing, whatever the project's size (an undo of a
+    // page duplicate used to rebuild it from a walk of the whole project); it is whole again once
+    // it shows.
+    void startPageListWaitsUntilItShows_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::newRow("a small project") << 1;
+        QTest::newRow("a project of forty pages") << 40;
+    }
+
+    void startPageListWaitsUntilItShows()
+    {
+        QFETCH(int, pages);
+        PanelFixture f;
+        for (int i = 0; i < pages; ++i)
+            f.magazine->insertChild(new CPage(QStringLiteral("Page %1").arg(i)), -1);
+        f.panel->show();
+        f.select(f.page);
+        auto* box = f.field<QComboBox>("magazineStartPageId");
+        QVERIFY(!box->isVisible());
+        QSignalSpy filled(box->model(), &QAbstractItemModel::rowsInserted);
+        // What the content tree tells of an inserted page, then of a taken one, then of a rename.
+        auto* added = new CPage(QStringLiteral("Added"));
+        f.magazine->insertChild(added, -1);
+        emit f.project->structureChanged(f.magazine->path());
+        f.magazine->insertChild(new CPage(QStringLiteral("Taken")), -1);
+        emit f.project->structureChanged(f.magazine->path());
+        delete f.magazine->takeChild(f.magazine->childCount() - 1);
+        emit f.project->structureChanged(f.magazine->path());
+        f.page->setTitle(QStringLiteral("Renamed"));
+        f.panel->whenModelDataChanged({}, {}, {Qt::DisplayRole});
+        QCOMPARE(filled.count(), 0);
+        showStartPageList(f);
+        QCOMPARE(box->count(), pages + 4);
+        QCOMPARE(box->itemText(2), QStringLiteral("Renamed"));
+        QCOMPARE(box->itemText(box->count() - 1), QStringLiteral("Added"));
+        // In sight it follows at once.
+        f.page->setTitle(QStringLiteral("Again"));
+        f.panel->whenModelDataChanged({}, {}, {Qt::DisplayRole});
+        QCOMPARE(box->itemText(2), QStringLiteral("Again"));
     }
 
     void testUserDefaultsFillOnlyMissingKeys()
