@@ -16,9 +16,10 @@ bool opens(const char* opening, int length, const char* text)
     return length <= int(strlen(text)) && memcmp(opening, text, size_t(length)) == 0;
 }
 
-bool isAscii(char c)
+// In UTF-8, every byte but the continuation of a letter of several bytes.
+bool startsCharacter(char c)
 {
-    return static_cast<unsigned char>(c) < 0x80;
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
 }
 
 } // namespace
@@ -36,8 +37,7 @@ void CModelXmlSplitter::split(const char* data, qint64 size, QByteArray* out)
                 const char c = data[i];
                 if (c == '<' || c == '\0')
                     break;
-                if (m_run >= runBound && !m_reference && isAscii(c) && isAscii(m_previous) &&
-                    m_previous != '\r') {
+                if (m_run >= runBound && !m_reference && startsCharacter(c) && m_previous != '\r') {
                     out->append(data + from, int(i - from));
                     out->append(kEmptyComment, int(sizeof kEmptyComment - 1));
                     from = i;

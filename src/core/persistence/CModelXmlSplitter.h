@@ -11,10 +11,11 @@
 // `runBound`. The model's readers read values across comments, so the values stay the same.
 //
 // It splits only where that is sure to change nothing else: in content after the first markup,
-// between two ASCII bytes, outside a character reference and never within a line break, in a
-// text that declares UTF-8 or ASCII or no encoding. A text in another encoding (in some, as
-// ISO-2022-JP or UTF-7, ASCII bytes are parts of other characters), with a document type
-// declaration, or with a NUL byte (UTF-16), is passed on unchanged.
+// between two characters, outside a character reference and never within a line break, in a
+// text that declares UTF-8 or ASCII or no encoding, so that a run of letters of several bytes
+// is split too. A text in another encoding (in some, as ISO-2022-JP or UTF-7, ASCII bytes are
+// parts of other characters), with a document type declaration, or with a NUL byte (UTF-16),
+// is passed on unchanged.
 class CModelXmlSplitter
 {
 public:
