@@ -187,6 +187,15 @@ void ModelXmlDeviceTest::splitTextReadsAsTheWholeText_data()
         << "<?xml version=\"1.0\"?><!DOCTYPE quillora [<!ENTITY e \"entity\">]>"
                + kHead.mid(kHead.indexOf('\n') + 1) + "<p n=\"t\">" + letters + "&e;" + letters + "</p>" + kTail
         << false;
+    // Encodings in which ASCII bytes may be parts of other characters are never split.
+    auto declared = [](const char* encoding, const QByteArray& content) {
+        return "<?xml version='1.0' encoding='" + QByteArray(encoding) + "'?>\n"
+               + kHead.mid(kHead.indexOf('\n') + 1) + "<p n=\"t\">" + content + "</p>" + kTail;
+    };
+    QTest::newRow("a text in ISO-2022-JP")
+        << declared("ISO-2022-JP", "\x1b$B" + QByteArray("F|K\\").repeated(3 * kBound) + "\x1b(B") << false;
+    QTest::newRow("a text in UTF-7") << declared("UTF-7", "+" + QByteArray("ZeVnLIqe").repeated(kBound) + "-") << false;
+    QTest::newRow("a text declaring utf-8 in small letters") << declared("utf-8", letters) << true;
     QTest::newRow("a damaged model") << valueModel(letters + "&bad" + letters + "</x>") << true;
     for (quint32 seed = 1; seed <= 6; ++seed)
         QTest::addRow("random content %u", seed) << valueModel(randomContent(seed)) << true;

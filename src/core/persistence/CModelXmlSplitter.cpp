@@ -5,6 +5,8 @@
 namespace {
 
 const char kEmptyComment[] = "<!---->";
+// Far longer than any XML declaration: one longer is not read for its encoding.
+constexpr int kDeclarationBound = 512;
 const char kCommentOpening[] = "<!--";
 const char kCDataOpening[] = "<![CDATA[";
 
@@ -14,9 +16,10 @@ bool opens(const char* opening, int length, const char* text)
     return length <= int(strlen(text)) && memcmp(opening, text, size_t(length)) == 0;
 }
 
-bool isAscii(char c)
+// In UTF-8, every byte but the continuation of a letter of several bytes.
+bool startsCharacter(char c)
 {
-    return static_cast<unsigned char>(c) < 0x80;
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
 }
 
 } // namespace
@@ -34,8 +37,7 @@ void CModelXmlSplitter::split(const char* data, qint64 size, QByteArray* out)
                 const char c = data[i];
                 if (c == '<' || c == '\0')
                     break;
-                if (m_run >= runBound && !m_reference && isAscii(c) && isAscii(m_previous) &&
-                    m_previous != '\r') {
+                if (m_run >= runBound && !m_reference && startsCharacter(c) && m_previous != '\r') {
                     out->append(data + from, int(i - from));
                     out->append(kEmptyComment, int(sizeof kEmptyComment - 1));
                     from = i;
@@ -81,6 +83,7 @@ void CModelXmlSplitter::step(char c)
     case State::Prolog:
     case State::Content:
         if (c == '<') {
+            m_first = m_state == State::Prolog;
             m_state = State::Opening;
             m_opening[0] = c;
             m_openingLength = 1;
@@ -133,11 +136,35 @@ void CModelXmlSplitter::step(char c)
             m_state = State::Content;
         break;
     case State::Instruction:
+        if (m_first && m_declaration.size() < kDeclarationBound)
+            m_declaration.append(c);
         if (endsWith(c, "?>"))
-            m_state = State::Content;
+            m_state = m_first && !asciiSafe() ? State::Off : State::Content;
         break;
     case State::Off:
         break;
     }
     m_previous = c;
+}
+
+bool CModelXmlSplitter::asciiSafe() const
+{
+    if (m_declaration.size() >= kDeclarationBound)
+        return false;
+    // An instruction of another target first ("xml-stylesheet") leaves the text in UTF-8.
+    if (!m_declaration.startsWith("xml") || m_declaration.size() < 4 || !strchr(" \t\r\n?", m_declaration.at(3)))
+        return true;
+    int at = m_declaration.indexOf("encoding");
+    if (at < 0)
+        return true;
+    at += int(strlen("encoding"));
+    while (at < m_declaration.size() && strchr(" \t\r\n=", m_declaration.at(at)))
+        ++at;
+    if (at >= m_declaration.size() || (m_declaration.at(at) != '"' && m_declaration.at(at) != '\''))
+        return false;
+    const int end = m_declaration.indexOf(m_declaration.at(at), at + 1);
+    if (end < 0)
+        return false;
+    const QByteArray name = m_declaration.mid(at + 1, end - at - 1).toLower();
+    return name == "utf-8" || name == "us-ascii" || name == "ascii";
 }

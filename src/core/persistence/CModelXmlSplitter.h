@@ -11,9 +11,11 @@
 // `runBound`. The model's readers read values across comments, so the values stay the same.
 //
 // It splits only where that is sure to change nothing else: in content after the first markup,
-// between two ASCII bytes (a character boundary in any encoding a model may use), outside a
-// character reference and never within a line break. A text with a document type declaration,
-// or with a NUL byte (UTF-16), is passed on unchanged.
+// between two characters, outside a character reference and never within a line break, in a
+// text that declares UTF-8 or ASCII or no encoding, so that a run of letters of several bytes
+// is split too. A text in another encoding (in some, as ISO-2022-JP or UTF-7, ASCII bytes are
+// parts of other characters), with a document type declaration, or with a NUL byte (UTF-16),
+// is passed on unchanged.
 class CModelXmlSplitter
 {
 public:
@@ -28,6 +30,8 @@ private:
     // Whether the bytes of markup just read, `c` last, end with `end`.
     bool endsWith(char c, const char* end);
     void step(char c);
+    // Whether the XML declaration read leaves ASCII bytes characters of their own.
+    bool asciiSafe() const;
 
     State m_state = State::Prolog;
     char m_opening[9] = {}; // the start of markup read so far, up to what tells its kind
@@ -37,4 +41,6 @@ private:
     char m_previous = 0;
     bool m_reference = false;
     int m_run = 0;
+    bool m_first = false;     // the markup being read is the text's first
+    QByteArray m_declaration; // what follows "<?" in the first markup
 };
