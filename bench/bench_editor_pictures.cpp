@@ -5,6 +5,7 @@
 // (texts_*). Per size, in the same run (MiB, milliseconds):
 // - added_mb and undone_mb: the editor's PSS after the addition and after its undo, above the PSS
 //   before it; added_ratio against the texts; per_picture_kb: each picture above a text block;
+// - cleared_mb: the same once the undone steps are cleared (an undone step keeps its redo);
 // - player_mb and player_cpu_ms: the player's highest PSS and its processor time from its start
 //   until it rests (a second without work) with the saved package; player_ms: until it rested.
 #include "ProcessCost.h"
@@ -122,7 +123,7 @@ double settledPss()
     waitFor([] { return idle() && imagesSettled(); });
     QElapsedTimer settle;
     settle.start();
-    while (settle.elapsed() < 1500)
+    while (settle.elapsed() < 2500)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return ProcessCost::pssMiB(QCoreApplication::applicationPid());
 }
@@ -161,6 +162,7 @@ struct Cost
 {
     double addedMb = 0;
     double undoneMb = 0;
+    double clearedMb = 0;
     qint64 addMs = 0;
 };
 
@@ -182,7 +184,13 @@ bool dropPictures(int count, const QString& saved, Cost* cost)
     editor()->undoStack()->undo();
     cost->undoneMb = settledPss() - before;
     editor()->undoStack()->redo();
-    return waitFor(idle) && pageItems() == count && saveAs(saved);
+    if (!waitFor(idle) || pageItems() != count || !saveAs(saved))
+        return false;
+    // An undone step keeps what its redo needs; without the steps nothing of the pictures stays.
+    editor()->undoStack()->undo();
+    editor()->undoStack()->clear();
+    cost->clearedMb = settledPss() - before;
+    return true;
 }
 
 // A floor: as many blocks of `kind`, each added with the editor's command, then undone.
@@ -206,7 +214,13 @@ bool addBlocks(CBlock::DelegateEnum kind, int count, const QString& saved, Cost*
     cost->undoneMb = settledPss() - before;
     for (int i = 0; i < count; ++i)
         editor()->undoStack()->redo();
-    return waitFor(idle) && pageItems() == count && saveAs(saved);
+    if (!waitFor(idle) || pageItems() != count || !saveAs(saved))
+        return false;
+    for (int i = 0; i < count; ++i)
+        editor()->undoStack()->undo();
+    editor()->undoStack()->clear();
+    cost->clearedMb = settledPss() - before;
+    return true;
 }
 
 double processCpuMs(qint64 pid)
@@ -294,8 +308,10 @@ void BM_Pictures(benchmark::State& state)
     state.counters["add_ms"] = double(pictures.addMs);
     state.counters["added_mb"] = pictures.addedMb;
     state.counters["undone_mb"] = pictures.undoneMb;
+    state.counters["cleared_mb"] = pictures.clearedMb;
     state.counters["texts_added_mb"] = texts.addedMb;
     state.counters["texts_undone_mb"] = texts.undoneMb;
+    state.counters["texts_cleared_mb"] = texts.clearedMb;
     state.counters["added_ratio"] = texts.addedMb > 0 ? pictures.addedMb / texts.addedMb : 0.0;
     state.counters["per_picture_kb"] = (pictures.addedMb - texts.addedMb) * 1024 / count;
     state.counters["player_mb"] = playerPictures.pss;
