@@ -12,6 +12,7 @@
 #include "CGradientItem.h"
 #include "CDownloadActions.h"
 #include "CGroupActions.h"
+#include "CImageDecodeSize.h"
 #include "CItemInput.h"
 #include "CPdfPageProvider.h"
 #include "CSceneRecorder.h"
@@ -37,6 +38,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLocale>
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -302,6 +304,16 @@ QUrl CSceneHelper::mediaUrl(const QString& name) const
         return QUrl();
     const QString path = CAppPaths::resolveIn(project->mediaPath(), name);
     return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
+}
+
+QSize CSceneHelper::decodeSize(const QString& name, qreal width, qreal height, qreal viewScale) const
+{
+    const QUrl file = mediaUrl(name);
+    if (!file.isLocalFile())
+        return QSize();
+    // The reader reads the header only: the picture itself is decoded by the image's own loader.
+    const QSize original = QImageReader(file.toLocalFile()).size();
+    return CImageDecodeSize::forShown(original, QSizeF(width, height), viewScale);
 }
 
 QUrl CSceneHelper::videoPoster(const QString& name) const

@@ -22,6 +22,18 @@ CMemoryRelease::CMemoryRelease(CProject* project, QQmlEngine* engine, QObject* p
             release();
         });
     });
+    // The scene deletes the views of removed items through the event loop and frees their
+    // pictures' textures with its next frame: releaseSoon waits a moment for both, and one
+    // release serves a run of removals.
+    m_afterRemoval.setSingleShot(true);
+    m_afterRemoval.setInterval(500);
+    connect(&m_afterRemoval, &QTimer::timeout, this, &CMemoryRelease::release);
+}
+
+void CMemoryRelease::releaseSoon()
+{
+    if (!m_afterRemoval.isActive())
+        m_afterRemoval.start();
 }
 
 void CMemoryRelease::release()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "CoreExport.h"
+
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 class CProject;
 class QQmlEngine;
@@ -10,8 +13,9 @@ class QQmlEngine;
 // scenes' items of the old pages are deleted through the event loop and the script heap keeps
 // what it no longer reaches until it collects; the allocator then keeps the freed pages for the
 // process unless asked to return them, so an editor that replaced a large project by a small
-// one would go on holding the large one's memory.
-class CMemoryRelease : public QObject
+// one would go on holding the large one's memory. The same holds after items left the project
+// (a delete, an undo of an addition), once the scene let their views go.
+class QUILLORA_CORE_EXPORT CMemoryRelease : public QObject
 {
     Q_OBJECT
 
@@ -21,8 +25,11 @@ public:
     // Collects the script heap, drops the compiled components nothing uses and returns the
     // allocator's free pages, now.
     void release();
+    // The same a moment after items left the project (a delete, an undo of an addition).
+    void releaseSoon();
 
 private:
     QPointer<QQmlEngine> m_engine;
     bool m_scheduled = false;
+    QTimer m_afterRemoval;
 };

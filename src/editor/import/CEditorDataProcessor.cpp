@@ -601,6 +601,9 @@ void CEditorDataProcessor::whenDataProcessingFinished(CDataBlockTreeItem* blocks
         // A run whose files all became nothing changes nothing: no step, no modified mark.
         if (m_editedPage && blocksTree && !blocksTree->children().isEmpty())
             emit blocksProcessingFinished(m_reason);
+        // The step made of it holds its own copy: this one would only keep every new block twice.
+        delete m_editedPage;
+        m_editedPage = nullptr;
         emit cacheSizeChanged();
         setProcessingState(Idle);
         return;

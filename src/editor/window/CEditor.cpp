@@ -30,6 +30,7 @@
 #include "CActionGroup.h"
 #include "CAddRemoveItemCommand.h"
 #include "CMapModelEditor.h"
+#include "CMemoryRelease.h"
 #include "CContentTreeView.h"
 #include "CSelectionMarks.h"
 #include "CStatusTips.h"
@@ -114,6 +115,9 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
 
     m_contentModel->setProject(m_project);
     m_contentModel->updateIds();
+    // Removed items take their views and pictures with them: that memory goes back too.
+    if (auto* release = controller->findChild<CMemoryRelease*>())
+        connect(m_contentModel, &QAbstractItemModel::rowsRemoved, release, &CMemoryRelease::releaseSoon);
     connect(ui->fixErrorButton, &QAbstractButton::clicked, m_contentModel, &CEditorContentModel::fixIntegrity);
 
     constructUndoView();

@@ -29,6 +29,8 @@ ContentBase {
     readonly property real iconsHeight: files.length < 2 ? 0 : iconsMode === 2 ? Math.max(16, height / 6)
                                         : iconsMode === 1 ? Math.max(8, height / 20) : 0
     readonly property real controlSize: Math.max(12, Math.min(width, height) / 8)
+    // The scale the page is drawn at on the screen, which the images are decoded for.
+    readonly property real viewScale: itemView && itemView.view ? Math.max(0.01, itemView.view.viewScale) : 1
 
     objectName: "galleryContent"
 
@@ -62,6 +64,15 @@ ContentBase {
 
     function imageUrl(index) {
         return index >= 0 && index < files.length ? scene.mediaUrl(files[index]) : "";
+    }
+
+    // The size the image `index` is decoded at, shown in `width` x `height` with `mode`: no more
+    // than the screen shows of it. Tiled and unscaled images keep the file's own size.
+    function decodeSize(index, width, height, mode) {
+        if (index < 0 || index >= files.length
+                || (mode !== Image.Stretch && mode !== Image.PreserveAspectFit && mode !== Image.PreserveAspectCrop))
+            return Qt.size(-1, -1);
+        return scene.decodeSize(files[index], width, height, viewScale);
     }
 
     function openZoom(scale) {
@@ -102,6 +113,7 @@ ContentBase {
             autoTransform: true
             source: gallery.imageUrl(index)
             fillMode: gallery.content ? gallery.content.fillMode : Image.PreserveAspectFit
+            sourceSize: gallery.decodeSize(index, width, height, fillMode)
             MouseArea {
                 anchors.fill: parent
                 enabled: gallery.zoomEnabled
@@ -135,6 +147,7 @@ ContentBase {
                     autoTransform: true
                     source: gallery.imageUrl(book.first + index)
                     fillMode: gallery.content ? gallery.content.fillMode : Image.PreserveAspectFit
+                    sourceSize: gallery.decodeSize(book.first + index, width, height, fillMode)
                 }
             }
         }
@@ -218,6 +231,7 @@ ContentBase {
             autoTransform: true
             source: gallery.imageUrl(index)
             fillMode: gallery.content ? gallery.content.fillMode : Image.PreserveAspectFit
+            sourceSize: gallery.decodeSize(index, width, height, fillMode)
             MouseArea {
                 anchors.fill: parent
                 enabled: gallery.zoomEnabled
@@ -302,6 +316,7 @@ ContentBase {
                 autoTransform: true
                 source: gallery.imageUrl(index)
                 fillMode: Image.PreserveAspectCrop
+                sourceSize: gallery.decodeSize(index, width, height, fillMode)
                 opacity: index === gallery.shownIndex ? 1 : 0.6
                 Rectangle {
                     anchors.fill: parent

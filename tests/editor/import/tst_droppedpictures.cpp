@@ -1,0 +1,193 @@
+#include "../publishing/ModalAnswerer.h"
+#include "../selection/SelectionFixture.h"
+#include "CAppPaths.h"
+#include "CDataProcessor.h"
+#include "CDnDWidget.h"
+#include "CEditorDataProcessor.h"
+#include "ImportTestSupport.h"
+#include "ProcessCost.h"
+
+#include <QDropEvent>
+#include <QQuickItem>
+#include <QtTest>
+
+#include <memory>
+
+using namespace ImportTest;
+
+// Pictures dropped on the drop zone, a block each (the grouping question answered No), in the
+// window with its live view: each picture is decoded at the size its block shows it, not at the
+// file's own, and undoing the addition gives back what the pictures took.
+class TestDroppedPictures : public QObject
+{
+    Q_OBJECT
+
+private:
+    static constexpr int PictureCount = 40;
+    QTemporaryDir m_settingsDir;
+    QTemporaryDir m_dir;
+    std::unique_ptr<CEditor> m_editor;
+    QQuickView* m_view = nullptr;
+    QList<QUrl> m_pictures;
+
+    CDnDWidget* zone() const { return m_editor->findChild<CDnDWidget*>(QStringLiteral("dndWidget")); }
+    CEditorDataProcessor* processor() const { return m_editor->dataProcessor(); }
+    CBase* page() const { return m_editor->magazine()->childAt(1); }
+
+    bool waitIdle() const
+    {
+        return QTest::qWaitFor(
+            [this] { return !m_editor->busy() && !processor()->isBusy() && !processor()->pipeline()->isRunning(); },
+            60000);
+    }
+
+    void dropOnZone(const QMimeData& data)
+    {
+        const QPoint centre = zone()->rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(zone(), &enter);
+        QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(zone(), &drop);
+    }
+
+    // Every item of the live view's visual tree (the scene's delegates have no object parent).
+    static void collectItems(QQuickItem* item, QList<QQuickItem*>* items)
+    {
+        items->append(item);
+        const QList<QQuickItem*> children = item->childItems();
+        for (QQuickItem* child : children)
+            collectItems(child, items);
+    }
+
+    QList<QQuickItem*> sceneItems() const
+    {
+        QList<QQuickItem*> items;
+        collectItems(m_view->contentItem(), &items);
+        return items;
+    }
+
+    // The shown images of the live view's galleries.
+    QList<QQuickItem*> galleryImages() const
+    {
+        QList<QQuickItem*> images;
+        for (QQuickItem* item : sceneItems())
+            if (item->objectName() == QLatin1String("galleryImage") && item->isVisible())
+                images << item;
+        return images;
+    }
+
+    // Every image of the live view has loaded (or failed).
+    bool imagesSettled() const
+    {
+        for (QQuickItem* item : sceneItems())
+            if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2)
+                return false;
+        return true;
+    }
+
+    // The memory of the process once the event loop ran what the last step posted.
+    double settledPss()
+    {
+        if (!QTest::qWaitFor([this] { return imagesSettled(); }, 30000))
+            return -1;
+        QTest::qWait(500);
+        return ProcessCost::pssMiB(QCoreApplication::applicationPid());
+    }
+
+    // Drops the pictures, each becoming a gallery of its own; true when all of them arrived.
+    bool dropPictures()
+    {
+        // The drop lands on the page shown, which the author picks in the tree.
+        m_editor->setSelectedPath(QStringLiteral("1"));
+        if (!QTest::qWaitFor([this] { return m_editor->currentPage() == page(); }))
+            return false;
+        const int before = page()->childCount();
+        ModalAnswerer answerer({QStringLiteral("No")});
+        QMimeData data;
+        data.setUrls(m_pictures);
+        dropOnZone(data);
+        // The drop is handed on as a step of its own: the pictures come, then the window rests.
+        return QTest::qWaitFor([this, before] { return page()->childCount() == before + PictureCount; }, 60000)
+               && waitIdle() && answerer.seen.size() == 1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_settingsDir.isValid() && m_dir.isValid());
+        qputenv("QT_QUICK_BACKEND", "software");
+        const QString failure = SelectionFixture::startShown(m_settingsDir, &m_editor, &m_view);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QDir().mkpath(CAppPaths::cachePath());
+        for (int i = 0; i < PictureCount; ++i) {
+            const QString path = writePicture(m_dir.path(), QStringLiteral("pictures/p%1.jpg").arg(i), 640, 480, "jpg");
+            QVERIFY(!path.isEmpty());
+            m_pictures << QUrl::fromLocalFile(path);
+        }
+    }
+
+    void cleanupTestCase()
+    {
+        SelectionFixture::dropLiveView();
+        SelectionFixture::stopEditor(m_editor);
+    }
+
+    void init()
+    {
+        QVERIFY(waitIdle());
+        m_editor->undoStack()->clear();
+    }
+
+    // A picture holds in memory what its block shows of it on the screen, in steps: never the
+    // file's 640 x 480 in a block of a third of the page.
+    void picturesDecodeAtTheirBlocksSize()
+    {
+        const int shownBefore = galleryImages().size();
+        QVERIFY(dropPictures());
+        QTRY_COMPARE(galleryImages().size(), shownBefore + PictureCount);
+        QTRY_VERIFY(imagesSettled());
+        const double zoom = qMax(1.0, m_view->rootObject()->property("zoom").toDouble());
+        int checked = 0;
+        for (QQuickItem* image : galleryImages()) {
+            if (image->property("status").toInt() != 1)
+                continue;
+            ++checked;
+            const QSizeF decoded(image->implicitWidth(), image->implicitHeight());
+            const QSizeF shown(image->width() * zoom, image->height() * zoom);
+            QVERIFY2(decoded.width() <= 1.7 * shown.width() && decoded.height() <= 1.7 * shown.height()
+                         && decoded.width() < 640,
+                     qPrintable(QStringLiteral("decoded %1 x %2 for a block shown at %3 x %4")
+                                    .arg(decoded.width())
+                                    .arg(decoded.height())
+                                    .arg(shown.width())
+                                    .arg(shown.height())));
+        }
+        QVERIFY(checked >= PictureCount);
+        m_editor->undoStack()->undo();
+        QVERIFY(waitIdle());
+    }
+
+    // Undoing the addition gives back the memory the pictures took: what stays is a small part of
+    // what the decoded pictures would hold (1.2 MB each).
+    void undoGivesTheMemoryBack()
+    {
+        const int items = page()->childCount();
+        const double before = settledPss();
+        QVERIFY(before > 0);
+        QVERIFY(dropPictures());
+        const double added = settledPss();
+        m_editor->undoStack()->undo();
+        QVERIFY(waitIdle());
+        QCOMPARE(page()->childCount(), items);
+        const double after = settledPss();
+        const double kept = after - before;
+        QVERIFY2(kept < PictureCount * 1.2 / 4,
+                 qPrintable(QStringLiteral("%1 MiB before, %2 MiB with the pictures, %3 MiB after the undo")
+                                .arg(before)
+                                .arg(added)
+                                .arg(after)));
+    }
+};
+
+QTEST_MAIN(TestDroppedPictures)
+#include "tst_droppedpictures.moc"
