@@ -780,7 +780,8 @@ void CacheControllerTest::quittingDuringALoadLeavesNothingBeside()
     }
     QCOMPARE(snapshot(m_cache), before);
     const QFileInfo cache(QDir::cleanPath(m_cache));
-    QCOMPARE(cache.dir().entryList({cache.fileName() + ".*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+    QCOMPARE(cache.dir().entryList({cache.fileName() + ".*"}, QDir::AllEntries | QDir::Hidden),
+             QStringList());
 }
 
 void CacheControllerTest::fixturesLoad_data()
@@ -1008,7 +1009,8 @@ void CacheControllerTest::aLoadRightAfterAnAbortHasTheRoomTheAbortFreed()
     const QString disk = QFileInfo(QDir::cleanPath(m_cache)).absolutePath();
     auto used = [disk] {
         qint64 bytes = 0;
-        QDirIterator it(disk, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        QDirIterator it(disk, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             it.next();
             bytes += it.fileInfo().size();
@@ -1020,7 +1022,8 @@ void CacheControllerTest::aLoadRightAfterAnAbortHasTheRoomTheAbortFreed()
     CCacheController controller;
     QStringList besideWhenMeasured;
     controller.setFreeSpaceQuery([&](const QString&) {
-        besideWhenMeasured << QDir(disk).entryList({QStringLiteral("*.unpacking-*")}, QDir::AllEntries | QDir::Hidden);
+        besideWhenMeasured << QDir(disk).entryList({QStringLiteral("*.unpacking-*")},
+                                                   QDir::AllEntries | QDir::Hidden);
         return capacity - used();
     });
     int total = 0;

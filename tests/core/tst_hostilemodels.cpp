@@ -208,7 +208,8 @@ void HostileModelsTest::readingPollsTheAbortThroughTheTextReadAhead_data()
     QTest::newRow("file form") << HostileModels::blankModel(20);
     QTest::newRow("plain XML") << head + QByteArray(20 << 20, ' ');
     // Filler of words of two-byte letters, no two ASCII bytes side by side.
-    QTest::newRow("plain XML, Cyrillic filler") << head + QByteArray("\xD0\xB6\xD0\xB8\xD0\xBC ").repeated(3 << 20);
+    QTest::newRow("plain XML, Cyrillic filler")
+        << head + QByteArray("\xD0\xB6\xD0\xB8\xD0\xBC ").repeated(3 << 20);
 }
 
 void HostileModelsTest::readingPollsTheAbortThroughTheTextReadAhead()

@@ -246,8 +246,8 @@ void ModelReaderTest::authorsLongTextsOpenAndSaveAsWritten_data()
 {
     QTest::addColumn<QString>("text");
     constexpr int bound = 64 << 10;
-    const char* const specials[] = {"\xF0\x9F\x98\x80", "\xD0\xB6", "&", "<", "\"", "]]>", "--", "<!---->",
-                                    "\r\n", "\t"};
+    const char* const specials[] = {"\xF0\x9F\x98\x80", "\xD0\xB6", "&", "<", "\"", "]]>", "--",
+                                    "<!---->",          "\r\n",     "\t"};
     for (const char* special : specials) {
         const QString piece = QString::fromUtf8(special);
         // Written, it takes up to 9 bytes ("&#13;&#10;", a letter of 4): every place of it across the bound.
@@ -256,9 +256,10 @@ void ModelReaderTest::authorsLongTextsOpenAndSaveAsWritten_data()
                 << QString(bound - shift, QLatin1Char('a')) + piece + QString(bound, QLatin1Char('b'));
         }
     }
-    const QString mixed[] = {QStringLiteral("a"), QStringLiteral(" "), QStringLiteral("\u0436"),
-                             QString::fromUtf8("\xF0\x9F\x98\x80"), QStringLiteral("&amp;"), QStringLiteral("<!---->"),
-                             QStringLiteral("]]>"), QStringLiteral("\n")};
+    const QString mixed[] = {QStringLiteral("a"),      QStringLiteral(" "),
+                             QStringLiteral("\u0436"), QString::fromUtf8("\xF0\x9F\x98\x80"),
+                             QStringLiteral("&amp;"),  QStringLiteral("<!---->"),
+                             QStringLiteral("]]>"),    QStringLiteral("\n")};
     for (quint32 seed = 1; seed <= 4; ++seed) {
         QRandomGenerator random(seed);
         QString text;

@@ -34,14 +34,15 @@ QByteArray across(const QByteArray& special, int shift)
 // Content an author's text, another tool or a hand may leave in a model, in random order.
 QByteArray randomContent(quint32 seed)
 {
-    static const char* const pieces[] = {
-        "abc", " ", "  ", "\n", "\r\n", "\r", "\xD0\xB6", "\xF0\x9F\x98\x80", "&amp;", "&lt;", "&#x1F600;",
-        "&#13;", "]]&gt;", "--", "<b/>", "<b x='&gt;'>in</b>", "<!-- note -->", "<![CDATA[ <&> ]] ]]>", "<?note data?>", "<!---->",
-    };
+    // Separated by "|", which none holds.
+    static const QList<QByteArray> pieces =
+        QByteArray("abc| |  |\n|\r\n|\r|\xD0\xB6|\xF0\x9F\x98\x80|&amp;|&lt;|&#x1F600;|&#13;|]]&gt;|--|<b/>|"
+                   "<b x='&gt;'>in</b>|<!-- note -->|<![CDATA[ <&> ]] ]]>|<?note data?>|<!---->")
+            .split('|');
     QRandomGenerator random(seed);
     QByteArray content;
     while (content.size() < 8 * kBound) {
-        const char* piece = pieces[random.bounded(int(std::size(pieces)))];
+        const QByteArray& piece = pieces.at(random.bounded(pieces.size()));
         // Long plain runs between them, so that splits fall beside every kind of piece.
         content += QByteArray(random.bounded(2 * kBound), random.bounded(2) ? 'x' : ' ') + piece;
     }
@@ -87,8 +88,8 @@ QStringList readAsAReader(QXmlStreamReader& reader)
             break;
         case QXmlStreamReader::ProcessingInstruction:
             flush();
-            read << QStringLiteral("P ") + reader.processingInstructionTarget() + QLatin1Char(' ')
-                        + reader.processingInstructionData();
+            read << QStringLiteral("P ") + reader.processingInstructionTarget() + QLatin1Char(' ') +
+                        reader.processingInstructionData();
             break;
         case QXmlStreamReader::DTD:
             flush();
@@ -157,18 +158,15 @@ void ModelXmlDeviceTest::splitTextReadsAsTheWholeText_data()
         const char* name;
         QByteArray special;
     } boundaries[] = {
-        {"a line break CR LF", "\r\n"},
-        {"a lone CR", "\r"},
-        {"a letter of two bytes", "\xD0\xB6"},
-        {"a letter of four bytes", "\xF0\x9F\x98\x80"},
-        {"an escaped ampersand", "&amp;"},
-        {"a character reference", "&#x1F600;"},
-        {"a reference to a CR", "&#13;"},
-        {"escaped CDATA's end and dashes", "]]&gt;--"},
+        {"a line break CR LF", "\r\n"},        {"a lone CR", "\r"},
+        {"a letter of two bytes", "\xD0\xB6"}, {"a letter of four bytes", "\xF0\x9F\x98\x80"},
+        {"an escaped ampersand", "&amp;"},     {"a character reference", "&#x1F600;"},
+        {"a reference to a CR", "&#13;"},      {"escaped CDATA's end and dashes", "]]&gt;--"},
     };
     for (const auto& row : boundaries) {
         for (int shift = -1; shift <= row.special.size() + 1; ++shift)
-            QTest::addRow("%s across the bound (%d)", row.name, shift) << valueModel(across(row.special, shift)) << true;
+            QTest::addRow("%s across the bound (%d)", row.name, shift)
+                << valueModel(across(row.special, shift)) << true;
     }
     const QByteArray blanks(3 * kBound, ' ');
     const QByteArray letters(3 * kBound, 'x');
@@ -184,17 +182,18 @@ void ModelXmlDeviceTest::splitTextReadsAsTheWholeText_data()
     QTest::newRow("an attribute holding markup")
         << kHead + "<p n=\"" + letters + "<!---->\" m='\"" + letters + "&gt;'>v</p>" + kTail << false;
     QTest::newRow("a document type declaration")
-        << "<?xml version=\"1.0\"?><!DOCTYPE quillora [<!ENTITY e \"entity\">]>"
-               + kHead.mid(kHead.indexOf('\n') + 1) + "<p n=\"t\">" + letters + "&e;" + letters + "</p>" + kTail
+        << "<?xml version=\"1.0\"?><!DOCTYPE quillora [<!ENTITY e \"entity\">]>" +
+               kHead.mid(kHead.indexOf('\n') + 1) + "<p n=\"t\">" + letters + "&e;" + letters + "</p>" + kTail
         << false;
     // Encodings in which ASCII bytes may be parts of other characters are never split.
     auto declared = [](const char* encoding, const QByteArray& content) {
-        return "<?xml version='1.0' encoding='" + QByteArray(encoding) + "'?>\n"
-               + kHead.mid(kHead.indexOf('\n') + 1) + "<p n=\"t\">" + content + "</p>" + kTail;
+        return "<?xml version='1.0' encoding='" + QByteArray(encoding) + "'?>\n" +
+               kHead.mid(kHead.indexOf('\n') + 1) + "<p n=\"t\">" + content + "</p>" + kTail;
     };
     QTest::newRow("a text in ISO-2022-JP")
         << declared("ISO-2022-JP", "\x1b$B" + QByteArray("F|K\\").repeated(3 * kBound) + "\x1b(B") << false;
-    QTest::newRow("a text in UTF-7") << declared("UTF-7", "+" + QByteArray("ZeVnLIqe").repeated(kBound) + "-") << false;
+    QTest::newRow("a text in UTF-7") << declared("UTF-7", "+" + QByteArray("ZeVnLIqe").repeated(kBound) + "-")
+                                     << false;
     QTest::newRow("a text declaring utf-8 in small letters") << declared("utf-8", letters) << true;
     QTest::newRow("a damaged model") << valueModel(letters + "&bad" + letters + "</x>") << true;
     for (quint32 seed = 1; seed <= 6; ++seed)

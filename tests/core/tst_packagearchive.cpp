@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <quazip.h>
@@ -352,7 +352,8 @@ void PackageArchiveTest::aFolderThatCannotBeReplacedKeepsEveryFile_data()
     QTest::addColumn<bool>("deferred"); // the fresh folder left to the caller to remove
     QTest::addColumn<bool>("inPlace");  // the old files are where they were
     QTest::newRow("a folder that cannot be moved") << int(Busy::Target) << false << true;
-    QTest::newRow("a folder that cannot be moved, the fresh one removed later") << int(Busy::Target) << true << true;
+    QTest::newRow("a folder that cannot be moved, the fresh one removed later")
+        << int(Busy::Target) << true << true;
     QTest::newRow("a folder that cannot be put back") << int(Busy::IntoTarget) << false << false;
     QTest::newRow("a folder that cannot be put back, the fresh one removed later")
         << int(Busy::IntoTarget) << true << false;
@@ -400,7 +401,8 @@ void PackageArchiveTest::aFolderThatCannotBeReplacedKeepsEveryFile()
     }
     g_busy = Busy(busy);
     QString discarded;
-    const bool ok = CPackageArchive::unpack(package, target, {}, nullptr, &error, {}, deferred ? &discarded : nullptr);
+    const bool ok =
+        CPackageArchive::unpack(package, target, {}, nullptr, &error, {}, deferred ? &discarded : nullptr);
     g_busy = Busy::No;
     QVERIFY(!ok);
     QVERIFY2(error.startsWith("Cannot replace the folder"), qPrintable(error));

@@ -197,14 +197,16 @@ void CCacheController::startNext()
                 return roomRefusal(problem);
             CCacheJobs::Result result = CCacheJobs::load(path, cache, control);
             if (!result.discarded.isEmpty())
-                QtConcurrent::run(pool, [folder = result.discarded] { CPackageArchive::removeDiscarded(folder); });
+                QtConcurrent::run(pool,
+                                  [folder = result.discarded] { CPackageArchive::removeDiscarded(folder); });
             return result;
         });
         break;
     case Kind::Import:
         future = QtConcurrent::run(&m_pool, [room, path, members = plan.members, cache, control] {
             const QString problem = room();
-            return problem.isEmpty() ? CCacheJobs::import(path, members, cache, control) : roomRefusal(problem);
+            return problem.isEmpty() ? CCacheJobs::import(path, members, cache, control)
+                                     : roomRefusal(problem);
         });
         break;
     }

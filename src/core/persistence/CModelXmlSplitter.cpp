@@ -152,7 +152,8 @@ bool CModelXmlSplitter::asciiSafe() const
     if (m_declaration.size() >= kDeclarationBound)
         return false;
     // An instruction of another target first ("xml-stylesheet") leaves the text in UTF-8.
-    if (!m_declaration.startsWith("xml") || m_declaration.size() < 4 || !strchr(" \t\r\n?", m_declaration.at(3)))
+    if (!m_declaration.startsWith("xml") || m_declaration.size() < 4 ||
+        !strchr(" \t\r\n?", m_declaration.at(3)))
         return true;
     int at = m_declaration.indexOf("encoding");
     if (at < 0)
