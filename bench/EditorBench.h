@@ -17,6 +17,10 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProgressDialog>
+#include <QUrl>
+#include <QQuickView>
+#include <QQmlEngine>
+#include <QQmlContext>
 #include <QSettings>
 #include <QVector>
 #include <benchmark/benchmark.h>
@@ -90,6 +94,39 @@ inline std::unique_ptr<CEditor> startEditor(const QString& settingsFolder)
     editor->resize(1000, 700);
     editor->show();
     return editor;
+}
+
+// The editor with the program's own live view, as its main() makes it.
+inline std::unique_ptr<CEditor> startShownEditor(const QString& settingsFolder)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder);
+    CContentController::prepare(QCoreApplication::instance(), CContentController::Editor);
+    QSettings().setValue(QStringLiteral("firstRun"), true);
+    QSettings().setValue(QStringLiteral("checkUpdate"), false);
+    CContentController::deferSceneStart();
+    CContentController::init(CContentController::Editor, QCoreApplication::instance(), nullptr);
+    auto made = std::make_unique<CEditor>(nullptr);
+    QQmlEngine* engine = CContentController::m_instance->qmlEngine();
+    engine->rootContext()->setContextProperty(QStringLiteral("editor"), made.get());
+    made->resize(1600, 1000);
+    made->show();
+    CContentController::startScenes();
+    auto* view = new QQuickView(engine, nullptr);
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
+    CContentController::setView(view);
+    made->setViewer(view);
+    return made;
+}
+
+inline void stopShownEditor(std::unique_ptr<CEditor>& shown)
+{
+    if (QQuickView* view = CContentController::view())
+        view->setSource(QUrl());
+    CContentController::setView(nullptr);
+    shown.reset();
+    CContentController::shutdown();
 }
 
 // `releaseEditor` drops the benchmarks' editor before the core is shut down.

@@ -61,39 +61,6 @@ Bench* g_bench = nullptr;
 
 CEditor* editor() { return g_bench->editor.get(); }
 
-// The editor with the program's own live view, as its main() makes it.
-std::unique_ptr<CEditor> startShownEditor(const QString& settingsFolder)
-{
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder);
-    CContentController::prepare(QCoreApplication::instance(), CContentController::Editor);
-    QSettings().setValue(QStringLiteral("firstRun"), true);
-    QSettings().setValue(QStringLiteral("checkUpdate"), false);
-    CContentController::deferSceneStart();
-    CContentController::init(CContentController::Editor, QCoreApplication::instance(), nullptr);
-    auto made = std::make_unique<CEditor>(nullptr);
-    QQmlEngine* engine = CContentController::m_instance->qmlEngine();
-    engine->rootContext()->setContextProperty(QStringLiteral("editor"), made.get());
-    made->resize(1600, 1000);
-    made->show();
-    CContentController::startScenes();
-    auto* view = new QQuickView(engine, nullptr);
-    view->setResizeMode(QQuickView::SizeRootObjectToView);
-    view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
-    CContentController::setView(view);
-    made->setViewer(view);
-    return made;
-}
-
-void stopShownEditor(std::unique_ptr<CEditor>& shown)
-{
-    if (QQuickView* view = CContentController::view())
-        view->setSource(QUrl());
-    CContentController::setView(nullptr);
-    shown.reset();
-    CContentController::shutdown();
-}
-
 bool idle() { return EditorBench::editorIdle(editor()) && !editor()->dataProcessor()->isBusy(); }
 
 int pageItems() { return editor()->magazine()->childAt(1) ? editor()->magazine()->childAt(1)->childCount() : -1; }
@@ -369,7 +336,7 @@ int main(int argc, char** argv)
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     Bench bench;
     g_bench = &bench;
-    bench.editor = startShownEditor(bench.work.filePath(QStringLiteral("settings")));
+    bench.editor = EditorBench::startShownEditor(bench.work.filePath(QStringLiteral("settings")));
     if (!prepare()) {
         qWarning("The benchmark's projects could not be made.");
         return 1;
@@ -377,6 +344,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    stopShownEditor(bench.editor);
+    EditorBench::stopShownEditor(bench.editor);
     return 0;
 }

@@ -75,39 +75,6 @@ double threadCpuMs()
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-// The editor with the program's own live view, as its main() makes it.
-std::unique_ptr<CEditor> startShownEditor(const QString& settingsFolder)
-{
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder);
-    CContentController::prepare(QCoreApplication::instance(), CContentController::Editor);
-    QSettings().setValue(QStringLiteral("firstRun"), true);
-    QSettings().setValue(QStringLiteral("checkUpdate"), false);
-    CContentController::deferSceneStart();
-    CContentController::init(CContentController::Editor, QCoreApplication::instance(), nullptr);
-    auto made = std::make_unique<CEditor>(nullptr);
-    QQmlEngine* engine = CContentController::m_instance->qmlEngine();
-    engine->rootContext()->setContextProperty(QStringLiteral("editor"), made.get());
-    made->resize(1600, 1000);
-    made->show();
-    CContentController::startScenes();
-    auto* view = new QQuickView(engine, nullptr);
-    view->setResizeMode(QQuickView::SizeRootObjectToView);
-    view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
-    CContentController::setView(view);
-    made->setViewer(view);
-    return made;
-}
-
-void stopShownEditor(std::unique_ptr<CEditor>& shown)
-{
-    if (QQuickView* view = CContentController::view())
-        view->setSource(QUrl());
-    CContentController::setView(nullptr);
-    shown.reset();
-    CContentController::shutdown();
-}
-
 bool idle() { return EditorBench::editorIdle(editor()) && !editor()->dataProcessor()->isBusy(); }
 
 // No autosave gathering, none waiting in the autosave thread, nothing loading or saving.
@@ -348,7 +315,7 @@ int runFresh(const QString& path)
     QTemporaryDir settings;
     Bench bench;
     g_bench = &bench;
-    bench.editor = startShownEditor(settings.path());
+    bench.editor = EditorBench::startShownEditor(settings.path());
     const bool opened = openAndWait(path) >= 0;
     // What the live view makes of the page is part of the editor's memory.
     QElapsedTimer settle;
@@ -356,7 +323,7 @@ int runFresh(const QString& path)
     while (settle.elapsed() < 1000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     const double pss = ProcessCost::pssMiB(QCoreApplication::applicationPid());
-    stopShownEditor(bench.editor);
+    EditorBench::stopShownEditor(bench.editor);
     if (!opened)
         return 1;
     printf("%.1f\n", pss);
@@ -377,7 +344,7 @@ int main(int argc, char** argv)
         return runFresh(QString::fromLocal8Bit(argv[2]));
     Bench bench;
     g_bench = &bench;
-    bench.editor = startShownEditor(bench.work.filePath(QStringLiteral("settings")));
+    bench.editor = EditorBench::startShownEditor(bench.work.filePath(QStringLiteral("settings")));
     if (!prepare()) {
         qWarning("The benchmark's projects could not be made.");
         return 1;
@@ -386,6 +353,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    stopShownEditor(bench.editor);
+    EditorBench::stopShownEditor(bench.editor);
     return 0;
 }
