@@ -1,3 +1,4 @@
+#include "Sanitized.h"
 #include "../publishing/ModalAnswerer.h"
 #include "../selection/SelectionFixture.h"
 #include "CAppPaths.h"
@@ -171,6 +172,9 @@ private slots:
     // what the decoded pictures would hold (1.2 MB each).
     void undoGivesTheMemoryBack()
     {
+        // The sanitized build keeps freed blocks in its quarantine: no memory comes back there.
+        if (TestHelpers::sanitized)
+            QSKIP("freed memory stays in the sanitizers' quarantine");
         const int items = page()->childCount();
         const double before = settledPss();
         QVERIFY(before > 0);
