@@ -17,6 +17,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProgressDialog>
+#include <QSGRendererInterface>
+#include <QQuickWindow>
+#include <QGuiApplication>
 #include <QUrl>
 #include <QQuickView>
 #include <QQmlEngine>
@@ -94,6 +97,13 @@ inline std::unique_ptr<CEditor> startEditor(const QString& settingsFolder)
     editor->resize(1000, 700);
     editor->show();
     return editor;
+}
+
+// Without a display the live view draws in software, as on a machine without a graphics card.
+inline void drawInSoftwareWithoutDisplay()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
 }
 
 // The editor with the program's own live view, as its main() makes it.

@@ -331,9 +331,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Without a display the live view draws in software, as on a machine without a graphics card.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    EditorBench::drawInSoftwareWithoutDisplay();
     Bench bench;
     g_bench = &bench;
     bench.editor = EditorBench::startShownEditor(bench.work.filePath(QStringLiteral("settings")));

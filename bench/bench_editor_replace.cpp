@@ -337,9 +337,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Without a display the live view draws in software, as on a machine without a graphics card.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    EditorBench::drawInSoftwareWithoutDisplay();
     if (argc == 3 && QByteArray(argv[1]) == "--fresh")
         return runFresh(QString::fromLocal8Bit(argv[2]));
     Bench bench;
