@@ -6,7 +6,7 @@
 // the same run (processor time of the whole process, the software scene graph; milliseconds, MiB):
 // - open_cpu_ms against floor_open_cpu_ms: selecting a page in the tree until the live view shows
 //   all its blocks' views, averaged over pages opened one after another (open_ratio);
-// - open_kept_kb: the memory (PSS) each page opened after the third kept, over the 30th;
+// - open_kept_kb: the memory (PSS) each page opened after the tenth kept, up to the 30th;
 // - turn_cpu_ms against floor_turn_cpu_ms: the player (the program's own start-up, in a child
 //   process) turning the saved package's pages with the Right key every 0.5 s, per turn
 //   (turn_ratio); turn_shown is the share of the turns whose page showed in time.
@@ -83,6 +83,8 @@ void settleFor(int ms)
 // Pages opened in the editor per size, and turns in the player.
 constexpr int kOpens = 30;
 constexpr int kTurns = 12;
+// The opens after which the memory kept is counted: the first ones fill the engine's caches.
+constexpr int kWarmOpens = 10;
 
 struct Bench
 {
@@ -262,9 +264,10 @@ struct Opens
 Opens openPages(int pages)
 {
     Opens result;
-    const int opens = qMin(kOpens, pages);
+    // Round the pages again on a small project: a page opened again keeps nothing more either.
+    const int opens = kOpens;
     double cpu = 0;
-    double pssAfterThird = 0;
+    double pssWarm = 0;
     for (int i = 0; i < opens; ++i) {
         const QString path = QString::number(1 + (i % pages));
         const double start = ProcessCost::cpuMs();
@@ -276,14 +279,15 @@ Opens openPages(int pages)
             break;
         }
         cpu += ProcessCost::cpuMs() - start;
-        if (i == 2)
-            pssAfterThird = ProcessCost::pssMiB(QCoreApplication::applicationPid());
+        if (i == kWarmOpens - 1)
+            pssWarm = ProcessCost::pssMiB(QCoreApplication::applicationPid());
     }
     if (result.cpuMs < 0)
         return result;
     result.cpuMs = cpu / opens;
-    if (opens > 3)
-        result.keptKb = (ProcessCost::pssMiB(QCoreApplication::applicationPid()) - pssAfterThird) * 1024 / (opens - 3);
+    if (opens > kWarmOpens)
+        result.keptKb = (ProcessCost::pssMiB(QCoreApplication::applicationPid()) - pssWarm) * 1024
+                        / (opens - kWarmOpens);
     return result;
 }
 
