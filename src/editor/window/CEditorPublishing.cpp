@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
+#include <memory>
 
 namespace {
 
@@ -151,8 +152,11 @@ bool CEditor::saveStandaloneProject(const QString& target, const QString& packag
                     tr("The settings file could not be written to %1.").arg(QDir::toNativeSeparators(CAppPaths::tempPath())));
         return false;
     }
-    auto* form = new CFormExport(this, CAppPaths::tempPath(), QCoreApplication::applicationDirPath(), package, output,
-                                 iconPath, CAppPaths::tempPath() + QStringLiteral("project.info"));
+    // The export's window goes when the export ends: kept as the editor's child, every export
+    // stayed in the editor's memory until it quit.
+    const std::unique_ptr<CFormExport> form(new CFormExport(this, CAppPaths::tempPath(),
+                                                            QCoreApplication::applicationDirPath(), package, output,
+                                                            iconPath, CAppPaths::tempPath() + QStringLiteral("project.info")));
     form->setVideoRenderer(m_magazine->videoRenderer());
     setEditorBusy(true);
     form->setModal(true);

@@ -2,6 +2,7 @@
 #include "CContentController.h"
 #include "CDevicePreviewBlock.h"
 #include "CEditor.h"
+#include "CFormExport.h"
 #include "CMagazine.h"
 #include "CNetworkExporter.h"
 #include "CStyleMagazine.h"
@@ -365,6 +366,8 @@ void PublishingWindowTest::windowsExportThroughTheWindow()
     QCOMPARE(answerer.texts, QStringList{"The project was exported."});
     QCOMPARE(answerer.informative, QStringList{"It was written to " + QDir::toNativeSeparators(archive)});
     QVERIFY2(answerer.buttons.contains(QStringLiteral("Show folder")), qPrintable(answerer.buttons.join(' ')));
+    // The export's window goes with the export, and what it held with it.
+    QVERIFY(m_editor->findChildren<CFormExport*>().isEmpty());
 }
 
 void PublishingWindowTest::failedExportIsReported()
@@ -384,6 +387,7 @@ void PublishingWindowTest::failedExportIsReported()
     QCOMPARE(answerer.texts, QStringList{"The project could not be exported."});
     QVERIFY(older.open(QIODevice::ReadOnly));
     QCOMPARE(older.readAll(), QByteArray("older archive"));
+    QVERIFY(m_editor->findChildren<CFormExport*>().isEmpty());
 }
 
 QTEST_MAIN(PublishingWindowTest)

@@ -57,8 +57,22 @@ ContentBase {
         return row < colors.length ? colors[row] : "";
     }
 
-    function axis(type) {
-        const made = Qt.createQmlObject("import QtCharts 2.15; " + type + " {}", chart);
+    // Made from components compiled with the view: an axis made from QML text compiled that text
+    // anew for every axis of every drawing.
+    Component {
+        id: barCategoryAxisMaker
+        BarCategoryAxis {}
+    }
+    Component {
+        id: valueAxisMaker
+        ValueAxis {}
+    }
+    Component {
+        id: categoryAxisMaker
+        CategoryAxis {}
+    }
+    function axis(component) {
+        const made = component.createObject(chart);
         axes.push(made);
         return made;
     }
@@ -114,9 +128,9 @@ ContentBase {
                           ChartView.SeriesTypeHorizontalPercentBar, ChartView.SeriesTypePercentBar,
                           ChartView.SeriesTypeHorizontalStackedBar, ChartView.SeriesTypeStackedBar];
         if (type >= 4 && type <= 9) {
-            const barAxis = axis("BarCategoryAxis");
+            const barAxis = axis(barCategoryAxisMaker);
             barAxis.categories = categories;
-            const valueAxis = axis("ValueAxis");
+            const valueAxis = axis(valueAxisMaker);
             valueAxis.min = minimum;
             valueAxis.max = maximum;
             const horizontal = type === 4 || type === 6 || type === 8;
@@ -137,14 +151,14 @@ ContentBase {
         }
         const lineType = type === 1 ? ChartView.SeriesTypeScatter
                        : type === 2 ? ChartView.SeriesTypeSpline : ChartView.SeriesTypeLine;
-        const xAxis = axis("CategoryAxis");
+        const xAxis = axis(categoryAxisMaker);
         xAxis.labelsPosition = CategoryAxis.AxisLabelsPositionOnValue;
         xAxis.min = 0;
         xAxis.max = Math.max(1, columns - 2);
         // The axis keys its labels by text: equal categories get invisible differences.
         for (let i = 0; i < categories.length; ++i)
             xAxis.append(categories[i] + "\u200b".repeat(i), i);
-        const yAxis = axis("ValueAxis");
+        const yAxis = axis(valueAxisMaker);
         yAxis.min = minimum;
         yAxis.max = maximum;
         for (let r = 0; r < rows; ++r) {
