@@ -7,7 +7,8 @@
 //   shown, against the open of the large project itself (replace_ratio; target at most 1);
 // - reopened_replace_ms: the same replacement once the large project was opened from its file;
 // - one_text_pss_mb after it against one_text_fresh_pss_mb, an editor started anew that opened the
-//   project of one text (one_text_pss_ratio, for information: see below);
+//   project of one text (one_text_pss_ratio, for information: see below), and the heap of both
+//   (one_text_heap_mb, one_text_fresh_heap_mb);
 // - pss_mb once the large project, opened again, was replaced by the page of 20 alone, against
 //   fresh_pss_mb, an editor started anew that opened that page (pss_ratio; target at most 1.2);
 //   heap_mb and fresh_heap_mb: the allocator's blocks in use in both, which the free pages the
@@ -322,6 +323,7 @@ void BM_Replace(benchmark::State& state)
     state.counters["pss_ratio"] = ratio(counters.value(QStringLiteral("pss_mb")), g_bench->fresh.value(QStringLiteral("pss_mb")));
     state.counters["replace_ratio"] = ratio(counters.value(QStringLiteral("replace_ms")), counters.value(QStringLiteral("open_ms")));
     state.counters["one_text_fresh_pss_mb"] = g_bench->freshOneText.value(QStringLiteral("pss_mb"));
+    state.counters["one_text_fresh_heap_mb"] = g_bench->freshOneText.value(QStringLiteral("heap_mb"));
     state.counters["one_text_pss_ratio"] = ratio(counters.value(QStringLiteral("one_text_pss_mb")),
                                                  g_bench->freshOneText.value(QStringLiteral("pss_mb")));
 }
@@ -379,6 +381,7 @@ int runSize(int pages, const QString& onePage, const QString& small)
         }
         settleMemory();
         report("one_text_pss_mb", ProcessCost::pssMiB(QCoreApplication::applicationPid()));
+        report("one_text_heap_mb", heapMiB());
         // The memory proper: the large project replaced by the page of 20.
         if (openAndWait(large) < 0 || openAndWait(onePage) < 0) {
             qWarning("The page of 20 could not replace the large project.");
