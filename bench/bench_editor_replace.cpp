@@ -8,7 +8,9 @@
 // - reopened_replace_ms: the same replacement once the large project was opened from its file;
 // - one_text_pss_mb after it against one_text_fresh_pss_mb, an editor started anew that opened the
 //   project of one text (one_text_pss_ratio, for information: see below), and the heap of both
-//   (one_text_heap_mb, one_text_fresh_heap_mb);
+//   (one_text_heap_mb, one_text_fresh_heap_mb): the heap in use stays the same at every size while
+//   the set size grows a little with the pages, the allocator's pages that a few live blocks
+//   left scattered among the freed ones keep resident;
 // - pss_mb once the large project, opened again, was replaced by the page of 20 alone, against
 //   fresh_pss_mb, an editor started anew that opened that page (pss_ratio; target at most 1.2);
 //   heap_mb and fresh_heap_mb: the allocator's blocks in use in both, which the free pages the
