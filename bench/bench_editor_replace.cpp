@@ -3,16 +3,35 @@
 // buttons, a slider, a text field, a table, a chart, a calendar and a number variable), duplicated
 // with the tree's Duplicate to 10, 50, 100 and 200 pages, shown in the live view, saved, then
 // replaced by File > Open of a small project. Per size, in the same run (milliseconds, MiB):
-// - replace_ms against open_ms: the open of the small project with the large one just built shown,
-//   against the open of the large project itself (replace_ratio; target at most 1);
+// - replace_ms against open_ms: the open of a project of one text with the large one just built
+//   shown, against the open of the large project itself (replace_ratio; target at most 1);
 // - reopened_replace_ms: the same replacement once the large project was opened from its file;
-// - pss_mb after the replacements against fresh_pss_mb, an editor started anew in its own process
-//   that opened the small project (pss_ratio; target at most 1.2);
+// - one_text_pss_mb after it against one_text_fresh_pss_mb, an editor started anew that opened the
+//   project of one text (one_text_pss_ratio, for information: see below), and the heap of both
+//   (one_text_heap_mb, one_text_fresh_heap_mb): the heap in use stays the same at every size while
+//   the set size grows a little with the pages, the allocator's pages that a few live blocks
+//   left scattered among the freed ones keep resident;
+// - pss_mb once the large project, opened again, was replaced by the page of 20 alone, against
+//   fresh_pss_mb, an editor started anew that opened that page (pss_ratio; target at most 1.2);
+//   heap_mb and fresh_heap_mb: the allocator's blocks in use in both, which the free pages the
+//   allocator keeps for the process do not blur;
 // - undo_ms and redo_ms: processor time of the whole process (all threads) for undoing and redoing
 //   one page duplicate, with all the work the step leaves behind until the editor is idle again (the
 //   queued events, the live view, the tree and the autosave the step scheduled, written): the median
 //   of several steps. autosave_ms: the same for an autosave alone, asked for with no edit: the part
 //   of a step that is the autosave and the idle editor around it.
+//
+// The memory says whether the old project's memory comes back, so what the comparison holds
+// besides it is kept out. Each size is measured in a process of its own (`--size <pages> ...`):
+// one after another in one process, a size would find what the sizes before it left. And the small
+// project uses the same kinds as the large one: a process cannot unload the libraries and the QML
+// types that a chart, the controls, a calendar or a table load the first time one shows, so an
+// editor that opened one text only would lack them for good, whatever the replacement gave back.
+// Every open is started from the event loop, as the menu starts it: the scene gives the old page's
+// views up with deleteLater(), which an open called from outside any loop would leave undone for
+// good. The proportional set size also shares the libraries' pages out among all the processes
+// that map them, so other programs running on the machine move it by several MiB; heap_mb does
+// not move with them.
 //
 // The program run as `bench_editor_replace --fresh <project.vxa>` is that fresh editor: it opens the
 // project and prints its own memory.
@@ -32,6 +51,7 @@
 #include "EditorBench.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -46,7 +66,12 @@
 #include <QUrl>
 #include <benchmark/benchmark.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -62,7 +87,8 @@ struct Bench
     std::unique_ptr<CEditor> editor;
     QString small;
     QString onePage;
-    double freshPss = 0;
+    QHash<QString, double> fresh;
+    QHash<QString, double> freshOneText;
 };
 Bench* g_bench = nullptr;
 
@@ -104,7 +130,10 @@ double stepCpuMs(const std::function<void()>& step)
         saved = true;
         loop.quit();
     }, Qt::QueuedConnection);
-    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
+    giveUp.start(600000);
     const double before = ProcessCost::cpuMs();
     step();
     loop.exec();
@@ -150,8 +179,10 @@ qint64 openAndWait(const QString& path, double* cpuMs = nullptr)
     const double cpu = threadCpuMs();
     QElapsedTimer clock;
     clock.start();
-    editor()->openMagazine(path);
-    const bool shown = waitFor([] { return idle() && editor()->currentPage(); }) && resetEnded;
+    // As File > Open runs it: from the event loop, which deletes what the open gives up with
+    // deleteLater() once the open returns to it.
+    QTimer::singleShot(0, editor(), [path] { editor()->openMagazine(path); });
+    const bool shown = waitFor([&resetEnded] { return resetEnded && idle() && editor()->currentPage(); });
     QObject::disconnect(ended);
     const qint64 elapsed = clock.elapsed();
     if (cpuMs)
@@ -226,58 +257,82 @@ bool duplicateTo(int pages)
     return waitFor(idle);
 }
 
+// The editor's memory once what the last open left behind (the old items' deletions, the release
+// after a reset) has run: the same wait in every process measured.
+void settleMemory()
+{
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// The allocator's blocks in use, in MiB: what the process holds, without the free pages it keeps.
+double heapMiB()
+{
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 33)
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+#else
+    return 0;
+#endif
+}
+
+// The counters a child process reports, one `counter <name> <value>` line each.
+void report(const char* name, double value) { printf("counter %s %.3f\n", name, value); }
+
+// Starts this program with `arguments` in a cache and data folder of its own (the session lock
+// keeps a second editor out of another's cache) and reads the counters it reports; empty when it
+// failed.
+QHash<QString, double> runChild(const QString& name, const QStringList& arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), g_bench->work.filePath(name + QStringLiteral("-cache")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), g_bench->work.filePath(name + QStringLiteral("-data")));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    QHash<QString, double> counters;
+    if (!child.waitForFinished(1800000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return counters;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> words = line.trimmed().split(' ');
+        if (words.size() == 3 && words.at(0) == "counter")
+            counters.insert(QString::fromLatin1(words.at(1)), words.at(2).toDouble());
+    }
+    return counters;
+}
+
+double ratio(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
+
 void BM_Replace(benchmark::State& state)
 {
     const int pages = int(state.range(0));
-    double undoMs = 0;
-    double redoMs = 0;
-    double autosaveMs = 0;
-    qint64 replaceMs = -1;
-    qint64 openMs = -1;
-    qint64 reopenedReplaceMs = -1;
-    double replaceCpu = 0;
-    double openCpu = 0;
-    double pss = 0;
-    const QString large = g_bench->work.filePath(QStringLiteral("large%1.vxa").arg(pages));
+    QHash<QString, double> counters;
     for (auto _ : state) {
-        if (openAndWait(g_bench->onePage) < 0 || !duplicateTo(pages)) {
-            state.SkipWithError("the project could not be built");
-            return;
-        }
-        if (!undoRedoCost(5, &undoMs, &redoMs, &autosaveMs)) {
-            state.SkipWithError("an undo or redo did not end in an autosave");
-            return;
-        }
-        if (!waitFor(idle) || !saveAs(large)) {
-            state.SkipWithError("the project could not be saved");
-            return;
-        }
-        replaceMs = openAndWait(g_bench->small, &replaceCpu);
-        openMs = openAndWait(large, &openCpu);
-        reopenedReplaceMs = openAndWait(g_bench->small);
-        pss = ProcessCost::pssMiB(QCoreApplication::applicationPid());
+        counters = runChild(QStringLiteral("size%1").arg(pages),
+                            {QStringLiteral("--size"), QString::number(pages), g_bench->onePage, g_bench->small});
     }
-    if (replaceMs < 0 || openMs < 0 || reopenedReplaceMs < 0) {
-        state.SkipWithError("an open did not end");
+    if (counters.isEmpty()) {
+        state.SkipWithError("the replacement could not be measured");
         return;
     }
-    state.counters["pages"] = pages;
-    state.counters["replace_ms"] = double(replaceMs);
-    state.counters["open_ms"] = double(openMs);
-    state.counters["replace_ratio"] = openMs > 0 ? double(replaceMs) / double(openMs) : 0.0;
-    state.counters["replace_cpu_ms"] = replaceCpu;
-    state.counters["open_cpu_ms"] = openCpu;
-    state.counters["reopened_replace_ms"] = double(reopenedReplaceMs);
-    state.counters["pss_mb"] = pss;
-    state.counters["fresh_pss_mb"] = g_bench->freshPss;
-    state.counters["pss_ratio"] = g_bench->freshPss > 0 ? pss / g_bench->freshPss : 0.0;
-    state.counters["undo_ms"] = undoMs;
-    state.counters["redo_ms"] = redoMs;
-    state.counters["autosave_ms"] = autosaveMs;
+    for (auto it = counters.cbegin(); it != counters.cend(); ++it)
+        state.counters[it.key().toStdString()] = it.value();
+    state.counters["fresh_pss_mb"] = g_bench->fresh.value(QStringLiteral("pss_mb"));
+    state.counters["fresh_heap_mb"] = g_bench->fresh.value(QStringLiteral("heap_mb"));
+    state.counters["pss_ratio"] = ratio(counters.value(QStringLiteral("pss_mb")), g_bench->fresh.value(QStringLiteral("pss_mb")));
+    state.counters["replace_ratio"] = ratio(counters.value(QStringLiteral("replace_ms")), counters.value(QStringLiteral("open_ms")));
+    state.counters["one_text_fresh_pss_mb"] = g_bench->freshOneText.value(QStringLiteral("pss_mb"));
+    state.counters["one_text_fresh_heap_mb"] = g_bench->freshOneText.value(QStringLiteral("heap_mb"));
+    state.counters["one_text_pss_ratio"] = ratio(counters.value(QStringLiteral("one_text_pss_mb")),
+                                                 g_bench->freshOneText.value(QStringLiteral("pss_mb")));
 }
 BENCHMARK(BM_Replace)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-// The small project (one page with one text) and the one-page project the sizes start from.
+// The small project of one text, and the page of 20 that the sizes start from and that replaces
+// them.
 bool prepare()
 {
     g_bench->small = g_bench->work.filePath(QStringLiteral("small.vxa"));
@@ -294,40 +349,77 @@ bool prepare()
     return buildPage() && saveAs(g_bench->onePage);
 }
 
-// The memory of an editor started anew that opened `path`, measured in its own process.
-double freshPss(const QString& path)
+// One size in this process: the page of 20 opened and duplicated to `pages` pages, its undo and
+// redo, then the replacements and the memory after them.
+int runSize(int pages, const QString& onePage, const QString& small)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // A cache folder of its own: the session lock keeps a second editor out of this one's.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), g_bench->work.filePath(QStringLiteral("fresh-cache")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), g_bench->work.filePath(QStringLiteral("fresh-data")));
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--fresh"), path});
-    if (!child.waitForFinished(600000))
-        return 0;
-    return child.readAllStandardOutput().trimmed().toDouble();
+    QTemporaryDir settings;
+    g_bench->editor = EditorBench::startShownEditor(settings.path());
+    double undoMs = 0;
+    double redoMs = 0;
+    double autosaveMs = 0;
+    double replaceCpu = 0;
+    double openCpu = 0;
+    const QString large = g_bench->work.filePath(QStringLiteral("large%1.vxa").arg(pages));
+    const bool measured = [&] {
+        if (openAndWait(onePage) < 0 || !duplicateTo(pages)) {
+            qWarning("The project could not be built.");
+            return false;
+        }
+        if (!undoRedoCost(5, &undoMs, &redoMs, &autosaveMs)) {
+            qWarning("An undo or redo did not end in an autosave.");
+            return false;
+        }
+        if (!waitFor(idle) || !saveAs(large)) {
+            qWarning("The project could not be saved.");
+            return false;
+        }
+        const qint64 replaceMs = openAndWait(small, &replaceCpu);
+        const qint64 openMs = openAndWait(large, &openCpu);
+        const qint64 reopenedReplaceMs = openAndWait(small);
+        if (replaceMs < 0 || openMs < 0 || reopenedReplaceMs < 0) {
+            qWarning("An open did not end.");
+            return false;
+        }
+        settleMemory();
+        report("one_text_pss_mb", ProcessCost::pssMiB(QCoreApplication::applicationPid()));
+        report("one_text_heap_mb", heapMiB());
+        // The memory proper: the large project replaced by the page of 20.
+        if (openAndWait(large) < 0 || openAndWait(onePage) < 0) {
+            qWarning("The page of 20 could not replace the large project.");
+            return false;
+        }
+        settleMemory();
+        report("pss_mb", ProcessCost::pssMiB(QCoreApplication::applicationPid()));
+        report("heap_mb", heapMiB());
+        report("pages", pages);
+        report("replace_ms", double(replaceMs));
+        report("open_ms", double(openMs));
+        report("replace_cpu_ms", replaceCpu);
+        report("open_cpu_ms", openCpu);
+        report("reopened_replace_ms", double(reopenedReplaceMs));
+        report("undo_ms", undoMs);
+        report("redo_ms", redoMs);
+        report("autosave_ms", autosaveMs);
+        return true;
+    }();
+    EditorBench::stopShownEditor(g_bench->editor);
+    return measured ? 0 : 1;
 }
 
 int runFresh(const QString& path)
 {
     QTemporaryDir settings;
-    Bench bench;
-    g_bench = &bench;
-    bench.editor = EditorBench::startShownEditor(settings.path());
+    g_bench->editor = EditorBench::startShownEditor(settings.path());
     const bool opened = openAndWait(path) >= 0;
     // What the live view makes of the page is part of the editor's memory.
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    const double pss = ProcessCost::pssMiB(QCoreApplication::applicationPid());
-    EditorBench::stopShownEditor(bench.editor);
-    if (!opened)
-        return 1;
-    printf("%.1f\n", pss);
-    return 0;
+    settleMemory();
+    if (opened) {
+        report("pss_mb", ProcessCost::pssMiB(QCoreApplication::applicationPid()));
+        report("heap_mb", heapMiB());
+    }
+    EditorBench::stopShownEditor(g_bench->editor);
+    return opened ? 0 : 1;
 }
 
 } // namespace
@@ -338,19 +430,24 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     EditorBench::drawInSoftwareWithoutDisplay();
-    if (argc == 3 && QByteArray(argv[1]) == "--fresh")
-        return runFresh(QString::fromLocal8Bit(argv[2]));
     Bench bench;
     g_bench = &bench;
+    if (argc == 3 && QByteArray(argv[1]) == "--fresh")
+        return runFresh(QString::fromLocal8Bit(argv[2]));
+    if (argc == 5 && QByteArray(argv[1]) == "--size")
+        return runSize(QByteArray(argv[2]).toInt(), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
     bench.editor = EditorBench::startShownEditor(bench.work.filePath(QStringLiteral("settings")));
-    if (!prepare()) {
+    const bool prepared = prepare();
+    // The sizes and the fresh editors run in processes of their own.
+    EditorBench::stopShownEditor(bench.editor);
+    if (!prepared) {
         qWarning("The benchmark's projects could not be made.");
         return 1;
     }
-    bench.freshPss = freshPss(bench.small);
+    bench.fresh = runChild(QStringLiteral("fresh"), {QStringLiteral("--fresh"), bench.onePage});
+    bench.freshOneText = runChild(QStringLiteral("fresh-one-text"), {QStringLiteral("--fresh"), bench.small});
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    EditorBench::stopShownEditor(bench.editor);
     return 0;
 }

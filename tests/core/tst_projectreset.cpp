@@ -1,7 +1,8 @@
 // A project taken down, or loaded over another, is one change for the scenes that show it. Its
 // pages go one by one; the master page that the scenes draw over every page (the first page) is
 // none while the project resets, so that no page becomes it in turn on its way out, each having
-// its items made by every scene (a 100-page project took minutes to close that way).
+// its items made by every scene (a 100-page project took minutes to close that way). What was
+// drawn for the old project goes with it.
 #include "CBlock.h"
 #include "CContentController.h"
 #include "CMagazine.h"
@@ -10,6 +11,8 @@
 #include "CSceneHelper.h"
 
 #include <QQmlContext>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest>
@@ -23,6 +26,8 @@ private slots:
     void cleanupTestCase();
     void theMasterPageChangesOnceAcrossAReset_data();
     void theMasterPageChangesOnceAcrossAReset();
+    void theDrawnPicturesGoWithTheOldProject_data();
+    void theDrawnPicturesGoWithTheOldProject();
 
 private:
     // `pages` pages of three blocks each, the first named "First".
@@ -86,6 +91,32 @@ void ProjectResetTest::theMasterPageChangesOnceAcrossAReset()
                                                  : QList<QObject*>{nullptr};
     QCOMPARE(shown, expected);
     QCOMPARE(m_project->magazine()->childCount(), loadAnother ? 4 : 0);
+}
+
+void ProjectResetTest::theDrawnPicturesGoWithTheOldProject_data() { theMasterPageChangesOnceAcrossAReset_data(); }
+
+// What a widget style drew for the old project's panels, kept under its own key as styles keep it,
+// is given back with the old project.
+void ProjectResetTest::theDrawnPicturesGoWithTheOldProject()
+{
+    QFETCH(bool, loadAnother);
+    m_project->reset();
+    fill(2);
+    const QByteArray another = m_project->generateXmlContent();
+    fill(2);
+    QCoreApplication::processEvents();
+    QPixmap drawn(64, 24);
+    drawn.fill(Qt::gray);
+    const QString key = QStringLiteral("spinbox-64x24-%1").arg(loadAnother);
+    QVERIFY(QPixmapCache::insert(key, drawn));
+
+    if (loadAnother)
+        QVERIFY(m_project->loadFromData(another, false));
+    else
+        m_project->reset();
+
+    QPixmap kept;
+    QTRY_VERIFY(!QPixmapCache::find(key, &kept));
 }
 
 QTEST_MAIN(ProjectResetTest)

@@ -2,6 +2,7 @@
 
 #include "CProject.h"
 
+#include <QPixmapCache>
 #include <QQmlEngine>
 #include <QTimer>
 
@@ -43,6 +44,10 @@ void CMemoryRelease::release()
         // The compiled views of kinds the old project had and the new one lacks.
         m_engine->trimComponentCache();
     }
+    // The pictures the widgets' style drew for the old project's panels: a style keys them by
+    // size, state and palette, so panels made for one page after another fill the cache up to its
+    // limit (megabytes) with pictures nothing draws again.
+    QPixmapCache::clear();
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif

@@ -22,8 +22,8 @@ class QUILLORA_CORE_EXPORT CMemoryRelease : public QObject
 public:
     CMemoryRelease(CProject* project, QQmlEngine* engine, QObject* parent = nullptr);
 
-    // Collects the script heap, drops the compiled components nothing uses and returns the
-    // allocator's free pages, now.
+    // Collects the script heap, drops the compiled components nothing uses, empties the cache of
+    // drawn pictures and returns the allocator's free pages, now.
     void release();
     // The same a moment after items left the project (a delete, an undo of an addition).
     void releaseSoon();
