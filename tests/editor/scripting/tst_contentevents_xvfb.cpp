@@ -518,8 +518,10 @@ void ContentEventsXvfbTest::everyDrawnViewEvent()
     if (cause.continuous) {
         QTRY_VERIFY_WITH_TIMEOUT(fired(tag) >= 1, 15000);
         // The gesture has ended once nothing under the view moves: a flick glides on frame by
-        // frame, and a busy machine spaces the frames out. Its last runs come within a moment, then none.
-        QTRY_VERIFY_WITH_TIMEOUT(!anyFlickMoving(m_target), 15000);
+        // frame, and a busy machine spaces the frames out. A laid-out group is no flickable: it
+        // glides to rest by an animation of its own and says so by its `moving`, which holds
+        // until that glide is over. Its last runs come within a moment, then none.
+        QTRY_VERIFY_WITH_TIMEOUT(!anyFlickMoving(m_target) && !source->property("moving").toBool(), 15000);
         QTest::qWait(400);
         const int runs = fired(tag);
         QTest::qWait(300);
