@@ -60,10 +60,12 @@ const QRectF kSpareCell(3 / 6.0 + 0.005, 4 / 5.0 + 0.005, 1 / 6.0 - 0.01, 1 / 5.
 QStringList g_messages;
 QtMessageHandler g_previous = nullptr;
 
-// Keeps the warnings of the scene's own files: a binding or type error there is a fault.
+// Keeps the warnings of the scene's own files (a binding or type error there is a fault) and
+// those of the objects they make, which name no file.
 void recordingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type != QtDebugMsg && type != QtInfoMsg && message.contains(QLatin1String("qrc:/qml/")))
+    if (type != QtDebugMsg && type != QtInfoMsg
+        && (message.contains(QLatin1String("qrc:/qml/")) || message.startsWith(QLatin1String("QQmlComponent:"))))
         g_messages.append(message);
     if (g_previous)
         g_previous(type, context, message);
@@ -106,6 +108,7 @@ private slots:
     void pdfViewerCountsPages();
     void pdfViewerDrawsADownloadedFile();
     void chartFollowsModel();
+    void chartRedrawsBesideA3DScene();
     void chartDrawsItsDatabase_data();
     void chartDrawsItsDatabase();
     void textFlowsThroughColumns();
@@ -684,6 +687,28 @@ void WidgetViewsTest::chartFollowsModel()
     QTRY_COMPARE(chart->property("count").toInt(), 1);
     QVERIFY(block->delegate()->QObject::setProperty("chartType", 0));
     QTRY_COMPARE(chart->property("count").toInt(), before);
+}
+
+// A page may hold a 3D view beside a chart. Once the 3D module is loaded, an object made from
+// QML with a parent that is no 3D node is taken for a misplaced item; the chart's axes are made
+// anew at every drawing, and each would say so.
+void WidgetViewsTest::chartRedrawsBesideA3DScene()
+{
+    QQmlComponent threeD(m_controller->qmlEngine());
+    threeD.setData("import Qt3D.Core 2.15\nEntity {}\n", QUrl(QStringLiteral("qrc:/qml/entity.qml")));
+    const std::unique_ptr<QObject> entity(threeD.create());
+    QVERIFY2(entity, qPrintable(threeD.errorString()));
+    CBlock* block = m_blocks[12];
+    QTRY_VERIFY(find(block, QStringLiteral("chartView")));
+    QQuickItem* chart = find(block, QStringLiteral("chartView"));
+    const int rows = block->processor()->chartModel()->rowCount();
+    QVERIFY(rows > 1);
+    QTRY_COMPARE(chart->property("count").toInt(), rows);
+    // Bars (one series of a set per row) and lines: every kind of axis is made.
+    QVERIFY(block->delegate()->QObject::setProperty("chartType", 4));
+    QTRY_COMPARE(chart->property("count").toInt(), 1);
+    QVERIFY(block->delegate()->QObject::setProperty("chartType", 0));
+    QTRY_COMPARE(chart->property("count").toInt(), rows);
 }
 
 // A chart bound to a database draws the database's rows (a series per row, a category per

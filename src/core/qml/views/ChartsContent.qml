@@ -71,8 +71,11 @@ ContentBase {
         id: categoryAxisMaker
         CategoryAxis {}
     }
+    // Made without a parent: the chart takes each axis as a series is made with it, and `axes`
+    // holds it until then. Given one, the 3D module, once a page loaded it, would take the axis
+    // for an item left out of the scene and say so for every axis of every drawing.
     function axis(component) {
-        const made = component.createObject(chart);
+        const made = component.createObject(null);
         axes.push(made);
         return made;
     }
