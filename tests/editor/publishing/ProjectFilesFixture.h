@@ -10,6 +10,7 @@
 #include "CProject.h"
 #include "CProjectFileNames.h"
 #include "CSaveWorker.h"
+#include "PendingOperation.h"
 #include "ModalAnswerer.h"
 
 #include <QCryptographicHash>
@@ -65,7 +66,10 @@ struct ProjectFilesFixture
     // No cache operation runs and no cache progress shows.
     bool idle() const
     {
+        // The controller is idle before it hands the ended operation to its caller (a queued
+        // call): the operation is there until the caller has had it (a question, the clean mark).
         return editor->cacheController()->currentOperation() == CCacheController::Idle
+               && editor->cacheController()->findChildren<PendingOperation*>().isEmpty()
                && !editor->cacheProgressDialog()->isVisible();
     }
     bool waitIdle(int timeout = 120000) const

@@ -5,6 +5,7 @@
 #include "CAutosaver.h"
 #include "CContentController.h"
 #include "CEditor.h"
+#include "PendingOperation.h"
 #include "CEditorContentModel.h"
 #include "CMagazine.h"
 #include "CPage.h"
@@ -35,7 +36,9 @@ bool waitIdle(CEditor& editor)
 {
     return QTest::qWaitFor(
         [&editor] {
+            // The ended operation reaches the editor in a queued call after the controller is idle.
             return editor.cacheController()->currentOperation() == CCacheController::Idle
+                   && editor.cacheController()->findChildren<PendingOperation*>().isEmpty()
                    && !editor.cacheProgressDialog()->isVisible();
         },
         120000);
