@@ -750,7 +750,8 @@ void WidgetViewsTest::chartDrawsItsDatabase()
 }
 
 // A text in columns flows whole lines from one column into the next: two columns show twice
-// the lines of one, and the rest is cut.
+// the lines of one, and the rest is cut. A text in one column keeps no columns' view, which
+// painted a picture of the block at every show of its page.
 void WidgetViewsTest::textFlowsThroughColumns()
 {
     CBlock* block = m_blocks[0];
@@ -771,6 +772,7 @@ void WidgetViewsTest::textFlowsThroughColumns()
     QVERIFY(block->delegate()->QObject::setProperty("columns", 1));
     QVERIFY(block->delegate()->QObject::setProperty("text", QStringLiteral("Every widget kind")));
     QTRY_VERIFY(find(block, QStringLiteral("textScroller"))->isVisible());
+    QVERIFY(!find(block, QStringLiteral("textColumns")));
 }
 
 // A web archive opens at its index.html through "qlmedia:". Its page may read the project's
