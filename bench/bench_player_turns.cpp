@@ -5,8 +5,10 @@
 // project of plain blocks: seven texts and thirteen variables' blocks, which show only their frame. Per size, in
 // the same run (processor time of the whole process, the software scene graph; milliseconds, MiB):
 // - open_cpu_ms against floor_open_cpu_ms: selecting a page in the tree until the live view shows
-//   all its blocks' views, averaged over pages opened one after another (open_ratio);
-// - open_kept_kb: the memory (PSS) each page opened after the tenth kept, up to the 30th;
+//   all its blocks' views, averaged over the pages opened one after another after the first ten,
+//   which also compile the views and fill the engine's caches (open_ratio);
+// - open_kept_kb: the memory (PSS) each page opened after the tenth kept, up to the 30th, once
+//   the engine's collector has run;
 // - turn_cpu_ms against floor_turn_cpu_ms: the player (the program's own start-up, in a child
 //   process) turning the saved package's pages with the Right key every 0.5 s, per turn
 //   (turn_ratio); turn_shown is the share of the turns whose page showed in time.
@@ -45,6 +47,7 @@
 #include <QUrl>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -253,6 +256,16 @@ bool pageShown()
     return blocks >= editor()->currentPage()->childCount();
 }
 
+// The memory (PSS) once what the pages let go is gone: the engine's collector has run, the views
+// deleted later are deleted and the allocator has given its free pages back.
+double settledPss()
+{
+    CContentController::m_instance->qmlEngine()->collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    malloc_trim(0);
+    return ProcessCost::pssMiB(QCoreApplication::applicationPid());
+}
+
 struct Opens
 {
     double cpuMs = 0;
@@ -278,16 +291,15 @@ Opens openPages(int pages)
             result.cpuMs = -1;
             break;
         }
-        cpu += ProcessCost::cpuMs() - start;
+        if (i >= kWarmOpens)
+            cpu += ProcessCost::cpuMs() - start;
         if (i == kWarmOpens - 1)
-            pssWarm = ProcessCost::pssMiB(QCoreApplication::applicationPid());
+            pssWarm = settledPss();
     }
     if (result.cpuMs < 0)
         return result;
-    result.cpuMs = cpu / opens;
-    if (opens > kWarmOpens)
-        result.keptKb = (ProcessCost::pssMiB(QCoreApplication::applicationPid()) - pssWarm) * 1024
-                        / (opens - kWarmOpens);
+    result.cpuMs = cpu / (opens - kWarmOpens);
+    result.keptKb = (settledPss() - pssWarm) * 1024 / (opens - kWarmOpens);
     return result;
 }
 

@@ -132,6 +132,7 @@ private slots:
     void calendarTitleNamesTheMonth();
     void calendarWeeksStartAsTheReadersMachine_data();
     void calendarWeeksStartAsTheReadersMachine();
+    void calendarMakesTheMonthItShows();
     void galleryAlbumTurnsToItsImage();
     void galleryZoomOpensOnDoubleTap_data();
     void galleryZoomOpensOnDoubleTap();
@@ -774,7 +775,8 @@ void WidgetViewsTest::chartDrawsItsDatabase()
 }
 
 // A text in columns flows whole lines from one column into the next: two columns show twice
-// the lines of one, and the rest is cut.
+// the lines of one, and the rest is cut. A text in one column keeps no columns' view, which
+// painted a picture of the block at every show of its page.
 void WidgetViewsTest::textFlowsThroughColumns()
 {
     CBlock* block = m_blocks[0];
@@ -795,6 +797,7 @@ void WidgetViewsTest::textFlowsThroughColumns()
     QVERIFY(block->delegate()->QObject::setProperty("columns", 1));
     QVERIFY(block->delegate()->QObject::setProperty("text", QStringLiteral("Every widget kind")));
     QTRY_VERIFY(find(block, QStringLiteral("textScroller"))->isVisible());
+    QVERIFY(!find(block, QStringLiteral("textColumns")));
 }
 
 // A web archive opens at its index.html through "qlmedia:". Its page may read the project's
@@ -1180,6 +1183,52 @@ void WidgetViewsTest::calendarWeeksStartAsTheReadersMachine()
     QCOMPARE(find(block, grid)->property("locale").value<QLocale>().firstDayOfWeek(), machine);
     QCOMPARE(find(block, QStringLiteral("calendarDaysOfWeek"))->property("locale").value<QLocale>().firstDayOfWeek(),
              machine);
+}
+
+// The months a calendar drops (its list's delegates, deleted later): a drop of each month it made
+// and no longer shows.
+class DroppedMonths : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::DeferredDelete && object->findChild<QObject*>(QStringLiteral("calendarDaysOfWeek")))
+            ++count;
+        return false;
+    }
+};
+
+// A calendar makes the month it shows, on that month from the first frame on: it made every
+// month of its list and dropped them again, twice, as a page with it opened.
+void WidgetViewsTest::calendarMakesTheMonthItShows()
+{
+    DroppedMonths dropped;
+    qApp->installEventFilter(&dropped);
+    const auto removeFilter = qScopeGuard([&] { qApp->removeEventFilter(&dropped); });
+    auto* block = new CBlock(CBlock::DelegateCalendar);
+    block->setGeometry(kSpareCell);
+    QVERIFY(m_page->insertChild(block, -1));
+    const auto restore = qScopeGuard([&] {
+        m_page->takeChild(block->row());
+        delete block;
+    });
+    const QString grid = QStringLiteral("monthGrid_") + QDate::currentDate().toString(QStringLiteral("yyyy-MM"));
+    QTRY_VERIFY_WITH_TIMEOUT(find(block, grid), 10000);
+    QQuickItem* months = find(block, QStringLiteral("calendarMonths"));
+    QVERIFY(months);
+    const auto inView = [&] {
+        auto* month = months->property("currentItem").value<QQuickItem*>();
+        if (!month || !TestHelpers::findItem(month, grid))
+            return false;
+        const QPointF at = month->mapToItem(months, QPointF(0, 0));
+        return qAbs(at.x()) < 1 && qAbs(at.y()) < 1;
+    };
+    QVERIFY(inView());
+    QTest::qWait(200);
+    QVERIFY(inView());
+    // The list starts at its first month when its months come: the two of that place go.
+    QVERIFY2(dropped.count <= 2, qPrintable(QStringLiteral("%1 months dropped").arg(dropped.count)));
 }
 
 // With autoHeight a text block is drawn as tall as its text, and grows with it.

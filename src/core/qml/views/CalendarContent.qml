@@ -108,11 +108,22 @@ ContentBase {
         // One month shows at a time: the months around it are made as the list moves to them,
         // not kept made in advance (each is some two hundred items).
         cacheBuffer: 0
-        model: calendar.monthCount
+        // No months before the list has its size: a month as tall as a list without one is of
+        // no size, so all of them "fit" and every month was made, and dropped again on the frame
+        // that gave the list its size.
+        model: width > 0 && height > 0 ? calendar.monthCount : 0
         // Today's month first in view, else the first month.
-        currentIndex: Math.max(0, Math.min(calendar.monthCount - 1,
-                                           (calendar.today.getFullYear() - calendar.firstMonth.getFullYear()) * 12
-                                           + calendar.today.getMonth() - calendar.firstMonth.getMonth()))
+        currentIndex: startIndex
+        readonly property int startIndex: Math.max(0, Math.min(calendar.monthCount - 1,
+                                                               (calendar.today.getFullYear()
+                                                                - calendar.firstMonth.getFullYear()) * 12
+                                                               + calendar.today.getMonth()
+                                                               - calendar.firstMonth.getMonth()))
+        // The months given later put the list at its first: back to the month it starts on.
+        onCountChanged: {
+            if (count > 0 && currentIndex !== startIndex)
+                currentIndex = Qt.binding(function () { return months.startIndex; });
+        }
         delegate: Column {
             id: monthView
             readonly property date month: new Date(calendar.firstMonth.getFullYear(),

@@ -50,16 +50,20 @@ ContentBase {
             Qt.openUrlExternally(link);
     }
 
-    TextColumns {
-        objectName: "textColumns"
+    // Made only for a text in columns: a painted item, even hidden and empty, painted a picture
+    // of the block's size each time the block was laid out, on every show of its page.
+    Loader {
         anchors.fill: scroller
-        visible: textContent.columns > 1
-        columns: textContent.columns
-        columnSpacing: textContent.content ? textContent.content.columnMargin * width : 0
-        text: visible ? textContent.shownText : ""
-        richText: label.textFormat === Text.RichText
-        font: label.font
-        color: label.color
+        active: textContent.columns > 1
+        sourceComponent: TextColumns {
+            objectName: "textColumns"
+            columns: textContent.columns
+            columnSpacing: textContent.content ? textContent.content.columnMargin * width : 0
+            text: textContent.shownText
+            richText: label.textFormat === Text.RichText
+            font: label.font
+            color: label.color
+        }
     }
 
     Flickable {
