@@ -90,8 +90,12 @@ double settledPss()
     waitFor([] { return idle() && imagesSettled(); });
     QElapsedTimer settle;
     settle.start();
-    while (settle.elapsed() < 2500)
+    while (settle.elapsed() < 2500) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // The editor's own event loop runs the deletions its objects asked for; processEvents
+        // outside any loop leaves them waiting, and with them whatever the objects hold.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     return ProcessCost::pssMiB(QCoreApplication::applicationPid());
 }
 

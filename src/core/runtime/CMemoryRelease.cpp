@@ -2,9 +2,15 @@
 
 #include "CProject.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QPixmapCache>
+#include <QQuickWindow>
 #include <QQmlEngine>
 #include <QTimer>
+
+#include <memory>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -48,6 +54,32 @@ void CMemoryRelease::release()
     // size, state and palette, so panels made for one page after another fill the cache up to its
     // limit (megabytes) with pictures nothing draws again.
     QPixmapCache::clear();
+    // The collection hands the objects it found unreachable to deleteLater: they go now, with
+    // the pictures they held, before the trim.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    trim();
+    // A scene deletes the textures of pictures that left it only when it draws its next frame,
+    // and a scene at rest draws none: each shown scene draws one more, then the trim comes again.
+    // Until then every removed picture's decoded image stays (about 0.4 MB each).
+    const QWindowList windows = QGuiApplication::allWindows();
+    for (QWindow* window : windows) {
+        auto* scene = qobject_cast<QQuickWindow*>(window);
+        if (!scene || !scene->isExposed())
+            continue;
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(
+            scene, &QQuickWindow::frameSwapped, this,
+            [connection] {
+                disconnect(*connection);
+                trim();
+            },
+            Qt::QueuedConnection);
+        scene->update();
+    }
+}
+
+void CMemoryRelease::trim()
+{
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif

@@ -23,12 +23,16 @@ public:
     CMemoryRelease(CProject* project, QQmlEngine* engine, QObject* parent = nullptr);
 
     // Collects the script heap, drops the compiled components nothing uses, empties the cache of
-    // drawn pictures and returns the allocator's free pages, now.
+    // drawn pictures and returns the allocator's free pages, now. Runs the deletions waiting for
+    // the event loop: call it from the event loop, not from inside an object's own handler.
     void release();
     // The same a moment after items left the project (a delete, an undo of an addition).
     void releaseSoon();
 
 private:
+    // Returns the allocator's free pages to the system.
+    static void trim();
+
     QPointer<QQmlEngine> m_engine;
     bool m_scheduled = false;
     QTimer m_afterRemoval;

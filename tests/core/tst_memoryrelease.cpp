@@ -1,0 +1,81 @@
+#include "CMemoryRelease.h"
+#include "CProject.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSGTexture>
+#include <QSGTextureProvider>
+#include <QtTest>
+
+namespace {
+
+// Pictures as the scene's reader hands them over.
+class PictureProvider : public QQuickImageProvider
+{
+public:
+    PictureProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+    QImage requestImage(const QString&, QSize* size, const QSize&) override
+    {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        *size = image.size();
+        return image;
+    }
+};
+
+} // namespace
+
+// The memory a removed picture took comes back with the release that follows a removal, also
+// when the scene rests afterwards: its texture, which holds the decoded picture, is deleted only
+// with a frame of the scene.
+class TestMemoryRelease : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aRemovedPicturesTextureGoesWithTheRelease()
+    {
+        QQmlEngine engine;
+        engine.addImageProvider(QStringLiteral("pictures"), new PictureProvider);
+        CProject project(nullptr, false);
+        CMemoryRelease release(&project, &engine);
+        QQuickView view(&engine, nullptr);
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(640, 480);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick 2.15\nImage { source: \"image://pictures/one\"; cache: false; "
+                          "width: 400; height: 300 }",
+                          QUrl());
+        QScopedPointer<QQuickItem> picture(qobject_cast<QQuickItem*>(component.create()));
+        QVERIFY2(picture, qPrintable(component.errorString()));
+        picture->setParentItem(view.contentItem());
+        QSignalSpy swapped(&view, &QQuickWindow::frameSwapped);
+        view.update();
+        QVERIFY(swapped.wait());
+        QSGTextureProvider* provider = picture->textureProvider();
+        QVERIFY(provider);
+        QPointer<QSGTexture> texture = provider->texture();
+        QVERIFY(texture);
+
+        // The scene takes a removed item out of its tree, draws without it, and deletes it
+        // later: nothing draws after the deletion.
+        swapped.clear();
+        picture->setParentItem(nullptr);
+        QVERIFY(swapped.wait());
+        picture.reset();
+        QTest::qWait(200);
+        QVERIFY(texture);
+        release.release();
+        QTRY_VERIFY(texture.isNull());
+    }
+};
+
+QTEST_MAIN(TestMemoryRelease)
+#include "tst_memoryrelease.moc"
