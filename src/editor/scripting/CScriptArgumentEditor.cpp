@@ -48,6 +48,8 @@ QStringList& argumentTypeNames()
     static QStringList names;
     return names;
 }
+// The type box's room beside its text: frame and arrow.
+constexpr int typeBoxMargin = 28;
 int& typeBoxWidth()
 {
     static int width = 0;
@@ -672,12 +674,14 @@ void CScriptArgumentEditor::showEvent(QShowEvent* event)
         int widest = 0;
         for (int i = 0; i < 5 && i < argumentTypeNames().size(); ++i)
             widest = qMax(widest, metrics.boundingRect(argumentTypeNames().at(i)).width());
-        typeBoxWidth() = widest + 28;
+        typeBoxWidth() = widest + typeBoxMargin;
         qCDebug(lcEditorScripting) << "virtual void CScriptArgumentEditor::showEvent(QShowEvent *)"
                                << "arg type max width:" << typeBoxWidth();
     }
-    // As wide as its longest type where there is room; narrower, it shortens the name it shows.
+    // As wide as its longest type where there is room; narrower, down to a few characters, it
+    // shortens the name it shows.
     m_ui->type->setMaximumWidth(typeBoxWidth());
+    m_ui->type->setMinimumWidth(qMin(typeBoxWidth(), typeBoxMargin + 3 * m_ui->type->fontMetrics().averageCharWidth()));
     QWidget::showEvent(event);
 }
 

@@ -429,9 +429,9 @@ void CScriptsEditor::updateTableSize()
     // no box reaches into the next editor; the table gives up that width.
     // The tab widget's own hint leaves its pages' widths out: the pages are asked, with the room
     // the tabs keep around them.
-    auto need = [this](const QWidget* page) {
+    auto need = [this](const QWidget* page, bool whole) {
         const int side = qMax(0, page->mapTo(ui->dataWidget, QPoint(0, 0)).x());
-        return page->minimumSizeHint().width() + 2 * side;
+        return (whole ? page->sizeHint() : page->minimumSizeHint()).width() + 2 * side;
     };
     // The table keeps room for its columns from Source to Delay, each showing its whole header
     // (200 px at least): past that the editors' needs come first, as an editor out of sight
@@ -441,8 +441,11 @@ void CScriptsEditor::updateTableSize()
     const int panel = ui->frame_2->contentsRect().width() - margins.left() - margins.right()
                       - qMax(0, ui->horizontalLayout_4->spacing());
     // With no entry shown the pane is empty and needs no more than its own share.
-    const int editors = m_currentRow < 0 ? 0 : qMax(need(ui->dataArgumentsTab), need(ui->dataConditionTab));
-    const int wanted = qMax(int(width * 0.35), editors);
+    // The editors show their boxes whole where the table keeps its room, and narrower (their
+    // boxes' texts shortened) before they leave the pane.
+    const int editors = m_currentRow < 0 ? 0 : qMax(need(ui->dataArgumentsTab, false), need(ui->dataConditionTab, false));
+    const int roomy = m_currentRow < 0 ? 0 : qMax(need(ui->dataArgumentsTab, true), need(ui->dataConditionTab, true));
+    const int wanted = qMax(int(width * 0.35), roomy);
     // Never narrower than its tabs: a cut tab bar hides the tabs past it.
     const int tabs = ui->dataWidget->tabBar()->sizeHint().width() + tabBarSlack;
     const int details = qMax(tabs, qMax(qMin(wanted, panel - tableFloor), qMin(editors, panel - 200)));

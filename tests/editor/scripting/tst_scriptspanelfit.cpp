@@ -248,14 +248,20 @@ private slots:
         if (condition || action == QLatin1String("Arithmetic"))
             QCOMPARE(shown, 3);
         // The panel lays itself out again a moment after the entry is shown.
+        const QWidget* tableFrame = panel->findChild<QWidget*>(QStringLiteral("frame"));
         const auto faults = [&] {
+            // Geometry a person sees: the layouts asked for are done.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const bool overlap = onWindow(tableFrame).intersects(onWindow(details));
             return QStringList{tableUnreadable(table), editorsHidden(details->currentWidget(), editors),
-                               tabsCut(details)}
+                               tabsCut(details),
+                               overlap ? QStringLiteral("the table reaches under the pane") : QString()}
                 .join(QLatin1Char(' '))
                 .trimmed();
         };
-        QTRY_VERIFY2(faults().isEmpty(), qPrintable(faults()));
-        QVERIFY(!onWindow(panel->findChild<QWidget*>(QStringLiteral("frame"))).intersects(onWindow(details)));
+        // Found three times running: the panel's own layout passes, which runs a moment later, are done.
+        int clean = 0;
+        QTRY_VERIFY2((clean = faults().isEmpty() ? clean + 1 : 0) >= 3, qPrintable(faults()));
         QVERIFY(m_editor->grab().save(TestHelpers::artefacts()
                                       + QStringLiteral("/actions-fit-%1.png").arg(QTest::currentDataTag())));
     }
