@@ -449,11 +449,10 @@ void CScriptsEditor::updateTableSize()
     // Never narrower than its tabs: a cut tab bar hides the tabs past it.
     const int tabs = ui->dataWidget->tabBar()->sizeHint().width() + tabBarSlack;
     const int details = qMax(tabs, qMax(qMin(wanted, panel - tableFloor), qMin(editors, panel - 200)));
-    ui->dataWidget->setMinimumWidth(qMax(0, details));
-    // An empty pane keeps no more than its share: the rest of the panel is the table's.
-    ui->dataWidget->setMaximumWidth(m_currentRow < 0 ? qMax(0, details) : QWIDGETSIZE_MAX);
-    const int room = panel - details;
-    ui->frame->setMinimumWidth(qMax(0, m_currentRow < 0 ? room : qMin(int(width * 0.55), room)));
+    // The pane keeps that width and the rest of the panel is the table's. No minimum follows the
+    // panel's own width: such a minimum kept the panel from giving width back, and the inspector
+    // shown again beside it came back narrower than it was.
+    ui->dataWidget->setFixedWidth(qMax(0, details));
     fitColumns();
 }
 
