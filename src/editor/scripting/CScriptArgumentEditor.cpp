@@ -10,6 +10,7 @@
 #include "CEditorUtils.h"
 #include "CEditorUtilsChangeHelper.h"
 #include "CIntrospection.h"
+#include "CMenuBox.h"
 #include "CProject.h"
 #include "CScriptEngine.h"
 #include "CScriptsModel.h"
@@ -47,6 +48,8 @@ QStringList& argumentTypeNames()
     static QStringList names;
     return names;
 }
+// The type box's room beside its text: frame and arrow.
+constexpr int typeBoxMargin = 28;
 int& typeBoxWidth()
 {
     static int width = 0;
@@ -80,6 +83,24 @@ const char* const operatorTexts[] = {
 // The type box's items in their order, by argument type.
 const CScriptArgument::Type offeredTypes[] = {CScriptArgument::Const, CScriptArgument::Property,
                                               CScriptArgument::Event, CScriptArgument::ScriptCode};
+
+// Three editors stand side by side in the pane beside the script table: a box as wide as its
+// longest choice (a page's or a comparison's name) took the width the table's columns need. The
+// box asks for a few characters and shows its whole list when it opens.
+constexpr int choiceBoxCharacters = 8;
+
+void narrowChoiceBox(QComboBox* box)
+{
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(choiceBoxCharacters);
+}
+
+// A menu box asks for its longest name when filled; here it asks for a few characters like the
+// other boxes, and its menu shows the names whole.
+void narrowMenuBox(CMenuBox* box)
+{
+    box->setMinimumWidth(0);
+}
 
 bool isProgrammatic(const QObject* sender)
 {
@@ -210,7 +231,6 @@ bool CScriptArgumentEditor::setupArgumentName()
         // A target that lacks the row's action (its target was changed) is a state the author
         // sees in the table ("Unknown action") and mends by choosing an action: nothing to edit here.
         showPage(m_ui->dataStack, m_ui->dataStackInvalidPage);
-        showPage(m_ui->labelStack, m_ui->labelStackInvalidPage);
         m_ui->name->clear();
         return false;
     }
@@ -346,19 +366,15 @@ void CScriptArgumentEditor::updateArgument()
     switch (t) {
     case CScriptArgument::Event:
     case CScriptArgument::Const:
-        showPage(m_ui->labelStack, m_ui->labelStackConstPage);
         showPage(m_ui->dataStack, m_ui->dataStackConstPage);
         break;
     case CScriptArgument::Property:
-        showPage(m_ui->labelStack, m_ui->labelStackPropertyPage);
         showPage(m_ui->dataStack, m_ui->dataStackPropertyPage);
         break;
     case CScriptArgument::ScriptCode:
-        showPage(m_ui->labelStack, m_ui->labelStackCodePage);
         showPage(m_ui->dataStack, m_ui->dataStackCodePage);
         break;
     default:
-        showPage(m_ui->labelStack, m_ui->labelStackInvalidPage);
         showPage(m_ui->dataStack, m_ui->dataStackInvalidPage);
         break;
     }
@@ -407,6 +423,7 @@ void CScriptArgumentEditor::updateArgument()
                      fixed.action().name() != QLatin1String("actionShowObjectById"))
                 key = fixed.action().toString();
             auto* box = getPlaceholderWidget<QComboBox>(m_ui->dataWidget, t);
+            narrowChoiceBox(box);
             m_editorWidget = box;
             if (key.isEmpty() || key != box->property(CEditorUtils::uiDataKey()).toString()) {
                 const QStringList texts = m_index.data(ItemModelExtensions::EditTextListRole).toStringList();
@@ -441,6 +458,7 @@ void CScriptArgumentEditor::updateArgument()
             Change guard(m_ui->propertyObject, Change::ProgrammaticalChange);
             m_ui->propertyObject->setTreeData(QVariant::fromValue(m_model->objectTree()));
             m_ui->propertyObject->setProperty(CEditorUtils::uiDataKey(), revision);
+            narrowMenuBox(m_ui->propertyObject);
         }
         const uint id = argument.propertyObjId();
         Change::setProgrammatically(m_ui->propertyObject, QVariant(id));
@@ -460,6 +478,7 @@ void CScriptArgumentEditor::updateArgument()
             Change guard(m_ui->propertyProperty, Change::ProgrammaticalChange);
             m_ui->propertyProperty->setTreeData(QVariant::fromValue(m_model->getPropertiesTreeData(object)));
             m_ui->propertyProperty->setProperty(CEditorUtils::uiDataKey(), kindKey);
+            narrowMenuBox(m_ui->propertyProperty);
             qCDebug(lcEditorScripting) << "updateArgument():" << m_ui->propertyProperty->count() << "property names in total";
         }
         // The sub-object tells a style or font property from the object's own of that name.
@@ -479,8 +498,8 @@ void CScriptArgumentEditor::updateArgument()
     const QString title = m_ui->name->text();
     const bool isOperator = title == QLatin1String("_ifop");
     for (QWidget* widget : {static_cast<QWidget*>(m_ui->dataStack), static_cast<QWidget*>(m_ui->name),
-                            static_cast<QWidget*>(m_ui->labelStack), static_cast<QWidget*>(m_ui->type),
-                            static_cast<QWidget*>(m_ui->typeLabel), static_cast<QWidget*>(m_ui->nameLabel)})
+                            static_cast<QWidget*>(m_ui->type), static_cast<QWidget*>(m_ui->typeLabel),
+                            static_cast<QWidget*>(m_ui->nameLabel)})
         widget->setVisible(!isOperator);
     m_ui->conditionOperator->setVisible(isOperator);
     m_ui->labelOperator->setVisible(isOperator);
@@ -655,17 +674,14 @@ void CScriptArgumentEditor::showEvent(QShowEvent* event)
         int widest = 0;
         for (int i = 0; i < 5 && i < argumentTypeNames().size(); ++i)
             widest = qMax(widest, metrics.boundingRect(argumentTypeNames().at(i)).width());
-        typeBoxWidth() = widest + 28;
+        typeBoxWidth() = widest + typeBoxMargin;
         qCDebug(lcEditorScripting) << "virtual void CScriptArgumentEditor::showEvent(QShowEvent *)"
                                << "arg type max width:" << typeBoxWidth();
     }
-    m_ui->type->setMinimumWidth(typeBoxWidth());
+    // As wide as its longest type where there is room; narrower, down to a few characters, it
+    // shortens the name it shows.
     m_ui->type->setMaximumWidth(typeBoxWidth());
+    m_ui->type->setMinimumWidth(qMin(typeBoxWidth(), typeBoxMargin + 3 * m_ui->type->fontMetrics().averageCharWidth()));
     QWidget::showEvent(event);
 }
 
-void CScriptArgumentEditor::paintEvent(QPaintEvent* event)
-{
-    m_ui->valueLabel->setMinimumHeight(m_ui->dataWidget->height());
-    QWidget::paintEvent(event);
-}

@@ -26,7 +26,11 @@
 #include <QDebug>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTimer>
 
@@ -38,6 +42,8 @@ struct ColumnLook
 };
 const ColumnLook shownColumns[] = {{1, 115}, {2, 115}, {3, 115}, {4, 115}, {5, 50}, {8, 190}, {9, 300}};
 const int hiddenColumns[] = {0, 6, 7, 10, 11, 12, 13, 14, 15, 16};
+// The columns up to this one tell the entry apart; the pane beside leaves them room.
+constexpr int lastReadableColumn = 5;
 
 // Past its tabs' own width the tab bar keeps a few pixels, so that no tab is taken as cut.
 constexpr int tabBarSlack = 8;
@@ -66,6 +72,9 @@ CScriptsEditor::CScriptsEditor(QWidget* parent)
     ui->scriptTable->setDeleteEnabled(true);
     // Tab and Shift+Tab go on to the panel's other fields; the arrows move between the cells.
     ui->scriptTable->setTabKeyNavigation(false);
+    // A selected row covers every column: its headers drawn in bold told nothing and took the
+    // width the columns beside the detail pane have.
+    ui->scriptTable->horizontalHeader()->setHighlightSections(false);
     ui->scriptTable->setModel(m_filterModel);
     for (int column : hiddenColumns)
         ui->scriptTable->setColumnHidden(column, true);
@@ -247,13 +256,6 @@ void CScriptsEditor::updateRowDetails()
     if (!entry)
         return;
     const int count = entry->argumentsCount();
-    if (count > 3) {
-        const int width = ui->frame_2->width() / 3 / (count - 3) - 15;
-        // Never narrower than the editor's own labels and boxes: squeezed below that, its Type box
-        // reached into the next editor and its labels were cut; the pane scrolls instead.
-        for (CScriptArgumentEditor* editor : qAsConst(m_argumentEditors))
-            editor->setMinimumWidth(qMax(qMax(0, width), editor->minimumSizeHint().width()));
-    }
     // Without a condition the editors hide, rather than keep editing the row shown before.
     for (int i = 0; i < m_conditionEditors.size(); ++i)
         m_conditionEditors.at(i)->setIndex(count >= 3 ? m_model->index(m_currentRow, count + 5 + i) : QModelIndex());
@@ -425,28 +427,87 @@ void CScriptsEditor::updateTableSize()
     const int width = ui->frame_2->width() - 20;
     // The detail pane takes at least what its editors need, so that their labels show whole and
     // no box reaches into the next editor; the table gives up that width.
-    // The tab widget's own hint leaves its pages' widths out: the editors' areas are asked, with
-    // the room the tabs keep around them.
-    auto need = [this](const QWidget* area) {
-        const int side = qMax(0, area->mapTo(ui->dataWidget, QPoint(0, 0)).x());
-        return area->minimumSizeHint().width() + 2 * side;
+    // The tab widget's own hint leaves its pages' widths out: the pages are asked, with the room
+    // the tabs keep around them.
+    auto need = [this](const QWidget* page, bool whole) {
+        const int side = qMax(0, page->mapTo(ui->dataWidget, QPoint(0, 0)).x());
+        return (whole ? page->sizeHint() : page->minimumSizeHint()).width() + 2 * side;
     };
-    // The table keeps room to be read and clicked (a third of the width, 200 px at least): past
-    // that the detail pane scrolls.
-    const int tableFloor = qMax(200, width / 3);
+    // The table keeps room for its columns from Source to Delay, each showing its whole header
+    // (200 px at least): past that the editors' needs come first, as an editor out of sight
+    // cannot be reached.
+    const int tableFloor = qMax(200, readableTableWidth());
+    const QMargins margins = ui->horizontalLayout_4->contentsMargins();
+    const int panel = ui->frame_2->contentsRect().width() - margins.left() - margins.right()
+                      - qMax(0, ui->horizontalLayout_4->spacing());
     // With no entry shown the pane is empty and needs no more than its own share.
-    const int editors = m_currentRow < 0 ? 0 : qMax(need(ui->dataArguments), need(ui->dataArguments_2));
-    const int wanted = qMax(int(width * 0.35), editors);
+    // The editors show their boxes whole where the table keeps its room, and narrower (their
+    // boxes' texts shortened) before they leave the pane.
+    const int editors = m_currentRow < 0 ? 0 : qMax(need(ui->dataArgumentsTab, false), need(ui->dataConditionTab, false));
+    const int roomy = m_currentRow < 0 ? 0 : qMax(need(ui->dataArgumentsTab, true), need(ui->dataConditionTab, true));
+    const int wanted = qMax(int(width * 0.35), roomy);
     // Never narrower than its tabs: a cut tab bar hides the tabs past it.
     const int tabs = ui->dataWidget->tabBar()->sizeHint().width() + tabBarSlack;
-    const int details = qMax(tabs, qMin(wanted, qMax(int(width * 0.35), width - tableFloor)));
-    ui->dataWidget->setMinimumWidth(qMax(0, details));
-    // An empty pane keeps no more than its share: the rest of the panel is the table's.
-    ui->dataWidget->setMaximumWidth(m_currentRow < 0 ? qMax(0, details) : QWIDGETSIZE_MAX);
-    const QMargins margins = ui->horizontalLayout_4->contentsMargins();
-    const int room = ui->frame_2->contentsRect().width() - margins.left() - margins.right()
-                     - qMax(0, ui->horizontalLayout_4->spacing()) - details;
-    ui->frame->setMinimumWidth(qMax(0, m_currentRow < 0 ? room : qMin(int(width * 0.55), room)));
+    const int details = qMax(tabs, qMax(qMin(wanted, panel - tableFloor), qMin(editors, panel - 200)));
+    // The pane keeps that width and the rest of the panel is the table's. No minimum follows the
+    // panel's own width: such a minimum kept the panel from giving width back, and the inspector
+    // shown again beside it came back narrower than it was.
+    ui->dataWidget->setFixedWidth(qMax(0, details));
+    fitColumns();
+}
+
+int CScriptsEditor::headerTextWidth(int column) const
+{
+    const QHeaderView* header = ui->scriptTable->horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.state |= QStyle::State_Horizontal;
+    option.orientation = Qt::Horizontal;
+    option.section = column;
+    option.text = m_filterModel->headerData(column, Qt::Horizontal).toString();
+    option.rect = QRect(0, 0, QWIDGETSIZE_MAX / 2, qMax(header->height(), header->sizeHint().height()));
+    if (header->isSortIndicatorShown() && header->sortIndicatorSection() == column)
+        option.sortIndicator = header->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                                  : QStyleOptionHeader::SortUp;
+    const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+    return header->fontMetrics().horizontalAdvance(option.text) + option.rect.width() - label.width() + 1;
+}
+
+int CScriptsEditor::readableTableWidth() const
+{
+    const QTableView* table = ui->scriptTable;
+    int sum = table->verticalHeader()->isVisible() ? table->verticalHeader()->width() : 0;
+    for (const ColumnLook& look : shownColumns) {
+        if (look.column <= lastReadableColumn)
+            sum += headerTextWidth(look.column);
+    }
+    const QScrollBar* bar = table->verticalScrollBar();
+    return sum + 2 * table->frameWidth() + (bar->isVisible() ? bar->width() : 0);
+}
+
+void CScriptsEditor::fitColumns()
+{
+    const int room = ui->scriptTable->viewport()->width();
+    if (room == m_fittedWidth || room <= 0)
+        return;
+    m_fittedWidth = room;
+    // Each column between the width its header needs and its own width, all nearer the former
+    // alike as the room shrinks; with less room than the headers need the table scrolls, the
+    // columns from Source to Delay first in view.
+    QVector<int> floors;
+    QVector<int> widths;
+    int floorSum = 0;
+    int widthSum = 0;
+    for (const ColumnLook& look : shownColumns) {
+        floors.append(headerTextWidth(look.column));
+        widths.append(qMax(look.width, floors.last()));
+        floorSum += floors.last();
+        widthSum += widths.last();
+    }
+    const double share = widthSum <= floorSum ? 1.0 : qBound(0.0, double(room - floorSum) / (widthSum - floorSum), 1.0);
+    for (int i = 0; i < floors.size(); ++i)
+        ui->scriptTable->setColumnWidth(shownColumns[i].column,
+                                        floors.at(i) + int(share * (widths.at(i) - floors.at(i))));
 }
 
 void CScriptsEditor::on_dataAnimationType_currentIndexChanged(int)
@@ -508,6 +569,12 @@ bool CScriptsEditor::focusNextPrevChild(bool next)
 bool CScriptsEditor::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // The application's filter also hears the table's resizes, and the editors' pages asking for
+    // another width (an editor shown for the first time, another type of argument).
+    if (type == QEvent::Resize && watched == ui->scriptTable->viewport())
+        fitColumns();
+    if (type == QEvent::LayoutRequest && (watched == ui->dataArgumentsTab || watched == ui->dataConditionTab))
+        QTimer::singleShot(0, this, &CScriptsEditor::updateTableSize);
     if ((type != QEvent::FocusIn && type != QEvent::FocusOut) || !watched->isWidgetType())
         return QDialog::eventFilter(watched, event);
     auto* widget = static_cast<QWidget*>(watched);

@@ -92,6 +92,12 @@ protected:
 
 private:
     void setTabColor(int tab, bool green);
+    // The width at which the column's header shows its whole text.
+    int headerTextWidth(int column) const;
+    // The table's width that shows its columns from Source to Delay, each with its whole header.
+    int readableTableWidth() const;
+    // Fits the shown columns to the table's width, when that width changed.
+    void fitColumns();
     void selectViewRow(int viewRow);
     void setRunStatus(const QString& text);
     // The table, then the shown detail tab's fields in screen order.
@@ -106,6 +112,8 @@ private:
     QList<CScriptArgumentEditor*> m_argumentEditors;
     QList<CScriptArgumentEditor*> m_conditionEditors;
     int m_currentRow = -1;
+    // The table's width the columns were last fitted to.
+    int m_fittedWidth = -1;
     QString m_runStatus;
     // The widget that last lost the focus, anywhere in the application.
     QPointer<QWidget> m_focusLeft;

@@ -102,8 +102,14 @@ private slots:
         const QList<int> widths = {115, 115, 115, 115, 50, 190};
         for (int column = 0; column < CScriptsModel::ColumnCount; ++column)
             QCOMPARE(!ui->scriptTable->isColumnHidden(column), shown.contains(column));
-        for (int i = 0; i < widths.size(); ++i)
-            QCOMPARE(ui->scriptTable->columnWidth(shown.at(i)), widths.at(i));
+        // With room for them the columns take their own widths (Delay at least as wide as its header).
+        p.editor->resize(1800, 400);
+        for (int i = 0; i < widths.size(); ++i) {
+            if (shown.at(i) == 5)
+                QTRY_VERIFY(ui->scriptTable->columnWidth(shown.at(i)) >= widths.at(i));
+            else
+                QTRY_COMPARE(ui->scriptTable->columnWidth(shown.at(i)), widths.at(i));
+        }
         QVERIFY(ui->scriptTable->horizontalHeader()->stretchLastSection());
         QCOMPARE(p.editor->argumentEditors().size(), 3);
         QCOMPARE(p.editor->conditionEditors().size(), 3);

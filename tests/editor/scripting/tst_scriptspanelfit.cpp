@@ -1,0 +1,271 @@
+#include "../selection/SelectionFixture.h"
+#include "CScriptArgument.h"
+#include "EditorStartup.h"
+#include "CScriptArgumentEditor.h"
+#include "CScriptsEditor.h"
+#include "CScriptsModel.h"
+#include "TestHelpers.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+// The Actions panel in the real main window (offscreen) at the window's default size and at
+// 1280 x 800, beside entries whose argument editors are wide: the script table shows every one of
+// its columns from Source to Delay, every column wide enough for its header, and every argument
+// editor of the shown tab stands whole inside the detail pane, its tabs whole, nothing to scroll to.
+class ScriptsPanelFitTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_settingsDir;
+    std::unique_ptr<CEditor> m_editor;
+    QSize m_defaultSize;
+
+    static QRect onWindow(const QWidget* widget)
+    {
+        return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+    }
+
+    // The part of `widget` a person sees: cut by every widget it sits in.
+    static QRect seen(const QWidget* widget)
+    {
+        QRect rect = onWindow(widget);
+        for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
+            rect &= onWindow(up);
+        return rect;
+    }
+
+    // A new block of `kind` on page 1.
+    CBase* addBlock(CBlock::DelegateEnum kind)
+    {
+        CBase* page = m_editor->project()->baseByPath(QStringLiteral("1"));
+        if (!m_editor->setCurrentPath(QStringLiteral("1")))
+            return nullptr;
+        m_editor->addBlock(kind);
+        return page->childAt(page->childCount() - 1);
+    }
+
+    // A new entry on T1's click running `action` on `target`, its row current in the panel; the
+    // model row, or -1.
+    int addEntry(const QString& action, const CBase* target)
+    {
+        CScriptsEditor* panel = m_editor->scriptsEditor();
+        if (!target || !m_editor->setCurrentPath(QStringLiteral("1 0")))
+            return -1;
+        CScriptsModel* model = panel->model();
+        const QString text = model->possibleObjectTexts().value(model->possibleObjectIds().indexOf(target->id()));
+        const int row = panel->addRow();
+        if (row < 0 || !model->setData(model->index(row, 2), QStringLiteral("Click"), Qt::EditRole)
+            || !model->setData(model->index(row, 3), text, Qt::EditRole)
+            || !model->setData(model->index(row, 4), action, Qt::EditRole)
+            || model->index(row, 4).data().toString() != action)
+            return -1;
+        panel->findChild<QTableView*>(QStringLiteral("scriptTable"))->selectRow(panel->getModelIndex(row, 1).row());
+        return QTest::qWaitFor([panel, row] { return panel->currentRow() == row; }) ? row : -1;
+    }
+
+    // The condition of the current entry as the author fills it on the IF tab: the body of
+    // `request`, "equal to (==)", and a typed constant.
+    bool fillCondition(int row, const CBase* request)
+    {
+        CScriptsEditor* panel = m_editor->scriptsEditor();
+        CScriptsModel* model = panel->model();
+        const int first = model->entryAt(row)->argumentsCount() + CScriptsModel::FirstArgumentColumn - 3;
+        const CScriptArgument body =
+            CScriptArgument::createPropertyArg(request->id(), CEnums::SubObjectDelegate, QStringLiteral("httpBody"));
+        if (!model->setData(model->index(row, first), body.toString(), CScriptsModel::EditDataRole))
+            return false;
+        const QList<CScriptArgumentEditor*> editors = panel->conditionEditors();
+        editors.at(1)->conditionOperatorWidget()->setCurrentIndex(1);
+        auto* value = qobject_cast<QLineEdit*>(editors.at(2)->editorWidget());
+        if (!value)
+            return false;
+        QTest::keyClicks(value, QStringLiteral("42"));
+        const CScriptEntry* entry = model->entryAt(row);
+        return entry->argument(entry->argumentsCount() - 1).getConstValue().toString() == QLatin1String("42");
+    }
+
+    // The room the header gives the column's text at its present width.
+    static int headerLabelWidth(const QHeaderView* header, int column)
+    {
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.state |= QStyle::State_Horizontal;
+        option.orientation = Qt::Horizontal;
+        option.section = column;
+        option.rect = QRect(0, 0, header->sectionSize(column), header->height());
+        if (header->sortIndicatorSection() == column)
+            option.sortIndicator = QStyleOptionHeader::SortDown;
+        return header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
+    }
+
+    // The columns from Source to Delay lie in the table's viewport; every shown column is wide
+    // enough for its header's text.
+    static QString tableUnreadable(const QTableView* table)
+    {
+        const QHeaderView* header = table->horizontalHeader();
+        // The sections of a selected row's columns are drawn in bold where the header marks them.
+        QFont font = header->font();
+        font.setBold(header->highlightSections());
+        QStringList cut;
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            const QString text = table->model()->headerData(column, Qt::Horizontal).toString();
+            const int left = header->sectionViewportPosition(column);
+            const int width = header->sectionSize(column);
+            const bool outside = left < 0 || left + width > table->viewport()->width();
+            const int room = headerLabelWidth(header, column);
+            const int needed = QFontMetrics(font).horizontalAdvance(text);
+            if ((column <= 5 && outside) || room < needed)
+                cut.append(QStringLiteral("\"%1\" at %2, %3 px, %4 for the text of %5")
+                               .arg(text)
+                               .arg(left)
+                               .arg(width)
+                               .arg(room)
+                               .arg(needed));
+        }
+        return cut.isEmpty() ? QString()
+                             : QStringLiteral("in a viewport %1 px wide: ").arg(table->viewport()->width())
+                                   + cut.join(QStringLiteral("; "));
+    }
+
+    // Every shown editor of the tab, and each of its fields, whole in the visible pane and as wide
+    // as its labels and boxes need.
+    static QString editorsHidden(const QWidget* page, const QList<CScriptArgumentEditor*>& editors)
+    {
+        const QRect pane = seen(page);
+        QStringList hidden;
+        for (int i = 0; i < editors.size(); ++i) {
+            const CScriptArgumentEditor* editor = editors.at(i);
+            if (!editor->isVisible())
+                continue;
+            if (!pane.contains(onWindow(editor)) || editor->width() < editor->minimumSizeHint().width())
+                hidden.append(QStringLiteral("editor %1 at %2,%3 %4 px wide (needs %5) in the pane %6..%7")
+                                  .arg(i)
+                                  .arg(onWindow(editor).x())
+                                  .arg(onWindow(editor).y())
+                                  .arg(editor->width())
+                                  .arg(editor->minimumSizeHint().width())
+                                  .arg(pane.left())
+                                  .arg(pane.right()));
+            for (const QWidget* field : editor->findChildren<QWidget*>()) {
+                if (field->isVisible() && (field->focusPolicy() & Qt::TabFocus) && !field->focusProxy()
+                    && !pane.contains(onWindow(field)))
+                    hidden.append(QStringLiteral("editor %1's %2 %3").arg(i).arg(field->metaObject()->className(),
+                                                                              field->objectName()));
+            }
+        }
+        return hidden.join(QStringLiteral("; "));
+    }
+
+    // Every tab of the detail pane whole where a person sees it.
+    static QString tabsCut(const QTabWidget* details)
+    {
+        const QTabBar* bar = details->tabBar();
+        const QRect visible = seen(bar);
+        QStringList cut;
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!visible.contains(bar->tabRect(i).translated(onWindow(bar).topLeft())))
+                cut.append(bar->tabText(i));
+        }
+        return cut.isEmpty() ? QString() : QStringLiteral("cut tabs: ") + cut.join(QStringLiteral(", "));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_settingsDir.isValid());
+        m_editor = SelectionFixture::startEditor(m_settingsDir);
+        // The program's own style and fonts, which set the widths of its labels and boxes.
+        EditorStartup::applyLook(qApp);
+        m_editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
+        m_defaultSize = m_editor->size();
+        QVERIFY(SelectionFixture::buildShowingPage1(m_editor.get()));
+        m_editor->findChild<QAbstractButton*>(QStringLiteral("buttonOpenActions"))->setChecked(true);
+        QVERIFY(m_editor->scriptsEditor());
+    }
+
+    void cleanupTestCase() { SelectionFixture::stopEditor(m_editor); }
+
+    void wideEditorsLeaveTheTableReadable_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("condition");
+        const struct
+        {
+            const char* name;
+            const char* action;
+            CBlock::DelegateEnum kind;
+            bool condition;
+        } cases[] = {{"Set opacity on a text", "Set opacity", CBlock::DelegateArticle, false},
+                     {"Get on an HTTP request", "Get", CBlock::DelegateHttpRequest, false},
+                     {"Arithmetic on a number variable", "Arithmetic", CBlock::DelegateVarNumber, false},
+                     {"an IF with three operands", "Set opacity", CBlock::DelegateArticle, true}};
+        for (const QSize size : {QSize(), QSize(1280, 800)}) {
+            const QString at = size.isValid() ? QStringLiteral(" at 1280 x 800") : QStringLiteral(" at the default size");
+            for (const auto& each : cases)
+                QTest::newRow(qPrintable(QLatin1String(each.name) + at))
+                    << size << QString::fromLatin1(each.action) << int(each.kind) << each.condition;
+        }
+    }
+
+    void wideEditorsLeaveTheTableReadable()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, action);
+        QFETCH(int, kind);
+        QFETCH(bool, condition);
+        m_editor->resize(size.isValid() ? size : m_defaultSize);
+        const CBase* request = condition ? addBlock(CBlock::DelegateHttpRequest) : nullptr;
+        const int row = addEntry(action, addBlock(CBlock::DelegateEnum(kind)));
+        QVERIFY(row >= 0);
+        CScriptsEditor* panel = m_editor->scriptsEditor();
+        auto* details = panel->findChild<QTabWidget*>(QStringLiteral("dataWidget"));
+        if (condition) {
+            details->setCurrentIndex(1);
+            QVERIFY(fillCondition(row, request));
+        }
+        auto* table = panel->findChild<QTableView*>(QStringLiteral("scriptTable"));
+        const QList<CScriptArgumentEditor*> editors = condition ? panel->conditionEditors() : panel->argumentEditors();
+        const auto shown = std::count_if(editors.begin(), editors.end(), [](const QWidget* e) { return e->isVisible(); });
+        QVERIFY(shown >= 1);
+        if (condition || action == QLatin1String("Arithmetic"))
+            QCOMPARE(shown, 3);
+        // The panel lays itself out again a moment after the entry is shown.
+        const QWidget* tableFrame = panel->findChild<QWidget*>(QStringLiteral("frame"));
+        const auto faults = [&] {
+            // Geometry a person sees: the layouts asked for are done.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const bool overlap = onWindow(tableFrame).intersects(onWindow(details));
+            return QStringList{tableUnreadable(table), editorsHidden(details->currentWidget(), editors),
+                               tabsCut(details),
+                               overlap ? QStringLiteral("the table reaches under the pane") : QString()}
+                .join(QLatin1Char(' '))
+                .trimmed();
+        };
+        // Found three times running: the panel's own layout passes, which runs a moment later, are done.
+        int clean = 0;
+        QTRY_VERIFY2((clean = faults().isEmpty() ? clean + 1 : 0) >= 3, qPrintable(faults()));
+        QVERIFY(m_editor->grab().save(TestHelpers::artefacts()
+                                      + QStringLiteral("/actions-fit-%1.png").arg(QTest::currentDataTag())));
+    }
+};
+
+QTEST_MAIN(ScriptsPanelFitTest)
+#include "tst_scriptspanelfit.moc"
