@@ -14,6 +14,7 @@
 #include "ModalAnswerer.h"
 
 #include <QCryptographicHash>
+#include <algorithm>
 #include <QFile>
 #include <QProgressDialog>
 #include <QSettings>
@@ -68,8 +69,9 @@ struct ProjectFilesFixture
     {
         // The controller is idle before it hands the ended operation to its caller (a queued
         // call): the operation is there until the caller has had it (a question, the clean mark).
+        const auto ops = editor->cacheController()->findChildren<PendingOperation*>();
         return editor->cacheController()->currentOperation() == CCacheController::Idle
-               && editor->cacheController()->findChildren<PendingOperation*>().isEmpty()
+               && std::all_of(ops.cbegin(), ops.cend(), [](const PendingOperation* op) { return op->isFinished(); })
                && !editor->cacheProgressDialog()->isVisible();
     }
     bool waitIdle(int timeout = 120000) const

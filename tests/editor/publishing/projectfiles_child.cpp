@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -37,8 +38,9 @@ bool waitIdle(CEditor& editor)
     return QTest::qWaitFor(
         [&editor] {
             // The ended operation reaches the editor in a queued call after the controller is idle.
+            const auto ops = editor.cacheController()->findChildren<PendingOperation*>();
             return editor.cacheController()->currentOperation() == CCacheController::Idle
-                   && editor.cacheController()->findChildren<PendingOperation*>().isEmpty()
+                   && std::all_of(ops.cbegin(), ops.cend(), [](const PendingOperation* op) { return op->isFinished(); })
                    && !editor.cacheProgressDialog()->isVisible();
         },
         120000);
