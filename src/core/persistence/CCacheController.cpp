@@ -54,36 +54,22 @@ CCacheController::~CCacheController()
 
 PendingOperation* CCacheController::cleanupCache()
 {
-    Request request;
-    request.kind = Kind::Cleanup;
-    return enqueue(request);
+    return enqueue(Kind::Cleanup, QString());
 }
 
-PendingOperation* CCacheController::loadCacheFile(const QString& path, bool stampFile)
+PendingOperation* CCacheController::loadCacheFile(const QString& path)
 {
-    Request request;
-    request.kind = Kind::Load;
-    request.path = path;
-    request.stampFile = stampFile;
-    return enqueue(request);
+    return enqueue(Kind::Load, path);
 }
 
-PendingOperation* CCacheController::saveCacheFile(const QString& target, const CFileStamp& unchangedSince)
+PendingOperation* CCacheController::saveCacheFile(const QString& target)
 {
-    Request request;
-    request.kind = Kind::Save;
-    request.path = target;
-    request.unchangedSince = unchangedSince;
-    return enqueue(request);
+    return enqueue(Kind::Save, target);
 }
 
 PendingOperation* CCacheController::importFiles(const QString& packageFile, const QStringList& files)
 {
-    Request request;
-    request.kind = Kind::Import;
-    request.path = packageFile;
-    request.files = files;
-    return enqueue(request);
+    return enqueue(Kind::Import, packageFile, files);
 }
 
 void CCacheController::doAbort()
@@ -104,15 +90,17 @@ void CCacheController::stop()
     m_pool.waitForDone();
 }
 
-PendingOperation* CCacheController::enqueue(Request request)
+PendingOperation* CCacheController::enqueue(Kind kind, const QString& path, const QStringList& files)
 {
     auto* operation = new PendingOperation(this);
     if (m_stopped) {
         operation->finishWithError(tr("Aborted"));
         return operation;
     }
-    if (!request.path.isEmpty())
-        request.path = QFileInfo(request.path).absoluteFilePath();
+    Request request;
+    request.kind = kind;
+    request.path = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+    request.files = files;
     request.operation = operation;
     // The next operation starts once this one's `finished` has been delivered to everyone.
     connect(operation, &PendingOperation::finished, this,
@@ -195,21 +183,19 @@ void CCacheController::startNext()
         future = QtConcurrent::run(&m_pool, [cache, control] { return CCacheJobs::cleanup(cache, control); });
         break;
     case Kind::Save:
-        future = QtConcurrent::run(&m_pool, [cache, members = plan.members, path, control,
-                                             unchangedSince = m_current.unchangedSince] {
-            return CCacheJobs::save(cache, members, path, control, unchangedSince);
+        future = QtConcurrent::run(&m_pool, [cache, members = plan.members, path, control] {
+            return CCacheJobs::save(cache, members, path, control);
         });
         break;
     case Kind::Load:
         // What a failed load unpacked is removed on the worker once the load has answered, and
         // before the next operation or the controller's end, which wait for the one worker. It is
         // queued from there: a controller that goes before the answer arrives waits for it too.
-        future = QtConcurrent::run(&m_pool, [pool = &m_pool, room, path, cache, control,
-                                             stamp = m_current.stampFile] {
+        future = QtConcurrent::run(&m_pool, [pool = &m_pool, room, path, cache, control] {
             const QString problem = room();
             if (!problem.isEmpty())
                 return roomRefusal(problem);
-            CCacheJobs::Result result = CCacheJobs::load(path, cache, control, stamp);
+            CCacheJobs::Result result = CCacheJobs::load(path, cache, control);
             if (!result.discarded.isEmpty())
                 QtConcurrent::run(pool,
                                   [folder = result.discarded] { CPackageArchive::removeDiscarded(folder); });
@@ -257,12 +243,9 @@ void CCacheController::complete(const CCacheJobs::Result& result)
     const bool aborted = !result.ok && m_abort.load();
     if (m_current.kind == Kind::Load)
         m_errors = result.errors;
-    m_fileStamp = result.ok ? result.stamp : CFileStamp();
-    m_targetChanged = result.targetChanged;
     if (!aborted)
         emit totalPosChanged(result.ok ? m_reportedTotal : scaled(m_done.load()));
-    // A target changed by another program is a question for the caller, not a fault.
-    if (!result.ok && !result.targetChanged)
+    if (!result.ok)
         qCWarning(lcCache) << "operation failed:" << (aborted ? QStringLiteral("Aborted") : result.error);
     m_state = Idle;
     emit currentOperationChanged(Idle);

@@ -1,10 +1,8 @@
 #include "CPackageArchive.h"
 
 #include "CAppPaths.h"
-#include "CBlockHash.h"
 #include "CCacheFolders.h"
 #include "CoreLogging.h"
-#include "CFileStamp.h"
 #include "CFileWriteback.h"
 #include "CPackageMemberInfo.h"
 #include "CStoredZipWriter.h"
@@ -261,7 +259,7 @@ QList<CPackageArchive::Member> CPackageArchive::folderMembers(const QString& fol
 }
 
 bool CPackageArchive::pack(const QString& folder, const QList<Member>& members, const QString& target,
-                           const Control& control, QString* error, CFileStamp* written)
+                           const Control& control, QString* error)
 {
     auto fail = [error](const QString& text) {
         if (error)
@@ -273,8 +271,7 @@ bool CPackageArchive::pack(const QString& folder, const QList<Member>& members, 
         return fail(tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(target), save.errorString()));
 
     QString problem;
-    CBlockHash hash;
-    CStoredZipWriter zip(&save, written ? &hash : nullptr);
+    CStoredZipWriter zip(&save);
     CFileWriteback writeback(&save);
     const QString base = memberFolderWithSlash(folder);
     QByteArray buffer(int(chunkSize), Qt::Uninitialized);
@@ -317,12 +314,8 @@ bool CPackageArchive::pack(const QString& folder, const QList<Member>& members, 
         save.cancelWriting();
         return fail(problem);
     }
-    const qint64 size = hash.size();
-    const QByteArray digest = written ? hash.result() : QByteArray();
     if (!save.commit())
         return fail(tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(target), save.errorString()));
-    if (written)
-        *written = CFileStamp::written(target, size, digest);
     return true;
 }
 
