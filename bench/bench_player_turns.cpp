@@ -100,39 +100,6 @@ Bench* g_bench = nullptr;
 
 CEditor* editor() { return g_bench->editor.get(); }
 
-// The editor with the program's own live view, as its main() makes it.
-std::unique_ptr<CEditor> startShownEditor(const QString& settingsFolder)
-{
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder);
-    CContentController::prepare(QCoreApplication::instance(), CContentController::Editor);
-    QSettings().setValue(QStringLiteral("firstRun"), true);
-    QSettings().setValue(QStringLiteral("checkUpdate"), false);
-    CContentController::deferSceneStart();
-    CContentController::init(CContentController::Editor, QCoreApplication::instance(), nullptr);
-    auto made = std::make_unique<CEditor>(nullptr);
-    QQmlEngine* engine = CContentController::m_instance->qmlEngine();
-    engine->rootContext()->setContextProperty(QStringLiteral("editor"), made.get());
-    made->resize(1600, 1000);
-    made->show();
-    CContentController::startScenes();
-    auto* view = new QQuickView(engine, nullptr);
-    view->setResizeMode(QQuickView::SizeRootObjectToView);
-    view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
-    CContentController::setView(view);
-    made->setViewer(view);
-    return made;
-}
-
-void stopShownEditor(std::unique_ptr<CEditor>& shown)
-{
-    if (QQuickView* view = CContentController::view())
-        view->setSource(QUrl());
-    CContentController::setView(nullptr);
-    shown.reset();
-    CContentController::shutdown();
-}
-
 bool idle() { return EditorBench::editorIdle(editor()) && !editor()->dataProcessor()->isBusy(); }
 
 bool openAndWait(const QString& path)
@@ -420,9 +387,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Without a display the scenes draw in software, as on a machine without a graphics card.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    EditorBench::drawInSoftwareWithoutDisplay();
     if (argc == 4 && QByteArray(argv[1]) == "--player")
         return runPlayer(app, QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
     Bench bench;
@@ -432,7 +397,7 @@ int main(int argc, char** argv)
         bench.work.setAutoRemove(false);
         qInfo("The projects stay in %s", qPrintable(bench.work.path()));
     }
-    bench.editor = startShownEditor(bench.work.filePath(QStringLiteral("settings")));
+    bench.editor = EditorBench::startShownEditor(bench.work.filePath(QStringLiteral("settings")));
     if (!prepare()) {
         qWarning("The benchmark's projects could not be made.");
         return 1;
@@ -440,6 +405,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    stopShownEditor(bench.editor);
+    EditorBench::stopShownEditor(bench.editor);
     return 0;
 }
