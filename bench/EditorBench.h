@@ -3,10 +3,12 @@
 // What the editor benchmarks share: a script entry between two blocks, and a main that runs the
 // benchmarks in a widget application and lets the editor go before the core shuts down.
 
+#include "CBlock.h"
 #include "CCacheController.h"
 #include "CContentController.h"
 #include "CEditor.h"
 #include "CEnums.h"
+#include "CMagazine.h"
 #include "CScriptEntry.h"
 #include "CScriptObject.h"
 #include "CScriptObjectSpec.h"
@@ -97,6 +99,41 @@ inline std::unique_ptr<CEditor> startEditor(const QString& settingsFolder)
     editor->resize(1000, 700);
     editor->show();
     return editor;
+}
+
+// A kind of block and how many of it a page gets.
+struct BlockKind
+{
+    CBlock::DelegateEnum type;
+    const char* subType;
+    int count;
+};
+
+// Adds `kinds` to page 1 one by one through the editor's own command, as an author adds them,
+// waiting for `idle` after each; true when the page holds `total` items at the end.
+inline bool addBlocksToFirstPage(CEditor* editor, const QVector<BlockKind>& kinds, int total,
+                                 const std::function<bool()>& idle)
+{
+    for (const BlockKind& kind : kinds) {
+        for (int i = 0; i < kind.count; ++i) {
+            editor->setSelectedPath(QStringLiteral("1"));
+            editor->addBlock(kind.type, QLatin1String(kind.subType));
+            if (!waitFor(idle))
+                return false;
+        }
+    }
+    return editor->magazine()->childAt(1)->childCount() == total;
+}
+
+// Duplicates page 1 with the tree's Duplicate until the project has `pages` pages besides the master.
+inline bool duplicateFirstPageTo(CEditor* editor, int pages, const std::function<bool()>& idle)
+{
+    while (editor->magazine()->childCount() - 1 < pages) {
+        editor->setSelectedPath(QStringLiteral("1"));
+        editor->duplicateItem();
+        QCoreApplication::processEvents();
+    }
+    return waitFor(idle);
 }
 
 // Without a display the live view draws in software, as on a machine without a graphics card.

@@ -225,37 +225,15 @@ bool buildPage()
         if (!waitFor([before] { return idle() && editor()->magazine()->childAt(1)->childCount() > before; }))
             return false;
     }
-    struct Kind
-    {
-        CBlock::DelegateEnum type;
-        const char* subType;
-        int count;
-    };
-    const Kind kinds[] = {{CBlock::DelegateArticle, "", 7},  {CBlock::DelegateControls, "Button", 3},
-                          {CBlock::DelegateControls, "Slider", 1}, {CBlock::DelegateControls, "TextField", 1},
-                          {CBlock::DelegateTable, "", 1},    {CBlock::DelegateCharts, "", 1},
-                          {CBlock::DelegateCalendar, "", 1}, {CBlock::DelegateVarNumber, "", 1}};
-    for (const Kind& kind : kinds) {
-        for (int i = 0; i < kind.count; ++i) {
-            editor()->setSelectedPath(QStringLiteral("1"));
-            editor()->addBlock(kind.type, QLatin1String(kind.subType));
-            if (!waitFor(idle))
-                return false;
-        }
-    }
-    return editor()->magazine()->childAt(1)->childCount() == 20;
+    const QVector<EditorBench::BlockKind> kinds = {
+        {CBlock::DelegateArticle, "", 7},  {CBlock::DelegateControls, "Button", 3},
+        {CBlock::DelegateControls, "Slider", 1}, {CBlock::DelegateControls, "TextField", 1},
+        {CBlock::DelegateTable, "", 1},    {CBlock::DelegateCharts, "", 1},
+        {CBlock::DelegateCalendar, "", 1}, {CBlock::DelegateVarNumber, "", 1}};
+    return EditorBench::addBlocksToFirstPage(editor(), kinds, 20, idle);
 }
 
-// Duplicates page 1 with the tree's Duplicate until the project has `pages` pages besides the master.
-bool duplicateTo(int pages)
-{
-    while (editor()->magazine()->childCount() - 1 < pages) {
-        editor()->setSelectedPath(QStringLiteral("1"));
-        editor()->duplicateItem();
-        QCoreApplication::processEvents();
-    }
-    return waitFor(idle);
-}
+bool duplicateTo(int pages) { return EditorBench::duplicateFirstPageTo(editor(), pages, idle); }
 
 // The editor's memory once what the last open left behind (the old items' deletions, the release
 // after a reset) has run: the same wait in every process measured.

@@ -129,16 +129,9 @@ QString writePicture(int index)
     return path;
 }
 
-struct Kind
-{
-    CBlock::DelegateEnum type;
-    const char* subType;
-    int count;
-};
-
 // Page 1 of the open project, its blocks added one by one as the author adds them: `pictures`
 // galleries through the drop zone, then `kinds`.
-bool buildPage(int pictures, const QVector<Kind>& kinds)
+bool buildPage(int pictures, const QVector<EditorBench::BlockKind>& kinds)
 {
     for (int i = 0; i < pictures; ++i) {
         const int before = editor()->magazine()->childAt(1)->childCount();
@@ -147,26 +140,10 @@ bool buildPage(int pictures, const QVector<Kind>& kinds)
         if (!waitFor([before] { return idle() && editor()->magazine()->childAt(1)->childCount() > before; }))
             return false;
     }
-    for (const Kind& kind : kinds) {
-        for (int i = 0; i < kind.count; ++i) {
-            editor()->setSelectedPath(QStringLiteral("1"));
-            editor()->addBlock(kind.type, QLatin1String(kind.subType));
-            if (!waitFor(idle))
-                return false;
-        }
-    }
-    return editor()->magazine()->childAt(1)->childCount() == 20;
+    return EditorBench::addBlocksToFirstPage(editor(), kinds, 20, idle);
 }
 
-bool duplicateTo(int pages)
-{
-    while (editor()->magazine()->childCount() - 1 < pages) {
-        editor()->setSelectedPath(QStringLiteral("1"));
-        editor()->duplicateItem();
-        QCoreApplication::processEvents();
-    }
-    return waitFor(idle);
-}
+bool duplicateTo(int pages) { return EditorBench::duplicateFirstPageTo(editor(), pages, idle); }
 
 // The two one-page projects the sizes start from: the mixed page and its floor of plain blocks.
 bool prepare()
@@ -176,7 +153,7 @@ bool prepare()
     CEditorContentModel* model = editor()->contentModel();
     model->insertItem(QModelIndex(), new CPage(QStringLiteral("Navigation")), 0);
     model->insertItem(QModelIndex(), new CPage(QStringLiteral("Page 1")), 1);
-    const QVector<Kind> mixed = {{CBlock::DelegateArticle, "", 7},  {CBlock::DelegateControls, "Button", 3},
+    const QVector<EditorBench::BlockKind> mixed = {{CBlock::DelegateArticle, "", 7},  {CBlock::DelegateControls, "Button", 3},
                                  {CBlock::DelegateControls, "Slider", 1}, {CBlock::DelegateControls, "TextField", 1},
                                  {CBlock::DelegateTable, "", 1},    {CBlock::DelegateCharts, "", 1},
                                  {CBlock::DelegateCalendar, "", 1}, {CBlock::DelegateVarNumber, "", 1}};
@@ -188,7 +165,7 @@ bool prepare()
         return false;
     // A variable's block draws its frame and nothing in it in play (a chip with its name while
     // editing).
-    const QVector<Kind> plain = {{CBlock::DelegateArticle, "", 7}, {CBlock::DelegateVarNumber, "", 13}};
+    const QVector<EditorBench::BlockKind> plain = {{CBlock::DelegateArticle, "", 7}, {CBlock::DelegateVarNumber, "", 13}};
     return buildPage(0, plain) && saveAs(g_bench->plainPage);
 }
 
