@@ -1,6 +1,7 @@
 #include "../selection/SelectionFixture.h"
 #include "CScriptArgument.h"
 #include "EditorStartup.h"
+#include "PanelClickEntry.h"
 #include "CScriptArgumentEditor.h"
 #include "CScriptsEditor.h"
 #include "CScriptsModel.h"
@@ -59,22 +60,7 @@ private:
 
     // A new entry on T1's click running `action` on `target`, its row current in the panel; the
     // model row, or -1.
-    int addEntry(const QString& action, const CBase* target)
-    {
-        CScriptsEditor* panel = m_editor->scriptsEditor();
-        if (!target || !m_editor->setCurrentPath(QStringLiteral("1 0")))
-            return -1;
-        CScriptsModel* model = panel->model();
-        const QString text = model->possibleObjectTexts().value(model->possibleObjectIds().indexOf(target->id()));
-        const int row = panel->addRow();
-        if (row < 0 || !model->setData(model->index(row, 2), QStringLiteral("Click"), Qt::EditRole)
-            || !model->setData(model->index(row, 3), text, Qt::EditRole)
-            || !model->setData(model->index(row, 4), action, Qt::EditRole)
-            || model->index(row, 4).data().toString() != action)
-            return -1;
-        panel->findChild<QTableView*>(QStringLiteral("scriptTable"))->selectRow(panel->getModelIndex(row, 1).row());
-        return QTest::qWaitFor([panel, row] { return panel->currentRow() == row; }) ? row : -1;
-    }
+    int addEntry(const QString& action, const CBase* target) { return addClickEntry(m_editor.get(), action, target); }
 
     // The condition of the current entry as the author fills it on the IF tab: the body of
     // `request`, "equal to (==)", and a typed constant.

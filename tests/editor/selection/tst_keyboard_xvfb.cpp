@@ -4,6 +4,7 @@
 #include "CScriptArgumentEditor.h"
 #include "CScriptsEditor.h"
 #include "CScriptsModel.h"
+#include "PanelClickEntry.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -356,19 +357,7 @@ private slots:
         if (!panel || !m_editor->setCurrentPath(QStringLiteral("1")))
             return -1;
         m_editor->addBlock(kind);
-        CBase* target = page->childAt(page->childCount() - 1);
-        if (!m_editor->setCurrentPath(QStringLiteral("1 0")))
-            return -1;
-        CScriptsModel* model = panel->model();
-        const QString text = model->possibleObjectTexts().value(model->possibleObjectIds().indexOf(target->id()));
-        const int row = panel->addRow();
-        if (row < 0 || !model->setData(model->index(row, 2), QStringLiteral("Click"), Qt::EditRole)
-            || !model->setData(model->index(row, 3), text, Qt::EditRole)
-            || !model->setData(model->index(row, 4), action, Qt::EditRole)
-            || model->index(row, 4).data().toString() != action)
-            return -1;
-        panel->findChild<QTableView*>(QStringLiteral("scriptTable"))->selectRow(panel->getModelIndex(row, 1).row());
-        return QTest::qWaitFor([panel, row] { return panel->currentRow() == row; }) ? row : -1;
+        return addClickEntry(m_editor.get(), action, page->childAt(page->childCount() - 1));
     }
 
     // An entry whose argument editors are wide, in the window at 1600 x 1000: the table shows its
