@@ -1,10 +1,12 @@
 // Small pictures added to a page through the drop zone: 100 and 300 JPEG files of 640 x 480
 // (about 10 KB each) dropped on an empty page with the grouping question answered No, in the
 // editor with its live view, then undone; the page saved and opened in the player. The floor: as
-// many plain text blocks, each added with the editor's own command and undone one by one
-// (texts_*). Per size, in the same run (MiB, milliseconds):
+// many plain text blocks, each added with the editor's own command, all in one step as the drop
+// makes one, and undone (texts_*). Per size, in the same run (MiB, milliseconds):
 // - added_mb and undone_mb: the editor's PSS after the addition and after its undo, above the PSS
 //   before it; added_ratio against the texts; per_picture_kb: each picture above a text block;
+// - *_heap_mb: the same for the allocator's heap in use: memory the editor still holds, where the
+//   PSS also counts what the allocator kept for the process;
 // - cleared_mb: the same once the undone steps are cleared (an undone step keeps its redo);
 // - player_mb and player_cpu_ms: the player's highest PSS and its processor time from its start
 //   until it rests (a second without work) with the saved package; player_ms: until it rested.
@@ -42,6 +44,7 @@
 #include <QUrl>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <memory>
@@ -84,8 +87,25 @@ bool imagesSettled()
     return !view || imagesSettled(view->contentItem());
 }
 
-// The editor's PSS once what the last step posted has run and the live view drew it.
-double settledPss()
+// The allocator's heap in use (MiB): blocks handed out from its arenas and those it mapped on
+// their own. Beside the PSS it tells memory still held by the program from memory the allocator
+// keeps for the process.
+double heapInUseMiB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+struct Memory
+{
+    double pss = 0;
+    double heap = 0;
+};
+
+Memory operator-(const Memory& a, const Memory& b) { return {a.pss - b.pss, a.heap - b.heap}; }
+
+// The editor's PSS and heap in use once what the last step posted has run and the live view drew it.
+Memory settledMemory()
 {
     waitFor([] { return idle() && imagesSettled(); });
     QElapsedTimer settle;
@@ -96,7 +116,7 @@ double settledPss()
         // outside any loop leaves them waiting, and with them whatever the objects hold.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    return ProcessCost::pssMiB(QCoreApplication::applicationPid());
+    return {ProcessCost::pssMiB(QCoreApplication::applicationPid()), heapInUseMiB()};
 }
 
 bool openAndWait(const QString& path)
@@ -131,9 +151,9 @@ void answerNo()
 
 struct Cost
 {
-    double addedMb = 0;
-    double undoneMb = 0;
-    double clearedMb = 0;
+    Memory added;
+    Memory undone;
+    Memory cleared;
     qint64 addMs = 0;
 };
 
@@ -142,7 +162,7 @@ bool dropPictures(int count, const QString& saved, Cost* cost)
 {
     if (!openAndWait(g_bench->empty))
         return false;
-    const double before = settledPss();
+    const Memory before = settledMemory();
     editor()->setSelectedPath(QStringLiteral("1"));
     answerNo();
     QElapsedTimer clock;
@@ -151,46 +171,51 @@ bool dropPictures(int count, const QString& saved, Cost* cost)
     if (!waitFor([count] { return idle() && pageItems() == count; }))
         return false;
     cost->addMs = clock.elapsed();
-    cost->addedMb = settledPss() - before;
+    cost->added = settledMemory() - before;
     editor()->undoStack()->undo();
-    cost->undoneMb = settledPss() - before;
+    if (!waitFor([] { return idle() && pageItems() == 0; }))
+        return false;
+    cost->undone = settledMemory() - before;
     editor()->undoStack()->redo();
     if (!waitFor(idle) || pageItems() != count || !saveAs(saved))
         return false;
     // An undone step keeps what its redo needs; without the steps nothing of the pictures stays.
     editor()->undoStack()->undo();
     editor()->undoStack()->clear();
-    cost->clearedMb = settledPss() - before;
+    cost->cleared = settledMemory() - before;
     return true;
 }
 
-// A floor: as many blocks of `kind`, each added with the editor's command, then undone.
+// A floor: as many blocks of `kind`, each added with the editor's command, gathered in one step
+// as the drop gathers its pictures. Undone one by one they would not all go: the stack keeps the
+// last hundred steps, and the texts of the older steps would stay on the page.
 bool addBlocks(CBlock::DelegateEnum kind, int count, const QString& saved, Cost* cost)
 {
     if (!openAndWait(g_bench->empty))
         return false;
-    const double before = settledPss();
+    const Memory before = settledMemory();
     QElapsedTimer clock;
     clock.start();
+    editor()->undoStack()->beginMacro(QStringLiteral("Texts"));
     for (int i = 0; i < count; ++i) {
         editor()->setSelectedPath(QStringLiteral("1"));
         editor()->addBlock(kind);
     }
+    editor()->undoStack()->endMacro();
     if (!waitFor([count] { return idle() && pageItems() == count; }))
         return false;
     cost->addMs = clock.elapsed();
-    cost->addedMb = settledPss() - before;
-    for (int i = 0; i < count; ++i)
-        editor()->undoStack()->undo();
-    cost->undoneMb = settledPss() - before;
-    for (int i = 0; i < count; ++i)
-        editor()->undoStack()->redo();
+    cost->added = settledMemory() - before;
+    editor()->undoStack()->undo();
+    if (!waitFor([] { return idle() && pageItems() == 0; }))
+        return false;
+    cost->undone = settledMemory() - before;
+    editor()->undoStack()->redo();
     if (!waitFor(idle) || pageItems() != count || !saveAs(saved))
         return false;
-    for (int i = 0; i < count; ++i)
-        editor()->undoStack()->undo();
+    editor()->undoStack()->undo();
     editor()->undoStack()->clear();
-    cost->clearedMb = settledPss() - before;
+    cost->cleared = settledMemory() - before;
     return true;
 }
 
@@ -277,14 +302,20 @@ void BM_Pictures(benchmark::State& state)
     }
     state.counters["pictures"] = count;
     state.counters["add_ms"] = double(pictures.addMs);
-    state.counters["added_mb"] = pictures.addedMb;
-    state.counters["undone_mb"] = pictures.undoneMb;
-    state.counters["cleared_mb"] = pictures.clearedMb;
-    state.counters["texts_added_mb"] = texts.addedMb;
-    state.counters["texts_undone_mb"] = texts.undoneMb;
-    state.counters["texts_cleared_mb"] = texts.clearedMb;
-    state.counters["added_ratio"] = texts.addedMb > 0 ? pictures.addedMb / texts.addedMb : 0.0;
-    state.counters["per_picture_kb"] = (pictures.addedMb - texts.addedMb) * 1024 / count;
+    state.counters["added_mb"] = pictures.added.pss;
+    state.counters["undone_mb"] = pictures.undone.pss;
+    state.counters["cleared_mb"] = pictures.cleared.pss;
+    state.counters["added_heap_mb"] = pictures.added.heap;
+    state.counters["undone_heap_mb"] = pictures.undone.heap;
+    state.counters["cleared_heap_mb"] = pictures.cleared.heap;
+    state.counters["texts_added_mb"] = texts.added.pss;
+    state.counters["texts_undone_mb"] = texts.undone.pss;
+    state.counters["texts_cleared_mb"] = texts.cleared.pss;
+    state.counters["texts_added_heap_mb"] = texts.added.heap;
+    state.counters["texts_undone_heap_mb"] = texts.undone.heap;
+    state.counters["texts_cleared_heap_mb"] = texts.cleared.heap;
+    state.counters["added_ratio"] = texts.added.pss > 0 ? pictures.added.pss / texts.added.pss : 0.0;
+    state.counters["per_picture_kb"] = (pictures.added.pss - texts.added.pss) * 1024 / count;
     state.counters["player_mb"] = playerPictures.pss;
     state.counters["player_cpu_ms"] = playerPictures.cpuMs;
     state.counters["player_ms"] = double(playerPictures.restedMs);
