@@ -44,7 +44,6 @@
 #include <QUrl>
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include <memory>
@@ -87,15 +86,6 @@ bool imagesSettled()
     return !view || imagesSettled(view->contentItem());
 }
 
-// The allocator's heap in use (MiB): blocks handed out from its arenas and those it mapped on
-// their own. Beside the PSS it tells memory still held by the program from memory the allocator
-// keeps for the process.
-double heapInUseMiB()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
-}
-
 struct Memory
 {
     double pss = 0;
@@ -116,7 +106,7 @@ Memory settledMemory()
         // outside any loop leaves them waiting, and with them whatever the objects hold.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    return {ProcessCost::pssMiB(QCoreApplication::applicationPid()), heapInUseMiB()};
+    return {ProcessCost::pssMiB(QCoreApplication::applicationPid()), ProcessCost::heapInUseMiB()};
 }
 
 bool openAndWait(const QString& path)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <ctime>
@@ -52,6 +53,29 @@ inline double pssMiB(qint64 pid)
         }
     }
     return kib / 1024;
+}
+
+// The part of a process's PSS that is its own memory (anonymous pages), in MiB: what other
+// programs mapping the same libraries leave unchanged, unlike the share of those libraries.
+inline double anonymousMiB(qint64 pid)
+{
+    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        if (line.startsWith("Pss_Anon:"))
+            return line.mid(9).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return -1;
+}
+
+// The allocator's heap in use in this process, in MiB: blocks handed out from its arenas and those
+// it mapped on their own. Beside the process's own pages it tells memory the program still holds
+// from memory the allocator keeps for the process.
+inline double heapInUseMiB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
 } // namespace ProcessCost

@@ -18,13 +18,16 @@ using namespace ImportTest;
 
 // Pictures dropped on the drop zone, a block each (the grouping question answered No), in the
 // window with its live view: each picture is decoded at the size its block shows it, not at the
-// file's own, and undoing the addition gives back what the pictures took.
+// file's own, and undoing the addition gives back what the pictures took, to the program (the
+// heap in use) and to the system (the process's own pages).
 class TestDroppedPictures : public QObject
 {
     Q_OBJECT
 
 private:
     static constexpr int PictureCount = 40;
+    // Enough that the memory of the pictures stands well above what the step keeps for its redo.
+    static constexpr int ManyPictures = 150;
     QTemporaryDir m_settingsDir;
     QTemporaryDir m_dir;
     std::unique_ptr<CEditor> m_editor;
@@ -86,17 +89,29 @@ private:
         return true;
     }
 
-    // The memory of the process once the event loop ran what the last step posted.
-    double settledPss()
+    struct Memory
     {
-        if (!QTest::qWaitFor([this] { return imagesSettled(); }, 30000))
-            return -1;
-        QTest::qWait(500);
-        return ProcessCost::pssMiB(QCoreApplication::applicationPid());
+        double own = -1;
+        double heap = -1;
+    };
+
+    static Memory memoryNow()
+    {
+        return {ProcessCost::anonymousMiB(QCoreApplication::applicationPid()), ProcessCost::heapInUseMiB()};
     }
 
-    // Drops the pictures, each becoming a gallery of its own; true when all of them arrived.
-    bool dropPictures()
+    // The memory of the process once the event loop ran what the last step posted.
+    Memory settledMemory()
+    {
+        if (!QTest::qWaitFor([this] { return imagesSettled(); }, 30000))
+            return Memory();
+        QTest::qWait(500);
+        return memoryNow();
+    }
+
+    // Drops the first `count` pictures, each becoming a gallery of its own; true when all of them
+    // arrived.
+    bool dropPictures(int count = PictureCount)
     {
         // The drop lands on the page shown, which the author picks in the tree.
         m_editor->setSelectedPath(QStringLiteral("1"));
@@ -105,10 +120,10 @@ private:
         const int before = page()->childCount();
         ModalAnswerer answerer({QStringLiteral("No")});
         QMimeData data;
-        data.setUrls(m_pictures);
+        data.setUrls(m_pictures.mid(0, count));
         dropOnZone(data);
         // The drop is handed on as a step of its own: the pictures come, then the window rests.
-        return QTest::qWaitFor([this, before] { return page()->childCount() == before + PictureCount; }, 60000)
+        return QTest::qWaitFor([this, before, count] { return page()->childCount() == before + count; }, 60000)
                && waitIdle() && answerer.seen.size() == 1;
     }
 
@@ -120,7 +135,7 @@ private slots:
         const QString failure = SelectionFixture::startShown(m_settingsDir, &m_editor, &m_view);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QDir().mkpath(CAppPaths::cachePath());
-        for (int i = 0; i < PictureCount; ++i) {
+        for (int i = 0; i < ManyPictures; ++i) {
             const QString path = writePicture(m_dir.path(), QStringLiteral("pictures/p%1.jpg").arg(i), 640, 480, "jpg");
             QVERIFY(!path.isEmpty());
             m_pictures << QUrl::fromLocalFile(path);
@@ -168,28 +183,51 @@ private slots:
         QVERIFY(waitIdle());
     }
 
-    // Undoing the addition gives back the memory the pictures took: what stays is a small part of
-    // what the decoded pictures would hold (1.2 MB each).
+    // Undoing the addition gives back the memory the pictures took, in use and in pages. What
+    // stays in use is the step's blocks, kept for its redo (a tenth of what the pictures took);
+    // the pages also keep some of what was freed around them. The scene deletes the textures of
+    // removed pictures, and with them the decoded pictures, only with a frame it draws after
+    // their removal, and the allocator returns freed pages only when asked.
     void undoGivesTheMemoryBack()
     {
         // The sanitized build keeps freed blocks in its quarantine: no memory comes back there.
         if (TestHelpers::sanitized)
             QSKIP("freed memory stays in the sanitizers' quarantine");
         const int items = page()->childCount();
-        const double before = settledPss();
-        QVERIFY(before > 0);
-        QVERIFY(dropPictures());
-        const double added = settledPss();
+        // What the first drop makes once for all (the reader's plugins, the views' compiled
+        // components, the scene's caches) is no part of what the pictures take.
+        QVERIFY(dropPictures(2));
+        m_editor->undoStack()->undo();
+        QVERIFY(waitIdle());
+        m_editor->undoStack()->clear();
+        const Memory before = settledMemory();
+        QVERIFY(before.own > 0);
+        QVERIFY(dropPictures(ManyPictures));
+        const Memory added = settledMemory();
+        QVERIFY(added.own > 0);
+        // The pictures' views take memory at all: a few hundred kilobytes each.
+        QVERIFY2(added.heap - before.heap > ManyPictures * 0.1,
+                 qPrintable(QStringLiteral("%1 MiB in use for the pictures").arg(added.heap - before.heap)));
         m_editor->undoStack()->undo();
         QVERIFY(waitIdle());
         QCOMPARE(page()->childCount(), items);
-        const double after = settledPss();
-        const double kept = after - before;
-        QVERIFY2(kept < PictureCount * 1.2 / 4,
-                 qPrintable(QStringLiteral("%1 MiB before, %2 MiB with the pictures, %3 MiB after the undo")
-                                .arg(before)
-                                .arg(added)
-                                .arg(after)));
+        // The release comes a moment after the removal, then the scene's next frame.
+        Memory after;
+        const bool givenBack = QTest::qWaitFor(
+            [&] {
+                after = memoryNow();
+                return after.heap - before.heap < (added.heap - before.heap) / 5
+                       && after.own - before.own < (added.own - before.own) * 2 / 5;
+            },
+            10000);
+        QVERIFY2(givenBack, qPrintable(QStringLiteral("own pages %1, %2, %3 MiB; heap in use %4, %5, %6 MiB "
+                                                      "(before, with the pictures, after the undo)")
+                                           .arg(before.own)
+                                           .arg(added.own)
+                                           .arg(after.own)
+                                           .arg(before.heap)
+                                           .arg(added.heap)
+                                           .arg(after.heap)));
     }
 };
 
