@@ -71,7 +71,12 @@ CScriptsEditor::CScriptsEditor(QWidget* parent)
     connect(m_filterModel, &QAbstractItemModel::layoutChanged, this, &CScriptsEditor::whenModelLayoutChanged);
     // Any entry's texts set the columns' widths, and with them where the pane goes.
     const auto relayout = [this] { m_layoutTimer->start(); };
-    connect(m_filterModel, &QAbstractItemModel::modelReset, this, relayout);
+    connect(m_filterModel, &QAbstractItemModel::modelReset, this, [this] {
+        // Another object's table: nothing is being edited, and its entries may want the other
+        // arrangement.
+        m_arrangedWidth = -1;
+        m_layoutTimer->start();
+    });
     connect(m_filterModel, &QAbstractItemModel::layoutChanged, this, relayout);
     connect(m_filterModel, &QAbstractItemModel::rowsInserted, this, relayout);
     connect(m_filterModel, &QAbstractItemModel::rowsRemoved, this, relayout);
@@ -453,8 +458,14 @@ void CScriptsEditor::updateTableSize()
     // Side by side only where the table shows every column's cells whole beside the pane's whole
     // tabs and editors. A narrower panel (a laptop's screen) puts the pane under the table, each
     // with the panel's width: squeezed beside each other, the table cut its target and action
-    // names and the pane its tabs.
-    const bool besides = panel >= table + spacing + pane;
+    // names and the pane its tabs. That is settled when the panel's width changes or it shows
+    // another table, never while the author edits an entry: the table moving under the pointer
+    // between two clicks makes the second land on another cell.
+    if (panel != m_arrangedWidth) {
+        m_arrangedWidth = panel;
+        m_besides = panel >= table + spacing + pane;
+    }
+    const bool besides = m_besides;
     ui->tableAndDetails->setDirection(besides ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     ui->tableAndDetails->setStretchFactor(ui->frame, 1);
     if (besides) {
@@ -463,10 +474,15 @@ void CScriptsEditor::updateTableSize()
         // inspector shown again beside it came back narrower than it was.
         const int wanted = qMax(int((panel - spacing) * 0.35), roomy);
         ui->dataWidget->setFixedWidth(qMax(pane, qMin(wanted, panel - spacing - table)));
+        ui->dataWidget->setMinimumHeight(0);
         ui->scriptTable->setMinimumHeight(0);
     } else {
         ui->dataWidget->setMinimumWidth(tabs);
         ui->dataWidget->setMaximumWidth(QWIDGETSIZE_MAX);
+        // The pane keeps the tallest height its editors asked for: a panel that grew and shrank
+        // with each entry's editors moved the table up and down between the author's clicks.
+        m_stackedPaneHeight = qMax(m_stackedPaneHeight, ui->dataWidget->minimumSizeHint().height());
+        ui->dataWidget->setMinimumHeight(m_stackedPaneHeight);
         // The table above keeps its header and a few entries in view; the panel asks the window
         // for that height and the pane's.
         const QHeaderView* rows = ui->scriptTable->verticalHeader();

@@ -117,6 +117,11 @@ private:
     int m_currentRow = -1;
     // Lays the table and the pane out again once the present round of changes is done.
     QTimer* m_layoutTimer;
+    // The panel's width when the table and the pane were last arranged, and whether side by side.
+    int m_arrangedWidth = -1;
+    bool m_besides = true;
+    // The tallest the pane has needed to be under the table.
+    int m_stackedPaneHeight = 0;
     QString m_runStatus;
     // The widget that last lost the focus, anywhere in the application.
     QPointer<QWidget> m_focusLeft;
