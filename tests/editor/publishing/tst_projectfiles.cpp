@@ -1012,7 +1012,8 @@ private slots:
             QCOMPARE(saved.count(), 1);
         QFile file(CAppPaths::cachePath() + CVariables::autosaveFilename());
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(CXmlData::generateXmlContentFromFileContent(file.readAll()), f.editor->project()->generateXmlContent());
+        QCOMPARE(CXmlData::generateXmlContentFromFileContent(file.readAll()),
+                 f.editor->project()->generateXmlContent());
     }
 
     void autosaveSurvivesAReset()
