@@ -21,7 +21,9 @@
 //   undo_pause_ms and redo_pause_ms: what the editor does once the author pauses after the step,
 //   once for a whole run of steps: the autosave (the whole project's XML, packed and written) and,
 //   after a removal, the memory release (a collection and a trim of the whole heap); these grow
-//   with the project.
+//   with the project. run_undo_ms and run_redo_ms: the processor time per step of a run of six
+//   undos (then six redos) at five a second, all that follows included: the pause's work shared
+//   out among the run's steps.
 //
 // The memory says whether the old project's memory comes back, so what the comparison holds
 // besides it is kept out. Each size is measured in a process of its own (`--size <pages> ...`):
@@ -86,6 +88,10 @@ using EditorBench::waitFor;
 // Long enough for what a step posts and the live view's frame, shorter than the wait of the
 // memory release that a removal schedules.
 constexpr int stepQuietMs = 300;
+// Undo pressed five times a second.
+constexpr int authorPaceMs = 200;
+// The memory release's wait after a removal, and the frame and trim that end it.
+constexpr int releaseRestMs = 1000;
 
 struct Bench
 {
@@ -168,12 +174,40 @@ double median(std::vector<double> values)
     return values.empty() ? -1 : values.at(values.size() / 2);
 }
 
+// The processor time of the whole process per step of a run of `count` steps at an author's
+// pace, with all that the run causes until the editor rests again: the autosave once written,
+// the memory release after removals with its frame and trim. Negative when the editor did not
+// come to rest.
+double runCpuMs(const std::function<void()>& step, int count)
+{
+    if (!settled())
+        return -1;
+    CSaveWorker* worker = editor()->saveWorker();
+    const double before = ProcessCost::cpuMs();
+    for (int i = 0; i < count; ++i) {
+        step();
+        runFor(authorPaceMs);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (worker->isScheduled() && clock.elapsed() < 60000)
+        runFor(50);
+    // The write handed to the autosave thread; the call returns once it has run.
+    QMetaObject::invokeMethod(worker->autosaver(), [] {}, Qt::BlockingQueuedConnection);
+    // The memory release's wait after the last removal, its frame and its second trim.
+    runFor(releaseRestMs);
+    const double cost = ProcessCost::cpuMs() - before;
+    return worker->isScheduled() ? -1 : cost / count;
+}
+
 struct StepCosts
 {
     double undo = 0;
     double redo = 0;
     double undoPause = 0;
     double redoPause = 0;
+    double runUndo = 0;
+    double runRedo = 0;
 };
 
 // Undoes and redoes the last page duplicate `steps` times; the medians of each step and of what
@@ -199,7 +233,11 @@ bool undoRedoCost(int steps, StepCosts* costs)
     costs->redo = median(redos);
     costs->undoPause = median(undoPauses);
     costs->redoPause = median(redoPauses);
-    return true;
+    // Six duplicates undone one after another, then redone.
+    constexpr int runSteps = 6;
+    costs->runUndo = runCpuMs([stack] { stack->undo(); }, runSteps);
+    costs->runRedo = runCpuMs([stack] { stack->redo(); }, runSteps);
+    return costs->runUndo >= 0 && costs->runRedo >= 0;
 }
 
 // Opens `path` as File > Open does and waits until its start page shows; the wall time, or -1.
@@ -410,6 +448,8 @@ int runSize(int pages, const QString& onePage, const QString& small)
         report("redo_ms", steps.redo);
         report("undo_pause_ms", steps.undoPause);
         report("redo_pause_ms", steps.redoPause);
+        report("run_undo_ms", steps.runUndo);
+        report("run_redo_ms", steps.runRedo);
         return true;
     }();
     EditorBench::stopShownEditor(g_bench->editor);
