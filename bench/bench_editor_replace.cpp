@@ -17,13 +17,12 @@
 //   allocator keeps for the process do not blur;
 // - undo_ms and redo_ms: processor time of the whole process (all threads) for undoing and redoing
 //   one page duplicate, with the work that follows the step at once (the queued events, the live
-//   view, the tree, the inspector): the median of several steps; they stay the same at every size.
-//   undo_pause_ms and redo_pause_ms: what the editor does once the author pauses after the step,
-//   once for a whole run of steps: the autosave (the whole project's XML, packed and written) and,
-//   after a removal, the memory release (a collection and a trim of the whole heap); these grow
-//   with the project. run_undo_ms and run_redo_ms: the processor time per step of a run of six
-//   undos (then six redos) at five a second, all that follows included: the pause's work shared
-//   out among the run's steps.
+//   view, the tree, the inspector): the median of several steps. What grows with the project waits
+//   for the author to pause, and is done once for a whole run of steps: undo_pause_ms and
+//   redo_pause_ms are that work after one step, the autosave (the whole project's XML, packed and
+//   written) and, after a removal, the memory release (a collection and a trim of the whole heap).
+//   run_undo_ms and run_redo_ms: the processor time per step of a run of six undos (then six
+//   redos) at five a second, all that follows included: the pause's work shared out among them.
 //
 // The memory says whether the old project's memory comes back, so what the comparison holds
 // besides it is kept out. Each size is measured in a process of its own (`--size <pages> ...`):
