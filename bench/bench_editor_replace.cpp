@@ -16,10 +16,13 @@
 //   heap_mb and fresh_heap_mb: the allocator's blocks in use in both, which the free pages the
 //   allocator keeps for the process do not blur;
 // - undo_ms and redo_ms: processor time of the whole process (all threads) for undoing and redoing
-//   one page duplicate, with all the work the step leaves behind until the editor is idle again (the
-//   queued events, the live view, the tree and the autosave the step scheduled, written): the median
-//   of several steps. autosave_ms: the same for an autosave alone, asked for with no edit: the part
-//   of a step that is the autosave and the idle editor around it.
+//   one page duplicate, with the work that follows the step at once (the queued events, the live
+//   view, the tree, the inspector): the median of several steps. What grows with the project waits
+//   for the author to pause, and is done once for a whole run of steps: undo_pause_ms and
+//   redo_pause_ms are that work after one step, the autosave (the whole project's XML, packed and
+//   written) and, after a removal, the memory release (a collection and a trim of the whole heap).
+//   run_undo_ms and run_redo_ms: the processor time per step of a run of six undos (then six
+//   redos) at five a second, all that follows included: the pause's work shared out among them.
 //
 // The memory says whether the old project's memory comes back, so what the comparison holds
 // besides it is kept out. Each size is measured in a process of its own (`--size <pages> ...`):
@@ -81,6 +84,14 @@ namespace {
 
 using EditorBench::waitFor;
 
+// Long enough for what a step posts and the live view's frame, shorter than the wait of the
+// memory release that a removal schedules.
+constexpr int stepQuietMs = 300;
+// Undo pressed five times a second.
+constexpr int authorPaceMs = 200;
+// The memory release's wait after a removal, and the frame and trim that end it.
+constexpr int releaseRestMs = 1000;
+
 struct Bench
 {
     QTemporaryDir work;
@@ -115,15 +126,28 @@ bool settled()
     return true;
 }
 
-// The processor time of the whole process for `step` and what it causes until the editor is idle
-// again: the autosave the step scheduled gathers for a while, so by the time it has been written
-// the queued events, the live view's updates and the tree have had their turn. The wait blocks
-// (no polling), so an idle wait costs nothing. Negative when no autosave came.
-double stepCpuMs(const std::function<void()>& step)
+// Runs the event loop for `ms`; the wait blocks (no polling), so an idle wait costs nothing.
+void runFor(int ms)
+{
+    QEventLoop quiet;
+    QTimer::singleShot(ms, &quiet, &QEventLoop::quit);
+    quiet.exec();
+}
+
+// The processor time of the whole process for `step` and what follows it at once (the queued
+// events, the live view's frame, the tree); then, in `afterPauseMs`, what the editor does once
+// the author pauses: the memory release that a removal schedules and the autosave, held until
+// the step's own time is taken. Negative when no autosave came.
+double stepCpuMs(const std::function<void()>& step, double* afterPauseMs)
 {
     if (!settled())
         return -1;
     CSaveWorker* worker = editor()->saveWorker();
+    worker->hold();
+    const double before = ProcessCost::cpuMs();
+    step();
+    runFor(stepQuietMs);
+    const double cost = ProcessCost::cpuMs() - before;
     bool saved = false;
     QEventLoop loop;
     QObject::connect(worker->autosaver(), &CAutosaver::saved, &loop, [&saved, &loop] {
@@ -134,12 +158,12 @@ double stepCpuMs(const std::function<void()>& step)
     giveUp.setSingleShot(true);
     QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
     giveUp.start(600000);
-    const double before = ProcessCost::cpuMs();
-    step();
+    const double pauseBefore = ProcessCost::cpuMs();
+    worker->release();
     loop.exec();
-    // What the write posted back to this thread.
-    QCoreApplication::processEvents();
-    const double cost = ProcessCost::cpuMs() - before;
+    // What the write posted back, and the frame and trim that end a memory release.
+    runFor(stepQuietMs);
+    *afterPauseMs = ProcessCost::cpuMs() - pauseBefore;
     return saved ? cost : -1;
 }
 
@@ -149,25 +173,70 @@ double median(std::vector<double> values)
     return values.empty() ? -1 : values.at(values.size() / 2);
 }
 
-// Undoes and redoes the last page duplicate `steps` times, and asks for as many autosaves alone;
-// the medians of each, in milliseconds.
-bool undoRedoCost(int steps, double* undoMs, double* redoMs, double* autosaveMs)
+// The processor time of the whole process per step of a run of `count` steps at an author's
+// pace, with all that the run causes until the editor rests again: the autosave once written,
+// the memory release after removals with its frame and trim. Negative when the editor did not
+// come to rest.
+double runCpuMs(const std::function<void()>& step, int count)
+{
+    if (!settled())
+        return -1;
+    CSaveWorker* worker = editor()->saveWorker();
+    const double before = ProcessCost::cpuMs();
+    for (int i = 0; i < count; ++i) {
+        step();
+        runFor(authorPaceMs);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (worker->isScheduled() && clock.elapsed() < 60000)
+        runFor(50);
+    // The write handed to the autosave thread; the call returns once it has run.
+    QMetaObject::invokeMethod(worker->autosaver(), [] {}, Qt::BlockingQueuedConnection);
+    // The memory release's wait after the last removal, its frame and its second trim.
+    runFor(releaseRestMs);
+    const double cost = ProcessCost::cpuMs() - before;
+    return worker->isScheduled() ? -1 : cost / count;
+}
+
+struct StepCosts
+{
+    double undo = 0;
+    double redo = 0;
+    double undoPause = 0;
+    double redoPause = 0;
+    double runUndo = 0;
+    double runRedo = 0;
+};
+
+// Undoes and redoes the last page duplicate `steps` times; the medians of each step and of what
+// follows each once the author pauses, in milliseconds.
+bool undoRedoCost(int steps, StepCosts* costs)
 {
     QUndoStack* stack = editor()->undoStack();
     std::vector<double> undos;
     std::vector<double> redos;
-    std::vector<double> autosaves;
+    std::vector<double> undoPauses;
+    std::vector<double> redoPauses;
     for (int i = 0; i < steps; ++i) {
-        undos.push_back(stepCpuMs([stack] { stack->undo(); }));
-        redos.push_back(stepCpuMs([stack] { stack->redo(); }));
-        autosaves.push_back(stepCpuMs([] { editor()->saveWorker()->doAutosave(); }));
-        if (std::min({undos.back(), redos.back(), autosaves.back()}) < 0)
+        double undoPause = 0;
+        double redoPause = 0;
+        undos.push_back(stepCpuMs([stack] { stack->undo(); }, &undoPause));
+        redos.push_back(stepCpuMs([stack] { stack->redo(); }, &redoPause));
+        undoPauses.push_back(undoPause);
+        redoPauses.push_back(redoPause);
+        if (std::min(undos.back(), redos.back()) < 0)
             return false;
     }
-    *undoMs = median(undos);
-    *redoMs = median(redos);
-    *autosaveMs = median(autosaves);
-    return true;
+    costs->undo = median(undos);
+    costs->redo = median(redos);
+    costs->undoPause = median(undoPauses);
+    costs->redoPause = median(redoPauses);
+    // Six duplicates undone one after another, then redone.
+    constexpr int runSteps = 6;
+    costs->runUndo = runCpuMs([stack] { stack->undo(); }, runSteps);
+    costs->runRedo = runCpuMs([stack] { stack->redo(); }, runSteps);
+    return costs->runUndo >= 0 && costs->runRedo >= 0;
 }
 
 // Opens `path` as File > Open does and waits until its start page shows; the wall time, or -1.
@@ -333,9 +402,7 @@ int runSize(int pages, const QString& onePage, const QString& small)
 {
     QTemporaryDir settings;
     g_bench->editor = EditorBench::startShownEditor(settings.path());
-    double undoMs = 0;
-    double redoMs = 0;
-    double autosaveMs = 0;
+    StepCosts steps;
     double replaceCpu = 0;
     double openCpu = 0;
     const QString large = g_bench->work.filePath(QStringLiteral("large%1.vxa").arg(pages));
@@ -344,7 +411,7 @@ int runSize(int pages, const QString& onePage, const QString& small)
             qWarning("The project could not be built.");
             return false;
         }
-        if (!undoRedoCost(5, &undoMs, &redoMs, &autosaveMs)) {
+        if (!undoRedoCost(5, &steps)) {
             qWarning("An undo or redo did not end in an autosave.");
             return false;
         }
@@ -376,9 +443,12 @@ int runSize(int pages, const QString& onePage, const QString& small)
         report("replace_cpu_ms", replaceCpu);
         report("open_cpu_ms", openCpu);
         report("reopened_replace_ms", double(reopenedReplaceMs));
-        report("undo_ms", undoMs);
-        report("redo_ms", redoMs);
-        report("autosave_ms", autosaveMs);
+        report("undo_ms", steps.undo);
+        report("redo_ms", steps.redo);
+        report("undo_pause_ms", steps.undoPause);
+        report("redo_pause_ms", steps.redoPause);
+        report("run_undo_ms", steps.runUndo);
+        report("run_redo_ms", steps.runRedo);
         return true;
     }();
     EditorBench::stopShownEditor(g_bench->editor);

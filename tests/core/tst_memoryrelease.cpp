@@ -2,6 +2,8 @@
 #include "CProject.h"
 
 #include <QImage>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
@@ -74,6 +76,28 @@ private slots:
         QVERIFY(texture);
         release.release();
         QTRY_VERIFY(texture.isNull());
+    }
+
+    // A run of removals at an author's pace (undo pressed again and again) is served by one
+    // release once it pauses: each release trims the whole heap, however little a step freed.
+    void aRunOfRemovalsWaitsForItsPause()
+    {
+        QQmlEngine engine;
+        CProject project(nullptr, false);
+        CMemoryRelease release(&project, &engine);
+        // A release empties the cache of drawn pictures: the mark shows whether one came.
+        QPixmap picture(16, 16);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(QPixmapCache::insert(QStringLiteral("mark"), picture));
+
+        constexpr int authorPaceMs = 150;
+        for (int i = 0; i < 6; ++i) {
+            release.releaseSoon();
+            QTest::qWait(authorPaceMs);
+            QVERIFY2(QPixmapCache::find(QStringLiteral("mark"), &picture),
+                     qPrintable(QStringLiteral("released at step %1").arg(i)));
+        }
+        QTRY_VERIFY(!QPixmapCache::find(QStringLiteral("mark"), &picture));
     }
 };
 

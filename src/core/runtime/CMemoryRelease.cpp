@@ -30,8 +30,9 @@ CMemoryRelease::CMemoryRelease(CProject* project, QQmlEngine* engine, QObject* p
         });
     });
     // The scene deletes the views of removed items through the event loop and frees their
-    // pictures' textures with its next frame: releaseSoon waits a moment for both, and one
-    // release serves a run of removals.
+    // pictures' textures with its next frame: releaseSoon waits a moment for both. The trim walks
+    // the whole heap, whose size grows with the project, so a run of removals (undo pressed again
+    // and again) is served by one release once the removals pause.
     m_afterRemoval.setSingleShot(true);
     m_afterRemoval.setInterval(500);
     connect(&m_afterRemoval, &QTimer::timeout, this, &CMemoryRelease::release);
@@ -39,8 +40,7 @@ CMemoryRelease::CMemoryRelease(CProject* project, QQmlEngine* engine, QObject* p
 
 void CMemoryRelease::releaseSoon()
 {
-    if (!m_afterRemoval.isActive())
-        m_afterRemoval.start();
+    m_afterRemoval.start();
 }
 
 void CMemoryRelease::release()

@@ -26,7 +26,7 @@ public:
     // drawn pictures and returns the allocator's free pages, now. Runs the deletions waiting for
     // the event loop: call it from the event loop, not from inside an object's own handler.
     void release();
-    // The same a moment after items left the project (a delete, an undo of an addition).
+    // The same a moment after items stopped leaving the project (a delete, an undo of an addition).
     void releaseSoon();
 
 private:

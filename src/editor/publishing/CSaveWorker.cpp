@@ -8,8 +8,16 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
-constexpr int gatherMs = 100;
+// The model's XML is built from the whole project, so its cost grows with the pages: a run of
+// edits (undo pressed again and again) is autosaved once, when the author pauses, rather than
+// once a tenth of a second. The pause is waited for no longer than the longest wait after the
+// first edit of the run, so an editor killed while the author keeps working loses at most that.
+constexpr int pauseMs = 500;
+constexpr int longestWaitMs = 2000;
+constexpr int resetRetryMs = 100;
 }
 
 CSaveWorker::CSaveWorker(const QString& path, const QString& projectNamePath, std::function<QByteArray()> content,
@@ -20,7 +28,6 @@ CSaveWorker::CSaveWorker(const QString& path, const QString& projectNamePath, st
     m_thread->setObjectName(QStringLiteral("Autosave"));
     m_autosaver->moveToThread(m_thread);
     m_timer->setSingleShot(true);
-    m_timer->setInterval(gatherMs);
     connect(m_timer, &QTimer::timeout, this, &CSaveWorker::privateDoAutosave);
 }
 
@@ -40,11 +47,18 @@ CSaveWorker::~CSaveWorker()
 
 void CSaveWorker::doAutosave()
 {
-    if (m_scheduled)
-        return;
-    m_scheduled = true;
+    if (!m_scheduled) {
+        m_scheduled = true;
+        m_firstRequest.start();
+    }
     if (!m_held)
-        m_timer->start();
+        startWait();
+}
+
+void CSaveWorker::startWait()
+{
+    const qint64 left = longestWaitMs - m_firstRequest.elapsed();
+    m_timer->start(int(std::max<qint64>(0, std::min<qint64>(pauseMs, left))));
 }
 
 void CSaveWorker::hold()
@@ -62,7 +76,7 @@ void CSaveWorker::release()
         return;
     m_held = false;
     if (m_scheduled && m_enabled)
-        m_timer->start();
+        startWait();
 }
 
 void CSaveWorker::setEnabled(bool enable)
@@ -91,7 +105,7 @@ void CSaveWorker::privateDoAutosave()
     CProject* project = CProject::instance();
     if (project && project->isResetInProgress()) {
         // The model is half built; try again once the reset is over.
-        m_timer->start();
+        m_timer->start(resetRetryMs);
         return;
     }
     const QByteArray content = m_content();

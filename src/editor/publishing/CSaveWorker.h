@@ -3,15 +3,17 @@
 #include "CAutosaver.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <functional>
 class QThread;
 class QTimer;
 
-// Gathers autosave requests: one autosave 100 ms after the first request of a burst. The
-// model's XML is made on the GUI thread (the model is only read there) and written by the
-// CAutosaver in the worker's own thread.
+// Gathers autosave requests: one autosave once the requests have paused for half a second, and
+// no later than two seconds after the first request of a burst. The model's XML is made on the
+// GUI thread (the model is only read there) and written by the CAutosaver in the worker's own
+// thread.
 class CSaveWorker : public QObject
 {
     Q_OBJECT
@@ -42,9 +44,13 @@ public slots:
     void privateDoAutosave();
 
 private:
+    // Restarts the wait for the pause, cut short where the longest wait ends.
+    void startWait();
+
     QThread* m_thread = nullptr;
     QPointer<CAutosaver> m_autosaver;
     QTimer* m_timer = nullptr;
+    QElapsedTimer m_firstRequest;
     std::function<QByteArray()> m_content;
     std::function<QString()> m_projectFile;
     bool m_scheduled = false;

@@ -967,6 +967,55 @@ private slots:
         QCOMPARE(saved.count(), 3);
     }
 
+    // Undo and redo of a page's duplicate pressed at an author's pace (quicker than the pause the
+    // autosave waits for, slower than a tenth of a second) build the whole project's XML once for
+    // the run, at any size; that autosave holds the run's last step. A run that goes on is still
+    // autosaved while it goes on.
+    void autosaveWaitsForThePause_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<bool>("savedDuringTheRun");
+        QTest::newRow("a short run on 10 pages: one autosave after it") << 10 << 4 << false;
+        QTest::newRow("a short run on 60 pages: one autosave after it") << 60 << 4 << false;
+        QTest::newRow("a run of 30 steps on 10 pages: autosaved while it goes on") << 10 << 30 << true;
+    }
+    void autosaveWaitsForThePause()
+    {
+        QFETCH(int, pages);
+        QFETCH(int, steps);
+        QFETCH(bool, savedDuringTheRun);
+        openShop();
+        f.build(pages);
+        f.editor->setSelectedPath(QStringLiteral("1"));
+        f.editor->duplicateItem();
+        QCOMPARE(f.editor->magazine()->childCount(), pages + 1);
+        CSaveWorker* worker = f.editor->saveWorker();
+        QVERIFY(worker);
+        QTRY_VERIFY(!worker->isScheduled());
+        settleAutosave(worker);
+        QSignalSpy saved(worker->autosaver(), &CAutosaver::saved);
+
+        constexpr int authorPaceMs = 150;
+        QUndoStack* stack = f.editor->undoStack();
+        for (int i = 0; i < steps; ++i) {
+            if (i % 2 == 0)
+                stack->undo();
+            else
+                stack->redo();
+            QTest::qWait(authorPaceMs);
+        }
+        QCOMPARE(!saved.isEmpty(), savedDuringTheRun);
+        QTRY_VERIFY(!worker->isScheduled());
+        settleAutosave(worker);
+        if (!savedDuringTheRun)
+            QCOMPARE(saved.count(), 1);
+        QFile file(CAppPaths::cachePath() + CVariables::autosaveFilename());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(CXmlData::generateXmlContentFromFileContent(file.readAll()),
+                 f.editor->project()->generateXmlContent());
+    }
+
     void autosaveSurvivesAReset()
     {
         openShop();
@@ -1053,7 +1102,7 @@ private slots:
                 });
         QVERIFY(f.editor->saveMagazine());
         QCOMPARE(saved.count(), 1);
-        QTest::qWait(150); // the edit's autosave would be due now
+        QTest::qWait(600); // the edit's autosave would be due now
         QVERIFY(f.waitIdle());
         QCOMPARE(writesWhilePacking, 0);
         QVERIFY(f.editor->undoStack()->isClean());
