@@ -227,7 +227,9 @@ private:
     void selectNumbersOnFocus(QWidget* form);
     void connectForm();
     void resolveFields();
-    Fields resolve(const CInspectorBindingRow* rows, int count) const;
+    // The panel's controls by name, from one walk; a name more than one control holds maps to null.
+    using ControlsByName = QHash<QString, QWidget*>;
+    Fields resolve(const CInspectorBindingRow* rows, int count, const ControlsByName& controls) const;
 
     void bindMagazineStyleUi();
     void bindMagazine();

@@ -29,14 +29,18 @@ bool isEditRow(const CInspectorBindingRow* row) { return !(row->flags & CInspect
 
 } // namespace
 
-CInspector::Fields CInspector::resolve(const CInspectorBindingRow* rows, int count) const
+CInspector::Fields CInspector::resolve(const CInspectorBindingRow* rows, int count,
+                                      const ControlsByName& controls) const
 {
     Fields fields;
     fields.reserve(count);
     for (int i = 0; i < count; ++i) {
         Field field;
         field.row = rows + i;
-        field.widget = findChild<QWidget*>(QLatin1String(rows[i].field));
+        const QString name = QLatin1String(rows[i].field);
+        const auto known = controls.constFind(name);
+        // A name held twice is looked up as findChild orders the panel, so the same control answers.
+        field.widget = known != controls.constEnd() && *known ? *known : findChild<QWidget*>(name);
         if (!field.widget)
             qWarning() << "Inspector: the form has no field" << rows[i].field;
         field.label = field.widget ? getUiLabel(field.widget) : nullptr;
@@ -47,7 +51,22 @@ CInspector::Fields CInspector::resolve(const CInspectorBindingRow* rows, int cou
 
 void CInspector::resolveFields()
 {
-    const auto fieldsOf = [this](const CInspectorBindingTable::Table& table) { return resolve(table.rows, table.count); };
+    // One walk of the panel for every table's fields: a search per field walked the whole
+    // panel each time, a few hundred times at start-up.
+    ControlsByName controls;
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (name.isEmpty())
+            continue;
+        const auto known = controls.find(name);
+        if (known == controls.end())
+            controls.insert(name, widget);
+        else
+            *known = nullptr;
+    }
+    const auto fieldsOf = [this, &controls](const CInspectorBindingTable::Table& table) {
+        return resolve(table.rows, table.count, controls);
+    };
     m_projectStyleFields = fieldsOf(CInspectorBindingTable::projectStyle());
     m_magazineFields = fieldsOf(CInspectorBindingTable::magazine());
     m_styleFields = fieldsOf(CInspectorBindingTable::style());

@@ -1,6 +1,7 @@
 #include "CInspectorFit.h"
 
 #include "CCaptionHeight.h"
+#include "CChoiceBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,7 +12,7 @@
 namespace {
 
 // Characters a closed choice list keeps room for; longer entries are elided.
-constexpr int kChoiceLength = 5;
+constexpr int kChoiceLength = CChoiceBox::defaultFitLength;
 
 // Whether the layout holds check boxes and nothing else but space.
 bool onlyCheckBoxes(const QLayout* layout)
@@ -99,7 +100,12 @@ void CInspectorFit::fitToWidth(QWidget* form)
         row->insertLayout(0, first);
         row->insertLayout(1, second);
     }
+    // A plain QComboBox makes its popup for this; a CChoiceBox sizes itself and makes it when opened.
     for (QComboBox* choices : form->findChildren<QComboBox*>()) {
+        if (auto* fitted = qobject_cast<CChoiceBox*>(choices)) {
+            fitted->setFitLength(kChoiceLength);
+            continue;
+        }
         choices->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         choices->setMinimumContentsLength(kChoiceLength);
     }

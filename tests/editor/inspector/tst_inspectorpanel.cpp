@@ -1,4 +1,5 @@
 #include "CInspectorBindingTable.h"
+#include "CChoiceBox.h"
 #include "CColorWidget.h"
 #include "CStyleFont.h"
 #include "CFormImportDatabase.h"
@@ -266,7 +267,11 @@ private slots:
         QTRY_VERIFY(box->findChild<QLineEdit*>()->hasSelectedText());
         auto* list = f.panel->findChild<QComboBox*>(choices);
         QVERIFY(list);
-        QCOMPARE(list->sizeAdjustPolicy(), QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        // The panel's own lists size themselves (their widths: tst_choicepopups_xvfb).
+        if (const auto* fitted = qobject_cast<CChoiceBox*>(list))
+            QCOMPARE(fitted->fitLength(), CChoiceBox::defaultFitLength);
+        else
+            QCOMPARE(list->sizeAdjustPolicy(), QComboBox::AdjustToMinimumContentsLengthWithIcon);
     }
 
     void infoButtonsOpenTheirHelpPage()
