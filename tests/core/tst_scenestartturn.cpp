@@ -72,6 +72,12 @@ void SceneStartTurnTest::wantedAgainWaitsAnew()
     QVERIFY(!start.came());
     QCoreApplication::sendPostedEvents();
     QVERIFY(start.came());
+
+    // Needed now, a start not yet wanted comes at once.
+    CSceneStartTurn needed;
+    needed.comeNow();
+    QVERIFY(needed.wanted());
+    QVERIFY(needed.came());
 }
 
 QTEST_GUILESS_MAIN(SceneStartTurnTest)

@@ -2629,9 +2629,9 @@ void WidgetViewsTest::firstFrameMakesOnlyWhatItDraws()
 
 // A video's streaming thread waits one second for the window's thread to set up its surface,
 // from the moment the player has its file. So no player takes its file in the turn that builds
-// its page, however many items that turn makes, and the page's web views, which take a while
-// each to make, come one per turn of the event loop: no turn of the page's start holds the
-// thread for long.
+// its page, however many items that turn makes, nor before the page's web views are made (the
+// first starts the web engine); and the web views, which take a while each to make, come one
+// per turn of the event loop.
 void WidgetViewsTest::costlyStartsTakeTurnsAfterThePageIsBuilt_data()
 {
     QTest::addColumn<bool>("editing");
@@ -2702,6 +2702,8 @@ void WidgetViewsTest::costlyStartsTakeTurnsAfterThePageIsBuilt()
         const int now = webViews();
         QVERIFY2(now - made <= 1, qPrintable(QStringLiteral("%1 web views made in one turn").arg(now - made)));
         made = now;
+        if (fileGiven())
+            QCOMPARE(made, webBlocks);
     }
     QCOMPARE(player()->property("source").toUrl().toLocalFile(), media(QStringLiteral("clip.ogv")));
 

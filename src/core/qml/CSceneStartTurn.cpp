@@ -37,9 +37,13 @@ void CSceneStartTurn::setWanted(bool wanted)
 
 void CSceneStartTurn::comeNow()
 {
-    if (!m_wanted || m_came)
+    if (m_came)
         return;
     startsInLine().removeOne(this);
+    if (!m_wanted) {
+        m_wanted = true;
+        emit wantedChanged();
+    }
     setCame(true);
 }
 

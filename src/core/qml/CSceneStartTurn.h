@@ -26,7 +26,7 @@ public:
     void setWanted(bool wanted);
     bool came() const { return m_came; }
 
-    // The start is needed at once (a reader asked to play): it leaves the line and comes now.
+    // The start is needed at once (a reader asked to play): it is wanted and comes now.
     Q_INVOKABLE void comeNow();
 
 signals:

@@ -41,13 +41,23 @@ ContentBase {
             player.play();
     }
 
-    // The player takes its file on a turn of its own, after the turn that builds the page: from
-    // the file on, its streaming thread waits up to a second for this thread to set up the
-    // video's surface, and gives up on the video after that. A reader's or a script's play does
-    // not wait for the turn.
+    // The player takes its file once the page is built and none of its views is still to be
+    // made, on a turn of its own: from the file on, its streaming thread waits up to a second for
+    // this thread to set up the video's surface, and gives up on the video after that. The page's
+    // build and the start of the web engine by its first web view each held this thread longer on
+    // a busy machine. A reader's or a script's play does not wait.
+    StartTurn {
+        id: builtTurn
+        wanted: true
+    }
+    readonly property bool pageMade: builtTurn.came && itemView !== null
+                                     && (itemView.view === null || itemView.view.viewsLoading === 0)
+    onPageMadeChanged: {
+        if (pageMade)
+            fileTurn.wanted = true;
+    }
     StartTurn {
         id: fileTurn
-        wanted: true
     }
     function playNow() {
         fileTurn.comeNow();
