@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QAudioBuffer>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QNetworkProxy>
@@ -43,6 +44,7 @@
 #include <QtWebEngine>
 #include <QtWebEngine/QQuickWebEngineProfile>
 #include <cmath>
+#include <functional>
 #include <unistd.h>
 #include <memory>
 
@@ -172,6 +174,8 @@ private slots:
     void infiniteCardsGoRoundWithoutCrossing();
     void tableRowsDrawTheirGroup();
     void firstFrameMakesOnlyWhatItDraws();
+    void costlyStartsTakeTurnsAfterThePageIsBuilt_data();
+    void costlyStartsTakeTurnsAfterThePageIsBuilt();
     void readoutsAreNotSaved();
 
 private:
@@ -2616,6 +2620,92 @@ void WidgetViewsTest::firstFrameMakesOnlyWhatItDraws()
     QTRY_VERIFY(!busy(emptyGallery));
     variable->setUserQml(QStringLiteral("first-frame.qml"));
     QTRY_VERIFY(part(variable, QStringLiteral("userMade")));
+
+    root->setProperty("shownPage", QVariant::fromValue<QObject*>(nullptr));
+    root.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete page;
+}
+
+// A video's streaming thread waits one second for the window's thread to set up its surface,
+// from the moment the player has its file. So no player takes its file in the turn that builds
+// its page, however many items that turn makes, nor before the page's web views are made (the
+// first starts the web engine); and the web views, which take a while each to make, come one
+// per turn of the event loop.
+void WidgetViewsTest::costlyStartsTakeTurnsAfterThePageIsBuilt_data()
+{
+    QTest::addColumn<bool>("editing");
+    QTest::newRow("in editing") << true;
+    QTest::newRow("in play") << false;
+}
+
+void WidgetViewsTest::costlyStartsTakeTurnsAfterThePageIsBuilt()
+{
+    QFETCH(bool, editing);
+    auto* page = new CPage(QStringLiteral("Costly starts"));
+    QVERIFY(m_project->magazine()->insertChild(page, -1));
+    const auto add = [&](int kind, int place) {
+        auto* block = new CBlock(CBlock::DelegateEnum(kind), page);
+        block->setGeometry(QRectF((place % 8) * 0.125, (place / 8) * 0.125, 0.1, 0.1));
+        return WidgetsFixture::configure(block) ? block : nullptr;
+    };
+    QVERIFY(add(CBlock::DelegateVideo, 0));
+    const int webBlocks = 3;
+    for (int i = 1; i <= webBlocks; ++i) {
+        CBlock* web = add(CBlock::DelegateWeb, i);
+        QVERIFY(web);
+        // Without its snapshot the block shows its page in editing too.
+        QVERIFY(web->delegate()->QObject::setProperty("snapshot", QString()));
+    }
+    for (int i = webBlocks + 1; i < 48; ++i)
+        QVERIFY(add(i % 2 == 0 ? CBlock::DelegateArticle : CBlock::DelegateGallery, i));
+
+    const QByteArray scene = QByteArray("import QtQuick 2.15\n"
+                                        "import \"views\"\n"
+                                        "Item {\n"
+                                        "    anchors.fill: parent; z: 1\n"
+                                        "    property QtObject shownPage: null\n"
+                                        "    PageView { anchors.fill: parent; page: parent.shownPage; editing: ")
+                             + (editing ? "true" : "false") + " }\n}\n";
+    QString error;
+    std::unique_ptr<QQuickItem> root(TestHelpers::createScene(m_controller->qmlEngine(), scene.constData(),
+                                                              QStringLiteral("costlystarts.qml"), &error));
+    QVERIFY2(root, qPrintable(error));
+    root->setParentItem(m_window->contentItem());
+    const auto player = [&]() -> QObject* {
+        QQuickItem* view = TestHelpers::findItem(root.get(), QStringLiteral("videoContent"));
+        return view ? view->findChild<QObject*>(QStringLiteral("videoPlayer")) : nullptr;
+    };
+    const auto fileGiven = [&] { return player() && !player()->property("source").toUrl().isEmpty(); };
+    const std::function<int(QQuickItem*)> webViewsUnder = [&](QQuickItem* item) {
+        int count = item->objectName() == QLatin1String("webView") ? 1 : 0;
+        for (QQuickItem* child : item->childItems())
+            count += webViewsUnder(child);
+        return count;
+    };
+    const auto webViews = [&] { return webViewsUnder(root.get()); };
+
+    root->setProperty("shownPage", QVariant::fromValue<QObject*>(page));
+    // In editing the page's light views are made with it, the video's among them.
+    QCOMPARE(player() != nullptr, editing);
+    QVERIFY(!fileGiven());
+    QCOMPARE(webViews(), 0);
+
+    // Turn by turn: each pass over the posted events is one turn.
+    QDeadlineTimer deadline(30000);
+    int made = 0;
+    while (made < webBlocks || !fileGiven()) {
+        QVERIFY2(!deadline.hasExpired(), qPrintable(QStringLiteral("%1 web views, the video's file given: %2")
+                                                        .arg(made)
+                                                        .arg(fileGiven())));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const int now = webViews();
+        QVERIFY2(now - made <= 1, qPrintable(QStringLiteral("%1 web views made in one turn").arg(now - made)));
+        made = now;
+        if (fileGiven())
+            QCOMPARE(made, webBlocks);
+    }
+    QCOMPARE(player()->property("source").toUrl().toLocalFile(), media(QStringLiteral("clip.ogv")));
 
     root->setProperty("shownPage", QVariant::fromValue<QObject*>(nullptr));
     root.reset();

@@ -133,12 +133,8 @@ void JourneyOffline::nothingLeavesTheMachine()
     }
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
 
-    // The 3D view warns while its textures load, for the frames before they are there. A video starts on the media library's streaming thread, which waits one second
-    // for the window's thread: with every heavy view of this page made at once on a machine busy
-    // with other tests that wait can run out, and the video stays on its first frame.
+    // The 3D view warns while its textures load, for the frames before they are there.
     const QList<QRegularExpression> known = editorKnownLines()
-        << QRegularExpression(
-               QStringLiteral("^warning default: Failed to start video surface due to main thread blocked\\.$"))
         << QRegularExpression(QStringLiteral("^warning default: \\[Qt3DRender::GLTexture\\] No QTextureData generated"));
     const QStringList unexpected = editor.unexpectedLines(known);
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));

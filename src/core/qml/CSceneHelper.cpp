@@ -29,6 +29,7 @@
 #include "CSceneFrameGate.h"
 #include "CSceneItemInfo.h"
 #include "CSceneItemLook.h"
+#include "CSceneStartTurn.h"
 #include "CScriptAdaptor.h"
 #include "CStyle.h"
 #include "CStyleFont.h"
@@ -110,6 +111,7 @@ void CSceneHelper::registerTypes()
     qmlRegisterType<CSceneFrameGate>("Quillora.Scene", 1, 0, "FrameGate");
     qmlRegisterType<CItemInput>("Quillora.Scene", 1, 0, "ItemInput");
     qmlRegisterType<CRatioFit>("Quillora.Scene", 1, 0, "RatioFit");
+    qmlRegisterType<CSceneStartTurn>("Quillora.Scene", 1, 0, "StartTurn");
 }
 
 QObject* CSceneHelper::magazine() const

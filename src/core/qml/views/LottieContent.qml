@@ -47,9 +47,9 @@ Item {
         note: lottie.failure !== "" ? lottie.failure : qsTr("The animation file is missing or larger than 64 MiB")
     }
 
-    Loader {
+    WebViewLoader {
         anchors.fill: parent
-        active: lottie.text !== ""
+        wanted: lottie.text !== ""
         sourceComponent: WebView {
             objectName: "lottieView"
             backgroundColor: "transparent"

@@ -283,10 +283,10 @@ ContentBase {
         onLoaded: item.owner = map
     }
 
-    Loader {
+    WebViewLoader {
         id: htmlLoader
         anchors.fill: parent
-        active: map.mode === 0 || map.mode === 1
+        wanted: map.mode === 0 || map.mode === 1
         sourceComponent: WebView {
             objectName: "mapWebView"
             enabled: map.playing

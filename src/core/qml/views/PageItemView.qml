@@ -207,8 +207,11 @@ Item {
             makeUserQml();
         if (snapshotSource && view)
             view.enterSnapshot(itemView);
+        countView();
     }
     Component.onDestruction: {
+        if (viewCountedIn !== null)
+            viewCountedIn.viewsLoading--;
         // The item's page let it go and deletes it later: a view still being made a slice at a
         // time stops here, rather than go on making what nobody will see in a context that is
         // already gone (Qt drops it then with a warning). A view that stands goes with the item.
@@ -235,6 +238,22 @@ Item {
         busyFrame.updateCover();
     }
     property Item contentLoader: null
+    // Until its view stands made the item counts in its PageView's viewsLoading.
+    readonly property bool viewOwed: contentFile !== "" && (contentLoader === null || contentLoader.status === Loader.Loading)
+    property Item viewCountedIn: null
+    onViewOwedChanged: countView()
+    function countView() {
+        const owed = viewOwed && view !== null;
+        if (owed === (viewCountedIn !== null))
+            return;
+        if (owed) {
+            viewCountedIn = view;
+            viewCountedIn.viewsLoading++;
+        } else {
+            viewCountedIn.viewsLoading--;
+            viewCountedIn = null;
+        }
+    }
     function makeContent() {
         if (!contentWanted || contentLoader !== null)
             return;

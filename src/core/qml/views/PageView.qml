@@ -44,6 +44,8 @@ import Quillora.Scene 1.0
     navigationLayer    Item      (read-only) the layer of the master page's items
     frameGate          FrameGate (read-only) outside editing the items' views start once the
                                  frame that first shows the items has been swapped
+    viewsLoading       int       (kept by the items) how many of the page's items still wait
+                                 for their view to be made; a video takes its file once none does
     snapshotActive     bool      (read-only) a block is shown in snapshot mode
     effectsDrawn       bool      (read-only) the scene draws shader effects (not the software
                                  scene graph): the items' style effects are drawn
@@ -107,6 +109,9 @@ Item {
     readonly property bool imageSmooth: scene.magazine ? scene.magazine.enableImageSmooth : true
     readonly property int dragArea: scene.magazineStyle ? scene.magazineStyle.floatingBlocks : 2
     readonly property bool snapshotActive: snapshotItem !== null
+
+    // Counted by the items (PageItemView.viewOwed).
+    property int viewsLoading: 0
 
     // The exclusive buttons of the page's controls blocks share it.
     readonly property QtObject buttonGroup: exclusiveButtons

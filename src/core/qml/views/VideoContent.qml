@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtMultimedia 5.15
+import Quillora.Scene 1.0
 
 // The view of a video block: the files of its map points as a playlist (itemIndex the one
 // played, autoplay, loop, muted outside editing), a playback panel. In editing it rests at the
@@ -36,8 +37,31 @@ ContentBase {
     // autoPlay acts only as the file is set: a view that turns from editing to play with its file
     // in place starts here, as a view made in play does.
     onLiveChanged: {
-        if (live && content.autoplay)
+        if (live && content.autoplay && fileTurn.came)
             player.play();
+    }
+
+    // The player takes its file once the page is built and none of its views is still to be
+    // made, on a turn of its own: from the file on, its streaming thread waits up to a second for
+    // this thread to set up the video's surface, and gives up on the video after that. The page's
+    // build and the start of the web engine by its first web view each held this thread longer on
+    // a busy machine. A reader's or a script's play does not wait.
+    StartTurn {
+        id: builtTurn
+        wanted: true
+    }
+    readonly property bool pageMade: builtTurn.came && itemView !== null
+                                     && (itemView.view === null || itemView.view.viewsLoading === 0)
+    onPageMadeChanged: {
+        if (pageMade)
+            fileTurn.wanted = true;
+    }
+    StartTurn {
+        id: fileTurn
+    }
+    function playNow() {
+        fileTurn.comeNow();
+        player.play();
     }
 
     function step(delta) {
@@ -47,7 +71,7 @@ ContentBase {
         write("itemIndex", shownIndex);
         raise(delta > 0 ? "eventListedForward" : "eventListedBackward");
         raise("eventItemIndex");
-        player.play();
+        playNow();
     }
 
     function reportStop() {
@@ -58,7 +82,7 @@ ContentBase {
     MediaPlayer {
         id: player
         objectName: "videoPlayer"
-        source: video.shownIndex >= 0 && video.shownIndex < video.files.length
+        source: fileTurn.came && video.shownIndex >= 0 && video.shownIndex < video.files.length
                 ? scene.mediaUrl(video.files[video.shownIndex]) : ""
         autoPlay: video.playing && video.content !== null && video.content.autoplay
         loops: video.content && video.content.loop && video.files.length < 2 ? MediaPlayer.Infinite : 1
@@ -148,7 +172,7 @@ ContentBase {
             if (player.playbackState === MediaPlayer.PlayingState)
                 player.pause();
             else
-                player.play();
+                video.playNow();
         }
     }
 
@@ -161,7 +185,7 @@ ContentBase {
         playing: player.playbackState === MediaPlayer.PlayingState
         position: player.position
         duration: player.duration
-        onToggled: playing ? player.pause() : player.play()
+        onToggled: playing ? player.pause() : video.playNow()
         onSeekRequested: player.seek(position)
     }
 
@@ -173,12 +197,12 @@ ContentBase {
                 player.pause();
             } else if (video.resumeOnActive) {
                 video.resumeOnActive = false;
-                player.play();
+                video.playNow();
             }
         }
     }
 
-    function play() { if (playing) player.play(); }
+    function play() { if (playing) playNow(); }
     function pause() { player.pause(); }
     function stop() { player.stop(); }
 

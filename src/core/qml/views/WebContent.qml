@@ -135,10 +135,10 @@ ContentBase {
         fillMode: Image.PreserveAspectCrop
     }
 
-    Loader {
+    WebViewLoader {
         id: viewLoader
         anchors.fill: parent
-        active: !web.showSnapshot && (web.address.toString() !== "" || web.scriptHtml !== "")
+        wanted: !web.showSnapshot && (web.address.toString() !== "" || web.scriptHtml !== "")
         sourceComponent: WebView {
             objectName: "webView"
             url: web.scriptHtml === "" ? web.address : ""

@@ -123,7 +123,7 @@ ContentBase {
     FramedNote {
         objectName: "youtubeCard"
         anchors.fill: parent
-        visible: !playerLoader.active
+        visible: !playerLoader.wanted
         lineWidth: youtube.lineWidth
         title: youtube.info ? youtube.info.kindName : ""
         note: youtube.editing ? youtube.videoId
@@ -131,10 +131,10 @@ ContentBase {
               : youtube.unreachable ? qsTr("video service unreachable") : youtube.videoId
     }
 
-    Loader {
+    WebViewLoader {
         id: playerLoader
         anchors.fill: parent
-        active: youtube.playing && youtube.videoId !== "" && youtube.service !== "" && !youtube.unreachable
+        wanted: youtube.playing && youtube.videoId !== "" && youtube.service !== "" && !youtube.unreachable
         sourceComponent: WebView {
             objectName: "youtubeView"
             Component.onCompleted: loadHtml(youtube.html(), youtube.baseUrl)
