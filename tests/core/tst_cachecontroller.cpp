@@ -1,5 +1,6 @@
 #include "CAppPaths.h"
 #include "CBase.h"
+#include "CBlockHash.h"
 #include "CCacheController.h"
 #include "CDatabasesModel.h"
 #include "CMagazine.h"
@@ -300,6 +301,8 @@ private slots:
     void failedSaveKeepsTarget_data();
     void failedSaveKeepsTarget();
     void abortedSaveKeepsTarget();
+    void stampsComeFromTheBytesPassing_data();
+    void stampsComeFromTheBytesPassing();
     void abortDuringInflationKeepsTheCache();
     void abortLateInALargeUnpackingKeepsTheCache();
     void quittingDuringALoadLeavesNothingBeside_data();
@@ -657,6 +660,65 @@ void CacheControllerTest::abortedSaveKeepsTarget()
         QVERIFY2(gap >= 95, qPrintable(QStringLiteral("positions %1 ms apart").arg(gap)));
     }
     QVERIFY(readFile(target).startsWith("PK"));
+}
+
+void CacheControllerTest::stampsComeFromTheBytesPassing_data()
+{
+    QTest::addColumn<QString>("since");
+    QTest::addColumn<bool>("writes");
+    QTest::newRow("a save with no stamp writes") << "none" << true;
+    QTest::newRow("a save over the file as stamped writes") << "load" << true;
+    QTest::newRow("a save over a file changed since its stamp writes nothing") << "changed" << false;
+}
+
+// A load stamps the package it unpacks and a save the one it writes, each on the worker from
+// the bytes it reads or writes; a save given a stamp of its target writes only over that file.
+void CacheControllerTest::stampsComeFromTheBytesPassing()
+{
+    QFETCH(QString, since);
+    QFETCH(bool, writes);
+    QVERIFY(writeFile(m_cache + "magazine.mgp", modelFile()));
+    // Members across the hash's blocks, a header astride a border.
+    QVERIFY(writeFile(m_cache + "a.bin", randomBytes(int(CBlockHash::blockSize) - 40)));
+    QVERIFY(writeFile(m_cache + "b.bin", randomBytes(3 << 20)));
+    const QString target = m_outside.filePath("project.vxa");
+    CCacheController controller;
+    Recorder saved(&controller);
+    saved.follow(controller.saveCacheFile(target));
+    QVERIFY(saved.wait());
+    QCOMPARE(saved.errorMessages, QStringList{QString()});
+    const CFileStamp written = controller.fileStamp();
+    const CFileStamp read = CFileStamp::take(target);
+    QVERIFY(!written.isNull());
+    QCOMPARE(written.path(), target);
+    QCOMPARE(written.size(), QFileInfo(target).size());
+    QCOMPARE(written.hash(), read.hash());
+
+    Recorder loaded(&controller);
+    loaded.follow(controller.loadCacheFile(target, true));
+    QVERIFY(loaded.wait());
+    QCOMPARE(controller.fileStamp().hash(), read.hash());
+    QCOMPARE(controller.fileStamp().size(), read.size());
+
+    CFileStamp unchangedSince;
+    QByteArray before = readFile(target);
+    if (since != QLatin1String("none"))
+        unchangedSince = controller.fileStamp();
+    if (since == QLatin1String("changed")) {
+        // Another program's package of the same size.
+        before[before.size() / 2] = char(~before.at(before.size() / 2));
+        QVERIFY(writeFile(target, before));
+    }
+    QVERIFY(writeFile(m_cache + "c.bin", randomBytes(4096)));
+    Recorder again(&controller);
+    again.follow(controller.saveCacheFile(target, unchangedSince));
+    QVERIFY(again.wait());
+    QCOMPARE(controller.targetChanged(), !writes);
+    QCOMPARE(again.errorMessages.first().isEmpty(), writes);
+    QCOMPARE(readFile(target) == before, !writes);
+    QCOMPARE(controller.fileStamp().isNull(), !writes);
+    if (writes)
+        QCOMPARE(controller.fileStamp().hash(), CFileStamp::take(target).hash());
 }
 
 void CacheControllerTest::fastestAbort(const QString& package, int afterMs, int atPermille, qint64* fastest)

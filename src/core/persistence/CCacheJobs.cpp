@@ -256,20 +256,31 @@ CCacheJobs::Result CCacheJobs::cleanup(const QString& cacheFolder, const CPackag
 }
 
 CCacheJobs::Result CCacheJobs::save(const QString& cacheFolder, const QList<CPackageArchive::Member>& members,
-                                    const QString& target, const CPackageArchive::Control& control)
+                                    const QString& target, const CPackageArchive::Control& control,
+                                    const CFileStamp& unchangedSince)
 {
-    QString error;
-    if (!CPackageArchive::pack(cacheFolder, members, target, control, &error))
-        return failed(error);
+    const auto aborted = [&control] { return control.aborted(); };
+    if (!unchangedSince.isNull() && unchangedSince.changedOnDisk(aborted)) {
+        if (control.aborted())
+            return failed(tr("Aborted"));
+        Result result = failed(tr("%1 has been changed by another program.").arg(QDir::toNativeSeparators(target)));
+        result.targetChanged = true;
+        return result;
+    }
     Result result;
-    result.ok = true;
+    result.ok = CPackageArchive::pack(cacheFolder, members, target, control, &result.error, &result.stamp);
     return result;
 }
 
 CCacheJobs::Result CCacheJobs::load(const QString& package, const QString& cacheFolder,
-                                    const CPackageArchive::Control& control)
+                                    const CPackageArchive::Control& control, bool stamp)
 {
     Result result;
+    if (stamp) {
+        result.stamp = CFileStamp::take(package, [&control] { return control.aborted(); });
+        if (control.aborted())
+            return failed(tr("Aborted"));
+    }
     // The model is checked in the unpacked folder before that becomes the cache: a refused
     // package changes nothing there.
     auto check = [&control, &result](const QString& folder) {
