@@ -492,11 +492,13 @@ private slots:
                  qPrintable(QStringLiteral("the open read %1 bytes").arg(threadBytesRead() - before)));
 
         f.edit();
-        ModalAnswerer none;
-        QVERIFY(f.editor->saveMagazine());
-        QVERIFY(f.waitIdle());
-        QVERIFY(none.seen.isEmpty());
-        QVERIFY(f.editor->undoStack()->isClean());
+        {
+            ModalAnswerer none;
+            QVERIFY(f.editor->saveMagazine());
+            QVERIFY(f.waitIdle());
+            QVERIFY(none.seen.isEmpty());
+            QVERIFY(f.editor->undoStack()->isClean());
+        }
 
         // Another program changes a byte of the media and puts the time back (a coarse clock, a
         // copy that keeps it): the size and the time are the stamp's, the bytes are not.
