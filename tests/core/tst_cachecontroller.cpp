@@ -2,6 +2,7 @@
 #include "CBase.h"
 #include "CBlockHash.h"
 #include "CCacheController.h"
+#include "CCacheJobs.h"
 #include "CDatabasesModel.h"
 #include "CMagazine.h"
 #include "CModelReader.h"
@@ -19,12 +20,17 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipfileinfo.h>
@@ -303,6 +309,7 @@ private slots:
     void abortedSaveKeepsTarget();
     void stampsComeFromTheBytesPassing_data();
     void stampsComeFromTheBytesPassing();
+    void aSaveLandingWhileOursIsWrittenIsKept();
     void abortDuringInflationKeepsTheCache();
     void abortLateInALargeUnpackingKeepsTheCache();
     void quittingDuringALoadLeavesNothingBeside_data();
@@ -719,6 +726,66 @@ void CacheControllerTest::stampsComeFromTheBytesPassing()
     QCOMPARE(controller.fileStamp().isNull(), !writes);
     if (writes)
         QCOMPARE(controller.fileStamp().hash(), CFileStamp::take(target).hash());
+}
+
+// Another editor's save that lands while ours is written is found when ours is about to
+// replace the file: the package is written first, then the target held against its stamp.
+void CacheControllerTest::aSaveLandingWhileOursIsWrittenIsKept()
+{
+    QVERIFY(writeFile(m_cache + "magazine.mgp", modelFile()));
+    QVERIFY(writeFile(m_cache + "a.bin", randomBytes(4096)));
+    const QString target = m_outside.filePath("project.vxa");
+    CCacheController controller;
+    Recorder saved(&controller);
+    saved.follow(controller.saveCacheFile(target));
+    QVERIFY(saved.wait());
+    const CFileStamp stamp = controller.fileStamp();
+    QVERIFY(!stamp.isNull());
+
+    // A member read from a pipe holds the save's worker inside the writing until this thread
+    // ends the member: the other save lands exactly there.
+    const QByteArray pipe = QFile::encodeName(m_cache + "pipe.bin");
+    QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+    QList<CPackageArchive::Member> members = CPackageArchive::folderMembers(m_cache);
+    members.append({QStringLiteral("pipe.bin"), 0});
+    std::atomic<bool> abort{false};
+    std::atomic<qint64> done{0};
+    CCacheJobs::Result result;
+    std::thread worker([&] {
+        result = CCacheJobs::save(m_cache, members, target, CPackageArchive::Control{&abort, &done}, stamp);
+    });
+    struct Join
+    {
+        std::thread& worker;
+        const QByteArray& pipe;
+        ~Join()
+        {
+            if (!worker.joinable())
+                return;
+            // A reader and writer at once never waits: a worker still at the pipe reads its end.
+            const int end = ::open(pipe.constData(), O_RDWR | O_NONBLOCK);
+            if (end >= 0)
+                ::close(end);
+            worker.join();
+        }
+    } join{worker, pipe};
+    int fd = -1;
+    // A writer opens without waiting only once the worker has the pipe open to read.
+    QVERIFY(QTest::qWaitFor([&] { return (fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK)) >= 0; }, 30000));
+    const QByteArray theirs = readFile(target) + "and a text block of another editor";
+    {
+        QSaveFile other(target);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write(theirs);
+        QVERIFY(other.commit());
+    }
+    QCOMPARE(::write(fd, "the member's bytes", 18), ssize_t(18));
+    ::close(fd);
+    worker.join();
+    QVERIFY(!result.ok);
+    QVERIFY(result.targetChanged);
+    QCOMPARE(readFile(target), theirs);
+    QCOMPARE(QDir(m_outside.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("project.vxa")});
 }
 
 void CacheControllerTest::fastestAbort(const QString& package, int afterMs, int atPermille, qint64* fastest)

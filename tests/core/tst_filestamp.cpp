@@ -130,6 +130,31 @@ private slots:
         }
     }
 
+    // Another program's save renames its file over ours while ours is read: the bytes read are
+    // still ours, from the file opened, yet a save would write over theirs.
+    void aFilePutInItsPlaceWhileReadHasChanged()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Shop.vxa"));
+        const QByteArray mine = "PK the author's project, as saved an hour ago";
+        QVERIFY(write(path, mine));
+        QVERIFY(setTime(path, QDateTime::currentDateTime().addSecs(-3600)));
+        const CFileStamp stamp = CFileStamp::take(path);
+        QVERIFY(!stamp.isNull());
+        QByteArray theirs = mine;
+        theirs.replace("author's", "other's ");
+        bool replaced = false;
+        const auto theirSave = [&] {
+            if (!replaced)
+                replaced = write(path, theirs);
+            return false;
+        };
+        QVERIFY(stamp.changedOnDisk(theirSave));
+        QVERIFY(replaced);
+        // Read again, theirs is other bytes anyway.
+        QVERIFY(stamp.changedOnDisk());
+    }
+
     void missingFileGivesNullStamp()
     {
         QTemporaryDir dir;

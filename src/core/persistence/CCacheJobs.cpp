@@ -259,16 +259,31 @@ CCacheJobs::Result CCacheJobs::save(const QString& cacheFolder, const QList<CPac
                                     const QString& target, const CPackageArchive::Control& control,
                                     const CFileStamp& unchangedSince)
 {
+    const QString changed = tr("%1 has been changed by another program.").arg(QDir::toNativeSeparators(target));
+    bool targetChanged = false;
+    // Another size is told by the disk at once, before the package is written for nothing.
+    const QFileInfo now(target);
+    if (!unchangedSince.isNull() && now.exists())
+        targetChanged = !now.isFile() || now.size() != unchangedSince.size();
+    // The bytes are held against the stamp last, once the package is written and only its
+    // rename is left: another editor's save that lands while ours is written is not lost.
     const auto aborted = [&control] { return control.aborted(); };
-    if (!unchangedSince.isNull() && unchangedSince.changedOnDisk(aborted)) {
+    const auto replaceProblem = [&]() -> QString {
+        if (!unchangedSince.changedOnDisk(aborted))
+            return QString();
         if (control.aborted())
-            return failed(tr("Aborted"));
-        Result result = failed(tr("%1 has been changed by another program.").arg(QDir::toNativeSeparators(target)));
-        result.targetChanged = true;
-        return result;
-    }
+            return tr("Aborted");
+        targetChanged = true;
+        return changed;
+    };
     Result result;
-    result.ok = CPackageArchive::pack(cacheFolder, members, target, control, &result.error, &result.stamp);
+    if (!targetChanged)
+        result.ok = CPackageArchive::pack(cacheFolder, members, target, control, &result.error, &result.stamp,
+                                          unchangedSince.isNull() ? std::function<QString()>() : replaceProblem);
+    if (targetChanged) {
+        result = failed(changed);
+        result.targetChanged = true;
+    }
     return result;
 }
 

@@ -10,7 +10,7 @@
 // The work of the cache controller's operations. `plan*` runs on the GUI thread before an
 // operation starts and gives its total in bytes; the jobs run on the worker thread and touch
 // nothing but files and, to check a loaded model, a private project of their own.
-class CCacheJobs
+class QUILLORA_CORE_EXPORT CCacheJobs
 {
     Q_DECLARE_TR_FUNCTIONS(CCacheJobs)
 
@@ -43,8 +43,8 @@ public:
                                qint64 available);
 
     static Result cleanup(const QString& cacheFolder, const CPackageArchive::Control& control);
-    // A save with a stamp of its target writes nothing when the target has changed since
-    // (targetChanged): the question what to do with it is the caller's.
+    // A save with a stamp of its target leaves the target as it is when it has changed since,
+    // up to the moment ours would replace it (targetChanged): the question is the caller's.
     static Result save(const QString& cacheFolder, const QList<CPackageArchive::Member>& members,
                        const QString& target, const CPackageArchive::Control& control,
                        const CFileStamp& unchangedSince = CFileStamp());

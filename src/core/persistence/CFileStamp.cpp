@@ -2,6 +2,7 @@
 
 #include "CBlockHash.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,13 +37,22 @@ bool CFileStamp::changedOnDisk(const std::function<bool()>& stop) const
 {
     if (isNull())
         return false;
-    const QFileInfo info(m_path);
-    if (!info.exists())
+    const QFileInfo before(m_path);
+    if (!before.exists())
         return false;
-    if (!info.isFile() || info.size() != m_size)
+    if (!before.isFile() || before.size() != m_size)
         return true;
+    // Taken now, before the read: a QFileInfo may ask the disk for its times only when asked.
+    const QDateTime modified = before.lastModified();
+    const QDateTime statusChanged = before.metadataChangeTime();
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return true;
-    return CBlockHash::of(&file, stop) != m_hash;
+    if (CBlockHash::of(&file, stop) != m_hash)
+        return true;
+    // The bytes read are those of the file opened: a file put in its place meanwhile (another
+    // program's save, renamed over it) shows only in the name's times, which the read moved past.
+    const QFileInfo after(m_path);
+    return !after.isFile() || after.size() != m_size || after.lastModified() != modified
+           || after.metadataChangeTime() != statusChanged;
 }

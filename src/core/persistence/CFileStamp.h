@@ -33,7 +33,8 @@ public:
     // new time) has not changed, nor has one that is gone: a save writes over nothing there.
     // Another size is a change; the same size is read whole, whatever the file's time says: a
     // coarse clock, or a copy that keeps its time, shows other bytes at the time stamped. A file
-    // that cannot be read, or a read that `stop` ends, cannot be shown to be the one stamped.
+    // that cannot be read, or a read that `stop` ends, cannot be shown to be the one stamped;
+    // nor can one whose name was given to another file while it was read.
     bool changedOnDisk(const std::function<bool()>& stop = {}) const;
 
 private:

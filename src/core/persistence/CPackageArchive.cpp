@@ -261,7 +261,8 @@ QList<CPackageArchive::Member> CPackageArchive::folderMembers(const QString& fol
 }
 
 bool CPackageArchive::pack(const QString& folder, const QList<Member>& members, const QString& target,
-                           const Control& control, QString* error, CFileStamp* written)
+                           const Control& control, QString* error, CFileStamp* written,
+                           const std::function<QString()>& replaceProblem)
 {
     auto fail = [error](const QString& text) {
         if (error)
@@ -313,6 +314,8 @@ bool CPackageArchive::pack(const QString& folder, const QList<Member>& members, 
         problem = writeProblem(target, save);
     if (problem.isEmpty() && control.aborted())
         problem = tr("Aborted");
+    if (problem.isEmpty() && replaceProblem)
+        problem = replaceProblem();
     if (!problem.isEmpty()) {
         save.cancelWriting();
         return fail(problem);

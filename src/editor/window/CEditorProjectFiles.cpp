@@ -381,7 +381,7 @@ bool CEditor::saveCachePackage(const QString& path, bool overwriteChanged)
         return false;
     const bool exportFlag = m_session.actionOnSaved() >= 2;
     // An export's package goes elsewhere and leaves the project file as it is. Whether the file
-    // changed is read on the worker, before it writes: the file may be hundreds of megabytes.
+    // changed is read on the worker, just before ours replaces it: it may be hundreds of megabytes.
     const CFileStamp unchangedSince = exportFlag || overwriteChanged ? CFileStamp() : m_session.stampFor(path);
     // A save writes the author's work, never what play made of it.
     setPlayMode(false);
