@@ -368,6 +368,10 @@
         <source>There is not enough free disk space to unpack %1: it needs %2, and the disk of %3 has %4 free.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 has been changed by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCharacterMap</name>

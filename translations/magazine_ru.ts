@@ -369,6 +369,10 @@
         <source>There is not enough free disk space to unpack %1: it needs %2, and the disk of %3 has %4 free.</source>
         <translation>Недостаточно места на диске, чтобы распаковать %1: нужно %2, а на диске папки %3 свободно %4.</translation>
     </message>
+    <message>
+        <source>%1 has been changed by another program.</source>
+        <translation>Файл %1 был изменён другой программой.</translation>
+    </message>
 </context>
 <context>
     <name>CCharacterMap</name>

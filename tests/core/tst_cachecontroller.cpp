@@ -1,6 +1,8 @@
 #include "CAppPaths.h"
 #include "CBase.h"
+#include "CBlockHash.h"
 #include "CCacheController.h"
+#include "CCacheJobs.h"
 #include "CDatabasesModel.h"
 #include "CMagazine.h"
 #include "CModelReader.h"
@@ -18,12 +20,17 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipfileinfo.h>
@@ -300,6 +307,9 @@ private slots:
     void failedSaveKeepsTarget_data();
     void failedSaveKeepsTarget();
     void abortedSaveKeepsTarget();
+    void stampsComeFromTheBytesPassing_data();
+    void stampsComeFromTheBytesPassing();
+    void aSaveLandingWhileOursIsWrittenIsKept();
     void abortDuringInflationKeepsTheCache();
     void abortLateInALargeUnpackingKeepsTheCache();
     void quittingDuringALoadLeavesNothingBeside_data();
@@ -657,6 +667,125 @@ void CacheControllerTest::abortedSaveKeepsTarget()
         QVERIFY2(gap >= 95, qPrintable(QStringLiteral("positions %1 ms apart").arg(gap)));
     }
     QVERIFY(readFile(target).startsWith("PK"));
+}
+
+void CacheControllerTest::stampsComeFromTheBytesPassing_data()
+{
+    QTest::addColumn<QString>("since");
+    QTest::addColumn<bool>("writes");
+    QTest::newRow("a save with no stamp writes") << "none" << true;
+    QTest::newRow("a save over the file as stamped writes") << "load" << true;
+    QTest::newRow("a save over a file changed since its stamp writes nothing") << "changed" << false;
+}
+
+// A load stamps the package it unpacks and a save the one it writes, each on the worker from
+// the bytes it reads or writes; a save given a stamp of its target writes only over that file.
+void CacheControllerTest::stampsComeFromTheBytesPassing()
+{
+    QFETCH(QString, since);
+    QFETCH(bool, writes);
+    QVERIFY(writeFile(m_cache + "magazine.mgp", modelFile()));
+    // Members across the hash's blocks, a header astride a border.
+    QVERIFY(writeFile(m_cache + "a.bin", randomBytes(int(CBlockHash::blockSize) - 40)));
+    QVERIFY(writeFile(m_cache + "b.bin", randomBytes(3 << 20)));
+    const QString target = m_outside.filePath("project.vxa");
+    CCacheController controller;
+    Recorder saved(&controller);
+    saved.follow(controller.saveCacheFile(target));
+    QVERIFY(saved.wait());
+    QCOMPARE(saved.errorMessages, QStringList{QString()});
+    const CFileStamp written = controller.fileStamp();
+    const CFileStamp read = CFileStamp::take(target);
+    QVERIFY(!written.isNull());
+    QCOMPARE(written.path(), target);
+    QCOMPARE(written.size(), QFileInfo(target).size());
+    QCOMPARE(written.hash(), read.hash());
+
+    Recorder loaded(&controller);
+    loaded.follow(controller.loadCacheFile(target, true));
+    QVERIFY(loaded.wait());
+    QCOMPARE(controller.fileStamp().hash(), read.hash());
+    QCOMPARE(controller.fileStamp().size(), read.size());
+
+    CFileStamp unchangedSince;
+    QByteArray before = readFile(target);
+    if (since != QLatin1String("none"))
+        unchangedSince = controller.fileStamp();
+    if (since == QLatin1String("changed")) {
+        // Another program's package of the same size.
+        before[before.size() / 2] = char(~before.at(before.size() / 2));
+        QVERIFY(writeFile(target, before));
+    }
+    QVERIFY(writeFile(m_cache + "c.bin", randomBytes(4096)));
+    Recorder again(&controller);
+    again.follow(controller.saveCacheFile(target, unchangedSince));
+    QVERIFY(again.wait());
+    QCOMPARE(controller.targetChanged(), !writes);
+    QCOMPARE(again.errorMessages.first().isEmpty(), writes);
+    QCOMPARE(readFile(target) == before, !writes);
+    QCOMPARE(controller.fileStamp().isNull(), !writes);
+    if (writes)
+        QCOMPARE(controller.fileStamp().hash(), CFileStamp::take(target).hash());
+}
+
+// Another editor's save that lands while ours is written is found when ours is about to
+// replace the file: the package is written first, then the target held against its stamp.
+void CacheControllerTest::aSaveLandingWhileOursIsWrittenIsKept()
+{
+    QVERIFY(writeFile(m_cache + "magazine.mgp", modelFile()));
+    QVERIFY(writeFile(m_cache + "a.bin", randomBytes(4096)));
+    const QString target = m_outside.filePath("project.vxa");
+    CCacheController controller;
+    Recorder saved(&controller);
+    saved.follow(controller.saveCacheFile(target));
+    QVERIFY(saved.wait());
+    const CFileStamp stamp = controller.fileStamp();
+    QVERIFY(!stamp.isNull());
+
+    // A member read from a pipe holds the save's worker inside the writing until this thread
+    // ends the member: the other save lands exactly there.
+    const QByteArray pipe = QFile::encodeName(m_cache + "pipe.bin");
+    QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+    QList<CPackageArchive::Member> members = CPackageArchive::folderMembers(m_cache);
+    members.append({QStringLiteral("pipe.bin"), 0});
+    std::atomic<bool> abort{false};
+    std::atomic<qint64> done{0};
+    CCacheJobs::Result result;
+    std::thread worker([&] {
+        result = CCacheJobs::save(m_cache, members, target, CPackageArchive::Control{&abort, &done}, stamp);
+    });
+    struct Join
+    {
+        std::thread& worker;
+        const QByteArray& pipe;
+        ~Join()
+        {
+            if (!worker.joinable())
+                return;
+            // A reader and writer at once never waits: a worker still at the pipe reads its end.
+            const int end = ::open(pipe.constData(), O_RDWR | O_NONBLOCK);
+            if (end >= 0)
+                ::close(end);
+            worker.join();
+        }
+    } join{worker, pipe};
+    int fd = -1;
+    // A writer opens without waiting only once the worker has the pipe open to read.
+    QVERIFY(QTest::qWaitFor([&] { return (fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK)) >= 0; }, 30000));
+    const QByteArray theirs = readFile(target) + "and a text block of another editor";
+    {
+        QSaveFile other(target);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write(theirs);
+        QVERIFY(other.commit());
+    }
+    QCOMPARE(::write(fd, "the member's bytes", 18), ssize_t(18));
+    ::close(fd);
+    worker.join();
+    QVERIFY(!result.ok);
+    QVERIFY(result.targetChanged);
+    QCOMPARE(readFile(target), theirs);
+    QCOMPARE(QDir(m_outside.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("project.vxa")});
 }
 
 void CacheControllerTest::fastestAbort(const QString& package, int afterMs, int atPermille, qint64* fastest)

@@ -54,22 +54,36 @@ CCacheController::~CCacheController()
 
 PendingOperation* CCacheController::cleanupCache()
 {
-    return enqueue(Kind::Cleanup, QString());
+    Request request;
+    request.kind = Kind::Cleanup;
+    return enqueue(request);
 }
 
-PendingOperation* CCacheController::loadCacheFile(const QString& path)
+PendingOperation* CCacheController::loadCacheFile(const QString& path, bool stampFile)
 {
-    return enqueue(Kind::Load, path);
+    Request request;
+    request.kind = Kind::Load;
+    request.path = path;
+    request.stampFile = stampFile;
+    return enqueue(request);
 }
 
-PendingOperation* CCacheController::saveCacheFile(const QString& target)
+PendingOperation* CCacheController::saveCacheFile(const QString& target, const CFileStamp& unchangedSince)
 {
-    return enqueue(Kind::Save, target);
+    Request request;
+    request.kind = Kind::Save;
+    request.path = target;
+    request.unchangedSince = unchangedSince;
+    return enqueue(request);
 }
 
 PendingOperation* CCacheController::importFiles(const QString& packageFile, const QStringList& files)
 {
-    return enqueue(Kind::Import, packageFile, files);
+    Request request;
+    request.kind = Kind::Import;
+    request.path = packageFile;
+    request.files = files;
+    return enqueue(request);
 }
 
 void CCacheController::doAbort()
@@ -90,17 +104,15 @@ void CCacheController::stop()
     m_pool.waitForDone();
 }
 
-PendingOperation* CCacheController::enqueue(Kind kind, const QString& path, const QStringList& files)
+PendingOperation* CCacheController::enqueue(Request request)
 {
     auto* operation = new PendingOperation(this);
     if (m_stopped) {
         operation->finishWithError(tr("Aborted"));
         return operation;
     }
-    Request request;
-    request.kind = kind;
-    request.path = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
-    request.files = files;
+    if (!request.path.isEmpty())
+        request.path = QFileInfo(request.path).absoluteFilePath();
     request.operation = operation;
     // The next operation starts once this one's `finished` has been delivered to everyone.
     connect(operation, &PendingOperation::finished, this,
@@ -183,19 +195,21 @@ void CCacheController::startNext()
         future = QtConcurrent::run(&m_pool, [cache, control] { return CCacheJobs::cleanup(cache, control); });
         break;
     case Kind::Save:
-        future = QtConcurrent::run(&m_pool, [cache, members = plan.members, path, control] {
-            return CCacheJobs::save(cache, members, path, control);
+        future = QtConcurrent::run(&m_pool, [cache, members = plan.members, path, control,
+                                             unchangedSince = m_current.unchangedSince] {
+            return CCacheJobs::save(cache, members, path, control, unchangedSince);
         });
         break;
     case Kind::Load:
         // What a failed load unpacked is removed on the worker once the load has answered, and
         // before the next operation or the controller's end, which wait for the one worker. It is
         // queued from there: a controller that goes before the answer arrives waits for it too.
-        future = QtConcurrent::run(&m_pool, [pool = &m_pool, room, path, cache, control] {
+        future = QtConcurrent::run(&m_pool, [pool = &m_pool, room, path, cache, control,
+                                             stamp = m_current.stampFile] {
             const QString problem = room();
             if (!problem.isEmpty())
                 return roomRefusal(problem);
-            CCacheJobs::Result result = CCacheJobs::load(path, cache, control);
+            CCacheJobs::Result result = CCacheJobs::load(path, cache, control, stamp);
             if (!result.discarded.isEmpty())
                 QtConcurrent::run(pool,
                                   [folder = result.discarded] { CPackageArchive::removeDiscarded(folder); });
@@ -243,9 +257,12 @@ void CCacheController::complete(const CCacheJobs::Result& result)
     const bool aborted = !result.ok && m_abort.load();
     if (m_current.kind == Kind::Load)
         m_errors = result.errors;
+    m_fileStamp = result.ok ? result.stamp : CFileStamp();
+    m_targetChanged = result.targetChanged;
     if (!aborted)
         emit totalPosChanged(result.ok ? m_reportedTotal : scaled(m_done.load()));
-    if (!result.ok)
+    // A target changed by another program is a question for the caller, not a fault.
+    if (!result.ok && !result.targetChanged)
         qCWarning(lcCache) << "operation failed:" << (aborted ? QStringLiteral("Aborted") : result.error);
     m_state = Idle;
     emit currentOperationChanged(Idle);

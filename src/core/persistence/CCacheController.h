@@ -36,10 +36,12 @@ public:
 
     // Empties the cache folder; the session lock stays.
     PendingOperation* cleanupCache();
-    // Unpacks a package into the cache folder and checks its model.
-    PendingOperation* loadCacheFile(const QString& path);
-    // Packs the cache folder into `target`, which is replaced only on success.
-    PendingOperation* saveCacheFile(const QString& target);
+    // Unpacks a package into the cache folder and checks its model. With `stampFile`, the
+    // package is stamped on the way (fileStamp()).
+    PendingOperation* loadCacheFile(const QString& path, bool stampFile = false);
+    // Packs the cache folder into `target`, which is replaced only on success. Given a stamp of
+    // the target, nothing is written when the target has changed since (targetChanged()).
+    PendingOperation* saveCacheFile(const QString& target, const CFileStamp& unchangedSince = CFileStamp());
     // Copies the named members (files, or folders with everything under them) of a package,
     // or of the folder of a model file, into the cache. Existing files are kept.
     PendingOperation* importFiles(const QString& packageFile, const QStringList& files);
@@ -48,6 +50,11 @@ public:
     QStringList errors() const { return m_errors; }
     // The cache holds the remains of a session that did not end cleanly.
     bool isDirty() const { return m_dirty; }
+    // The package as the last save wrote it or the last stamping load read it; null after any
+    // other operation, or one that failed. Read while the operation's `finished` is delivered.
+    CFileStamp fileStamp() const { return m_fileStamp; }
+    // The last save failed because its target had changed since the stamp it was given.
+    bool targetChanged() const { return m_targetChanged; }
     void setDirty(bool dirty) { m_dirty = dirty; }
     CacheControllerState currentOperation() const { return m_state; }
 
@@ -77,10 +84,12 @@ private:
         Kind kind = Kind::Cleanup;
         QString path;
         QStringList files;
+        CFileStamp unchangedSince;
+        bool stampFile = false;
         QPointer<PendingOperation> operation;
     };
 
-    PendingOperation* enqueue(Kind kind, const QString& path, const QStringList& files = {});
+    PendingOperation* enqueue(Request request);
     void startNext();
     void tick();
     void workerFinished();
@@ -95,6 +104,8 @@ private:
     CacheControllerState m_state = Idle;
     QStringList m_errors;
     bool m_dirty = false;
+    CFileStamp m_fileStamp;
+    bool m_targetChanged = false;
     FreeSpaceQuery m_freeSpace;
 
     std::atomic<bool> m_abort{false};

@@ -256,20 +256,46 @@ CCacheJobs::Result CCacheJobs::cleanup(const QString& cacheFolder, const CPackag
 }
 
 CCacheJobs::Result CCacheJobs::save(const QString& cacheFolder, const QList<CPackageArchive::Member>& members,
-                                    const QString& target, const CPackageArchive::Control& control)
+                                    const QString& target, const CPackageArchive::Control& control,
+                                    const CFileStamp& unchangedSince)
 {
-    QString error;
-    if (!CPackageArchive::pack(cacheFolder, members, target, control, &error))
-        return failed(error);
+    const QString changed = tr("%1 has been changed by another program.").arg(QDir::toNativeSeparators(target));
+    bool targetChanged = false;
+    // Another size is told by the disk at once, before the package is written for nothing.
+    const QFileInfo now(target);
+    if (!unchangedSince.isNull() && now.exists())
+        targetChanged = !now.isFile() || now.size() != unchangedSince.size();
+    // The bytes are held against the stamp last, once the package is written and only its
+    // rename is left: another editor's save that lands while ours is written is not lost.
+    const auto aborted = [&control] { return control.aborted(); };
+    const auto replaceProblem = [&]() -> QString {
+        if (!unchangedSince.changedOnDisk(aborted))
+            return QString();
+        if (control.aborted())
+            return tr("Aborted");
+        targetChanged = true;
+        return changed;
+    };
     Result result;
-    result.ok = true;
+    if (!targetChanged)
+        result.ok = CPackageArchive::pack(cacheFolder, members, target, control, &result.error, &result.stamp,
+                                          unchangedSince.isNull() ? std::function<QString()>() : replaceProblem);
+    if (targetChanged) {
+        result = failed(changed);
+        result.targetChanged = true;
+    }
     return result;
 }
 
 CCacheJobs::Result CCacheJobs::load(const QString& package, const QString& cacheFolder,
-                                    const CPackageArchive::Control& control)
+                                    const CPackageArchive::Control& control, bool stamp)
 {
     Result result;
+    if (stamp) {
+        result.stamp = CFileStamp::take(package, [&control] { return control.aborted(); });
+        if (control.aborted())
+            return failed(tr("Aborted"));
+    }
     // The model is checked in the unpacked folder before that becomes the cache: a refused
     // package changes nothing there.
     auto check = [&control, &result](const QString& folder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CFileStamp.h"
 #include "CPackageArchive.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,7 @@
 // The work of the cache controller's operations. `plan*` runs on the GUI thread before an
 // operation starts and gives its total in bytes; the jobs run on the worker thread and touch
 // nothing but files and, to check a loaded model, a private project of their own.
-class CCacheJobs
+class QUILLORA_CORE_EXPORT CCacheJobs
 {
     Q_DECLARE_TR_FUNCTIONS(CCacheJobs)
 
@@ -20,6 +21,8 @@ public:
         QString error;       // why the operation failed
         QStringList errors;  // reading errors of a load (skipped members, unknown names)
         QString discarded;   // what a failed load unpacked, to remove once it has answered
+        CFileStamp stamp;    // the package as a save wrote it or a load read it
+        bool targetChanged = false; // a save found its target changed and wrote nothing
     };
 
     struct Plan
@@ -40,10 +43,15 @@ public:
                                qint64 available);
 
     static Result cleanup(const QString& cacheFolder, const CPackageArchive::Control& control);
+    // A save with a stamp of its target leaves the target as it is when it has changed since,
+    // up to the moment ours would replace it (targetChanged): the question is the caller's.
     static Result save(const QString& cacheFolder, const QList<CPackageArchive::Member>& members,
-                       const QString& target, const CPackageArchive::Control& control);
+                       const QString& target, const CPackageArchive::Control& control,
+                       const CFileStamp& unchangedSince = CFileStamp());
+    // With `stamp`, the package is stamped before it is unpacked: a file written over it
+    // meanwhile is then found changed at the next save, rather than taken for what was opened.
     static Result load(const QString& package, const QString& cacheFolder,
-                       const CPackageArchive::Control& control);
+                       const CPackageArchive::Control& control, bool stamp = false);
     // The model check of a load, on the model file of an unpacked folder: refuses a newer format
     // or an unreadable model (the text is returned, empty when it passes); adds unknown property
     // names to `errors`. It runs on the worker, reading into a private project, so a slow or

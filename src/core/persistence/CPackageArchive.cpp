@@ -1,8 +1,10 @@
 #include "CPackageArchive.h"
 
 #include "CAppPaths.h"
+#include "CBlockHash.h"
 #include "CCacheFolders.h"
 #include "CoreLogging.h"
+#include "CFileStamp.h"
 #include "CFileWriteback.h"
 #include "CPackageMemberInfo.h"
 #include "CStoredZipWriter.h"
@@ -259,7 +261,8 @@ QList<CPackageArchive::Member> CPackageArchive::folderMembers(const QString& fol
 }
 
 bool CPackageArchive::pack(const QString& folder, const QList<Member>& members, const QString& target,
-                           const Control& control, QString* error)
+                           const Control& control, QString* error, CFileStamp* written,
+                           const std::function<QString()>& replaceProblem)
 {
     auto fail = [error](const QString& text) {
         if (error)
@@ -271,7 +274,8 @@ bool CPackageArchive::pack(const QString& folder, const QList<Member>& members, 
         return fail(tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(target), save.errorString()));
 
     QString problem;
-    CStoredZipWriter zip(&save);
+    CBlockHash hash;
+    CStoredZipWriter zip(&save, written ? &hash : nullptr);
     CFileWriteback writeback(&save);
     const QString base = memberFolderWithSlash(folder);
     QByteArray buffer(int(chunkSize), Qt::Uninitialized);
@@ -310,12 +314,18 @@ bool CPackageArchive::pack(const QString& folder, const QList<Member>& members, 
         problem = writeProblem(target, save);
     if (problem.isEmpty() && control.aborted())
         problem = tr("Aborted");
+    if (problem.isEmpty() && replaceProblem)
+        problem = replaceProblem();
     if (!problem.isEmpty()) {
         save.cancelWriting();
         return fail(problem);
     }
+    const qint64 size = hash.size();
+    const QByteArray digest = written ? hash.result() : QByteArray();
     if (!save.commit())
         return fail(tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(target), save.errorString()));
+    if (written)
+        *written = CFileStamp::written(target, size, digest);
     return true;
 }
 

@@ -9,6 +9,8 @@
 #include <atomic>
 #include <functional>
 
+class CFileStamp;
+
 // Project packages (".vxa", ".vxc" and the default package "data"): ZIP archives of the cache
 // folder whose members are stored uncompressed. Everything here is static and reentrant; the
 // cache controller calls it on its worker thread, the resource manager on the caller's.
@@ -54,9 +56,13 @@ public:
     static QList<Member> folderMembers(const QString& folder);
 
     // Writes `members` of `folder` into `target` through a QSaveFile: the target is replaced
-    // only when everything was written. False with `error` set on failure or abort.
+    // only when everything was written. False with `error` set on failure or abort. `written`
+    // gets the stamp of the bytes written, hashed on their way to the file. `replaceProblem`
+    // is asked last, when everything is written and the target is about to be replaced: a
+    // text from it leaves the target as it is and becomes the error.
     static bool pack(const QString& folder, const QList<Member>& members, const QString& target,
-                     const Control& control, QString* error);
+                     const Control& control, QString* error, CFileStamp* written = nullptr,
+                     const std::function<QString()>& replaceProblem = {});
 
     // Why `path` cannot be read as a package at all: it does not exist, or it is a folder.
     // Empty for a file.

@@ -1,5 +1,7 @@
 #include "CStoredZipWriter.h"
 
+#include "CBlockHash.h"
+
 #include <QtEndian>
 #include <zlib.h>
 
@@ -84,14 +86,23 @@ quint32 unixMode(QFileDevice::Permissions permissions)
 
 } // namespace
 
-CStoredZipWriter::CStoredZipWriter(QFileDevice* device) : m_device(device) {}
+CStoredZipWriter::CStoredZipWriter(QFileDevice* device, CBlockHash* hash) : m_device(device), m_hash(hash) {}
 
 bool CStoredZipWriter::put(const QByteArray& bytes)
 {
     if (m_device->write(bytes) != bytes.size())
         return false;
+    if (m_hash && !m_hash->write(qint64(m_position), bytes.constData(), bytes.size()))
+        return false;
     m_position += quint64(bytes.size());
     return true;
+}
+
+bool CStoredZipWriter::patch(qint64 offset, const QByteArray& bytes)
+{
+    if (!m_device->seek(offset) || m_device->write(bytes) != bytes.size())
+        return false;
+    return !m_hash || m_hash->write(offset, bytes.constData(), bytes.size());
 }
 
 bool CStoredZipWriter::beginMember(const QString& name, const QDateTime& modified,
@@ -122,6 +133,9 @@ bool CStoredZipWriter::beginMember(const QString& name, const QDateTime& modifie
         .raw(entry.name);
     if (entry.localZip64)
         header.u16(kZip64Extra).u16(16).u64(0).u64(0);
+    // The header is written again when the member ends.
+    if (m_hash)
+        m_hash->keep(qint64(m_position), qint64(m_position) + header.bytes().size());
     if (!put(header.bytes()))
         return false;
     m_entries.append(entry);
@@ -136,6 +150,8 @@ bool CStoredZipWriter::writeData(const char* data, qint64 size)
     Entry& entry = m_entries.last();
     entry.crc = quint32(crc32_z(entry.crc, reinterpret_cast<const Bytef*>(data), z_size_t(size)));
     if (size > 0 && m_device->write(data, size) != size)
+        return false;
+    if (m_hash && !m_hash->write(qint64(m_position), data, size))
         return false;
     entry.size += quint64(size);
     m_position += quint64(size);
@@ -155,15 +171,16 @@ bool CStoredZipWriter::endMember()
     fields.u32(entry.crc);
     if (!entry.localZip64)
         fields.u32(entry.size).u32(entry.size);
-    if (!m_device->seek(qint64(entry.offset) + kLocalCrcAt) || m_device->write(fields.bytes()) != fields.bytes().size())
+    if (!patch(qint64(entry.offset) + kLocalCrcAt, fields.bytes()))
         return false;
     if (entry.localZip64) {
         Bytes sizes;
         sizes.u64(entry.size).u64(entry.size);
-        if (!m_device->seek(qint64(entry.offset) + kLocalFixedSize + entry.name.size() + 4)
-            || m_device->write(sizes.bytes()) != sizes.bytes().size())
+        if (!patch(qint64(entry.offset) + kLocalFixedSize + entry.name.size() + 4, sizes.bytes()))
             return false;
     }
+    if (m_hash)
+        m_hash->release();
     return m_device->seek(qint64(m_position));
 }
 

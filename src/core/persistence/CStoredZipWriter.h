@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+class CBlockHash;
+
 // Writes a ZIP archive of stored (uncompressed) members straight to a file: each member's
 // bytes go from the caller's buffer to the file once, with their CRC-32 on the way. A general
 // ZIP library copies stored bytes into a buffer of its own, byte by byte, which made that copy
@@ -15,11 +17,13 @@
 // the number of members needs them, as unzip and QuaZip read them.
 //
 // Usage: open(), then per member beginMember(), writeData()... , endMember(); then finish().
-// The device must be open for writing, seekable and empty; it stays the caller's.
+// The device must be open for writing, seekable and empty; it stays the caller's. With `hash`,
+// every byte goes there too, where it lands in the file: the archive's hash comes without a
+// second read of it.
 class QUILLORA_CORE_EXPORT CStoredZipWriter
 {
 public:
-    explicit CStoredZipWriter(QFileDevice* device);
+    explicit CStoredZipWriter(QFileDevice* device, CBlockHash* hash = nullptr);
 
     // `name` with "/" separators, stored as UTF-8; `expectedSize` chooses the ZIP64 form of the
     // member's local header when the member may not fit the plain one.
@@ -44,8 +48,11 @@ private:
     };
 
     bool put(const QByteArray& bytes);
+    // Writes `bytes` again at `offset`, before the end.
+    bool patch(qint64 offset, const QByteArray& bytes);
 
     QFileDevice* m_device;
+    CBlockHash* m_hash;
     QVector<Entry> m_entries;
     quint64 m_position = 0;
     bool m_inMember = false;

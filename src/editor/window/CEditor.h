@@ -276,7 +276,9 @@ public:
     bool tryToRestoreSession();
     void loadCachePackage(const QString& path);
     // False when nothing was started (no project extension, or the model file not written).
-    bool saveCachePackage(const QString& path);
+    // Over the open project file, the save writes only when the file is as this editor last read
+    // or wrote it, unless `overwriteChanged`; else the author is asked when the save has ended.
+    bool saveCachePackage(const QString& path, bool overwriteChanged = false);
     void saveProductVersion();
     void updateVersionInfo();
     QString getUpdateRecommendationText() const;
@@ -690,6 +692,9 @@ private:
     void failSave(const QString& error);
     // A save's package is the project file now: the project takes its name and remembers it as written.
     void whenProjectFileWritten(const QString& path);
+    // A save found its file changed by another program and wrote nothing: overwrite, save as, or
+    // drop what waited for the save.
+    void askAboutChangedFile(const QString& path);
 
     void startFontCache();
     void constructUndoView();

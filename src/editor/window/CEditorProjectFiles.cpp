@@ -230,9 +230,8 @@ void CEditor::loadCachePackage(const QString& path)
 {
     if (!CProjectFileNames::hasProjectExtension(path))
         return;
-    // What is unpacked now is what a later save may write over without asking.
-    m_session.stampFile();
-    PendingOperation* load = m_cacheController->loadCacheFile(path);
+    // What is unpacked is what a later save may write over without asking: the load stamps it.
+    PendingOperation* load = m_cacheController->loadCacheFile(path, true);
     connect(load, &PendingOperation::finished, this, &CEditor::onImportFinished);
 }
 
@@ -249,6 +248,7 @@ void CEditor::onImportFinished(PendingOperation* operation)
     auto* controller = qobject_cast<CCacheController*>(operation->parent());
     if (!controller)
         qWarning() << "The sender is not a CacheController instance!";
+    m_session.setFileStamp(controller ? controller->fileStamp() : CFileStamp());
     // The view follows the opened project's geometry; a device the project targets is emulated
     // after that, as the model reset chose it, instead of being dropped for the project's size.
     QTimer::singleShot(10, this, [this] {
@@ -375,22 +375,14 @@ bool CEditor::saveAsMagazine()
     return saveCachePackage(name);
 }
 
-bool CEditor::saveCachePackage(const QString& path)
+bool CEditor::saveCachePackage(const QString& path, bool overwriteChanged)
 {
     if (!CProjectFileNames::hasProjectExtension(path) || m_session.saveRunning())
         return false;
     const bool exportFlag = m_session.actionOnSaved() >= 2;
-    // An export's package goes elsewhere and leaves the project file as it is.
-    if (!exportFlag && m_session.fileChangedOnDisk(path)) {
-        switch (askChangedOnDisk(this, path)) {
-        case QMessageBox::Save:
-            break;
-        case QMessageBox::SaveAll:
-            return saveAsMagazine();
-        default:
-            return false;
-        }
-    }
+    // An export's package goes elsewhere and leaves the project file as it is. Whether the file
+    // changed is read on the worker, just before ours replaces it: it may be hundreds of megabytes.
+    const CFileStamp unchangedSince = exportFlag || overwriteChanged ? CFileStamp() : m_session.stampFor(path);
     // A save writes the author's work, never what play made of it.
     setPlayMode(false);
     // The stack is marked clean only when nothing was pushed while the package was written.
@@ -408,7 +400,7 @@ bool CEditor::saveCachePackage(const QString& path)
     // One writer in the cache folder at a time: the autosave waits until the package is written.
     if (m_saveWorker)
         m_saveWorker->hold();
-    PendingOperation* save = m_cacheController->saveCacheFile(target);
+    PendingOperation* save = m_cacheController->saveCacheFile(target, unchangedSince);
     connect(save, &PendingOperation::finished, this, &CEditor::onExportFinished);
     return true;
 }
@@ -422,7 +414,10 @@ void CEditor::onExportFinished(PendingOperation* operation)
         m_saveWorker->release();
     m_cacheProgress.close();
     if (!operation->isValid()) {
-        failSave(operation->errorMessage());
+        if (m_cacheController->targetChanged())
+            askAboutChangedFile(m_session.savingFileName());
+        else
+            failSave(operation->errorMessage());
         return;
     }
     if (m_session.savedUndoIndex(m_undoStack->index()))
@@ -449,9 +444,28 @@ void CEditor::whenProjectFileWritten(const QString& path)
         rememberPreviewChoice();
         addRecentFile(path);
     }
-    m_session.stampFile();
+    m_session.setFileStamp(m_cacheController->fileStamp());
     updateCaption();
     writeThumbnail(m_view, path);
+}
+
+void CEditor::askAboutChangedFile(const QString& path)
+{
+    // What waited for the save (a close, an open, a preview) waits for the one started here.
+    switch (askChangedOnDisk(this, path)) {
+    case QMessageBox::Save:
+        if (saveCachePackage(path, true))
+            return;
+        break;
+    case QMessageBox::SaveAll:
+        if (saveAsMagazine())
+            return;
+        break;
+    default:
+        break;
+    }
+    m_session.dropWaiting();
+    emit saveFinished(false);
 }
 
 void CEditor::failSave(const QString& error)

@@ -10,6 +10,20 @@
 
 #include <utility>
 
+namespace {
+
+// Paths of one file: the same file under two names where it exists, else the same clean path.
+bool isSameProjectFile(const QString& a, const QString& b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.exists() && second.exists())
+        return first == second;
+    return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
+}
+
+} // namespace
+
 CProjectSession::CProjectSession() : m_backupClock([] { return QDateTime::currentSecsSinceEpoch(); }) {}
 
 void CProjectSession::setFileName(const QString& fileName)
@@ -24,10 +38,14 @@ QString CProjectSession::exportPackagePath() const
     return CAppPaths::tempDir().filePath(QFileInfo(m_savingFileName).fileName());
 }
 
-bool CProjectSession::fileChangedOnDisk(const QString& target) const
+void CProjectSession::setFileStamp(const CFileStamp& stamp)
 {
-    return !m_fileStamp.isNull() && QFileInfo(target) == QFileInfo(m_fileStamp.path())
-           && m_fileStamp.changedOnDisk();
+    m_fileStamp = !stamp.isNull() && isSameProjectFile(stamp.path(), m_fileName) ? stamp : CFileStamp();
+}
+
+CFileStamp CProjectSession::stampFor(const QString& target) const
+{
+    return !m_fileStamp.isNull() && isSameProjectFile(target, m_fileStamp.path()) ? m_fileStamp : CFileStamp();
 }
 
 QString CProjectSession::title(const QString& untitled, const QString& application) const

@@ -35,11 +35,11 @@ public:
     // Where an export's package is written: the temporary folder, under the name of the project
     // file that the save was started for.
     QString exportPackagePath() const;
-    // The open project file as it is on the disk now, after it was read or written.
-    void stampFile() { m_fileStamp = CFileStamp::take(m_fileName); }
-    // Whether a save to `target` would write over the open project file while it holds what
-    // another program wrote there since the project was opened or last saved.
-    bool fileChangedOnDisk(const QString& target) const;
+    // The open project file as it was read or written; a stamp of another file is not kept.
+    void setFileStamp(const CFileStamp& stamp);
+    // What a save to `target` may write over without asking: the open project file as it was
+    // read or written. Null for another file, or when the open one has no stamp.
+    CFileStamp stampFor(const QString& target) const;
     // A caption asked for by the scene replaces the file name in the title while not empty.
     QString customCaption() const { return m_customCaption; }
     void setCustomCaption(const QString& caption) { m_customCaption = caption; }

@@ -16,7 +16,9 @@
 // Answers the modal boxes and (Qt's own) file dialogs that appear while it lives, in order: a
 // box gets the button with the next answer's text, a file dialog the next answer as its file
 // (an empty answer cancels it). Without an answer left, a box gets its escape button. What
-// every box showed is kept.
+// every box showed is kept. Of answerers alive together, the one made last answers: each polls
+// on its own timer, and which timer fires first after a box shows depends on the load, so an
+// outer answerer would otherwise take the box an inner one waits for.
 class ModalAnswerer : public QObject
 {
 public:
@@ -34,7 +36,9 @@ public:
         m_timer.setInterval(10);
         connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::poll);
         m_timer.start();
+        live().append(this);
     }
+    ~ModalAnswerer() override { live().removeOne(this); }
 
     void add(const QString& answer) { m_answers << answer; }
     QList<Seen> seen;
@@ -42,10 +46,17 @@ public:
     std::function<void(QWidget*)> onShown;
 
 private:
+    // Answerers alive, oldest first.
+    static QList<ModalAnswerer*>& live()
+    {
+        static QList<ModalAnswerer*> answerers;
+        return answerers;
+    }
+
     void poll()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_last)
+        if (!modal || modal == m_last || live().constLast() != this)
             return;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             m_last = box;

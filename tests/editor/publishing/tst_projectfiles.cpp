@@ -89,6 +89,19 @@ private:
         }
     }
 
+    // The bytes this thread has read so far, from files and the page cache alike.
+    static qint64 threadBytesRead()
+    {
+        QFile io(QStringLiteral("/proc/thread-self/io"));
+        if (!io.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& line : io.readAll().split('\n')) {
+            if (line.startsWith("rchar:"))
+                return line.mid(6).trimmed().toLongLong();
+        }
+        return -1;
+    }
+
     // Opens the four-page shop and checks that it is the clean, titled project.
     void openShop()
     {
@@ -419,9 +432,10 @@ private slots:
         f.edit();
         f.edit();
         ModalAnswerer answerer(answers);
-        const bool started = f.editor->saveMagazine();
+        // The file is held against its stamp on the save's worker: the question follows the save.
+        QVERIFY(f.editor->saveMagazine());
         QVERIFY(f.waitIdle());
-        QCOMPARE(started, shopHolds == QLatin1String("ours") || savedAsCopy);
+        const bool saved = shopHolds == QLatin1String("ours") || savedAsCopy;
         if (asks) {
             QVERIFY(!answerer.seen.isEmpty());
             QCOMPARE(answerer.seen.first().text,
@@ -437,9 +451,9 @@ private slots:
             QVERIFY(shopNow != theirs && shopNow != pristine);
         QCOMPARE(f.editor->projectFileName(), savedAsCopy ? copy : m_shop);
         QCOMPARE(QFileInfo::exists(copy), savedAsCopy);
-        QCOMPARE(f.editor->undoStack()->isClean(), started);
+        QCOMPARE(f.editor->undoStack()->isClean(), saved);
 
-        if (started) {
+        if (saved) {
             // The editor's own save is no change by another: the next one asks nothing.
             f.edit();
             ModalAnswerer again;
@@ -450,6 +464,73 @@ private slots:
         }
         QFile::remove(copy);
         QFile::remove(theirsFile);
+    }
+
+    // A project with its media runs to hundreds of megabytes: the window's thread reads none of
+    // its file, neither after an open nor after a save, where the file was read or written
+    // anyway. The stamps made there still tell the editor's own save from another program's,
+    // also one of the same size at the same time.
+    void projectFileIsNotReadOnTheWindowsThread()
+    {
+        const QString big = f.path(QStringLiteral("Big.vxa"));
+        openShop();
+        // Larger than a package that is read whole to be listed before it is unpacked.
+        addMedia(80);
+        f.edit();
+        qint64 before = threadBytesRead();
+        QVERIFY(f.saveAs(big));
+        const qint64 size = QFileInfo(big).size();
+        QVERIFY(size > qint64(80) << 20);
+        QVERIFY2(threadBytesRead() - before < size / 2,
+                 qPrintable(QStringLiteral("the save read %1 bytes").arg(threadBytesRead() - before)));
+
+        before = threadBytesRead();
+        const auto seen = f.open(big);
+        QVERIFY(seen.isEmpty());
+        QCOMPARE(f.editor->projectFileName(), big);
+        QVERIFY2(threadBytesRead() - before < size / 2,
+                 qPrintable(QStringLiteral("the open read %1 bytes").arg(threadBytesRead() - before)));
+
+        f.edit();
+        {
+            ModalAnswerer none;
+            QVERIFY(f.editor->saveMagazine());
+            QVERIFY(f.waitIdle());
+            QVERIFY(none.seen.isEmpty());
+            QVERIFY(f.editor->undoStack()->isClean());
+        }
+
+        // Another program changes a byte of the media and puts the time back (a coarse clock, a
+        // copy that keeps it): the size and the time are the stamp's, the bytes are not.
+        const QDateTime time = QFileInfo(big).lastModified();
+        const qint64 savedSize = QFileInfo(big).size();
+        {
+            QFile file(big);
+            QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+            QVERIFY(file.seek(savedSize / 2));
+            char byte = 0;
+            QVERIFY(file.getChar(&byte));
+            QVERIFY(file.seek(savedSize / 2));
+            QVERIFY(file.putChar(char(~byte)));
+            file.close();
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(QFileInfo(big).size(), savedSize);
+        QCOMPARE(QFileInfo(big).lastModified(), time);
+        const QByteArray theirs = ProjectFilesFixture::sha256(big);
+        f.edit();
+        ModalAnswerer cancel({QStringLiteral("Cancel")});
+        QVERIFY(f.editor->saveMagazine());
+        QVERIFY(f.waitIdle());
+        QCOMPARE(cancel.seen.size(), 1);
+        QCOMPARE(cancel.seen.first().text,
+                 QStringLiteral("<h3>The project file has been changed by another program</h3>"));
+        QCOMPARE(ProjectFilesFixture::sha256(big), theirs);
+        QVERIFY(!f.editor->undoStack()->isClean());
+
+        openShop();
+        QFile::remove(big);
     }
 
     // A Save As whose file cannot be written (not even by root: its folder is a plain file)

@@ -45,36 +45,40 @@ private slots:
         QVERIFY(!session.hasPendingDispatch());
     }
 
-    // Only a save over the open file asks about what changed there, and only while the file is
-    // still the open one.
-    void changedOnDiskConcernsTheOpenFile()
+    // Only a save over the open file is held against its stamp, and only while the file is
+    // still the open one; a stamp of another file is not kept.
+    void stampConcernsTheOpenFile_data()
+    {
+        QTest::addColumn<bool>("filesExist");
+        QTest::newRow("files on the disk") << true;
+        QTest::newRow("files not written yet") << false;
+    }
+
+    void stampConcernsTheOpenFile()
     {
         QTemporaryDir dir;
         const QString shop = dir.filePath(QStringLiteral("Shop.vxa"));
         const QString other = dir.filePath(QStringLiteral("Other.vxa"));
+        const CFileStamp stamp = CFileStamp::written(shop, 12, QByteArray("hash of shop"));
+        QFETCH(bool, filesExist);
         for (const QString& path : {shop, other}) {
             QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("PK as opened");
+            QVERIFY(!filesExist || file.open(QIODevice::WriteOnly));
         }
         CProjectSession session;
         session.setFileName(shop);
-        session.stampFile();
-        QVERIFY(!session.fileChangedOnDisk(shop));
-        for (const QString& path : {shop, other}) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::Append));
-            file.write(", then saved by another editor");
-        }
-        QVERIFY(session.fileChangedOnDisk(shop));
-        QVERIFY(session.fileChangedOnDisk(dir.path() + QStringLiteral("/./Shop.vxa")));
-        QVERIFY(!session.fileChangedOnDisk(other));
+        session.setFileStamp(CFileStamp::written(other, 12, QByteArray("hash of other")));
+        QVERIFY(session.stampFor(other).isNull());
+        session.setFileStamp(stamp);
+        QCOMPARE(session.stampFor(shop).hash(), stamp.hash());
+        QCOMPARE(session.stampFor(dir.path() + QStringLiteral("/./Shop.vxa")).hash(), stamp.hash());
+        QVERIFY(session.stampFor(other).isNull());
         // Another file open (a Save As written, an open, a new project) leaves the old stamp behind.
         session.setFileName(other);
-        QVERIFY(!session.fileChangedOnDisk(shop));
-        QVERIFY(!session.fileChangedOnDisk(other));
+        QVERIFY(session.stampFor(shop).isNull());
+        QVERIFY(session.stampFor(other).isNull());
         session.setFileName(shop);
-        QVERIFY(!session.fileChangedOnDisk(shop));
+        QVERIFY(session.stampFor(shop).isNull());
     }
 
     void waitingWorkRunsOnce()

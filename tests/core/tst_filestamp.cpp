@@ -1,5 +1,7 @@
+#include "CBlockHash.h"
 #include "CFileStamp.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -35,6 +37,8 @@ private slots:
         QTest::newRow("a touched file with the same bytes has not changed") << "touch" << false;
         QTest::newRow("the same bytes written anew have not changed") << "same bytes" << false;
         QTest::newRow("other bytes of the same size have changed") << "other bytes" << true;
+        QTest::newRow("other bytes of the same size at the same time have changed")
+            << "other bytes, same time" << true;
         QTest::newRow("a longer file has changed, whatever its time says") << "longer" << true;
         QTest::newRow("a file that is gone leaves nothing to write over") << "removed" << false;
         QTest::newRow("a folder in the file's place has changed") << "folder" << true;
@@ -59,12 +63,13 @@ private slots:
         } else if (change == QLatin1String("same bytes")) {
             QVERIFY(write(path, mine));
             QVERIFY(setTime(path, later));
-        } else if (change == QLatin1String("other bytes")) {
+        } else if (change.startsWith(QLatin1String("other bytes"))) {
+            // A coarse clock, or a copy that keeps its time, leaves the time as stamped.
             QByteArray theirs = mine;
             theirs.replace("author's", "other's ");
             QCOMPARE(theirs.size(), mine.size());
             QVERIFY(write(path, theirs));
-            QVERIFY(setTime(path, later));
+            QVERIFY(setTime(path, change.endsWith(QLatin1String("same time")) ? stampedAt : later));
         } else if (change == QLatin1String("longer")) {
             QVERIFY(write(path, mine + " and a text block of another editor"));
             QVERIFY(setTime(path, stampedAt));
@@ -75,6 +80,79 @@ private slots:
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Shop.vxa")));
         }
         QCOMPARE(stamp.changedOnDisk(), changed);
+    }
+
+    // A file's hash made while it is written, with bytes written again where the writer went
+    // back, is the hash of the file as it reads afterwards.
+    void hashWhileWritingIsTheFilesHash_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<qint64>("back");
+        const qint64 block = CBlockHash::blockSize;
+        QTest::newRow("nothing") << qint64(0) << qint64(-1);
+        QTest::newRow("less than a block, written again at its start") << qint64(100) << qint64(0);
+        QTest::newRow("exactly a block") << block << qint64(-1);
+        QTest::newRow("a header astride two blocks, written again") << 3 * block + 7 << block - 10;
+        QTest::newRow("a header written again after later blocks were full") << 5 * block << qint64(30);
+    }
+
+    void hashWhileWritingIsTheFilesHash()
+    {
+        QFETCH(qint64, size);
+        QFETCH(qint64, back);
+        QByteArray bytes(int(size), Qt::Uninitialized);
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(i * 7 + i / 4093);
+        const QByteArray header(20, 'h');
+        CBlockHash hash;
+        qint64 at = 0;
+        while (at < size) {
+            const qint64 n = qMin<qint64>(size - at, 300000);
+            if (back >= at && back < at + n)
+                hash.keep(back, back + header.size());
+            QVERIFY(hash.write(at, bytes.constData() + at, n));
+            at += n;
+        }
+        if (back >= 0) {
+            QVERIFY(hash.write(back, header.constData(), header.size()));
+            bytes.replace(int(back), header.size(), header);
+            hash.release();
+        }
+        QCOMPARE(hash.size(), qint64(bytes.size()));
+        QBuffer file(&bytes);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(hash.result(), CBlockHash::of(&file));
+        // Bytes already hashed cannot be written again.
+        if (size > 2 * CBlockHash::blockSize) {
+            CBlockHash closed;
+            QVERIFY(closed.write(0, bytes.constData(), bytes.size()));
+            QVERIFY(!closed.write(10, header.constData(), header.size()));
+        }
+    }
+
+    // Another program's save renames its file over ours while ours is read: the bytes read are
+    // still ours, from the file opened, yet a save would write over theirs.
+    void aFilePutInItsPlaceWhileReadHasChanged()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Shop.vxa"));
+        const QByteArray mine = "PK the author's project, as saved an hour ago";
+        QVERIFY(write(path, mine));
+        QVERIFY(setTime(path, QDateTime::currentDateTime().addSecs(-3600)));
+        const CFileStamp stamp = CFileStamp::take(path);
+        QVERIFY(!stamp.isNull());
+        QByteArray theirs = mine;
+        theirs.replace("author's", "other's ");
+        bool replaced = false;
+        const auto theirSave = [&] {
+            if (!replaced)
+                replaced = write(path, theirs);
+            return false;
+        };
+        QVERIFY(stamp.changedOnDisk(theirSave));
+        QVERIFY(replaced);
+        // Read again, theirs is other bytes anyway.
+        QVERIFY(stamp.changedOnDisk());
     }
 
     void missingFileGivesNullStamp()
