@@ -243,7 +243,11 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
 
     updateCaption();
     updateContentMenuActions();
-    installEvents();
+    // The start's defaults reach the settings file in one write, once the window is up: a QSettings
+    // with changes writes and syncs the whole file when it goes away, and so does each new one made
+    // while another holds changes. Lost in a crash, they are only made again on the next start.
+    auto* startSettings = new QSettings(this);
+    installEvents(*startSettings);
 
     QTimer::singleShot(10, CDataCollection::instance(), SLOT(load()));
     QTimer::singleShot(10, this, SLOT(fitToPage()));
@@ -272,11 +276,11 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
 
     QTimer::singleShot(0, this, SLOT(startInspector()));
 
-    QSettings settings;
-    if (!settings.value(QStringLiteral("firstRun"), false).toBool()) {
-        settings.setValue(QStringLiteral("firstRun"), true);
+    if (!startSettings->value(QStringLiteral("firstRun"), false).toBool()) {
+        startSettings->setValue(QStringLiteral("firstRun"), true);
         QTimer::singleShot(500, this, SLOT(showTemplatesWizard()));
     }
+    startSettings->deleteLater();
 
     connect(m_properties, &CEditorProperties::scaleChanged, this, &CEditor::applyScale);
     m_authorizationItem = new CAuthorizationItem(nullptr);
@@ -435,7 +439,7 @@ void CEditor::setViewer(QQuickView* view)
     }
 }
 
-void CEditor::installEvents()
+void CEditor::installEvents(QSettings& settings)
 {
     // Shortcuts, their contexts and the tooltips that show them (undo and redo below).
     CEditorShortcuts::apply(this);
@@ -479,9 +483,10 @@ void CEditor::installEvents()
     connect(ui->actionDeselect, &QAction::triggered, this, &CEditor::selectOpenedPage);
     connectItemCommands();
 
-    QSettings settings;
+    // Read before the first default is stored: reading makes a QSettings of its own.
+    const bool checkUpdates = checkForUpdatesEnabled();
     setupVideoSettings(settings);
-    enableCheckForUpdates(checkForUpdatesEnabled());
+    storeCheckForUpdates(checkUpdates, settings);
     connect(ui->actionUpdates, &QAction::toggled, this, &CEditor::enableCheckForUpdates);
     connect(ui->actionReset_settings, &QAction::triggered, this, &CEditor::resetSettings);
     if (settings.contains(QStringLiteral("basicRenderLoop")))
@@ -522,7 +527,7 @@ void CEditor::installEvents()
     connect(ui->actionSet_style_as_default, &QAction::triggered, this, &CEditor::saveStyleAsDefault);
     connect(ui->actionClear_default_style, &QAction::triggered, this, &CEditor::clearSavedDefaultStyle);
     connect(ui->actionNew_style, &QAction::triggered, this, &CEditor::setNewStyle);
-    setupUserStyles();
+    setupUserStyles(settings);
 
     const QList<QAction*> alignActions = ui->menuAlign->actions();
     for (QAction* action : alignActions) {

@@ -132,7 +132,7 @@ public:
     void setViewer(QQuickView* view);
 
     // Wires the form's actions, buttons and menus to the editor.
-    void installEvents();
+    void installEvents(QSettings& settings);
 
     // The inspector panel of the kind, made through the factory on first request.
     IInspector* getInspector(IInspector::Type type);
@@ -702,7 +702,9 @@ private:
     void setupUndoActions();
     void setupRecentFileActions();
     void setupVideoSettings(QSettings& settings);
-    void setupUserStyles();
+    // Sets the update check on or off and stores it, in the given settings.
+    void storeCheckForUpdates(bool enable, QSettings& settings);
+    void setupUserStyles(QSettings& settings);
     void setupViewToggles(QSettings& settings);
     // The current object's style (the project's without one) into, or a saved style from, the settings group.
     void saveStyle(const QString& styleGroup) const;

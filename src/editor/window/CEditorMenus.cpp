@@ -130,11 +130,11 @@ void CEditor::setBasicRenderLoop()
     CContentController::m_instance->setBasicRenderLoop(ui->actionFix_fast_render->isChecked(), true);
 }
 
-void CEditor::setupUserStyles()
+void CEditor::setupUserStyles(QSettings& settings)
 {
     // Other top-level groups (window state, other features, the default style) are not styles and
     // must not be offered for applying or deleting.
-    const QStringList names = CSavedStyles::userStyleNames();
+    const QStringList names = CSavedStyles::userStyleNames(settings);
     for (const QString& name : names)
         addUserStyleAction(name);
 }

@@ -38,13 +38,18 @@ const char* const samplesVersionKey = "samples_version";
 
 void CEditor::enableCheckForUpdates(bool enable)
 {
+    QSettings settings;
+    storeCheckForUpdates(enable, settings);
+}
+
+void CEditor::storeCheckForUpdates(bool enable, QSettings& settings)
+{
     // The action's own toggled signal leads here: the state is set once, without a second round.
     {
         const QSignalBlocker blocker(ui->actionUpdates);
         ui->actionUpdates->setChecked(enable);
     }
     // Written only when it differs: a start-up leaves the settings file as it was.
-    QSettings settings;
     if (!settings.contains(checkUpdateKey) || settings.value(checkUpdateKey).toBool() != enable)
         settings.setValue(checkUpdateKey, enable);
     if (!enable) {

@@ -19,11 +19,12 @@ bool CSavedStyles::isValidName(const QString& name)
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
 
-QStringList CSavedStyles::userStyleNames()
+QStringList CSavedStyles::userStyleNames(QSettings& settings)
 {
-    QSettings settings;
     settings.beginGroup(QStringLiteral("userStyles"));
-    return settings.childGroups();
+    const QStringList names = settings.childGroups();
+    settings.endGroup();
+    return names;
 }
 
 void CSavedStyles::save(const CStyle* style, const CStyleMagazine* magazineStyle, const QString& styleGroup)

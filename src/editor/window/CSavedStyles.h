@@ -5,6 +5,7 @@
 
 class CAbstractGeneratedClass;
 class CMagazine;
+class QSettings;
 class CStyle;
 class CStyleMagazine;
 class CUndoCommand;
@@ -19,8 +20,8 @@ public:
     static QString userGroup(const QString& name);
     // Names that are empty or hold "/" or "\\" would reach other groups: refused.
     static bool isValidName(const QString& name);
-    // The saved user styles' names; other top-level groups are not styles.
-    static QStringList userStyleNames();
+    // The saved user styles' names in `settings`; other top-level groups are not styles.
+    static QStringList userStyleNames(QSettings& settings);
 
     // Writes the item style `style` and the project style into `styleGroup`.
     static void save(const CStyle* style, const CStyleMagazine* magazineStyle, const QString& styleGroup);

@@ -19,12 +19,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -35,7 +38,61 @@
 
 #include <memory>
 
+#ifdef Q_OS_LINUX
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
+
 namespace {
+
+#ifdef Q_OS_LINUX
+// Counts the writes of one file: QSettings links a finished temporary file in its place (a new
+// name when the file was missing, a rename over it otherwise). Opening it for writing to check
+// that it can be written is not a write.
+class FileWriteCounter
+{
+public:
+    explicit FileWriteCounter(const QString& file) : m_name(QFile::encodeName(QFileInfo(file).fileName()))
+    {
+        m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_fd >= 0
+            && inotify_add_watch(m_fd, QFile::encodeName(QFileInfo(file).path()).constData(),
+                                 IN_MOVED_TO | IN_CREATE) < 0) {
+            close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~FileWriteCounter()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    FileWriteCounter(const FileWriteCounter&) = delete;
+    FileWriteCounter& operator=(const FileWriteCounter&) = delete;
+
+    bool isValid() const { return m_fd >= 0; }
+
+    int count()
+    {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length = 0;
+        while ((length = read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (const char* at = buffer; at < buffer + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 && m_name == event->name)
+                    ++m_count;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return m_count;
+    }
+
+private:
+    QByteArray m_name;
+    int m_fd = -1;
+    int m_count = 0;
+};
+#endif
 
 // Records its steps in a shared log; redo also notes the editor's scripting state.
 class RecordingCommand : public CUndoCommand
@@ -182,6 +239,42 @@ private slots:
         QCOMPARE(m_editor->videoRenderer(), QStringLiteral("Wmf"));
         QVERIFY(!child<QAction>("actionFix_fast_render")->isVisible());
         checkViewState({true, true, true, true, false});
+    }
+
+    // A first start stores its defaults in one write of the settings file, once the window can
+    // show: each write replaces the whole file and syncs it to disk.
+    void firstStartWritesSettingsOnce()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("The writes are counted through inotify.");
+#else
+        m_editor.reset();
+        QString file;
+        {
+            QSettings store;
+            store.clear();
+            store.sync();
+            file = store.fileName();
+        }
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        FileWriteCounter writes(file);
+        QVERIFY(writes.isValid());
+        // The first-run wizard must not open over the tests that follow.
+        const auto restore = qScopeGuard([this] { newEditor({}); });
+
+        m_editor = std::make_unique<CEditor>(nullptr);
+        QCOMPARE(writes.count(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(writes.count(), 1);
+
+        QSettings settings;
+        QCOMPARE(settings.value("firstRun").toString(), QStringLiteral("true"));
+        QCOMPARE(settings.value("videoBackend").toString(), QStringLiteral("Wmf"));
+        QCOMPARE(settings.value("checkUpdate").toString(), QStringLiteral("true"));
+        QCOMPARE(settings.value("DarkMode").toString(), QStringLiteral("false"));
+        QCOMPARE(writes.count(), 1);
+#endif
     }
 
     void storedViewSettingsInverted()
