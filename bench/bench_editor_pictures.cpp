@@ -147,17 +147,10 @@ struct Cost
     qint64 addMs = 0;
 };
 
-// The pictures dropped on page 1 and undone; the package of the page with them in `saved`.
-bool dropPictures(int count, const QString& saved, Cost* cost)
+// What follows the adding step of `count` blocks, for pictures and texts alike: its memory once
+// on the page, after its undo, and once the steps are gone (the project saved in between).
+bool measureTheStep(int count, const QString& saved, const Memory& before, const QElapsedTimer& clock, Cost* cost)
 {
-    if (!openAndWait(g_bench->empty))
-        return false;
-    const Memory before = settledMemory();
-    editor()->setSelectedPath(QStringLiteral("1"));
-    answerNo();
-    QElapsedTimer clock;
-    clock.start();
-    editor()->addDragFiles(g_bench->pictures.mid(0, count));
     if (!waitFor([count] { return idle() && pageItems() == count; }))
         return false;
     cost->addMs = clock.elapsed();
@@ -169,11 +162,25 @@ bool dropPictures(int count, const QString& saved, Cost* cost)
     editor()->undoStack()->redo();
     if (!waitFor(idle) || pageItems() != count || !saveAs(saved))
         return false;
-    // An undone step keeps what its redo needs; without the steps nothing of the pictures stays.
+    // An undone step keeps what its redo needs; without the steps nothing of the blocks stays.
     editor()->undoStack()->undo();
     editor()->undoStack()->clear();
     cost->cleared = settledMemory() - before;
     return true;
+}
+
+// The pictures dropped on page 1 and undone; the package of the page with them in `saved`.
+bool dropPictures(int count, const QString& saved, Cost* cost)
+{
+    if (!openAndWait(g_bench->empty))
+        return false;
+    const Memory before = settledMemory();
+    editor()->setSelectedPath(QStringLiteral("1"));
+    answerNo();
+    QElapsedTimer clock;
+    clock.start();
+    editor()->addDragFiles(g_bench->pictures.mid(0, count));
+    return measureTheStep(count, saved, before, clock, cost);
 }
 
 // A floor: as many blocks of `kind`, each added with the editor's command, gathered in one step
@@ -192,21 +199,7 @@ bool addBlocks(CBlock::DelegateEnum kind, int count, const QString& saved, Cost*
         editor()->addBlock(kind);
     }
     editor()->undoStack()->endMacro();
-    if (!waitFor([count] { return idle() && pageItems() == count; }))
-        return false;
-    cost->addMs = clock.elapsed();
-    cost->added = settledMemory() - before;
-    editor()->undoStack()->undo();
-    if (!waitFor([] { return idle() && pageItems() == 0; }))
-        return false;
-    cost->undone = settledMemory() - before;
-    editor()->undoStack()->redo();
-    if (!waitFor(idle) || pageItems() != count || !saveAs(saved))
-        return false;
-    editor()->undoStack()->undo();
-    editor()->undoStack()->clear();
-    cost->cleared = settledMemory() - before;
-    return true;
+    return measureTheStep(count, saved, before, clock, cost);
 }
 
 double processCpuMs(qint64 pid)
