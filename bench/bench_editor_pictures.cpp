@@ -221,6 +221,18 @@ struct PlayerCost
     qint64 restedMs = 0;
 };
 
+// The PSS and heap in use of one kind's step (added, undone, cleared), as counters named with `prefix`.
+void reportMemory(benchmark::State& state, const QString& prefix, const Cost& cost)
+{
+    const std::pair<const char*, const Memory*> stages[] = {
+        {"added", &cost.added}, {"undone", &cost.undone}, {"cleared", &cost.cleared}};
+    for (const auto& [stage, memory] : stages) {
+        const std::string name = (prefix + QLatin1String(stage)).toStdString();
+        state.counters[name + "_mb"] = memory->pss;
+        state.counters[name + "_heap_mb"] = memory->heap;
+    }
+}
+
 // The player opening `package`: its highest PSS and its processor time until it rests, which on
 // a busy machine comes later than on an idle one, but after the same work.
 bool playerCost(const QString& package, PlayerCost* cost)
@@ -285,18 +297,8 @@ void BM_Pictures(benchmark::State& state)
     }
     state.counters["pictures"] = count;
     state.counters["add_ms"] = double(pictures.addMs);
-    state.counters["added_mb"] = pictures.added.pss;
-    state.counters["undone_mb"] = pictures.undone.pss;
-    state.counters["cleared_mb"] = pictures.cleared.pss;
-    state.counters["added_heap_mb"] = pictures.added.heap;
-    state.counters["undone_heap_mb"] = pictures.undone.heap;
-    state.counters["cleared_heap_mb"] = pictures.cleared.heap;
-    state.counters["texts_added_mb"] = texts.added.pss;
-    state.counters["texts_undone_mb"] = texts.undone.pss;
-    state.counters["texts_cleared_mb"] = texts.cleared.pss;
-    state.counters["texts_added_heap_mb"] = texts.added.heap;
-    state.counters["texts_undone_heap_mb"] = texts.undone.heap;
-    state.counters["texts_cleared_heap_mb"] = texts.cleared.heap;
+    reportMemory(state, QString(), pictures);
+    reportMemory(state, QStringLiteral("texts_"), texts);
     state.counters["added_ratio"] = texts.added.pss > 0 ? pictures.added.pss / texts.added.pss : 0.0;
     state.counters["per_picture_kb"] = (pictures.added.pss - texts.added.pss) * 1024 / count;
     state.counters["player_mb"] = playerPictures.pss;
