@@ -259,14 +259,17 @@ CCacheJobs::Result CCacheJobs::save(const QString& cacheFolder, const QList<CPac
                                     const QString& target, const CPackageArchive::Control& control,
                                     const CFileStamp& unchangedSince)
 {
-    const QString changed = tr("%1 has been changed by another program.").arg(QDir::toNativeSeparators(target));
-    bool targetChanged = false;
+    const auto changedResult = [&target] {
+        Result result = failed(tr("%1 has been changed by another program.").arg(QDir::toNativeSeparators(target)));
+        result.targetChanged = true;
+        return result;
+    };
     // Another size is told by the disk at once, before the package is written for nothing.
-    const QFileInfo now(target);
-    if (!unchangedSince.isNull() && now.exists())
-        targetChanged = !now.isFile() || now.size() != unchangedSince.size();
+    if (unchangedSince.sizeChangedOnDisk())
+        return changedResult();
     // The bytes are held against the stamp last, once the package is written and only its
     // rename is left: another editor's save that lands while ours is written is not lost.
+    bool targetChanged = false;
     const auto aborted = [&control] { return control.aborted(); };
     const auto replaceProblem = [&]() -> QString {
         if (!unchangedSince.changedOnDisk(aborted))
@@ -274,17 +277,12 @@ CCacheJobs::Result CCacheJobs::save(const QString& cacheFolder, const QList<CPac
         if (control.aborted())
             return tr("Aborted");
         targetChanged = true;
-        return changed;
+        return QStringLiteral("changed");
     };
     Result result;
-    if (!targetChanged)
-        result.ok = CPackageArchive::pack(cacheFolder, members, target, control, &result.error, &result.stamp,
-                                          unchangedSince.isNull() ? std::function<QString()>() : replaceProblem);
-    if (targetChanged) {
-        result = failed(changed);
-        result.targetChanged = true;
-    }
-    return result;
+    result.ok = CPackageArchive::pack(cacheFolder, members, target, control, &result.error, &result.stamp,
+                                      unchangedSince.isNull() ? std::function<QString()>() : replaceProblem);
+    return targetChanged ? changedResult() : result;
 }
 
 CCacheJobs::Result CCacheJobs::load(const QString& package, const QString& cacheFolder,

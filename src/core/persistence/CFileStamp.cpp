@@ -33,6 +33,14 @@ CFileStamp CFileStamp::written(const QString& path, qint64 size, const QByteArra
     return stamp;
 }
 
+bool CFileStamp::sizeChangedOnDisk() const
+{
+    if (isNull())
+        return false;
+    const QFileInfo info(m_path);
+    return info.exists() && (!info.isFile() || info.size() != m_size);
+}
+
 bool CFileStamp::changedOnDisk(const std::function<bool()>& stop) const
 {
     if (isNull())

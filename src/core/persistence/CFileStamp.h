@@ -36,6 +36,8 @@ public:
     // that cannot be read, or a read that `stop` ends, cannot be shown to be the one stamped;
     // nor can one whose name was given to another file while it was read.
     bool changedOnDisk(const std::function<bool()>& stop = {}) const;
+    // Only what the disk tells at once: the file is there with another size, or is no file.
+    bool sizeChangedOnDisk() const;
 
 private:
     QString m_path;
