@@ -151,10 +151,18 @@ void JourneyTwoEditors::saveFromTheTree(JourneyEditor& editor)
     QTRY_COMPARE_WITH_TIMEOUT(editor.treeRows().size(), 3, 5000);
     Hand::keys(QStringLiteral("ctrl+s"));
     QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_project + QStringLiteral(" ")), 10000);
-    const ScreenEntry tree = editor.look().named(QStringLiteral("widget"), QStringLiteral("contentsTree"));
+    // The save's progress box has closed; the window manager gives the window back its activation
+    // in its own time, and with it the keys go to the window's focus widget.
+    const ScreenEntry tree = editor.waitForEntry(
+        [](const ScreenEntry& entry) {
+            return entry.kind == QLatin1String("widget") && entry.name == QLatin1String("contentsTree")
+                   && entry.has(QStringLiteral("focus"));
+        },
+        5000);
     Hand::shot(QStringLiteral("00-after-save"));
-    QVERIFY2(tree.has(QStringLiteral("focus")),
-             qPrintable(QStringLiteral("the tree keeps the focus: ") + tree.state));
+    QVERIFY2(!tree.isNull(), qPrintable(QStringLiteral("the tree keeps the focus: ")
+                                        + editor.look().named(QStringLiteral("widget"),
+                                                              QStringLiteral("contentsTree")).state));
     Hand::keys(QStringLiteral("ctrl+d"));
     QTRY_COMPARE_WITH_TIMEOUT(editor.treeRows().size(), 4, 5000);
     Hand::keys(QStringLiteral("ctrl+s"));
