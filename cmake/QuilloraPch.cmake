@@ -10,7 +10,13 @@
 # precompiled header on every build, and ccache passes such sources straight to the compiler.
 # Where a warm cache matters more than a clean build (many build folders sharing one cache),
 # turning the option off lets ccache serve every source again.
-option(QUILLORA_PCH "Precompile the Qt headers most sources include" ON)
+#
+# Off by default: with the sources compiled in batches (QuilloraUnity.cmake) each batch parses its
+# headers once anyway, and a full build runs eight compiles at once that all map the same large
+# header file, which costs more than the parsing it saves. The editor library's 13 batches at -j8
+# took 46 s with the headers and 36 s without, the core's 15 took 32 s and 28 s, before counting
+# the three headers' own compiles, which every batch waits for.
+option(QUILLORA_PCH "Precompile the Qt headers most sources include" OFF)
 
 # The Qt Core headers nearly every source of every library reaches.
 set(QUILLORA_PCH_CORE_HEADERS
