@@ -13,8 +13,11 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextLayout>
+#include <QToolButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -23,8 +26,9 @@
 
 // The Actions panel in the real main window (offscreen) at the window's default size and at
 // 1280 x 800, beside entries whose argument editors are wide: the script table shows every one of
-// its columns from Source to Delay, every column wide enough for its header, and every argument
-// editor of the shown tab stands whole inside the detail pane, its tabs whole, nothing to scroll to.
+// its columns from Source to Arguments, every column wide enough for its header and for the text of
+// each of its cells, and every argument editor of the shown tab stands whole inside the detail
+// pane, its tabs whole, no scroll buttons beside them.
 class ScriptsPanelFitTest : public QObject
 {
     Q_OBJECT
@@ -97,8 +101,8 @@ private:
         return header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
     }
 
-    // The columns from Source to Delay lie in the table's viewport; every shown column is wide
-    // enough for its header's text.
+    // The columns from Source to Arguments lie in the table's viewport (the condition, last, may
+    // run past it); every shown column is wide enough for its header's text.
     static QString tableUnreadable(const QTableView* table)
     {
         const QHeaderView* header = table->horizontalHeader();
@@ -115,7 +119,7 @@ private:
             const bool outside = left < 0 || left + width > table->viewport()->width();
             const int room = headerLabelWidth(header, column);
             const int needed = QFontMetrics(font).horizontalAdvance(text);
-            if ((column <= 5 && outside) || room < needed)
+            if ((column <= CScriptsModel::FirstArgumentColumn && outside) || room < needed)
                 cut.append(QStringLiteral("\"%1\" at %2, %3 px, %4 for the text of %5")
                                .arg(text)
                                .arg(left)
@@ -126,6 +130,66 @@ private:
         return cut.isEmpty() ? QString()
                              : QStringLiteral("in a viewport %1 px wide: ").arg(table->viewport()->width())
                                    + cut.join(QStringLiteral("; "));
+    }
+
+    // Every cell of every shown column, in every entry of the table, shows its text whole: the
+    // room the style leaves the text in a cell of the column's width, as the delegate draws it.
+    static QString cellsCut(const QTableView* table)
+    {
+        const QAbstractItemModel* model = table->model();
+        const QStyle* style = table->style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        const int icon = table->iconSize().isValid() ? table->iconSize().width()
+                                                     : style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, table);
+        QStringList cut;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                if (table->isColumnHidden(column))
+                    continue;
+                const QModelIndex index = model->index(row, column);
+                QStyleOptionViewItem option;
+                option.initFrom(table);
+                option.widget = table;
+                option.font = table->font();
+                option.rect = QRect(0, 0, table->columnWidth(column), table->rowHeight(row));
+                option.text = index.data(Qt::DisplayRole).toString();
+                option.features |= QStyleOptionViewItem::HasDisplay;
+                option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+                option.decorationPosition = QStyleOptionViewItem::Left;
+                option.decorationSize = QSize(icon, icon);
+                const QVariant decoration = index.data(Qt::DecorationRole);
+                if (decoration.isValid()) {
+                    option.features |= QStyleOptionViewItem::HasDecoration;
+                    option.icon = decoration.value<QIcon>();
+                    if (option.icon.isNull())
+                        option.icon = QIcon(decoration.value<QPixmap>());
+                }
+                const QVariant font = index.data(Qt::FontRole);
+                if (font.isValid())
+                    option.font = font.value<QFont>().resolve(option.font);
+                option.fontMetrics = QFontMetrics(option.font);
+                const int room =
+                    style->subElementRect(QStyle::SE_ItemViewItemText, &option, table).width() - 2 * margin;
+                // Measured as the style measures it before it elides: the laid out line.
+                QTextLayout layout(option.text, option.font);
+                QTextOption unwrapped;
+                unwrapped.setWrapMode(QTextOption::ManualWrap);
+                layout.setTextOption(unwrapped);
+                layout.beginLayout();
+                QTextLine line = layout.createLine();
+                line.setLineWidth(QWIDGETSIZE_MAX);
+                layout.endLayout();
+                const qreal needed = line.naturalTextWidth();
+                if (needed > room)
+                if (needed > room)
+                    cut.append(QStringLiteral("\"%1\" in %2 of row %3 (%4 px for %5)")
+                                   .arg(option.text, model->headerData(column, Qt::Horizontal).toString())
+                                   .arg(row)
+                                   .arg(room)
+                                   .arg(needed, 0, 'f', 1));
+            }
+        }
+        return cut.isEmpty() ? QString() : QStringLiteral("cut cells: ") + cut.join(QStringLiteral("; "));
     }
 
     // Every shown editor of the tab, and each of its fields, whole in the visible pane and as wide
@@ -166,6 +230,11 @@ private:
         for (int i = 0; i < bar->count(); ++i) {
             if (!visible.contains(bar->tabRect(i).translated(onWindow(bar).topLeft())))
                 cut.append(bar->tabText(i));
+        }
+        // Scroll buttons beside the tabs say that the bar has less room than its tabs.
+        for (const QToolButton* button : bar->findChildren<QToolButton*>()) {
+            if (button->isVisible())
+                cut.append(QStringLiteral("a scroll button"));
         }
         return cut.isEmpty() ? QString() : QStringLiteral("cut tabs: ") + cut.join(QStringLiteral(", "));
     }
@@ -239,7 +308,7 @@ private slots:
             // Geometry a person sees: the layouts asked for are done.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             const bool overlap = onWindow(tableFrame).intersects(onWindow(details));
-            return QStringList{tableUnreadable(table), editorsHidden(details->currentWidget(), editors),
+            return QStringList{tableUnreadable(table), cellsCut(table), editorsHidden(details->currentWidget(), editors),
                                tabsCut(details),
                                overlap ? QStringLiteral("the table reaches under the pane") : QString()}
                 .join(QLatin1Char(' '))
