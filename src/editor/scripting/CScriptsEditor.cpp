@@ -10,6 +10,7 @@
 #include "CEditorUtilsChangeHelper.h"
 #include "CIntrospection.h"
 #include "CMenuDelegate.h"
+#include "CPage.h"
 #include "CProject.h"
 #include "CReadOnlyCellDelegate.h"
 #include "CScriptArgumentEditor.h"
@@ -69,14 +70,9 @@ CScriptsEditor::CScriptsEditor(QWidget* parent)
     m_filterModel->setDynamicSortFilter(false);
     connect(m_filterModel, &QAbstractItemModel::modelReset, this, &CScriptsEditor::whenModelResetted);
     connect(m_filterModel, &QAbstractItemModel::layoutChanged, this, &CScriptsEditor::whenModelLayoutChanged);
-    // Any entry's texts set the columns' widths, and with them where the pane goes.
+    // Any entry's texts set the columns' widths, and with them the pane's room beside the table.
     const auto relayout = [this] { m_layoutTimer->start(); };
-    connect(m_filterModel, &QAbstractItemModel::modelReset, this, [this] {
-        // Another object's table: nothing is being edited, and its entries may want the other
-        // arrangement.
-        m_arrangedWidth = -1;
-        m_layoutTimer->start();
-    });
+    connect(m_filterModel, &QAbstractItemModel::modelReset, this, relayout);
     connect(m_filterModel, &QAbstractItemModel::layoutChanged, this, relayout);
     connect(m_filterModel, &QAbstractItemModel::rowsInserted, this, relayout);
     connect(m_filterModel, &QAbstractItemModel::rowsRemoved, this, relayout);
@@ -91,6 +87,13 @@ CScriptsEditor::CScriptsEditor(QWidget* parent)
     // width the columns beside the detail pane have.
     ui->scriptTable->horizontalHeader()->setHighlightSections(false);
     ui->scriptTable->setModel(m_filterModel);
+    // The columns follow a new text at once, in the turn that shows it (after the table's own
+    // handling), so that no one sees or clicks the text in the columns it had before.
+    connect(m_filterModel, &QAbstractItemModel::modelReset, this, &CScriptsEditor::fitColumns);
+    connect(m_filterModel, &QAbstractItemModel::layoutChanged, this, &CScriptsEditor::fitColumns);
+    connect(m_filterModel, &QAbstractItemModel::rowsInserted, this, &CScriptsEditor::fitColumns);
+    connect(m_filterModel, &QAbstractItemModel::rowsRemoved, this, &CScriptsEditor::fitColumns);
+    connect(m_filterModel, &QAbstractItemModel::dataChanged, this, &CScriptsEditor::fitColumns);
     for (int column : hiddenColumns)
         ui->scriptTable->setColumnHidden(column, true);
     ui->scriptTable->setSortingEnabled(true);
@@ -140,6 +143,19 @@ CScriptsEditor::CScriptsEditor(QWidget* parent)
     for (int i = 0; i < texts.size(); ++i)
         ui->dataAnimationType->insertItem(ui->dataAnimationType->count(), QIcon(), texts.at(i), values.value(i));
 
+    // The pane is as tall with no entry, or an entry of no arguments, as with the tallest
+    // editors: a pane that grew when an entry's editors came pushed the panel up, and the table
+    // with it, between the author's clicks on the entry.
+    for (QWidget* keeps : {static_cast<QWidget*>(ui->dataArguments), static_cast<QWidget*>(ui->dataArguments_2),
+                           static_cast<QWidget*>(ui->label_4), static_cast<QWidget*>(ui->dataActionName),
+                           static_cast<QWidget*>(ui->pushButtonActionInfo), static_cast<QWidget*>(ui->label_7),
+                           static_cast<QWidget*>(ui->pushButtonConditionInfo)}) {
+        QSizePolicy policy = keeps->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        keeps->setSizePolicy(policy);
+    }
+    // Known before the panel first shows, so that it opens as tall as it stays.
+    keepEditorsRoom();
     ui->dataWidget->setCurrentWidget(ui->dataArgumentsTab);
     m_currentRow = -1;
     updateRowDetails();
@@ -459,12 +475,18 @@ void CScriptsEditor::updateTableSize()
     // tabs and editors. A narrower panel (a laptop's screen) puts the pane under the table, each
     // with the panel's width: squeezed beside each other, the table cut its target and action
     // names and the pane its tabs. That is settled when the panel's width changes or it shows
-    // another table, never while the author edits an entry: the table moving under the pointer
-    // between two clicks makes the second land on another cell.
-    if (panel != m_arrangedWidth) {
+    // another page's table, never while the author adds, edits, removes or undoes an entry
+    // (each of which may reset the table): the table moving under the pointer between two
+    // clicks makes the second land on another cell.
+    // The table lists the entries of the current object's page, or the project's own.
+    const QObject* shown = m_model->currentPage() ? static_cast<QObject*>(m_model->currentPage())
+                                                  : static_cast<QObject*>(m_model->currentBase());
+    if (panel != m_arrangedWidth || shown != m_arrangedFor) {
         m_arrangedWidth = panel;
+        m_arrangedFor = shown;
         m_besides = panel >= table + spacing + pane;
     }
+    keepEditorsRoom();
     const bool besides = m_besides;
     ui->tableAndDetails->setDirection(besides ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     ui->tableAndDetails->setStretchFactor(ui->frame, 1);
@@ -492,6 +514,22 @@ void CScriptsEditor::updateTableSize()
                                           + across->sizeHint().height() + 2 * ui->scriptTable->frameWidth());
     }
     fitColumns();
+}
+
+void CScriptsEditor::keepEditorsRoom()
+{
+    for (const auto& [grid, editors] : {std::make_pair(ui->gridLayout, &m_argumentEditors),
+                                        std::make_pair(ui->gridLayout_3, &m_conditionEditors)}) {
+        int tallest = 0;
+        for (CScriptArgumentEditor* editor : *editors) {
+            editor->ensurePolished();
+            tallest = qMax(tallest, editor->tallestHeight());
+        }
+        // Set only when it changes: each setting asks the layouts again, which lays the panel out
+        // again.
+        if (grid->rowMinimumHeight(0) != tallest)
+            grid->setRowMinimumHeight(0, tallest);
+    }
 }
 
 int CScriptsEditor::headerTextWidth(int column) const

@@ -93,6 +93,8 @@ protected:
 
 private:
     void setTabColor(int tab, bool green);
+    // The editors' row of each tab keeps the room of its tallest editor, shown or not.
+    void keepEditorsRoom();
     // The width at which the column's header shows its whole text.
     int headerTextWidth(int column) const;
     // The width at which the column shows its header and every cell whole.
@@ -117,8 +119,10 @@ private:
     int m_currentRow = -1;
     // Lays the table and the pane out again once the present round of changes is done.
     QTimer* m_layoutTimer;
-    // The panel's width when the table and the pane were last arranged, and whether side by side.
+    // The panel's width and the page (or project) whose table it showed when the table and the
+    // pane were last arranged, and whether side by side.
     int m_arrangedWidth = -1;
+    const QObject* m_arrangedFor = nullptr;
     bool m_besides = true;
     // The tallest the pane has needed to be under the table.
     int m_stackedPaneHeight = 0;

@@ -256,6 +256,70 @@ private slots:
 
     void cleanupTestCase() { SelectionFixture::stopEditor(m_editor); }
 
+    void anEntryStaysInPlaceWhileItIsMade_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("at the default size") << QSize() << QStringLiteral("3");
+        QTest::newRow("at 1280 x 800") << QSize(1280, 800) << QStringLiteral("4");
+    }
+
+    // An author adds the first entry of a page and chooses its event, target and action (one with
+    // a wide editor) in the row's cells: after each choice the row, the table and the pane are
+    // where they were, so that the next click lands on the cell or box it was aimed at. Run
+    // first, with a panel that has not yet shown any entry's editors.
+    void anEntryStaysInPlaceWhileItIsMade()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, page);
+        m_editor->resize(size.isValid() ? size : m_defaultSize);
+        QVERIFY(m_editor->setCurrentPath(page));
+        m_editor->addBlock(CBlock::DelegateArticle);
+        const CBase* block = m_editor->project()->baseByPath(page)->childAt(0);
+        QVERIFY(block);
+        QVERIFY(m_editor->setCurrentPath(block->path()));
+        CScriptsEditor* panel = m_editor->scriptsEditor();
+        CScriptsModel* model = panel->model();
+        auto* table = panel->findChild<QTableView*>(QStringLiteral("scriptTable"));
+        const QWidget* details = panel->findChild<QWidget*>(QStringLiteral("dataWidget"));
+        QTRY_COMPARE(model->rowCount(), 0);
+        // Where the row, the table and the pane are once the panel's own layout passes are done:
+        // the same on three looks running.
+        const auto settled = [&](int row) {
+            QStringList last;
+            int same = 0;
+            const bool still = QTest::qWaitFor([&] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                const QRect cell = table->visualRect(panel->getModelIndex(row, 2));
+                const QStringList now = {
+                    QStringLiteral("row %1..%2").arg(table->viewport()->mapTo(m_editor.get(), cell.topLeft()).y())
+                        .arg(table->viewport()->mapTo(m_editor.get(), cell.bottomLeft()).y()),
+                    QStringLiteral("table at %1,%2").arg(onWindow(table).x()).arg(onWindow(table).y()),
+                    QStringLiteral("pane at %1,%2").arg(onWindow(details).x()).arg(onWindow(details).y())};
+                same = now == last ? same + 1 : 0;
+                last = now;
+                return same >= 3;
+            });
+            return still ? last : QStringList{QStringLiteral("never still")};
+        };
+        const int row = panel->addRow();
+        QVERIFY(row >= 0);
+        QTRY_COMPARE(panel->currentRow(), row);
+        const QStringList added = settled(row);
+        const QString text = model->possibleObjectTexts().value(model->possibleObjectIds().indexOf(block->id()));
+        const struct
+        {
+            int column;
+            QString value;
+        } steps[] = {{2, QStringLiteral("Click")}, {3, text}, {4, QStringLiteral("Set opacity")}};
+        for (const auto& step : steps) {
+            QVERIFY(model->setData(model->index(row, step.column), step.value, Qt::EditRole));
+            QCOMPARE(settled(row), added);
+        }
+        QCOMPARE(model->index(row, 4).data().toString(), QStringLiteral("Set opacity"));
+        QVERIFY(panel->argumentEditors().first()->isVisible());
+    }
+
     void wideEditorsLeaveTheTableReadable_data()
     {
         QTest::addColumn<QSize>("size");
