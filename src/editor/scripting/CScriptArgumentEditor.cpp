@@ -144,6 +144,21 @@ QWidget* CScriptArgumentEditor::codeEditWidget() const { return m_ui->codeEdit; 
 QComboBox* CScriptArgumentEditor::conditionOperatorWidget() const { return m_ui->conditionOperator; }
 QComboBox* CScriptArgumentEditor::arithmeticWidget() const { return m_ui->arithmeticComboBox; }
 
+int CScriptArgumentEditor::tallestHeight() const
+{
+    // A hidden widget still tells its own minimum; the stack of values asks for its tallest page.
+    // The operator's two rows stand in for the name, type and values rows, and take less.
+    const auto high = [](const QWidget* widget) {
+        return qMax(widget->minimumHeight(), widget->minimumSizeHint().height());
+    };
+    const QMargins around = m_ui->editorLayout->contentsMargins();
+    const QMargins typeAround = m_ui->horizontalLayout_9->contentsMargins();
+    const int between = qMax(0, m_ui->editorLayout->spacing());
+    const int name = high(m_ui->nameLabel) + qMax(0, m_ui->nameRow->spacing()) + high(m_ui->name);
+    const int type = qMax(high(m_ui->typeLabel), high(m_ui->type)) + typeAround.top() + typeAround.bottom();
+    return around.top() + name + between + type + between + high(m_ui->dataStack) + around.bottom();
+}
+
 QStringList CScriptArgumentEditor::operatorSourceTexts()
 {
     QStringList texts;

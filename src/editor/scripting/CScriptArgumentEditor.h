@@ -50,6 +50,9 @@ public:
     QWidget* editorWidget() const { return m_editorWidget; }
     QComboBox* conditionOperatorWidget() const;
     QComboBox* arithmeticWidget() const;
+    // The height the editor takes with every row an argument can show: its name, its type box and
+    // the tallest page of its values, whichever of them shows now.
+    int tallestHeight() const;
 
     // The operator texts as stored (untranslated), in the operator box's order.
     static QStringList operatorSourceTexts();

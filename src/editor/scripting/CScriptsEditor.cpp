@@ -10,6 +10,7 @@
 #include "CEditorUtilsChangeHelper.h"
 #include "CIntrospection.h"
 #include "CMenuDelegate.h"
+#include "CPage.h"
 #include "CProject.h"
 #include "CReadOnlyCellDelegate.h"
 #include "CScriptArgumentEditor.h"
@@ -42,8 +43,8 @@ struct ColumnLook
 };
 const ColumnLook shownColumns[] = {{1, 115}, {2, 115}, {3, 115}, {4, 115}, {5, 50}, {8, 190}, {9, 300}};
 const int hiddenColumns[] = {0, 6, 7, 10, 11, 12, 13, 14, 15, 16};
-// The columns up to this one tell the entry apart; the pane beside leaves them room.
-constexpr int lastReadableColumn = 5;
+// The entries the table keeps in view above the pane when the two are stacked.
+constexpr int stackedTableRows = 2;
 
 // Past its tabs' own width the tab bar keeps a few pixels, so that no tab is taken as cut.
 constexpr int tabBarSlack = 8;
@@ -53,8 +54,11 @@ const char* const generatedScriptStyle = "QLabel {background-color: #222; paddin
 
 CScriptsEditor::CScriptsEditor(QWidget* parent)
     : QDialog(parent), ui(new Ui::CScriptsEditor), m_model(new CScriptsModel(this)),
-      m_filterModel(new CScriptsFilterModel(this))
+      m_filterModel(new CScriptsFilterModel(this)), m_layoutTimer(new QTimer(this))
 {
+    m_layoutTimer->setSingleShot(true);
+    m_layoutTimer->setInterval(0);
+    connect(m_layoutTimer, &QTimer::timeout, this, &CScriptsEditor::updateTableSize);
     if (CProject* project = CProject::instance())
         m_model->setMagazine(project->magazine());
     connect(m_model, &CScriptsModel::execCommand, this, &CScriptsEditor::execCommand);
@@ -66,6 +70,13 @@ CScriptsEditor::CScriptsEditor(QWidget* parent)
     m_filterModel->setDynamicSortFilter(false);
     connect(m_filterModel, &QAbstractItemModel::modelReset, this, &CScriptsEditor::whenModelResetted);
     connect(m_filterModel, &QAbstractItemModel::layoutChanged, this, &CScriptsEditor::whenModelLayoutChanged);
+    // Any entry's texts set the columns' widths, and with them the pane's room beside the table.
+    const auto relayout = [this] { m_layoutTimer->start(); };
+    connect(m_filterModel, &QAbstractItemModel::modelReset, this, relayout);
+    connect(m_filterModel, &QAbstractItemModel::layoutChanged, this, relayout);
+    connect(m_filterModel, &QAbstractItemModel::rowsInserted, this, relayout);
+    connect(m_filterModel, &QAbstractItemModel::rowsRemoved, this, relayout);
+    connect(m_filterModel, &QAbstractItemModel::dataChanged, this, relayout);
 
     ui->setupUi(this);
 
@@ -76,6 +87,13 @@ CScriptsEditor::CScriptsEditor(QWidget* parent)
     // width the columns beside the detail pane have.
     ui->scriptTable->horizontalHeader()->setHighlightSections(false);
     ui->scriptTable->setModel(m_filterModel);
+    // The columns follow a new text at once, in the turn that shows it (after the table's own
+    // handling), so that no one sees or clicks the text in the columns it had before.
+    connect(m_filterModel, &QAbstractItemModel::modelReset, this, &CScriptsEditor::fitColumns);
+    connect(m_filterModel, &QAbstractItemModel::layoutChanged, this, &CScriptsEditor::fitColumns);
+    connect(m_filterModel, &QAbstractItemModel::rowsInserted, this, &CScriptsEditor::fitColumns);
+    connect(m_filterModel, &QAbstractItemModel::rowsRemoved, this, &CScriptsEditor::fitColumns);
+    connect(m_filterModel, &QAbstractItemModel::dataChanged, this, &CScriptsEditor::fitColumns);
     for (int column : hiddenColumns)
         ui->scriptTable->setColumnHidden(column, true);
     ui->scriptTable->setSortingEnabled(true);
@@ -125,6 +143,19 @@ CScriptsEditor::CScriptsEditor(QWidget* parent)
     for (int i = 0; i < texts.size(); ++i)
         ui->dataAnimationType->insertItem(ui->dataAnimationType->count(), QIcon(), texts.at(i), values.value(i));
 
+    // The pane is as tall with no entry, or an entry of no arguments, as with the tallest
+    // editors: a pane that grew when an entry's editors came pushed the panel up, and the table
+    // with it, between the author's clicks on the entry.
+    for (QWidget* keeps : {static_cast<QWidget*>(ui->dataArguments), static_cast<QWidget*>(ui->dataArguments_2),
+                           static_cast<QWidget*>(ui->label_4), static_cast<QWidget*>(ui->dataActionName),
+                           static_cast<QWidget*>(ui->pushButtonActionInfo), static_cast<QWidget*>(ui->label_7),
+                           static_cast<QWidget*>(ui->pushButtonConditionInfo)}) {
+        QSizePolicy policy = keeps->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        keeps->setSizePolicy(policy);
+    }
+    // Known before the panel first shows, so that it opens as tall as it stays.
+    keepEditorsRoom();
     ui->dataWidget->setCurrentWidget(ui->dataArgumentsTab);
     m_currentRow = -1;
     updateRowDetails();
@@ -244,7 +275,7 @@ void CScriptsEditor::updateRowDetails()
             ui->dataWidget->setTabEnabled(tab, false);
         }
         // The empty pane gives the table back the room the last entry's editors took.
-        QTimer::singleShot(0, this, &CScriptsEditor::updateTableSize);
+        m_layoutTimer->start();
         return;
     }
     ui->dataActionName->setText(m_model->index(m_currentRow, 4).data().toString());
@@ -281,7 +312,7 @@ void CScriptsEditor::updateRowDetails()
     CEditorUtils::ChangeHelper::setProgrammatically(ui->dataRepeats, int(entry->repeats()));
     CEditorUtils::ChangeHelper::setProgrammatically(ui->dataRepeatInterval, int(entry->repeatInterval()));
     // Another action may need more room for its editors.
-    QTimer::singleShot(0, this, &CScriptsEditor::updateTableSize);
+    m_layoutTimer->start();
 }
 
 void CScriptsEditor::setupSpinBoxEditor(QSpinBox* spinBox, const QModelIndex& index)
@@ -424,36 +455,81 @@ void CScriptsEditor::whenContextMenuRequested(QPoint pos)
 void CScriptsEditor::updateTableSize()
 {
     emit tableSize(ui->scriptTable->size());
-    const int width = ui->frame_2->width() - 20;
-    // The detail pane takes at least what its editors need, so that their labels show whole and
-    // no box reaches into the next editor; the table gives up that width.
     // The tab widget's own hint leaves its pages' widths out: the pages are asked, with the room
     // the tabs keep around them.
     auto need = [this](const QWidget* page, bool whole) {
         const int side = qMax(0, page->mapTo(ui->dataWidget, QPoint(0, 0)).x());
         return (whole ? page->sizeHint() : page->minimumSizeHint()).width() + 2 * side;
     };
-    // The table keeps room for its columns from Source to Delay, each showing its whole header
-    // (200 px at least): past that the editors' needs come first, as an editor out of sight
-    // cannot be reached.
-    const int tableFloor = qMax(200, readableTableWidth());
-    const QMargins margins = ui->horizontalLayout_4->contentsMargins();
-    const int panel = ui->frame_2->contentsRect().width() - margins.left() - margins.right()
-                      - qMax(0, ui->horizontalLayout_4->spacing());
-    // With no entry shown the pane is empty and needs no more than its own share.
-    // The editors show their boxes whole where the table keeps its room, and narrower (their
-    // boxes' texts shortened) before they leave the pane.
+    const QMargins margins = ui->tableAndDetails->contentsMargins();
+    const int spacing = qMax(0, ui->tableAndDetails->spacing());
+    const int panel = ui->frame_2->contentsRect().width() - margins.left() - margins.right();
+    // With no entry shown the pane is empty and needs no more than its tabs and its own share.
     const int editors = m_currentRow < 0 ? 0 : qMax(need(ui->dataArgumentsTab, false), need(ui->dataConditionTab, false));
     const int roomy = m_currentRow < 0 ? 0 : qMax(need(ui->dataArgumentsTab, true), need(ui->dataConditionTab, true));
-    const int wanted = qMax(int(width * 0.35), roomy);
     // Never narrower than its tabs: a cut tab bar hides the tabs past it.
     const int tabs = ui->dataWidget->tabBar()->sizeHint().width() + tabBarSlack;
-    const int details = qMax(tabs, qMax(qMin(wanted, panel - tableFloor), qMin(editors, panel - 200)));
-    // The pane keeps that width and the rest of the panel is the table's. No minimum follows the
-    // panel's own width: such a minimum kept the panel from giving width back, and the inspector
-    // shown again beside it came back narrower than it was.
-    ui->dataWidget->setFixedWidth(qMax(0, details));
+    const int pane = qMax(tabs, editors);
+    const int table = readableTableWidth();
+    // Side by side only where the table shows every column's cells whole beside the pane's whole
+    // tabs and editors. A narrower panel (a laptop's screen) puts the pane under the table, each
+    // with the panel's width: squeezed beside each other, the table cut its target and action
+    // names and the pane its tabs. That is settled when the panel's width changes or it shows
+    // another page's table, never while the author adds, edits, removes or undoes an entry
+    // (each of which may reset the table): the table moving under the pointer between two
+    // clicks makes the second land on another cell.
+    // The table lists the entries of the current object's page, or the project's own.
+    const QObject* shown = m_model->currentPage() ? static_cast<QObject*>(m_model->currentPage())
+                                                  : static_cast<QObject*>(m_model->currentBase());
+    if (panel != m_arrangedWidth || shown != m_arrangedFor) {
+        m_arrangedWidth = panel;
+        m_arrangedFor = shown;
+        m_besides = panel >= table + spacing + pane;
+    }
+    keepEditorsRoom();
+    const bool besides = m_besides;
+    ui->tableAndDetails->setDirection(besides ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    ui->tableAndDetails->setStretchFactor(ui->frame, 1);
+    if (besides) {
+        // The pane keeps its width and the rest of the panel is the table's. No minimum follows
+        // the panel's own width: such a minimum kept the panel from giving width back, and the
+        // inspector shown again beside it came back narrower than it was.
+        const int wanted = qMax(int((panel - spacing) * 0.35), roomy);
+        ui->dataWidget->setFixedWidth(qMax(pane, qMin(wanted, panel - spacing - table)));
+        ui->dataWidget->setMinimumHeight(0);
+        ui->scriptTable->setMinimumHeight(0);
+    } else {
+        ui->dataWidget->setMinimumWidth(tabs);
+        ui->dataWidget->setMaximumWidth(QWIDGETSIZE_MAX);
+        // The pane keeps the tallest height its editors asked for: a panel that grew and shrank
+        // with each entry's editors moved the table up and down between the author's clicks.
+        m_stackedPaneHeight = qMax(m_stackedPaneHeight, ui->dataWidget->minimumSizeHint().height());
+        ui->dataWidget->setMinimumHeight(m_stackedPaneHeight);
+        // The table above keeps its header and a few entries in view; the panel asks the window
+        // for that height and the pane's.
+        const QHeaderView* rows = ui->scriptTable->verticalHeader();
+        const QScrollBar* across = ui->scriptTable->horizontalScrollBar();
+        ui->scriptTable->setMinimumHeight(ui->scriptTable->horizontalHeader()->sizeHint().height()
+                                          + stackedTableRows * rows->defaultSectionSize()
+                                          + across->sizeHint().height() + 2 * ui->scriptTable->frameWidth());
+    }
     fitColumns();
+}
+
+void CScriptsEditor::keepEditorsRoom()
+{
+    for (const auto& [grid, editors] : {std::make_pair(ui->gridLayout, &m_argumentEditors),
+                                        std::make_pair(ui->gridLayout_3, &m_conditionEditors)}) {
+        int tallest = 0;
+        for (CScriptArgumentEditor* editor : *editors) {
+            editor->ensurePolished();
+            tallest = qMax(tallest, editor->tallestHeight());
+        }
+        // Set only when it changes: each setting asks the layouts again, which lays the panel out
+        // again.
+        if (grid->rowMinimumHeight(0) != tallest)
+            grid->setRowMinimumHeight(0, tallest);
+    }
 }
 
 int CScriptsEditor::headerTextWidth(int column) const
@@ -473,33 +549,36 @@ int CScriptsEditor::headerTextWidth(int column) const
     return header->fontMetrics().horizontalAdvance(option.text) + option.rect.width() - label.width() + 1;
 }
 
+int CScriptsEditor::readableColumnWidth(int column) const
+{
+    return qMax(headerTextWidth(column), ui->scriptTable->columnContentWidth(column));
+}
+
 int CScriptsEditor::readableTableWidth() const
 {
     const QTableView* table = ui->scriptTable;
     int sum = table->verticalHeader()->isVisible() ? table->verticalHeader()->width() : 0;
-    for (const ColumnLook& look : shownColumns) {
-        if (look.column <= lastReadableColumn)
-            sum += headerTextWidth(look.column);
-    }
-    const QScrollBar* bar = table->verticalScrollBar();
-    return sum + 2 * table->frameWidth() + (bar->isVisible() ? bar->width() : 0);
+    for (const ColumnLook& look : shownColumns)
+        sum += readableColumnWidth(look.column);
+    // The scroll bar counts whether it shows or not, so that its coming and going with the
+    // table's height never turns the panel back and forth.
+    return sum + 2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
 }
 
 void CScriptsEditor::fitColumns()
 {
     const int room = ui->scriptTable->viewport()->width();
-    if (room == m_fittedWidth || room <= 0)
+    if (room <= 0)
         return;
-    m_fittedWidth = room;
-    // Each column between the width its header needs and its own width, all nearer the former
-    // alike as the room shrinks; with less room than the headers need the table scrolls, the
+    // Each column between the width its header and its cells need and its own width, all nearer
+    // the former alike as the room shrinks; with less room than that the table scrolls, the
     // columns from Source to Delay first in view.
     QVector<int> floors;
     QVector<int> widths;
     int floorSum = 0;
     int widthSum = 0;
     for (const ColumnLook& look : shownColumns) {
-        floors.append(headerTextWidth(look.column));
+        floors.append(readableColumnWidth(look.column));
         widths.append(qMax(look.width, floors.last()));
         floorSum += floors.last();
         widthSum += widths.last();
@@ -551,7 +630,7 @@ void CScriptsEditor::closeEvent(QCloseEvent* event)
 
 void CScriptsEditor::resizeEvent(QResizeEvent*)
 {
-    QTimer::singleShot(5, this, SLOT(updateTableSize()));
+    m_layoutTimer->start();
 }
 
 QList<QWidget*> CScriptsEditor::focusOrder() const
@@ -574,7 +653,7 @@ bool CScriptsEditor::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::Resize && watched == ui->scriptTable->viewport())
         fitColumns();
     if (type == QEvent::LayoutRequest && (watched == ui->dataArgumentsTab || watched == ui->dataConditionTab))
-        QTimer::singleShot(0, this, &CScriptsEditor::updateTableSize);
+        m_layoutTimer->start();
     if ((type != QEvent::FocusIn && type != QEvent::FocusOut) || !watched->isWidgetType())
         return QDialog::eventFilter(watched, event);
     auto* widget = static_cast<QWidget*>(watched);

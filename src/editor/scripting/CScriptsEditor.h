@@ -13,6 +13,7 @@ class CScriptsFilterModel;
 class CScriptsModel;
 #include "CUndoCommand.h"
 class QSpinBox;
+class QTimer;
 
 namespace Ui {
 class CScriptsEditor;
@@ -92,11 +93,15 @@ protected:
 
 private:
     void setTabColor(int tab, bool green);
+    // The editors' row of each tab keeps the room of its tallest editor, shown or not.
+    void keepEditorsRoom();
     // The width at which the column's header shows its whole text.
     int headerTextWidth(int column) const;
-    // The table's width that shows its columns from Source to Delay, each with its whole header.
+    // The width at which the column shows its header and every cell whole.
+    int readableColumnWidth(int column) const;
+    // The table's width that shows every one of its columns readable.
     int readableTableWidth() const;
-    // Fits the shown columns to the table's width, when that width changed.
+    // Fits the shown columns to the table's width and their cells' texts.
     void fitColumns();
     void selectViewRow(int viewRow);
     void setRunStatus(const QString& text);
@@ -112,8 +117,15 @@ private:
     QList<CScriptArgumentEditor*> m_argumentEditors;
     QList<CScriptArgumentEditor*> m_conditionEditors;
     int m_currentRow = -1;
-    // The table's width the columns were last fitted to.
-    int m_fittedWidth = -1;
+    // Lays the table and the pane out again once the present round of changes is done.
+    QTimer* m_layoutTimer;
+    // The panel's width and the page (or project) whose table it showed when the table and the
+    // pane were last arranged, and whether side by side.
+    int m_arrangedWidth = -1;
+    const QObject* m_arrangedFor = nullptr;
+    bool m_besides = true;
+    // The tallest the pane has needed to be under the table.
+    int m_stackedPaneHeight = 0;
     QString m_runStatus;
     // The widget that last lost the focus, anywhere in the application.
     QPointer<QWidget> m_focusLeft;

@@ -18,6 +18,24 @@ CTableView::CTableView(QWidget* parent)
     connect(this, &QWidget::customContextMenuRequested, this, &CTableView::showCustomMenu);
 }
 
+int CTableView::columnContentWidth(int column, int rowLimit) const
+{
+    if (!model())
+        return 0;
+    const QStyleOptionViewItem option = viewOptions();
+    const int rows = qMin(model()->rowCount(rootIndex()), rowLimit);
+    int width = 0;
+    for (int row = 0; row < rows; ++row) {
+        if (isRowHidden(row))
+            continue;
+        const QModelIndex index = model()->index(row, column, rootIndex());
+        if (QAbstractItemDelegate* delegate = itemDelegate(index))
+            width = qMax(width, delegate->sizeHint(option, index).width());
+    }
+    // The grid line takes a pixel of the cell, as it does in sizeHintForColumn.
+    return showGrid() ? width + 1 : width;
+}
+
 void CTableView::setDeleteEnabled(bool enable)
 {
     m_deleteEnabled = enable;

@@ -22,6 +22,10 @@ public:
     // Runs of adjacent rows, bottom run first, as (first row, count); `rows` ascending and distinct.
     static std::vector<std::pair<int, int>> runsFromBottom(const std::vector<int>& rows);
 
+    // The width at which every cell of `column` shows its text and icon whole, over the model's
+    // first `rowLimit` rows: unlike sizeHintForColumn, rows scrolled out of sight count too.
+    int columnContentWidth(int column, int rowLimit = 500) const;
+
 public slots:
     void setDeleteEnabled(bool enable);
     void deleteSelectedRows();

@@ -13,8 +13,11 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextLayout>
+#include <QToolButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -23,8 +26,9 @@
 
 // The Actions panel in the real main window (offscreen) at the window's default size and at
 // 1280 x 800, beside entries whose argument editors are wide: the script table shows every one of
-// its columns from Source to Delay, every column wide enough for its header, and every argument
-// editor of the shown tab stands whole inside the detail pane, its tabs whole, nothing to scroll to.
+// its columns from Source to Arguments, every column wide enough for its header and for the text of
+// each of its cells, and every argument editor of the shown tab stands whole inside the detail
+// pane, its tabs whole, no scroll buttons beside them.
 class ScriptsPanelFitTest : public QObject
 {
     Q_OBJECT
@@ -97,8 +101,8 @@ private:
         return header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
     }
 
-    // The columns from Source to Delay lie in the table's viewport; every shown column is wide
-    // enough for its header's text.
+    // The columns from Source to Arguments lie in the table's viewport (the condition, last, may
+    // run past it); every shown column is wide enough for its header's text.
     static QString tableUnreadable(const QTableView* table)
     {
         const QHeaderView* header = table->horizontalHeader();
@@ -115,7 +119,7 @@ private:
             const bool outside = left < 0 || left + width > table->viewport()->width();
             const int room = headerLabelWidth(header, column);
             const int needed = QFontMetrics(font).horizontalAdvance(text);
-            if ((column <= 5 && outside) || room < needed)
+            if ((column <= CScriptsModel::FirstArgumentColumn && outside) || room < needed)
                 cut.append(QStringLiteral("\"%1\" at %2, %3 px, %4 for the text of %5")
                                .arg(text)
                                .arg(left)
@@ -126,6 +130,66 @@ private:
         return cut.isEmpty() ? QString()
                              : QStringLiteral("in a viewport %1 px wide: ").arg(table->viewport()->width())
                                    + cut.join(QStringLiteral("; "));
+    }
+
+    // Every cell of every shown column, in every entry of the table, shows its text whole: the
+    // room the style leaves the text in a cell of the column's width, as the delegate draws it.
+    static QString cellsCut(const QTableView* table)
+    {
+        const QAbstractItemModel* model = table->model();
+        const QStyle* style = table->style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        const int icon = table->iconSize().isValid() ? table->iconSize().width()
+                                                     : style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, table);
+        QStringList cut;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                if (table->isColumnHidden(column))
+                    continue;
+                const QModelIndex index = model->index(row, column);
+                QStyleOptionViewItem option;
+                option.initFrom(table);
+                option.widget = table;
+                option.font = table->font();
+                option.rect = QRect(0, 0, table->columnWidth(column), table->rowHeight(row));
+                option.text = index.data(Qt::DisplayRole).toString();
+                option.features |= QStyleOptionViewItem::HasDisplay;
+                option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+                option.decorationPosition = QStyleOptionViewItem::Left;
+                option.decorationSize = QSize(icon, icon);
+                const QVariant decoration = index.data(Qt::DecorationRole);
+                if (decoration.isValid()) {
+                    option.features |= QStyleOptionViewItem::HasDecoration;
+                    option.icon = decoration.value<QIcon>();
+                    if (option.icon.isNull())
+                        option.icon = QIcon(decoration.value<QPixmap>());
+                }
+                const QVariant font = index.data(Qt::FontRole);
+                if (font.isValid())
+                    option.font = font.value<QFont>().resolve(option.font);
+                option.fontMetrics = QFontMetrics(option.font);
+                const int room =
+                    style->subElementRect(QStyle::SE_ItemViewItemText, &option, table).width() - 2 * margin;
+                // Measured as the style measures it before it elides: the laid out line.
+                QTextLayout layout(option.text, option.font);
+                QTextOption unwrapped;
+                unwrapped.setWrapMode(QTextOption::ManualWrap);
+                layout.setTextOption(unwrapped);
+                layout.beginLayout();
+                QTextLine line = layout.createLine();
+                line.setLineWidth(QWIDGETSIZE_MAX);
+                layout.endLayout();
+                const qreal needed = line.naturalTextWidth();
+                if (needed > room)
+                if (needed > room)
+                    cut.append(QStringLiteral("\"%1\" in %2 of row %3 (%4 px for %5)")
+                                   .arg(option.text, model->headerData(column, Qt::Horizontal).toString())
+                                   .arg(row)
+                                   .arg(room)
+                                   .arg(needed, 0, 'f', 1));
+            }
+        }
+        return cut.isEmpty() ? QString() : QStringLiteral("cut cells: ") + cut.join(QStringLiteral("; "));
     }
 
     // Every shown editor of the tab, and each of its fields, whole in the visible pane and as wide
@@ -167,6 +231,11 @@ private:
             if (!visible.contains(bar->tabRect(i).translated(onWindow(bar).topLeft())))
                 cut.append(bar->tabText(i));
         }
+        // Scroll buttons beside the tabs say that the bar has less room than its tabs.
+        for (const QToolButton* button : bar->findChildren<QToolButton*>()) {
+            if (button->isVisible())
+                cut.append(QStringLiteral("a scroll button"));
+        }
         return cut.isEmpty() ? QString() : QStringLiteral("cut tabs: ") + cut.join(QStringLiteral(", "));
     }
 
@@ -186,6 +255,70 @@ private slots:
     }
 
     void cleanupTestCase() { SelectionFixture::stopEditor(m_editor); }
+
+    void anEntryStaysInPlaceWhileItIsMade_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("at the default size") << QSize() << QStringLiteral("3");
+        QTest::newRow("at 1280 x 800") << QSize(1280, 800) << QStringLiteral("4");
+    }
+
+    // An author adds the first entry of a page and chooses its event, target and action (one with
+    // a wide editor) in the row's cells: after each choice the row, the table and the pane are
+    // where they were, so that the next click lands on the cell or box it was aimed at. Run
+    // first, with a panel that has not yet shown any entry's editors.
+    void anEntryStaysInPlaceWhileItIsMade()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, page);
+        m_editor->resize(size.isValid() ? size : m_defaultSize);
+        QVERIFY(m_editor->setCurrentPath(page));
+        m_editor->addBlock(CBlock::DelegateArticle);
+        const CBase* block = m_editor->project()->baseByPath(page)->childAt(0);
+        QVERIFY(block);
+        QVERIFY(m_editor->setCurrentPath(block->path()));
+        CScriptsEditor* panel = m_editor->scriptsEditor();
+        CScriptsModel* model = panel->model();
+        auto* table = panel->findChild<QTableView*>(QStringLiteral("scriptTable"));
+        const QWidget* details = panel->findChild<QWidget*>(QStringLiteral("dataWidget"));
+        QTRY_COMPARE(model->rowCount(), 0);
+        // Where the row, the table and the pane are once the panel's own layout passes are done:
+        // the same on three looks running.
+        const auto settled = [&](int row) {
+            QStringList last;
+            int same = 0;
+            const bool still = QTest::qWaitFor([&] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                const QRect cell = table->visualRect(panel->getModelIndex(row, 2));
+                const QStringList now = {
+                    QStringLiteral("row %1..%2").arg(table->viewport()->mapTo(m_editor.get(), cell.topLeft()).y())
+                        .arg(table->viewport()->mapTo(m_editor.get(), cell.bottomLeft()).y()),
+                    QStringLiteral("table at %1,%2").arg(onWindow(table).x()).arg(onWindow(table).y()),
+                    QStringLiteral("pane at %1,%2").arg(onWindow(details).x()).arg(onWindow(details).y())};
+                same = now == last ? same + 1 : 0;
+                last = now;
+                return same >= 3;
+            });
+            return still ? last : QStringList{QStringLiteral("never still")};
+        };
+        const int row = panel->addRow();
+        QVERIFY(row >= 0);
+        QTRY_COMPARE(panel->currentRow(), row);
+        const QStringList added = settled(row);
+        const QString text = model->possibleObjectTexts().value(model->possibleObjectIds().indexOf(block->id()));
+        const struct
+        {
+            int column;
+            QString value;
+        } steps[] = {{2, QStringLiteral("Click")}, {3, text}, {4, QStringLiteral("Set opacity")}};
+        for (const auto& step : steps) {
+            QVERIFY(model->setData(model->index(row, step.column), step.value, Qt::EditRole));
+            QCOMPARE(settled(row), added);
+        }
+        QCOMPARE(model->index(row, 4).data().toString(), QStringLiteral("Set opacity"));
+        QVERIFY(panel->argumentEditors().first()->isVisible());
+    }
 
     void wideEditorsLeaveTheTableReadable_data()
     {
@@ -239,7 +372,7 @@ private slots:
             // Geometry a person sees: the layouts asked for are done.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             const bool overlap = onWindow(tableFrame).intersects(onWindow(details));
-            return QStringList{tableUnreadable(table), editorsHidden(details->currentWidget(), editors),
+            return QStringList{tableUnreadable(table), cellsCut(table), editorsHidden(details->currentWidget(), editors),
                                tabsCut(details),
                                overlap ? QStringLiteral("the table reaches under the pane") : QString()}
                 .join(QLatin1Char(' '))
