@@ -70,13 +70,6 @@ CScriptsEditor::CScriptsEditor(QWidget* parent)
     m_filterModel->setDynamicSortFilter(false);
     connect(m_filterModel, &QAbstractItemModel::modelReset, this, &CScriptsEditor::whenModelResetted);
     connect(m_filterModel, &QAbstractItemModel::layoutChanged, this, &CScriptsEditor::whenModelLayoutChanged);
-    // Any entry's texts set the columns' widths, and with them the pane's room beside the table.
-    const auto relayout = [this] { m_layoutTimer->start(); };
-    connect(m_filterModel, &QAbstractItemModel::modelReset, this, relayout);
-    connect(m_filterModel, &QAbstractItemModel::layoutChanged, this, relayout);
-    connect(m_filterModel, &QAbstractItemModel::rowsInserted, this, relayout);
-    connect(m_filterModel, &QAbstractItemModel::rowsRemoved, this, relayout);
-    connect(m_filterModel, &QAbstractItemModel::dataChanged, this, relayout);
 
     ui->setupUi(this);
 
@@ -87,13 +80,19 @@ CScriptsEditor::CScriptsEditor(QWidget* parent)
     // width the columns beside the detail pane have.
     ui->scriptTable->horizontalHeader()->setHighlightSections(false);
     ui->scriptTable->setModel(m_filterModel);
+    // Any entry's texts set the columns' widths, and with them the pane's room beside the table.
     // The columns follow a new text at once, in the turn that shows it (after the table's own
-    // handling), so that no one sees or clicks the text in the columns it had before.
-    connect(m_filterModel, &QAbstractItemModel::modelReset, this, &CScriptsEditor::fitColumns);
-    connect(m_filterModel, &QAbstractItemModel::layoutChanged, this, &CScriptsEditor::fitColumns);
-    connect(m_filterModel, &QAbstractItemModel::rowsInserted, this, &CScriptsEditor::fitColumns);
-    connect(m_filterModel, &QAbstractItemModel::rowsRemoved, this, &CScriptsEditor::fitColumns);
-    connect(m_filterModel, &QAbstractItemModel::dataChanged, this, &CScriptsEditor::fitColumns);
+    // handling), so that no one sees or clicks the text in the columns it had before; the panel
+    // is laid out again once the present round of changes is done.
+    const auto textsChanged = [this] {
+        fitColumns();
+        m_layoutTimer->start();
+    };
+    connect(m_filterModel, &QAbstractItemModel::modelReset, this, textsChanged);
+    connect(m_filterModel, &QAbstractItemModel::layoutChanged, this, textsChanged);
+    connect(m_filterModel, &QAbstractItemModel::rowsInserted, this, textsChanged);
+    connect(m_filterModel, &QAbstractItemModel::rowsRemoved, this, textsChanged);
+    connect(m_filterModel, &QAbstractItemModel::dataChanged, this, textsChanged);
     for (int column : hiddenColumns)
         ui->scriptTable->setColumnHidden(column, true);
     ui->scriptTable->setSortingEnabled(true);
