@@ -14,17 +14,21 @@ cleanup() {
 }
 trap cleanup EXIT
 # Runs the test and ends with its status. A failing test's output, with the libraries' chatter
-# in it, can run to thousands of lines that a shortened log cuts in the middle: the test also
-# keeps its own log in a file, and its failures (and the signal it died of) are repeated last.
+# in it, can run to thousands of lines that a shortened log cuts in the middle: the test writes
+# its log to a file, and a failing test's failures (and the signal it died of) come first, right
+# under CTest's line for it, before its whole log.
 run() {
-  "$@" -o -,txt -o "$home/log.txt,txt"
+  "$@" -o -,txt -o "$home/log.txt,txt" >"$home/output.txt" 2>&1
   local status=$?
   if [ "$status" != 0 ]; then
     echo "run-isolated.sh: $(basename "$1") ended with status $status$( [ "$status" -gt 128 ] && echo " (signal $(kill -l $((status - 128)) 2>/dev/null))")"
     # Each failure with the indented lines that belong to it: values compared, location.
     awk '/^(FAIL!|XPASS|QFATAL)/ { shown = 1; print; next } shown && /^ / { print; next } { shown = 0 }' \
       "$home/log.txt" 2>/dev/null
+    echo "run-isolated.sh: the test's whole output follows"
   fi
+  # The test's log with what the libraries and programs printed, in order.
+  cat "$home/output.txt"
   return "$status"
 }
 export HOME="$home"

@@ -413,8 +413,23 @@ void startWindowManager()
     manager->setStandardOutputFile(QProcess::nullDevice());
     manager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     manager->waitForStarted(5000);
-    // openbox takes the screen in a moment; windows mapped before that go unmanaged.
-    QTest::qWait(500);
+    // openbox takes the screen in a moment, and windows mapped before that go unmanaged: no
+    // frame, and nobody gives the main window its activation back when a dialog over it closes.
+    // It names its desktops once it manages the screen; until then xdotool finds none.
+    QElapsedTimer waited;
+    waited.start();
+    const auto managed = [] {
+        QProcess probe;
+        probe.setStandardOutputFile(QProcess::nullDevice());
+        probe.setStandardErrorFile(QProcess::nullDevice());
+        probe.start(QStringLiteral("xdotool"), {QStringLiteral("get_num_desktops")});
+        return probe.waitForFinished(5000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+    };
+    while (!managed()) {
+        if (waited.hasExpired(20000))
+            qFatal("openbox did not take the screen within 20 s");
+        QTest::qWait(20);
+    }
     qAddPostRoutine([] {
         manager->terminate();
         manager->waitForFinished(2000);
