@@ -341,7 +341,10 @@ void WidgetViewsXvfbTest::mapZoomDrawsEachLevel_data()
 }
 
 // Zooming a tile map in with the wheel asks for the tiles of each level it reaches and draws
-// them, rather than magnifying the level it started on.
+// them, rather than magnifying the level it started on. The wheel rests on each level until the
+// level is drawn: a level the map passes through in a few turns of the event loop is not asked
+// for at all once the network thread comes late, as the map takes back the requests of tiles it
+// no longer shows.
 void WidgetViewsXvfbTest::mapZoomDrawsEachLevel()
 {
     QFETCH(bool, player);
@@ -384,17 +387,19 @@ void WidgetViewsXvfbTest::mapZoomDrawsEachLevel()
     QTRY_VERIFY_WITH_TIMEOUT(tiles.asked(1), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(drawn(1), 10000);
 
-    // Notch by notch, as a wheel turns, up to the third level.
-    for (int notch = 0; notch < 80 && tileMap->property("zoomLevel").toReal() < 3.05; ++notch) {
-        QWheelEvent wheel(centre, view.mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&view, &wheel);
-        QCoreApplication::processEvents();
+    // Notch by notch, as a wheel turns, up to the second level and then the third.
+    for (int target = 2; target <= 3; ++target) {
+        for (int notch = 0; notch < 80 && tileMap->property("zoomLevel").toReal() < target + 0.05; ++notch) {
+            QWheelEvent wheel(centre, view.mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&view, &wheel);
+            QCoreApplication::processEvents();
+        }
+        const qreal level = tileMap->property("zoomLevel").toReal();
+        QVERIFY2(level >= target && level < target + 0.5, qPrintable(QString::number(level)));
+        QTRY_VERIFY_WITH_TIMEOUT(tiles.asked(target), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(drawn(target), 10000);
     }
-    const qreal level = tileMap->property("zoomLevel").toReal();
-    QVERIFY2(level >= 3.0 && level < 3.5, qPrintable(QString::number(level)));
-    QTRY_VERIFY_WITH_TIMEOUT(tiles.asked(2) && tiles.asked(3), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(drawn(3), 10000);
     save(view.grabWindow(), player ? QStringLiteral("map-zoomed-player") : QStringLiteral("map-zoomed-editor"));
 }
 
