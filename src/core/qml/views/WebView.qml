@@ -16,6 +16,9 @@ WebEngineView {
     settings.javascriptCanOpenWindows: false
     settings.pluginsEnabled: false
     settings.playbackRequiresUserGesture: false
+    // No view shows a page's icon; fetching it only met our own pages' content policy, which
+    // refused it with a console line.
+    settings.autoLoadIconsForPage: false
 
     onNavigationRequested: {
         if (request.url.toString().toLowerCase().indexOf("file:") === 0)
