@@ -14,6 +14,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 
@@ -28,7 +29,6 @@ int main(int argc, char* argv[])
 
     EditorStartup::applyLook(&application);
     CContentController::prepare(&application, CContentController::Editor);
-    CMediaWarmup::start();
     startupTimer.checkpoint(QStringLiteral("App constructed"));
 
     const QLocale locale = EditorStartup::chooseLocale(QLocale::system());
@@ -85,6 +85,9 @@ int main(int argc, char* argv[])
     if (!EditorStartup::postProjectArgument(&application, arguments))
         editor.tryToRestoreSession();
     startupTimer.checkpoint(QStringLiteral("Startup finalized"));
+    // The media back end loads its many plugins under the dynamic loader's lock: begun before the
+    // window, it held up the window's own plugins (icons, images, the Quick scene's).
+    QTimer::singleShot(0, &application, [] { CMediaWarmup::start(); });
 
     const int result = application.exec();
     CContentController::shutdown();

@@ -39,7 +39,9 @@ private:
     static QStringList smallTree() { return {QStringLiteral("Navigation"), QStringLiteral("Page 1")}; }
     // The pages the saved file holds besides the master page; -1 when it cannot be read.
     static int savedPages(const QString& file);
-    // The editor's memory once the step's work has settled, in MiB.
+    // The editor's own memory (its anonymous pages) once the step's work has settled, in MiB. Its
+    // share of the libraries it maps with other programs is left out: that share moves by tens of
+    // MiB as other editors and players on the machine start and quit, more than the 100 pages add.
     double settledMemory(JourneyEditor& editor);
 
     QString m_folder;
@@ -76,7 +78,7 @@ double JourneyLargeProject::settledMemory(JourneyEditor& editor)
     editor.look();
     QTest::qWait(1000);
     editor.look();
-    return ProcessCost::pssMiB(editor.processId());
+    return ProcessCost::anonymousMiB(editor.processId());
 }
 
 void JourneyLargeProject::buildReplaceAndQuit()
