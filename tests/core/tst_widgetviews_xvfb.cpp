@@ -7,16 +7,22 @@
 #include "WindowCloser.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExpression>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScopeGuard>
+#include <QSignalSpy>
+#include <QThread>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
 #include <QtWebEngine>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -63,7 +69,49 @@ const char kModelScene[] = "import QtQuick 2.15\n"
                            "    Loader { anchors.fill: parent; active: parent.shown; source: \"Model3DScene.qml\" }\n"
                            "}\n";
 
+// What Qt's video sink prints when this thread did not set up the video's surface within a
+// second of the first frame's format.
+const char kSurfaceRefused[] = "Failed to start video surface due to main thread blocked.";
+std::atomic<bool> g_surfaceRefused{false};
+QtMessageHandler g_priorHandler = nullptr;
+
+void surfaceRefusedHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message == QLatin1String(kSurfaceRefused))
+        g_surfaceRefused = true;
+    if (g_priorHandler)
+        g_priorHandler(type, context, message);
+}
+
 } // namespace
+
+// Holds this thread, once, as soon as the player it watches turns to loading its file, until
+// the video's sink has given up waiting for it.
+class LoadingHold : public QObject
+{
+    Q_OBJECT
+
+public:
+    bool held = false;
+
+public slots:
+    void statusChanged()
+    {
+        // MediaPlayer.Loading; held from the next pass over the posted events, once the player
+        // has handed the file to its pipeline.
+        if (held || sender()->property("status").toInt() != 2)
+            return;
+        held = true;
+        QMetaObject::invokeMethod(
+            this,
+            [] {
+                QDeadlineTimer deadline(20000);
+                while (!g_surfaceRefused && !deadline.hasExpired())
+                    QThread::msleep(10);
+            },
+            Qt::QueuedConnection);
+    }
+};
 
 // A page holding every widget kind, drawn with the OpenGL scene graph under Xvfb in the player
 // and in editing; a screenshot of each lands in the artefacts' "widgets" folder.
@@ -77,6 +125,8 @@ private slots:
     void editingDrawsEveryKind();
     void settingsAsSeen();
     void videoShowsItsPoster();
+    void videoWithAStillLoadsForPlay();
+    void videoStartsAgainAfterTheWindowWasHeld();
     void sceneClosedAfterItsFirstFrame();
     void mapZoomDrawsEachLevel_data();
     void mapZoomDrawsEachLevel();
@@ -305,6 +355,147 @@ void WidgetViewsXvfbTest::videoShowsItsPoster()
     QVERIFY(!TestHelpers::findItem(itemOf(view), QStringLiteral("videoCard"))->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(nearMagenta(view.grabWindow().pixelColor(blockRect(&view, 6).center())), 10000);
     save(view.grabWindow().copy(blockRect(&view, 6)), QStringLiteral("video-poster-player"));
+}
+
+// While editing, a video with its still shows the still and loads nothing: no pipeline whose
+// streaming thread waits for the window's thread. Play loads it, and Autoplay starts it.
+void WidgetViewsXvfbTest::videoWithAStillLoadsForPlay()
+{
+    CBlock* block = m_blocks[6];
+    const QString clip = QStringLiteral("still.ogv");
+    const QString written = WidgetsFixture::writeClip(m_controller->project(), clip);
+    QVERIFY2(written.isEmpty(), qPrintable(written));
+    const QString poster = WidgetsFixture::media(m_controller->project(), clip + QStringLiteral(".jpeg"));
+    QImage still(64, 48, QImage::Format_RGB32);
+    still.fill(Qt::magenta);
+    QVERIFY(still.save(poster, "JPEG"));
+    CGenericMapModel* points = block->processor()->mapModel();
+    const QString before = points->item(0).file;
+    points->setItemFile(0, clip);
+    QVERIFY(block->delegate()->QObject::setProperty("autoplay", true));
+    const auto restore = qScopeGuard([&] {
+        points->setItemFile(0, before);
+        block->delegate()->QObject::setProperty("autoplay", false);
+        QFile::remove(poster);
+    });
+
+    QQuickView view(m_controller->qmlEngine(), nullptr);
+    const WindowCloser closer(&view);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1200, 900);
+    QQmlComponent component(m_controller->qmlEngine());
+    component.setData(kSwitchingScene, QUrl(QStringLiteral("qrc:/qml/videostill_xvfb.qml")));
+    auto* root = qobject_cast<QQuickItem*>(component.createWithInitialProperties({{QStringLiteral("editing"), true}}));
+    QVERIFY2(root, qPrintable(component.errorString()));
+    view.setContent(QUrl(), &component, root);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    settle(&view);
+    const QString name = QStringLiteral("pageItem_%1").arg(block->id());
+    const auto find = [&](const QString& objectName) -> QQuickItem* {
+        QQuickItem* item = TestHelpers::findItem(view.rootObject(), name);
+        return item ? TestHelpers::findItem(item, objectName) : nullptr;
+    };
+    const auto player = [&]() -> QObject* {
+        QQuickItem* content = find(QStringLiteral("videoContent"));
+        return content ? content->findChild<QObject*>(QStringLiteral("videoPlayer")) : nullptr;
+    };
+    QTRY_VERIFY(find(QStringLiteral("videoContent")) && find(QStringLiteral("videoContent"))->property("pageMade").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("videoPoster"))->isVisible(), 10000);
+    // The page made, the window draws on and the turns go by: the file would have come by now.
+    QSignalSpy swapped(&view, &QQuickWindow::frameSwapped);
+    for (int frame = 0; frame < 3; ++frame) {
+        const int count = swapped.count();
+        view.update();
+        QTRY_VERIFY(swapped.count() > count);
+    }
+    QTest::qWait(100);
+    QCOMPARE(player()->property("source").toUrl(), QUrl());
+    QCOMPARE(player()->property("status").toInt(), 1); // MediaPlayer.NoMedia
+    const auto nearMagenta = [](const QColor& c) { return c.red() > 220 && c.green() < 40 && c.blue() > 220; };
+    const QRect rect = blockRect(&view, 6);
+    QTRY_VERIFY_WITH_TIMEOUT(nearMagenta(view.grabWindow().pixelColor(rect.center())), 10000);
+    save(view.grabWindow().copy(rect), QStringLiteral("video-still-editing"));
+
+    QVERIFY(root->setProperty("editing", false));
+    // A view made for editing may be made again for play: the player is looked up each time.
+    const auto playingAt = [&] {
+        QObject* shown = player();
+        return shown && shown->property("playbackState").toInt() == 1 ? shown->property("position").toInt() : -1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(playingAt() > 0, 15000);
+    QVERIFY(!find(QStringLiteral("videoPoster"))->isVisible());
+    QVERIFY(!find(QStringLiteral("videoReason"))->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!nearMagenta(view.grabWindow().pixelColor(rect.center())), 10000);
+    save(view.grabWindow().copy(rect), QStringLiteral("video-still-played"));
+}
+
+// A window's thread held past the second the video's sink waits for it, right as the player
+// loads its file (a busy machine drawing a heavy frame does so now and then): the sink gives up
+// on that start, and the view starts the video again rather than show it cannot be played.
+void WidgetViewsXvfbTest::videoStartsAgainAfterTheWindowWasHeld()
+{
+    CBlock* block = m_blocks[6];
+    const QString clip = QStringLiteral("held.ogv");
+    const QString written = WidgetsFixture::writeClip(m_controller->project(), clip);
+    QVERIFY2(written.isEmpty(), qPrintable(written));
+    CGenericMapModel* points = block->processor()->mapModel();
+    const QString before = points->item(0).file;
+    points->setItemFile(0, clip);
+    QVERIFY(block->delegate()->QObject::setProperty("autoplay", true));
+    g_surfaceRefused = false;
+    g_priorHandler = qInstallMessageHandler(surfaceRefusedHandler);
+    const auto restore = qScopeGuard([&] {
+        qInstallMessageHandler(g_priorHandler);
+        points->setItemFile(0, before);
+        block->delegate()->QObject::setProperty("autoplay", false);
+    });
+    // Provoked here: the sink says so once.
+    QTest::ignoreMessage(QtWarningMsg, kSurfaceRefused);
+
+    QQuickView view(m_controller->qmlEngine(), nullptr);
+    const WindowCloser closer(&view);
+    QQmlComponent component(m_controller->qmlEngine());
+    component.setData(kPlayingScene, QUrl(QStringLiteral("qrc:/qml/videoheld_xvfb.qml")));
+    auto* root = qobject_cast<QQuickItem*>(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    view.setContent(QUrl(), &component, root);
+    view.resize(1200, 900);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QString name = QStringLiteral("pageItem_%1").arg(block->id());
+    const auto find = [&](const QString& objectName) -> QQuickItem* {
+        QQuickItem* item = TestHelpers::findItem(view.rootObject(), name);
+        return item ? TestHelpers::findItem(item, objectName) : nullptr;
+    };
+    const auto player = [&]() -> QObject* {
+        QQuickItem* content = find(QStringLiteral("videoContent"));
+        return content ? content->findChild<QObject*>(QStringLiteral("videoPlayer")) : nullptr;
+    };
+
+    // Turn by turn until the player stands: its file comes turns later.
+    QTimer heartbeat;
+    heartbeat.start(10);
+    QDeadlineTimer deadline(30000);
+    while (!player()) {
+        QVERIFY2(!deadline.hasExpired(), "no video player was made");
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    QCOMPARE(player()->property("source").toUrl(), QUrl());
+    LoadingHold hold;
+    QVERIFY(QQmlProperty(player(), QStringLiteral("status")).connectNotifySignal(&hold, SLOT(statusChanged())));
+    QTRY_VERIFY_WITH_TIMEOUT(hold.held, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(g_surfaceRefused, 30000);
+
+    const auto playingAt = [&] {
+        QObject* shown = player();
+        return shown && shown->property("playbackState").toInt() == 1 ? shown->property("position").toInt() : -1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(playingAt() > 0, 15000);
+    QCOMPARE(player()->property("error").toInt(), 0); // MediaPlayer.NoError
+    QVERIFY(!find(QStringLiteral("videoReason"))->isVisible());
+    QVERIFY(!find(QStringLiteral("videoCard"))->isVisible());
+    save(view.grabWindow().copy(blockRect(&view, 6)), QStringLiteral("video-held-played"));
 }
 
 // A window closed right after the first frame of its 3D scene: Qt 3D has queued a call to the
