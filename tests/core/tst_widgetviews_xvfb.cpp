@@ -85,21 +85,33 @@ void surfaceRefusedHandler(QtMsgType type, const QMessageLogContext& context, co
 
 } // namespace
 
-// Holds this thread, once, as soon as the player it watches turns to loading its file, until
-// the video's sink has given up waiting for it.
-class LoadingHold : public QObject
+// Watches a video's player: holds this thread, once, as soon as the player turns to loading
+// its file, until the video's sink has given up waiting for it (when `hold` is set); counts the
+// errors it reports, and on the first puts `late` in place as `file` (when given).
+class PlayerWatch : public QObject
 {
     Q_OBJECT
 
 public:
+    bool hold = false;
     bool held = false;
+    int errors = 0;
+    QString late;
+    QString file;
 
 public slots:
+    void errorChanged()
+    {
+        if (sender()->property("error").toInt() == 0)
+            return;
+        if (++errors == 1 && !late.isEmpty())
+            QFile::copy(late, file);
+    }
     void statusChanged()
     {
         // MediaPlayer.Loading; held from the next pass over the posted events, once the player
         // has handed the file to its pipeline.
-        if (held || sender()->property("status").toInt() != 2)
+        if (!hold || held || sender()->property("status").toInt() != 2)
             return;
         held = true;
         QMetaObject::invokeMethod(
@@ -126,7 +138,10 @@ private slots:
     void settingsAsSeen();
     void videoShowsItsPoster();
     void videoWithAStillLoadsForPlay();
+    void videoStartsAgainAfterTheWindowWasHeld_data();
     void videoStartsAgainAfterTheWindowWasHeld();
+    void failedStartIsTriedOnceMore_data();
+    void failedStartIsTriedOnceMore();
     void sceneClosedAfterItsFirstFrame();
     void mapZoomDrawsEachLevel_data();
     void mapZoomDrawsEachLevel();
@@ -432,9 +447,18 @@ void WidgetViewsXvfbTest::videoWithAStillLoadsForPlay()
 
 // A window's thread held past the second the video's sink waits for it, right as the player
 // loads its file (a busy machine drawing a heavy frame does so now and then): the sink gives up
-// on that start, and the view starts the video again rather than show it cannot be played.
+// on that start, and the view ends up with its video ready (its first frame, without playing it)
+// and played when asked, never with its reason.
+void WidgetViewsXvfbTest::videoStartsAgainAfterTheWindowWasHeld_data()
+{
+    QTest::addColumn<bool>("editing");
+    QTest::newRow("in editing, without a still") << true;
+    QTest::newRow("in play, started by the reader") << false;
+}
+
 void WidgetViewsXvfbTest::videoStartsAgainAfterTheWindowWasHeld()
 {
+    QFETCH(bool, editing);
     CBlock* block = m_blocks[6];
     const QString clip = QStringLiteral("held.ogv");
     const QString written = WidgetsFixture::writeClip(m_controller->project(), clip);
@@ -442,27 +466,24 @@ void WidgetViewsXvfbTest::videoStartsAgainAfterTheWindowWasHeld()
     CGenericMapModel* points = block->processor()->mapModel();
     const QString before = points->item(0).file;
     points->setItemFile(0, clip);
-    QVERIFY(block->delegate()->QObject::setProperty("autoplay", true));
     g_surfaceRefused = false;
     g_priorHandler = qInstallMessageHandler(surfaceRefusedHandler);
     const auto restore = qScopeGuard([&] {
         qInstallMessageHandler(g_priorHandler);
         points->setItemFile(0, before);
-        block->delegate()->QObject::setProperty("autoplay", false);
     });
     // Provoked here: the sink says so once.
     QTest::ignoreMessage(QtWarningMsg, kSurfaceRefused);
 
     QQuickView view(m_controller->qmlEngine(), nullptr);
     const WindowCloser closer(&view);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1200, 900);
     QQmlComponent component(m_controller->qmlEngine());
-    component.setData(kPlayingScene, QUrl(QStringLiteral("qrc:/qml/videoheld_xvfb.qml")));
-    auto* root = qobject_cast<QQuickItem*>(component.create());
+    component.setData(kSwitchingScene, QUrl(QStringLiteral("qrc:/qml/videoheld_xvfb.qml")));
+    auto* root = qobject_cast<QQuickItem*>(component.createWithInitialProperties({{QStringLiteral("editing"), editing}}));
     QVERIFY2(root, qPrintable(component.errorString()));
     view.setContent(QUrl(), &component, root);
-    view.resize(1200, 900);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
     const QString name = QStringLiteral("pageItem_%1").arg(block->id());
     const auto find = [&](const QString& objectName) -> QQuickItem* {
         QQuickItem* item = TestHelpers::findItem(view.rootObject(), name);
@@ -473,7 +494,9 @@ void WidgetViewsXvfbTest::videoStartsAgainAfterTheWindowWasHeld()
         return content ? content->findChild<QObject*>(QStringLiteral("videoPlayer")) : nullptr;
     };
 
-    // Turn by turn until the player stands: its file comes turns later.
+    // Turn by turn until the player stands (in editing, with its page; in play, after the page's
+    // first frame): its file comes turns later.
+    view.show();
     QTimer heartbeat;
     heartbeat.start(10);
     QDeadlineTimer deadline(30000);
@@ -482,20 +505,113 @@ void WidgetViewsXvfbTest::videoStartsAgainAfterTheWindowWasHeld()
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     QCOMPARE(player()->property("source").toUrl(), QUrl());
-    LoadingHold hold;
+    PlayerWatch hold;
+    hold.hold = true;
     QVERIFY(QQmlProperty(player(), QStringLiteral("status")).connectNotifySignal(&hold, SLOT(statusChanged())));
     QTRY_VERIFY_WITH_TIMEOUT(hold.held, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(g_surfaceRefused, 30000);
 
+    // MediaPlayer.Loaded and MediaPlayer.NoError.
+    QTRY_VERIFY_WITH_TIMEOUT(player()->property("status").toInt() == 3, 15000);
+    QCOMPARE(player()->property("error").toInt(), 0);
+    QVERIFY(!find(QStringLiteral("videoReason"))->isVisible());
+    QVERIFY(!find(QStringLiteral("videoCard"))->isVisible());
+    if (editing)
+        return;
+    QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("videoContent")), "play"));
     const auto playingAt = [&] {
         QObject* shown = player();
         return shown && shown->property("playbackState").toInt() == 1 ? shown->property("position").toInt() : -1;
     };
     QTRY_VERIFY_WITH_TIMEOUT(playingAt() > 0, 15000);
-    QCOMPARE(player()->property("error").toInt(), 0); // MediaPlayer.NoError
+    QCOMPARE(player()->property("error").toInt(), 0);
     QVERIFY(!find(QStringLiteral("videoReason"))->isVisible());
-    QVERIFY(!find(QStringLiteral("videoCard"))->isVisible());
     save(view.grabWindow().copy(blockRect(&view, 6)), QStringLiteral("video-held-played"));
+}
+
+// A video whose start failed is given its file once more before its reason shows: a start that
+// failed for a passing cause (here: the file came just after) plays, and a file that cannot be
+// played shows its reason after the second attempt, as before.
+void WidgetViewsXvfbTest::failedStartIsTriedOnceMore_data()
+{
+    QTest::addColumn<bool>("comesLate");
+    QTest::addColumn<bool>("plays");
+    QTest::newRow("a file there only after the first start: it plays") << true << true;
+    QTest::newRow("a file that is no video: its reason after two starts") << false << false;
+}
+
+void WidgetViewsXvfbTest::failedStartIsTriedOnceMore()
+{
+    QFETCH(bool, comesLate);
+    QFETCH(bool, plays);
+    CBlock* block = m_blocks[6];
+    const QString clip = plays ? QStringLiteral("late.ogv") : QStringLiteral("noise.ogv");
+    const QString path = WidgetsFixture::media(m_controller->project(), clip);
+    QFile::remove(path);
+    const QString source = QStringLiteral("late-source.ogv");
+    if (comesLate) {
+        const QString written = WidgetsFixture::writeClip(m_controller->project(), source);
+        QVERIFY2(written.isEmpty(), qPrintable(written));
+    } else {
+        QFile noise(path);
+        QVERIFY(noise.open(QIODevice::WriteOnly));
+        noise.write(QByteArray(4096, 'x'));
+    }
+    CGenericMapModel* points = block->processor()->mapModel();
+    const QString before = points->item(0).file;
+    points->setItemFile(0, clip);
+    QVERIFY(block->delegate()->QObject::setProperty("autoplay", true));
+    const auto restore = qScopeGuard([&] {
+        points->setItemFile(0, before);
+        block->delegate()->QObject::setProperty("autoplay", false);
+    });
+
+    QQuickView view(m_controller->qmlEngine(), nullptr);
+    const WindowCloser closer(&view);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1200, 900);
+    view.setSource(QUrl(QStringLiteral("qrc:/qml/viewer.qml")));
+    QCOMPARE(view.status(), QQuickView::Ready);
+    const QString name = QStringLiteral("pageItem_%1").arg(block->id());
+    const auto find = [&](const QString& objectName) -> QQuickItem* {
+        QQuickItem* item = TestHelpers::findItem(view.rootObject(), name);
+        return item ? TestHelpers::findItem(item, objectName) : nullptr;
+    };
+    const auto player = [&]() -> QObject* {
+        QQuickItem* content = find(QStringLiteral("videoContent"));
+        return content ? content->findChild<QObject*>(QStringLiteral("videoPlayer")) : nullptr;
+    };
+    view.show();
+    QTimer heartbeat;
+    heartbeat.start(10);
+    QDeadlineTimer deadline(30000);
+    while (!player()) {
+        QVERIFY2(!deadline.hasExpired(), "no video player was made");
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    QCOMPARE(player()->property("source").toUrl(), QUrl());
+    PlayerWatch watch;
+    if (comesLate) {
+        watch.late = WidgetsFixture::media(m_controller->project(), source);
+        watch.file = path;
+    }
+    QVERIFY(QQmlProperty(player(), QStringLiteral("error")).connectNotifySignal(&watch, SLOT(errorChanged())));
+    QTRY_VERIFY_WITH_TIMEOUT(watch.errors >= 1, 15000);
+
+    if (plays) {
+        const auto playingAt = [&] {
+            QObject* shown = player();
+            return shown && shown->property("playbackState").toInt() == 1 ? shown->property("position").toInt() : -1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(playingAt() > 0, 15000);
+        QCOMPARE(watch.errors, 1);
+        QVERIFY(!find(QStringLiteral("videoCard"))->isVisible());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("videoCard"))->isVisible(), 15000);
+        QCOMPARE(watch.errors, 2);
+        QVERIFY(!find(QStringLiteral("videoCard"))->findChild<QQuickItem*>(QStringLiteral("frameNote"))->property("text").toString().isEmpty());
+    }
+    QFile::remove(path);
 }
 
 // A window closed right after the first frame of its 3D scene: Qt 3D has queued a call to the
