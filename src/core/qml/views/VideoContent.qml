@@ -59,9 +59,9 @@ ContentBase {
     // The player takes its file once the page is built and none of its views is still to be
     // made, once the window has drawn a frame since, on a turn of its own: from the file on, its
     // streaming thread waits up to a second for this thread to set up the video's surface, and
-    // gives up on the video after that. The page's build, the start of the web engine by its
-    // first web view and the first frame of the page's web and 3D views each held this thread
-    // longer on a busy machine. A reader's or a script's play does not wait.
+    // refuses that start after that. The page's build, the start of the web engine by its first
+    // web view and the first frame of the page's web and 3D views each held this thread longer on
+    // a busy machine. A reader's or a script's play does not wait.
     StartTurn {
         id: builtTurn
         wanted: true
