@@ -40,6 +40,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyleHints>
+#include <QTimer>
 #include <QtTest>
 #include <QtWebEngine>
 #include <QtWebEngine/QQuickWebEngineProfile>
@@ -72,6 +73,16 @@ void recordingHandler(QtMsgType type, const QMessageLogContext& context, const Q
     if (g_previous)
         g_previous(type, context, message);
 }
+
+// Holds back a window's frames while installed on it: an update the window asks for is dropped.
+class FramesHeldBack : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return event->type() == QEvent::UpdateRequest || QObject::eventFilter(watched, event);
+    }
+};
 
 // The scene of the tests: one PageView over the displayed page, in editing or in play.
 const char kScene[] = "import QtQuick 2.15\n"
@@ -2630,8 +2641,9 @@ void WidgetViewsTest::firstFrameMakesOnlyWhatItDraws()
 // A video's streaming thread waits one second for the window's thread to set up its surface,
 // from the moment the player has its file. So no player takes its file in the turn that builds
 // its page, however many items that turn makes, nor before the page's web views are made (the
-// first starts the web engine); and the web views, which take a while each to make, come one
-// per turn of the event loop.
+// first starts the web engine), nor before the window has drawn the page so made (its first
+// frame of web views is a heavy one); and the web views, which take a while each to make, come
+// one per turn of the event loop.
 void WidgetViewsTest::costlyStartsTakeTurnsAfterThePageIsBuilt_data()
 {
     QTest::addColumn<bool>("editing");
@@ -2672,8 +2684,9 @@ void WidgetViewsTest::costlyStartsTakeTurnsAfterThePageIsBuilt()
                                                               QStringLiteral("costlystarts.qml"), &error));
     QVERIFY2(root, qPrintable(error));
     root->setParentItem(m_window->contentItem());
+    const auto videoView = [&] { return TestHelpers::findItem(root.get(), QStringLiteral("videoContent")); };
     const auto player = [&]() -> QObject* {
-        QQuickItem* view = TestHelpers::findItem(root.get(), QStringLiteral("videoContent"));
+        QQuickItem* view = videoView();
         return view ? view->findChild<QObject*>(QStringLiteral("videoPlayer")) : nullptr;
     };
     const auto fileGiven = [&] { return player() && !player()->property("source").toUrl().isEmpty(); };
@@ -2691,6 +2704,23 @@ void WidgetViewsTest::costlyStartsTakeTurnsAfterThePageIsBuilt()
     QVERIFY(!fileGiven());
     QCOMPARE(webViews(), 0);
 
+    // From the moment the video's view is made the window draws no frame until its page is made
+    // and a few turns have passed: the file waits for the frame that follows.
+    FramesHeldBack heldBack;
+    bool holding = false;
+    int turnsSincePageMade = 0;
+    const int turnsHeld = 5;
+    int frames = 0;
+    int framesAtRelease = -1;
+    const auto swaps = connect(m_window.get(), &QQuickWindow::frameSwapped, this, [&] { ++frames; });
+    const auto release = qScopeGuard([&] {
+        disconnect(swaps);
+        m_window->removeEventFilter(&heldBack);
+    });
+    // Something to wake each wait: nothing else comes while the frames are held back.
+    QTimer heartbeat;
+    heartbeat.start(10);
+
     // Turn by turn: each pass over the posted events is one turn.
     QDeadlineTimer deadline(30000);
     int made = 0;
@@ -2702,8 +2732,22 @@ void WidgetViewsTest::costlyStartsTakeTurnsAfterThePageIsBuilt()
         const int now = webViews();
         QVERIFY2(now - made <= 1, qPrintable(QStringLiteral("%1 web views made in one turn").arg(now - made)));
         made = now;
-        if (fileGiven())
+        if (!holding && videoView() && !videoView()->property("pageMade").toBool()) {
+            m_window->installEventFilter(&heldBack);
+            holding = true;
+        }
+        if (holding && framesAtRelease < 0 && videoView()->property("pageMade").toBool()
+            && ++turnsSincePageMade > turnsHeld) {
+            m_window->removeEventFilter(&heldBack);
+            framesAtRelease = frames;
+            m_window->update();
+        }
+        if (fileGiven()) {
             QCOMPARE(made, webBlocks);
+            QVERIFY2(holding, "the page was made in the turn that made the video's view");
+            QVERIFY2(framesAtRelease >= 0, "the file was given with no frame drawn since the page was made");
+            QVERIFY2(frames > framesAtRelease, "the file was given before the window drew the page");
+        }
     }
     QCOMPARE(player()->property("source").toUrl().toLocalFile(), media(QStringLiteral("clip.ogv")));
 

@@ -7,16 +7,22 @@
 #include "WindowCloser.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExpression>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScopeGuard>
+#include <QSignalSpy>
+#include <QThread>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
 #include <QtWebEngine>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -63,7 +69,61 @@ const char kModelScene[] = "import QtQuick 2.15\n"
                            "    Loader { anchors.fill: parent; active: parent.shown; source: \"Model3DScene.qml\" }\n"
                            "}\n";
 
+// What Qt's video sink prints when this thread did not set up the video's surface within a
+// second of the first frame's format.
+const char kSurfaceRefused[] = "Failed to start video surface due to main thread blocked.";
+std::atomic<bool> g_surfaceRefused{false};
+QtMessageHandler g_priorHandler = nullptr;
+
+void surfaceRefusedHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message == QLatin1String(kSurfaceRefused))
+        g_surfaceRefused = true;
+    if (g_priorHandler)
+        g_priorHandler(type, context, message);
+}
+
 } // namespace
+
+// Watches a video's player: holds this thread, once, as soon as the player turns to loading
+// its file, until the video's sink has given up waiting for it (when `hold` is set); counts the
+// errors it reports, and on the first puts `late` in place as `file` (when given).
+class PlayerWatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    bool hold = false;
+    bool held = false;
+    int errors = 0;
+    QString late;
+    QString file;
+
+public slots:
+    void errorChanged()
+    {
+        if (sender()->property("error").toInt() == 0)
+            return;
+        if (++errors == 1 && !late.isEmpty())
+            QFile::copy(late, file);
+    }
+    void statusChanged()
+    {
+        // MediaPlayer.Loading; held from the next pass over the posted events, once the player
+        // has handed the file to its pipeline.
+        if (!hold || held || sender()->property("status").toInt() != 2)
+            return;
+        held = true;
+        QMetaObject::invokeMethod(
+            this,
+            [] {
+                QDeadlineTimer deadline(20000);
+                while (!g_surfaceRefused && !deadline.hasExpired())
+                    QThread::msleep(10);
+            },
+            Qt::QueuedConnection);
+    }
+};
 
 // A page holding every widget kind, drawn with the OpenGL scene graph under Xvfb in the player
 // and in editing; a screenshot of each lands in the artefacts' "widgets" folder.
@@ -77,6 +137,11 @@ private slots:
     void editingDrawsEveryKind();
     void settingsAsSeen();
     void videoShowsItsPoster();
+    void videoWithAStillLoadsForPlay();
+    void videoStartsAgainAfterTheWindowWasHeld_data();
+    void videoStartsAgainAfterTheWindowWasHeld();
+    void failedStartIsTriedOnceMore_data();
+    void failedStartIsTriedOnceMore();
     void sceneClosedAfterItsFirstFrame();
     void mapZoomDrawsEachLevel_data();
     void mapZoomDrawsEachLevel();
@@ -305,6 +370,248 @@ void WidgetViewsXvfbTest::videoShowsItsPoster()
     QVERIFY(!TestHelpers::findItem(itemOf(view), QStringLiteral("videoCard"))->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(nearMagenta(view.grabWindow().pixelColor(blockRect(&view, 6).center())), 10000);
     save(view.grabWindow().copy(blockRect(&view, 6)), QStringLiteral("video-poster-player"));
+}
+
+// While editing, a video with its still shows the still and loads nothing: no pipeline whose
+// streaming thread waits for the window's thread. Play loads it, and Autoplay starts it.
+void WidgetViewsXvfbTest::videoWithAStillLoadsForPlay()
+{
+    CBlock* block = m_blocks[6];
+    const QString clip = QStringLiteral("still.ogv");
+    const QString written = WidgetsFixture::writeClip(m_controller->project(), clip);
+    QVERIFY2(written.isEmpty(), qPrintable(written));
+    const QString poster = WidgetsFixture::media(m_controller->project(), clip + QStringLiteral(".jpeg"));
+    QImage still(64, 48, QImage::Format_RGB32);
+    still.fill(Qt::magenta);
+    QVERIFY(still.save(poster, "JPEG"));
+    CGenericMapModel* points = block->processor()->mapModel();
+    const QString before = points->item(0).file;
+    points->setItemFile(0, clip);
+    QVERIFY(block->delegate()->QObject::setProperty("autoplay", true));
+    const auto restore = qScopeGuard([&] {
+        points->setItemFile(0, before);
+        block->delegate()->QObject::setProperty("autoplay", false);
+        QFile::remove(poster);
+    });
+
+    QQuickView view(m_controller->qmlEngine(), nullptr);
+    const WindowCloser closer(&view);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1200, 900);
+    QQmlComponent component(m_controller->qmlEngine());
+    component.setData(kSwitchingScene, QUrl(QStringLiteral("qrc:/qml/videostill_xvfb.qml")));
+    auto* root = qobject_cast<QQuickItem*>(component.createWithInitialProperties({{QStringLiteral("editing"), true}}));
+    QVERIFY2(root, qPrintable(component.errorString()));
+    view.setContent(QUrl(), &component, root);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    settle(&view);
+    const QString name = QStringLiteral("pageItem_%1").arg(block->id());
+    const auto find = [&](const QString& objectName) -> QQuickItem* {
+        QQuickItem* item = TestHelpers::findItem(view.rootObject(), name);
+        return item ? TestHelpers::findItem(item, objectName) : nullptr;
+    };
+    const auto player = [&]() -> QObject* {
+        QQuickItem* content = find(QStringLiteral("videoContent"));
+        return content ? content->findChild<QObject*>(QStringLiteral("videoPlayer")) : nullptr;
+    };
+    QTRY_VERIFY(find(QStringLiteral("videoContent")) && find(QStringLiteral("videoContent"))->property("pageMade").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("videoPoster"))->isVisible(), 10000);
+    // The page made, the window draws on and the turns go by: the file would have come by now.
+    QSignalSpy swapped(&view, &QQuickWindow::frameSwapped);
+    for (int frame = 0; frame < 3; ++frame) {
+        const int count = swapped.count();
+        view.update();
+        QTRY_VERIFY(swapped.count() > count);
+    }
+    QTest::qWait(100);
+    QCOMPARE(player()->property("source").toUrl(), QUrl());
+    QCOMPARE(player()->property("status").toInt(), 1); // MediaPlayer.NoMedia
+    const auto nearMagenta = [](const QColor& c) { return c.red() > 220 && c.green() < 40 && c.blue() > 220; };
+    const QRect rect = blockRect(&view, 6);
+    QTRY_VERIFY_WITH_TIMEOUT(nearMagenta(view.grabWindow().pixelColor(rect.center())), 10000);
+    save(view.grabWindow().copy(rect), QStringLiteral("video-still-editing"));
+
+    QVERIFY(root->setProperty("editing", false));
+    // A view made for editing may be made again for play: the player is looked up each time.
+    const auto playingAt = [&] {
+        QObject* shown = player();
+        return shown && shown->property("playbackState").toInt() == 1 ? shown->property("position").toInt() : -1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(playingAt() > 0, 15000);
+    QVERIFY(!find(QStringLiteral("videoPoster"))->isVisible());
+    QVERIFY(!find(QStringLiteral("videoReason"))->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!nearMagenta(view.grabWindow().pixelColor(rect.center())), 10000);
+    save(view.grabWindow().copy(rect), QStringLiteral("video-still-played"));
+}
+
+// A window's thread held past the second the video's sink waits for it, right as the player
+// loads its file (a busy machine drawing a heavy frame does so now and then): the sink gives up
+// on that start, and the view ends up with its video ready (its first frame, without playing it)
+// and played when asked, never with its reason.
+void WidgetViewsXvfbTest::videoStartsAgainAfterTheWindowWasHeld_data()
+{
+    QTest::addColumn<bool>("editing");
+    QTest::newRow("in editing, without a still") << true;
+    QTest::newRow("in play, started by the reader") << false;
+}
+
+void WidgetViewsXvfbTest::videoStartsAgainAfterTheWindowWasHeld()
+{
+    QFETCH(bool, editing);
+    CBlock* block = m_blocks[6];
+    const QString clip = QStringLiteral("held.ogv");
+    const QString written = WidgetsFixture::writeClip(m_controller->project(), clip);
+    QVERIFY2(written.isEmpty(), qPrintable(written));
+    CGenericMapModel* points = block->processor()->mapModel();
+    const QString before = points->item(0).file;
+    points->setItemFile(0, clip);
+    g_surfaceRefused = false;
+    g_priorHandler = qInstallMessageHandler(surfaceRefusedHandler);
+    const auto restore = qScopeGuard([&] {
+        qInstallMessageHandler(g_priorHandler);
+        points->setItemFile(0, before);
+    });
+    // Provoked here: the sink says so once.
+    QTest::ignoreMessage(QtWarningMsg, kSurfaceRefused);
+
+    QQuickView view(m_controller->qmlEngine(), nullptr);
+    const WindowCloser closer(&view);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1200, 900);
+    QQmlComponent component(m_controller->qmlEngine());
+    component.setData(kSwitchingScene, QUrl(QStringLiteral("qrc:/qml/videoheld_xvfb.qml")));
+    auto* root = qobject_cast<QQuickItem*>(component.createWithInitialProperties({{QStringLiteral("editing"), editing}}));
+    QVERIFY2(root, qPrintable(component.errorString()));
+    view.setContent(QUrl(), &component, root);
+    const QString name = QStringLiteral("pageItem_%1").arg(block->id());
+    const auto find = [&](const QString& objectName) -> QQuickItem* {
+        QQuickItem* item = TestHelpers::findItem(view.rootObject(), name);
+        return item ? TestHelpers::findItem(item, objectName) : nullptr;
+    };
+    const auto player = [&]() -> QObject* {
+        QQuickItem* content = find(QStringLiteral("videoContent"));
+        return content ? content->findChild<QObject*>(QStringLiteral("videoPlayer")) : nullptr;
+    };
+
+    // Turn by turn until the player stands (in editing, with its page; in play, after the page's
+    // first frame): its file comes turns later.
+    view.show();
+    QTimer heartbeat;
+    heartbeat.start(10);
+    QDeadlineTimer deadline(30000);
+    while (!player()) {
+        QVERIFY2(!deadline.hasExpired(), "no video player was made");
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    QCOMPARE(player()->property("source").toUrl(), QUrl());
+    PlayerWatch hold;
+    hold.hold = true;
+    QVERIFY(QQmlProperty(player(), QStringLiteral("status")).connectNotifySignal(&hold, SLOT(statusChanged())));
+    QTRY_VERIFY_WITH_TIMEOUT(hold.held, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(g_surfaceRefused, 30000);
+
+    // MediaPlayer.Loaded and MediaPlayer.NoError.
+    QTRY_VERIFY_WITH_TIMEOUT(player()->property("status").toInt() == 3, 15000);
+    QCOMPARE(player()->property("error").toInt(), 0);
+    QVERIFY(!find(QStringLiteral("videoReason"))->isVisible());
+    QVERIFY(!find(QStringLiteral("videoCard"))->isVisible());
+    if (editing)
+        return;
+    QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("videoContent")), "play"));
+    const auto playingAt = [&] {
+        QObject* shown = player();
+        return shown && shown->property("playbackState").toInt() == 1 ? shown->property("position").toInt() : -1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(playingAt() > 0, 15000);
+    QCOMPARE(player()->property("error").toInt(), 0);
+    QVERIFY(!find(QStringLiteral("videoReason"))->isVisible());
+    save(view.grabWindow().copy(blockRect(&view, 6)), QStringLiteral("video-held-played"));
+}
+
+// A video whose start failed is given its file once more before its reason shows: a start that
+// failed for a passing cause (here: the file came just after) plays, and a file that cannot be
+// played shows its reason after the second attempt, as before.
+void WidgetViewsXvfbTest::failedStartIsTriedOnceMore_data()
+{
+    QTest::addColumn<bool>("comesLate");
+    QTest::addColumn<bool>("plays");
+    QTest::newRow("a file there only after the first start: it plays") << true << true;
+    QTest::newRow("a file that is no video: its reason after two starts") << false << false;
+}
+
+void WidgetViewsXvfbTest::failedStartIsTriedOnceMore()
+{
+    QFETCH(bool, comesLate);
+    QFETCH(bool, plays);
+    CBlock* block = m_blocks[6];
+    const QString clip = plays ? QStringLiteral("late.ogv") : QStringLiteral("noise.ogv");
+    const QString path = WidgetsFixture::media(m_controller->project(), clip);
+    QFile::remove(path);
+    const QString source = QStringLiteral("late-source.ogv");
+    if (comesLate) {
+        const QString written = WidgetsFixture::writeClip(m_controller->project(), source);
+        QVERIFY2(written.isEmpty(), qPrintable(written));
+    } else {
+        QFile noise(path);
+        QVERIFY(noise.open(QIODevice::WriteOnly));
+        noise.write(QByteArray(4096, 'x'));
+    }
+    CGenericMapModel* points = block->processor()->mapModel();
+    const QString before = points->item(0).file;
+    points->setItemFile(0, clip);
+    QVERIFY(block->delegate()->QObject::setProperty("autoplay", true));
+    const auto restore = qScopeGuard([&] {
+        points->setItemFile(0, before);
+        block->delegate()->QObject::setProperty("autoplay", false);
+    });
+
+    QQuickView view(m_controller->qmlEngine(), nullptr);
+    const WindowCloser closer(&view);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1200, 900);
+    view.setSource(QUrl(QStringLiteral("qrc:/qml/viewer.qml")));
+    QCOMPARE(view.status(), QQuickView::Ready);
+    const QString name = QStringLiteral("pageItem_%1").arg(block->id());
+    const auto find = [&](const QString& objectName) -> QQuickItem* {
+        QQuickItem* item = TestHelpers::findItem(view.rootObject(), name);
+        return item ? TestHelpers::findItem(item, objectName) : nullptr;
+    };
+    const auto player = [&]() -> QObject* {
+        QQuickItem* content = find(QStringLiteral("videoContent"));
+        return content ? content->findChild<QObject*>(QStringLiteral("videoPlayer")) : nullptr;
+    };
+    view.show();
+    QTimer heartbeat;
+    heartbeat.start(10);
+    QDeadlineTimer deadline(30000);
+    while (!player()) {
+        QVERIFY2(!deadline.hasExpired(), "no video player was made");
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    QCOMPARE(player()->property("source").toUrl(), QUrl());
+    PlayerWatch watch;
+    if (comesLate) {
+        watch.late = WidgetsFixture::media(m_controller->project(), source);
+        watch.file = path;
+    }
+    QVERIFY(QQmlProperty(player(), QStringLiteral("error")).connectNotifySignal(&watch, SLOT(errorChanged())));
+    QTRY_VERIFY_WITH_TIMEOUT(watch.errors >= 1, 15000);
+
+    if (plays) {
+        const auto playingAt = [&] {
+            QObject* shown = player();
+            return shown && shown->property("playbackState").toInt() == 1 ? shown->property("position").toInt() : -1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(playingAt() > 0, 15000);
+        QCOMPARE(watch.errors, 1);
+        QVERIFY(!find(QStringLiteral("videoCard"))->isVisible());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("videoCard"))->isVisible(), 15000);
+        QCOMPARE(watch.errors, 2);
+        QVERIFY(!find(QStringLiteral("videoCard"))->findChild<QQuickItem*>(QStringLiteral("frameNote"))->property("text").toString().isEmpty());
+    }
+    QFile::remove(path);
 }
 
 // A window closed right after the first frame of its 3D scene: Qt 3D has queued a call to the
