@@ -86,8 +86,7 @@ void surfaceRefusedHandler(QtMsgType type, const QMessageLogContext& context, co
 } // namespace
 
 // Watches a video's player: holds this thread, once, as soon as the player turns to loading
-// its file, until the video's sink has given up waiting for it (when `hold` is set); counts the
-// errors it reports, and on the first puts `late` in place as `file` (when given).
+// its file, until the video's sink has given up waiting for it (when `hold` is set).
 class PlayerWatch : public QObject
 {
     Q_OBJECT
@@ -95,18 +94,8 @@ class PlayerWatch : public QObject
 public:
     bool hold = false;
     bool held = false;
-    int errors = 0;
-    QString late;
-    QString file;
 
 public slots:
-    void errorChanged()
-    {
-        if (sender()->property("error").toInt() == 0)
-            return;
-        if (++errors == 1 && !late.isEmpty())
-            QFile::copy(late, file);
-    }
     void statusChanged()
     {
         // MediaPlayer.Loading; held from the next pass over the posted events, once the player
@@ -140,8 +129,6 @@ private slots:
     void videoWithAStillLoadsForPlay();
     void videoStartsAgainAfterTheWindowWasHeld_data();
     void videoStartsAgainAfterTheWindowWasHeld();
-    void failedStartIsTriedOnceMore_data();
-    void failedStartIsTriedOnceMore();
     void sceneClosedAfterItsFirstFrame();
     void mapZoomDrawsEachLevel_data();
     void mapZoomDrawsEachLevel();
@@ -527,91 +514,6 @@ void WidgetViewsXvfbTest::videoStartsAgainAfterTheWindowWasHeld()
     QCOMPARE(player()->property("error").toInt(), 0);
     QVERIFY(!find(QStringLiteral("videoReason"))->isVisible());
     save(view.grabWindow().copy(blockRect(&view, 6)), QStringLiteral("video-held-played"));
-}
-
-// A video whose start failed is given its file once more before its reason shows: a start that
-// failed for a passing cause (here: the file came just after) plays, and a file that cannot be
-// played shows its reason after the second attempt, as before.
-void WidgetViewsXvfbTest::failedStartIsTriedOnceMore_data()
-{
-    QTest::addColumn<bool>("comesLate");
-    QTest::addColumn<bool>("plays");
-    QTest::newRow("a file there only after the first start: it plays") << true << true;
-    QTest::newRow("a file that is no video: its reason after two starts") << false << false;
-}
-
-void WidgetViewsXvfbTest::failedStartIsTriedOnceMore()
-{
-    QFETCH(bool, comesLate);
-    QFETCH(bool, plays);
-    CBlock* block = m_blocks[6];
-    const QString clip = plays ? QStringLiteral("late.ogv") : QStringLiteral("noise.ogv");
-    const QString path = WidgetsFixture::media(m_controller->project(), clip);
-    QFile::remove(path);
-    const QString source = QStringLiteral("late-source.ogv");
-    if (comesLate) {
-        const QString written = WidgetsFixture::writeClip(m_controller->project(), source);
-        QVERIFY2(written.isEmpty(), qPrintable(written));
-    } else {
-        QFile noise(path);
-        QVERIFY(noise.open(QIODevice::WriteOnly));
-        noise.write(QByteArray(4096, 'x'));
-    }
-    CGenericMapModel* points = block->processor()->mapModel();
-    const QString before = points->item(0).file;
-    points->setItemFile(0, clip);
-    QVERIFY(block->delegate()->QObject::setProperty("autoplay", true));
-    const auto restore = qScopeGuard([&] {
-        points->setItemFile(0, before);
-        block->delegate()->QObject::setProperty("autoplay", false);
-    });
-
-    QQuickView view(m_controller->qmlEngine(), nullptr);
-    const WindowCloser closer(&view);
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(1200, 900);
-    view.setSource(QUrl(QStringLiteral("qrc:/qml/viewer.qml")));
-    QCOMPARE(view.status(), QQuickView::Ready);
-    const QString name = QStringLiteral("pageItem_%1").arg(block->id());
-    const auto find = [&](const QString& objectName) -> QQuickItem* {
-        QQuickItem* item = TestHelpers::findItem(view.rootObject(), name);
-        return item ? TestHelpers::findItem(item, objectName) : nullptr;
-    };
-    const auto player = [&]() -> QObject* {
-        QQuickItem* content = find(QStringLiteral("videoContent"));
-        return content ? content->findChild<QObject*>(QStringLiteral("videoPlayer")) : nullptr;
-    };
-    view.show();
-    QTimer heartbeat;
-    heartbeat.start(10);
-    QDeadlineTimer deadline(30000);
-    while (!player()) {
-        QVERIFY2(!deadline.hasExpired(), "no video player was made");
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    QCOMPARE(player()->property("source").toUrl(), QUrl());
-    PlayerWatch watch;
-    if (comesLate) {
-        watch.late = WidgetsFixture::media(m_controller->project(), source);
-        watch.file = path;
-    }
-    QVERIFY(QQmlProperty(player(), QStringLiteral("error")).connectNotifySignal(&watch, SLOT(errorChanged())));
-    QTRY_VERIFY_WITH_TIMEOUT(watch.errors >= 1, 15000);
-
-    if (plays) {
-        const auto playingAt = [&] {
-            QObject* shown = player();
-            return shown && shown->property("playbackState").toInt() == 1 ? shown->property("position").toInt() : -1;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(playingAt() > 0, 15000);
-        QCOMPARE(watch.errors, 1);
-        QVERIFY(!find(QStringLiteral("videoCard"))->isVisible());
-    } else {
-        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("videoCard"))->isVisible(), 15000);
-        QCOMPARE(watch.errors, 2);
-        QVERIFY(!find(QStringLiteral("videoCard"))->findChild<QQuickItem*>(QStringLiteral("frameNote"))->property("text").toString().isEmpty());
-    }
-    QFile::remove(path);
 }
 
 // A window closed right after the first frame of its 3D scene: Qt 3D has queued a call to the

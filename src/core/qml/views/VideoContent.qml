@@ -16,8 +16,7 @@ ContentBase {
     // The still the import took of the shown file: what the block shows while editing, before
     // it plays, and, with the reason, when this machine cannot play the file.
     readonly property url poster: shownIndex >= 0 && shownIndex < files.length ? scene.videoPoster(files[shownIndex]) : ""
-    // A start that failed is tried again once before its reason shows (see reload).
-    readonly property bool failed: player.error !== MediaPlayer.NoError && !retrying
+    readonly property bool failed: player.error !== MediaPlayer.NoError
     readonly property string reason: player.error === MediaPlayer.ServiceMissing ? qsTr("video playback unavailable on this machine")
                                      : player.error === MediaPlayer.FormatError ? qsTr("video format not supported on this machine")
                                      : player.error === MediaPlayer.ResourceError ? qsTr("video file cannot be read")
@@ -32,10 +31,8 @@ ContentBase {
             write("currentVideo", files[shownIndex]);
     }
     onEditingChanged: {
-        if (editing) {
-            playWanted = false;
+        if (editing)
             player.stop();
-        }
     }
     // autoPlay acts only as the file is set: a view that turns from editing to play with its file
     // in place starts here, as a view made in play does.
@@ -59,9 +56,9 @@ ContentBase {
     // The player takes its file once the page is built and none of its views is still to be
     // made, once the window has drawn a frame since, on a turn of its own: from the file on, its
     // streaming thread waits up to a second for this thread to set up the video's surface, and
-    // refuses that start after that. The page's build, the start of the web engine by its first
-    // web view and the first frame of the page's web and 3D views each held this thread longer on
-    // a busy machine. A reader's or a script's play does not wait.
+    // warns and waits for its next frame after that. The page's build, the start of the web
+    // engine by its first web view and the first frame of the page's web and 3D views each held
+    // this thread longer on a busy machine. A reader's or a script's play does not wait.
     StartTurn {
         id: builtTurn
         wanted: true
@@ -89,41 +86,9 @@ ContentBase {
     StartTurn {
         id: fileTurn
     }
-    // Whether the view meant the video to play: a failed start is tried again the way it was meant.
-    property bool playWanted: false
     function playNow() {
-        playWanted = true;
         fileTurn.comeNow();
         player.play();
-    }
-    function pauseNow() {
-        playWanted = false;
-        player.pause();
-    }
-
-    // A start can fail once anyway (this thread held past the streaming thread's second by the
-    // machine): the file is given again once before the reason shows. A file that cannot be
-    // played fails again and shows it.
-    property string retriedSource: ""
-    property bool retrying: false
-    property bool reloading: false
-    function retry() {
-        const source = player.source.toString();
-        if (source === "" || source === retriedSource)
-            return;
-        retriedSource = source;
-        retrying = true;
-        // Not from within the player's own report of its error.
-        Qt.callLater(video.reload, player.playbackState === MediaPlayer.PausedState);
-    }
-    function reload(paused) {
-        reloading = true;
-        reloading = false;
-        retrying = false;
-        if (playWanted || player.autoPlay)
-            player.play();
-        else if (paused)
-            player.pause();
     }
 
     function step(delta) {
@@ -144,7 +109,7 @@ ContentBase {
     MediaPlayer {
         id: player
         objectName: "videoPlayer"
-        source: fileTurn.came && !video.reloading && video.shownIndex >= 0 && video.shownIndex < video.files.length
+        source: fileTurn.came && video.shownIndex >= 0 && video.shownIndex < video.files.length
                 ? scene.mediaUrl(video.files[video.shownIndex]) : ""
         autoPlay: video.playing && video.content !== null && video.content.autoplay
         loops: video.content && video.content.loop && video.files.length < 2 ? MediaPlayer.Infinite : 1
@@ -153,10 +118,6 @@ ContentBase {
         volume: scene.magazine ? Math.max(0, Math.min(100, scene.magazine.volume)) / 100 : 1
         onPlaying: video.raise("eventPlay")
         onPaused: video.raise("eventPause")
-        onErrorChanged: {
-            if (error !== MediaPlayer.NoError)
-                video.retry();
-        }
         // A file's end between the files of a list moves the list on: the list has not
         // stopped. Whichever of the two the player reports first, the next file plays by the
         // time the check runs.
@@ -236,7 +197,7 @@ ContentBase {
         enabled: video.playing
         onClicked: {
             if (player.playbackState === MediaPlayer.PlayingState)
-                video.pauseNow();
+                player.pause();
             else
                 video.playNow();
         }
@@ -251,7 +212,7 @@ ContentBase {
         playing: player.playbackState === MediaPlayer.PlayingState
         position: player.position
         duration: player.duration
-        onToggled: playing ? video.pauseNow() : video.playNow()
+        onToggled: playing ? player.pause() : video.playNow()
         onSeekRequested: player.seek(position)
     }
 
@@ -260,7 +221,7 @@ ContentBase {
         function onApplicationStateChanged(state) {
             if (state !== Qt.ApplicationActive) {
                 video.resumeOnActive = player.playbackState === MediaPlayer.PlayingState;
-                video.pauseNow();
+                player.pause();
             } else if (video.resumeOnActive) {
                 video.resumeOnActive = false;
                 video.playNow();
@@ -269,11 +230,8 @@ ContentBase {
     }
 
     function play() { if (playing) playNow(); }
-    function pause() { pauseNow(); }
-    function stop() {
-        playWanted = false;
-        player.stop();
-    }
+    function pause() { player.pause(); }
+    function stop() { player.stop(); }
 
     // Scripts show and hide the playback panel (actionShowControls, actionHideControls).
     property bool controlsShown: true
