@@ -114,6 +114,50 @@ public slots:
     }
 };
 
+// The page's video block in a scene of its own, editing or playing (the scene's `editing`),
+// 1200 x 900, not yet shown; the block's parts are looked up each time, since a view made for
+// editing may be made again for play.
+class VideoScene
+{
+public:
+    VideoScene(QQmlEngine* engine, const QByteArray& scene, const QString& url, bool editing, unsigned int block)
+        : view(engine, nullptr), m_closer(&view), m_component(engine),
+          m_name(QStringLiteral("pageItem_%1").arg(block))
+    {
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(1200, 900);
+        m_component.setData(scene, QUrl(url));
+        root = qobject_cast<QQuickItem*>(m_component.createWithInitialProperties({{QStringLiteral("editing"), editing}}));
+        if (root)
+            view.setContent(QUrl(), &m_component, root);
+    }
+    QString error() const { return m_component.errorString(); }
+    QQuickItem* find(const QString& objectName) const
+    {
+        QQuickItem* item = TestHelpers::findItem(view.rootObject(), m_name);
+        return item ? TestHelpers::findItem(item, objectName) : nullptr;
+    }
+    QObject* player() const
+    {
+        QQuickItem* content = find(QStringLiteral("videoContent"));
+        return content ? content->findChild<QObject*>(QStringLiteral("videoPlayer")) : nullptr;
+    }
+    // The position while the player plays, -1 otherwise.
+    int playingAt() const
+    {
+        QObject* shown = player();
+        return shown && shown->property("playbackState").toInt() == 1 ? shown->property("position").toInt() : -1;
+    }
+
+    QQuickView view;
+    QQuickItem* root = nullptr;
+
+private:
+    const WindowCloser m_closer;
+    QQmlComponent m_component;
+    const QString m_name;
+};
+
 // A page holding every widget kind, drawn with the OpenGL scene graph under Xvfb in the player
 // and in editing; a screenshot of each lands in the artefacts' "widgets" folder.
 class WidgetViewsXvfbTest : public QObject
@@ -381,27 +425,14 @@ void WidgetViewsXvfbTest::videoWithAStillLoadsForPlay()
         QFile::remove(poster);
     });
 
-    QQuickView view(m_controller->qmlEngine(), nullptr);
-    const WindowCloser closer(&view);
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(1200, 900);
-    QQmlComponent component(m_controller->qmlEngine());
-    component.setData(kSwitchingScene, QUrl(QStringLiteral("qrc:/qml/videostill_xvfb.qml")));
-    auto* root = qobject_cast<QQuickItem*>(component.createWithInitialProperties({{QStringLiteral("editing"), true}}));
-    QVERIFY2(root, qPrintable(component.errorString()));
-    view.setContent(QUrl(), &component, root);
+    VideoScene scene(m_controller->qmlEngine(), kSwitchingScene, QStringLiteral("qrc:/qml/videostill_xvfb.qml"), true,
+                     block->id());
+    QVERIFY2(scene.root, qPrintable(scene.error()));
+    QQuickView& view = scene.view;
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     settle(&view);
-    const QString name = QStringLiteral("pageItem_%1").arg(block->id());
-    const auto find = [&](const QString& objectName) -> QQuickItem* {
-        QQuickItem* item = TestHelpers::findItem(view.rootObject(), name);
-        return item ? TestHelpers::findItem(item, objectName) : nullptr;
-    };
-    const auto player = [&]() -> QObject* {
-        QQuickItem* content = find(QStringLiteral("videoContent"));
-        return content ? content->findChild<QObject*>(QStringLiteral("videoPlayer")) : nullptr;
-    };
+    const auto find = [&](const QString& objectName) { return scene.find(objectName); };
     QTRY_VERIFY(find(QStringLiteral("videoContent")) && find(QStringLiteral("videoContent"))->property("pageMade").toBool());
     QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("videoPoster"))->isVisible(), 10000);
     // The page made, the window draws on and the turns go by: the file would have come by now.
@@ -412,20 +443,15 @@ void WidgetViewsXvfbTest::videoWithAStillLoadsForPlay()
         QTRY_VERIFY(swapped.count() > count);
     }
     QTest::qWait(100);
-    QCOMPARE(player()->property("source").toUrl(), QUrl());
-    QCOMPARE(player()->property("status").toInt(), 1); // MediaPlayer.NoMedia
+    QCOMPARE(scene.player()->property("source").toUrl(), QUrl());
+    QCOMPARE(scene.player()->property("status").toInt(), 1); // MediaPlayer.NoMedia
     const auto nearMagenta = [](const QColor& c) { return c.red() > 220 && c.green() < 40 && c.blue() > 220; };
     const QRect rect = blockRect(&view, 6);
     QTRY_VERIFY_WITH_TIMEOUT(nearMagenta(view.grabWindow().pixelColor(rect.center())), 10000);
     save(view.grabWindow().copy(rect), QStringLiteral("video-still-editing"));
 
-    QVERIFY(root->setProperty("editing", false));
-    // A view made for editing may be made again for play: the player is looked up each time.
-    const auto playingAt = [&] {
-        QObject* shown = player();
-        return shown && shown->property("playbackState").toInt() == 1 ? shown->property("position").toInt() : -1;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(playingAt() > 0, 15000);
+    QVERIFY(scene.root->setProperty("editing", false));
+    QTRY_VERIFY_WITH_TIMEOUT(scene.playingAt() > 0, 15000);
     QVERIFY(!find(QStringLiteral("videoPoster"))->isVisible());
     QVERIFY(!find(QStringLiteral("videoReason"))->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!nearMagenta(view.grabWindow().pixelColor(rect.center())), 10000);
@@ -462,24 +488,12 @@ void WidgetViewsXvfbTest::videoStartsAgainAfterTheWindowWasHeld()
     // Provoked here: the sink says so once.
     QTest::ignoreMessage(QtWarningMsg, kSurfaceRefused);
 
-    QQuickView view(m_controller->qmlEngine(), nullptr);
-    const WindowCloser closer(&view);
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(1200, 900);
-    QQmlComponent component(m_controller->qmlEngine());
-    component.setData(kSwitchingScene, QUrl(QStringLiteral("qrc:/qml/videoheld_xvfb.qml")));
-    auto* root = qobject_cast<QQuickItem*>(component.createWithInitialProperties({{QStringLiteral("editing"), editing}}));
-    QVERIFY2(root, qPrintable(component.errorString()));
-    view.setContent(QUrl(), &component, root);
-    const QString name = QStringLiteral("pageItem_%1").arg(block->id());
-    const auto find = [&](const QString& objectName) -> QQuickItem* {
-        QQuickItem* item = TestHelpers::findItem(view.rootObject(), name);
-        return item ? TestHelpers::findItem(item, objectName) : nullptr;
-    };
-    const auto player = [&]() -> QObject* {
-        QQuickItem* content = find(QStringLiteral("videoContent"));
-        return content ? content->findChild<QObject*>(QStringLiteral("videoPlayer")) : nullptr;
-    };
+    VideoScene scene(m_controller->qmlEngine(), kSwitchingScene, QStringLiteral("qrc:/qml/videoheld_xvfb.qml"), editing,
+                     block->id());
+    QVERIFY2(scene.root, qPrintable(scene.error()));
+    QQuickView& view = scene.view;
+    const auto find = [&](const QString& objectName) { return scene.find(objectName); };
+    const auto player = [&] { return scene.player(); };
 
     // Turn by turn until the player stands (in editing, with its page; in play, after the page's
     // first frame): its file comes turns later.
@@ -506,11 +520,7 @@ void WidgetViewsXvfbTest::videoStartsAgainAfterTheWindowWasHeld()
     if (editing)
         return;
     QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("videoContent")), "play"));
-    const auto playingAt = [&] {
-        QObject* shown = player();
-        return shown && shown->property("playbackState").toInt() == 1 ? shown->property("position").toInt() : -1;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(playingAt() > 0, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(scene.playingAt() > 0, 15000);
     QCOMPARE(player()->property("error").toInt(), 0);
     QVERIFY(!find(QStringLiteral("videoReason"))->isVisible());
     save(view.grabWindow().copy(blockRect(&view, 6)), QStringLiteral("video-held-played"));
