@@ -353,8 +353,8 @@ void WidgetViewsXvfbTest::settingsAsSeen()
 }
 
 // The still the import took of a video (its media name followed by ".jpeg") stands for it while
-// editing, and in the player on a machine that cannot play the file (here: it is missing), with
-// the reason over it instead of an empty control bar.
+// editing and in the player until it plays, and when the reader plays a file this machine cannot
+// play (here: it is missing), it stays with the reason over it instead of an empty frame.
 void WidgetViewsXvfbTest::videoShowsItsPoster()
 {
     CBlock* block = m_blocks[6];
@@ -395,6 +395,11 @@ void WidgetViewsXvfbTest::videoShowsItsPoster()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QTRY_VERIFY(itemOf(view));
     settle(&view);
+    QTRY_VERIFY_WITH_TIMEOUT(nearMagenta(view.grabWindow().pixelColor(blockRect(&view, 6).center())), 10000);
+    // Not played yet, nor to be played by itself: nothing is loaded.
+    QQuickItem* content = TestHelpers::findItem(itemOf(view), QStringLiteral("videoContent"));
+    QCOMPARE(content->findChild<QObject*>(QStringLiteral("videoPlayer"))->property("source").toUrl(), QUrl());
+    QVERIFY(QMetaObject::invokeMethod(content, "play"));
     const auto reason = [&] { return TestHelpers::findItem(itemOf(view), QStringLiteral("videoReason")); };
     QTRY_VERIFY_WITH_TIMEOUT(reason() && reason()->isVisible(), 15000);
     QVERIFY(!TestHelpers::findItem(itemOf(view), QStringLiteral("videoReasonText"))->property("text").toString().isEmpty());

@@ -26,7 +26,10 @@ bool writeClip(const QString& path, QString* error)
     return ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                    QStringLiteral("testsrc=duration=2:size=160x120:rate=10"), QStringLiteral("-c:v"),
                    QStringLiteral("libtheora"), path},
-                  error);
+                  error)
+           && ffmpeg({QStringLiteral("-i"), path, QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-q:v"),
+                      QStringLiteral("1"), path + QStringLiteral(".jpeg")},
+                     error);
 }
 
 bool writeTone(const QString& path, QString* error)

@@ -1,7 +1,8 @@
 #pragma once
 
-// Media that the journeys' projects play, made on the spot: a short test-card clip (Theora) and
-// a short tone (Vorbis), each two seconds long, written with ffmpeg.
+// Media that the journeys' projects play, made on the spot: a short test-card clip (Theora) with
+// its still beside it ("<clip>.jpeg", its first frame, as the editor's import leaves it) and a
+// short tone (Vorbis), each two seconds long, written with ffmpeg.
 
 #include <QString>
 

@@ -31,8 +31,10 @@ ContentBase {
             write("currentVideo", files[shownIndex]);
     }
     onEditingChanged: {
-        if (editing)
+        if (editing) {
+            playAsked = false;
             player.stop();
+        }
     }
     // autoPlay acts only as the file is set: a view that turns from editing to play with its file
     // in place starts here, as a view made in play does.
@@ -41,11 +43,13 @@ ContentBase {
             playNow();
     }
 
-    // While editing, the still stands for the video and its file is not loaded at all: every file
-    // given starts a pipeline whose streaming thread waits for this thread (see fileTurn). Without
-    // a still (or with one that cannot be read) the first frame stands for it.
+    // Until the video plays (Autoplay, a reader's or a script's play), its still stands for it and
+    // its file is not loaded at all: every file given starts a pipeline whose streaming thread
+    // waits for this thread (see fileTurn), and a page shows its videos' stills at no such cost.
+    // Without a still (or with one that cannot be read) the first frame stands for it.
     readonly property bool hasStill: poster.toString() !== "" && posterImage.status !== Image.Error
-    readonly property bool fileNeeded: playing || !hasStill
+    property bool playAsked: false
+    readonly property bool fileNeeded: !hasStill || (playing && (playAsked || (content !== null && content.autoplay)))
     onFileNeededChanged: {
         if (fileNeeded)
             askForFile();
@@ -87,6 +91,7 @@ ContentBase {
         id: fileTurn
     }
     function playNow() {
+        playAsked = true;
         fileTurn.comeNow();
         player.play();
     }
