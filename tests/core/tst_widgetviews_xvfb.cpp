@@ -399,6 +399,8 @@ void WidgetViewsXvfbTest::videoShowsItsPoster()
     // Not played yet, nor to be played by itself: nothing is loaded.
     QQuickItem* content = TestHelpers::findItem(itemOf(view), QStringLiteral("videoContent"));
     QCOMPARE(content->findChild<QObject*>(QStringLiteral("videoPlayer"))->property("source").toUrl(), QUrl());
+    // Its length is not known before it loads: the bar does not call it 0:00.
+    QCOMPARE(TestHelpers::findItem(content, QStringLiteral("timeText"))->property("text").toString(), QStringLiteral("0:00"));
     QVERIFY(QMetaObject::invokeMethod(content, "play"));
     const auto reason = [&] { return TestHelpers::findItem(itemOf(view), QStringLiteral("videoReason")); };
     QTRY_VERIFY_WITH_TIMEOUT(reason() && reason()->isVisible(), 15000);

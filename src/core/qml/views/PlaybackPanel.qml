@@ -64,7 +64,8 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: panel.height / 4
         anchors.verticalCenter: parent.verticalCenter
-        text: panel.clock(panel.position) + " / " + panel.clock(panel.duration)
+        // A length not known yet (a video is loaded only to play) is left out, not shown as 0:00.
+        text: panel.clock(panel.position) + (panel.duration > 0 ? " / " + panel.clock(panel.duration) : "")
         color: "white"
         font.pixelSize: panel.height / 2.5
     }
