@@ -24,11 +24,12 @@ namespace JourneyMedia {
 bool writeClip(const QString& path, QString* error)
 {
     return ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                   QStringLiteral("testsrc=duration=2:size=160x120:rate=10"), QStringLiteral("-c:v"),
+                   QStringLiteral("testsrc=duration=3:size=160x120:rate=10"), QStringLiteral("-c:v"),
                    QStringLiteral("libtheora"), path},
                   error)
-           && ffmpeg({QStringLiteral("-i"), path, QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-q:v"),
-                      QStringLiteral("1"), path + QStringLiteral(".jpeg")},
+           && ffmpeg({QStringLiteral("-i"), path, QStringLiteral("-an"), QStringLiteral("-ss"), QStringLiteral("00:00:02"),
+                      QStringLiteral("-r"), QStringLiteral("1"), QStringLiteral("-vframes"), QStringLiteral("1"),
+                      QStringLiteral("-f"), QStringLiteral("mjpeg"), path + QStringLiteral(".jpeg")},
                      error);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// Media that the journeys' projects play, made on the spot: a short test-card clip (Theora) with
-// its still beside it ("<clip>.jpeg", its first frame, as the editor's import leaves it) and a
-// short tone (Vorbis), each two seconds long, written with ffmpeg.
+// Media that the journeys' projects play, made on the spot with ffmpeg: a three-second test-card
+// clip (Theora) with the still the editor's import leaves beside a video ("<clip>.jpeg", taken
+// two seconds in), and a two-second tone (Vorbis).
 
 #include <QString>
 
