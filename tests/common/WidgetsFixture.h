@@ -15,6 +15,7 @@
 #include "CPage.h"
 #include "CProject.h"
 #include "CSqlActionsProcessor.h"
+#include "TestClip.h"
 
 #include <QDebug>
 #include <QFile>
@@ -22,9 +23,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRectF>
-#include <QStandardPaths>
 
 namespace WidgetsFixture {
 
@@ -33,22 +32,9 @@ inline QString media(const CProject* project, const QString& name)
     return CAppPaths::resolveIn(project->mediaPath(), name);
 }
 
-// A three-second clip of the test card (Theora) in the project's media as `name`; empty when
-// written, else what went wrong. The page's own "clip.ogv" stays missing: it shows the reason.
-inline QString writeClip(const CProject* project, const QString& name)
-{
-    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (ffmpeg.isEmpty())
-        return QStringLiteral("ffmpeg is missing: run scripts/setup-deps.sh");
-    QProcess process;
-    process.start(ffmpeg, {QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                           QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                           QStringLiteral("testsrc=duration=3:size=160x120:rate=10"), QStringLiteral("-c"),
-                           QStringLiteral("libtheora"), media(project, name)});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString::fromLocal8Bit(process.readAllStandardError());
-    return QString();
-}
+// The clip in the project's media as `name`, without a still. The page's own "clip.ogv" stays
+// missing: it shows the reason.
+inline QString writeClip(const CProject* project, const QString& name) { return TestClip::write(media(project, name)); }
 
 inline bool writeMedia(const CProject* project)
 {

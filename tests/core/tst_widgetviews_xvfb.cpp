@@ -86,13 +86,12 @@ void surfaceRefusedHandler(QtMsgType type, const QMessageLogContext& context, co
 } // namespace
 
 // Watches a video's player: holds this thread, once, as soon as the player turns to loading
-// its file, until the video's sink has given up waiting for it (when `hold` is set).
+// its file, until the video's sink has given up waiting for it.
 class PlayerWatch : public QObject
 {
     Q_OBJECT
 
 public:
-    bool hold = false;
     bool held = false;
 
 public slots:
@@ -100,7 +99,7 @@ public slots:
     {
         // MediaPlayer.Loading; held from the next pass over the posted events, once the player
         // has handed the file to its pipeline.
-        if (!hold || held || sender()->property("status").toInt() != 2)
+        if (held || sender()->property("status").toInt() != 2)
             return;
         held = true;
         QMetaObject::invokeMethod(
@@ -514,7 +513,6 @@ void WidgetViewsXvfbTest::videoStartsAgainAfterTheWindowWasHeld()
     }
     QCOMPARE(player()->property("source").toUrl(), QUrl());
     PlayerWatch hold;
-    hold.hold = true;
     QVERIFY(QQmlProperty(player(), QStringLiteral("status")).connectNotifySignal(&hold, SLOT(statusChanged())));
     QTRY_VERIFY_WITH_TIMEOUT(hold.held, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(g_surfaceRefused, 30000);

@@ -1,4 +1,5 @@
 #include "JourneyMedia.h"
+#include "TestClip.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -23,10 +24,8 @@ namespace JourneyMedia {
 
 bool writeClip(const QString& path, QString* error)
 {
-    return ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                   QStringLiteral("testsrc=duration=3:size=160x120:rate=10"), QStringLiteral("-c:v"),
-                   QStringLiteral("libtheora"), path},
-                  error)
+    *error = TestClip::write(path);
+    return error->isEmpty()
            && ffmpeg({QStringLiteral("-i"), path, QStringLiteral("-an"), QStringLiteral("-ss"), QStringLiteral("00:00:02"),
                       QStringLiteral("-r"), QStringLiteral("1"), QStringLiteral("-vframes"), QStringLiteral("1"),
                       QStringLiteral("-f"), QStringLiteral("mjpeg"), path + QStringLiteral(".jpeg")},
