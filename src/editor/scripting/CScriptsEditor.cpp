@@ -126,6 +126,10 @@ CScriptsEditor::CScriptsEditor(QWidget* parent)
         editor->m_conditionMode = false;
         ui->gridLayout->addWidget(editor, 0, i);
         m_argumentEditors.append(editor);
+        // Hidden as an editor of no argument is: a fresh editor's own first layout asked the pane
+        // for more than the tallest editor, and the panel shrank under the pointer when the first
+        // entry came.
+        editor->setIndex(QModelIndex());
     }
     for (int i = 0; i < 3; ++i) {
         auto* editor = new CScriptArgumentEditor(ui->dataArguments_2);
@@ -133,6 +137,7 @@ CScriptsEditor::CScriptsEditor(QWidget* parent)
         editor->m_conditionMode = true;
         ui->gridLayout_3->addWidget(editor, 0, i);
         m_conditionEditors.append(editor);
+        editor->setIndex(QModelIndex());
     }
 
     QStringList texts = {tr("None"), tr("Default")};

@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
@@ -181,7 +183,6 @@ private:
                 layout.endLayout();
                 const qreal needed = line.naturalTextWidth();
                 if (needed > room)
-                if (needed > room)
                     cut.append(QStringLiteral("\"%1\" in %2 of row %3 (%4 px for %5)")
                                    .arg(option.text, model->headerData(column, Qt::Horizontal).toString())
                                    .arg(row)
@@ -260,14 +261,18 @@ private slots:
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("page");
+        // First: the pane side by side with the table, where nothing else holds its height.
+        QTest::newRow("on a full HD screen") << QSize(1920, 1061) << QStringLiteral("6");
         QTest::newRow("at the default size") << QSize() << QStringLiteral("3");
         QTest::newRow("at 1280 x 800") << QSize(1280, 800) << QStringLiteral("4");
     }
 
     // An author adds the first entry of a page and chooses its event, target and action (one with
-    // a wide editor) in the row's cells: after each choice the row, the table and the pane are
-    // where they were, so that the next click lands on the cell or box it was aimed at. Run
-    // first, with a panel that has not yet shown any entry's editors.
+    // a wide editor) in the row's cells: the new row comes where the table and the pane were, and
+    // after each choice the row, the table and the pane are where they were, so that the next
+    // click lands on the cell or box it was aimed at. Run first, with a panel that has not yet
+    // shown any entry's editors, opened as low as it goes (as the remembered height opens it on a
+    // tall screen).
     void anEntryStaysInPlaceWhileItIsMade()
     {
         QFETCH(QSize, size);
@@ -283,6 +288,11 @@ private slots:
         auto* table = panel->findChild<QTableView*>(QStringLiteral("scriptTable"));
         const QWidget* details = panel->findChild<QWidget*>(QStringLiteral("dataWidget"));
         QTRY_COMPARE(model->rowCount(), 0);
+        auto* splitter = m_editor->findChild<QSplitter*>(QStringLiteral("splitterActions"));
+        QVERIFY(splitter);
+        const QList<int> opened = splitter->sizes();
+        splitter->setSizes({opened.value(0) + opened.value(1) - 1, 1});
+        const auto reopen = qScopeGuard([&] { splitter->setSizes(opened); });
         // Where the row, the table and the pane are once the panel's own layout passes are done:
         // the same on three looks running.
         const auto settled = [&](int row) {
@@ -295,17 +305,21 @@ private slots:
                     QStringLiteral("row %1..%2").arg(table->viewport()->mapTo(m_editor.get(), cell.topLeft()).y())
                         .arg(table->viewport()->mapTo(m_editor.get(), cell.bottomLeft()).y()),
                     QStringLiteral("table at %1,%2").arg(onWindow(table).x()).arg(onWindow(table).y()),
-                    QStringLiteral("pane at %1,%2").arg(onWindow(details).x()).arg(onWindow(details).y())};
+                    // Beside the table the pane's left edge follows the width of the entry's
+                    // editors; its top stays.
+                    QStringLiteral("pane's top at %1").arg(onWindow(details).y())};
                 same = now == last ? same + 1 : 0;
                 last = now;
                 return same >= 3;
             });
             return still ? last : QStringList{QStringLiteral("never still")};
         };
+        const QStringList empty = settled(-1).mid(1);
         const int row = panel->addRow();
         QVERIFY(row >= 0);
         QTRY_COMPARE(panel->currentRow(), row);
         const QStringList added = settled(row);
+        QCOMPARE(added.mid(1), empty);
         const QString text = model->possibleObjectTexts().value(model->possibleObjectIds().indexOf(block->id()));
         const struct
         {
