@@ -1,16 +1,35 @@
 #include "CCacheProgress.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QProgressDialog>
+#include <QWindow>
 
 namespace {
 
 constexpr int paintWaitMs = 100;
+constexpr int closeAnywayMs = 2000;
 
 } // namespace
 
+CCacheProgress::CCacheProgress()
+{
+    m_closeAnyway.setSingleShot(true);
+    m_closeAnyway.setInterval(closeAnywayMs);
+    connect(&m_closeAnyway, &QTimer::timeout, this, &CCacheProgress::closeIfAsked);
+}
+
+void CCacheProgress::setDialog(QProgressDialog* dialog)
+{
+    m_closeAsked = false;
+    m_closeAnyway.stop();
+    m_dialog = dialog;
+}
+
 void CCacheProgress::show(const QString& label)
 {
+    m_closeAsked = false;
+    m_closeAnyway.stop();
     m_dialog->setLabelText(label);
     m_dialog->setCancelButton(nullptr);
     m_dialog->setValue(0);
@@ -18,7 +37,39 @@ void CCacheProgress::show(const QString& label)
     QCoreApplication::processEvents(QEventLoop::AllEvents, paintWaitMs);
 }
 
-void CCacheProgress::close() { m_dialog->close(); }
+void CCacheProgress::close()
+{
+    // A modal dialog asks for the keyboard once the window system has put it on the screen. One
+    // closed before that (a quick save on a busy machine) still asked for it when it came: the
+    // keyboard went to a window nobody sees and the author's keys were lost. So it closes once
+    // it has been shown.
+    QWindow* window = m_dialog->windowHandle();
+    if (m_dialog->isVisible() && window && !window->isExposed()) {
+        window->installEventFilter(this);
+        m_closeAsked = true;
+        m_closeAnyway.start();
+        return;
+    }
+    m_closeAsked = true;
+    closeIfAsked();
+}
+
+void CCacheProgress::closeIfAsked()
+{
+    if (!m_closeAsked)
+        return;
+    m_closeAsked = false;
+    m_closeAnyway.stop();
+    m_dialog->close();
+}
+
+bool CCacheProgress::eventFilter(QObject* watched, QEvent* event)
+{
+    // Closed after the window has taken its expose event, not inside it.
+    if (m_closeAsked && event->type() == QEvent::Expose && m_dialog && watched == m_dialog->windowHandle())
+        QMetaObject::invokeMethod(this, &CCacheProgress::closeIfAsked, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
 
 void CCacheProgress::setLabel(const QString& label) { m_dialog->setLabelText(label); }
 

@@ -1,20 +1,27 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QTimer>
 
 class QProgressDialog;
 
 // The progress dialog of the cache controller's operations (open, save): shown with a label,
 // measured in percent against the operation's total when it has one, else showing activity.
-class CCacheProgress
+class CCacheProgress : public QObject
 {
+    Q_OBJECT
+
 public:
+    CCacheProgress();
+
     // The dialog shown from now on; the caller owns it.
-    void setDialog(QProgressDialog* dialog) { m_dialog = dialog; }
+    void setDialog(QProgressDialog* dialog);
     QProgressDialog* dialog() const { return m_dialog; }
 
     // Shows the dialog at 0 with its label and lets it paint.
     void show(const QString& label);
+    // Closes the dialog; one the window system has not shown yet closes once it has.
     void close();
     // A new label for the step that now runs, the progress as it stands.
     void setLabel(const QString& label);
@@ -22,8 +29,17 @@ public:
     void setTotal(int total);
     void setProgress(int progress);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void closeIfAsked();
+
     QProgressDialog* m_dialog = nullptr;
     // The total in thousands; none (0 or less) leaves nothing to measure against.
     int m_total = 1;
+    // Asked to close before the window system showed the dialog.
+    bool m_closeAsked = false;
+    // A window system that never shows it does not keep the dialog open.
+    QTimer m_closeAnyway;
 };
