@@ -5,8 +5,12 @@
 
 #include <QComboBox>
 #include <QDebug>
+#include <QSignalBlocker>
 
 namespace {
+
+// Set on a box opened on a value that is not among its items, until the author chooses one.
+const char* const c_unchosenProperty = "unchosen";
 
 // Where the cell's current value stands among the items; -1 when nowhere.
 int currentItem(const QComboBox* box, const QModelIndex& index, bool withData)
@@ -43,12 +47,16 @@ QWidget* CComboBoxDelegate::createEditor(QWidget* parent, const QStyleOptionView
         } else {
             box->addItems(texts);
         }
-        current = qMax(0, currentItem(box, index, withData));
+        current = currentItem(box, index, withData);
+        box->setProperty(c_unchosenProperty, current < 0 && box->count() > 0);
+        current = qMax(0, current);
     }
     box->setCurrentIndex(current);
     // Connected only now: setting the starting item must not commit anything.
     connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CComboBoxDelegate::closeAndCommitEditor);
+    // Choosing the item the box opened at changes no index, yet it is a choice.
+    connect(box, QOverload<int>::of(&QComboBox::activated), this, &CComboBoxDelegate::whenChosen);
     return box;
 }
 
@@ -62,10 +70,13 @@ void CComboBoxDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
     const bool withData =
         ItemModelExtensions::getCapabilities(index.model()).testFlag(ItemModelExtensions::EditDataList);
     int current = currentItem(box, index, withData);
+    box->setProperty(c_unchosenProperty, current < 0);
     if (current < 0) {
         qCDebug(lcEditorWidgets) << Q_FUNC_INFO << "Value not found";
         current = 0;
     }
+    // The cell's value shown in the box is no choice of the author's: it commits nothing.
+    const QSignalBlocker quiet(box);
     box->setCurrentIndex(current);
 }
 
@@ -76,6 +87,9 @@ void CComboBoxDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         QStyledItemDelegate::setModelData(editor, model, index);
         return;
     }
+    // The first item stands in a box opened on a value of no item: the author chose nothing.
+    if (box->property(c_unchosenProperty).toBool())
+        return;
     if (ItemModelExtensions::getCapabilities(index.model()).testFlag(ItemModelExtensions::EditDataList))
         model->setData(index, box->currentData(Qt::UserRole), ItemModelExtensions::EditDataRole);
     else
@@ -87,6 +101,15 @@ void CComboBoxDelegate::closeAndCommitEditor()
     auto* editor = qobject_cast<QWidget*>(sender());
     if (!editor)
         return;
+    editor->setProperty(c_unchosenProperty, false);
     emit commitData(editor);
     emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void CComboBoxDelegate::whenChosen()
+{
+    // Any other item has committed already, through the index change.
+    auto* box = qobject_cast<QComboBox*>(sender());
+    if (box && box->property(c_unchosenProperty).toBool())
+        closeAndCommitEditor();
 }

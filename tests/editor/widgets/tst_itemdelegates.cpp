@@ -220,16 +220,27 @@ private slots:
         QVERIFY(!cell.view->indexWidget(cell.model->index(0, 0)));
     }
 
-    void unmatchedValueOpensAtTheFirstItemAndWritesNothing_data()
+    void unmatchedValueWritesOnlyAChoice_data()
     {
         QTest::addColumn<QString>("delegate");
-        QTest::newRow("combo") << "combo";
-        QTest::newRow("smart") << "smart";
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("writes");
+        for (const char* delegate : {"combo", "smart"}) {
+            QTest::addRow("%s: opened", delegate) << delegate << "none" << QStringList();
+            QTest::addRow("%s: left without a choice", delegate) << delegate << "leave" << QStringList();
+            QTest::addRow("%s: the first item chosen", delegate) << delegate << "first" << QStringList{"257=10"};
+            QTest::addRow("%s: the second item chosen", delegate) << delegate << "second" << QStringList{"257=20"};
+        }
     }
 
-    void unmatchedValueOpensAtTheFirstItemAndWritesNothing()
+    // A cell whose value is in no item (a new entry's "<Select event>") opens at the first item;
+    // that item is written only when the author chooses it from the list, and leaving the list
+    // without a choice writes nothing.
+    void unmatchedValueWritesOnlyAChoice()
     {
         QFETCH(QString, delegate);
+        QFETCH(QString, step);
+        QFETCH(QStringList, writes);
         QMap<int, QVariant> roles = fullCell();
         roles[ItemModelExtensions::EditDataRole] = 99;
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("setEditorData.*Value not found")));
@@ -237,9 +248,23 @@ private slots:
         auto* box = qobject_cast<QComboBox*>(cell.editor);
         QVERIFY(box);
         QCOMPARE(box->currentIndex(), 0);
+        cell.view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(cell.view.get()));
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        if (step == QLatin1String("leave")) {
+            cell.view->setFocus();
+        } else if (step != QLatin1String("none")) {
+            box->showPopup();
+            QTRY_VERIFY(box->view()->isVisible());
+            if (step == QLatin1String("second"))
+                QTest::keyClick(box->view(), Qt::Key_Down);
+            QTest::keyClick(box->view(), Qt::Key_Return);
+        }
         QCoreApplication::processEvents();
-        QCOMPARE(cell.model->writes, QStringList());
-        QVERIFY(cell.view->indexWidget(cell.model->index(0, 0)));
+        QCOMPARE(cell.model->writes, writes);
+        // A choice closes the list; an opened list stays open.
+        QCOMPARE(cell.view->indexWidget(cell.model->index(0, 0)) != nullptr, step == QLatin1String("none"));
     }
 
     void listsOfDifferentLengthsUseTheShorter_data()
