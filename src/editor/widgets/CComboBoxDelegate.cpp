@@ -20,6 +20,12 @@ int currentItem(const QComboBox* box, const QModelIndex& index, bool withData)
     return box->findText(index.data(Qt::EditRole).toString(), Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
+// A box whose items hold none of the cell's value stands at its first item until a choice.
+void markUnchosen(QComboBox* box, int current)
+{
+    box->setProperty(c_unchosenProperty, current < 0 && box->count() > 0);
+}
+
 } // namespace
 
 CComboBoxDelegate::CComboBoxDelegate(QObject* parent)
@@ -48,7 +54,7 @@ QWidget* CComboBoxDelegate::createEditor(QWidget* parent, const QStyleOptionView
             box->addItems(texts);
         }
         current = currentItem(box, index, withData);
-        box->setProperty(c_unchosenProperty, current < 0 && box->count() > 0);
+        markUnchosen(box, current);
         current = qMax(0, current);
     }
     box->setCurrentIndex(current);
@@ -70,7 +76,7 @@ void CComboBoxDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
     const bool withData =
         ItemModelExtensions::getCapabilities(index.model()).testFlag(ItemModelExtensions::EditDataList);
     int current = currentItem(box, index, withData);
-    box->setProperty(c_unchosenProperty, current < 0);
+    markUnchosen(box, current);
     if (current < 0) {
         qCDebug(lcEditorWidgets) << Q_FUNC_INFO << "Value not found";
         current = 0;

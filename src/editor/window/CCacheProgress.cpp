@@ -43,14 +43,13 @@ void CCacheProgress::close()
     // closed before that (a quick save on a busy machine) still asked for it when it came: the
     // keyboard went to a window nobody sees and the author's keys were lost. So it closes once
     // it has been shown.
+    m_closeAsked = true;
     QWindow* window = m_dialog->windowHandle();
     if (m_dialog->isVisible() && window && !window->isExposed()) {
         window->installEventFilter(this);
-        m_closeAsked = true;
         m_closeAnyway.start();
         return;
     }
-    m_closeAsked = true;
     closeIfAsked();
 }
 
