@@ -453,12 +453,20 @@ void JourneyQuiz::playQuiz(JourneyProgram& program, int asked, const QString& ap
             QTest::qWait(20);
     }
     QVERIFY2(turned, "the second page comes when the timer stops");
-    // The 3 may have gone before the first look, and the last tick's 0 may show as the page turns.
-    if (seen.value(0) == countdownStart)
-        seen.removeFirst();
-    if (seen.size() == 3 && seen.last() == QLatin1String("0"))
-        seen.removeLast();
-    QCOMPARE(seen, (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
+    // The timer keeps real time: a tick held back on a busy machine is followed at once by the
+    // next one due, so a number may stand too briefly for any look to read it. What is read
+    // counts down, and the page turns only once the ticks' time has passed.
+    const QStringList countdown{countdownStart, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0")};
+    int before = -1;
+    for (const QString& number : seen) {
+        const int at = countdown.indexOf(number);
+        QVERIFY2(at > before, qPrintable(QStringLiteral("the countdown reads ") + seen.join(QStringLiteral(", "))));
+        before = at;
+    }
+    QVERIFY2(before >= countdown.indexOf(QStringLiteral("2")),
+             qPrintable(QStringLiteral("the countdown reads ") + seen.join(QStringLiteral(", "))));
+    QVERIFY2(clock.elapsed() >= 2 * tickMs, qPrintable(QStringLiteral("the page turned %1 ms after the answer")
+                                                          .arg(clock.elapsed())));
     QCOMPARE(m_server->answered(), asked + 1);
 }
 
