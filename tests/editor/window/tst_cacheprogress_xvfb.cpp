@@ -48,13 +48,25 @@ private slots:
         dialog->open();
         progress.close();
         QTRY_VERIFY(!dialog->isVisible());
-        // Whatever the server still had to say about the dialog has been said.
-        QTest::qWait(300);
+        // Whatever the server still had to say about the dialog has been said: a window mapped
+        // after it is exposed only once the server has answered every request sent before, and
+        // a second one answers what the program asked while handling the first.
+        for (int round = 0; round < 2; ++round) {
+            QWindow marker;
+            marker.resize(10, 10);
+            marker.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&marker));
+        }
         qInstallMessageHandler(before);
         QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
-        const QWindow* focus = QGuiApplication::focusWindow();
-        const QString hidden = focus && !focus->isVisible() ? focus->objectName() : QString();
-        QVERIFY2(hidden.isEmpty(), qPrintable(QStringLiteral("the keyboard is with a hidden window: ") + hidden));
+        // With no window manager the server gives the keyboard to nobody when the box goes, and Qt
+        // lets go of the hidden box once its own wait for a focus coming back has passed.
+        const auto hiddenFocus = [] {
+            const QWindow* focus = QGuiApplication::focusWindow();
+            return focus && !focus->isVisible() ? focus->objectName() : QString();
+        };
+        QTRY_VERIFY2(hiddenFocus().isEmpty(),
+                     qPrintable(QStringLiteral("the keyboard is with a hidden window: ") + hiddenFocus()));
     }
 };
 
