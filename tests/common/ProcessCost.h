@@ -24,6 +24,15 @@ inline double cpuMs()
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
+// The processor time of the calling thread alone: what another thread of the process does beside
+// it does not count.
+inline double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 inline long peakMemoryMiB()
 {
     rusage usage{};

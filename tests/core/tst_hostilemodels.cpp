@@ -12,6 +12,9 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QHash>
+#include <QMutex>
+#include <QThread>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -217,16 +220,21 @@ void HostileModelsTest::readingPollsTheAbortThroughTheTextReadAhead()
     QFETCH(QByteArray, model);
     QBuffer file(&model);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    // Processor time, which other programs change far less than the wall time. Only the reading
-    // works between two polls: the builder waits for tokens, and blanks give none.
-    double last = -1;
+    // The processor time of the thread that polls, which other programs change far less than the
+    // wall time: the builder's work on the tokens already read runs beside the reading and is no
+    // reading done without a poll. The head is read on the caller's thread and the rest, for a
+    // large model, on a thread of its own: each thread's polls are timed on its own clock.
+    QMutex guard;
+    QHash<Qt::HANDLE, double> last;
     double longest = 0;
     int polls = 0;
     CModelReader::scan(&file, [&] {
-        const double now = ProcessCost::cpuMs();
-        if (last >= 0)
-            longest = qMax(longest, now - last);
-        last = now;
+        const double now = ProcessCost::threadCpuMs();
+        const QMutexLocker locker(&guard);
+        const auto previous = last.constFind(QThread::currentThreadId());
+        if (previous != last.cend())
+            longest = qMax(longest, now - previous.value());
+        last.insert(QThread::currentThreadId(), now);
         ++polls;
         return false;
     });

@@ -2000,9 +2000,14 @@ void WidgetViewsTest::play(QQuickItem* item, const QStringList& steps)
         else if (verb == QLatin1String("touch"))
             QTest::touchEvent(window, touchscreen).press(0, at, window);
         else if (verb == QLatin1String("slide")) {
+            // A finger's move waits in the window for its next frame and merges with any move
+            // sent before that frame: each move is its own once a frame was made after it. The
+            // second frame asked for here began after the move, whichever thread renders.
+            QSignalSpy swapped(m_window.get(), &QQuickWindow::frameSwapped);
             QTest::touchEvent(window, touchscreen).move(0, at, window);
-            // At a finger's pace: the window delivers each move rather than one merged jump.
-            QTest::qWait(50);
+            QTRY_VERIFY(swapped.count() >= 1);
+            m_window->update();
+            QTRY_VERIFY(swapped.count() >= 2);
         } else if (verb == QLatin1String("lift"))
             QTest::touchEvent(window, touchscreen).release(0, at, window);
         else if (verb == QLatin1String("pinch"))

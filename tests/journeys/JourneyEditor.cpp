@@ -39,20 +39,39 @@ ScreenEntry argumentWidgetOf(const ScreenMap& map, int position, const QString& 
 
 bool JourneyEditor::clickNamed(const QString& name, const QString& kind)
 {
-    const ScreenEntry entry = waitForNamed(kind, name);
+    return clickEnabled([&](const ScreenEntry& row) { return row.kind == kind && row.name == name; });
+}
+
+bool JourneyEditor::clickText(const QString& kind, const QString& text)
+{
+    return clickEnabled([&](const ScreenEntry& row) { return row.kind == kind && row.text == text; });
+}
+
+bool JourneyEditor::clickEnabled(const std::function<bool(const ScreenEntry&)>& matches)
+{
+    // The editor greys its window while it is busy (a new chart's sample data being cached, a
+    // file being imported): a person waits until the control can be pressed again.
+    const ScreenEntry entry = waitForEntry(
+        [&](const ScreenEntry& row) { return matches(row) && !row.has(QStringLiteral("disabled")); });
     if (entry.isNull() || entry.rect.isEmpty())
         return false;
     Hand::click(entry);
     return true;
 }
 
-bool JourneyEditor::clickText(const QString& kind, const QString& text)
+bool JourneyEditor::startPlay()
 {
-    const ScreenEntry entry = waitForText(kind, text);
-    if (entry.isNull() || entry.rect.isEmpty())
+    const QRect editing = look().named(QStringLiteral("window"), QStringLiteral("CEditorWindow")).rect;
+    if (!clickNamed(QStringLiteral("playModeButton"), QStringLiteral("item")))
         return false;
-    Hand::click(entry);
-    return true;
+    // Play shows its Stop button at once; the window manager makes the window full screen a
+    // moment later, and the page takes its place in it then.
+    return !waitFor([&](const ScreenMap& map) {
+                const ScreenEntry window = map.named(QStringLiteral("window"), QStringLiteral("CEditorWindow"));
+                const bool full = window.rect != editing && window.rect.contains(editing);
+                return full && !map.withText(QStringLiteral("item"), QStringLiteral("Stop")).isNull() ? window
+                                                                                                    : ScreenEntry{};
+            }).isNull();
 }
 
 bool JourneyEditor::chooseMenu(const QString& menu, const QStringList& path)

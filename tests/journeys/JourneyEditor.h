@@ -12,10 +12,13 @@ class JourneyEditor : public JourneyProgram
 public:
     explicit JourneyEditor(const QString& logName) : JourneyProgram(QStringLiteral("Quillora"), logName) {}
 
-    // Clicks the widget with this object name (or a menu entry, row, tab or item: `kind`).
+    // Clicks the widget with this object name (or a menu entry, row, tab or item: `kind`), once
+    // it is enabled.
     bool clickNamed(const QString& name, const QString& kind = QStringLiteral("widget"));
-    // Clicks the first entry of `kind` that shows `text`.
+    // Clicks the first enabled entry of `kind` that shows `text`.
     bool clickText(const QString& kind, const QString& text);
+    // Starts play with the live view's Play button; true once the window fills the screen.
+    bool startPlay();
     // Opens a menu of the menu bar by its object name and chooses the action with this name,
     // through the submenus named between them.
     bool chooseMenu(const QString& menu, const QStringList& path);
@@ -72,6 +75,8 @@ public:
     // path that the editor's message names beside its "Show folder", and closes the message: the
     // path, or empty when no message named an archive that is there.
     QString exportForWindows(const QString& output);
+    // Clicks the first entry that `matches` and is enabled, waiting for one.
+    bool clickEnabled(const std::function<bool(const ScreenEntry&)>& matches);
     // The first entry that `test` accepts, waiting for one.
     ScreenEntry waitForEntry(const std::function<bool(const ScreenEntry&)>& test, int timeoutMs = 20000);
 };

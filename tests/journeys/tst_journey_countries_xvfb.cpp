@@ -143,9 +143,8 @@ void JourneyCountries::countriesIntoATable()
     Hand::shot(QStringLiteral("06-map"));
 
     // In play the wheel zooms the map in: the tiles of the third level come and are drawn.
-    QVERIFY(editor.clickNamed(QStringLiteral("playModeButton"), QStringLiteral("item")));
-    QVERIFY2(!editor.waitForText(QStringLiteral("item"), QStringLiteral("Stop")).isNull(), "play starts");
-    map = editor.waitForNamed(QStringLiteral("item"), m_map).rect;
+    QVERIFY2(editor.startPlay(), "play starts");
+    map = editor.waitUntilStill(QStringLiteral("item"), m_map).rect;
     const QString zoomed = m_tiles.zoomInTo(editor, map, 3, m_tiles.mark());
     Hand::shot(QStringLiteral("07-play-zoomed"));
     QVERIFY2(zoomed.isEmpty(), qPrintable(zoomed));

@@ -37,7 +37,7 @@ void JourneyInputItemsEditor::everyItemTurnsThePageInPlay()
     QVERIFY2(editor.closeWizard(), "the wizard closes");
     QVERIFY2(editor.openProject(m_file), "the project opens");
 
-    QVERIFY(editor.clickNamed(QStringLiteral("playModeButton"), QStringLiteral("item")));
+    QVERIFY2(editor.startPlay(), "play starts");
     InputItemsWalk walk(editor, QString(), QStringLiteral("livePage"), QStringLiteral("play"));
     walk.walk(m_project);
     qInfo("%s", qPrintable(walk.timings().join(QStringLiteral(", "))));

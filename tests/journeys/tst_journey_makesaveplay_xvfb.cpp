@@ -138,10 +138,10 @@ void JourneyMakeSavePlay::makeSaveReopenPlay()
     QVERIFY(!again.waitForText(QStringLiteral("row"), QStringLiteral("Go to page")).isNull());
 
     // Play: the button turns the page; Escape ends play.
-    QVERIFY(again.clickNamed(QStringLiteral("playModeButton"), QStringLiteral("item")));
-    const ScreenEntry button = again.waitForNamed(QStringLiteral("item"), m_button);
+    QVERIFY2(again.startPlay(), "play starts");
+    // The page is scaled to the full screen: the button is clicked where it stays.
+    const ScreenEntry button = again.waitUntilStill(QStringLiteral("item"), m_button);
     QVERIFY(!button.isNull());
-    QTest::qWait(500);
     Hand::click(button);
     const ScreenEntry played = again.waitForNamed(QStringLiteral("item"), QStringLiteral("livePage"));
     QTRY_VERIFY_WITH_TIMEOUT(share(Hand::shot(QStringLiteral("07-played")), played.rect.adjusted(40, 40, -40, -40),

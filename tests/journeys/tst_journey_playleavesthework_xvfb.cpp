@@ -136,8 +136,7 @@ void JourneyPlayLeavesTheWork::playLeavesTheWork()
     QVERIFY(!savedBytes.isEmpty());
 
     // Play: the box goes and the headline fades; Escape brings the author's page back.
-    QVERIFY(editor.clickNamed(QStringLiteral("playModeButton"), QStringLiteral("item")));
-    QVERIFY(!editor.waitForText(QStringLiteral("item"), QStringLiteral("Stop")).isNull());
+    QVERIFY2(editor.startPlay(), "play starts");
     QTRY_VERIFY_WITH_TIMEOUT(!boxShown(editor, QStringLiteral("03-played")), 5000);
     QVERIFY2(!headlineWhole(editor, QStringLiteral("03-played")), "the headline fades in play");
     Hand::keys(QStringLiteral("Escape"));

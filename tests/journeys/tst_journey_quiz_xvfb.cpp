@@ -476,8 +476,7 @@ void JourneyQuiz::playInTheEditor()
         QSKIP("the quiz was not built");
     JourneyEditor& editor = *m_editor;
     const int asked = m_server->answered();
-    QVERIFY(editor.clickNamed(QStringLiteral("playModeButton"), QStringLiteral("item")));
-    QVERIFY(!editor.waitForText(QStringLiteral("item"), QStringLiteral("Stop")).isNull());
+    QVERIFY2(editor.startPlay(), "play starts");
     playQuiz(editor, asked, QString(), QStringLiteral("livePage"), QStringLiteral("play"));
     if (QTest::currentTestFailed())
         return;
