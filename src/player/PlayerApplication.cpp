@@ -40,6 +40,16 @@ PlayerApplication::~PlayerApplication()
         controller->qmlEngine()->setNetworkAccessManagerFactory(nullptr);
 }
 
+void PlayerApplication::close()
+{
+    if (!m_view)
+        return;
+    if (CContentController* controller = CContentController::m_instance)
+        controller->setScriptingSuspended(true);
+    delete m_view;
+    m_view = nullptr;
+}
+
 int PlayerApplication::showFailure(int code)
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -25,6 +25,12 @@ public:
 
     // Returns 0 when the player is up, else the code for the failure box.
     int start(const QStringList& args);
+    // Takes the scene down once the event loop is over, before the application and its web
+    // engine: the scripts stop first, so that nothing runs as the items go, and the web views'
+    // pages close while the engine is whole. The engine stops its graphics service before the
+    // pages' processes when it goes; a page still open then loses its graphics and its process
+    // complains on the console.
+    void close();
     CQuickView* view() const { return m_view; }
     PlayerExitGuard* exitGuard() const { return m_exitGuard; }
     CDiskCacheNetworkFactory* networkFactory() const { return m_networkFactory.data(); }

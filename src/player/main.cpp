@@ -18,6 +18,7 @@ int main(int argc, char* argv[])
     if (code != 0)
         return PlayerApplication::showFailure(code);
     const int result = app.exec();
+    player.close();
     CContentController::shutdown();
     return result;
 }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 #include <QtTest>
 
@@ -53,6 +54,7 @@ class PlayerWindowTest : public QObject
 private slots:
     void showsTheSampleProject();
     void playsTheVideo();
+    void closingEndsTheSceneQuietly();
 
 private:
     PlayerApplication* m_player = nullptr;
@@ -100,6 +102,23 @@ void PlayerWindowTest::playsTheVideo()
     saveArtefact(second, QStringLiteral("player-video.png"));
     QVERIFY(hasDetail(second, video.adjusted(8, 8, -8, -8)));
     QVERIFY2(first.copy(video) != second.copy(video), "the video frames move");
+}
+
+// The player's end takes its scene down before the application goes, with the scripts stopped:
+// the items leave without running anything, and what the scene had queued finds nothing gone.
+void PlayerWindowTest::closingEndsTheSceneQuietly()
+{
+    if (!m_player)
+        QSKIP("needs the sample project");
+    const QPointer<QQuickItem> root = m_player->view()->rootObject();
+    m_player->close();
+    QVERIFY(!m_player->view());
+    QVERIFY(root.isNull());
+    QVERIFY(CContentController::m_instance->scriptingSuspended());
+    // What the scene's objects posted before they went is handled as the player's last turn would.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_player->close();
 }
 
 QTEST_MAIN(PlayerWindowTest)
