@@ -46,6 +46,9 @@ void PlayerApplication::close()
         return;
     if (CContentController* controller = CContentController::m_instance)
         controller->setScriptingSuspended(true);
+    // The window's sizing goes with the view it sizes.
+    delete m_window;
+    m_window = nullptr;
     delete m_view;
     m_view = nullptr;
 }

@@ -17,21 +17,18 @@
 
 namespace ProcessCost {
 
-inline double cpuMs()
+inline double clockMs(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
+inline double cpuMs() { return clockMs(CLOCK_PROCESS_CPUTIME_ID); }
+
 // The processor time of the calling thread alone: what another thread of the process does beside
 // it does not count.
-inline double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
+inline double threadCpuMs() { return clockMs(CLOCK_THREAD_CPUTIME_ID); }
 
 inline long peakMemoryMiB()
 {

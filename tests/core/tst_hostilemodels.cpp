@@ -14,9 +14,9 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QMutex>
-#include <QThread>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 #include <sys/resource.h>
 
@@ -230,11 +230,12 @@ void HostileModelsTest::readingPollsTheAbortThroughTheTextReadAhead()
     int polls = 0;
     CModelReader::scan(&file, [&] {
         const double now = ProcessCost::threadCpuMs();
+        const Qt::HANDLE thread = QThread::currentThreadId();
         const QMutexLocker locker(&guard);
-        const auto previous = last.constFind(QThread::currentThreadId());
+        const auto previous = last.constFind(thread);
         if (previous != last.cend())
             longest = qMax(longest, now - previous.value());
-        last.insert(QThread::currentThreadId(), now);
+        last.insert(thread, now);
         ++polls;
         return false;
     });
