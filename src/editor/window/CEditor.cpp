@@ -278,7 +278,7 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
 
     if (!startSettings->value(QStringLiteral("firstRun"), false).toBool()) {
         startSettings->setValue(QStringLiteral("firstRun"), true);
-        QTimer::singleShot(500, this, SLOT(showTemplatesWizard()));
+        QTimer::singleShot(500, this, &CEditor::raiseFirstRunWizard);
     }
     startSettings->deleteLater();
 

@@ -442,6 +442,8 @@ public slots:
     void newMagazine();
     void showTemplatesWizard();
     void whenTemplatesClosed();
+    // A first run's wizard, once the start is done: raised, or shown when the start named a project.
+    void raiseFirstRunWizard();
 
     // The still picture over the live view while a colour is picked, and small services.
     void setScreenForMac(bool pick);

@@ -1,5 +1,6 @@
 #include "CContentController.h"
 #include "CEditor.h"
+#include "CFormTemplates.h"
 #include "CMapModelEditor.h"
 #include "CIntrospectionProperty.h"
 #include "CMagazine.h"
@@ -279,6 +280,35 @@ private slots:
         QCOMPARE(after.readAll(), content);
         QSettings again;
         QCOMPARE(again.value(QStringLiteral("firstRun")).toBool(), true);
+    }
+
+    // A first run raises the new-project wizard once the start is done, also over a project named
+    // on the command line; a wizard the author closed before then stays closed.
+    void firstRunWizard_data()
+    {
+        QTest::addColumn<bool>("projectNamed");
+        QTest::addColumn<bool>("shownAfterStart");
+        QTest::newRow("no project named, the wizard closed") << false << false;
+        QTest::newRow("a project named") << true << true;
+    }
+
+    void firstRunWizard()
+    {
+        QFETCH(bool, projectNamed);
+        QFETCH(bool, shownAfterStart);
+        QSettings().remove(QStringLiteral("firstRun"));
+        CEditor editor(nullptr);
+        // Timers of one thread fire in the order they expire: this one comes after the start's own
+        // half-second step.
+        bool startStepsDone = false;
+        QTimer::singleShot(500, this, [&startStepsDone] { startStepsDone = true; });
+        if (!projectNamed) {
+            QVERIFY(!editor.tryToRestoreSession());
+            QVERIFY(editor.templatesWizard() && editor.templatesWizard()->isVisible());
+            QVERIFY(editor.templatesWizard()->close());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(startStepsDone, 60000);
+        QCOMPARE(editor.templatesWizard() && editor.templatesWizard()->isVisible(), shownAfterStart);
     }
 
     void undoStack()
