@@ -218,28 +218,37 @@ void HostileModelsTest::readingPollsTheAbortThroughTheTextReadAhead_data()
 void HostileModelsTest::readingPollsTheAbortThroughTheTextReadAhead()
 {
     QFETCH(QByteArray, model);
-    QBuffer file(&model);
-    QVERIFY(file.open(QIODevice::ReadOnly));
     // The processor time of the thread that polls, which other programs change far less than the
     // wall time: the builder's work on the tokens already read runs beside the reading and is no
     // reading done without a poll. The head is read on the caller's thread and the rest, for a
     // large model, on a thread of its own: each thread's polls are timed on its own clock.
-    QMutex guard;
-    QHash<Qt::HANDLE, double> last;
+    // That clock still counts what the machine does on the thread's processor meanwhile (its
+    // interrupts; in a virtual machine, the time the host took the processor away): under the
+    // suite's full load a gap once measured 71 ms, where the longest is 1-3 ms alone and with
+    // every processor kept busy. A reading that goes on without a poll does so on every scan, so
+    // the scan is timed again before a long gap is taken for one.
     double longest = 0;
-    int polls = 0;
-    CModelReader::scan(&file, [&] {
-        const double now = ProcessCost::threadCpuMs();
-        const Qt::HANDLE thread = QThread::currentThreadId();
-        const QMutexLocker locker(&guard);
-        const auto previous = last.constFind(thread);
-        if (previous != last.cend())
-            longest = qMax(longest, now - previous.value());
-        last.insert(thread, now);
-        ++polls;
-        return false;
-    });
-    QVERIFY(polls > 1);
+    for (int scan = 0; scan < 3 && (scan == 0 || longest >= 20 * kSlowdown); ++scan) {
+        QBuffer file(&model);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QMutex guard;
+        QHash<Qt::HANDLE, double> last;
+        double scanLongest = 0;
+        int polls = 0;
+        CModelReader::scan(&file, [&] {
+            const double now = ProcessCost::threadCpuMs();
+            const Qt::HANDLE thread = QThread::currentThreadId();
+            const QMutexLocker locker(&guard);
+            const auto previous = last.constFind(thread);
+            if (previous != last.cend())
+                scanLongest = qMax(scanLongest, now - previous.value());
+            last.insert(thread, now);
+            ++polls;
+            return false;
+        });
+        QVERIFY(polls > 1);
+        longest = scan == 0 ? scanLongest : qMin(longest, scanLongest);
+    }
     // The sanitizers poison each freed block's shadow memory, a cost as long as the block that the
     // reading's large buffers do not have in the shipped build: the bound holds there.
     if (HostileModels::sanitized)
