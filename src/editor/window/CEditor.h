@@ -442,7 +442,8 @@ public slots:
     void newMagazine();
     void showTemplatesWizard();
     void whenTemplatesClosed();
-    // A first run's wizard, once the start is done: raised, or shown when the start named a project.
+    // A first run's wizard, once the start is done: raised, or shown when the start named a project;
+    // one the author has closed meanwhile stays closed.
     void raiseFirstRunWizard();
 
     // The still picture over the live view while a colour is picked, and small services.

@@ -301,7 +301,7 @@ private slots:
         // Timers of one thread fire in the order they expire: this one comes after the start's own
         // half-second step.
         bool startStepsDone = false;
-        QTimer::singleShot(500, this, [&startStepsDone] { startStepsDone = true; });
+        QTimer::singleShot(500, &editor, [&startStepsDone] { startStepsDone = true; });
         if (!projectNamed) {
             QVERIFY(!editor.tryToRestoreSession());
             QVERIFY(editor.templatesWizard() && editor.templatesWizard()->isVisible());
