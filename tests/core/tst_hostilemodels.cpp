@@ -226,9 +226,11 @@ void HostileModelsTest::readingPollsTheAbortThroughTheTextReadAhead()
     // interrupts; in a virtual machine, the time the host took the processor away): under the
     // suite's full load a gap once measured 71 ms, where the longest is 1-3 ms alone and with
     // every processor kept busy. A reading that goes on without a poll does so on every scan, so
-    // the scan is timed again before a long gap is taken for one.
+    // the scan is timed again before a long gap is taken for one (not in the sanitized build,
+    // where the bound is not checked).
+    const double bound = 20 * kSlowdown;
     double longest = 0;
-    for (int scan = 0; scan < 3 && (scan == 0 || longest >= 20 * kSlowdown); ++scan) {
+    for (int scan = 0; scan == 0 || (scan < 3 && longest >= bound && !HostileModels::sanitized); ++scan) {
         QBuffer file(&model);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QMutex guard;
@@ -253,7 +255,7 @@ void HostileModelsTest::readingPollsTheAbortThroughTheTextReadAhead()
     // reading's large buffers do not have in the shipped build: the bound holds there.
     if (HostileModels::sanitized)
         QSKIP("the time between polls is bounded in the optimised build");
-    QVERIFY2(longest < 20 * kSlowdown,
+    QVERIFY2(longest < bound,
              qPrintable(QStringLiteral("%1 ms of processor time between two polls").arg(longest)));
 }
 
