@@ -351,7 +351,12 @@ void CacheControllerTest::init()
 void CacheControllerTest::saveCleanLoadRoundTrip()
 {
     QMap<QString, QByteArray> packed;
-    packed.insert(QStringLiteral("magazine.mgp"), modelFile());
+    // The model names the files the import named by their content; one it does not name is some
+    // other project's, left in the folder.
+    packed.insert(QStringLiteral("magazine.mgp"),
+                  modelFile(17, QStringLiteral("    <p n=\"projectName\">d41d8cd98f00b204e9800998ecf8427e.jpg "
+                                               "4a7d1ed414474e4033ac29ccb8653d9b.sqlite %1</p>\n")
+                                    .arg(kArchiveFolder)));
     packed.insert(QStringLiteral("d41d8cd98f00b204e9800998ecf8427e.jpg"), randomBytes(3 << 20));
     packed.insert(QStringLiteral("d41d8cd98f00b204e9800998ecf8427e.converted.0000000001.jpeg"),
                   randomBytes(4096));
@@ -367,7 +372,9 @@ void CacheControllerTest::saveCleanLoadRoundTrip()
                                  QStringLiteral("success.pdf_to_jpeg.d41d8cd98f00b204e9800998ecf8427e"),
                                  QStringLiteral("4a7d1ed414474e4033ac29ccb8653d9b.sqlite-journal"),
                                  QStringLiteral("4a7d1ed414474e4033ac29ccb8653d9b.sqlite-wal"),
-                                 QStringLiteral("4a7d1ed414474e4033ac29ccb8653d9b.sqlite-shm")};
+                                 QStringLiteral("4a7d1ed414474e4033ac29ccb8653d9b.sqlite-shm"),
+                                 QStringLiteral("fedcba9876543210fedcba9876543210.jpg"),
+                                 QStringLiteral("fedcba9876543210fedcba9876543210.jpg.jpg")};
     for (auto it = packed.cbegin(); it != packed.cend(); ++it)
         QVERIFY(writeFile(m_cache + it.key(), it.value()));
     for (const QString& name : leftOut)

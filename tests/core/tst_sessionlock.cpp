@@ -170,12 +170,13 @@ void SessionLockTest::sessionCycle()
     QVERIFY(collection.open(QIODevice::WriteOnly));
     collection.close();
 
-    // The next one finds the session dirty, and init emptied nothing.
+    // The next one finds the session dirty with its autosave: init emptied nothing. Its clean
+    // shutdown leaves nothing of the project in the cache.
     report = runSession(QStringLiteral("editor"));
     QCOMPARE(report.code, 0);
     QVERIFY(report.dirty);
     QVERIFY(report.autosave);
-    QVERIFY(QFileInfo::exists(collection.fileName()));
+    QVERIFY(!QFileInfo::exists(collection.fileName()));
     QVERIFY(!QFileInfo::exists(editorCache() + CVariables::autosaveFilename()));
 
     // After that clean shutdown, the cache is clean.

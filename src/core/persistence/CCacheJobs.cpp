@@ -2,6 +2,7 @@
 
 #include "CAppPaths.h"
 #include "CModelReader.h"
+#include "CProjectMembers.h"
 #include "CoreLogging.h"
 #include "CVariables.h"
 #include "CXmlData.h"
@@ -279,8 +280,27 @@ CCacheJobs::Result CCacheJobs::save(const QString& cacheFolder, const QList<CPac
         targetChanged = true;
         return QStringLiteral("changed");
     };
+    // Only what the project names is packed: never a file another project left in the folder.
+    QList<CPackageArchive::Member> packed = members;
+    QSet<QString> named;
+    QString unread;
+    if (CProjectMembers::namedContent(cacheFolder, control, &named, &unread)) {
+        packed = CProjectMembers::select(members, named);
+    } else if (control.aborted()) {
+        return failed(tr("Aborted"));
+    } else {
+        // The model was written just before; packing all that is there loses nothing of it.
+        qCWarning(lcCache) << "save: the model's names cannot be read, every file is packed:" << unread;
+    }
+    // The progress counts the whole folder, as planned.
+    for (int i = 0, k = 0; i < members.size(); ++i) {
+        if (k < packed.size() && packed.at(k).name == members.at(i).name)
+            ++k;
+        else
+            control.advance(members.at(i).size);
+    }
     Result result;
-    result.ok = CPackageArchive::pack(cacheFolder, members, target, control, &result.error, &result.stamp,
+    result.ok = CPackageArchive::pack(cacheFolder, packed, target, control, &result.error, &result.stamp,
                                       unchangedSince.isNull() ? std::function<QString()>() : replaceProblem);
     return targetChanged ? changedResult() : result;
 }

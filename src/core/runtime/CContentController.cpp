@@ -253,14 +253,11 @@ void CContentController::shutdown()
     CCacheFonts::interruptAll();
     if (m_instance->m_cacheController)
         m_instance->m_cacheController->stop();
-    if (m_instance->m_appMode == Player) {
-        // The player's cache holds only its copy of the package it showed, which may be
-        // gigabytes: it goes with the player instead of holding the disk until the next start.
-        CSqlActionsProcessor::instance()->removeConnections();
-        const CCacheJobs::Result removed = CCacheJobs::cleanup(CAppPaths::cachePath(), {});
-        if (!removed.ok)
-            qCWarning(lcController) << "the player's cache stays:" << removed.error;
-    }
+    // A program that ends on purpose leaves nothing of its project in the cache: the player's copy
+    // of the package it showed may be gigabytes, and what the editor leaves there would be taken
+    // for part of the next project. The editor empties only the cache it holds the lock of.
+    if (m_instance->m_appMode == Player || m_instance->m_sessionLock)
+        emptyCache();
     if (m_instance->m_sessionLock) {
         // A deliberately closed session leaves nothing to restore.
         QFile::remove(CAppPaths::cachePath() + CVariables::autosaveFilename());
@@ -271,6 +268,16 @@ void CContentController::shutdown()
     }
     // Document objects and the engine stay alive until the process ends: the editor's
     // destructors still reach them after the event loop.
+}
+
+bool CContentController::emptyCache()
+{
+    // Open SQLite connections on the folder's databases would keep the deleted files.
+    CSqlActionsProcessor::instance()->removeConnections();
+    const CCacheJobs::Result removed = CCacheJobs::cleanup(CAppPaths::cachePath(), {});
+    if (!removed.ok)
+        qCWarning(lcController) << "the cache stays:" << removed.error;
+    return removed.ok;
 }
 
 void CContentController::onApplicationStateChanged(Qt::ApplicationState state)

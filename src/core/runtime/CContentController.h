@@ -70,6 +70,9 @@ public:
     static void setView(QQuickView* view);
     static QQuickView* view();
     static void shutdown();
+    // Empties the cache folder, the session lock kept, with no operation of the cache controller
+    // running: for a program's start and end. False, with the reason logged, when files stay.
+    static bool emptyCache();
 
     // Font-cache threads register themselves so that shutdown can stop and join them.
 

@@ -4,6 +4,7 @@
 #include "CCacheNames.h"
 #include "CDataBlockTreeItem.h"
 #include "CDelegatesInfo.h"
+#include "CProjectMembers.h"
 #include "DataFileKinds.h"
 
 #include <QCoreApplication>
@@ -68,7 +69,7 @@ CDataCollection* CDataCollection::instance()
     return collection;
 }
 
-QString CDataCollection::defaultFile() { return CAppPaths::cacheDir().absoluteFilePath(QStringLiteral("collection.xml")); }
+QString CDataCollection::defaultFile() { return CAppPaths::cacheDir().absoluteFilePath(CProjectMembers::importRecordName()); }
 
 int CDataCollection::count() const
 {

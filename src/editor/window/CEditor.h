@@ -592,6 +592,8 @@ public slots:
     void newMagazinePart2();
     void doAutosave();
     void askForRestore();
+    // A start that restores nothing: an empty cache, then the new-project wizard.
+    void startWithEmptyCache();
     void whenInitFinished();
     void resetSettings();
     void setVideoCompatibility();

@@ -633,8 +633,18 @@ bool CEditor::tryToRestoreSession()
         QTimer::singleShot(0, this, &CEditor::askForRestore);
         return true;
     }
-    showTemplatesWizard();
+    startWithEmptyCache();
     return false;
+}
+
+void CEditor::startWithEmptyCache()
+{
+    // Whatever the last run left in the cache (a crash, a start of an older version) is no part
+    // of the new project: a save would pack it into the new project's file.
+    CContentController::emptyCache();
+    CDataCollection::instance()->clear();
+    m_cacheController->setDirty(false);
+    showTemplatesWizard();
 }
 
 void CEditor::askForRestore()
@@ -659,7 +669,7 @@ void CEditor::askForRestore()
         }
         m_session.setVersionCheckPending(false);
     }
-    showTemplatesWizard();
+    startWithEmptyCache();
 }
 
 void CEditor::whenInitFinished() { m_initFinished = true; }

@@ -2,6 +2,9 @@
 #include "../selection/SelectionFixture.h"
 #include "CAbstractGeneratedClassCommand.h"
 #include "CAppPaths.h"
+#include "CContentController.h"
+#include "CPackageArchive.h"
+#include "CVariables.h"
 #include "CArticleDelegate.h"
 #include "CDnDWidget.h"
 #include "CEditorEventsFilter.h"
@@ -133,6 +136,39 @@ private:
         disconnect(m_editor.get(), &CEditor::addDragAndDropFilesBlock, this, nullptr);
         connect(m_editor.get(), &CEditor::addDragAndDropFiles, m_processor, &CEditorDataProcessor::processAddFiles);
         connect(m_editor.get(), &CEditor::addDragAndDropFilesBlock, m_processor, &CEditorDataProcessor::addFiles);
+    }
+
+    void startOnAnEmptyCache()
+    {
+        QVERIFY(CContentController::emptyCache());
+        CDataCollection::instance()->clear();
+    }
+
+    // The files of the cache folder that a package may hold.
+    QSet<QString> cacheMembers() const
+    {
+        QSet<QString> names;
+        for (const CPackageArchive::Member& member : CPackageArchive::folderMembers(CAppPaths::cachePath()))
+            names.insert(member.name);
+        names.remove(CVariables::magazineFilename());
+        return names;
+    }
+
+    // Saves the project through the editor's save into a new file and lists the file's members.
+    QSet<QString> saveAndList()
+    {
+        static int saves = 0;
+        const QString file = path(QStringLiteral("saved-%1.vxa").arg(++saves));
+        QSignalSpy saved(m_editor.get(), &CEditor::saveFinished);
+        if (!m_editor->saveCachePackage(file) || !saved.wait(60000) || !saved.first().at(0).toBool())
+            return {};
+        QList<CPackageArchive::Member> members;
+        QString error;
+        CPackageArchive::list(file, &members, &error);
+        QSet<QString> names;
+        for (const CPackageArchive::Member& member : qAsConst(members))
+            names.insert(member.name);
+        return names;
     }
 
     CGenericMapModel* pointsOf(const QString& itemPath) const
@@ -1073,6 +1109,48 @@ private slots:
         answerNextBox(QMessageBox::Ok, &seen);
         m_editor->checkForNestedPages();
         QCOMPARE(seen, QStringList{"Nested pages are not supported"});
+    }
+
+    // Whatever an import writes into the cache goes into the project's file with the next save:
+    // the save packs only what the project names, and every request's copies, previews, frames
+    // and databases are named by the model or the import record.
+    void everyImportedFileIsPacked_data() { typedRequest_data(); }
+
+    void everyImportedFileIsPacked()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, file);
+        QFETCH(QString, target);
+        startOnAnEmptyCache();
+        m_processor->cacheFiles(CEditorDataProcessor::QueriedFileType(type), {target}, {path(file)});
+        QVERIFY(waitIdle());
+        const QSet<QString> made = cacheMembers();
+        QVERIFY(!made.isEmpty());
+        const QSet<QString> packed = saveAndList();
+        QVERIFY2(packed.contains(made), qPrintable(QStringList((made - packed).values()).join(QLatin1Char(' '))));
+    }
+
+    // Files that another project left in the cache, named like the import's, stay out of the
+    // save; a file the model names only in a text it stores encoded (a control character in it)
+    // is the project's.
+    void strayFilesStayOut()
+    {
+        startOnAnEmptyCache();
+        m_processor->cacheFiles(CEditorDataProcessor::QueriedMapModelAddOrSetImage, {"4 0"}, {path("a.png")});
+        QVERIFY(waitIdle());
+        const QSet<QString> imported = cacheMembers();
+        const QString stray = QStringLiteral("0123456789abcdef0123456789abcdef");
+        const QString encoded = QStringLiteral("fedcba9876543210fedcba9876543210");
+        const QStringList strays = {stray + ".jpg", stray + ".jpg.jpg", stray + ".converted.0000000001.jpeg",
+                                    "c3a0d2b1-5e6f-4a7b-8c9d-0e1f2a3b4c5d.sqlite"};
+        for (const QString& name : strays + QStringList{encoded + ".png"})
+            QVERIFY(!writeFile(CAppPaths::cachePath(), name, "x").isEmpty());
+        at("4 0")->setTitle(encoded + QStringLiteral(".png") + QChar(1));
+        const QSet<QString> packed = saveAndList();
+        QVERIFY(packed.contains(imported));
+        QVERIFY(packed.contains(encoded + QStringLiteral(".png")));
+        for (const QString& name : strays)
+            QVERIFY2(!packed.contains(name), qPrintable(name));
     }
 };
 
