@@ -326,7 +326,9 @@ void wheel(const QPoint& at, int notches)
 
 void keys(const QString& keys)
 {
-    xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+    // One argument each: several keys given at once follow each other as fast as xdotool types.
+    xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")}
+            + keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
     QTest::qWait(150);
 }
 

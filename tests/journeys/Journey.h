@@ -119,7 +119,8 @@ void doubleClick(const QPoint& at);
 void drag(const QPoint& from, const QPoint& to);
 // Turns the mouse wheel at `at` by `notches`: away from the person (up) when positive.
 void wheel(const QPoint& at, int notches);
-// Keys as xdotool names them: "ctrl+shift+z", "Return", "Escape".
+// Keys as xdotool names them: "ctrl+shift+z", "Return", "Escape"; several, apart by spaces, are
+// typed one right after the other ("ctrl+s ctrl+d").
 void keys(const QString& keys);
 void type(const QString& text);
 // A screenshot of the whole screen, kept in the journey's artefacts under `name` (".png").

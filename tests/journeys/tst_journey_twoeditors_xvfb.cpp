@@ -167,6 +167,23 @@ void JourneyTwoEditors::saveFromTheTree(JourneyEditor& editor)
     QTRY_COMPARE_WITH_TIMEOUT(editor.treeRows().size(), 4, 5000);
     Hand::keys(QStringLiteral("ctrl+s"));
     QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_project + QStringLiteral(" ")), 10000);
+    // A key typed a few milliseconds after Ctrl+S, while the save runs, waits for it and is not
+    // lost: the page is duplicated after the save, and so is unsaved.
+    QVERIFY(!editor.waitForEntry(
+                       [](const ScreenEntry& entry) {
+                           return entry.kind == QLatin1String("widget")
+                                  && entry.name == QLatin1String("contentsTree") && entry.has(QStringLiteral("focus"));
+                       },
+                       5000)
+                 .isNull());
+    Hand::keys(QStringLiteral("ctrl+d"));
+    QTRY_COMPARE_WITH_TIMEOUT(editor.treeRows().size(), 5, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_project + QStringLiteral("* ")), 5000);
+    Hand::keys(QStringLiteral("ctrl+s ctrl+d"));
+    QTRY_COMPARE_WITH_TIMEOUT(editor.treeRows().size(), 6, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_project + QStringLiteral("* ")), 10000);
+    Hand::keys(QStringLiteral("ctrl+s"));
+    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_project + QStringLiteral(" ")), 10000);
 }
 
 ScreenEntry JourneyTwoEditors::question(JourneyEditor& editor, const QString& shot)

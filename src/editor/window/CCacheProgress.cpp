@@ -1,5 +1,7 @@
 #include "CCacheProgress.h"
 
+#include "CInputHold.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QProgressDialog>
@@ -23,8 +25,24 @@ void CCacheProgress::setDialog(QProgressDialog* dialog)
 {
     m_closeAsked = false;
     m_closeAnyway.stop();
+    if (m_hold) {
+        m_hold->release();
+        m_hold->deleteLater();
+        m_hold = nullptr;
+    }
     m_dialog = dialog;
+    if (!dialog)
+        return;
+    // The keyboard stays with the window, which holds the keys: a modal box made Qt drop the keys
+    // the window system still gave the window, and a box that takes the keyboard gives it back to
+    // nobody for a moment when it goes, when the window system drops the keys typed.
+    dialog->setWindowModality(Qt::NonModal);
+    dialog->setAttribute(Qt::WA_ShowWithoutActivating);
+    dialog->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    m_hold = new CInputHold(dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr, dialog, this);
 }
+
+int CCacheProgress::waitingKeys() const { return m_hold ? m_hold->waitingKeys() : 0; }
 
 void CCacheProgress::show(const QString& label)
 {
@@ -33,7 +51,8 @@ void CCacheProgress::show(const QString& label)
     m_dialog->setLabelText(label);
     m_dialog->setCancelButton(nullptr);
     m_dialog->setValue(0);
-    m_dialog->open();
+    m_hold->hold();
+    m_dialog->show();
     QCoreApplication::processEvents(QEventLoop::AllEvents, paintWaitMs);
 }
 
@@ -60,6 +79,7 @@ void CCacheProgress::closeIfAsked()
     m_closeAsked = false;
     m_closeAnyway.stop();
     m_dialog->close();
+    m_hold->release();
 }
 
 bool CCacheProgress::eventFilter(QObject* watched, QEvent* event)

@@ -4,10 +4,13 @@
 #include <QString>
 #include <QTimer>
 
+class CInputHold;
 class QProgressDialog;
 
 // The progress dialog of the cache controller's operations (open, save): shown with a label,
 // measured in percent against the operation's total when it has one, else showing activity.
+// While it shows, its window's input is held (CInputHold) rather than blocked by a modal box:
+// the keys typed meanwhile follow once it has closed.
 class CCacheProgress : public QObject
 {
     Q_OBJECT
@@ -15,7 +18,7 @@ class CCacheProgress : public QObject
 public:
     CCacheProgress();
 
-    // The dialog shown from now on; the caller owns it.
+    // The dialog shown from now on, over its parent's window; the caller owns it.
     void setDialog(QProgressDialog* dialog);
     QProgressDialog* dialog() const { return m_dialog; }
 
@@ -23,6 +26,8 @@ public:
     void show(const QString& label);
     // Closes the dialog; one the window system has not shown yet closes once it has.
     void close();
+    // The keys typed while it showed and not yet handed on.
+    int waitingKeys() const;
     // A new label for the step that now runs, the progress as it stands.
     void setLabel(const QString& label);
     // The operation's total; the progress counts against it.
@@ -36,6 +41,7 @@ private:
     void closeIfAsked();
 
     QProgressDialog* m_dialog = nullptr;
+    CInputHold* m_hold = nullptr;
     // The total in thousands; none (0 or less) leaves nothing to measure against.
     int m_total = 1;
     // Asked to close before the window system showed the dialog.

@@ -180,7 +180,6 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
 
     auto* cacheDialog = new QProgressDialog(this, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     cacheDialog->cancel();
-    cacheDialog->setWindowModality(Qt::ApplicationModal);
     cacheDialog->setAutoClose(false);
     cacheDialog->setAutoReset(false);
     cacheDialog->installEventFilter(

@@ -752,8 +752,8 @@ private slots:
         QVERIFY(f.editor->saveMagazine());
         QVERIFY(QTest::qWaitFor(
             [this] { return f.editor->cacheController()->currentOperation() == CCacheController::Saving; }, 30000));
-        QCOMPARE(QApplication::activeModalWidget(), f.editor->cacheProgressDialog());
-        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+        QVERIFY(f.editor->cacheProgressDialog()->isVisible());
+        QTest::keyClick(f.editor->cacheProgressDialog(), Qt::Key_Escape);
         QVERIFY(f.waitIdle());
         QTRY_COMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen.first().title, QStringLiteral("Unable to save project file"));

@@ -1,6 +1,10 @@
+#include "CCacheAbortFilter.h"
 #include "CCacheProgress.h"
 
+#include <QAction>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QProgressDialog>
 #include <QWindow>
 #include <QtTest>
@@ -67,6 +71,66 @@ private slots:
         };
         QTRY_VERIFY2(hiddenFocus().isEmpty(),
                      qPrintable(QStringLiteral("the keyboard is with a hidden window: ") + hiddenFocus()));
+    }
+
+    // Keys typed while the box shows, to the window or to the box, wait and then reach the
+    // window's focus in order, shortcuts included; Escape reaches the box at once; a click into
+    // the window is refused meanwhile.
+    void keysTypedWhileItShowsFollowWhenItCloses()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        auto* field = new QLineEdit(&window);
+        auto* button = new QPushButton(QStringLiteral("Press"), &window);
+        button->move(0, 100);
+        auto* duplicate = new QAction(&window);
+        duplicate->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+        window.addAction(duplicate);
+        QStringList seen;
+        connect(duplicate, &QAction::triggered, &window, [&] { seen << QStringLiteral("duplicate:") + field->text(); });
+        connect(button, &QPushButton::clicked, &window, [&] { seen << QStringLiteral("click"); });
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        auto* dialog = new QProgressDialog(&window, Qt::Dialog);
+        dialog->cancel();
+        dialog->setAutoClose(false);
+        dialog->setAutoReset(false);
+        int escapes = 0;
+        dialog->installEventFilter(new CCacheAbortFilter([&] { return ++escapes > 0; }, dialog));
+        CCacheProgress progress;
+        progress.setDialog(dialog);
+
+        progress.show(QStringLiteral("Saving"));
+        // Typed at once, before the box has the keyboard: to the window. Through the windows, as
+        // the window system hands them on.
+        QWindow* held = window.windowHandle();
+        QTest::keyClick(held, Qt::Key_A, Qt::NoModifier);
+        QTest::keyClick(held, Qt::Key_B, Qt::NoModifier);
+        QTest::keyClick(held, Qt::Key_D, Qt::ControlModifier);
+        QTest::mouseClick(held, Qt::LeftButton, Qt::NoModifier, button->geometry().center());
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        // And to the box, once it shows.
+        QWindow* box = dialog->windowHandle();
+        QTest::keyClick(box, Qt::Key_C, Qt::NoModifier);
+        QTest::keyClick(box, Qt::Key_D, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Escape, Qt::NoModifier);
+        QCOMPARE(escapes, 1);
+        QCOMPARE(field->text(), QString());
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char(' '))));
+        QCOMPARE(progress.waitingKeys(), 14); // presses and releases, Ctrl among them
+
+        progress.close();
+        QTRY_VERIFY(!dialog->isVisible());
+        window.activateWindow();
+        QTRY_COMPARE(seen, (QStringList{"duplicate:ab", "duplicate:abc"}));
+        QCOMPARE(field->text(), QStringLiteral("abc"));
+        QCOMPARE(progress.waitingKeys(), 0);
+        // Held no longer: the next key goes straight to the window.
+        QTest::keyClick(held, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(seen.size(), 3);
     }
 };
 

@@ -1,0 +1,140 @@
+#include "CInputHold.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
+// Qt's own entry for a key that may be a shortcut: sends the ShortcutOverride to the receiver,
+// then tries the shortcut map; true when a shortcut took the key. The same that QTest uses.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
+namespace {
+
+bool isKey(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        return static_cast<const QKeyEvent*>(event)->key() != Qt::Key_Escape;
+    default:
+        return false;
+    }
+}
+
+bool isRefused(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::Close:
+        return event->spontaneous();
+    default:
+        return false;
+    }
+}
+
+QWidget* widgetWindowOf(QObject* receiver)
+{
+    if (auto* widget = qobject_cast<QWidget*>(receiver))
+        return widget->window();
+    if (auto* window = qobject_cast<QWindow*>(receiver)) {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->windowHandle() == window)
+                return top;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CInputHold::CInputHold(QWidget* window, QWidget* box, QObject* parent)
+    : QObject(parent), m_window(window), m_box(box)
+{
+}
+
+CInputHold::~CInputHold()
+{
+    if (m_filtering)
+        qApp->removeEventFilter(this);
+}
+
+void CInputHold::hold()
+{
+    m_holding = true;
+    if (!m_filtering) {
+        qApp->installEventFilter(this);
+        m_filtering = true;
+    }
+}
+
+void CInputHold::release()
+{
+    m_holding = false;
+    deliver();
+}
+
+bool CInputHold::isInBox(QObject* receiver) const
+{
+    return m_box && widgetWindowOf(receiver) == m_box;
+}
+
+bool CInputHold::isHeld(QObject* receiver) const
+{
+    QWidget* window = widgetWindowOf(receiver);
+    return window && (window == m_window || window == m_box);
+}
+
+bool CInputHold::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_holding) {
+        // Waiting for the window to be active again, to hand it the keys.
+        if (event->type() == QEvent::WindowActivate && watched == m_window.data())
+            QMetaObject::invokeMethod(this, &CInputHold::deliver, Qt::QueuedConnection);
+        return false;
+    }
+    if (isKey(event) && isHeld(watched)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Taken by the window itself, so no shortcut fires now; it fires when the key is given.
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
+        // Kept from the first receiver, the window, which hands it on to nobody now.
+        auto kept = std::make_unique<QKeyEvent>(
+            key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+            key->nativeModifiers(), key->text(), key->isAutoRepeat(), ushort(key->count()));
+        kept->setTimestamp(key->timestamp());
+        m_keys.push_back(std::move(kept));
+        return true;
+    }
+    if (isRefused(event) && isHeld(watched) && !isInBox(watched)) {
+        event->ignore();
+        return true;
+    }
+    return false;
+}
+
+void CInputHold::deliver()
+{
+    // Shortcuts answer only in the active window; until it is, the keys wait for it.
+    // One at a time: a key may start another hold (Ctrl+S again), and the rest waits for that one.
+    while (!m_keys.empty() && !m_holding && m_window && m_window->isActiveWindow()) {
+        const std::unique_ptr<QKeyEvent> key = std::move(m_keys.front());
+        m_keys.erase(m_keys.begin());
+        QWidget* focus = m_window->focusWidget() ? m_window->focusWidget() : m_window.data();
+        if (key->type() == QEvent::KeyPress &&
+            qt_sendShortcutOverrideEvent(focus, key->timestamp(), key->key(), key->modifiers(), key->text(),
+                                         key->isAutoRepeat(), ushort(key->count())))
+            continue;
+        QCoreApplication::sendEvent(focus, key.get());
+    }
+    if (m_keys.empty() && !m_holding && m_filtering) {
+        qApp->removeEventFilter(this);
+        m_filtering = false;
+    }
+}
