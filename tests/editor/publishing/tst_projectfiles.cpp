@@ -11,6 +11,7 @@
 #include "CScriptsModel.h"
 #include "HostileModels.h"
 #include "ItemModelExtensions.h"
+#include "ProcessCost.h"
 
 #include <QAction>
 #include <QDir>
@@ -90,17 +91,7 @@ private:
     }
 
     // The bytes this thread has read so far, from files and the page cache alike.
-    static qint64 threadBytesRead()
-    {
-        QFile io(QStringLiteral("/proc/thread-self/io"));
-        if (!io.open(QIODevice::ReadOnly))
-            return -1;
-        for (const QByteArray& line : io.readAll().split('\n')) {
-            if (line.startsWith("rchar:"))
-                return line.mid(6).trimmed().toLongLong();
-        }
-        return -1;
-    }
+    static qint64 threadBytesRead() { return ProcessCost::ioCount("rchar", true); }
 
     // Opens the four-page shop and checks that it is the clean, titled project.
     void openShop()
