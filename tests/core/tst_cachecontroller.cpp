@@ -1201,11 +1201,11 @@ void CacheControllerTest::roomIsCountedInTheDisksBlocks_data()
     QTest::addColumn<qint64>("blockSize");
     QTest::addColumn<int>("freeMiB");
     QTest::addColumn<bool>("fits");
-    // 3,000 members of 1 KiB: 3 MiB of bytes, 12 MiB of 4 KiB blocks.
+    // 6,000 members of 1 KiB: 6 MiB of bytes, 23 MiB of 4 KiB blocks.
     QTest::newRow("many small members that fit by their bytes do not fit in their blocks")
-        << 3000 << 0 << qint64(4096) << 16 << false;
-    QTest::newRow("the same members fit a disk with room for their blocks") << 3000 << 0 << qint64(4096) << 32 << true;
-    QTest::newRow("the same members fit a disk of 1 KiB blocks") << 3000 << 0 << qint64(1024) << 16 << true;
+        << 6000 << 0 << qint64(4096) << 16 << false;
+    QTest::newRow("the same members fit a disk with room for their blocks") << 6000 << 0 << qint64(4096) << 40 << true;
+    QTest::newRow("the same members fit a disk of 1 KiB blocks") << 6000 << 0 << qint64(1024) << 16 << true;
     QTest::newRow("a package that would leave the disk full is refused") << 0 << 12 << qint64(4096) << 13 << false;
     QTest::newRow("a package that leaves room to spare fits") << 0 << 12 << qint64(4096) << 24 << true;
 }
