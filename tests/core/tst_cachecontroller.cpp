@@ -317,6 +317,7 @@ private slots:
     void stampsComeFromTheBytesPassing_data();
     void stampsComeFromTheBytesPassing();
     void aSaveLandingWhileOursIsWrittenIsKept();
+    void aSaveOverItsOwnFileReadsNoneOfIt();
     void abortDuringInflationKeepsTheCache();
     void abortLateInALargeUnpackingKeepsTheCache();
     void quittingDuringALoadLeavesNothingBeside_data();
@@ -800,6 +801,34 @@ void CacheControllerTest::aSaveLandingWhileOursIsWrittenIsKept()
     QVERIFY(result.targetChanged);
     QCOMPARE(readFile(target), theirs);
     QCOMPARE(QDir(m_outside.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("project.vxa")});
+}
+
+// The editor saves over the file it saved last, with that save's stamp: the file is as stamped,
+// and the save reads its members and none of the old file, however large the project.
+void CacheControllerTest::aSaveOverItsOwnFileReadsNoneOfIt()
+{
+    QVERIFY(writeFile(m_cache + "magazine.mgp", modelFile()));
+    QVERIFY(writeFile(m_cache + "media/clip.bin", randomBytes(16 << 20)));
+    const QString target = m_outside.filePath("project.vxa");
+    CCacheController controller;
+    Recorder first(&controller);
+    first.follow(controller.saveCacheFile(target));
+    QVERIFY(first.wait());
+    QVERIFY(!first.stampAtFinish.isNull());
+    const qint64 size = QFileInfo(target).size();
+
+    QVERIFY(writeFile(m_cache + "media/note.txt", "an edit"));
+    Recorder again(&controller);
+    const qint64 before = ProcessCost::ioCount("rchar");
+    again.follow(controller.saveCacheFile(target, first.stampAtFinish));
+    QVERIFY(again.wait());
+    const qint64 bytesRead = ProcessCost::ioCount("rchar") - before;
+    QCOMPARE(again.errorMessages, QStringList{QString()});
+    QVERIFY(!again.targetChangedAtFinish);
+    // The members were read, and counted.
+    QVERIFY(before >= 0 && bytesRead > size / 2);
+    QVERIFY2(bytesRead < size * 5 / 4,
+             qPrintable(QStringLiteral("%1 bytes read to save a package of %2").arg(bytesRead).arg(size)));
 }
 
 void CacheControllerTest::fastestAbort(const QString& package, int afterMs, int atPermille, qint64* fastest)
