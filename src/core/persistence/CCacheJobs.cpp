@@ -288,30 +288,27 @@ CCacheJobs::Result CCacheJobs::save(const QString& cacheFolder, const QList<CPac
                                     const QString& target, const CPackageArchive::Control& control,
                                     const CFileStamp& unchangedSince)
 {
-    const auto changedResult = [&target] {
-        Result result = failed(tr("%1 has been changed by another program.").arg(QDir::toNativeSeparators(target)));
+    Result result;
+    const auto changed = [&result, &target] {
         result.targetChanged = true;
-        return result;
+        return tr("%1 has been changed by another program.").arg(QDir::toNativeSeparators(target));
     };
     // Another size is told by the disk at once, before the package is written for nothing.
-    if (unchangedSince.sizeChangedOnDisk())
-        return changedResult();
+    if (unchangedSince.sizeChangedOnDisk()) {
+        result.error = changed();
+        return result;
+    }
     // The bytes are held against the stamp last, once the package is written and only its
     // rename is left: another editor's save that lands while ours is written is not lost.
-    bool targetChanged = false;
     const auto aborted = [&control] { return control.aborted(); };
     const auto replaceProblem = [&]() -> QString {
         if (!unchangedSince.changedOnDisk(aborted))
             return QString();
-        if (control.aborted())
-            return tr("Aborted");
-        targetChanged = true;
-        return QStringLiteral("changed");
+        return control.aborted() ? tr("Aborted") : changed();
     };
-    Result result;
     result.ok = CPackageArchive::pack(cacheFolder, members, target, control, &result.error, &result.stamp,
                                       unchangedSince.isNull() ? std::function<QString()>() : replaceProblem);
-    return targetChanged ? changedResult() : result;
+    return result;
 }
 
 CCacheJobs::Result CCacheJobs::load(const QString& package, const QString& cacheFolder,
