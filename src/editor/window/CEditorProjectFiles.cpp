@@ -117,8 +117,10 @@ ChangedFileAnswer askChangedOnDisk(QWidget* parent, const QString& path)
         CEditor::tr("%1 was written after you opened or last saved it. Saving over it loses "
                     "what was written there; Save As keeps both.")
             .arg(QDir::toNativeSeparators(path)));
-    QPushButton* overwrite = box.addButton(CEditor::tr("Overwrite"), QMessageBox::DestructiveRole);
-    QPushButton* saveAs = box.addButton(CEditor::tr("Save As..."), QMessageBox::AcceptRole);
+    // Overwrite is the question's yes, Save As another way out: the buttons stand in that order
+    // before Cancel where the platform puts yes first.
+    QPushButton* overwrite = box.addButton(CEditor::tr("Overwrite"), QMessageBox::YesRole);
+    QPushButton* saveAs = box.addButton(CEditor::tr("Save As..."), QMessageBox::ActionRole);
     QPushButton* cancel = box.addButton(CEditor::tr("Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
