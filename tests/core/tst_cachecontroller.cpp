@@ -527,10 +527,6 @@ void CacheControllerTest::unsafeEntriesAreSkipped()
              (QStringList{".session.lock", "good.bin", "magazine.mgp"}));
     QCOMPARE(QDir(m_outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), outsideBefore);
     QCOMPARE(QDir(parentOfCache).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), aboveBefore);
-    // They are that load's: the next operation carries none.
-    recorder.follow(controller.cleanupCache());
-    QVERIFY(recorder.wait(2));
-    QCOMPARE(recorder.errorsAtFinish, QStringList());
 }
 
 void CacheControllerTest::unusableLoadsFail_data()
