@@ -6,15 +6,24 @@
 // A save ends once the package is on the disk, so its time follows the disk's: on a virtual disk
 // the same plain write takes 360 ms in one minute and 470 ms in the next. The save is therefore
 // timed in turn with its floor, a plain copy of the same files into one file that also ends on
-// the disk, and reported with the ratio of each pair; the tiny members are timed in turn with
-// `unzip` the same way. Spreads are coefficients of variation (standard deviation over mean).
+// the disk, and with `zip -r -0` on the same folder, and reported with the ratio of each turn;
+// the tiny members are timed in turn with `unzip` the same way. Spreads are coefficients of
+// variation (standard deviation over mean).
+//
+// The save is the editor's: over the project file, holding it against the stamp of the save
+// before. What it reads is counted from /proc/self/io (rchar: every byte read, from the disk and
+// the page cache alike; read_bytes: what the disk gave) against the bytes it wrote: the members
+// once, and nothing of the old file that the stamp shows untouched. The open is the editor's
+// too, stamping the package as it unpacks it.
 
 #include "BenchFiles.h"
 #include "BenchStats.h"
 #include "CAppPaths.h"
 #include "CCacheController.h"
+#include "CCacheOperation.h"
 #include "CPackageArchive.h"
 #include "CVariables.h"
+#include "ProcessCost.h"
 #include "CXmlData.h"
 #include "PendingOperation.h"
 
@@ -225,66 +234,142 @@ bool timePair(Pairs* pairs, const std::function<void()>& prepareOurs, const std:
 constexpr int kSavePairs = 7;
 constexpr int kTinyPairs = 5;
 
+// The editor's save over its own file, with the stamp the save before left; false when it failed.
+bool saveOverTheProjectFile(CFileStamp* stamp, qint64* maxGap)
+{
+    bool saved = false;
+    CCacheOperation* save = g_controller->saveCacheFile(packagePath(), *stamp);
+    QObject::connect(save, &PendingOperation::finished, [stamp](PendingOperation* operation) {
+        if (const CCacheOperation* finished = CCacheOperation::of(operation))
+            *stamp = finished->fileStamp();
+    });
+    *maxGap = qMax(*maxGap, run(save, &saved));
+    return saved && !stamp->isNull();
+}
+
+// The save's reads and writes, from the process's counters, summed over the timed saves.
+struct SaveIo
+{
+    qint64 anyRead = 0;
+    qint64 diskRead = 0;
+    qint64 written = 0;
+
+    static SaveIo now()
+    {
+        return {ProcessCost::ioCount("rchar"), ProcessCost::ioCount("read_bytes"), ProcessCost::ioCount("wchar")};
+    }
+    void add(const SaveIo& before, const SaveIo& after)
+    {
+        anyRead += after.anyRead - before.anyRead;
+        diskRead += after.diskRead - before.diskRead;
+        written += after.written - before.written;
+    }
+};
+
 void BM_SaveCacheFile(benchmark::State& state)
 {
     const QList<CPackageArchive::Member> members = CPackageArchive::folderMembers(cacheFolder());
     qint64 maxGap = 0;
-    Pairs pairs;
+    Pairs copyPairs;
+    Pairs zipPairs;
+    SaveIo io;
+    int saves = 0;
+    // The project file as the editor last saved it, and its stamp.
+    CFileStamp stamp;
+    QFile::remove(packagePath());
+    if (!saveOverTheProjectFile(&stamp, &maxGap)) {
+        state.SkipWithError("first save failed");
+        return;
+    }
+    const auto prepareOurs = [] { settle(); };
+    const auto ours = [&] {
+        const SaveIo before = SaveIo::now();
+        const bool saved = saveOverTheProjectFile(&stamp, &maxGap);
+        io.add(before, SaveIo::now());
+        ++saves;
+        return saved;
+    };
     for (auto _ : state) {
-        const bool ok = timePair(
-            &pairs,
-            [] {
-                QFile::remove(packagePath());
-                settle();
-            },
-            [&maxGap] {
-                bool saved = false;
-                maxGap = qMax(maxGap, run(g_controller->saveCacheFile(packagePath()), &saved));
-                return saved;
-            },
-            [] {
+        // Each turn of three: the save, the plain copy and zip, which goes first alternating.
+        double oursMs = 0;
+        double copyMs = 0;
+        double zipMs = 0;
+        bool ok = true;
+        const int first = int(copyPairs.ours.size() % 3);
+        for (int turn = 0; turn < 3 && ok; ++turn) {
+            bool done = false;
+            switch ((first + turn) % 3) {
+            case 0:
+                prepareOurs();
+                oursMs = elapsedMs(ours, &done);
+                break;
+            case 1:
                 QFile::remove(floorPath());
                 settle();
-            },
-            [&members] { return plainCopy(members); });
+                copyMs = elapsedMs([&members] { return plainCopy(members); }, &done);
+                break;
+            default:
+                QFile::remove(cliPackagePath());
+                settle();
+                zipMs = elapsedMs(
+                    [] {
+                        return runTool(QStringLiteral("zip"), {"-r", "-0", "-q", cliPackagePath(), "."},
+                                       cacheFolder());
+                    },
+                    &done);
+                break;
+            }
+            ok = done;
+        }
         if (!ok) {
-            state.SkipWithError("save or copy failed");
+            state.SkipWithError("save, copy or zip failed");
             break;
         }
-        state.SetIterationTime(pairs.ours.back() / 1000);
+        copyPairs.add(oursMs, copyMs);
+        zipPairs.add(oursMs, zipMs);
+        state.SetIterationTime(oursMs / 1000);
     }
     state.counters["max_gap_ms"] = double(maxGap);
-    pairs.report(state, "copy");
-    state.SetBytesProcessed(state.iterations() * QFileInfo(packagePath()).size());
-}
-
-void BM_ZipStoredCli(benchmark::State& state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        QFile::remove(cliPackagePath());
-        settle();
-        state.ResumeTiming();
-        if (!runTool(QStringLiteral("zip"), {"-r", "-0", "-q", cliPackagePath(), "."}, cacheFolder()))
-            state.SkipWithError("zip failed");
-    }
-    state.SetBytesProcessed(state.iterations() * QFileInfo(cliPackagePath()).size());
+    copyPairs.report(state, "copy");
+    state.counters["zip_ms_median"] = median(zipPairs.floor);
+    state.counters["zip_spread_pct"] = spreadPct(zipPairs.floor);
+    // How many times faster than zip the save is: zip's time over ours, each turn.
+    std::vector<double> fasterThanZip;
+    for (const double ratio : zipPairs.ratio)
+        fasterThanZip.push_back(1 / std::max(1e-9, ratio));
+    state.counters["zip_over_ours_median"] = median(fasterThanZip);
+    state.counters["zip_over_ours_spread_pct"] = spreadPct(fasterThanZip);
+    const double package = double(QFileInfo(packagePath()).size());
+    const double perSave = std::max(1, saves);
+    state.counters["save_written_MB"] = double(io.written) / perSave / 1e6;
+    state.counters["save_read_MB"] = double(io.anyRead) / perSave / 1e6;
+    state.counters["save_disk_read_MB"] = double(io.diskRead) / perSave / 1e6;
+    state.counters["save_read_over_written"] = double(io.anyRead) / std::max<double>(1, double(io.written));
+    state.counters["package_MB"] = package / 1e6;
+    state.SetBytesProcessed(state.iterations() * qint64(package));
 }
 
 void BM_LoadCacheFile(benchmark::State& state)
 {
     qint64 maxGap = 0;
+    qint64 anyRead = 0;
     for (auto _ : state) {
         state.PauseTiming();
         emptyCacheKeepingNothing();
         settle();
         state.ResumeTiming();
         bool ok = false;
-        maxGap = qMax(maxGap, run(g_controller->loadCacheFile(packagePath()), &ok));
+        const qint64 before = ProcessCost::ioCount("rchar");
+        // As the editor opens a project: stamped on the way.
+        maxGap = qMax(maxGap, run(g_controller->loadCacheFile(packagePath(), true), &ok));
+        anyRead += ProcessCost::ioCount("rchar") - before;
         if (!ok)
             state.SkipWithError("load failed");
     }
     state.counters["max_gap_ms"] = double(maxGap);
+    // The bytes an open reads for each byte of the package: the package once, and its model again.
+    state.counters["load_read_over_package"] =
+        double(anyRead) / std::max(1.0, double(state.iterations()) * double(QFileInfo(packagePath()).size()));
     state.SetBytesProcessed(state.iterations() * QFileInfo(packagePath()).size());
 }
 
@@ -365,13 +450,12 @@ void BM_LoadTinyMembers(benchmark::State& state)
     pairs.report(state, "unzip");
 }
 
-// Save and zip first (both read the generated cache), then the unpacking pair.
+// The save with zip first (both read the generated cache), then the unpacking pair.
 BENCHMARK(BM_SaveCacheFile)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kSavePairs)
     ->Repetitions(1);
-BENCHMARK(BM_ZipStoredCli)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_LoadCacheFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_UnzipCli)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_LoadTinyMembers)

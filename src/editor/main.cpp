@@ -58,6 +58,7 @@ int main(int argc, char* argv[])
     CContentController* controller = CContentController::m_instance;
 
     CEditor editor(nullptr);
+    editor.setMemoryRelease(controller->memoryRelease());
     controller->qmlEngine()->rootContext()->setContextProperty(QStringLiteral("editor"), &editor);
     startupTimer.checkpoint(QStringLiteral("Editor constructed"));
 

@@ -26,6 +26,21 @@ inline double clockMs(clockid_t clock)
 
 inline double cpuMs() { return clockMs(CLOCK_PROCESS_CPUTIME_ID); }
 
+// A counter of the process's input and output, or of the calling thread's alone: "rchar" counts
+// every byte read, from the disk and the page cache alike, "read_bytes" what the disk gave,
+// "wchar" every byte written. -1 when the system does not tell.
+inline qint64 ioCount(const QByteArray& counter, bool threadOnly = false)
+{
+    QFile io(threadOnly ? QStringLiteral("/proc/thread-self/io") : QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith(counter + ':'))
+            return line.mid(counter.size() + 1).trimmed().toLongLong();
+    }
+    return -1;
+}
+
 // The processor time of the calling thread alone: what another thread of the process does beside
 // it does not count.
 inline double threadCpuMs() { return clockMs(CLOCK_THREAD_CPUTIME_ID); }

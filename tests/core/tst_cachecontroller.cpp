@@ -15,6 +15,7 @@
 #include "HostileModels.h"
 #include "MachineStalls.h"
 #include "PendingOperation.h"
+#include "ProcessCost.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -174,13 +175,16 @@ public:
         });
     }
 
-    // Follows one operation; its `finished` lands in the same list.
-    void follow(PendingOperation* operation)
+    // Follows one operation; its `finished` lands in the same list, with what it carries.
+    void follow(CCacheOperation* operation)
     {
         connect(operation, &PendingOperation::finished, this, [this](PendingOperation* op) {
             events.append(QStringLiteral("finished:%1").arg(op->isValid() ? "valid" : "error"));
             errorMessages.append(op->errorMessage());
-            errorsAtFinish = m_controller->errors();
+            const CCacheOperation* cache = CCacheOperation::of(op);
+            errorsAtFinish = cache ? cache->loadErrors() : QStringList(QStringLiteral("not a cache operation"));
+            stampAtFinish = cache ? cache->fileStamp() : CFileStamp();
+            targetChangedAtFinish = cache && cache->targetChanged();
             ++finishedCount;
         });
     }
@@ -196,7 +200,10 @@ public:
 
     QStringList events;
     QStringList errorMessages;
+    // Of the last operation finished.
     QStringList errorsAtFinish;
+    CFileStamp stampAtFinish;
+    bool targetChangedAtFinish = false;
     QList<qint64> positionTimes;
     bool stateMismatch = false;
     int finishedCount = 0;
@@ -310,6 +317,7 @@ private slots:
     void stampsComeFromTheBytesPassing_data();
     void stampsComeFromTheBytesPassing();
     void aSaveLandingWhileOursIsWrittenIsKept();
+    void aSaveOverItsOwnFileReadsNoneOfIt();
     void abortDuringInflationKeepsTheCache();
     void abortLateInALargeUnpackingKeepsTheCache();
     void quittingDuringALoadLeavesNothingBeside_data();
@@ -323,6 +331,10 @@ private slots:
     void unpackBeyondTheFreeSpaceIsRefused_data();
     void unpackBeyondTheFreeSpaceIsRefused();
     void aLoadRightAfterAnAbortHasTheRoomTheAbortFreed();
+    void roomIsCountedInTheDisksBlocks_data();
+    void roomIsCountedInTheDisksBlocks();
+    void aStampingLoadReadsThePackageOnce_data();
+    void aStampingLoadReadsThePackageOnce();
 
 private:
     // Loads `package` and aborts it `afterMs` after it starts, or once its position reaches
@@ -388,9 +400,9 @@ void CacheControllerTest::saveCleanLoadRoundTrip()
     QCOMPARE(controller.currentOperation(), CCacheController::Idle);
     Recorder recorder(&controller);
     // Three requests at once: they run one after the other, each after the previous finished.
-    PendingOperation* save = controller.saveCacheFile(target);
-    PendingOperation* clean = controller.cleanupCache();
-    PendingOperation* load = controller.loadCacheFile(target);
+    CCacheOperation* save = controller.saveCacheFile(target);
+    CCacheOperation* clean = controller.cleanupCache();
+    CCacheOperation* load = controller.loadCacheFile(target);
     QVERIFY(recorder.events.isEmpty()); // nothing before the calls return
     QCOMPARE(save->parent(), &controller);
     recorder.follow(save);
@@ -515,7 +527,6 @@ void CacheControllerTest::unsafeEntriesAreSkipped()
     QCOMPARE(checkOrder(recorder.events, CCacheController::Loading, true), QString());
     QCOMPARE(recorder.errorsAtFinish.size(), 1);
     QVERIFY2(recorder.errorsAtFinish.at(0).contains(name), qPrintable(recorder.errorsAtFinish.at(0)));
-    QCOMPARE(controller.errors(), recorder.errorsAtFinish);
 
     QCOMPARE(readFile(m_cache + "good.bin"), QByteArray("good"));
     QCOMPARE(readFile(m_cache + ".session.lock"), QByteArray("lock\n"));
@@ -701,7 +712,7 @@ void CacheControllerTest::stampsComeFromTheBytesPassing()
     saved.follow(controller.saveCacheFile(target));
     QVERIFY(saved.wait());
     QCOMPARE(saved.errorMessages, QStringList{QString()});
-    const CFileStamp written = controller.fileStamp();
+    const CFileStamp written = saved.stampAtFinish;
     const CFileStamp read = CFileStamp::take(target);
     QVERIFY(!written.isNull());
     QCOMPARE(written.path(), target);
@@ -711,13 +722,13 @@ void CacheControllerTest::stampsComeFromTheBytesPassing()
     Recorder loaded(&controller);
     loaded.follow(controller.loadCacheFile(target, true));
     QVERIFY(loaded.wait());
-    QCOMPARE(controller.fileStamp().hash(), read.hash());
-    QCOMPARE(controller.fileStamp().size(), read.size());
+    QCOMPARE(loaded.stampAtFinish.hash(), read.hash());
+    QCOMPARE(loaded.stampAtFinish.size(), read.size());
 
     CFileStamp unchangedSince;
     QByteArray before = readFile(target);
     if (since != QLatin1String("none"))
-        unchangedSince = controller.fileStamp();
+        unchangedSince = loaded.stampAtFinish;
     if (since == QLatin1String("changed")) {
         // Another program's package of the same size.
         before[before.size() / 2] = char(~before.at(before.size() / 2));
@@ -727,12 +738,12 @@ void CacheControllerTest::stampsComeFromTheBytesPassing()
     Recorder again(&controller);
     again.follow(controller.saveCacheFile(target, unchangedSince));
     QVERIFY(again.wait());
-    QCOMPARE(controller.targetChanged(), !writes);
+    QCOMPARE(again.targetChangedAtFinish, !writes);
     QCOMPARE(again.errorMessages.first().isEmpty(), writes);
     QCOMPARE(readFile(target) == before, !writes);
-    QCOMPARE(controller.fileStamp().isNull(), !writes);
+    QCOMPARE(again.stampAtFinish.isNull(), !writes);
     if (writes)
-        QCOMPARE(controller.fileStamp().hash(), CFileStamp::take(target).hash());
+        QCOMPARE(again.stampAtFinish.hash(), CFileStamp::take(target).hash());
 }
 
 // Another editor's save that lands while ours is written is found when ours is about to
@@ -746,7 +757,7 @@ void CacheControllerTest::aSaveLandingWhileOursIsWrittenIsKept()
     Recorder saved(&controller);
     saved.follow(controller.saveCacheFile(target));
     QVERIFY(saved.wait());
-    const CFileStamp stamp = controller.fileStamp();
+    const CFileStamp stamp = saved.stampAtFinish;
     QVERIFY(!stamp.isNull());
 
     // A member read from a pipe holds the save's worker inside the writing until this thread
@@ -795,6 +806,34 @@ void CacheControllerTest::aSaveLandingWhileOursIsWrittenIsKept()
     QCOMPARE(QDir(m_outside.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("project.vxa")});
 }
 
+// The editor saves over the file it saved last, with that save's stamp: the file is as stamped,
+// and the save reads its members and none of the old file, however large the project.
+void CacheControllerTest::aSaveOverItsOwnFileReadsNoneOfIt()
+{
+    QVERIFY(writeFile(m_cache + "magazine.mgp", modelFile()));
+    QVERIFY(writeFile(m_cache + "media/clip.bin", randomBytes(16 << 20)));
+    const QString target = m_outside.filePath("project.vxa");
+    CCacheController controller;
+    Recorder first(&controller);
+    first.follow(controller.saveCacheFile(target));
+    QVERIFY(first.wait());
+    QVERIFY(!first.stampAtFinish.isNull());
+    const qint64 size = QFileInfo(target).size();
+
+    QVERIFY(writeFile(m_cache + "media/note.txt", "an edit"));
+    Recorder again(&controller);
+    const qint64 before = ProcessCost::ioCount("rchar");
+    again.follow(controller.saveCacheFile(target, first.stampAtFinish));
+    QVERIFY(again.wait());
+    const qint64 bytesRead = ProcessCost::ioCount("rchar") - before;
+    QCOMPARE(again.errorMessages, QStringList{QString()});
+    QVERIFY(!again.targetChangedAtFinish);
+    // The members were read, and counted.
+    QVERIFY(before >= 0 && bytesRead > size / 2);
+    QVERIFY2(bytesRead < size * 5 / 4,
+             qPrintable(QStringLiteral("%1 bytes read to save a package of %2").arg(bytesRead).arg(size)));
+}
+
 void CacheControllerTest::fastestAbort(const QString& package, int afterMs, int atPermille, qint64* fastest)
 {
     QVERIFY(writeFile(m_cache + ".session.lock", "lock\n"));
@@ -827,7 +866,7 @@ void CacheControllerTest::fastestAbort(const QString& package, int afterMs, int 
             if (atPermille >= 0 && pos > 0 && qint64(pos) * 1000 >= qint64(total) * atPermille)
                 abortNow();
         });
-        PendingOperation* load = controller.loadCacheFile(package);
+        CCacheOperation* load = controller.loadCacheFile(package);
         connect(load, &PendingOperation::finished, this, [&] { finished = Clock::now(); });
         recorder.follow(load);
         // A sleeping wait: a spinning one would take a processor from the worker.
@@ -944,7 +983,7 @@ void CacheControllerTest::fixturesLoad()
     recorder.follow(controller.loadCacheFile(path));
     QVERIFY(recorder.wait());
     QCOMPARE(checkOrder(recorder.events, CCacheController::Loading, true), QString());
-    QCOMPARE(controller.errors(), QStringList());
+    QCOMPARE(recorder.errorsAtFinish, QStringList());
 
     CProject project(nullptr, false);
     QString error;
@@ -1109,7 +1148,7 @@ void CacheControllerTest::unpackBeyondTheFreeSpaceIsRefused()
     QStringList asked;
     controller.setFreeSpaceQuery([&asked](const QString& folder) {
         asked.append(folder);
-        return qint64(1) << 30;
+        return CCacheJobs::Disk{qint64(1) << 30, 4096};
     });
     Recorder recorder(&controller);
     recorder.follow(import ? controller.importFiles(package, {QStringLiteral("zeros.bin")})
@@ -1118,7 +1157,7 @@ void CacheControllerTest::unpackBeyondTheFreeSpaceIsRefused()
     QCOMPARE(checkOrder(recorder.events, import ? CCacheController::Saving : CCacheController::Loading, false),
              QString());
     QCOMPARE(recorder.errorMessages,
-             QStringList(QStringLiteral("There is not enough free disk space to unpack %1: it needs 2.00 GiB, and "
+             QStringList(QStringLiteral("There is not enough free disk space to unpack %1: it needs 2.01 GiB, and "
                                         "the disk of %2 has 1.00 GiB free.")
                              .arg(package, QDir::cleanPath(m_cache))));
     QCOMPARE(asked, QStringList(m_cache));
@@ -1153,14 +1192,18 @@ void CacheControllerTest::aLoadRightAfterAnAbortHasTheRoomTheAbortFreed()
         }
         return bytes;
     };
-    const qint64 capacity = used() + 40000 * 1024 * 21 / 20;
+    // Members of 1 KiB on a disk of 1 KiB blocks: what one unpacking takes there, and a little more.
+    constexpr qint64 block = 1024;
+    QList<CPackageArchive::Member> listed;
+    QVERIFY(CPackageArchive::list(package, &listed, nullptr));
+    const qint64 capacity = used() + CCacheJobs::spaceOnDisk(listed, block) * 21 / 20;
 
     CCacheController controller;
     QStringList besideWhenMeasured;
     controller.setFreeSpaceQuery([&](const QString&) {
         besideWhenMeasured << QDir(disk).entryList({QStringLiteral("*.unpacking-*")},
                                                    QDir::AllEntries | QDir::Hidden);
-        return capacity - used();
+        return CCacheJobs::Disk{capacity - used(), block};
     });
     int total = 0;
     bool aborted = false;
@@ -1178,6 +1221,131 @@ void CacheControllerTest::aLoadRightAfterAnAbortHasTheRoomTheAbortFreed()
     QCOMPARE(recorder.errorMessages, (QStringList{"Aborted", QString()}));
     QCOMPARE(besideWhenMeasured, QStringList());
     QCOMPARE(readFile(m_cache + "magazine.mgp"), modelFile());
+}
+
+// A package takes its members in whole blocks of the disk, a block for each folder, and a
+// margin: many small members fit by their bytes and not by their blocks. Whether it fits is
+// what the disk that holds the cache says, given here.
+void CacheControllerTest::roomIsCountedInTheDisksBlocks_data()
+{
+    QTest::addColumn<int>("members");     // of 1 KiB each, in folders of 100
+    QTest::addColumn<int>("largeMiB");    // and one member of that size
+    QTest::addColumn<qint64>("blockSize");
+    QTest::addColumn<int>("freeMiB");
+    QTest::addColumn<bool>("fits");
+    // 6,000 members of 1 KiB: 6 MiB of bytes, 23 MiB of 4 KiB blocks.
+    QTest::newRow("many small members that fit by their bytes do not fit in their blocks")
+        << 6000 << 0 << qint64(4096) << 16 << false;
+    QTest::newRow("the same members fit a disk with room for their blocks") << 6000 << 0 << qint64(4096) << 40 << true;
+    QTest::newRow("the same members fit a disk of 1 KiB blocks") << 6000 << 0 << qint64(1024) << 16 << true;
+    QTest::newRow("a package that would leave the disk full is refused") << 0 << 12 << qint64(4096) << 13 << false;
+    QTest::newRow("a package that leaves room to spare fits") << 0 << 12 << qint64(4096) << 24 << true;
+}
+
+void CacheControllerTest::roomIsCountedInTheDisksBlocks()
+{
+    QFETCH(int, members);
+    QFETCH(int, largeMiB);
+    QFETCH(qint64, blockSize);
+    QFETCH(int, freeMiB);
+    QFETCH(bool, fits);
+    // The package as the editor writes it: its cache folder saved.
+    QVERIFY(writeFile(m_cache + "magazine.mgp", modelFile()));
+    for (int i = 0; i < members; ++i)
+        QVERIFY(writeFile(m_cache + QStringLiteral("media/%1/%2.bin").arg(i / 100).arg(i), randomBytes(1024)));
+    if (largeMiB > 0)
+        QVERIFY(writeFile(m_cache + "large.bin", randomBytes(largeMiB << 20)));
+    const QString package = m_outside.filePath("project.vxa");
+    CCacheController controller;
+    Recorder saved(&controller);
+    saved.follow(controller.saveCacheFile(package));
+    saved.follow(controller.cleanupCache());
+    QVERIFY(saved.wait(2));
+    QCOMPARE(saved.errorMessages, (QStringList{QString(), QString()}));
+    // The bytes alone would fit.
+    qint64 bytes = 0;
+    QList<CPackageArchive::Member> listed;
+    QVERIFY(CPackageArchive::list(package, &listed, nullptr));
+    for (const CPackageArchive::Member& member : qAsConst(listed))
+        bytes += member.size;
+    QVERIFY(bytes < qint64(freeMiB) << 20);
+
+    controller.setFreeSpaceQuery(
+        [&](const QString&) { return CCacheJobs::Disk{qint64(freeMiB) << 20, blockSize}; });
+    Recorder loaded(&controller);
+    loaded.follow(controller.loadCacheFile(package));
+    QVERIFY(loaded.wait());
+    if (fits) {
+        QCOMPARE(loaded.errorMessages, QStringList{QString()});
+        QCOMPARE(readFile(m_cache + "magazine.mgp"), modelFile());
+    } else {
+        QVERIFY2(loaded.errorMessages.value(0).startsWith(QStringLiteral("There is not enough free disk space")),
+                 qPrintable(loaded.errorMessages.value(0)));
+        QCOMPARE(QDir(m_cache).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+}
+
+// An open stamps the package from the bytes its unpacking reads: it reads no more than an
+// unstamped open of the same package, rather than hashing it in a pass of its own first, whether
+// the package is read whole into memory or from its file, and also where the unpacking passes
+// over entries it does not read (folders).
+void CacheControllerTest::aStampingLoadReadsThePackageOnce_data()
+{
+    QTest::addColumn<int>("mediaMiB");
+    QTest::addColumn<bool>("folderEntries");
+    QTest::newRow("a package read whole") << 8 << false;
+    QTest::newRow("a package read from its file") << 72 << false;
+    QTest::newRow("a package with folder entries, read from its file") << 72 << true;
+}
+
+void CacheControllerTest::aStampingLoadReadsThePackageOnce()
+{
+    QFETCH(int, mediaMiB);
+    QFETCH(bool, folderEntries);
+    const QString package = m_outside.filePath("project.vxa");
+    CCacheController controller;
+    if (folderEntries) {
+        // Written by another tool, stored, with an entry for each folder.
+        QList<ZipEntry> entries{{QStringLiteral("magazine.mgp"), modelFile()}};
+        for (int i = 0; i < 3; ++i) {
+            entries.append({QStringLiteral("media%1/").arg(i), QByteArray()});
+            entries.append({QStringLiteral("media%1/clip.bin").arg(i), randomBytes((mediaMiB << 20) / 3)});
+        }
+        QVERIFY(writeZip(package, entries, 0));
+    } else {
+        QVERIFY(writeFile(m_cache + "magazine.mgp", modelFile()));
+        QVERIFY(writeFile(m_cache + "media/clip.bin", randomBytes(mediaMiB << 20)));
+        Recorder saved(&controller);
+        saved.follow(controller.saveCacheFile(package));
+        QVERIFY(saved.wait());
+        QCOMPARE(saved.errorMessages, QStringList{QString()});
+    }
+    const qint64 size = QFileInfo(package).size();
+    const CFileStamp expected = CFileStamp::take(package);
+    QVERIFY(!expected.isNull());
+
+    // The bytes each open reads, from the disk and the page cache alike.
+    const auto bytesRead = [&](bool stamp, Recorder* loaded) {
+        const qint64 before = ProcessCost::ioCount("rchar");
+        loaded->follow(controller.loadCacheFile(package, stamp));
+        return loaded->wait() && before >= 0 ? ProcessCost::ioCount("rchar") - before : qint64(-1);
+    };
+    Recorder plain(&controller);
+    const qint64 plainRead = bytesRead(false, &plain);
+    Recorder loaded(&controller);
+    const qint64 stampedRead = bytesRead(true, &loaded);
+    QCOMPARE(plain.errorMessages, QStringList{QString()});
+    QCOMPARE(loaded.errorMessages, QStringList{QString()});
+    QVERIFY(plainRead >= size);
+    QCOMPARE(loaded.stampAtFinish.hash(), expected.hash());
+    QCOMPARE(loaded.stampAtFinish.size(), size);
+    QVERIFY2(stampedRead - plainRead < size / 4,
+             qPrintable(QStringLiteral("%1 bytes read by an open with a stamp, %2 without, for a package of %3")
+                            .arg(stampedRead)
+                            .arg(plainRead)
+                            .arg(size)));
+    // The stamp tells the file as opened: untouched, it has not changed.
+    QVERIFY(!loaded.stampAtFinish.changedOnDisk());
 }
 
 QTEST_MAIN(CacheControllerTest)

@@ -1,5 +1,7 @@
 #include "CBlockHash.h"
+#include "CFileMetadata.h"
 #include "CFileStamp.h"
+#include "ProcessCost.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -7,6 +9,8 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 // A file stamped, then changed as other programs change files: whether a save would write over
 // something new.
@@ -28,58 +32,132 @@ class TestFileStamp : public QObject
         return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
     }
 
+    // The modification time of a file, to the nanosecond.
+    static timespec modifiedAt(const QString& path)
+    {
+        struct stat status {};
+        ::stat(QFile::encodeName(path).constData(), &status);
+        return status.st_mtim;
+    }
+
+    // Puts the modification time back to the nanosecond, as a copy that keeps its time does (or a
+    // write within a coarse clock's tick).
+    static bool putTimeBack(const QString& path, const timespec& time)
+    {
+        const timespec times[2] = {{0, UTIME_OMIT}, time};
+        return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+    }
+
+    // Writes `bytes` into the file itself, as a program that does not save through a new file.
+    static bool writeInPlace(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadWrite) && file.write(bytes) == bytes.size();
+    }
+
 private slots:
+    // Whether a change is found, and whether the file's bytes were read to find it: a save over a
+    // file as stamped reads none of it, however large the project.
     void changedOnDisk_data()
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("changed");
-        QTest::newRow("an untouched file has not changed") << "none" << false;
-        QTest::newRow("a touched file with the same bytes has not changed") << "touch" << false;
-        QTest::newRow("the same bytes written anew have not changed") << "same bytes" << false;
-        QTest::newRow("other bytes of the same size have changed") << "other bytes" << true;
-        QTest::newRow("other bytes of the same size at the same time have changed")
-            << "other bytes, same time" << true;
-        QTest::newRow("a longer file has changed, whatever its time says") << "longer" << true;
-        QTest::newRow("a file that is gone leaves nothing to write over") << "removed" << false;
-        QTest::newRow("a folder in the file's place has changed") << "folder" << true;
+        QTest::addColumn<bool>("read");
+        QTest::newRow("an untouched file has not changed, and is not read") << "none" << false << false;
+        QTest::newRow("a touched file with the same bytes has not changed") << "touch" << false << true;
+        QTest::newRow("the same bytes written anew have not changed") << "same bytes" << false << true;
+        QTest::newRow("the same bytes renamed over it at the same time have not changed")
+            << "same bytes, same time" << false << true;
+        QTest::newRow("other bytes of the same size have changed") << "other bytes" << true << true;
+        QTest::newRow("other bytes of the same size renamed over it at the same time have changed")
+            << "other bytes, same time" << true << true;
+        QTest::newRow("other bytes of the same size written into it, its time put back, have changed")
+            << "other bytes in place, same time" << true << true;
+        QTest::newRow("a longer file has changed, whatever its time says, and is not read")
+            << "longer" << true << false;
+        QTest::newRow("a file that is gone leaves nothing to write over") << "removed" << false << false;
+        QTest::newRow("a folder in the file's place has changed") << "folder" << true << false;
     }
 
     void changedOnDisk()
     {
         QFETCH(QString, change);
         QFETCH(bool, changed);
+        QFETCH(bool, read);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Shop.vxa"));
-        const QByteArray mine = "PK the author's project, as opened";
+        // Large enough that a read of it stands out from what asking the disk reads.
+        const QByteArray mine = "PK the author's project, as opened" + QByteArray(4 << 20, 'm');
         QVERIFY(write(path, mine));
         const QDateTime stampedAt = QFileInfo(path).lastModified();
+        const timespec stampedExactly = modifiedAt(path);
         const CFileStamp stamp = CFileStamp::take(path);
         QVERIFY(!stamp.isNull());
         QCOMPARE(stamp.path(), path);
 
         const QDateTime later = stampedAt.addSecs(3600);
+        QByteArray theirs = mine;
+        theirs.replace("author's", "other's ");
+        QCOMPARE(theirs.size(), mine.size());
         if (change == QLatin1String("touch")) {
             QVERIFY(setTime(path, later));
-        } else if (change == QLatin1String("same bytes")) {
+        } else if (change.startsWith(QLatin1String("same bytes"))) {
             QVERIFY(write(path, mine));
-            QVERIFY(setTime(path, later));
+            QVERIFY(change.endsWith(QLatin1String("same time")) ? putTimeBack(path, stampedExactly)
+                                                                 : setTime(path, later));
+        } else if (change == QLatin1String("other bytes in place, same time")) {
+            QVERIFY(writeInPlace(path, theirs));
+            QVERIFY(putTimeBack(path, stampedExactly));
         } else if (change.startsWith(QLatin1String("other bytes"))) {
             // A coarse clock, or a copy that keeps its time, leaves the time as stamped.
-            QByteArray theirs = mine;
-            theirs.replace("author's", "other's ");
-            QCOMPARE(theirs.size(), mine.size());
             QVERIFY(write(path, theirs));
-            QVERIFY(setTime(path, change.endsWith(QLatin1String("same time")) ? stampedAt : later));
+            QVERIFY(change.endsWith(QLatin1String("same time")) ? putTimeBack(path, stampedExactly)
+                                                                 : setTime(path, later));
         } else if (change == QLatin1String("longer")) {
             QVERIFY(write(path, mine + " and a text block of another editor"));
-            QVERIFY(setTime(path, stampedAt));
+            QVERIFY(putTimeBack(path, stampedExactly));
         } else if (change == QLatin1String("removed")) {
             QVERIFY(QFile::remove(path));
         } else if (change == QLatin1String("folder")) {
             QVERIFY(QFile::remove(path));
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Shop.vxa")));
         }
+        if (change.endsWith(QLatin1String("same time"))) {
+            QCOMPARE(modifiedAt(path).tv_sec, stampedExactly.tv_sec);
+            QCOMPARE(modifiedAt(path).tv_nsec, stampedExactly.tv_nsec);
+        }
+        const qint64 before = ProcessCost::ioCount("rchar", true);
+        QVERIFY(before >= 0);
         QCOMPARE(stamp.changedOnDisk(), changed);
+        const qint64 bytesRead = ProcessCost::ioCount("rchar", true) - before;
+        QVERIFY2((bytesRead >= mine.size()) == read, qPrintable(QStringLiteral("%1 bytes read").arg(bytesRead)));
+    }
+
+    // The editor's own save stamps the file it wrote, renamed into its name: the next save reads
+    // none of it, and a touch of it is read and is no change.
+    void aFileAsWrittenIsNotRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Shop.vxa"));
+        const QByteArray mine = "PK the author's project, as saved" + QByteArray(4 << 20, 'm');
+        QVERIFY(write(path, "PK the project before"));
+        QSaveFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(mine), qint64(mine.size()));
+        QVERIFY(file.flush());
+        const CFileMetadata written = CFileMetadata::ofOpen(int(file.handle()));
+        QVERIFY(file.commit());
+        QBuffer bytes;
+        bytes.setData(mine);
+        QVERIFY(bytes.open(QIODevice::ReadOnly));
+        const CFileStamp stamp = CFileStamp::written(path, mine.size(), CBlockHash::of(&bytes), written);
+        qint64 before = ProcessCost::ioCount("rchar", true);
+        QVERIFY(!stamp.changedOnDisk());
+        QVERIFY(ProcessCost::ioCount("rchar", true) - before < mine.size());
+        QVERIFY(setTime(path, QDateTime::currentDateTime().addSecs(3600)));
+        before = ProcessCost::ioCount("rchar", true);
+        QVERIFY(!stamp.changedOnDisk());
+        QVERIFY(ProcessCost::ioCount("rchar", true) - before >= mine.size());
     }
 
     // A file's hash made while it is written, with bytes written again where the writer went
@@ -141,6 +219,8 @@ private slots:
         QVERIFY(setTime(path, QDateTime::currentDateTime().addSecs(-3600)));
         const CFileStamp stamp = CFileStamp::take(path);
         QVERIFY(!stamp.isNull());
+        // Touched since: the check reads the bytes, and theirs lands during that read.
+        QVERIFY(setTime(path, QDateTime::currentDateTime()));
         QByteArray theirs = mine;
         theirs.replace("author's", "other's ");
         bool replaced = false;

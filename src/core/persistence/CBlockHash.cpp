@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 #include <QIODevice>
+#include <QThreadPool>
+#include <QtConcurrent>
 
 #include <cstring>
 
@@ -11,6 +13,18 @@ QByteArray blockDigest(const QByteArray& bytes)
 {
     // Tells one save from another, not a forgery from a file: the fast hash will do.
     return QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+}
+
+// Blocks closed whose digest a writer does not wait for yet: their bytes wait in memory.
+constexpr int kBlocksInFlight = 8;
+
+// Two threads keep pace with a disk that writes a gigabyte a second.
+QThreadPool* hashingPool()
+{
+    static QThreadPool pool;
+    static const bool sized = (pool.setMaxThreadCount(2), true);
+    Q_UNUSED(sized)
+    return &pool;
 }
 
 QByteArray digestOfDigests(const QVector<QByteArray>& digests)
@@ -70,7 +84,12 @@ QByteArray CBlockHash::result()
     const QList<qint64> blocks = m_open.keys();
     for (qint64 block : blocks)
         close(block);
-    return digestOfDigests(m_digests);
+    QVector<QByteArray> digests;
+    digests.reserve(m_digests.size());
+    for (const QFuture<QByteArray>& digest : qAsConst(m_digests))
+        digests.append(digest.result());
+    m_hashing.clear();
+    return digestOfDigests(digests);
 }
 
 QByteArray CBlockHash::of(QIODevice* device, const std::function<bool()>& stop)
@@ -109,5 +128,8 @@ void CBlockHash::close(qint64 block)
 {
     if (m_digests.size() <= block)
         m_digests.resize(int(block + 1));
-    m_digests[int(block)] = blockDigest(m_open.take(block));
+    while (m_hashing.size() >= kBlocksInFlight)
+        m_digests[int(m_hashing.dequeue())].waitForFinished();
+    m_digests[int(block)] = QtConcurrent::run(hashingPool(), blockDigest, m_open.take(block));
+    m_hashing.enqueue(block);
 }

@@ -3,7 +3,9 @@
 #include "CoreExport.h"
 
 #include <QByteArray>
+#include <QFuture>
 #include <QMap>
+#include <QQueue>
 #include <QVector>
 
 #include <functional>
@@ -15,6 +17,8 @@ class QIODevice;
 // the MD5s of its blocks of `blockSize` bytes. Blocks the writer may still go back to are kept
 // in memory until it says it is done with them; all others are hashed as soon as they are full.
 // The same hash comes from reading the file with of(), so that a file can be held against it.
+// The digests of full blocks are made on threads of their own, a few blocks behind the writer at
+// most: a writer that waits for its disk does not wait for the hash as well.
 class QUILLORA_CORE_EXPORT CBlockHash
 {
 public:
@@ -40,7 +44,8 @@ private:
     void close(qint64 block);
 
     QMap<qint64, QByteArray> m_open; // blocks not hashed yet, by number
-    QVector<QByteArray> m_digests;   // blocks hashed, by number
+    QVector<QFuture<QByteArray>> m_digests; // blocks closed, by number
+    QQueue<qint64> m_hashing;               // blocks whose digest may still be on its way
     qint64 m_end = 0;
     qint64 m_keepFrom = -1;
     qint64 m_keepTo = -1;

@@ -3,13 +3,13 @@
 #include "CAppPaths.h"
 #include "CoreLogging.h"
 #include "CSqlActionsProcessor.h"
-#include "PendingOperation.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
-#include <QStorageInfo>
 #include <QtConcurrent>
 #include <climits>
+#include <sys/statvfs.h>
 
 namespace {
 
@@ -20,10 +20,13 @@ namespace {
 constexpr int kMinGap = 100;
 constexpr int kTick = 120;
 
-qint64 storageFreeSpace(const QString& folder)
+// What an unprivileged program may still write there, in the file system's own blocks.
+CCacheJobs::Disk storageFreeSpace(const QString& folder)
 {
-    const QStorageInfo storage(folder);
-    return storage.isValid() && storage.isReady() ? storage.bytesAvailable() : -1;
+    struct statvfs disk {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &disk) != 0)
+        return CCacheJobs::Disk();
+    return {qint64(disk.f_bavail) * qint64(disk.f_frsize), qint64(disk.f_frsize)};
 }
 
 CCacheJobs::Result roomRefusal(const QString& problem)
@@ -52,14 +55,14 @@ CCacheController::~CCacheController()
     m_pool.waitForDone();
 }
 
-PendingOperation* CCacheController::cleanupCache()
+CCacheOperation* CCacheController::cleanupCache()
 {
     Request request;
     request.kind = Kind::Cleanup;
     return enqueue(request);
 }
 
-PendingOperation* CCacheController::loadCacheFile(const QString& path, bool stampFile)
+CCacheOperation* CCacheController::loadCacheFile(const QString& path, bool stampFile)
 {
     Request request;
     request.kind = Kind::Load;
@@ -68,7 +71,7 @@ PendingOperation* CCacheController::loadCacheFile(const QString& path, bool stam
     return enqueue(request);
 }
 
-PendingOperation* CCacheController::saveCacheFile(const QString& target, const CFileStamp& unchangedSince)
+CCacheOperation* CCacheController::saveCacheFile(const QString& target, const CFileStamp& unchangedSince)
 {
     Request request;
     request.kind = Kind::Save;
@@ -77,7 +80,7 @@ PendingOperation* CCacheController::saveCacheFile(const QString& target, const C
     return enqueue(request);
 }
 
-PendingOperation* CCacheController::importFiles(const QString& packageFile, const QStringList& files)
+CCacheOperation* CCacheController::importFiles(const QString& packageFile, const QStringList& files)
 {
     Request request;
     request.kind = Kind::Import;
@@ -104,9 +107,9 @@ void CCacheController::stop()
     m_pool.waitForDone();
 }
 
-PendingOperation* CCacheController::enqueue(Request request)
+CCacheOperation* CCacheController::enqueue(Request request)
 {
-    auto* operation = new PendingOperation(this);
+    auto* operation = new CCacheOperation(this);
     if (m_stopped) {
         operation->finishWithError(tr("Aborted"));
         return operation;
@@ -157,7 +160,6 @@ void CCacheController::startNext()
         break;
     case Kind::Load:
         m_state = Loading;
-        m_errors.clear();
         plan = CCacheJobs::planLoad(m_current.path);
         break;
     case Kind::Import:
@@ -168,8 +170,8 @@ void CCacheController::startNext()
     // What a package unpacks to is known from its directory before a byte is written: one
     // that would fill the disk is refused rather than part-way, its folder half written. The
     // disk is measured on the worker, after what a failed load before this one left is gone.
-    const auto room = [freeSpace = m_freeSpace, source = m_current.path, cache, needed = plan.total] {
-        return CCacheJobs::roomProblem(source, cache, needed, freeSpace(cache));
+    const auto room = [freeSpace = m_freeSpace, source = m_current.path, cache, members = plan.members] {
+        return CCacheJobs::roomProblem(source, cache, members, freeSpace(cache));
     };
     m_shift = 0;
     while ((plan.total >> m_shift) > INT_MAX)
@@ -255,10 +257,6 @@ void CCacheController::workerFinished()
 void CCacheController::complete(const CCacheJobs::Result& result)
 {
     const bool aborted = !result.ok && m_abort.load();
-    if (m_current.kind == Kind::Load)
-        m_errors = result.errors;
-    m_fileStamp = result.ok ? result.stamp : CFileStamp();
-    m_targetChanged = result.targetChanged;
     if (!aborted)
         emit totalPosChanged(result.ok ? m_reportedTotal : scaled(m_done.load()));
     // A target changed by another program is a question for the caller, not a fault.
@@ -267,12 +265,15 @@ void CCacheController::complete(const CCacheJobs::Result& result)
     m_state = Idle;
     emit currentOperationChanged(Idle);
 
-    PendingOperation* operation = m_current.operation;
+    CCacheOperation* operation = m_current.operation;
+    const Kind kind = m_current.kind;
     m_current = Request();
     if (!operation) {
         QMetaObject::invokeMethod(this, &CCacheController::startNext, Qt::QueuedConnection);
         return;
     }
+    operation->setResults(result.ok ? result.stamp : CFileStamp(), result.targetChanged,
+                          kind == Kind::Load ? result.errors : QStringList());
     if (result.ok)
         operation->finishLater();
     else

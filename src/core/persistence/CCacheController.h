@@ -14,14 +14,14 @@
 #include <functional>
 
 #include "CCacheJobs.h"
-
-class PendingOperation;
+#include "CCacheOperation.h"
 
 // Cleans, packs, unpacks and imports the cache folder. The work runs on one worker thread;
 // signals, state, errors and results change only on the thread that owns the controller.
 // One operation runs at a time, later requests wait in a queue. Each operation reports, after
 // the call that started it has returned: currentOperationChanged(state), totalSizeChanged,
-// totalPosChanged zero or more times, currentOperationChanged(Idle), then its `finished`.
+// totalPosChanged zero or more times, currentOperationChanged(Idle), then its `finished`, which
+// carries what the operation found (CCacheOperation).
 class QUILLORA_CORE_EXPORT CCacheController : public QObject
 {
     Q_OBJECT
@@ -35,26 +35,20 @@ public:
     ~CCacheController() override;
 
     // Empties the cache folder; the session lock stays.
-    PendingOperation* cleanupCache();
-    // Unpacks a package into the cache folder and checks its model. With `stampFile`, the
-    // package is stamped on the way (fileStamp()).
-    PendingOperation* loadCacheFile(const QString& path, bool stampFile = false);
-    // Packs the cache folder into `target`, which is replaced only on success. Given a stamp of
-    // the target, nothing is written when the target has changed since (targetChanged()).
-    PendingOperation* saveCacheFile(const QString& target, const CFileStamp& unchangedSince = CFileStamp());
+    CCacheOperation* cleanupCache();
+    // Unpacks a package into the cache folder and checks its model (its reading errors in
+    // loadErrors()). With `stampFile`, the package is stamped on the way (fileStamp()).
+    CCacheOperation* loadCacheFile(const QString& path, bool stampFile = false);
+    // Packs the cache folder into `target`, which is replaced only on success (its stamp in
+    // fileStamp()). Given a stamp of the target, nothing is written when the target has changed
+    // since (targetChanged()).
+    CCacheOperation* saveCacheFile(const QString& target, const CFileStamp& unchangedSince = CFileStamp());
     // Copies the named members (files, or folders with everything under them) of a package,
     // or of the folder of a model file, into the cache. Existing files are kept.
-    PendingOperation* importFiles(const QString& packageFile, const QStringList& files);
+    CCacheOperation* importFiles(const QString& packageFile, const QStringList& files);
 
-    // Reading errors of the last load: skipped members and unknown property names.
-    QStringList errors() const { return m_errors; }
     // The cache holds the remains of a session that did not end cleanly.
     bool isDirty() const { return m_dirty; }
-    // The package as the last save wrote it or the last stamping load read it; null after any
-    // other operation, or one that failed. Read while the operation's `finished` is delivered.
-    CFileStamp fileStamp() const { return m_fileStamp; }
-    // The last save failed because its target had changed since the stamp it was given.
-    bool targetChanged() const { return m_targetChanged; }
     void setDirty(bool dirty) { m_dirty = dirty; }
     CacheControllerState currentOperation() const { return m_state; }
 
@@ -62,10 +56,10 @@ public:
     // queued and later operations ("Aborted").
     void stop();
 
-    // The free bytes on the disk that holds a folder, or a negative number when that is not
-    // known; asked on the worker thread. QStorageInfo answers by default; a test stands in a
-    // small disk here instead of filling a real one.
-    using FreeSpaceQuery = std::function<qint64(const QString& folder)>;
+    // The free bytes on the disk that holds a folder and the size of its blocks, each negative
+    // when not known; asked on the worker thread. The file system answers by default; a test
+    // stands in a small disk here instead of filling a real one.
+    using FreeSpaceQuery = std::function<CCacheJobs::Disk(const QString& folder)>;
     void setFreeSpaceQuery(FreeSpaceQuery query);
 
 public slots:
@@ -86,10 +80,10 @@ private:
         QStringList files;
         CFileStamp unchangedSince;
         bool stampFile = false;
-        QPointer<PendingOperation> operation;
+        QPointer<CCacheOperation> operation;
     };
 
-    PendingOperation* enqueue(Request request);
+    CCacheOperation* enqueue(Request request);
     void startNext();
     void tick();
     void workerFinished();
@@ -102,10 +96,7 @@ private:
     bool m_busy = false;
     bool m_stopped = false;
     CacheControllerState m_state = Idle;
-    QStringList m_errors;
     bool m_dirty = false;
-    CFileStamp m_fileStamp;
-    bool m_targetChanged = false;
     FreeSpaceQuery m_freeSpace;
 
     std::atomic<bool> m_abort{false};

@@ -17,6 +17,13 @@
 
 namespace {
 
+// What an unpacking needs on its disk beyond its members' blocks and folders. The file system
+// keeps records of where each file's blocks are: ext2's indirect blocks take a 1,024th of a file
+// at 4 KiB blocks, extents far less. And the program writes beside the unpacking while it runs
+// (the autosave, a database's journal, its log): a disk left with nothing free fails those too.
+constexpr qint64 kRecordShare = 1024;
+constexpr qint64 kReserve = qint64(8) << 20;
+
 CCacheJobs::Result failed(const QString& error)
 {
     CCacheJobs::Result result;
@@ -153,10 +160,9 @@ CCacheJobs::Plan CCacheJobs::planSave(const QString& cacheFolder)
 CCacheJobs::Plan CCacheJobs::planLoad(const QString& package)
 {
     Plan plan;
-    QList<CPackageArchive::Member> members;
-    if (!CPackageArchive::list(package, &members, &plan.error))
+    if (!CPackageArchive::list(package, &plan.members, &plan.error))
         return plan;
-    for (const CPackageArchive::Member& member : qAsConst(members))
+    for (const CPackageArchive::Member& member : qAsConst(plan.members))
         plan.total = qMin(plan.total + member.size, CPackageArchive::maxUnpackedSize);
     return plan;
 }
@@ -223,15 +229,38 @@ CCacheJobs::Plan CCacheJobs::planImport(const QString& source, const QStringList
     return plan;
 }
 
-QString CCacheJobs::roomProblem(const QString& source, const QString& cacheFolder, qint64 needed,
-                                qint64 available)
+qint64 CCacheJobs::spaceOnDisk(const QList<CPackageArchive::Member>& members, qint64 blockSize)
 {
-    if (available < 0 || needed <= available)
+    const qint64 block = qMax<qint64>(blockSize, 1);
+    const auto blocks = [block](qint64 bytes) { return (bytes + block - 1) / block * block; };
+    qint64 data = 0;
+    QSet<QString> folders;
+    for (const CPackageArchive::Member& member : members) {
+        data = qMin(data + blocks(member.size), CPackageArchive::maxUnpackedSize);
+        for (int slash = member.name.lastIndexOf(QLatin1Char('/')); slash > 0;
+             slash = member.name.lastIndexOf(QLatin1Char('/'), slash - 1)) {
+            if (folders.contains(member.name.left(slash)))
+                break; // and so are the folders above it
+            folders.insert(member.name.left(slash));
+        }
+    }
+    // A block for the folder that receives them, and one for each folder inside.
+    const qint64 made = (folders.size() + 1) * block;
+    return data + made + data / kRecordShare + kReserve;
+}
+
+QString CCacheJobs::roomProblem(const QString& source, const QString& cacheFolder,
+                                const QList<CPackageArchive::Member>& members, const Disk& disk)
+{
+    if (disk.available < 0)
+        return QString();
+    const qint64 needed = spaceOnDisk(members, disk.blockSize);
+    if (needed <= disk.available)
         return QString();
     const QLocale locale;
     return tr("There is not enough free disk space to unpack %1: it needs %2, and the disk of %3 has %4 free.")
         .arg(QDir::toNativeSeparators(source), locale.formattedDataSize(needed),
-             QDir::toNativeSeparators(QDir::cleanPath(cacheFolder)), locale.formattedDataSize(available));
+             QDir::toNativeSeparators(QDir::cleanPath(cacheFolder)), locale.formattedDataSize(disk.available));
 }
 
 CCacheJobs::Result CCacheJobs::cleanup(const QString& cacheFolder, const CPackageArchive::Control& control)
@@ -260,25 +289,23 @@ CCacheJobs::Result CCacheJobs::save(const QString& cacheFolder, const QList<CPac
                                     const QString& target, const CPackageArchive::Control& control,
                                     const CFileStamp& unchangedSince)
 {
-    const auto changedResult = [&target] {
-        Result result = failed(tr("%1 has been changed by another program.").arg(QDir::toNativeSeparators(target)));
+    Result result;
+    const auto changed = [&result, &target] {
         result.targetChanged = true;
-        return result;
+        return tr("%1 has been changed by another program.").arg(QDir::toNativeSeparators(target));
     };
     // Another size is told by the disk at once, before the package is written for nothing.
-    if (unchangedSince.sizeChangedOnDisk())
-        return changedResult();
+    if (unchangedSince.sizeChangedOnDisk()) {
+        result.error = changed();
+        return result;
+    }
     // The bytes are held against the stamp last, once the package is written and only its
     // rename is left: another editor's save that lands while ours is written is not lost.
-    bool targetChanged = false;
     const auto aborted = [&control] { return control.aborted(); };
     const auto replaceProblem = [&]() -> QString {
         if (!unchangedSince.changedOnDisk(aborted))
             return QString();
-        if (control.aborted())
-            return tr("Aborted");
-        targetChanged = true;
-        return QStringLiteral("changed");
+        return control.aborted() ? tr("Aborted") : changed();
     };
     // Only what the project names is packed: never a file another project left in the folder.
     QList<CPackageArchive::Member> packed = members;
@@ -287,7 +314,8 @@ CCacheJobs::Result CCacheJobs::save(const QString& cacheFolder, const QList<CPac
     if (CProjectMembers::namedContent(cacheFolder, control, &named, &unread)) {
         packed = CProjectMembers::select(members, named);
     } else if (control.aborted()) {
-        return failed(tr("Aborted"));
+        result.error = tr("Aborted");
+        return result;
     } else {
         // The model was written just before; packing all that is there loses nothing of it.
         qCWarning(lcCache) << "save: the model's names cannot be read, every file is packed:" << unread;
@@ -299,28 +327,22 @@ CCacheJobs::Result CCacheJobs::save(const QString& cacheFolder, const QList<CPac
         else
             control.advance(members.at(i).size);
     }
-    Result result;
     result.ok = CPackageArchive::pack(cacheFolder, packed, target, control, &result.error, &result.stamp,
                                       unchangedSince.isNull() ? std::function<QString()>() : replaceProblem);
-    return targetChanged ? changedResult() : result;
+    return result;
 }
 
 CCacheJobs::Result CCacheJobs::load(const QString& package, const QString& cacheFolder,
                                     const CPackageArchive::Control& control, bool stamp)
 {
     Result result;
-    if (stamp) {
-        result.stamp = CFileStamp::take(package, [&control] { return control.aborted(); });
-        if (control.aborted())
-            return failed(tr("Aborted"));
-    }
     // The model is checked in the unpacked folder before that becomes the cache: a refused
     // package changes nothing there.
     auto check = [&control, &result](const QString& folder) {
         return checkUnpackedModel(folder, control, &result.errors);
     };
     result.ok = CPackageArchive::unpack(package, cacheFolder, control, &result.errors, &result.error, check,
-                                        &result.discarded);
+                                        &result.discarded, stamp ? &result.stamp : nullptr);
     return result;
 }
 

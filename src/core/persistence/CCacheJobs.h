@@ -28,19 +28,31 @@ public:
     struct Plan
     {
         qint64 total = 0;
-        QList<CPackageArchive::Member> members; // what a save packs or an import copies
+        QList<CPackageArchive::Member> members; // what a save packs, a load unpacks or an import copies
         QString error;                          // set when the operation cannot start
     };
+
+    // The disk that holds a folder: its free bytes and the size of its blocks, each negative
+    // when not known.
+    struct Disk
+    {
+        qint64 available = -1;
+        qint64 blockSize = -1;
+    };
+
+    // What an unpacking of `members` takes on the disk: each member in whole blocks of
+    // `blockSize` (bytes when not known), a block for each folder they make, and a margin.
+    static qint64 spaceOnDisk(const QList<CPackageArchive::Member>& members, qint64 blockSize);
 
     static Plan planCleanup(const QString& cacheFolder);
     static Plan planSave(const QString& cacheFolder);
     static Plan planLoad(const QString& package);
     static Plan planImport(const QString& source, const QStringList& names);
 
-    // Why `needed` bytes from `source` cannot be written into `cacheFolder`, whose disk has
-    // `available` bytes free (negative: unknown, never refused); empty when they fit.
-    static QString roomProblem(const QString& source, const QString& cacheFolder, qint64 needed,
-                               qint64 available);
+    // Why `members` of `source` cannot be written into `cacheFolder` on `disk` (free space not
+    // known: never refused); empty when they fit.
+    static QString roomProblem(const QString& source, const QString& cacheFolder,
+                               const QList<CPackageArchive::Member>& members, const Disk& disk);
 
     static Result cleanup(const QString& cacheFolder, const CPackageArchive::Control& control);
     // A save with a stamp of its target leaves the target as it is when it has changed since,
@@ -48,8 +60,9 @@ public:
     static Result save(const QString& cacheFolder, const QList<CPackageArchive::Member>& members,
                        const QString& target, const CPackageArchive::Control& control,
                        const CFileStamp& unchangedSince = CFileStamp());
-    // With `stamp`, the package is stamped before it is unpacked: a file written over it
-    // meanwhile is then found changed at the next save, rather than taken for what was opened.
+    // With `stamp`, the package is stamped from the bytes the unpacking reads, with what the disk
+    // told of it when it was opened: a file written over it meanwhile is then found changed at
+    // the next save, rather than taken for what was opened.
     static Result load(const QString& package, const QString& cacheFolder,
                        const CPackageArchive::Control& control, bool stamp = false);
     // The model check of a load, on the model file of an unpacked folder: refuses a newer format

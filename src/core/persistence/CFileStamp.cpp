@@ -2,27 +2,24 @@
 
 #include "CBlockHash.h"
 
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 
 CFileStamp CFileStamp::take(const QString& path, const std::function<bool()>& stop)
 {
-    CFileStamp stamp;
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return stamp;
-    // Size and bytes of one open file: a file renamed over it meanwhile is not mixed in.
+    if (path.isEmpty() || !CFileMetadata::of(path).isFile())
+        return CFileStamp();
+    // Metadata and bytes of one open file: a file renamed over it meanwhile is not mixed in.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return stamp;
-    const qint64 size = file.size();
+        return CFileStamp();
+    const CFileMetadata opened = CFileMetadata::ofOpen(file.handle());
     const QByteArray hash = CBlockHash::of(&file, stop);
-    if (hash.isEmpty() || file.pos() != size)
-        return stamp;
-    return written(path, size, hash);
+    if (file.pos() != opened.size())
+        return CFileStamp();
+    return read(path, hash, opened);
 }
 
-CFileStamp CFileStamp::written(const QString& path, qint64 size, const QByteArray& hash)
+CFileStamp CFileStamp::written(const QString& path, qint64 size, const QByteArray& hash, const CFileMetadata& file)
 {
     CFileStamp stamp;
     if (path.isEmpty() || size < 0 || hash.isEmpty())
@@ -30,6 +27,19 @@ CFileStamp CFileStamp::written(const QString& path, qint64 size, const QByteArra
     stamp.m_path = path;
     stamp.m_size = size;
     stamp.m_hash = hash;
+    // Another file there already, or ours written into meanwhile: the stamp keeps the file as
+    // written, and the next check reads the bytes.
+    const CFileMetadata now = CFileMetadata::of(path);
+    const bool renamedOnly = now.isSameFile(file) && now.size() == size && now.modifiedNs() == file.modifiedNs();
+    stamp.m_file = renamedOnly ? now : file;
+    return stamp;
+}
+
+CFileStamp CFileStamp::read(const QString& path, const QByteArray& hash, const CFileMetadata& opened)
+{
+    CFileStamp stamp = written(path, opened.size(), hash);
+    if (!stamp.isNull())
+        stamp.m_file = opened;
     return stamp;
 }
 
@@ -37,30 +47,28 @@ bool CFileStamp::sizeChangedOnDisk() const
 {
     if (isNull())
         return false;
-    const QFileInfo info(m_path);
-    return info.exists() && (!info.isFile() || info.size() != m_size);
+    const CFileMetadata now = CFileMetadata::of(m_path);
+    return now.exists() && (!now.isFile() || now.size() != m_size);
 }
 
 bool CFileStamp::changedOnDisk(const std::function<bool()>& stop) const
 {
     if (isNull())
         return false;
-    const QFileInfo before(m_path);
-    if (!before.exists())
+    const CFileMetadata now = CFileMetadata::of(m_path);
+    if (!now.exists())
         return false;
-    if (!before.isFile() || before.size() != m_size)
+    if (!now.isFile() || now.size() != m_size)
         return true;
-    // Taken now, before the read: a QFileInfo may ask the disk for its times only when asked.
-    const QDateTime modified = before.lastModified();
-    const QDateTime statusChanged = before.metadataChangeTime();
+    if (now == m_file)
+        return false;
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return true;
+    const CFileMetadata opened = CFileMetadata::ofOpen(file.handle());
     if (CBlockHash::of(&file, stop) != m_hash)
         return true;
     // The bytes read are those of the file opened: a file put in its place meanwhile (another
-    // program's save, renamed over it) shows only in the name's times, which the read moved past.
-    const QFileInfo after(m_path);
-    return !after.isFile() || after.size() != m_size || after.lastModified() != modified
-           || after.metadataChangeTime() != statusChanged;
+    // program's save, renamed over it) or written into it shows only in what the name tells now.
+    return CFileMetadata::of(m_path) != opened;
 }

@@ -4,9 +4,11 @@
 #include "CBlockHash.h"
 #include "CCacheFolders.h"
 #include "CoreLogging.h"
+#include "CFileMetadata.h"
 #include "CFileStamp.h"
 #include "CFileWriteback.h"
 #include "CPackageMemberInfo.h"
+#include "CStampingReader.h"
 #include "CStoredZipWriter.h"
 
 #include <QBuffer>
@@ -94,25 +96,33 @@ private:
 
 // The package as the unzipper reads it. One of many small members costs the unzipper a few
 // seeks and reads of a few bytes each, and on a file each of them is a system call or a
-// refilled buffer: a package small enough is read whole first and unzipped from memory.
+// refilled buffer: a package small enough is read whole first and unzipped from memory. Either
+// way its bytes pass once, and with `stamp` they are hashed on the way.
 class PackageInput
 {
 public:
     static constexpr qint64 wholeUpTo = qint64(64) << 20;
 
-    explicit PackageInput(const QString& path)
+    PackageInput(const QString& path, bool stamp) : m_file(path, stamp)
     {
-        QFile file(path);
-        if (file.size() > wholeUpTo || !file.open(QIODevice::ReadOnly))
+        if (!m_file.open(QIODevice::ReadOnly))
             return;
-        m_buffer.setData(file.readAll());
-        if (m_buffer.size() == file.size() && m_buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            m_zip.reset(new QuaZip(&m_buffer));
+        if (m_file.size() <= wholeUpTo) {
+            m_buffer.setData(m_file.readAll());
+            if (m_buffer.size() == m_file.size() && m_buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+                m_zip.reset(new QuaZip(&m_buffer));
+                return;
+            }
+        }
+        if (m_file.seek(0))
+            m_zip.reset(new QuaZip(&m_file));
     }
-    // Null when the package is read from its file.
-    QuaZip* inMemory() { return m_zip.get(); }
+    // Null when the package cannot be read at all.
+    QuaZip* zip() { return m_zip.get(); }
+    CFileStamp stamp(const std::function<bool()>& stop) { return m_file.stamp(stop); }
 
 private:
+    CStampingReader m_file;
     QBuffer m_buffer;
     std::unique_ptr<QuaZip> m_zip;
 };
@@ -322,10 +332,12 @@ bool CPackageArchive::pack(const QString& folder, const QList<Member>& members, 
     }
     const qint64 size = hash.size();
     const QByteArray digest = written ? hash.result() : QByteArray();
+    // The file as it will be named, once nothing of it waits in a buffer.
+    const CFileMetadata file = written && save.flush() ? CFileMetadata::ofOpen(save.handle()) : CFileMetadata();
     if (!save.commit())
         return fail(tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(target), save.errorString()));
     if (written)
-        *written = CFileStamp::written(target, size, digest);
+        *written = CFileStamp::written(target, size, digest, file);
     return true;
 }
 
@@ -352,14 +364,13 @@ bool CPackageArchive::list(const QString& package, QList<Member>* members, QStri
             *error = problem;
         return false;
     }
-    PackageInput input(package);
-    QuaZip onDisk(package);
-    QuaZip& zip = input.inMemory() ? *input.inMemory() : onDisk;
-    if (!zip.open(QuaZip::mdUnzip)) {
+    PackageInput input(package, false);
+    if (!input.zip() || !input.zip()->open(QuaZip::mdUnzip)) {
         if (error)
             *error = notPackage(package);
         return false;
     }
+    QuaZip& zip = *input.zip();
     if (zip.getEntriesCount() > maxEntries) {
         if (error)
             *error = tr("The package has more than %1 entries.").arg(maxEntries);
@@ -383,12 +394,13 @@ bool CPackageArchive::extract(const QString& package, const QString& folder,
                               const std::function<bool(const QString&)>& select, bool overwrite,
                               const Control& control, QStringList* skipped, QString* error)
 {
-    return extractInto(package, folder, select, overwrite, false, control, skipped, error);
+    return extractInto(package, folder, select, overwrite, false, control, skipped, error, nullptr);
 }
 
 bool CPackageArchive::unpack(const QString& package, const QString& folder, const Control& control,
                              QStringList* skipped, QString* error,
-                             const std::function<QString(const QString&)>& check, QString* discarded)
+                             const std::function<QString(const QString&)>& check, QString* discarded,
+                             CFileStamp* read)
 {
     auto checked = [&](const QString& unpacked) {
         const QString problem = check ? check(unpacked) : QString();
@@ -400,7 +412,7 @@ bool CPackageArchive::unpack(const QString& package, const QString& folder, cons
     QTemporaryDir staging(target + QStringLiteral(".unpacking-XXXXXX"));
     if (QFileInfo(target).isSymLink() || !QFileInfo(target).isDir() || !staging.isValid()) {
         // Nowhere to build a fresh folder: member by member, each replaced atomically.
-        return extractInto(package, folder, {}, true, false, control, skipped, error) && checked(folder);
+        return extractInto(package, folder, {}, true, false, control, skipped, error, read) && checked(folder);
     }
     // On failure the staging folder goes and the target is untouched.
     auto discard = [&] {
@@ -410,7 +422,7 @@ bool CPackageArchive::unpack(const QString& package, const QString& folder, cons
         }
         return false;
     };
-    if (!extractInto(package, staging.path(), {}, true, true, control, skipped, error))
+    if (!extractInto(package, staging.path(), {}, true, true, control, skipped, error, read))
         return discard();
     if (!checked(staging.path()))
         return discard();
@@ -443,7 +455,7 @@ void CPackageArchive::removeDiscarded(const QString& folder)
 bool CPackageArchive::extractInto(const QString& package, const QString& folder,
                                   const std::function<bool(const QString&)>& select, bool overwrite,
                                   bool freshFolder, const Control& control, QStringList* skipped,
-                                  QString* error)
+                                  QString* error, CFileStamp* read)
 {
     auto fail = [error](const QString& text) {
         if (error)
@@ -458,11 +470,10 @@ bool CPackageArchive::extractInto(const QString& package, const QString& folder,
     const QString unreadable = fileProblem(package);
     if (!unreadable.isEmpty())
         return fail(unreadable);
-    PackageInput input(package);
-    QuaZip onDisk(package);
-    QuaZip& zip = input.inMemory() ? *input.inMemory() : onDisk;
-    if (!zip.open(QuaZip::mdUnzip))
+    PackageInput input(package, read != nullptr);
+    if (!input.zip() || !input.zip()->open(QuaZip::mdUnzip))
         return fail(notPackage(package));
+    QuaZip& zip = *input.zip();
     if (zip.getEntriesCount() > maxEntries)
         return fail(tr("The package has more than %1 entries.").arg(maxEntries));
 
@@ -570,6 +581,11 @@ bool CPackageArchive::extractInto(const QString& package, const QString& folder,
     if (zip.getZipError() != UNZ_OK)
         return fail(notPackage(package));
     zip.close();
+    if (read) {
+        *read = input.stamp([&control] { return control.aborted(); });
+        if (control.aborted())
+            return fail(tr("Aborted"));
+    }
     return true;
 }
 

@@ -87,11 +87,12 @@ public:
     // unpacked folder first and vetoes the replacement with a text. As `extract` else.
     // On failure the fresh folder is removed before the call returns, or, with `discarded`, named
     // there for the caller to remove with removeDiscarded() after it has answered: that removal
-    // takes as long as what was unpacked, and an abort is answered at once.
+    // takes as long as what was unpacked, and an abort is answered at once. `read` gets the stamp
+    // of the package, hashed as its bytes pass through the unpacking.
     static bool unpack(const QString& package, const QString& folder, const Control& control,
                        QStringList* skipped, QString* error,
                        const std::function<QString(const QString&)>& check = {},
-                       QString* discarded = nullptr);
+                       QString* discarded = nullptr, CFileStamp* read = nullptr);
     static void removeDiscarded(const QString& folder);
 
     // One member, read whole; empty with `error` set when it is missing, unsafe, damaged or
@@ -105,5 +106,5 @@ private:
     // `freshFolder`: the folder holds only what this call makes, so members are plain files.
     static bool extractInto(const QString& package, const QString& folder,
                             const std::function<bool(const QString&)>& select, bool overwrite, bool freshFolder,
-                            const Control& control, QStringList* skipped, QString* error);
+                            const Control& control, QStringList* skipped, QString* error, CFileStamp* read);
 };

@@ -146,7 +146,7 @@ int CContentController::init(CContentController::AppMode mode, QCoreApplication*
     self->m_cacheController = new CCacheController(self);
     self->m_pointersModel = new CPointersModel(self);
     self->m_engine = new QQmlEngine(self);
-    new CMemoryRelease(self->m_project, self->m_engine, self);
+    self->m_memoryRelease = new CMemoryRelease(self->m_project, self->m_engine, self);
     CLogger::instance()->attach(self->m_engine);
     self->m_engine->rootContext()->setContextProperty(QStringLiteral("pointersModel"), self->m_pointersModel);
     self->m_engine->rootContext()->setContextProperty(QStringLiteral("appPaths"), CAppPaths::instance());
@@ -205,6 +205,8 @@ int CContentController::takeSessionLock()
 
 void CContentController::undoInit()
 {
+    delete m_memoryRelease;
+    m_memoryRelease = nullptr;
     delete m_engine;
     m_engine = nullptr;
     delete m_pointersModel;
@@ -297,6 +299,7 @@ QQmlContext* CContentController::createUserContext() const
 CProject* CContentController::project() const { return m_project; }
 CMagazine* CContentController::magazine() const { return m_project ? m_project->magazine() : nullptr; }
 CCacheController* CContentController::cacheController() const { return m_cacheController; }
+CMemoryRelease* CContentController::memoryRelease() const { return m_memoryRelease; }
 CPointersModel* CContentController::pointersModel() const { return m_pointersModel; }
 
 QString CContentController::appTitle() const { return QStringLiteral("Quillora"); }

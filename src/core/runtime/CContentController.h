@@ -15,6 +15,7 @@ class QQuickView;
 class CBase;
 class CCacheController;
 class CMagazine;
+class CMemoryRelease;
 class CPackageOpener;
 class CPointersModel;
 class CProject;
@@ -83,6 +84,8 @@ public:
     CProject* project() const;
     CMagazine* magazine() const;
     CCacheController* cacheController() const;
+    // Gives the memory of items that left the project back to the system (CMemoryRelease).
+    CMemoryRelease* memoryRelease() const;
     CPointersModel* pointersModel() const;
 
     QString appTitle() const;
@@ -167,6 +170,7 @@ private:
     QMetaObject::Connection m_currentPageConnection;
     CPointersModel* m_pointersModel = nullptr;
     CCacheController* m_cacheController = nullptr;
+    CMemoryRelease* m_memoryRelease = nullptr;
     CSessionLock* m_sessionLock = nullptr;
     QList<int> m_customFontIds;
 

@@ -115,9 +115,6 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
 
     m_contentModel->setProject(m_project);
     m_contentModel->updateIds();
-    // Removed items take their views and pictures with them: that memory goes back too.
-    if (auto* release = controller->findChild<CMemoryRelease*>())
-        connect(m_contentModel, &QAbstractItemModel::rowsRemoved, release, &CMemoryRelease::releaseSoon);
     connect(ui->fixErrorButton, &QAbstractButton::clicked, m_contentModel, &CEditorContentModel::fixIntegrity);
 
     constructUndoView();
@@ -316,6 +313,15 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
 
     for (int kind = CBlock::DelegateArticle; kind <= CBlock::DelegatePurchase; ++kind)
         m_defaultBlocks.append(new CBlock(CBlock::DelegateEnum(kind), nullptr, nullptr));
+}
+
+void CEditor::setMemoryRelease(CMemoryRelease* release)
+{
+    disconnect(m_releaseOnRemoval);
+    // Removed items take their views and pictures with them: that memory goes back too.
+    if (release)
+        m_releaseOnRemoval = connect(m_contentModel, &QAbstractItemModel::rowsRemoved, release,
+                                     &CMemoryRelease::releaseSoon);
 }
 
 CEditor::~CEditor()

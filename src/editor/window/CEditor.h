@@ -50,6 +50,7 @@ class CSaveWorker;
 class CSelectionMarks;
 class PendingOperation;
 class CMagazine;
+class CMemoryRelease;
 class CPagesContainer;
 class CProject;
 class CEditorEventsFilter;
@@ -115,6 +116,10 @@ public:
 
     explicit CEditor(QWidget* parent = nullptr);
     ~CEditor() override;
+
+    // What gives the memory of removed items back to the system once their views are gone;
+    // none: that memory stays with the process until the allocator returns it on its own.
+    void setMemoryRelease(CMemoryRelease* release);
 
     // The main window, through IEditor::instance; null before it is built and after it is gone.
     static CEditor* instance();
@@ -696,7 +701,7 @@ private:
     // Reports a save that did not finish and drops what waited for it.
     void failSave(const QString& error);
     // A save's package is the project file now: the project takes its name and remembers it as written.
-    void whenProjectFileWritten(const QString& path);
+    void whenProjectFileWritten(const QString& path, const CFileStamp& stamp);
     // A save found its file changed by another program and wrote nothing: overwrite, save as, or
     // drop what waited for the save.
     void askAboutChangedFile(const QString& path);
@@ -766,6 +771,7 @@ private:
     CAuthorizationItem* m_authorizationItem = nullptr;
     IAccountWeb* m_authorizationWeb = nullptr;
     QMetaObject::Connection m_loopDetectedConnection;
+    QMetaObject::Connection m_releaseOnRemoval;
     QList<CBlock*> m_defaultBlocks;
     std::unique_ptr<CopyState> m_copyState;
     CAlignRepeat m_alignRepeat;

@@ -24,6 +24,7 @@
 #include "CProjectFileNames.h"
 #include "CRecentFiles.h"
 #include "CAutosaver.h"
+#include "CCacheOperation.h"
 #include "CSaveWorker.h"
 #include "CTemplateCopy.h"
 #include "CVariables.h"
@@ -42,6 +43,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QQuickView>
 #include <QSettings>
 #include <QTimer>
@@ -102,23 +104,32 @@ QMessageBox::StandardButton askToSave(QWidget* parent)
     return QMessageBox::StandardButton(box.exec());
 }
 
-// Before a save writes over a project file that changed on disk: Save overwrites, SaveAll saves
-// under another name, Cancel saves nothing.
-QMessageBox::StandardButton askChangedOnDisk(QWidget* parent, const QString& path)
+enum class ChangedFileAnswer { Overwrite, SaveAs, Cancel };
+
+// Before a save writes over a project file that changed on disk. Nothing is written over
+// another's work by a key pressed in passing: Cancel is the default and the escape.
+ChangedFileAnswer askChangedOnDisk(QWidget* parent, const QString& path)
 {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
                     CEditor::tr("<h3>The project file has been changed by another program</h3>"),
-                    QMessageBox::Save | QMessageBox::SaveAll | QMessageBox::Cancel, parent);
+                    QMessageBox::NoButton, parent);
     box.setInformativeText(
         CEditor::tr("%1 was written after you opened or last saved it. Saving over it loses "
                     "what was written there; Save As keeps both.")
             .arg(QDir::toNativeSeparators(path)));
-    box.button(QMessageBox::Save)->setText(CEditor::tr("Overwrite"));
-    box.button(QMessageBox::SaveAll)->setText(CEditor::tr("Save As..."));
-    box.button(QMessageBox::Cancel)->setText(CEditor::tr("Cancel"));
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.setEscapeButton(QMessageBox::Cancel);
-    return QMessageBox::StandardButton(box.exec());
+    // Overwrite is the question's yes, Save As another way out: the buttons stand in that order
+    // before Cancel where the platform puts yes first.
+    QPushButton* overwrite = box.addButton(CEditor::tr("Overwrite"), QMessageBox::YesRole);
+    QPushButton* saveAs = box.addButton(CEditor::tr("Save As..."), QMessageBox::ActionRole);
+    QPushButton* cancel = box.addButton(CEditor::tr("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == overwrite)
+        return ChangedFileAnswer::Overwrite;
+    if (box.clickedButton() == saveAs)
+        return ChangedFileAnswer::SaveAs;
+    return ChangedFileAnswer::Cancel;
 }
 
 } // namespace
@@ -245,10 +256,8 @@ void CEditor::onImportFinished(PendingOperation* operation)
         endFailedOpen();
         return;
     }
-    auto* controller = qobject_cast<CCacheController*>(operation->parent());
-    if (!controller)
-        qWarning() << "The sender is not a CacheController instance!";
-    m_session.setFileStamp(controller ? controller->fileStamp() : CFileStamp());
+    const CCacheOperation* load = CCacheOperation::of(operation);
+    m_session.setFileStamp(load ? load->fileStamp() : CFileStamp());
     // The view follows the opened project's geometry; a device the project targets is emulated
     // after that, as the model reset chose it, instead of being dropped for the project's size.
     QTimer::singleShot(10, this, [this] {
@@ -258,7 +267,7 @@ void CEditor::onImportFinished(PendingOperation* operation)
         // And as the author last previewed this file.
         recallPreviewChoice();
     });
-    const QStringList errors = controller ? controller->errors() : QStringList();
+    const QStringList errors = load ? load->loadErrors() : QStringList();
     if (!errors.isEmpty()) {
         QMessageBox box(QMessageBox::Warning, tr("Reading errors"),
                         tr("There is some reading errors, but we still can try to open the project. \nErrors:")
@@ -413,8 +422,9 @@ void CEditor::onExportFinished(PendingOperation* operation)
     if (m_saveWorker && !m_scene.playMode)
         m_saveWorker->release();
     m_cacheProgress.close();
+    const CCacheOperation* save = CCacheOperation::of(operation);
     if (!operation->isValid()) {
-        if (m_cacheController->targetChanged())
+        if (save && save->targetChanged())
             askAboutChangedFile(m_session.savingFileName());
         else
             failSave(operation->errorMessage());
@@ -424,7 +434,7 @@ void CEditor::onExportFinished(PendingOperation* operation)
         m_undoStack->setClean();
     // An export's package is not the project file, so it saves nothing of the author's work.
     if (!m_session.savingForExport()) {
-        whenProjectFileWritten(m_session.savingFileName());
+        whenProjectFileWritten(m_session.savingFileName(), save ? save->fileStamp() : CFileStamp());
         emit saveFinished(true);
     }
     whenExportFinished();
@@ -434,7 +444,7 @@ void CEditor::onExportFinished(PendingOperation* operation)
     }
 }
 
-void CEditor::whenProjectFileWritten(const QString& path)
+void CEditor::whenProjectFileWritten(const QString& path, const CFileStamp& stamp)
 {
     if (path != m_session.fileName()) {
         m_session.setFileName(path);
@@ -444,7 +454,7 @@ void CEditor::whenProjectFileWritten(const QString& path)
         rememberPreviewChoice();
         addRecentFile(path);
     }
-    m_session.setFileStamp(m_cacheController->fileStamp());
+    m_session.setFileStamp(stamp);
     updateCaption();
     writeThumbnail(m_view, path);
 }
@@ -453,15 +463,15 @@ void CEditor::askAboutChangedFile(const QString& path)
 {
     // What waited for the save (a close, an open, a preview) waits for the one started here.
     switch (askChangedOnDisk(this, path)) {
-    case QMessageBox::Save:
+    case ChangedFileAnswer::Overwrite:
         if (saveCachePackage(path, true))
             return;
         break;
-    case QMessageBox::SaveAll:
+    case ChangedFileAnswer::SaveAs:
         if (saveAsMagazine())
             return;
         break;
-    default:
+    case ChangedFileAnswer::Cancel:
         break;
     }
     m_session.dropWaiting();

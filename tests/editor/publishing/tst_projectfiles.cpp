@@ -11,6 +11,7 @@
 #include "CScriptsModel.h"
 #include "HostileModels.h"
 #include "ItemModelExtensions.h"
+#include "ProcessCost.h"
 
 #include <QAction>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -90,17 +92,7 @@ private:
     }
 
     // The bytes this thread has read so far, from files and the page cache alike.
-    static qint64 threadBytesRead()
-    {
-        QFile io(QStringLiteral("/proc/thread-self/io"));
-        if (!io.open(QIODevice::ReadOnly))
-            return -1;
-        for (const QByteArray& line : io.readAll().split('\n')) {
-            if (line.startsWith("rchar:"))
-                return line.mid(6).trimmed().toLongLong();
-        }
-        return -1;
-    }
+    static qint64 threadBytesRead() { return ProcessCost::ioCount("rchar", true); }
 
     // Opens the four-page shop and checks that it is the clean, titled project.
     void openShop()
@@ -432,6 +424,16 @@ private slots:
         f.edit();
         f.edit();
         ModalAnswerer answerer(answers);
+        // What Return and Escape answer: a key pressed in passing writes over nothing.
+        QString onReturn;
+        QString onEscape;
+        answerer.onShown = [&](QWidget* widget) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !answerer.seen.isEmpty())
+                return;
+            onReturn = box->defaultButton() ? box->defaultButton()->text() : QString();
+            onEscape = box->escapeButton() ? box->escapeButton()->text() : QString();
+        };
         // The file is held against its stamp on the save's worker: the question follows the save.
         QVERIFY(f.editor->saveMagazine());
         QVERIFY(f.waitIdle());
@@ -441,6 +443,8 @@ private slots:
             QCOMPARE(answerer.seen.first().text,
                      QStringLiteral("<h3>The project file has been changed by another program</h3>"));
             QVERIFY(answerer.seen.first().informative.contains(m_shop));
+            QCOMPARE(onReturn, QStringLiteral("Cancel"));
+            QCOMPARE(onEscape, QStringLiteral("Cancel"));
         } else {
             QVERIFY(answerer.seen.isEmpty());
         }

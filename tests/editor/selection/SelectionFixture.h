@@ -38,11 +38,13 @@ struct SelectionFixture
         CContentController::init(CContentController::Editor, QCoreApplication::instance(), nullptr);
     }
 
-    // A main window on a freshly started core; stopEditor ends both.
+    // A main window on a freshly started core, given what the program gives it; stopEditor ends both.
     static std::unique_ptr<CEditor> startEditor(QTemporaryDir& settingsDir)
     {
         startCore(settingsDir);
-        return std::make_unique<CEditor>(nullptr);
+        auto editor = std::make_unique<CEditor>(nullptr);
+        editor->setMemoryRelease(CContentController::m_instance->memoryRelease());
+        return editor;
     }
 
     static void stopEditor(std::unique_ptr<CEditor>& editor)

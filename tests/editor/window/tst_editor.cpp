@@ -379,11 +379,16 @@ private slots:
         for (QProgressDialog* dialog : dialogs) {
             QVERIFY(dialog->isHidden());
             QVERIFY(dialog->wasCanceled());
-            QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
             QVERIFY(dialog->windowFlags().testFlag(Qt::WindowTitleHint));
             QVERIFY(dialog->windowFlags().testFlag(Qt::CustomizeWindowHint));
             QVERIFY(!dialog->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         }
+        // The import dialog blocks the application; the cache dialog leaves the keyboard with the
+        // window, which holds the keys typed meanwhile.
+        QCOMPARE(dialogs.first()->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(dialogs.last()->windowModality(), Qt::NonModal);
+        QVERIFY(dialogs.last()->testAttribute(Qt::WA_ShowWithoutActivating));
+        QVERIFY(dialogs.last()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
         // The import dialog resets and closes itself; the cache dialog does neither.
         QVERIFY(dialogs.first()->autoClose() && dialogs.first()->autoReset());
         QVERIFY(!dialogs.last()->autoClose() && !dialogs.last()->autoReset());
