@@ -5,6 +5,7 @@
 #include "ui_CScriptsEditor.h"
 
 #include "CBase.h"
+#include "CColumnFit.h"
 #include "CComboBoxDelegate.h"
 #include "CContentController.h"
 #include "CEditorUtilsChangeHelper.h"
@@ -31,7 +32,6 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTimer>
 
@@ -536,37 +536,22 @@ void CScriptsEditor::keepEditorsRoom()
     }
 }
 
-int CScriptsEditor::headerTextWidth(int column) const
+QVector<CColumnFit::Column> CScriptsEditor::shownColumnWidths() const
 {
-    const QHeaderView* header = ui->scriptTable->horizontalHeader();
-    QStyleOptionHeader option;
-    option.initFrom(header);
-    option.state |= QStyle::State_Horizontal;
-    option.orientation = Qt::Horizontal;
-    option.section = column;
-    option.text = m_filterModel->headerData(column, Qt::Horizontal).toString();
-    option.rect = QRect(0, 0, QWIDGETSIZE_MAX / 2, qMax(header->height(), header->sizeHint().height()));
-    if (header->isSortIndicatorShown() && header->sortIndicatorSection() == column)
-        option.sortIndicator = header->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
-                                                                                  : QStyleOptionHeader::SortUp;
-    const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
-    return header->fontMetrics().horizontalAdvance(option.text) + option.rect.width() - label.width() + 1;
-}
-
-int CScriptsEditor::readableColumnWidth(int column) const
-{
-    return qMax(headerTextWidth(column), ui->scriptTable->columnContentWidth(column));
+    QVector<CColumnFit::Column> columns;
+    for (const ColumnLook& look : shownColumns)
+        columns.append({ui->scriptTable->readableColumnWidth(look.column), look.width});
+    return columns;
 }
 
 int CScriptsEditor::readableTableWidth() const
 {
     const QTableView* table = ui->scriptTable;
-    int sum = table->verticalHeader()->isVisible() ? table->verticalHeader()->width() : 0;
-    for (const ColumnLook& look : shownColumns)
-        sum += readableColumnWidth(look.column);
+    const int rowHeader = table->verticalHeader()->isVisible() ? table->verticalHeader()->width() : 0;
     // The scroll bar counts whether it shows or not, so that its coming and going with the
     // table's height never turns the panel back and forth.
-    return sum + 2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    return rowHeader + CColumnFit::readableWidth(shownColumnWidths()) + 2 * table->frameWidth()
+        + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
 }
 
 void CScriptsEditor::fitColumns()
@@ -574,23 +559,11 @@ void CScriptsEditor::fitColumns()
     const int room = ui->scriptTable->viewport()->width();
     if (room <= 0)
         return;
-    // Each column between the width its header and its cells need and its own width, all nearer
-    // the former alike as the room shrinks; with less room than that the table scrolls, the
-    // columns from Source to Delay first in view.
-    QVector<int> floors;
-    QVector<int> widths;
-    int floorSum = 0;
-    int widthSum = 0;
-    for (const ColumnLook& look : shownColumns) {
-        floors.append(readableColumnWidth(look.column));
-        widths.append(qMax(look.width, floors.last()));
-        floorSum += floors.last();
-        widthSum += widths.last();
-    }
-    const double share = widthSum <= floorSum ? 1.0 : qBound(0.0, double(room - floorSum) / (widthSum - floorSum), 1.0);
-    for (int i = 0; i < floors.size(); ++i)
-        ui->scriptTable->setColumnWidth(shownColumns[i].column,
-                                        floors.at(i) + int(share * (widths.at(i) - floors.at(i))));
+    // With less room than the readable widths take, the table scrolls with the columns from
+    // Source to Delay first in view.
+    const QVector<int> widths = CColumnFit::widths(shownColumnWidths(), room);
+    for (int i = 0; i < widths.size(); ++i)
+        ui->scriptTable->setColumnWidth(shownColumns[i].column, widths.at(i));
 }
 
 void CScriptsEditor::on_dataAnimationType_currentIndexChanged(int)
