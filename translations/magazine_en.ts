@@ -15098,6 +15098,21 @@ Unlockable can only be purchased once per user</source>
         <source>None</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>IF %1</source>
+        <comment>a condition in the Actions table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script code: %1</source>
+        <comment>an argument given as code</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <comment>an action that sets the named property</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CSourceCheck</name>
@@ -15576,6 +15591,14 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Choose a photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWindow</name>
+    <message>
+        <source>%1 - Quillora Preview</source>
+        <comment>the preview window&apos;s title: the previewed device</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -15111,6 +15111,21 @@ Unlockable can only be purchased once per user</source>
         <source>None</source>
         <translation>Нет</translation>
     </message>
+    <message>
+        <source>IF %1</source>
+        <comment>a condition in the Actions table</comment>
+        <translation>ЕСЛИ %1</translation>
+    </message>
+    <message>
+        <source>Script code: %1</source>
+        <comment>an argument given as code</comment>
+        <translation>Код скрипта: %1</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <comment>an action that sets the named property</comment>
+        <translation>Установить %1</translation>
+    </message>
 </context>
 <context>
     <name>CSourceCheck</name>
@@ -15591,6 +15606,14 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>Choose a photo</source>
         <translation>Выберите фото</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWindow</name>
+    <message>
+        <source>%1 - Quillora Preview</source>
+        <comment>the preview window&apos;s title: the previewed device</comment>
+        <translation>%1 - Предпросмотр Quillora</translation>
     </message>
 </context>
 <context>

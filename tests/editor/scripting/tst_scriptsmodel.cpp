@@ -204,6 +204,54 @@ private slots:
         QCOMPARE(f.model->index(0, column).data().toString(), expected);
     }
 
+    // A condition, a set-property action and code given as an argument read in the interface's
+    // language around the author's own names.
+    void textsReadInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("russian");
+        QTest::newRow("a condition") << "condition" << 9 << "IF N\u2192" << "ЕСЛИ N\u2192";
+        QTest::newRow("a set-property action") << "set" << 4 << "Set opacity" << "Установить ";
+        QTest::newRow("code as an argument") << "code" << 8 << "Script code: x + 1" << "Код скрипта: x + 1";
+    }
+
+    void textsReadInTheInterfaceLanguage()
+    {
+        QFETCH(QString, what);
+        QFETCH(int, column);
+        QFETCH(QString, english);
+        QFETCH(QString, russian);
+        ScriptsFixture f;
+        CScriptEntry made;
+        if (what == "condition") {
+            made = f.entry("start", "box", "actionSetOpacity",
+                           {CScriptArgument::createConstArg(0.5),
+                            CScriptArgument::createPropertyArg(f.n->id(), CEnums::SubObjectDelegate, "doubleNumber"),
+                            CScriptArgument::createConstArg("greater than (>)"), CScriptArgument::createConstArg(10)});
+        } else if (what == "set") {
+            made.setSource(f.object("start"));
+            made.setTarget(f.object("box"));
+            made.setEvent(CIntrospection::getEventInfo(f.object("start").spec(), "eventItemClicked"));
+            made.setType(CScriptEntry::SetProperty);
+            made.setPropertyName(CScriptArgument::createConstArg(QStringLiteral("pageItemOpacity")));
+        } else {
+            made = f.entry("start", "box", "actionSetOpacity", {CScriptArgument::createJsCodeArg("x + 1")});
+        }
+        f.store(made);
+        f.makeModel(f.home);
+        QCOMPARE(f.model->rowCount(), 1);
+        QVERIFY2(f.model->index(0, column).data().toString().startsWith(english),
+                 qPrintable(f.model->index(0, column).data().toString()));
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral("magazine_ru"), qEnvironmentVariable("QUILLORA_BIN")));
+        QCoreApplication::installTranslator(&translator);
+        const QString shown = f.model->index(0, column).data().toString();
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(shown.startsWith(russian), qPrintable(shown));
+    }
+
     // Painted texts are cached, and the cache follows the rows and the UI language.
     void displayCacheFollowsChanges()
     {
