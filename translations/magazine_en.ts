@@ -404,6 +404,13 @@
     </message>
 </context>
 <context>
+    <name>CChoicePopup</name>
+    <message>
+        <source>Type to filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CCodeEditor</name>
     <message>
         <source>The file name is not allowed</source>
@@ -15111,6 +15118,11 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>Set %1</source>
         <comment>an action that sets the named property</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a page&apos;s title and its number in the project, for pages of one title</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

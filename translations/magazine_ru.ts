@@ -405,6 +405,13 @@
     </message>
 </context>
 <context>
+    <name>CChoicePopup</name>
+    <message>
+        <source>Type to filter</source>
+        <translation>Введите текст для поиска</translation>
+    </message>
+</context>
+<context>
     <name>CCodeEditor</name>
     <message>
         <source>The file name is not allowed</source>
@@ -15125,6 +15132,11 @@ Unlockable can only be purchased once per user</source>
         <source>Set %1</source>
         <comment>an action that sets the named property</comment>
         <translation>Установить %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a page&apos;s title and its number in the project, for pages of one title</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

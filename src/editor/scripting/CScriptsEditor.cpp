@@ -5,6 +5,7 @@
 #include "ui_CScriptsEditor.h"
 
 #include "CBase.h"
+#include "CChoicePopupDelegate.h"
 #include "CColumnFit.h"
 #include "CComboBoxDelegate.h"
 #include "CContentController.h"
@@ -100,9 +101,10 @@ CScriptsEditor::CScriptsEditor(QWidget* parent)
     ui->dataConditionLabel->setText(QString());
     ui->dataCondition->hide();
 
-    ui->scriptTable->setItemDelegateForColumn(1, new CMenuDelegate(this));
+    // Source and target are chosen among every object of the project, which may be hundreds.
+    ui->scriptTable->setItemDelegateForColumn(1, new CChoicePopupDelegate(CScriptsModel::BaseIdRole, this));
     ui->scriptTable->setItemDelegateForColumn(2, new CComboBoxDelegate(this));
-    ui->scriptTable->setItemDelegateForColumn(3, new CMenuDelegate(this));
+    ui->scriptTable->setItemDelegateForColumn(3, new CChoicePopupDelegate(CScriptsModel::BaseIdRole, this));
     ui->scriptTable->setItemDelegateForColumn(4, new CMenuDelegate(this));
     ui->scriptTable->setItemDelegateForColumn(5, new CSmartDelegate(this));
     ui->scriptTable->setItemDelegateForColumn(8, new CReadOnlyCellDelegate(this));

@@ -296,10 +296,10 @@ QVariant CScriptsModel::getData(int row, int column, int role) const
     switch (role) {
     case DisplayTextRole: {
         auto objectText = [this](const CBase* base) {
-            QString text = CIntrospection::baseToText(base, CIntrospection::TitleOnly);
+            QString text = m_pageNames.value(base, CIntrospection::baseToText(base, CIntrospection::TitleOnly));
             if (const auto* item = qobject_cast<const CPageItem*>(base)) {
                 if (m_currentPage && item->page() && item->page() != m_currentPage.data())
-                    text += leftArrow + item->page()->title();
+                    text += leftArrow + m_pageNames.value(item->page(), item->page()->title());
             }
             return text;
         };
