@@ -210,22 +210,31 @@ private slots:
     {
         QTest::addColumn<QString>("what");
         QTest::addColumn<int>("column");
+        QTest::addColumn<int>("role");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("russian");
-        QTest::newRow("a condition") << "condition" << 9 << "IF N\u2192" << "ЕСЛИ N\u2192";
-        QTest::newRow("a set-property action") << "set" << 4 << "Set opacity" << "Установить ";
-        QTest::newRow("code as an argument") << "code" << 8 << "Script code: x + 1" << "Код скрипта: x + 1";
+        const int shown = Qt::DisplayRole;
+        QTest::newRow("a condition") << "condition" << 9 << shown << "IF N\u2192" << "ЕСЛИ N\u2192";
+        QTest::newRow("a set-property action") << "set" << 4 << shown << "Set opacity" << "Установить ";
+        QTest::newRow("code as an argument") << "code" << 8 << shown << "Script code: x + 1" << "Код скрипта: x + 1";
+        QTest::newRow("an action's tooltip") << "page by id" << 4 << int(Qt::ToolTipRole) << "Open page by id"
+                                             << "Открыть страницу по идентификатору";
+        QTest::newRow("an event's tooltip") << "page by id" << 2 << int(Qt::ToolTipRole)
+                                            << "Event when mouse/touch is clicked" << "Событие при щелчке";
     }
 
     void textsReadInTheInterfaceLanguage()
     {
         QFETCH(QString, what);
         QFETCH(int, column);
+        QFETCH(int, role);
         QFETCH(QString, english);
         QFETCH(QString, russian);
         ScriptsFixture f;
         CScriptEntry made;
-        if (what == "condition") {
+        if (what == "page by id") {
+            made = f.entry("start", "project", "actionShowObjectById");
+        } else if (what == "condition") {
             made = f.entry("start", "box", "actionSetOpacity",
                            {CScriptArgument::createConstArg(0.5),
                             CScriptArgument::createPropertyArg(f.n->id(), CEnums::SubObjectDelegate, "doubleNumber"),
@@ -242,12 +251,12 @@ private slots:
         f.store(made);
         f.makeModel(f.home);
         QCOMPARE(f.model->rowCount(), 1);
-        QVERIFY2(f.model->index(0, column).data().toString().startsWith(english),
-                 qPrintable(f.model->index(0, column).data().toString()));
+        QVERIFY2(f.model->index(0, column).data(role).toString().startsWith(english),
+                 qPrintable(f.model->index(0, column).data(role).toString()));
         QTranslator translator;
         QVERIFY(translator.load(QStringLiteral("magazine_ru"), qEnvironmentVariable("QUILLORA_BIN")));
         QCoreApplication::installTranslator(&translator);
-        const QString shown = f.model->index(0, column).data().toString();
+        const QString shown = f.model->index(0, column).data(role).toString();
         QCoreApplication::removeTranslator(&translator);
         QVERIFY2(shown.startsWith(russian), qPrintable(shown));
     }
