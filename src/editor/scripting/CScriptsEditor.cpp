@@ -20,6 +20,7 @@
 #include "CScriptsFilterModel.h"
 #include "CScriptsGenerator.h"
 #include "CScriptsModel.h"
+#include "CScriptsPaneArrangement.h"
 #include "CScreenFocusOrder.h"
 #include "CSmartDelegate.h"
 #include "CScriptEngine.h"
@@ -468,29 +469,28 @@ void CScriptsEditor::updateTableSize()
         return (whole ? page->sizeHint() : page->minimumSizeHint()).width() + 2 * side;
     };
     const QMargins margins = ui->tableAndDetails->contentsMargins();
-    const int spacing = qMax(0, ui->tableAndDetails->spacing());
-    const int panel = ui->frame_2->contentsRect().width() - margins.left() - margins.right();
+    CScriptsPaneArrangement::Widths widths;
+    widths.spacing = qMax(0, ui->tableAndDetails->spacing());
+    widths.panel = ui->frame_2->contentsRect().width() - margins.left() - margins.right();
     // With no entry shown the pane is empty and needs no more than its tabs and its own share.
     const int editors = m_currentRow < 0 ? 0 : qMax(need(ui->dataArgumentsTab, false), need(ui->dataConditionTab, false));
-    const int roomy = m_currentRow < 0 ? 0 : qMax(need(ui->dataArgumentsTab, true), need(ui->dataConditionTab, true));
+    widths.roomy = m_currentRow < 0 ? 0 : qMax(need(ui->dataArgumentsTab, true), need(ui->dataConditionTab, true));
     // Never narrower than its tabs: a cut tab bar hides the tabs past it.
     const int tabs = ui->dataWidget->tabBar()->sizeHint().width() + tabBarSlack;
-    const int pane = qMax(tabs, editors);
-    const int table = readableTableWidth();
-    // Side by side only where the table shows every column's cells whole beside the pane's whole
-    // tabs and editors. A narrower panel (a laptop's screen) puts the pane under the table, each
-    // with the panel's width: squeezed beside each other, the table cut its target and action
-    // names and the pane its tabs. That is settled when the panel's width changes or it shows
-    // another page's table, never while the author adds, edits, removes or undoes an entry
-    // (each of which may reset the table): the table moving under the pointer between two
-    // clicks makes the second land on another cell.
-    // The table lists the entries of the current object's page, or the project's own.
+    widths.pane = qMax(tabs, editors);
+    widths.table = readableTableWidth();
+    // A narrower panel (a laptop's screen) puts the pane under the table, each with the panel's
+    // width: squeezed beside each other, the table cut its target and action names and the pane
+    // its tabs. That is settled when the panel's width changes or it shows another page's table,
+    // never while the author adds, edits, removes or undoes an entry (each of which may reset the
+    // table): the table moving under the pointer between two clicks makes the second land on
+    // another cell. The table lists the entries of the current object's page, or the project's own.
     const QObject* shown = m_model->currentPage() ? static_cast<QObject*>(m_model->currentPage())
                                                   : static_cast<QObject*>(m_model->currentBase());
-    if (panel != m_arrangedWidth || shown != m_arrangedFor) {
-        m_arrangedWidth = panel;
+    if (widths.panel != m_arrangedWidth || shown != m_arrangedFor) {
+        m_arrangedWidth = widths.panel;
         m_arrangedFor = shown;
-        m_besides = panel >= table + spacing + pane;
+        m_besides = CScriptsPaneArrangement::besides(widths);
     }
     keepEditorsRoom();
     const bool besides = m_besides;
@@ -500,8 +500,7 @@ void CScriptsEditor::updateTableSize()
         // The pane keeps its width and the rest of the panel is the table's. No minimum follows
         // the panel's own width: such a minimum kept the panel from giving width back, and the
         // inspector shown again beside it came back narrower than it was.
-        const int wanted = qMax(int((panel - spacing) * 0.35), roomy);
-        ui->dataWidget->setFixedWidth(qMax(pane, qMin(wanted, panel - spacing - table)));
+        ui->dataWidget->setFixedWidth(CScriptsPaneArrangement::paneWidth(widths));
         ui->dataWidget->setMinimumHeight(0);
         ui->scriptTable->setMinimumHeight(0);
     } else {
