@@ -160,7 +160,6 @@ void CChoicePopup::popUpAt(const QRect& cell)
     const int x = qBound(room.left(), cell.left(), room.right() + 1 - width);
     // A cell partly off the screen still gets its popup whole on it.
     const int y = qBound(room.top(), under ? cell.bottom() + 1 : cell.top() - height, room.bottom() + 1 - height);
-    m_chose = false;
     setGeometry(x, y, width, height);
     show();
     m_filter->setFocus(Qt::PopupFocusReason);
@@ -207,18 +206,19 @@ bool CChoicePopup::eventFilter(QObject* watched, QEvent* event)
         choose(m_list->currentIndex());
         return true;
     case Qt::Key_Escape:
-        hide();
+        close();
         return true;
     default:
         return QFrame::eventFilter(watched, event);
     }
 }
 
-void CChoicePopup::hideEvent(QHideEvent* event)
+void CChoicePopup::closeEvent(QCloseEvent* event)
 {
-    QFrame::hideEvent(event);
-    if (!m_chose)
-        emit dismissed();
+    // Escape and a click outside close the popup; a choice only hides it, and a popup that goes
+    // with its editor is neither closed nor dismissed.
+    QFrame::closeEvent(event);
+    emit dismissed();
 }
 
 void CChoicePopup::applyFilter(const QString& text)
@@ -269,7 +269,6 @@ void CChoicePopup::choose(const QModelIndex& index)
     // A heading is no choice: the popup stays open.
     if (!value.isValid())
         return;
-    m_chose = true;
     hide();
     emit chosen(value);
 }

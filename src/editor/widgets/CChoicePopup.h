@@ -47,7 +47,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void applyFilter(const QString& text);
@@ -62,5 +62,4 @@ private:
     QLineEdit* m_filter;
     QTreeView* m_list;
     QStandardItemModel* m_choices;
-    bool m_chose = false;
 };

@@ -57,6 +57,7 @@ private slots:
     void typingFilters();
     void arrowsMoveAndReturnChooses();
     void escapeChoosesNothing();
+    void aClickOutsideChoosesNothing();
 };
 
 void tst_ChoicePopup::submenusBecomeTheirFirstEntry()
@@ -206,6 +207,25 @@ void tst_ChoicePopup::escapeChoosesNothing()
     QTRY_VERIFY(popup.filterLine()->hasFocus());
     QTest::keyClick(popup.filterLine(), Qt::Key_Escape);
     QVERIFY(!popup.isVisible());
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(dismissed.count(), 1);
+}
+
+void tst_ChoicePopup::aClickOutsideChoosesNothing()
+{
+    QWidget window;
+    window.setGeometry(0, 0, 400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CChoicePopup popup(&window);
+    QSignalSpy chosen(&popup, &CChoicePopup::chosen);
+    QSignalSpy dismissed(&popup, &CChoicePopup::dismissed);
+    popup.setChoices(project(3), 100u);
+    popup.popUpAt(QRect(window.mapToGlobal(QPoint(200, 10)), QSize(100, 20)));
+    QTRY_VERIFY(popup.isVisible());
+    // Through the window system, where a popup hears of clicks outside it.
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 250));
+    QTRY_VERIFY(!popup.isVisible());
     QCOMPARE(chosen.count(), 0);
     QCOMPARE(dismissed.count(), 1);
 }
