@@ -404,6 +404,13 @@
     </message>
 </context>
 <context>
+    <name>CChoicePopup</name>
+    <message>
+        <source>Type to filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CCodeEditor</name>
     <message>
         <source>The file name is not allowed</source>
@@ -13999,6 +14006,1170 @@ Unlockable can only be purchased once per user</source>
         <source>Arguments json</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Open page by number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open page by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open page by id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open prev page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Execute custom script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate the screen by 180 degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print current page on default printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize all maximized items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop playing all media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save current page as image to default Documents folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save text to the file created in Documents folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the specified URL scheme is handled by another app, OS launches that app and passes the URL to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file in external app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unload pages, keep in memory only current page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove downloaded file by name, empty filename to remove all files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes all items from the cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start receiving data from sensors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop receiving data from sensors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manually fire Enter event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manually fire Press event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manually fire Click event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manually fire Double click event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set item x and y position, 0 is top-left side of parent, 1 is bottom-right side of parent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set item width and height, 1 to fill parent width or height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set item size and position, where lt is distance from parent top-left to item top-left, rb is distance from parent bottom-right to item bottom-right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset item size and position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring item to front of all items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send item to back of all items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize maximizing or maximize minimizing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the item as image to default Documents folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set bitmap scale, scale = 1 is default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide the item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle item visibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable user interaction with the widget content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set item interactive to true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable input actions like Press, Click, Double Click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set item visibility to true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set item as the current item in parent container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manually fire Release event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set item opacity from 0 to 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set item background color using hex color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set item background gradient using hex color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set item overlay color using hex color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set item blur strength, 0 is no blur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set item x position, 0 is left side of parent, 1 is right side of parent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set item y position, 0 is top side of parent, 1 is bottom side of parent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set item width, 1 to fill parent width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set item height, 1 to fill parent height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate item to newAngle degree, 0 is default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate item about the x to newAngle degree, 0 is default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate item about the y to newAngle degree, 0 is default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallax movement effect. Set loops = 0 to stop animation. Direction = 1 - from left, 2 - from right, 3 - from top, 4 - from bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll to required widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll to required widget by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll to custom position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show playback panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide playback panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start sql query insert or update. Use row id -1 to add new row, 0 to change last added row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add field to sql query. You need to call Start sql query before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run sql query previously started with Sql query begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add or modify row by field name. Use row id -1 to add new row, 0 to change last added row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add or modify row by field name from a json object. Empty `row id` will add new row. Example: `{&amp;#34;field1&amp;#34;:&amp;#34;field1 value&amp;#34;,&amp;#34;field2&amp;#34;:&amp;#34;field2 value&amp;#34;}`</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use row index -1 to add new row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Append text to the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepend text to the beginning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replaces every occurrence of the string search with the string replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open next image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open previous image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open image by index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run custom javascript code, i.e. `alert&amp;#40;document.title + document.location&amp;#41;`</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go back to previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go forward to next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stops loading the current url</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload the current url</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loads the specified html content to the web view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play next video in playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play next prev in playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play video by number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the center position of the map in geographical coordinates: latitude and longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show place on map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for nearby places by place name, will be saved into the foundPlacesList property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select found place by index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get places for current address, will be saved into the placesList property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select place by index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set zoom level from 1 to 21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run custom javascript code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets selected address or map center address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get places of selected address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieve current user location address, city, country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieve current user location by ip, city and country only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open next video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open previous video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open video by index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show next frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show prev frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save camera frame to image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click item at index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle checked state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set current index by text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set current index by value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets focus on the widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the size of the model to size. If size is greater than the current size, empty elements are added to the end. If size is less than the current size, elements are removed from the end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date, YYYY-MM-DD, i.e. 2018-09-27</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date interval, YYYY-MM-DD, i.e. 2018-09-27</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show calendar for date, YYYY-MM-DD, i.e. 2018-09-27</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show calendar for year, i.e. 2017</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show calendar for month, 1 to 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appends the string newValue onto the end of this string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepends the string newValue to the beginning of this string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replaces every occurrence of the string between Begin and End with the string Newstring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes n characters from the string, starting at the given position index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This function returns a section of the string. This string is treated as a sequence of fields separated by the character, separator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets a string that has whitespace removed from the start and the end, and that has each sequence of internal whitespace replaced with a single space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets a substring that contains the n leftmost characters of the string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets a substring that contains the n rightmost characters of the string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets an uppercase copy of the string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets an lowercase copy of the string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Truncates the string at the given position index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate hashes of current string: MD5, SHA1, SHA-256, SHA-512. Result will saved into hashMd5, hashSha1, hashSha256, hashSha512 properties and String hashed event will be emitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypt string using AES encryption algorithm. Result will saved into cryptedString property and String crypted event will be emitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrypt string using AES encryption algorithm. Result will saved into cryptedString property and String crypted event will be emitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets absolute value of a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounds a number up to the next largest whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the largest integer less than or equal to a given number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the largest of two numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the lowest-valued of two numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets a integer random number in the range min-max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets a floating random number in the range min-max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the square root of a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the number to the exponent power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the natural logarithm of a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the cosine of the current number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the sine of the current number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the tangent of the current number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E.g. en-US, ko-KR. Empty locale will use current user locale.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty dateString to set current date, Unix timestamp in milliseconds or string value representing a date, specified in a format RFC 2822 or ISO 8601</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the Date object to the time represented by a number of milliseconds since January 1, 1970, 00:00:00 UTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the Date object to the time represented by a number of seconds since January 1, 1970, 00:00:00 UTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when any item property is changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when visible object has been instantiated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when visible object has been destruction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when any page was opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when leave any page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when application state changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when project is opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when project orientation changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when device orientation changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when sensor data changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when any item is maximized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when any item is minimized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when key is pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when key is released</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when key is hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when back is pressed on Android device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when mouse is pressed on page or widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when mouse is released on page or widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when mouse is moved on page or widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when mouse over page or widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when network connection is changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when any item is minimized end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when any item is maximized end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when swipe left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when swipe right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when swipe up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when swipe down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when event when incoming url is delivered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when received content or file from other app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when received contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when file sharing finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when camera or photo picker closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when push notification is received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when system dark mode is changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when the page was opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when leave the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when current page is changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event before open page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when mouse is pressed on the page or widget on the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when mouse is released</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when double clicked on the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when page item is maximized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when page item is minimized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when mouse over page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when page loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when the item is maximized or minimized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when item is maximized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when item is minimized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when item is hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when item is shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when visibility is toggled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when mouse/touch is pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when mouse/touch is pressed or released</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when mouse/touch is released or canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when mouse/touch is clicked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when double clicked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when mouse/touch is hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event while mouse with button pressed moved inside widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when mouse over widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when mouse out widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when item loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when the item is the current item in parent container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when the item is not current item in parent container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out gesture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in gesture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when drag started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when dropped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when database is updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when database is changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when database rows count changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when database row is removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when database row is added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when database data is changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when database query successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when database query error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when database query error or successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event while scrolling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when start scrolling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when stop scrolling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when content is scrolled down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when content is scrolled up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when content is scrolled left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when content is scrolled right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when content size is changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when current index is changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when text is changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when link is clicked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when text is scrolled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when scroll is finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when next image is displayed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when prev image is displayed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when current image is changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when current image is converted to Base64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when playing started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when playing stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when playing paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when page is loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when error is raised</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when page loading progress is changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when url is changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when current video is changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when google api is loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when map is shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when map coordinates is changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when map address is ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when user click on map to add marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when places list is ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when found places list is ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when found place index is changed, when user click on marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when next video is displayed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when prev video is displayed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when next frame is shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when prev frame is shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when camera frame was captured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when pin is clicked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when current value is changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when selection is cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when chat avatar photo is clicked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when Row to string, Row to json or Column to string ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when item is checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when item is unchecked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when checked state is toggled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when index is changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when return is pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when user has pressed Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when user has pressed Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when the Return or Enter key is pressed or the text input loses focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when the Return or Enter key is pressed or the text input loses focus and text was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when current text is acceptable or not acceptable to input mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when an element is about to receive focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when an element is about to lose focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when selected date is changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when selected date interval is changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when record started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when record paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when record stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when record error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event when record state is changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event init</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array item added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array item removed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMapModelCommand</name>
@@ -15098,6 +16269,26 @@ Unlockable can only be purchased once per user</source>
         <source>None</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>IF %1</source>
+        <comment>a condition in the Actions table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script code: %1</source>
+        <comment>an argument given as code</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <comment>an action that sets the named property</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a page&apos;s title and its number in the project, for pages of one title</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CSourceCheck</name>
@@ -15576,6 +16767,14 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Choose a photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWindow</name>
+    <message>
+        <source>%1 - Quillora Preview</source>
+        <comment>the preview window&apos;s title: the previewed device</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -405,6 +405,13 @@
     </message>
 </context>
 <context>
+    <name>CChoicePopup</name>
+    <message>
+        <source>Type to filter</source>
+        <translation>Введите текст для поиска</translation>
+    </message>
+</context>
+<context>
     <name>CCodeEditor</name>
     <message>
         <source>The file name is not allowed</source>
@@ -14012,6 +14019,1170 @@ Unlockable can only be purchased once per user</source>
         <source>Arguments json</source>
         <translation>Аргументы JSON</translation>
     </message>
+    <message>
+        <source>Open page by number</source>
+        <translation>Открыть страницу по номеру</translation>
+    </message>
+    <message>
+        <source>Open page by name</source>
+        <translation>Открыть страницу по имени</translation>
+    </message>
+    <message>
+        <source>Open page by id</source>
+        <translation>Открыть страницу по идентификатору</translation>
+    </message>
+    <message>
+        <source>Open next page</source>
+        <translation>Открыть следующую страницу</translation>
+    </message>
+    <message>
+        <source>Open prev page</source>
+        <translation>Открыть предыдущую страницу</translation>
+    </message>
+    <message>
+        <source>Execute custom script</source>
+        <translation>Выполнить свой скрипт</translation>
+    </message>
+    <message>
+        <source>Close application</source>
+        <translation>Закрыть приложение</translation>
+    </message>
+    <message>
+        <source>Rotate the screen by 180 degree</source>
+        <translation>Повернуть экран на 180 градусов</translation>
+    </message>
+    <message>
+        <source>Print current page on default printer</source>
+        <translation>Напечатать текущую страницу на принтере по умолчанию</translation>
+    </message>
+    <message>
+        <source>Minimize all maximized items</source>
+        <translation>Свернуть все развёрнутые элементы</translation>
+    </message>
+    <message>
+        <source>Stop playing all media</source>
+        <translation>Остановить воспроизведение всех медиафайлов</translation>
+    </message>
+    <message>
+        <source>Save current page as image to default Documents folder</source>
+        <translation>Сохранить текущую страницу как изображение в папку «Документы»</translation>
+    </message>
+    <message>
+        <source>Save text to the file created in Documents folder</source>
+        <translation>Сохранить текст в файл, созданный в папке «Документы»</translation>
+    </message>
+    <message>
+        <source>If the specified URL scheme is handled by another app, OS launches that app and passes the URL to it.</source>
+        <translation>Если указанную схему URL обрабатывает другое приложение, система запускает его и передаёт ему URL.</translation>
+    </message>
+    <message>
+        <source>Open file in external app</source>
+        <translation>Открыть файл во внешнем приложении</translation>
+    </message>
+    <message>
+        <source>Unload pages, keep in memory only current page</source>
+        <translation>Выгрузить страницы, оставив в памяти только текущую</translation>
+    </message>
+    <message>
+        <source>Remove downloaded file by name, empty filename to remove all files</source>
+        <translation>Удалить загруженный файл по имени; пустое имя удаляет все файлы</translation>
+    </message>
+    <message>
+        <source>Removes all items from the cache</source>
+        <translation>Удаляет все элементы из кэша</translation>
+    </message>
+    <message>
+        <source>Start receiving data from sensors</source>
+        <translation>Начать получать данные датчиков</translation>
+    </message>
+    <message>
+        <source>Stop receiving data from sensors</source>
+        <translation>Перестать получать данные датчиков</translation>
+    </message>
+    <message>
+        <source>Manually fire Enter event</source>
+        <translation>Вызвать событие «Вход» вручную</translation>
+    </message>
+    <message>
+        <source>Manually fire Press event</source>
+        <translation>Вызвать событие «Нажатие» вручную</translation>
+    </message>
+    <message>
+        <source>Manually fire Click event</source>
+        <translation>Вызвать событие «Щелчок» вручную</translation>
+    </message>
+    <message>
+        <source>Manually fire Double click event</source>
+        <translation>Вызвать событие «Двойной щелчок» вручную</translation>
+    </message>
+    <message>
+        <source>Set item x and y position, 0 is top-left side of parent, 1 is bottom-right side of parent</source>
+        <translation>Задать положение элемента по x и y: 0 — левый верхний угол родителя, 1 — правый нижний</translation>
+    </message>
+    <message>
+        <source>Set item width and height, 1 to fill parent width or height</source>
+        <translation>Задать ширину и высоту элемента: 1 — во всю ширину или высоту родителя</translation>
+    </message>
+    <message>
+        <source>Set item size and position, where lt is distance from parent top-left to item top-left, rb is distance from parent bottom-right to item bottom-right</source>
+        <translation>Задать размер и положение элемента: lt — расстояние от левого верхнего угла родителя до левого верхнего угла элемента, rb — от правого нижнего угла родителя до правого нижнего угла элемента</translation>
+    </message>
+    <message>
+        <source>Reset item size and position</source>
+        <translation>Сбросить размер и положение элемента</translation>
+    </message>
+    <message>
+        <source>Bring item to front of all items</source>
+        <translation>Поместить элемент поверх всех элементов</translation>
+    </message>
+    <message>
+        <source>Send item to back of all items</source>
+        <translation>Поместить элемент под все элементы</translation>
+    </message>
+    <message>
+        <source>Maximize item</source>
+        <translation>Развернуть элемент</translation>
+    </message>
+    <message>
+        <source>Minimize item</source>
+        <translation>Свернуть элемент</translation>
+    </message>
+    <message>
+        <source>Minimize maximizing or maximize minimizing</source>
+        <translation>Свернуть развёрнутый или развернуть свёрнутый элемент</translation>
+    </message>
+    <message>
+        <source>Save the item as image to default Documents folder</source>
+        <translation>Сохранить элемент как изображение в папку «Документы»</translation>
+    </message>
+    <message>
+        <source>Set bitmap scale, scale = 1 is default</source>
+        <translation>Задать масштаб растра; 1 — по умолчанию</translation>
+    </message>
+    <message>
+        <source>Show the item</source>
+        <translation>Показать элемент</translation>
+    </message>
+    <message>
+        <source>Hide the item</source>
+        <translation>Скрыть элемент</translation>
+    </message>
+    <message>
+        <source>Toggle item visibility</source>
+        <translation>Переключить видимость элемента</translation>
+    </message>
+    <message>
+        <source>Disable user interaction with the widget content</source>
+        <translation>Запретить работу пользователя с содержимым виджета</translation>
+    </message>
+    <message>
+        <source>Set item interactive to true or false</source>
+        <translation>Сделать элемент интерактивным или нет</translation>
+    </message>
+    <message>
+        <source>Disable input actions like Press, Click, Double Click</source>
+        <translation>Отключить действия ввода: нажатие, щелчок, двойной щелчок</translation>
+    </message>
+    <message>
+        <source>Set item visibility to true or false</source>
+        <translation>Сделать элемент видимым или скрытым</translation>
+    </message>
+    <message>
+        <source>Set item as the current item in parent container</source>
+        <translation>Сделать элемент текущим в родительском контейнере</translation>
+    </message>
+    <message>
+        <source>Manually fire Release event</source>
+        <translation>Вызвать событие «Отпускание» вручную</translation>
+    </message>
+    <message>
+        <source>Set item opacity from 0 to 1</source>
+        <translation>Задать непрозрачность элемента от 0 до 1</translation>
+    </message>
+    <message>
+        <source>Set item background color using hex color</source>
+        <translation>Задать цвет фона элемента в шестнадцатеричном виде</translation>
+    </message>
+    <message>
+        <source>Set item background gradient using hex color</source>
+        <translation>Задать градиент фона элемента в шестнадцатеричном виде</translation>
+    </message>
+    <message>
+        <source>Set item overlay color using hex color</source>
+        <translation>Задать цвет наложения элемента в шестнадцатеричном виде</translation>
+    </message>
+    <message>
+        <source>Set item blur strength, 0 is no blur</source>
+        <translation>Задать силу размытия элемента; 0 — без размытия</translation>
+    </message>
+    <message>
+        <source>Set item x position, 0 is left side of parent, 1 is right side of parent</source>
+        <translation>Задать положение элемента по x: 0 — левый край родителя, 1 — правый</translation>
+    </message>
+    <message>
+        <source>Set item y position, 0 is top side of parent, 1 is bottom side of parent</source>
+        <translation>Задать положение элемента по y: 0 — верхний край родителя, 1 — нижний</translation>
+    </message>
+    <message>
+        <source>Set item width, 1 to fill parent width</source>
+        <translation>Задать ширину элемента; 1 — во всю ширину родителя</translation>
+    </message>
+    <message>
+        <source>Set item height, 1 to fill parent height</source>
+        <translation>Задать высоту элемента; 1 — во всю высоту родителя</translation>
+    </message>
+    <message>
+        <source>Rotate item to newAngle degree, 0 is default</source>
+        <translation>Повернуть элемент на угол newAngle в градусах; 0 — по умолчанию</translation>
+    </message>
+    <message>
+        <source>Rotate item about the x to newAngle degree, 0 is default</source>
+        <translation>Повернуть элемент вокруг оси x на угол newAngle в градусах; 0 — по умолчанию</translation>
+    </message>
+    <message>
+        <source>Rotate item about the y to newAngle degree, 0 is default</source>
+        <translation>Повернуть элемент вокруг оси y на угол newAngle в градусах; 0 — по умолчанию</translation>
+    </message>
+    <message>
+        <source>Parallax movement effect. Set loops = 0 to stop animation. Direction = 1 - from left, 2 - from right, 3 - from top, 4 - from bottom</source>
+        <translation>Эффект параллакса. loops = 0 останавливает анимацию. Направление: 1 — слева, 2 — справа, 3 — сверху, 4 — снизу</translation>
+    </message>
+    <message>
+        <source>Scroll to required widget</source>
+        <translation>Прокрутить к нужному виджету</translation>
+    </message>
+    <message>
+        <source>Scroll to required widget by name</source>
+        <translation>Прокрутить к нужному виджету по имени</translation>
+    </message>
+    <message>
+        <source>Scroll to custom position</source>
+        <translation>Прокрутить в заданное положение</translation>
+    </message>
+    <message>
+        <source>Show playback panel</source>
+        <translation>Показать панель воспроизведения</translation>
+    </message>
+    <message>
+        <source>Hide playback panel</source>
+        <translation>Скрыть панель воспроизведения</translation>
+    </message>
+    <message>
+        <source>Start sql query insert or update. Use row id -1 to add new row, 0 to change last added row</source>
+        <translation>Начать SQL-запрос вставки или изменения. Идентификатор строки -1 добавляет строку, 0 изменяет последнюю добавленную</translation>
+    </message>
+    <message>
+        <source>Add field to sql query. You need to call Start sql query before</source>
+        <translation>Добавить поле в SQL-запрос. Перед этим нужно начать SQL-запрос</translation>
+    </message>
+    <message>
+        <source>Run sql query previously started with Sql query begin</source>
+        <translation>Выполнить SQL-запрос, начатый действием начала SQL-запроса</translation>
+    </message>
+    <message>
+        <source>Add or modify row by field name. Use row id -1 to add new row, 0 to change last added row</source>
+        <translation>Добавить или изменить строку по имени поля. Идентификатор строки -1 добавляет строку, 0 изменяет последнюю добавленную</translation>
+    </message>
+    <message>
+        <source>Add or modify row by field name from a json object. Empty `row id` will add new row. Example: `{&amp;#34;field1&amp;#34;:&amp;#34;field1 value&amp;#34;,&amp;#34;field2&amp;#34;:&amp;#34;field2 value&amp;#34;}`</source>
+        <translation>Добавить или изменить строку по именам полей из объекта JSON. Пустой `row id` добавляет строку. Пример: `{&amp;#34;field1&amp;#34;:&amp;#34;field1 value&amp;#34;,&amp;#34;field2&amp;#34;:&amp;#34;field2 value&amp;#34;}`</translation>
+    </message>
+    <message>
+        <source>Use row index -1 to add new row</source>
+        <translation>Индекс строки -1 добавляет строку</translation>
+    </message>
+    <message>
+        <source>Append text to the end</source>
+        <translation>Добавить текст в конец</translation>
+    </message>
+    <message>
+        <source>Prepend text to the beginning</source>
+        <translation>Добавить текст в начало</translation>
+    </message>
+    <message>
+        <source>Replaces every occurrence of the string search with the string replace</source>
+        <translation>Заменяет каждое вхождение строки search строкой replace</translation>
+    </message>
+    <message>
+        <source>Open next image</source>
+        <translation>Открыть следующее изображение</translation>
+    </message>
+    <message>
+        <source>Open previous image</source>
+        <translation>Открыть предыдущее изображение</translation>
+    </message>
+    <message>
+        <source>Open image by index</source>
+        <translation>Открыть изображение по индексу</translation>
+    </message>
+    <message>
+        <source>Run custom javascript code, i.e. `alert&amp;#40;document.title + document.location&amp;#41;`</source>
+        <translation>Выполнить свой код JavaScript, например `alert&amp;#40;document.title + document.location&amp;#41;`</translation>
+    </message>
+    <message>
+        <source>Go back to previous page</source>
+        <translation>Вернуться на предыдущую страницу</translation>
+    </message>
+    <message>
+        <source>Go forward to next page</source>
+        <translation>Перейти на следующую страницу</translation>
+    </message>
+    <message>
+        <source>Stops loading the current url</source>
+        <translation>Останавливает загрузку текущего URL</translation>
+    </message>
+    <message>
+        <source>Reload the current url</source>
+        <translation>Перезагружает текущий URL</translation>
+    </message>
+    <message>
+        <source>Loads the specified html content to the web view</source>
+        <translation>Загружает заданное HTML-содержимое в веб-представление</translation>
+    </message>
+    <message>
+        <source>Play next video in playlist</source>
+        <translation>Воспроизвести следующее видео списка</translation>
+    </message>
+    <message>
+        <source>Play next prev in playlist</source>
+        <translation>Воспроизвести предыдущее видео списка</translation>
+    </message>
+    <message>
+        <source>Play video by number</source>
+        <translation>Воспроизвести видео по номеру</translation>
+    </message>
+    <message>
+        <source>Change the center position of the map in geographical coordinates: latitude and longitude</source>
+        <translation>Изменить центр карты в географических координатах: широта и долгота</translation>
+    </message>
+    <message>
+        <source>Show place on map</source>
+        <translation>Показать место на карте</translation>
+    </message>
+    <message>
+        <source>Search for nearby places by place name, will be saved into the foundPlacesList property</source>
+        <translation>Искать места рядом по названию; результат сохраняется в свойство foundPlacesList</translation>
+    </message>
+    <message>
+        <source>Select found place by index</source>
+        <translation>Выбрать найденное место по индексу</translation>
+    </message>
+    <message>
+        <source>Get places for current address, will be saved into the placesList property</source>
+        <translation>Получить места для текущего адреса; результат сохраняется в свойство placesList</translation>
+    </message>
+    <message>
+        <source>Select place by index</source>
+        <translation>Выбрать место по индексу</translation>
+    </message>
+    <message>
+        <source>Set zoom level from 1 to 21</source>
+        <translation>Задать масштаб от 1 до 21</translation>
+    </message>
+    <message>
+        <source>Run custom javascript code</source>
+        <translation>Выполнить свой код JavaScript</translation>
+    </message>
+    <message>
+        <source>Gets selected address or map center address</source>
+        <translation>Получает выбранный адрес или адрес центра карты</translation>
+    </message>
+    <message>
+        <source>Get places of selected address</source>
+        <translation>Получить места выбранного адреса</translation>
+    </message>
+    <message>
+        <source>Retrieve current user location address, city, country</source>
+        <translation>Узнать адрес, город и страну пользователя по его местоположению</translation>
+    </message>
+    <message>
+        <source>Retrieve current user location by ip, city and country only</source>
+        <translation>Узнать город и страну пользователя по IP</translation>
+    </message>
+    <message>
+        <source>Open next video</source>
+        <translation>Открыть следующее видео</translation>
+    </message>
+    <message>
+        <source>Open previous video</source>
+        <translation>Открыть предыдущее видео</translation>
+    </message>
+    <message>
+        <source>Open video by index</source>
+        <translation>Открыть видео по индексу</translation>
+    </message>
+    <message>
+        <source>Show next frame</source>
+        <translation>Показать следующий кадр</translation>
+    </message>
+    <message>
+        <source>Show prev frame</source>
+        <translation>Показать предыдущий кадр</translation>
+    </message>
+    <message>
+        <source>Save camera frame to image</source>
+        <translation>Сохранить кадр камеры как изображение</translation>
+    </message>
+    <message>
+        <source>Click item at index</source>
+        <translation>Щёлкнуть элемент по индексу</translation>
+    </message>
+    <message>
+        <source>Toggle checked state</source>
+        <translation>Переключить отметку</translation>
+    </message>
+    <message>
+        <source>Set current index by text</source>
+        <translation>Выбрать текущий индекс по тексту</translation>
+    </message>
+    <message>
+        <source>Set current index by value</source>
+        <translation>Выбрать текущий индекс по значению</translation>
+    </message>
+    <message>
+        <source>Sets focus on the widget</source>
+        <translation>Передаёт фокус виджету</translation>
+    </message>
+    <message>
+        <source>Sets the size of the model to size. If size is greater than the current size, empty elements are added to the end. If size is less than the current size, elements are removed from the end.</source>
+        <translation>Задаёт размер модели. Если он больше текущего, в конец добавляются пустые элементы; если меньше, элементы удаляются с конца.</translation>
+    </message>
+    <message>
+        <source>Select date, YYYY-MM-DD, i.e. 2018-09-27</source>
+        <translation>Выбрать дату в формате ГГГГ-ММ-ДД, например 2018-09-27</translation>
+    </message>
+    <message>
+        <source>Select date interval, YYYY-MM-DD, i.e. 2018-09-27</source>
+        <translation>Выбрать интервал дат в формате ГГГГ-ММ-ДД, например 2018-09-27</translation>
+    </message>
+    <message>
+        <source>Show calendar for date, YYYY-MM-DD, i.e. 2018-09-27</source>
+        <translation>Показать календарь на дату в формате ГГГГ-ММ-ДД, например 2018-09-27</translation>
+    </message>
+    <message>
+        <source>Show calendar for year, i.e. 2017</source>
+        <translation>Показать календарь на год, например 2017</translation>
+    </message>
+    <message>
+        <source>Show calendar for month, 1 to 12</source>
+        <translation>Показать календарь на месяц, от 1 до 12</translation>
+    </message>
+    <message>
+        <source>Appends the string newValue onto the end of this string</source>
+        <translation>Добавляет строку newValue в конец этой строки</translation>
+    </message>
+    <message>
+        <source>Prepends the string newValue to the beginning of this string</source>
+        <translation>Добавляет строку newValue в начало этой строки</translation>
+    </message>
+    <message>
+        <source>Replaces every occurrence of the string between Begin and End with the string Newstring</source>
+        <translation>Заменяет каждое вхождение строки между Begin и End строкой Newstring</translation>
+    </message>
+    <message>
+        <source>Removes n characters from the string, starting at the given position index</source>
+        <translation>Удаляет n символов из строки, начиная с позиции index</translation>
+    </message>
+    <message>
+        <source>This function returns a section of the string. This string is treated as a sequence of fields separated by the character, separator</source>
+        <translation>Возвращает часть строки: строка считается последовательностью полей, разделённых символом separator</translation>
+    </message>
+    <message>
+        <source>Sets a string that has whitespace removed from the start and the end, and that has each sequence of internal whitespace replaced with a single space</source>
+        <translation>Задаёт строку без пробелов в начале и в конце, в которой каждая последовательность пробелов внутри заменена одним пробелом</translation>
+    </message>
+    <message>
+        <source>Sets a substring that contains the n leftmost characters of the string</source>
+        <translation>Задаёт подстроку из n крайних левых символов строки</translation>
+    </message>
+    <message>
+        <source>Sets a substring that contains the n rightmost characters of the string</source>
+        <translation>Задаёт подстроку из n крайних правых символов строки</translation>
+    </message>
+    <message>
+        <source>Sets an uppercase copy of the string</source>
+        <translation>Задаёт копию строки в верхнем регистре</translation>
+    </message>
+    <message>
+        <source>Sets an lowercase copy of the string</source>
+        <translation>Задаёт копию строки в нижнем регистре</translation>
+    </message>
+    <message>
+        <source>Truncates the string at the given position index</source>
+        <translation>Обрезает строку на позиции index</translation>
+    </message>
+    <message>
+        <source>Calculate hashes of current string: MD5, SHA1, SHA-256, SHA-512. Result will saved into hashMd5, hashSha1, hashSha256, hashSha512 properties and String hashed event will be emitted</source>
+        <translation>Вычислить хеши текущей строки: MD5, SHA1, SHA-256, SHA-512. Результат сохраняется в свойства hashMd5, hashSha1, hashSha256, hashSha512, и наступает событие «Хеш строки вычислен»</translation>
+    </message>
+    <message>
+        <source>Encrypt string using AES encryption algorithm. Result will saved into cryptedString property and String crypted event will be emitted</source>
+        <translation>Зашифровать строку алгоритмом AES. Результат сохраняется в свойство cryptedString, и наступает событие «Строка зашифрована»</translation>
+    </message>
+    <message>
+        <source>Decrypt string using AES encryption algorithm. Result will saved into cryptedString property and String crypted event will be emitted</source>
+        <translation>Расшифровать строку алгоритмом AES. Результат сохраняется в свойство cryptedString, и наступает событие «Строка зашифрована»</translation>
+    </message>
+    <message>
+        <source>Sets absolute value of a number</source>
+        <translation>Задаёт модуль числа</translation>
+    </message>
+    <message>
+        <source>Rounds a number up to the next largest whole number</source>
+        <translation>Округляет число вверх до ближайшего целого</translation>
+    </message>
+    <message>
+        <source>Sets the largest integer less than or equal to a given number</source>
+        <translation>Задаёт наибольшее целое, не превышающее число</translation>
+    </message>
+    <message>
+        <source>Sets the largest of two numbers</source>
+        <translation>Задаёт большее из двух чисел</translation>
+    </message>
+    <message>
+        <source>Sets the lowest-valued of two numbers</source>
+        <translation>Задаёт меньшее из двух чисел</translation>
+    </message>
+    <message>
+        <source>Sets a integer random number in the range min-max</source>
+        <translation>Задаёт случайное целое число в диапазоне min–max</translation>
+    </message>
+    <message>
+        <source>Sets a floating random number in the range min-max</source>
+        <translation>Задаёт случайное дробное число в диапазоне min–max</translation>
+    </message>
+    <message>
+        <source>Sets the square root of a number</source>
+        <translation>Задаёт квадратный корень числа</translation>
+    </message>
+    <message>
+        <source>Sets the number to the exponent power</source>
+        <translation>Возводит число в степень exponent</translation>
+    </message>
+    <message>
+        <source>Sets the natural logarithm of a number</source>
+        <translation>Задаёт натуральный логарифм числа</translation>
+    </message>
+    <message>
+        <source>Sets the cosine of the current number</source>
+        <translation>Задаёт косинус текущего числа</translation>
+    </message>
+    <message>
+        <source>Sets the sine of the current number</source>
+        <translation>Задаёт синус текущего числа</translation>
+    </message>
+    <message>
+        <source>Sets the tangent of the current number</source>
+        <translation>Задаёт тангенс текущего числа</translation>
+    </message>
+    <message>
+        <source>E.g. en-US, ko-KR. Empty locale will use current user locale.</source>
+        <translation>Например en-US, ko-KR. Пустая локаль — локаль пользователя.</translation>
+    </message>
+    <message>
+        <source>Empty dateString to set current date, Unix timestamp in milliseconds or string value representing a date, specified in a format RFC 2822 or ISO 8601</source>
+        <translation>Пустая dateString задаёт текущую дату; иначе — отметка времени Unix в миллисекундах или строка с датой в формате RFC 2822 или ISO 8601</translation>
+    </message>
+    <message>
+        <source>Sets the Date object to the time represented by a number of milliseconds since January 1, 1970, 00:00:00 UTC</source>
+        <translation>Задаёт дату по числу миллисекунд с 1 января 1970 года, 00:00:00 UTC</translation>
+    </message>
+    <message>
+        <source>Sets the Date object to the time represented by a number of seconds since January 1, 1970, 00:00:00 UTC</source>
+        <translation>Задаёт дату по числу секунд с 1 января 1970 года, 00:00:00 UTC</translation>
+    </message>
+    <message>
+        <source>tooltip</source>
+        <translation>подсказка</translation>
+    </message>
+    <message>
+        <source>Event when any item property is changed</source>
+        <translation>Событие при изменении любого свойства элемента</translation>
+    </message>
+    <message>
+        <source>Event when visible object has been instantiated</source>
+        <translation>Событие при создании видимого объекта</translation>
+    </message>
+    <message>
+        <source>Event when visible object has been destruction</source>
+        <translation>Событие при уничтожении видимого объекта</translation>
+    </message>
+    <message>
+        <source>Event when any page was opened</source>
+        <translation>Событие при открытии любой страницы</translation>
+    </message>
+    <message>
+        <source>Event when leave any page</source>
+        <translation>Событие при уходе с любой страницы</translation>
+    </message>
+    <message>
+        <source>Event when application state changed</source>
+        <translation>Событие при изменении состояния приложения</translation>
+    </message>
+    <message>
+        <source>Event when project is opened</source>
+        <translation>Событие при открытии проекта</translation>
+    </message>
+    <message>
+        <source>Event when project orientation changed</source>
+        <translation>Событие при изменении ориентации проекта</translation>
+    </message>
+    <message>
+        <source>Event when device orientation changed</source>
+        <translation>Событие при изменении ориентации устройства</translation>
+    </message>
+    <message>
+        <source>Event when sensor data changed</source>
+        <translation>Событие при изменении данных датчика</translation>
+    </message>
+    <message>
+        <source>Event when any item is maximized</source>
+        <translation>Событие при развёртывании любого элемента</translation>
+    </message>
+    <message>
+        <source>Event when any item is minimized</source>
+        <translation>Событие при свёртывании любого элемента</translation>
+    </message>
+    <message>
+        <source>Event when key is pressed</source>
+        <translation>Событие при нажатии клавиши</translation>
+    </message>
+    <message>
+        <source>Event when key is released</source>
+        <translation>Событие при отпускании клавиши</translation>
+    </message>
+    <message>
+        <source>Event when key is hold</source>
+        <translation>Событие при удержании клавиши</translation>
+    </message>
+    <message>
+        <source>Event when back is pressed on Android device</source>
+        <translation>Событие при нажатии «Назад» на устройстве Android</translation>
+    </message>
+    <message>
+        <source>Event when mouse is pressed on page or widget</source>
+        <translation>Событие при нажатии кнопки мыши на странице или виджете</translation>
+    </message>
+    <message>
+        <source>Event when mouse is released on page or widget</source>
+        <translation>Событие при отпускании кнопки мыши на странице или виджете</translation>
+    </message>
+    <message>
+        <source>Event when mouse is moved on page or widget</source>
+        <translation>Событие при движении мыши по странице или виджету</translation>
+    </message>
+    <message>
+        <source>Event when mouse over page or widget</source>
+        <translation>Событие при наведении мыши на страницу или виджет</translation>
+    </message>
+    <message>
+        <source>Event when network connection is changed</source>
+        <translation>Событие при изменении сетевого подключения</translation>
+    </message>
+    <message>
+        <source>Event when any item is minimized end</source>
+        <translation>Событие по окончании свёртывания любого элемента</translation>
+    </message>
+    <message>
+        <source>Event when any item is maximized end</source>
+        <translation>Событие по окончании развёртывания любого элемента</translation>
+    </message>
+    <message>
+        <source>Event when swipe left</source>
+        <translation>Событие при жесте влево</translation>
+    </message>
+    <message>
+        <source>Event when swipe right</source>
+        <translation>Событие при жесте вправо</translation>
+    </message>
+    <message>
+        <source>Event when swipe up</source>
+        <translation>Событие при жесте вверх</translation>
+    </message>
+    <message>
+        <source>Event when swipe down</source>
+        <translation>Событие при жесте вниз</translation>
+    </message>
+    <message>
+        <source>Event when event when incoming url is delivered</source>
+        <translation>Событие при получении входящего URL</translation>
+    </message>
+    <message>
+        <source>Event when received content or file from other app</source>
+        <translation>Событие при получении содержимого или файла из другого приложения</translation>
+    </message>
+    <message>
+        <source>Event when received contact</source>
+        <translation>Событие при получении контакта</translation>
+    </message>
+    <message>
+        <source>Event when file sharing finished</source>
+        <translation>Событие по окончании передачи файла</translation>
+    </message>
+    <message>
+        <source>Event when camera or photo picker closed</source>
+        <translation>Событие при закрытии выбора камеры или фото</translation>
+    </message>
+    <message>
+        <source>Event when push notification is received</source>
+        <translation>Событие при получении push-уведомления</translation>
+    </message>
+    <message>
+        <source>Event when system dark mode is changed</source>
+        <translation>Событие при изменении тёмного режима системы</translation>
+    </message>
+    <message>
+        <source>Event when the page was opened</source>
+        <translation>Событие при открытии этой страницы</translation>
+    </message>
+    <message>
+        <source>Event when leave the page</source>
+        <translation>Событие при уходе с этой страницы</translation>
+    </message>
+    <message>
+        <source>Event when current page is changed</source>
+        <translation>Событие при смене текущей страницы</translation>
+    </message>
+    <message>
+        <source>Event before open page</source>
+        <translation>Событие перед открытием страницы</translation>
+    </message>
+    <message>
+        <source>Event when mouse is pressed on the page or widget on the page</source>
+        <translation>Событие при нажатии кнопки мыши на странице или виджете на ней</translation>
+    </message>
+    <message>
+        <source>Event when mouse is released</source>
+        <translation>Событие при отпускании кнопки мыши</translation>
+    </message>
+    <message>
+        <source>Event when double clicked on the page</source>
+        <translation>Событие при двойном щелчке по странице</translation>
+    </message>
+    <message>
+        <source>Event when page item is maximized</source>
+        <translation>Событие при развёртывании элемента страницы</translation>
+    </message>
+    <message>
+        <source>Event when page item is minimized</source>
+        <translation>Событие при свёртывании элемента страницы</translation>
+    </message>
+    <message>
+        <source>Event when mouse over page</source>
+        <translation>Событие при наведении мыши на страницу</translation>
+    </message>
+    <message>
+        <source>Event when page loaded</source>
+        <translation>Событие при загрузке страницы</translation>
+    </message>
+    <message>
+        <source>Event when the item is maximized or minimized</source>
+        <translation>Событие при развёртывании или свёртывании элемента</translation>
+    </message>
+    <message>
+        <source>Event when item is maximized</source>
+        <translation>Событие при развёртывании элемента</translation>
+    </message>
+    <message>
+        <source>Event when item is minimized</source>
+        <translation>Событие при свёртывании элемента</translation>
+    </message>
+    <message>
+        <source>Event when item is hidden</source>
+        <translation>Событие при скрытии элемента</translation>
+    </message>
+    <message>
+        <source>Event when item is shown</source>
+        <translation>Событие при показе элемента</translation>
+    </message>
+    <message>
+        <source>Event when visibility is toggled</source>
+        <translation>Событие при переключении видимости</translation>
+    </message>
+    <message>
+        <source>Event when mouse/touch is pressed</source>
+        <translation>Событие при нажатии мышью или касанием</translation>
+    </message>
+    <message>
+        <source>Event when mouse/touch is pressed or released</source>
+        <translation>Событие при нажатии или отпускании мышью или касанием</translation>
+    </message>
+    <message>
+        <source>Event when mouse/touch is released or canceled</source>
+        <translation>Событие при отпускании или отмене нажатия мышью или касанием</translation>
+    </message>
+    <message>
+        <source>Event when mouse/touch is clicked</source>
+        <translation>Событие при щелчке мышью или касании</translation>
+    </message>
+    <message>
+        <source>Event when double clicked</source>
+        <translation>Событие при двойном щелчке</translation>
+    </message>
+    <message>
+        <source>Event when mouse/touch is hold</source>
+        <translation>Событие при удержании мышью или касанием</translation>
+    </message>
+    <message>
+        <source>Event while mouse with button pressed moved inside widget</source>
+        <translation>Событие при движении мыши с нажатой кнопкой внутри виджета</translation>
+    </message>
+    <message>
+        <source>Event when mouse over widget</source>
+        <translation>Событие при наведении мыши на виджет</translation>
+    </message>
+    <message>
+        <source>Event when mouse out widget</source>
+        <translation>Событие при уходе мыши с виджета</translation>
+    </message>
+    <message>
+        <source>Event when item loaded</source>
+        <translation>Событие при загрузке элемента</translation>
+    </message>
+    <message>
+        <source>Event when the item is the current item in parent container</source>
+        <translation>Событие, когда элемент становится текущим в родительском контейнере</translation>
+    </message>
+    <message>
+        <source>Event when the item is not current item in parent container</source>
+        <translation>Событие, когда элемент перестаёт быть текущим в родительском контейнере</translation>
+    </message>
+    <message>
+        <source>Zoom out gesture</source>
+        <translation>Жест уменьшения</translation>
+    </message>
+    <message>
+        <source>Zoom in gesture</source>
+        <translation>Жест увеличения</translation>
+    </message>
+    <message>
+        <source>Event when drag started</source>
+        <translation>Событие при начале перетаскивания</translation>
+    </message>
+    <message>
+        <source>Event when dropped</source>
+        <translation>Событие при сбросе</translation>
+    </message>
+    <message>
+        <source>Event when database is updated</source>
+        <translation>Событие при обновлении базы данных</translation>
+    </message>
+    <message>
+        <source>Event when database is changed</source>
+        <translation>Событие при изменении базы данных</translation>
+    </message>
+    <message>
+        <source>Event when database rows count changed</source>
+        <translation>Событие при изменении числа строк базы данных</translation>
+    </message>
+    <message>
+        <source>Event when database row is removed</source>
+        <translation>Событие при удалении строки базы данных</translation>
+    </message>
+    <message>
+        <source>Event when database row is added</source>
+        <translation>Событие при добавлении строки базы данных</translation>
+    </message>
+    <message>
+        <source>Event when database data is changed</source>
+        <translation>Событие при изменении данных базы данных</translation>
+    </message>
+    <message>
+        <source>Event when database query successful</source>
+        <translation>Событие при успешном запросе к базе данных</translation>
+    </message>
+    <message>
+        <source>Event when database query error</source>
+        <translation>Событие при ошибке запроса к базе данных</translation>
+    </message>
+    <message>
+        <source>Event when database query error or successful</source>
+        <translation>Событие при ошибке или успехе запроса к базе данных</translation>
+    </message>
+    <message>
+        <source>Event while scrolling</source>
+        <translation>Событие во время прокрутки</translation>
+    </message>
+    <message>
+        <source>Event when start scrolling</source>
+        <translation>Событие при начале прокрутки</translation>
+    </message>
+    <message>
+        <source>Event when stop scrolling</source>
+        <translation>Событие при окончании прокрутки</translation>
+    </message>
+    <message>
+        <source>Event when content is scrolled down</source>
+        <translation>Событие при прокрутке содержимого вниз</translation>
+    </message>
+    <message>
+        <source>Event when content is scrolled up</source>
+        <translation>Событие при прокрутке содержимого вверх</translation>
+    </message>
+    <message>
+        <source>Event when content is scrolled left</source>
+        <translation>Событие при прокрутке содержимого влево</translation>
+    </message>
+    <message>
+        <source>Event when content is scrolled right</source>
+        <translation>Событие при прокрутке содержимого вправо</translation>
+    </message>
+    <message>
+        <source>Event when content size is changed</source>
+        <translation>Событие при изменении размера содержимого</translation>
+    </message>
+    <message>
+        <source>Event when current index is changed</source>
+        <translation>Событие при изменении текущего индекса</translation>
+    </message>
+    <message>
+        <source>Event when text is changed</source>
+        <translation>Событие при изменении текста</translation>
+    </message>
+    <message>
+        <source>Event when link is clicked</source>
+        <translation>Событие при щелчке по ссылке</translation>
+    </message>
+    <message>
+        <source>Event when text is scrolled</source>
+        <translation>Событие при прокрутке текста</translation>
+    </message>
+    <message>
+        <source>Event when scroll is finished</source>
+        <translation>Событие по окончании прокрутки</translation>
+    </message>
+    <message>
+        <source>Event when next image is displayed</source>
+        <translation>Событие при показе следующего изображения</translation>
+    </message>
+    <message>
+        <source>Event when prev image is displayed</source>
+        <translation>Событие при показе предыдущего изображения</translation>
+    </message>
+    <message>
+        <source>Event when current image is changed</source>
+        <translation>Событие при смене текущего изображения</translation>
+    </message>
+    <message>
+        <source>Event when current image is converted to Base64</source>
+        <translation>Событие при преобразовании текущего изображения в Base64</translation>
+    </message>
+    <message>
+        <source>Event when playing started</source>
+        <translation>Событие при начале воспроизведения</translation>
+    </message>
+    <message>
+        <source>Event when playing stopped</source>
+        <translation>Событие при остановке воспроизведения</translation>
+    </message>
+    <message>
+        <source>Event when playing paused</source>
+        <translation>Событие при паузе воспроизведения</translation>
+    </message>
+    <message>
+        <source>Event when page is loaded</source>
+        <translation>Событие при загрузке страницы</translation>
+    </message>
+    <message>
+        <source>Event when error is raised</source>
+        <translation>Событие при возникновении ошибки</translation>
+    </message>
+    <message>
+        <source>Event when page loading progress is changed</source>
+        <translation>Событие при изменении хода загрузки страницы</translation>
+    </message>
+    <message>
+        <source>Event when url is changed</source>
+        <translation>Событие при изменении URL</translation>
+    </message>
+    <message>
+        <source>Event when current video is changed</source>
+        <translation>Событие при смене текущего видео</translation>
+    </message>
+    <message>
+        <source>Event when google api is loaded</source>
+        <translation>Событие при загрузке Google API</translation>
+    </message>
+    <message>
+        <source>Event when map is shown</source>
+        <translation>Событие при показе карты</translation>
+    </message>
+    <message>
+        <source>Event when map coordinates is changed</source>
+        <translation>Событие при изменении координат карты</translation>
+    </message>
+    <message>
+        <source>Event when map address is ready</source>
+        <translation>Событие, когда адрес на карте готов</translation>
+    </message>
+    <message>
+        <source>Event when user click on map to add marker</source>
+        <translation>Событие при щелчке пользователя по карте для добавления метки</translation>
+    </message>
+    <message>
+        <source>Event when places list is ready</source>
+        <translation>Событие, когда список мест готов</translation>
+    </message>
+    <message>
+        <source>Event when found places list is ready</source>
+        <translation>Событие, когда список найденных мест готов</translation>
+    </message>
+    <message>
+        <source>Event when found place index is changed, when user click on marker</source>
+        <translation>Событие при смене индекса найденного места, когда пользователь щёлкает по метке</translation>
+    </message>
+    <message>
+        <source>Event when next video is displayed</source>
+        <translation>Событие при показе следующего видео</translation>
+    </message>
+    <message>
+        <source>Event when prev video is displayed</source>
+        <translation>Событие при показе предыдущего видео</translation>
+    </message>
+    <message>
+        <source>Event when next frame is shown</source>
+        <translation>Событие при показе следующего кадра</translation>
+    </message>
+    <message>
+        <source>Event when prev frame is shown</source>
+        <translation>Событие при показе предыдущего кадра</translation>
+    </message>
+    <message>
+        <source>Event when camera frame was captured</source>
+        <translation>Событие при захвате кадра камеры</translation>
+    </message>
+    <message>
+        <source>Event when pin is clicked</source>
+        <translation>Событие при щелчке по метке</translation>
+    </message>
+    <message>
+        <source>Event when current value is changed</source>
+        <translation>Событие при изменении текущего значения</translation>
+    </message>
+    <message>
+        <source>Event when selection is cleared</source>
+        <translation>Событие при снятии выделения</translation>
+    </message>
+    <message>
+        <source>Event when chat avatar photo is clicked</source>
+        <translation>Событие при щелчке по фото аватара в чате</translation>
+    </message>
+    <message>
+        <source>Event when Row to string, Row to json or Column to string ready</source>
+        <translation>Событие, когда готов результат «Строка в текст», «Строка в JSON» или «Столбец в текст»</translation>
+    </message>
+    <message>
+        <source>Event when item is checked</source>
+        <translation>Событие при отметке элемента</translation>
+    </message>
+    <message>
+        <source>Event when item is unchecked</source>
+        <translation>Событие при снятии отметки элемента</translation>
+    </message>
+    <message>
+        <source>Event when checked state is toggled</source>
+        <translation>Событие при переключении отметки</translation>
+    </message>
+    <message>
+        <source>Event when index is changed</source>
+        <translation>Событие при изменении индекса</translation>
+    </message>
+    <message>
+        <source>Event when return is pressed</source>
+        <translation>Событие при нажатии Return</translation>
+    </message>
+    <message>
+        <source>Event when user has pressed Ok</source>
+        <translation>Событие, когда пользователь нажал «ОК»</translation>
+    </message>
+    <message>
+        <source>Event when user has pressed Cancel</source>
+        <translation>Событие, когда пользователь нажал «Отмена»</translation>
+    </message>
+    <message>
+        <source>Event when the Return or Enter key is pressed or the text input loses focus</source>
+        <translation>Событие при нажатии Return или Enter или при потере фокуса полем ввода</translation>
+    </message>
+    <message>
+        <source>Event when the Return or Enter key is pressed or the text input loses focus and text was changed</source>
+        <translation>Событие при нажатии Return или Enter или при потере фокуса полем ввода, если текст изменился</translation>
+    </message>
+    <message>
+        <source>Event when current text is acceptable or not acceptable to input mask</source>
+        <translation>Событие, когда текущий текст подходит или не подходит под маску ввода</translation>
+    </message>
+    <message>
+        <source>Event when an element is about to receive focus</source>
+        <translation>Событие, когда элемент вот-вот получит фокус</translation>
+    </message>
+    <message>
+        <source>Event when an element is about to lose focus</source>
+        <translation>Событие, когда элемент вот-вот потеряет фокус</translation>
+    </message>
+    <message>
+        <source>Event when selected date is changed</source>
+        <translation>Событие при изменении выбранной даты</translation>
+    </message>
+    <message>
+        <source>Event when selected date interval is changed</source>
+        <translation>Событие при изменении выбранного интервала дат</translation>
+    </message>
+    <message>
+        <source>Event when record started</source>
+        <translation>Событие при начале записи</translation>
+    </message>
+    <message>
+        <source>Event when record paused</source>
+        <translation>Событие при паузе записи</translation>
+    </message>
+    <message>
+        <source>Event when record stopped</source>
+        <translation>Событие при остановке записи</translation>
+    </message>
+    <message>
+        <source>Event when record error</source>
+        <translation>Событие при ошибке записи</translation>
+    </message>
+    <message>
+        <source>Event when record state is changed</source>
+        <translation>Событие при изменении состояния записи</translation>
+    </message>
+    <message>
+        <source>Event init</source>
+        <translation>Событие инициализации</translation>
+    </message>
+    <message>
+        <source>Event update</source>
+        <translation>Событие обновления</translation>
+    </message>
+    <message>
+        <source>Event load</source>
+        <translation>Событие загрузки</translation>
+    </message>
+    <message>
+        <source>Event save</source>
+        <translation>Событие сохранения</translation>
+    </message>
+    <message>
+        <source>Event start</source>
+        <translation>Событие запуска</translation>
+    </message>
+    <message>
+        <source>Event pause</source>
+        <translation>Событие паузы</translation>
+    </message>
+    <message>
+        <source>Event Stop</source>
+        <translation>Событие остановки</translation>
+    </message>
+    <message>
+        <source>Array item added</source>
+        <translation>Элемент массива добавлен</translation>
+    </message>
+    <message>
+        <source>Array item removed</source>
+        <translation>Элемент массива удалён</translation>
+    </message>
 </context>
 <context>
     <name>CMapModelCommand</name>
@@ -15111,6 +16282,26 @@ Unlockable can only be purchased once per user</source>
         <source>None</source>
         <translation>Нет</translation>
     </message>
+    <message>
+        <source>IF %1</source>
+        <comment>a condition in the Actions table</comment>
+        <translation>ЕСЛИ %1</translation>
+    </message>
+    <message>
+        <source>Script code: %1</source>
+        <comment>an argument given as code</comment>
+        <translation>Код скрипта: %1</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <comment>an action that sets the named property</comment>
+        <translation>Установить %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a page&apos;s title and its number in the project, for pages of one title</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CSourceCheck</name>
@@ -15591,6 +16782,14 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>Choose a photo</source>
         <translation>Выберите фото</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWindow</name>
+    <message>
+        <source>%1 - Quillora Preview</source>
+        <comment>the preview window&apos;s title: the previewed device</comment>
+        <translation>%1 - Предпросмотр Quillora</translation>
     </message>
 </context>
 <context>

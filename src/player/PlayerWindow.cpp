@@ -86,7 +86,7 @@ void PlayerWindow::showEditorPreview(int width, int height)
     const int screenHeight = screen.height() - 22;
     LoadingHelper fitter;
     const QSize fitted = (m_helper ? m_helper : &fitter)->getWindowSize(width, height, screenWidth, screenHeight, m_args);
-    m_view->setTitle(m_args.value(4) + QStringLiteral(" - Quillora Preview"));
+    m_view->setTitle(tr("%1 - Quillora Preview", "the preview window's title: the previewed device").arg(m_args.value(4)));
     const QString type = m_args.value(5);
     if (type != QLatin1String("0") && type != QLatin1String("1")) {
         m_view->setMinimumSize(fitted);

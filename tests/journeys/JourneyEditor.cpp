@@ -154,6 +154,32 @@ bool JourneyEditor::chooseInMenu(const QStringList& path)
     return true;
 }
 
+bool JourneyEditor::chooseInChooser(const QStringList& path)
+{
+    if (path.isEmpty() || waitForNamed(QStringLiteral("widget"), QStringLiteral("choicePopupFilter")).isNull())
+        return false;
+    // The chooser opens with the keyboard in its filter line: the author types the name sought,
+    // and the entries that hold it show under their pages.
+    Hand::type(path.last());
+    const ScreenEntry choice = waitFor([&path](const ScreenMap& map) {
+        int step = 0;
+        for (const ScreenEntry& row : map.all(QStringLiteral("row"), QStringLiteral("choicePopupList"))) {
+            if (row.text != path.at(step))
+                continue;
+            if (step == path.size() - 1)
+                return row;
+            ++step;
+        }
+        return ScreenEntry{};
+    });
+    if (choice.isNull()) {
+        Hand::keys(QStringLiteral("Escape"));
+        return false;
+    }
+    Hand::click(choice);
+    return true;
+}
+
 bool JourneyEditor::answerFileDialog(const QString& path)
 {
     const ScreenEntry edit = waitForNamed(QStringLiteral("widget"), QStringLiteral("fileNameEdit"));
@@ -299,7 +325,7 @@ bool JourneyEditor::addScriptEntry(const QString& event, const QStringList& targ
     if (!shows(2, event) || scriptCell(2).rect.top() != added.rect.top())
         return false;
     Hand::doubleClick(scriptCell(3).center());
-    if (!chooseInMenu(target) || !shows(3, target.last()))
+    if (!chooseInChooser(target) || !shows(3, target.last()))
         return false;
     Hand::doubleClick(scriptCell(4).center());
     return chooseInMenu(action) && shows(4, action.last());

@@ -28,6 +28,9 @@ public:
     bool chooseInList(const ScreenEntry& box, const QString& text);
     // Chooses the entries of an open menu and its submenus, by their texts, in order.
     bool chooseInMenu(const QStringList& path);
+    // In an open chooser (a cell's list with a filter line) types the last of `path` and clicks
+    // the entry that shows it below the entries of the path before it (an object under its page).
+    bool chooseInChooser(const QStringList& path);
     // Answers an open file dialog with a typed path.
     bool answerFileDialog(const QString& path);
     // Cancels the new-project wizard that a start without a project shows.
@@ -53,9 +56,9 @@ public:
     // The cell in `column` (1 source, 2 event, 3 target, 4 action) of the Actions table's row
     // being edited: the selected row, or the first when none is.
     ScreenEntry scriptCell(int column);
-    // Adds an entry for the object the editor has current, picks `event` from the entry's list and
-    // chooses the target and the action through their menus (`target` and `action`: the menu
-    // entries in order); true once the row shows the action.
+    // Adds an entry for the object the editor has current, picks `event` from the entry's list,
+    // the target in its chooser (`target`: the page, then the object on it) and the action through
+    // its menus (`action`: the menu entries in order); true once the row shows the action.
     bool addScriptEntry(const QString& event, const QStringList& target, const QStringList& action);
     // The argument editors that the detail tab in front shows, from the left: the action's own
     // arguments on "Arguments"; the condition's first operand, operator and second operand on

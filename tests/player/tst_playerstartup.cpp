@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QQuickView>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -214,6 +215,13 @@ void PlayerStartupTest::previewWindow()
     window.showEditorPreview(1080, 1920);
     QCOMPARE(view.title(), QStringLiteral("Pixel Phone - Quillora Preview"));
     QCOMPARE(view.geometry(), QRect(473, 0, 493, 878));
+    // The title speaks the interface's language around the device's own name.
+    QTranslator russian;
+    QVERIFY(russian.load(QStringLiteral("magazine_ru"), qEnvironmentVariable("QUILLORA_BIN")));
+    QCoreApplication::installTranslator(&russian);
+    window.showEditorPreview(1080, 1920);
+    QCoreApplication::removeTranslator(&russian);
+    QCOMPARE(view.title(), QStringLiteral("Pixel Phone - Предпросмотр Quillora"));
 
     QQuickView forced;
     PlayerWindow forcedWindow(&forced, previewArgs("1080", "1920", "0", "1"));

@@ -1,5 +1,6 @@
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -34,6 +35,8 @@ const Exception kExceptions[] = {
     {"editor/inspector/CInspector.ui", "Inspector", "the panel sits in a dock with its own title"},
     {"editor/inspector/CInspectorWidget.ui", "Form", "the page sits inside the inspector, never a window"},
     {"editor/inspector/CInspectorWidget.ui", "Widget", "replaced by the selected kind's translated name"},
+    {"editor/widgets/CCharacterMap.cpp", " <a href=\\\"https://framework7.io/icons/\\\">Framework7</a>",
+     "a link to the icons' source, under its own name"},
 };
 
 // Captions of the inspectors' forms that a binding replaces by the catalogue's translated title
@@ -154,6 +157,31 @@ const QRegularExpression& qmlPattern()
     return pattern;
 }
 
+// A bare literal joined to another text inside the argument of a call a person reads: a window's
+// title made of a translated name and an untranslated rest.
+const QRegularExpression& cppJoinedPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "\\b(?:setText|setToolTip|setWindowTitle|setPlaceholderText|setStatusTip|setWhatsThis|setTitle|"
+        "setLabelText|setTabText|showMessage|setItemText|setInformativeText|setLabel)"
+        "\\s*\\([^;]*?\\+\\s*(?:QStringLiteral|QLatin1String|QString)\\s*\\(\\s*\"((?:[^\"\\\\]|\\\\.)*)\""));
+    return pattern;
+}
+
+// In a model, which gives views the texts they show: a bare literal that begins a joined text
+// (a prefix such as "IF " before a condition).
+const QRegularExpression& modelPrefixPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "(?:QStringLiteral|QLatin1String|QString)\\s*\\(\\s*\"([A-Za-z](?:[^\"\\\\]|\\\\.)*)\"\\s*\\)\\s*\\+"));
+    return pattern;
+}
+
+bool isModelSource(const QString& file)
+{
+    return QFileInfo(file).fileName().contains(QLatin1String("Model"));
+}
+
 // Lines that log for developers rather than speak to the user.
 bool isLogLine(const QString& line)
 {
@@ -183,7 +211,10 @@ QVector<Finding> scanText(const QString& file, const QString& contents)
     for (int i = 0; i < lines.size(); ++i) {
         if (isLogLine(lines.at(i)) || lines.at(i).trimmed().startsWith(QLatin1String("//")))
             continue;
-        for (const QRegularExpression* pattern : {qml ? &qmlPattern() : &cppPattern(), qml ? nullptr : &cppShapePattern()}) {
+        const QRegularExpression* const patterns[] = {
+            qml ? &qmlPattern() : &cppPattern(), qml ? nullptr : &cppShapePattern(), qml ? nullptr : &cppJoinedPattern(),
+            !qml && isModelSource(file) ? &modelPrefixPattern() : nullptr};
+        for (const QRegularExpression* pattern : patterns) {
             if (!pattern)
                 continue;
             auto it = pattern->globalMatch(lines.at(i));
@@ -319,6 +350,23 @@ void tst_UntranslatedTexts::scannerFindsBareTexts_data()
         << "a.ui"
         << "<property name=\"text\"><string>Fill mode</string></property>"
         << "";
+    QTest::newRow("a window title joined to a bare text")
+        << "a.cpp"
+        << "m_view->setTitle(m_args.value(4) + QStringLiteral(\" - Quillora Preview\"));"
+        << " - Quillora Preview";
+    QTest::newRow("a window title made by a translation") << "a.cpp"
+                                                          << "m_view->setTitle(tr(\"%1 - Preview\").arg(name));"
+                                                          << "";
+    QTest::newRow("a bare prefix of a model's text")
+        << "editor/scripting/CScriptsModelTexts.cpp"
+        << "QString text = condition ? QStringLiteral(\"IF \") + marked.join(' ') : marked.join(',');"
+        << "IF ";
+    QTest::newRow("a bare prefix outside a model") << "core/database/CDataTableWriter.cpp"
+                                                  << "exec(db, QStringLiteral(\"DROP TABLE IF EXISTS \") + table);"
+                                                  << "";
+    QTest::newRow("a model's path joined after a text") << "a/CSomeModel.cpp"
+                                                       << "const QString p = folder + QStringLiteral(\"/data\");"
+                                                       << "";
     QTest::newRow("a bare text in QML") << "a.qml"
                                         << "    text: \"Loading\""
                                         << "Loading";

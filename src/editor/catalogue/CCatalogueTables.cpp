@@ -199,8 +199,7 @@ void buildMethods(Table<CScriptMethod>* table, const CatalogueData::Section* sec
                 const CatalogueData::Bound* pair = CatalogueData::actionRanges + row.firstRange + 2 * r;
                 ranges.append(qMakePair(boundValue(pair[0]), boundValue(pair[1])));
             }
-            // Tooltips stay in English.
-            builder.addMethod(QString::fromLatin1(row.name), translate(row.title), QString::fromLatin1(row.tooltip),
+            builder.addMethod(QString::fromLatin1(row.name), translate(row.title), translate(row.tooltip),
                               splitList(row.argumentTypes, false), splitList(row.argumentTitles, true), ranges);
         }
     }

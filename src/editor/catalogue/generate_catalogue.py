@@ -5,8 +5,8 @@ Input:  the folder holding properties.tsv, events.tsv and actions.tsv (the same 
         which the core generates its document property classes and script adaptors).
 Output: --data FILE         the C++ tables read by CIntrospection (CatalogueData.h)
         --texts FILE        a C++ source of QT_TRANSLATE_NOOP("CIntrospection", ...) entries
-                            for lupdate: titles, group path levels, property help texts and
-                            action argument titles (tooltips of events and actions stay English)
+                            for lupdate: titles, group path levels, property help texts,
+                            event and action tooltips and action argument titles
         --check-texts FILE  fails when FILE differs from what --texts would write
 
 Usage:  generate_catalogue.py <catalogue dir> (--data FILE | --texts FILE | --check-texts FILE)...
@@ -266,9 +266,11 @@ def translatable_texts(props, events, actions):
     for s in events:
         for r in s["parsed"]:
             add(r["title"])
+            add(r["tooltip"])
     for s in actions:
         for r in s["parsed"]:
             add(r["title"])
+            add(r["tooltip"])
             for title in r["titles"]:
                 add(title)
     return texts

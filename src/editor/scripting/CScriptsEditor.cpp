@@ -5,6 +5,8 @@
 #include "ui_CScriptsEditor.h"
 
 #include "CBase.h"
+#include "CChoicePopupDelegate.h"
+#include "CColumnFit.h"
 #include "CComboBoxDelegate.h"
 #include "CContentController.h"
 #include "CEditorUtilsChangeHelper.h"
@@ -18,6 +20,7 @@
 #include "CScriptsFilterModel.h"
 #include "CScriptsGenerator.h"
 #include "CScriptsModel.h"
+#include "CScriptsPaneArrangement.h"
 #include "CScreenFocusOrder.h"
 #include "CSmartDelegate.h"
 #include "CScriptEngine.h"
@@ -31,7 +34,6 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTimer>
 
@@ -100,9 +102,10 @@ CScriptsEditor::CScriptsEditor(QWidget* parent)
     ui->dataConditionLabel->setText(QString());
     ui->dataCondition->hide();
 
-    ui->scriptTable->setItemDelegateForColumn(1, new CMenuDelegate(this));
+    // Source and target are chosen among every object of the project, which may be hundreds.
+    ui->scriptTable->setItemDelegateForColumn(1, new CChoicePopupDelegate(CScriptsModel::BaseIdRole, this));
     ui->scriptTable->setItemDelegateForColumn(2, new CComboBoxDelegate(this));
-    ui->scriptTable->setItemDelegateForColumn(3, new CMenuDelegate(this));
+    ui->scriptTable->setItemDelegateForColumn(3, new CChoicePopupDelegate(CScriptsModel::BaseIdRole, this));
     ui->scriptTable->setItemDelegateForColumn(4, new CMenuDelegate(this));
     ui->scriptTable->setItemDelegateForColumn(5, new CSmartDelegate(this));
     ui->scriptTable->setItemDelegateForColumn(8, new CReadOnlyCellDelegate(this));
@@ -466,29 +469,28 @@ void CScriptsEditor::updateTableSize()
         return (whole ? page->sizeHint() : page->minimumSizeHint()).width() + 2 * side;
     };
     const QMargins margins = ui->tableAndDetails->contentsMargins();
-    const int spacing = qMax(0, ui->tableAndDetails->spacing());
-    const int panel = ui->frame_2->contentsRect().width() - margins.left() - margins.right();
+    CScriptsPaneArrangement::Widths widths;
+    widths.spacing = qMax(0, ui->tableAndDetails->spacing());
+    widths.panel = ui->frame_2->contentsRect().width() - margins.left() - margins.right();
     // With no entry shown the pane is empty and needs no more than its tabs and its own share.
     const int editors = m_currentRow < 0 ? 0 : qMax(need(ui->dataArgumentsTab, false), need(ui->dataConditionTab, false));
-    const int roomy = m_currentRow < 0 ? 0 : qMax(need(ui->dataArgumentsTab, true), need(ui->dataConditionTab, true));
+    widths.roomy = m_currentRow < 0 ? 0 : qMax(need(ui->dataArgumentsTab, true), need(ui->dataConditionTab, true));
     // Never narrower than its tabs: a cut tab bar hides the tabs past it.
     const int tabs = ui->dataWidget->tabBar()->sizeHint().width() + tabBarSlack;
-    const int pane = qMax(tabs, editors);
-    const int table = readableTableWidth();
-    // Side by side only where the table shows every column's cells whole beside the pane's whole
-    // tabs and editors. A narrower panel (a laptop's screen) puts the pane under the table, each
-    // with the panel's width: squeezed beside each other, the table cut its target and action
-    // names and the pane its tabs. That is settled when the panel's width changes or it shows
-    // another page's table, never while the author adds, edits, removes or undoes an entry
-    // (each of which may reset the table): the table moving under the pointer between two
-    // clicks makes the second land on another cell.
-    // The table lists the entries of the current object's page, or the project's own.
+    widths.pane = qMax(tabs, editors);
+    widths.table = readableTableWidth();
+    // A narrower panel (a laptop's screen) puts the pane under the table, each with the panel's
+    // width: squeezed beside each other, the table cut its target and action names and the pane
+    // its tabs. That is settled when the panel's width changes or it shows another page's table,
+    // never while the author adds, edits, removes or undoes an entry (each of which may reset the
+    // table): the table moving under the pointer between two clicks makes the second land on
+    // another cell. The table lists the entries of the current object's page, or the project's own.
     const QObject* shown = m_model->currentPage() ? static_cast<QObject*>(m_model->currentPage())
                                                   : static_cast<QObject*>(m_model->currentBase());
-    if (panel != m_arrangedWidth || shown != m_arrangedFor) {
-        m_arrangedWidth = panel;
+    if (widths.panel != m_arrangedWidth || shown != m_arrangedFor) {
+        m_arrangedWidth = widths.panel;
         m_arrangedFor = shown;
-        m_besides = panel >= table + spacing + pane;
+        m_besides = CScriptsPaneArrangement::besides(widths);
     }
     keepEditorsRoom();
     const bool besides = m_besides;
@@ -498,8 +500,7 @@ void CScriptsEditor::updateTableSize()
         // The pane keeps its width and the rest of the panel is the table's. No minimum follows
         // the panel's own width: such a minimum kept the panel from giving width back, and the
         // inspector shown again beside it came back narrower than it was.
-        const int wanted = qMax(int((panel - spacing) * 0.35), roomy);
-        ui->dataWidget->setFixedWidth(qMax(pane, qMin(wanted, panel - spacing - table)));
+        ui->dataWidget->setFixedWidth(CScriptsPaneArrangement::paneWidth(widths));
         ui->dataWidget->setMinimumHeight(0);
         ui->scriptTable->setMinimumHeight(0);
     } else {
@@ -536,37 +537,22 @@ void CScriptsEditor::keepEditorsRoom()
     }
 }
 
-int CScriptsEditor::headerTextWidth(int column) const
+QVector<CColumnFit::Column> CScriptsEditor::shownColumnWidths() const
 {
-    const QHeaderView* header = ui->scriptTable->horizontalHeader();
-    QStyleOptionHeader option;
-    option.initFrom(header);
-    option.state |= QStyle::State_Horizontal;
-    option.orientation = Qt::Horizontal;
-    option.section = column;
-    option.text = m_filterModel->headerData(column, Qt::Horizontal).toString();
-    option.rect = QRect(0, 0, QWIDGETSIZE_MAX / 2, qMax(header->height(), header->sizeHint().height()));
-    if (header->isSortIndicatorShown() && header->sortIndicatorSection() == column)
-        option.sortIndicator = header->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
-                                                                                  : QStyleOptionHeader::SortUp;
-    const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
-    return header->fontMetrics().horizontalAdvance(option.text) + option.rect.width() - label.width() + 1;
-}
-
-int CScriptsEditor::readableColumnWidth(int column) const
-{
-    return qMax(headerTextWidth(column), ui->scriptTable->columnContentWidth(column));
+    QVector<CColumnFit::Column> columns;
+    for (const ColumnLook& look : shownColumns)
+        columns.append({ui->scriptTable->readableColumnWidth(look.column), look.width});
+    return columns;
 }
 
 int CScriptsEditor::readableTableWidth() const
 {
     const QTableView* table = ui->scriptTable;
-    int sum = table->verticalHeader()->isVisible() ? table->verticalHeader()->width() : 0;
-    for (const ColumnLook& look : shownColumns)
-        sum += readableColumnWidth(look.column);
+    const int rowHeader = table->verticalHeader()->isVisible() ? table->verticalHeader()->width() : 0;
     // The scroll bar counts whether it shows or not, so that its coming and going with the
     // table's height never turns the panel back and forth.
-    return sum + 2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    return rowHeader + CColumnFit::readableWidth(shownColumnWidths()) + 2 * table->frameWidth()
+        + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
 }
 
 void CScriptsEditor::fitColumns()
@@ -574,23 +560,11 @@ void CScriptsEditor::fitColumns()
     const int room = ui->scriptTable->viewport()->width();
     if (room <= 0)
         return;
-    // Each column between the width its header and its cells need and its own width, all nearer
-    // the former alike as the room shrinks; with less room than that the table scrolls, the
-    // columns from Source to Delay first in view.
-    QVector<int> floors;
-    QVector<int> widths;
-    int floorSum = 0;
-    int widthSum = 0;
-    for (const ColumnLook& look : shownColumns) {
-        floors.append(readableColumnWidth(look.column));
-        widths.append(qMax(look.width, floors.last()));
-        floorSum += floors.last();
-        widthSum += widths.last();
-    }
-    const double share = widthSum <= floorSum ? 1.0 : qBound(0.0, double(room - floorSum) / (widthSum - floorSum), 1.0);
-    for (int i = 0; i < floors.size(); ++i)
-        ui->scriptTable->setColumnWidth(shownColumns[i].column,
-                                        floors.at(i) + int(share * (widths.at(i) - floors.at(i))));
+    // With less room than the readable widths take, the table scrolls with the columns from
+    // Source to Delay first in view.
+    const QVector<int> widths = CColumnFit::widths(shownColumnWidths(), room);
+    for (int i = 0; i < widths.size(); ++i)
+        ui->scriptTable->setColumnWidth(shownColumns[i].column, widths.at(i));
 }
 
 void CScriptsEditor::on_dataAnimationType_currentIndexChanged(int)

@@ -11,6 +11,7 @@ class CScriptArgumentEditor;
 class CScriptsEditorArgumentMenu;
 class CScriptsFilterModel;
 class CScriptsModel;
+#include "CColumnFit.h"
 #include "CUndoCommand.h"
 class QSpinBox;
 class QTimer;
@@ -95,10 +96,8 @@ private:
     void setTabColor(int tab, bool green);
     // The editors' row of each tab keeps the room of its tallest editor, shown or not.
     void keepEditorsRoom();
-    // The width at which the column's header shows its whole text.
-    int headerTextWidth(int column) const;
-    // The width at which the column shows its header and every cell whole.
-    int readableColumnWidth(int column) const;
+    // The shown columns' readable and roomy widths, in their order.
+    QVector<CColumnFit::Column> shownColumnWidths() const;
     // The table's width that shows every one of its columns readable.
     int readableTableWidth() const;
     // Fits the shown columns to the table's width and their cells' texts.

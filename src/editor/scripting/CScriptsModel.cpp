@@ -332,8 +332,16 @@ void CScriptsModel::refillObjectTree()
 {
     m_objectTree.clear();
     ++m_objectTreeRevision;
+    const QHash<const CBase*, QString> pageNames = sharedPageNames();
+    const bool renamed = pageNames != m_pageNames;
+    m_pageNames = pageNames;
     if (m_projectRoot)
         fillObjectTree(m_projectRoot.data());
+    // A page that came to share its title, or stopped sharing it, reads anew in the cells.
+    if (renamed && !m_rows.isEmpty()) {
+        m_displayCache.clear();
+        emit dataChanged(index(0, 1), index(m_rows.size() - 1, 3), {Qt::DisplayRole});
+    }
 }
 
 void CScriptsModel::updatePossibleObjectTree()
@@ -354,14 +362,19 @@ void CScriptsModel::whenContentModelDataChanged(const QModelIndex& topLeft, cons
     const int position = m_objectIds.indexOf(id);
     if (position > 0)
         m_objectTexts[position] = getPossibleObjectListText(base);
-    const QString headerData = ItemModelExtensions::treeMenuEntryData() + QString::number(id);
-    for (ItemModelExtensions::TreeData& entry : m_objectTree) {
-        bool isNumber = false;
-        const uint entryId = entry.data.toUInt(&isNumber);
-        const bool isHeader = entry.data.type() == QVariant::String && entry.data.toString() == headerData;
-        if ((isNumber && entry.data.type() != QVariant::String && entryId == id) || isHeader) {
-            entry.text = CIntrospection::baseToText(base, CIntrospection::TitleOnly);
-            ++m_objectTreeRevision;
+    if (base->objectType() == CEnums::ObjectTypePage) {
+        // A page's new title may part it from pages of its old one, or join it to others.
+        refillObjectTree();
+    } else {
+        const QString headerData = ItemModelExtensions::treeMenuEntryData() + QString::number(id);
+        for (ItemModelExtensions::TreeData& entry : m_objectTree) {
+            bool isNumber = false;
+            const uint entryId = entry.data.toUInt(&isNumber);
+            const bool isHeader = entry.data.type() == QVariant::String && entry.data.toString() == headerData;
+            if ((isNumber && entry.data.type() != QVariant::String && entryId == id) || isHeader) {
+                entry.text = CIntrospection::baseToText(base, CIntrospection::TitleOnly);
+                ++m_objectTreeRevision;
+            }
         }
     }
     const QVector<int> changedRoles = {Qt::DisplayRole, Qt::EditRole};

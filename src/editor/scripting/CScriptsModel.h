@@ -151,6 +151,8 @@ public:
     static QVector<CEnums::SubObject> getBaseSubObjects(CEnums::ObjectType type);
     static QString getSetPropertyText(const CScriptObjectSpec& spec);
     void fillObjectTree(const CBase* base);
+    // Each page that shares its title with another, named with its number in the project.
+    QHash<const CBase*, QString> sharedPageNames() const;
 
 signals:
     void execCommand(CUndoCommand* command);
@@ -191,6 +193,8 @@ private:
     QVector<uint> m_objectIds;
     QVector<ItemModelExtensions::TreeData> m_objectTree;
     int m_objectTreeRevision = 0;
+    // The names of the pages that share a title, as the chooser and the cells show them.
+    QHash<const CBase*, QString> m_pageNames;
     bool m_resetGuard = false;
     quint64 m_typingRun = 0;
     QPointer<CPage> m_currentPage;

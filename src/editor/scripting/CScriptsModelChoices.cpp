@@ -295,6 +295,27 @@ QVector<ItemModelExtensions::TreeData> CScriptsModel::getPropertiesTreeData(cons
     return builder.tree();
 }
 
+QHash<const CBase*, QString> CScriptsModel::sharedPageNames() const
+{
+    QHash<const CBase*, QString> names;
+    if (!m_projectRoot)
+        return names;
+    QHash<QString, int> uses;
+    const int count = m_projectRoot->pageCountAbs();
+    for (int number = 0; number < count; ++number) {
+        if (const CPage* page = m_projectRoot->pageAtAbs(number))
+            ++uses[page->title()];
+    }
+    for (int number = 0; number < count; ++number) {
+        const CPage* page = m_projectRoot->pageAtAbs(number);
+        if (page && uses.value(page->title()) > 1)
+            names.insert(page, tr("%1 (%2)", "a page's title and its number in the project, for pages of one title")
+                                   .arg(CIntrospection::baseToText(page, CIntrospection::TitleOnly))
+                                   .arg(number));
+    }
+    return names;
+}
+
 void CScriptsModel::fillObjectTree(const CBase* base)
 {
     if (!base)
@@ -302,7 +323,7 @@ void CScriptsModel::fillObjectTree(const CBase* base)
     int ancestors = 0;
     for (const CBase* up = base->parentBase(); up; up = up->parentBase())
         ++ancestors;
-    const QString text = CIntrospection::baseToText(base, CIntrospection::TitleOnly);
+    const QString text = m_pageNames.value(base, CIntrospection::baseToText(base, CIntrospection::TitleOnly));
     const QString icon = CIntrospection::urlForBaseIcon(base);
     if (base->childCount() == 0) {
         m_objectTree.append({text, QVariant(uint(base->id())), icon, ancestors - 1});

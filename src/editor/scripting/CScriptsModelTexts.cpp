@@ -101,7 +101,7 @@ QString CScriptsModel::argumentPart(const CScriptEntry& entry, int index, const 
         return QString();
     }
     case CScriptArgument::ScriptCode:
-        return QStringLiteral("Script code: ") + argument.value().toString();
+        return tr("Script code: %1", "an argument given as code").arg(argument.value().toString());
     default:
         return QString();
     }
@@ -137,7 +137,8 @@ QString CScriptsModel::cutEmptyConstants(const QStringList& parts, bool conditio
     QStringList marked;
     for (const QString& part : parts)
         marked.append(part == empty ? mark : part);
-    QString text = condition ? QStringLiteral("IF ") + marked.join(QLatin1Char(' ')) : marked.join(QStringLiteral(", "));
+    QString text = condition ? tr("IF %1", "a condition in the Actions table").arg(marked.join(QLatin1Char(' ')))
+                             : marked.join(QStringLiteral(", "));
     const QString separator = QStringLiteral(", ");
     text.remove(separator + mark + separator + mark + separator + mark);
     text.remove(separator + mark + separator + mark);
@@ -295,10 +296,10 @@ QVariant CScriptsModel::getData(int row, int column, int role) const
     switch (role) {
     case DisplayTextRole: {
         auto objectText = [this](const CBase* base) {
-            QString text = CIntrospection::baseToText(base, CIntrospection::TitleOnly);
+            QString text = m_pageNames.value(base, CIntrospection::baseToText(base, CIntrospection::TitleOnly));
             if (const auto* item = qobject_cast<const CPageItem*>(base)) {
                 if (m_currentPage && item->page() && item->page() != m_currentPage.data())
-                    text += leftArrow + item->page()->title();
+                    text += leftArrow + m_pageNames.value(item->page(), item->page()->title());
             }
             return text;
         };
@@ -319,7 +320,7 @@ QVariant CScriptsModel::getData(int row, int column, int role) const
             if (isSetProperty(entry)) {
                 const CIntrospectionProperty property =
                     CIntrospection::getPropertyInfo(entry.target().spec(), propertyNameText(entry));
-                return QStringLiteral("Set ") + property.title;
+                return tr("Set %1", "an action that sets the named property").arg(property.title);
             }
             if (entry.action().name().isEmpty())
                 return tr("<Select action>");

@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 
@@ -34,6 +37,28 @@ int CTableView::columnContentWidth(int column, int rowLimit) const
     }
     // The grid line takes a pixel of the cell, as it does in sizeHintForColumn.
     return showGrid() ? width + 1 : width;
+}
+
+int CTableView::headerTextWidth(int column) const
+{
+    const QHeaderView* header = horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.state |= QStyle::State_Horizontal;
+    option.orientation = Qt::Horizontal;
+    option.section = column;
+    option.text = model() ? model()->headerData(column, Qt::Horizontal).toString() : QString();
+    option.rect = QRect(0, 0, QWIDGETSIZE_MAX / 2, qMax(header->height(), header->sizeHint().height()));
+    if (header->isSortIndicatorShown() && header->sortIndicatorSection() == column)
+        option.sortIndicator = header->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                                  : QStyleOptionHeader::SortUp;
+    const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+    return header->fontMetrics().horizontalAdvance(option.text) + option.rect.width() - label.width() + 1;
+}
+
+int CTableView::readableColumnWidth(int column) const
+{
+    return qMax(headerTextWidth(column), columnContentWidth(column));
 }
 
 void CTableView::setDeleteEnabled(bool enable)

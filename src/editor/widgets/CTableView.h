@@ -25,6 +25,10 @@ public:
     // The width at which every cell of `column` shows its text and icon whole, over the model's
     // first `rowLimit` rows: unlike sizeHintForColumn, rows scrolled out of sight count too.
     int columnContentWidth(int column, int rowLimit = 500) const;
+    // The width at which the column's header shows its whole text, beside its sort mark if it has one.
+    int headerTextWidth(int column) const;
+    // The width at which the column shows its header and every cell whole.
+    int readableColumnWidth(int column) const;
 
 public slots:
     void setDeleteEnabled(bool enable);

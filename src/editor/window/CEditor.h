@@ -721,6 +721,9 @@ private:
     bool loadStyle(const QString& styleGroup);
     // The selected objects in document order, each without the selected objects below it.
     QVector<const CBase*> collectSelectedObjects() const;
+    // The first and last rows of the selected objects that share the current object's parent
+    // (the current one among them); -1 and -1 without a current object in a parent.
+    QPair<int, int> selectedRowsBeside() const;
     // Pushes one insertion of fresh copies of `bases`; `row` < 0 appends to `parent`. A copied
     // page's table group references follow the copies made with it when `repointTables` is set.
     bool insertCopies(const QVector<const CBase*>& bases, const CBase* parent, int row, bool repointTables);

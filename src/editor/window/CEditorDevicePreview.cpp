@@ -106,7 +106,8 @@ void CEditor::startPreview()
         CAppPaths::cachePath() + CVariables::magazineFilename(),
         QString::number(m_previewDevice.width()),
         QString::number(m_previewDevice.height()),
-        m_previewDevice.name(),
+        // Shown in the preview's title: a device's name is its own, the project's size is named in the author's language.
+        m_previewDevice.name() == CPreviewDevice::defaultName() ? tr("Default ratio") : m_previewDevice.name(),
         ui->actionDefault_ratio->isChecked() ? QString::number(m_magazine->window()) : QStringLiteral("2"),
         m_magazine->isForceProjectSize() ? QStringLiteral("1") : QStringLiteral("0"),
         QString::number(m_properties->deviceOs()),

@@ -522,30 +522,40 @@ void CEditor::requestPathsToBeDeleted(QStringList paths)
     execCommand(command);
 }
 
+QPair<int, int> CEditor::selectedRowsBeside() const
+{
+    const CBase* parent = m_selection.currentBase ? m_selection.currentBase->parentBase() : nullptr;
+    if (!parent)
+        return {-1, -1};
+    int first = m_selection.currentBase->row();
+    int last = first;
+    for (const QString& path : m_selection.paths) {
+        const CBase* base = m_project->baseByPath(path);
+        if (base && base->parentBase() == parent) {
+            first = qMin(first, base->row());
+            last = qMax(last, base->row());
+        }
+    }
+    return {first, last};
+}
+
+// The selected objects beside the current one move as one run past their neighbour: from the
+// current object's row alone, a run whose current object was its last (or, forward, its first)
+// went to where it stood.
 void CEditor::on_commandLinkButtonItemUp_clicked()
 {
-    if (!m_selection.currentBase || !m_selection.currentBase->parentBase() ||
-        m_selection.currentBase->row() <= 0)
+    const QPair<int, int> rows = selectedRowsBeside();
+    if (rows.first <= 0)
         return;
-    moveItems(m_selection.paths, m_selection.currentBase->parentBase()->path(),
-              m_selection.currentBase->row() - 1);
+    moveItems(m_selection.paths, m_selection.currentBase->parentBase()->path(), rows.first - 1);
 }
 
 void CEditor::on_commandLinkButtonItemDown_clicked()
 {
-    if (!m_selection.currentBase || !m_selection.currentBase->parentBase())
+    const QPair<int, int> rows = selectedRowsBeside();
+    if (rows.second < 0 || rows.second >= m_selection.currentBase->parentBase()->childCount() - 1)
         return;
-    if (m_selection.currentBlock) {
-        const CPage* page = m_selection.currentBlock->page();
-        if (page && m_selection.currentBlock->blockIndexInPage() == page->blocksCount() - 1)
-            return;
-    } else if (m_selection.currentPage) {
-        const CPagesContainer* pages = m_selection.currentPage->parentContainer();
-        if (pages && m_selection.currentPage->row() == pages->pagesCount() - 1)
-            return;
-    }
-    moveItems(m_selection.paths, m_selection.currentBase->parentBase()->path(),
-              m_selection.currentBase->row() + 2);
+    moveItems(m_selection.paths, m_selection.currentBase->parentBase()->path(), rows.second + 2);
 }
 
 void CEditor::moveItem(QString obj, QString newParent, int destRow)
@@ -708,11 +718,17 @@ void CEditor::duplicateItem()
     const QVector<const CBase*> taken = collectSelectedObjects();
     if (taken.isEmpty() || !m_selection.currentBase)
         return;
+    const CBase* shown = CContentController::m_currentPage;
     m_copyState->pasting = true;
     m_copyState->originalsTaken = true;
-    insertCopies(taken, m_selection.currentBase->parentBase(), m_selection.currentBase->row() + 1, true);
+    const bool made =
+        insertCopies(taken, m_selection.currentBase->parentBase(), m_selection.currentBase->row() + 1, true);
     m_copyState->originalsTaken = false;
     m_copyState->pasting = false;
+    // The copy of the page the live view shows is selected: the view shows it too, so that what
+    // the author adds next (to the selected page) is added where the author sees it.
+    if (made && shown && taken.contains(shown) && m_selection.currentPage && m_selection.currentPage != shown)
+        openPage();
 }
 
 void CEditor::whenCopiedItemAdded(CBase* base)

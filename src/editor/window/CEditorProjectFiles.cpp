@@ -298,6 +298,10 @@ void CEditor::importUnpackedModel()
     m_session.setOpening(false);
     updateCaption();
     showStartPage(m_magazine);
+    // The author's keys go to the opened project: left where the wizard or the busy window put
+    // it, the focus sat on the top bar's add button and Ctrl+D did nothing.
+    ui->contentsTree->setFocus(Qt::OtherFocusReason);
+    m_focusBeforeBusy = ui->contentsTree;
 }
 
 void CEditor::endFailedOpen()

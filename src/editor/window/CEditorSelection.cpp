@@ -296,9 +296,9 @@ void CEditor::whenSelectionChanged()
         const CBase* parent = m_selection.currentPage ? m_selection.currentPage->parentBase() : nullptr;
         structural = parent && parent->objectType() != CEnums::ObjectTypeProject;
     }
-    const bool single = m_selection.paths.size() == 1;
-    ui->commandLinkButtonItemUp->setEnabled(single && structural);
-    ui->commandLinkButtonItemDown->setEnabled(single && structural);
+    // Several selected objects turn as one run, as they are dragged.
+    ui->commandLinkButtonItemUp->setEnabled(structural);
+    ui->commandLinkButtonItemDown->setEnabled(structural);
     ui->commandLinkButtonDeleteItem->setEnabled(structural);
     ui->actionCreateGroupFromSelection->setEnabled(!m_selection.paths.isEmpty());
 

@@ -33,7 +33,8 @@ QVector<CScriptMethod> allMethods()
     return CIntrospection::getEventsInfo(any) + CIntrospection::getActionsInfo(any);
 }
 
-// The texts that have to be translated: titles, menu path levels and argument titles.
+// The texts that have to be translated: titles, menu path levels, argument titles and the
+// tooltips of events and actions.
 QSet<QString> requiredTexts()
 {
     QSet<QString> texts;
@@ -44,6 +45,8 @@ QSet<QString> requiredTexts()
     }
     for (const CScriptMethod& row : allMethods()) {
         texts.insert(row.title());
+        if (!row.tooltip().isEmpty())
+            texts.insert(row.tooltip());
         for (const QString& title : row.argumentTitles())
             texts.insert(title);
     }
@@ -112,7 +115,7 @@ void tst_CatalogueTranslation::translationFilesHoldTheCatalogue()
 
     if (!translated)
         return;
-    // Every title, menu level and argument title has a finished Russian translation.
+    // Every title, menu level, tooltip and argument title has a finished Russian translation.
     int cyrillic = 0;
     const QSet<QString> required = requiredTexts();
     for (const QString& text : required) {
@@ -124,7 +127,7 @@ void tst_CatalogueTranslation::translationFilesHoldTheCatalogue()
     QVERIFY2(cyrillic > required.size() * 9 / 10, qPrintable(QString::number(cyrillic)));
 }
 
-// Under the Russian translator titles change and names do not; removing it brings English back.
+// Under the Russian translator titles and tooltips change and names do not; removing it brings English back.
 void tst_CatalogueTranslation::russianTitles()
 {
     const QString qm = qEnvironmentVariable("QUILLORA_BIN") + QStringLiteral("/magazine_ru.qm");
@@ -153,7 +156,8 @@ void tst_CatalogueTranslation::russianTitles()
     int changed = 0;
     for (int i = 0; i < actions.size(); ++i) {
         QCOMPARE(actions[i].name(), englishActions[i].name());
-        QCOMPARE(actions[i].tooltip(), englishActions[i].tooltip()); // tooltips stay English
+        if (!englishActions[i].tooltip().isEmpty())
+            QVERIFY2(isCyrillic(actions[i].tooltip()), qPrintable(actions[i].tooltip()));
         QCOMPARE(actions[i].argumentTypes(), englishActions[i].argumentTypes());
         QCOMPARE(actions[i].argumentTitles().size(), englishActions[i].argumentTitles().size());
         changed += actions[i].title() != englishActions[i].title() ? 1 : 0;
@@ -162,7 +166,8 @@ void tst_CatalogueTranslation::russianTitles()
     const QVector<CScriptMethod> events = CIntrospection::getEventsInfo(block);
     for (int i = 0; i < events.size(); ++i) {
         QCOMPARE(events[i].name(), englishEvents[i].name());
-        QCOMPARE(events[i].tooltip(), englishEvents[i].tooltip());
+        if (!englishEvents[i].tooltip().isEmpty())
+            QVERIFY2(isCyrillic(events[i].tooltip()), qPrintable(events[i].tooltip()));
         QVERIFY2(isCyrillic(events[i].title()), qPrintable(events[i].title()));
     }
     const CIntrospectionProperty found = CIntrospection::getPropertyInfo(block, englishProperties[0].name);

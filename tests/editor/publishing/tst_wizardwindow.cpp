@@ -122,6 +122,8 @@ void WizardWindowTest::templateChoiceOpensItsCopy()
     QCOMPARE(f.editor->magazine()->childAt(1)->title(), QStringLiteral("Page 1"));
     // A template is written by this version: opening it asks nothing.
     QCOMPARE(answerer.seen.size(), 0);
+    // The author's keys go to the project: the tree has the keyboard, where Ctrl+D duplicates.
+    QTRY_COMPARE(f.editor->focusWidget(), f.editor->findChild<QWidget*>(QStringLiteral("contentsTree")));
 }
 
 void WizardWindowTest::closingWithoutChoiceKeepsTheProject()

@@ -1,3 +1,4 @@
+#include "CChoicePopup.h"
 #include "CScriptArgumentEditor.h"
 #include "CScriptsEditor.h"
 #include "ScriptsFixture.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
 #include <QMessageBox>
@@ -15,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 
 #include <functional>
@@ -22,7 +25,7 @@
 using TestHelpers::artefacts;
 
 // The panel as a person sees it under Xvfb: an entry on Start whose event, target and action are
-// picked in the cells' list and menus, 0.2 typed into the opacity editor and "equal to (==)" chosen on the IF tab with the real mouse and keyboard;
+// picked in the cells' list, chooser and menu, 0.2 typed into the opacity editor and "equal to (==)" chosen on the IF tab with the real mouse and keyboard;
 // screenshots of the panel and of the "Generated script" box.
 class ScriptsEditorXvfbTest : public QObject
 {
@@ -58,6 +61,23 @@ private:
         list->scrollTo(index);
         QTest::qWait(200);
         click(list->viewport(), list->visualRect(index).center());
+    }
+
+    // In the chooser the cell's editor popped up, types `typed` and clicks the entry that reads
+    // `text`.
+    static void chooseInPopup(const QString& typed, const QString& text)
+    {
+        CChoicePopup* popup = nullptr;
+        QTRY_VERIFY((popup = qobject_cast<CChoicePopup*>(QApplication::activePopupWidget())) != nullptr);
+        QTRY_VERIFY(popup->filterLine()->hasFocus());
+        xdotool({"type", typed});
+        QTRY_COMPARE(popup->filterLine()->text(), typed);
+        const QAbstractItemModel* choices = popup->list()->model();
+        const QModelIndexList found = choices->match(choices->index(0, 0), Qt::DisplayRole, text, 1,
+                                                     Qt::MatchExactly | Qt::MatchRecursive);
+        QVERIFY2(!found.isEmpty(), qPrintable(text));
+        QTRY_VERIFY(popup->list()->visualRect(found.first()).isValid());
+        click(popup->list()->viewport(), popup->list()->visualRect(found.first()).center());
     }
 
     // In the menu the cell's editor popped up, walks the mouse through the submenus to the first
@@ -115,7 +135,7 @@ private slots:
         chooseInList(events, QStringLiteral("Click"));
         QTRY_COMPARE(entry().event().name(), QStringLiteral("eventItemClicked"));
         table->edit(panel.getModelIndex(0, 3));
-        chooseInMenu([box](const QString& text) { return text.contains(box->title()); });
+        chooseInPopup(box->title(), box->title());
         QTRY_COMPARE(entry().target().id(), box->id());
         table->edit(panel.getModelIndex(0, 4));
         chooseInMenu([](const QString& text) { return text == QLatin1String("Set opacity"); });

@@ -204,6 +204,63 @@ private slots:
         QCOMPARE(f.model->index(0, column).data().toString(), expected);
     }
 
+    // A condition, a set-property action and code given as an argument read in the interface's
+    // language around the author's own names.
+    void textsReadInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("russian");
+        const int shown = Qt::DisplayRole;
+        QTest::newRow("a condition") << "condition" << 9 << shown << "IF N\u2192" << "ЕСЛИ N\u2192";
+        QTest::newRow("a set-property action") << "set" << 4 << shown << "Set opacity" << "Установить ";
+        QTest::newRow("code as an argument") << "code" << 8 << shown << "Script code: x + 1" << "Код скрипта: x + 1";
+        QTest::newRow("an action's tooltip") << "page by id" << 4 << int(Qt::ToolTipRole) << "Open page by id"
+                                             << "Открыть страницу по идентификатору";
+        QTest::newRow("an event's tooltip") << "page by id" << 2 << int(Qt::ToolTipRole)
+                                            << "Event when mouse/touch is clicked" << "Событие при щелчке";
+    }
+
+    void textsReadInTheInterfaceLanguage()
+    {
+        QFETCH(QString, what);
+        QFETCH(int, column);
+        QFETCH(int, role);
+        QFETCH(QString, english);
+        QFETCH(QString, russian);
+        ScriptsFixture f;
+        CScriptEntry made;
+        if (what == "page by id") {
+            made = f.entry("start", "project", "actionShowObjectById");
+        } else if (what == "condition") {
+            made = f.entry("start", "box", "actionSetOpacity",
+                           {CScriptArgument::createConstArg(0.5),
+                            CScriptArgument::createPropertyArg(f.n->id(), CEnums::SubObjectDelegate, "doubleNumber"),
+                            CScriptArgument::createConstArg("greater than (>)"), CScriptArgument::createConstArg(10)});
+        } else if (what == "set") {
+            made.setSource(f.object("start"));
+            made.setTarget(f.object("box"));
+            made.setEvent(CIntrospection::getEventInfo(f.object("start").spec(), "eventItemClicked"));
+            made.setType(CScriptEntry::SetProperty);
+            made.setPropertyName(CScriptArgument::createConstArg(QStringLiteral("pageItemOpacity")));
+        } else {
+            made = f.entry("start", "box", "actionSetOpacity", {CScriptArgument::createJsCodeArg("x + 1")});
+        }
+        f.store(made);
+        f.makeModel(f.home);
+        QCOMPARE(f.model->rowCount(), 1);
+        QVERIFY2(f.model->index(0, column).data(role).toString().startsWith(english),
+                 qPrintable(f.model->index(0, column).data(role).toString()));
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral("magazine_ru"), qEnvironmentVariable("QUILLORA_BIN")));
+        QCoreApplication::installTranslator(&translator);
+        const QString shown = f.model->index(0, column).data(role).toString();
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(shown.startsWith(russian), qPrintable(shown));
+    }
+
     // Painted texts are cached, and the cache follows the rows and the UI language.
     void displayCacheFollowsChanges()
     {

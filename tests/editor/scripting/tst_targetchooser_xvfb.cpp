@@ -1,0 +1,114 @@
+#include "CChoicePopup.h"
+#include "CScriptAdaptor.h"
+#include "CScriptsEditor.h"
+#include "DuplicatedPages.h"
+#include "ui_CScriptsEditor.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QTreeView>
+#include <QtTest>
+
+using TestHelpers::artefacts;
+
+// The Target cell's chooser as a person meets it under Xvfb: the window fills the screen, the
+// Actions panel sits at its first height at the bottom, and the project has 101 pages named
+// "Page 1" made with Duplicate. A double click on the cell opens the chooser on the screen; the
+// author types the page's number, steps with the arrow keys and takes the page with Return.
+// Screenshots of the open chooser, whole and filtered.
+class TargetChooserXvfbTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_settings;
+    std::unique_ptr<CEditor> m_editor;
+
+    static void xdotool(const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral("xdotool"), arguments);
+        QVERIFY(process.waitForStarted());
+        QVERIFY(QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 20000));
+        QCOMPARE(process.exitCode(), 0);
+    }
+
+    static void shoot(const QString& name)
+    {
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(artefacts() + QLatin1Char('/') + name));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QFAIL("xdotool is missing: run scripts/setup-deps.sh");
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "this test runs under Xvfb");
+        m_editor = SelectionFixture::startEditor(m_settings);
+        m_editor->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        m_editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
+        const QString error = DuplicatedPages::build(m_editor.get(), 101);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        m_editor->findChild<QToolButton*>(QStringLiteral("buttonOpenActions"))->setChecked(true);
+        QVERIFY(m_editor->scriptsEditor());
+        QTRY_VERIFY(m_editor->scriptsEditor()->isVisible());
+    }
+
+    void cleanupTestCase() { SelectionFixture::stopEditor(m_editor); }
+
+    void chooseThePageByItsNumber()
+    {
+        CBlock* start = DuplicatedPages::start(m_editor.get(), 1);
+        QVERIFY(start);
+        QVERIFY(m_editor->setCurrentPath(start->path()));
+        CScriptsEditor* panel = m_editor->scriptsEditor();
+        const int row = panel->addRow();
+        QVERIFY(row >= 0);
+        QTableView* table = panel->form()->scriptTable;
+        const QModelIndex cell = panel->getModelIndex(row, 3);
+        table->scrollTo(cell);
+        QTRY_VERIFY(table->viewport()->rect().contains(table->visualRect(cell)));
+        const QPoint at = table->viewport()->mapToGlobal(table->visualRect(cell).center());
+        // The panel at its first height sits low in the screen: the chooser has more room over the cell.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(at.y() > screen.center().y(), qPrintable(QString::number(at.y())));
+        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat", "2", "1"});
+        QPointer<CChoicePopup> popup;
+        QTRY_VERIFY((popup = qobject_cast<CChoicePopup*>(QApplication::activePopupWidget())) != nullptr);
+        QTRY_VERIFY2(popup->isVisible() && popup->filterLine()->hasFocus(),
+                     qPrintable(QStringLiteral("shown %1, focus on %2, active popup %3")
+                                    .arg(popup->isVisible())
+                                    .arg(QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing")
+                                    .arg(QApplication::activePopupWidget() == popup)));
+        QVERIFY2(screen.contains(popup->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(popup->x()).arg(popup->y()).arg(popup->width()).arg(popup->height())));
+        QVERIFY(popup->geometry().bottom() < at.y());
+        QCOMPARE(popup->list()->model()->rowCount(), 1 + 1 + 101);
+        shoot(QStringLiteral("targetchooser-101pages.png"));
+
+        CPage* page57 = m_editor->magazine()->pageAtAbs(57);
+        xdotool({"type", "(57)"});
+        QTRY_COMPARE(popup->shownCount(), 2);
+        QTRY_COMPARE(popup->currentValue(), QVariant(uint(page57->id())));
+        xdotool({"key", "Down"});
+        QTRY_COMPARE(popup->currentValue(), QVariant(uint(DuplicatedPages::start(m_editor.get(), 57)->id())));
+        xdotool({"key", "Up"});
+        QTRY_COMPARE(popup->currentValue(), QVariant(uint(page57->id())));
+        QTRY_VERIFY(popup->list()->visualRect(popup->list()->currentIndex()).isValid());
+        shoot(QStringLiteral("targetchooser-filtered.png"));
+        xdotool({"key", "Return"});
+        // The popup goes with its editor once the choice is written.
+        QTRY_VERIFY(!popup || !popup->isVisible());
+        QTRY_COMPARE(start->scriptAdaptor()->entries().value(0).target().id(), page57->id());
+        QTRY_COMPARE(panel->getModelIndex(row, 3).data().toString(), QStringLiteral("Page 1 (57)"));
+    }
+};
+
+QTEST_MAIN(TargetChooserXvfbTest)
+#include "tst_targetchooser_xvfb.moc"
