@@ -169,8 +169,9 @@ void WizardWindowTest::escapeDuringOpenShowsIt()
     f.editor->openMagazine(big);
     QVERIFY(QTest::qWaitFor(
         [this] { return f.editor->cacheController()->currentOperation() == CCacheController::Loading; }, 30000));
-    QCOMPARE(QApplication::activeModalWidget(), f.editor->cacheProgressDialog());
-    QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+    // The keyboard stays with the window while the box shows; its Escape is not held.
+    QVERIFY(f.editor->cacheProgressDialog()->isVisible());
+    QTest::keyClick(f.editor.get(), Qt::Key_Escape);
     QVERIFY(f.waitIdle());
     QVERIFY(wizardShown());
     QTRY_COMPARE(answerer.seen.size(), 1);
@@ -185,8 +186,9 @@ void WizardWindowTest::escapeDuringSaveDoesNot()
     QVERIFY(f.editor->saveAsMagazine());
     QVERIFY(QTest::qWaitFor(
         [this] { return f.editor->cacheController()->currentOperation() == CCacheController::Saving; }, 30000));
-    QCOMPARE(QApplication::activeModalWidget(), f.editor->cacheProgressDialog());
-    QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+    // The keyboard stays with the window while the box shows; its Escape is not held.
+    QVERIFY(f.editor->cacheProgressDialog()->isVisible());
+    QTest::keyClick(f.editor.get(), Qt::Key_Escape);
     QVERIFY(f.waitIdle());
     QTest::qWait(50);
     QVERIFY(!wizardShown());
