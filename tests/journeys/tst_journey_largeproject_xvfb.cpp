@@ -31,9 +31,9 @@ constexpr int duplicateRun = 10;
 // How much more processor time the last three runs of duplicates may take than the first three,
 // and File > Open of the small project over the large one than over a one-page project: a
 // slowdown an author feels, which an idle machine would still pass within the wall clock's bound.
-// Measured on a busy machine: about 1.5 and 1.4.
-constexpr double lastRunsToFirst = 3.0;
-constexpr double largeOpenToSmall = 3.0;
+// Measured on a busy machine: 1.2 to 1.6, and 1.2 to 1.4.
+constexpr double lastRunsToFirst = 2.0;
+constexpr double largeOpenToSmall = 2.0;
 
 } // namespace
 
