@@ -6,11 +6,13 @@
 
 // Whether the web engine draws through a GPU thread of its own. The web engine runs that thread
 // in the program on the same OpenGL as the scenes, and each web view's process asks it for its
-// drawing contexts over a message channel. With a software renderer (Mesa's llvmpipe or softpipe,
-// as under Xvfb, or a platform without OpenGL) that thread only rasterises on the processor again,
-// and on a busy machine a web view's process can find the channel gone while it asks for a context:
-// it logs "Failed to send GpuChannelMsg_CreateCommandBuffer" and asks once more. The web engine's
-// software path draws the same pages without any channel, so there it starts without the thread.
+// drawing contexts over a message channel. A program that quits while a web view's process is
+// still asking (a view slow to set up on a busy machine) takes the thread and the channel down
+// first, and the web view's process prints "ContextResult::kTransientFailure: Failed to send
+// GpuChannelMsg_CreateCommandBuffer." as the program's last line. With a software renderer (Mesa's
+// llvmpipe or softpipe, as under Xvfb, or a platform without OpenGL) the thread only rasterises on
+// the processor again: the web engine's software path draws the same pages with no channel to
+// lose, so there it starts without the thread.
 class QUILLORA_CORE_EXPORT CWebEngineGpu
 {
 public:
