@@ -1,8 +1,10 @@
 #pragma once
 
-// What the editor benchmarks share: a script entry between two blocks, and a main that runs the
-// benchmarks in a widget application and lets the editor go before the core shuts down.
+// What the editor benchmarks share: a script entry between two blocks, the save road's core, the
+// pictures an author adds, and a main that runs the benchmarks in a widget application and lets
+// the editor go before the core shuts down.
 
+#include "CAppPaths.h"
 #include "CBlock.h"
 #include "CCacheController.h"
 #include "CContentController.h"
@@ -14,8 +16,13 @@
 #include "CScriptObjectSpec.h"
 #include "CProject.h"
 #include "PendingOperation.h"
+#include "CVariables.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProgressDialog>
@@ -75,6 +82,30 @@ inline bool await(PendingOperation* operation)
     });
     loop.exec();
     return valid;
+}
+
+// The open project's model file in the cache folder, which a save packs.
+inline QString modelFile() { return CAppPaths::cachePath() + CVariables::magazineFilename(); }
+
+// Saves the open project as `path` through the save road's core: the model, then the package.
+inline bool saveAs(CEditor* editor, const QString& path)
+{
+    editor->magazine()->setSavedFormat(QCoreApplication::applicationVersion());
+    return editor->project()->saveToFile(modelFile(), false) && await(editor->cacheController()->saveCacheFile(path));
+}
+
+// A photograph's stand-in, 640 by 480, its number drawn on a colour of its own, written as
+// "picture<index>.jpg" into `folder`; returns its path.
+inline QString writePicture(const QDir& folder, int index)
+{
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv((index * 70) % 360, 160, 220));
+    QPainter painter(&image);
+    painter.drawText(image.rect(), Qt::AlignCenter, QString::number(index));
+    painter.end();
+    const QString path = folder.filePath(QStringLiteral("picture%1.jpg").arg(index));
+    image.save(path, "JPEG", 80);
+    return path;
 }
 
 // Nothing is being saved, loaded or reset, and no progress shows.

@@ -115,14 +115,7 @@ bool openAndWait(const QString& path)
     return waitFor([] { return idle() && editor()->currentPage(); });
 }
 
-QString modelFile() { return CAppPaths::cachePath() + CVariables::magazineFilename(); }
-
-bool saveAs(const QString& path)
-{
-    editor()->magazine()->setSavedFormat(QCoreApplication::applicationVersion());
-    return editor()->project()->saveToFile(modelFile(), false)
-           && EditorBench::await(editor()->cacheController()->saveCacheFile(path));
-}
+bool saveAs(const QString& path) { return EditorBench::saveAs(editor(), path); }
 
 // Answers the next grouping question as the author does who wants a block per picture.
 void answerNo()

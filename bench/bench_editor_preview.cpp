@@ -46,13 +46,13 @@ Bench* g_bench = nullptr;
 
 using EditorBench::await;
 using EditorBench::median;
+using EditorBench::modelFile;
 using EditorBench::waitFor;
 
 CCacheController* cache() { return g_bench->editor->cacheController(); }
 
 bool editorIdle() { return EditorBench::editorIdle(g_bench->editor.get()); }
 
-QString modelFile() { return CAppPaths::cachePath() + CVariables::magazineFilename(); }
 QString playerProgram() { return QCoreApplication::applicationDirPath() + QStringLiteral("/magazine"); }
 
 QStringList previewArguments()

@@ -59,6 +59,7 @@ Bench* g_bench = nullptr;
 
 using EditorBench::await;
 using EditorBench::median;
+using EditorBench::modelFile;
 using EditorBench::waitFor;
 
 CCacheController* cache()
@@ -94,11 +95,6 @@ private:
     QElapsedTimer m_wall;
     qint64 m_cpu;
 };
-
-QString modelFile()
-{
-    return CAppPaths::cachePath() + CVariables::magazineFilename();
-}
 
 qint64 floorOpen()
 {

@@ -82,6 +82,8 @@
 
 namespace {
 
+using EditorBench::saveAs;
+using EditorBench::writePicture;
 using EditorBench::waitFor;
 
 // Long enough for what a step posts and the live view's frame, shorter than the wait of the
@@ -261,28 +263,6 @@ qint64 openAndWait(const QString& path, double* cpuMs = nullptr)
     return shown ? elapsed : -1;
 }
 
-QString modelFile() { return CAppPaths::cachePath() + CVariables::magazineFilename(); }
-
-// Saves the open project as `path` through the save road's core: the model, then the package.
-bool saveAs(const QString& path)
-{
-    editor()->magazine()->setSavedFormat(QCoreApplication::applicationVersion());
-    return editor()->project()->saveToFile(modelFile(), false)
-           && EditorBench::await(editor()->cacheController()->saveCacheFile(path));
-}
-
-QString writePicture(int index)
-{
-    QImage image(640, 480, QImage::Format_RGB32);
-    image.fill(QColor::fromHsv((index * 70) % 360, 160, 220));
-    QPainter painter(&image);
-    painter.drawText(image.rect(), Qt::AlignCenter, QString::number(index));
-    painter.end();
-    const QString path = g_bench->work.filePath(QStringLiteral("picture%1.jpg").arg(index));
-    image.save(path, "JPEG", 80);
-    return path;
-}
-
 // The author's page on the project that is open: page 1 selected, its 20 blocks added one by one.
 bool buildPage()
 {
@@ -290,7 +270,7 @@ bool buildPage()
     for (int i = 0; i < 4; ++i) {
         const int before = editor()->currentPage() ? editor()->currentPage()->childCount() : 0;
         editor()->setSelectedPath(QStringLiteral("1"));
-        editor()->addDragFiles({QUrl::fromLocalFile(writePicture(i))});
+        editor()->addDragFiles({QUrl::fromLocalFile(writePicture(g_bench->work.path(), i))});
         if (!waitFor([before] { return idle() && editor()->magazine()->childAt(1)->childCount() > before; }))
             return false;
     }
@@ -389,11 +369,11 @@ bool prepare()
     model->insertItem(QModelIndex(), new CPage(QStringLiteral("Page 1")), 1);
     editor()->setSelectedPath(QStringLiteral("1"));
     editor()->addBlock(CBlock::DelegateArticle);
-    if (!waitFor(idle) || !saveAs(g_bench->small))
+    if (!waitFor(idle) || !saveAs(editor(), g_bench->small))
         return false;
     // The text goes again: the page of 20 starts empty.
     editor()->undoStack()->undo();
-    return buildPage() && saveAs(g_bench->onePage);
+    return buildPage() && saveAs(editor(), g_bench->onePage);
 }
 
 // One size in this process: the page of 20 opened and duplicated to `pages` pages, its undo and
@@ -415,7 +395,7 @@ int runSize(int pages, const QString& onePage, const QString& small)
             qWarning("An undo or redo did not end in an autosave.");
             return false;
         }
-        if (!waitFor(idle) || !saveAs(large)) {
+        if (!waitFor(idle) || !saveAs(editor(), large)) {
             qWarning("The project could not be saved.");
             return false;
         }

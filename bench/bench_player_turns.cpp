@@ -52,6 +52,8 @@
 
 namespace {
 
+using EditorBench::saveAs;
+using EditorBench::writePicture;
 using EditorBench::waitFor;
 
 // Runs the event loop until `done`, asking every 10 ms: the process sleeps between events, so
@@ -108,27 +110,6 @@ bool openAndWait(const QString& path)
     return waitFor([] { return idle() && editor()->currentPage() && !editor()->project()->isResetInProgress(); });
 }
 
-QString modelFile() { return CAppPaths::cachePath() + CVariables::magazineFilename(); }
-
-bool saveAs(const QString& path)
-{
-    editor()->magazine()->setSavedFormat(QCoreApplication::applicationVersion());
-    return editor()->project()->saveToFile(modelFile(), false)
-           && EditorBench::await(editor()->cacheController()->saveCacheFile(path));
-}
-
-QString writePicture(int index)
-{
-    QImage image(640, 480, QImage::Format_RGB32);
-    image.fill(QColor::fromHsv((index * 70) % 360, 160, 220));
-    QPainter painter(&image);
-    painter.drawText(image.rect(), Qt::AlignCenter, QString::number(index));
-    painter.end();
-    const QString path = g_bench->work.filePath(QStringLiteral("picture%1.jpg").arg(index));
-    image.save(path, "JPEG", 80);
-    return path;
-}
-
 // Page 1 of the open project, its blocks added one by one as the author adds them: `pictures`
 // galleries through the drop zone, then `kinds`.
 bool buildPage(int pictures, const QVector<EditorBench::BlockKind>& kinds)
@@ -136,7 +117,7 @@ bool buildPage(int pictures, const QVector<EditorBench::BlockKind>& kinds)
     for (int i = 0; i < pictures; ++i) {
         const int before = editor()->magazine()->childAt(1)->childCount();
         editor()->setSelectedPath(QStringLiteral("1"));
-        editor()->addDragFiles({QUrl::fromLocalFile(writePicture(i))});
+        editor()->addDragFiles({QUrl::fromLocalFile(writePicture(g_bench->work.path(), i))});
         if (!waitFor([before] { return idle() && editor()->magazine()->childAt(1)->childCount() > before; }))
             return false;
     }
@@ -157,7 +138,7 @@ bool prepare()
                                  {CBlock::DelegateControls, "Slider", 1}, {CBlock::DelegateControls, "TextField", 1},
                                  {CBlock::DelegateTable, "", 1},    {CBlock::DelegateCharts, "", 1},
                                  {CBlock::DelegateCalendar, "", 1}, {CBlock::DelegateVarNumber, "", 1}};
-    if (!buildPage(4, mixed) || !saveAs(g_bench->mixedPage))
+    if (!buildPage(4, mixed) || !saveAs(editor(), g_bench->mixedPage))
         return false;
     while (editor()->magazine()->childAt(1)->childCount() > 0)
         editor()->undoStack()->undo();
@@ -166,7 +147,7 @@ bool prepare()
     // A variable's block draws its frame and nothing in it in play (a chip with its name while
     // editing).
     const QVector<EditorBench::BlockKind> plain = {{CBlock::DelegateArticle, "", 7}, {CBlock::DelegateVarNumber, "", 13}};
-    return buildPage(0, plain) && saveAs(g_bench->plainPage);
+    return buildPage(0, plain) && saveAs(editor(), g_bench->plainPage);
 }
 
 // The items under `item` in the scene, which the repeaters make without an owner among them.
@@ -283,12 +264,12 @@ void BM_PagesShown(benchmark::State& state)
     for (auto _ : state) {
         const QString mixed = g_bench->work.filePath(QStringLiteral("mixed%1.vxa").arg(pages));
         const QString plain = g_bench->work.filePath(QStringLiteral("plain%1.vxa").arg(pages));
-        if (!openAndWait(g_bench->plainPage) || !duplicateTo(pages) || !saveAs(plain)) {
+        if (!openAndWait(g_bench->plainPage) || !duplicateTo(pages) || !saveAs(editor(), plain)) {
             state.SkipWithError("the floor project could not be built");
             return;
         }
         plainOpens = openPages(pages);
-        if (!openAndWait(g_bench->mixedPage) || !duplicateTo(pages) || !saveAs(mixed)) {
+        if (!openAndWait(g_bench->mixedPage) || !duplicateTo(pages) || !saveAs(editor(), mixed)) {
             state.SkipWithError("the project could not be built");
             return;
         }

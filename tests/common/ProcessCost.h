@@ -12,6 +12,7 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <ctime>
 
@@ -44,6 +45,23 @@ inline qint64 ioCount(const QByteArray& counter, bool threadOnly = false)
 // The processor time of the calling thread alone: what another thread of the process does beside
 // it does not count.
 inline double threadCpuMs() { return clockMs(CLOCK_THREAD_CPUTIME_ID); }
+
+// The processor time another process (all its threads) has taken so far, in ms; -1 when it
+// cannot be read.
+inline double processCpuMs(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // The fields after the program's name, which may hold spaces, closed by the last ')'.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    // utime and stime, the 14th and 15th fields of the line (the 12th and 13th after the name).
+    if (fields.size() < 13)
+        return -1;
+    const double ticks = fields.at(11).toDouble() + fields.at(12).toDouble();
+    return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
 
 inline long peakMemoryMiB()
 {

@@ -228,7 +228,7 @@ void HostileModelsTest::readingPollsTheAbortThroughTheTextReadAhead()
     // every processor kept busy. A reading that goes on without a poll does so on every scan, so
     // the scan is timed again before a long gap is taken for one (not in the sanitized build,
     // where the bound is not checked).
-    const double bound = 20 * kSlowdown;
+    const double bound = 20;
     double longest = 0;
     for (int scan = 0; scan == 0 || (scan < 3 && longest >= bound && !HostileModels::sanitized); ++scan) {
         QBuffer file(&model);

@@ -14,6 +14,7 @@ private slots:
     void startsComeOnePerTurn_data();
     void startsComeOnePerTurn();
     void wantedAgainWaitsAnew();
+    void aLostCallAsksAgain();
 };
 
 void SceneStartTurnTest::startsComeOnePerTurn_data()
@@ -78,6 +79,25 @@ void SceneStartTurnTest::wantedAgainWaitsAnew()
     needed.comeNow();
     QVERIFY(needed.wanted());
     QVERIFY(needed.came());
+}
+
+// The call that gives the turns is posted to the application; one that never runs (its event
+// removed, as the application object's end removes it) leaves the next start wanted asking anew,
+// and the line moves on from its first.
+void SceneStartTurnTest::aLostCallAsksAgain()
+{
+    CSceneStartTurn first;
+    first.setWanted(true);
+    QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!first.came());
+    CSceneStartTurn second;
+    second.setWanted(true);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(first.came());
+    QVERIFY(!second.came());
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(second.came());
 }
 
 QTEST_GUILESS_MAIN(SceneStartTurnTest)

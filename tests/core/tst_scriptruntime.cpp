@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMetaMethod>
 #include <QQmlComponent>
@@ -28,9 +29,11 @@
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQuickView>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -130,6 +133,29 @@ CScriptEntry connection(CBase* source, const QString& event, CBase* target, cons
 
 CScriptArgument constant(const QVariant& value) { return CScriptArgument::createConstArg(value); }
 
+// Calls `record` on each emission of an adaptor's signal named as the meta-object names it
+// ("eventTimerTrigger()"): the generated adaptors declare their events only by name.
+class EventRelay : public QObject
+{
+    Q_OBJECT
+
+public:
+    EventRelay(QObject* adaptor, const char* signal, std::function<void()> record) : m_record(std::move(record))
+    {
+        const int index = adaptor->metaObject()->indexOfSignal(signal);
+        m_connected = index >= 0
+                      && QMetaObject::connect(adaptor, index, this, metaObject()->indexOfSlot("relay()"));
+    }
+    bool isConnected() const { return m_connected; }
+
+public slots:
+    void relay() { m_record(); }
+
+private:
+    std::function<void()> m_record;
+    bool m_connected = false;
+};
+
 } // namespace
 
 class ScriptRuntimeTest : public QObject
@@ -165,6 +191,7 @@ private slots:
     void arithmeticCodes();
     void itemActions();
     void timerAction();
+    void timerCountsDownATickAtATime();
     void navigationActions();
     void runScriptEntryAndStubs();
     void snapshotNames_data();
@@ -1079,6 +1106,74 @@ void ScriptRuntimeTest::timerAction()
     const int count = triggered.count();
     QTest::qWait(80);
     QCOMPARE(triggered.count(), count);
+}
+
+// A countdown as the Actions panel makes it: each tick of a timer takes one from a number
+// ("Timer trigger" -> "Arithmetic", the first number left empty), and the timer's stop turns the
+// page. Each tick is one step down, as it is made: the number reads 2, 1, 0 after the ticks of a
+// timer of three, none skipped and none twice, and the page turns after the last, once the ticks'
+// time has passed; the timer then stands still.
+void ScriptRuntimeTest::timerCountsDownATickAtATime()
+{
+    constexpr int tickMs = 60;
+    CBlock* timer = m_kinds.at(CBlock::DelegateVarTimer);
+    CBlock* number = m_kinds.at(CBlock::DelegateVarNumber);
+    timer->delegate()->setProperty("timerInterval", tickMs);
+    timer->delegate()->setProperty("timerRepeats", 3);
+    timer->delegate()->setProperty("timerTriggerOnStart", false);
+    number->delegate()->setProperty("doubleNumber", 3.0);
+    QObject* timerContent = contentAdaptor(timer);
+    QObject* numberContent = contentAdaptor(number);
+    showPage(1);
+
+    // What happens, in order: the ticks, the number's values, the stop and the page then shown.
+    QStringList happened;
+    QElapsedTimer clock;
+    qint64 stoppedAt = -1;
+    EventRelay ticks(timerContent, "eventTimerTrigger()", [&] { happened << QStringLiteral("tick"); });
+    EventRelay values(numberContent, "eventNumberChanged()", [&] {
+        happened << QString::number(number->delegate()->property("doubleNumber").toDouble());
+    });
+    EventRelay stop(timerContent, "eventTimerStopped()", [&] {
+        stoppedAt = clock.elapsed();
+        happened << QStringLiteral("stop");
+    });
+    QVERIFY(ticks.isConnected() && values.isConnected() && stop.isConnected());
+
+    const CScriptObjectSpec timerSpec(CEnums::ObjectTypeBlock, unsigned(CBlock::DelegateVarTimer),
+                                      CEnums::SubObjectDelegate);
+    const CScriptObjectSpec numberSpec(CEnums::ObjectTypeBlock, unsigned(CBlock::DelegateVarNumber),
+                                       CEnums::SubObjectDelegate);
+    CScriptEntry down;
+    down.setSource(CScriptObject(timerSpec, timer->id()));
+    CScriptMethod trigger;
+    trigger.setName(QStringLiteral("eventTimerTrigger"));
+    down.setEvent(trigger);
+    down.setTarget(CScriptObject(numberSpec, number->id()));
+    down.setAction(method(QStringLiteral("actionArithmetic"), CEnums::ObjectTypeBlock, CBlock::DelegateVarNumber,
+                          CEnums::SubObjectDelegate, 3));
+    // The number itself, minus (1), one; no condition.
+    down.setArguments({constant(QString()), constant(1), constant(QStringLiteral("1")), constant(QString()),
+                       constant(QString()), constant(QString())});
+    CScriptEntry turn = down;
+    CScriptMethod stopped;
+    stopped.setName(QStringLiteral("eventTimerStopped"));
+    turn.setEvent(stopped);
+    turn.setTarget(CScriptObject(specOf(m_magazine), m_magazine->id()));
+    turn.setAction(method(QStringLiteral("actionTurnForward"), CEnums::ObjectTypeProject, -1, CEnums::SubObjectSelf));
+    turn.setArguments({constant(QString()), constant(QString()), constant(QString())});
+    timer->scriptAdaptor()->setEntries({down, turn});
+
+    clock.start();
+    QVERIFY(QMetaObject::invokeMethod(timerContent, "actionStartTimer"));
+    QTRY_VERIFY(stoppedAt >= 0);
+    QCOMPARE(happened, (QStringList{"tick", "2", "tick", "1", "tick", "0", "stop"}));
+    QCOMPARE(m_controller->currentPageNumber(), 2);
+    // Qt's timers may end up to a twentieth of their interval early.
+    QVERIFY2(stoppedAt * 20 >= 3 * tickMs * 19, qPrintable(QStringLiteral("stopped after %1 ms").arg(stoppedAt)));
+    auto* running = timerContent->findChild<QTimer*>(QStringLiteral("scriptTimer"), Qt::FindDirectChildrenOnly);
+    QVERIFY(running);
+    QVERIFY(!running->isActive());
 }
 
 void ScriptRuntimeTest::navigationActions()

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QtTest>
 
@@ -19,9 +20,20 @@
 
 namespace {
 
-// What a step of the walk may take on a busy machine; a 100-page project taken down page by page,
-// with the live view answering each removal, took minutes.
-constexpr int stepMs = 30000;
+// What an author accepts for a step of the walk (an open, New, a save) on a loaded machine; a
+// 100-page project taken down page by page, with the live view answering each removal, took
+// minutes.
+constexpr int stepMs = 10000;
+// The duplicates are made in runs of ten, each run answered in a step's time and timed on the
+// editor's processor clock, which other programs change far less than the wall time: a duplicate
+// on a large project costs about what one on a small project does.
+constexpr int duplicateRun = 10;
+// How much more processor time the last three runs of duplicates may take than the first three,
+// and File > Open of the small project over the large one than over a one-page project: a
+// slowdown an author feels, which an idle machine would still pass within the wall clock's bound.
+// Measured on a busy machine: 1.2 to 1.6, and 1.2 to 1.4.
+constexpr double lastRunsToFirst = 2.0;
+constexpr double largeOpenToSmall = 2.0;
 
 } // namespace
 
@@ -39,10 +51,20 @@ private:
     static QStringList smallTree() { return {QStringLiteral("Navigation"), QStringLiteral("Page 1")}; }
     // The pages the saved file holds besides the master page; -1 when it cannot be read.
     static int savedPages(const QString& file);
-    // The editor's own memory (its anonymous pages) once the step's work has settled, in MiB. Its
-    // share of the libraries it maps with other programs is left out: that share moves by tens of
-    // MiB as other editors and players on the machine start and quit, more than the 100 pages add.
-    double settledMemory(JourneyEditor& editor);
+    // The editor's own memory (its anonymous pages) in MiB, once no memory release is under way
+    // and, with `releasesBefore` at 0 or more, one has ended since the editor reported that many.
+    // Its share of the libraries it maps with other programs is left out: that share moves by tens
+    // of MiB as other editors and players on the machine start and quit, more than the 100 pages
+    // add.
+    static double settledMemory(JourneyEditor& editor, int releasesBefore = -1);
+    // The pages the project tree holds, shown or scrolled away (its top rows but the master page).
+    static int pagesInTree(const ScreenMap& map);
+    // The memory releases the editor has ended, as its screen map tells; -1 when it tells none.
+    static int releasesEnded(const ScreenMap& map);
+    // Opens `file` with File > Open and waits for its title and for the tree to show `rows`; the
+    // editor's processor time for it in ms, -1 when the step failed or took longer than an author
+    // accepts.
+    static double timedOpen(JourneyEditor& editor, const QString& file, const QStringList& rows);
 
     QString m_folder;
     QStringList m_pictures;
@@ -72,13 +94,48 @@ int JourneyLargeProject::savedPages(const QString& file)
     return project.magazine()->pagesCount() - 1;
 }
 
-double JourneyLargeProject::settledMemory(JourneyEditor& editor)
+int JourneyLargeProject::pagesInTree(const ScreenMap& map)
 {
-    // Two looks in a row after the view has drawn: what the step made is all there.
-    editor.look();
-    QTest::qWait(1000);
-    editor.look();
-    return ProcessCost::anonymousMiB(editor.processId());
+    const QStringList state = map.named(QStringLiteral("widget"), QStringLiteral("contentsTree")).state.split(QLatin1Char(' '));
+    for (const QString& part : state) {
+        if (part.startsWith(QLatin1String("rows=")))
+            return part.mid(5).toInt() - 1;
+    }
+    return -1;
+}
+
+int JourneyLargeProject::releasesEnded(const ScreenMap& map)
+{
+    const ScreenEntry release = map.named(QStringLiteral("state"), QStringLiteral("memoryRelease"));
+    return release.isNull() ? -1 : release.text.toInt();
+}
+
+double JourneyLargeProject::settledMemory(JourneyEditor& editor, int releasesBefore)
+{
+    const ScreenEntry settled = editor.waitFor(
+        [releasesBefore](const ScreenMap& map) {
+            const ScreenEntry release = map.named(QStringLiteral("state"), QStringLiteral("memoryRelease"));
+            const bool ended = releasesEnded(map) > releasesBefore;
+            return !release.has(QStringLiteral("underWay")) && ended ? release : ScreenEntry{};
+        },
+        stepMs);
+    return settled.isNull() ? -1 : ProcessCost::anonymousMiB(editor.processId());
+}
+
+double JourneyLargeProject::timedOpen(JourneyEditor& editor, const QString& file, const QStringList& rows)
+{
+    const double cpu = ProcessCost::processCpuMs(editor.processId());
+    QElapsedTimer clock;
+    clock.start();
+    if (!editor.openProject(file))
+        return -1;
+    while (!editor.title().startsWith(file + QLatin1Char(' ')) || editor.treeRows() != rows) {
+        if (clock.elapsed() > stepMs)
+            return -1;
+        QTest::qWait(20);
+    }
+    qInfo("%s opened in %lld ms", qPrintable(QFileInfo(file).fileName()), clock.elapsed());
+    return ProcessCost::processCpuMs(editor.processId()) - cpu;
 }
 
 void JourneyLargeProject::buildReplaceAndQuit()
@@ -104,26 +161,50 @@ void JourneyLargeProject::buildReplaceAndQuit()
     Hand::shot(QStringLiteral("01-page"));
     // With one page of every kind shown, the editor holds what any page of these kinds needs.
     const double onePageMemory = settledMemory(editor);
+    QVERIFY(onePageMemory > 0);
     QVERIFY(editor.clickText(QStringLiteral("row"), QStringLiteral("Page 1")));
     // Folded, the tree shows one row a page.
     Hand::keys(QStringLiteral("Left"));
-    for (int i = 1; i < 100; ++i)
-        Hand::keys(QStringLiteral("ctrl+d"));
+    QList<double> runCpu;
+    for (int pages = 1; pages < 100;) {
+        const double cpu = ProcessCost::processCpuMs(editor.processId());
+        QElapsedTimer clock;
+        clock.start();
+        const int run = qMin(duplicateRun, 100 - pages);
+        for (int i = 0; i < run; ++i)
+            Hand::keys(QStringLiteral("ctrl+d"));
+        pages += run;
+        QTRY_COMPARE_WITH_TIMEOUT(pagesInTree(editor.look()), pages, stepMs);
+        QVERIFY2(clock.elapsed() < stepMs, qPrintable(QStringLiteral("%1 duplicates up to %2 pages took %3 ms")
+                                                          .arg(run).arg(pages).arg(clock.elapsed())));
+        if (run == duplicateRun)
+            runCpu << ProcessCost::processCpuMs(editor.processId()) - cpu;
+    }
+    QCOMPARE(runCpu.size(), 9);
+    const double firstRuns = runCpu.at(0) + runCpu.at(1) + runCpu.at(2);
+    const double lastRuns = runCpu.at(6) + runCpu.at(7) + runCpu.at(8);
+    qInfo("the duplicates took %.0f ms of processor time on the first 30 pages, %.0f ms on the last 30", firstRuns,
+          lastRuns);
+    QVERIFY2(lastRuns <= lastRunsToFirst * firstRuns,
+             qPrintable(QStringLiteral("the last 30 duplicates took %1 ms of processor time, the first 30 %2 ms")
+                            .arg(lastRuns)
+                            .arg(firstRuns)));
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionSaveAs")}));
     QVERIFY(editor.answerFileDialog(large));
     QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(large + QStringLiteral(" ")), stepMs);
     QCOMPARE(savedPages(large), 100);
     Hand::shot(QStringLiteral("02-large-saved"));
     const double largeMemory = settledMemory(editor);
+    QVERIFY(largeMemory > 0);
 
     // File > Open of the small project: the large one goes in seconds and leaves its memory.
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY2(editor.openProject(small), "the small project opens");
-    QTRY_COMPARE_WITH_TIMEOUT(editor.treeRows(), smallTree(), stepMs);
-    QVERIFY2(clock.elapsed() < stepMs, qPrintable(QStringLiteral("the open took %1 ms").arg(clock.elapsed())));
+    const int releases = releasesEnded(editor.look());
+    QVERIFY2(releases >= 0, "the editor tells its memory releases");
+    const double largeOpenCpu = timedOpen(editor, small, smallTree());
+    QVERIFY2(largeOpenCpu >= 0, "the small project opens over the large one in the time an author accepts");
     Hand::shot(QStringLiteral("03-small-opened"));
-    const double replacedMemory = settledMemory(editor);
+    const double replacedMemory = settledMemory(editor, releases);
+    QVERIFY2(replacedMemory > 0, "the large project's memory is released");
     QVERIFY2(replacedMemory < onePageMemory + (largeMemory - onePageMemory) / 2,
              qPrintable(QStringLiteral("%1 MiB with one page, %2 MiB with 100 pages, %3 MiB after "
                                        "the large project went")
@@ -134,7 +215,8 @@ void JourneyLargeProject::buildReplaceAndQuit()
     // The large project again, then File > New: the blank template replaces it as quickly.
     QVERIFY2(editor.openProject(large), "the large project opens");
     QTRY_VERIFY_WITH_TIMEOUT(editor.treeRows().count(QStringLiteral("Page 1")) > 20, stepMs);
-    clock.restart();
+    QElapsedTimer clock;
+    clock.start();
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionNew")}));
     QVERIFY2(editor.clickText(QStringLiteral("tab"), QStringLiteral("Templates")), "the wizard shows its templates");
     QVERIFY2(editor.clickText(QStringLiteral("widget"), QStringLiteral("Blank")), "the blank template is there");
@@ -142,6 +224,18 @@ void JourneyLargeProject::buildReplaceAndQuit()
     QVERIFY2(clock.elapsed() < stepMs, qPrintable(QStringLiteral("New took %1 ms").arg(clock.elapsed())));
     QVERIFY2(!editor.title().startsWith(large), qPrintable(editor.title()));
     Hand::shot(QStringLiteral("04-new"));
+
+    // The same open over the new project's one page: the floor the open over the large project is
+    // held to, on the same machine at the same time.
+    const double smallOpenCpu = timedOpen(editor, small, smallTree());
+    QVERIFY2(smallOpenCpu >= 0, "the small project opens over a one-page project");
+    qInfo("the open took %.0f ms of processor time over the large project, %.0f ms over one page", largeOpenCpu,
+          smallOpenCpu);
+    QVERIFY2(largeOpenCpu <= largeOpenToSmall * smallOpenCpu,
+             qPrintable(QStringLiteral("the open took %1 ms of processor time over the large project, %2 ms over "
+                                       "one page")
+                            .arg(largeOpenCpu)
+                            .arg(smallOpenCpu)));
 
     // Quitting with the large project open ends in seconds.
     QVERIFY2(editor.openProject(large), "the large project opens once more");

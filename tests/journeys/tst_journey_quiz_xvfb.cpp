@@ -455,7 +455,9 @@ void JourneyQuiz::playQuiz(JourneyProgram& program, int asked, const QString& ap
     QVERIFY2(turned, "the second page comes when the timer stops");
     // The timer keeps real time: a tick held back on a busy machine is followed at once by the
     // next one due, so a number may stand too briefly for any look to read it. What is read
-    // counts down, and the page turns only once the ticks' time has passed.
+    // counts down, and the page turns only once the ticks' time has passed; that every tick takes
+    // one, none skipped, is checked where the ticks are made (tst_scriptruntime,
+    // timerCountsDownATickAtATime).
     const QStringList countdown{countdownStart, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0")};
     int before = -1;
     for (const QString& number : seen) {

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QList>
 
+#include <memory>
+
 namespace {
 // The starts waiting for their turn, first in line first. Scenes live on the GUI thread only.
 QList<CSceneStartTurn*>& startsInLine()
@@ -11,6 +13,17 @@ QList<CSceneStartTurn*>& startsInLine()
     return line;
 }
 bool g_startTurnAsked = false;
+
+// The one call asked for: whether it ran by the time it goes.
+struct AskedTurn
+{
+    bool ran = false;
+    ~AskedTurn()
+    {
+        if (!ran)
+            g_startTurnAsked = false;
+    }
+};
 } // namespace
 
 CSceneStartTurn::CSceneStartTurn(QObject* parent) : QObject(parent) {}
@@ -62,8 +75,16 @@ void CSceneStartTurn::askForTurn()
     g_startTurnAsked = true;
     // A posted call runs in the next pass over the posted events, after what was posted before
     // it (a video's request for its surface among them); a call posted while it runs waits for
-    // the pass after.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &CSceneStartTurn::giveTurn, Qt::QueuedConnection);
+    // the pass after. A call that never runs (its event removed, or gone with the application
+    // object) asks no more: the next start wanted asks again.
+    auto asked = std::make_shared<AskedTurn>();
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [asked] {
+            asked->ran = true;
+            giveTurn();
+        },
+        Qt::QueuedConnection);
 }
 
 void CSceneStartTurn::giveTurn()

@@ -1,5 +1,7 @@
 #include "CScreenMap.h"
 
+#include "CMemoryRelease.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -78,6 +80,10 @@ void CScreenMap::write() const
         if (quick && quick->isVisible())
             writeItems(out, quick->contentItem());
     }
+    // The memory release: how many have ended, and whether one is under way.
+    writeLine(out, QStringLiteral("state"), QStringLiteral("memoryRelease"),
+              QString::number(CMemoryRelease::releasesEnded()), QRect(),
+              CMemoryRelease::releaseUnderWay() ? QStringLiteral("underWay") : QString());
     if (m_extra)
         m_extra(out);
     out.flush();

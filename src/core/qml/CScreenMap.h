@@ -19,7 +19,8 @@ class QWindow;
 // environment names a path in QUILLORA_SCREEN_MAP: each program writes its map to that path
 // followed by "." and its application name (a player the editor starts inherits the setting),
 // atomically, each time a file of that name with ".want" appended appears, which is then
-// removed. Lines are tab-separated: kind, name, text, x, y, width, height, state.
+// removed. Lines are tab-separated: kind, name, text, x, y, width, height, state. A line of kind
+// "state" tells what the screen does not show (the memory release's progress).
 class QUILLORA_CORE_EXPORT CScreenMap : public QObject
 {
     Q_OBJECT

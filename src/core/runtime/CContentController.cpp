@@ -16,6 +16,7 @@
 #include "CProject.h"
 #include "CSqlActionsProcessor.h"
 #include "CSqlUpdateInformator.h"
+#include "CWebEngineGpu.h"
 #include "CWebModule.h"
 #include "CStyleFont.h"
 #include "CLogger.h"
@@ -68,6 +69,10 @@ const bool g_environment = [] {
     // process has one thread, the later write only replaces it in place.
     if (!qEnvironmentVariableIsSet("force_s3tc_enable"))
         qputenv("force_s3tc_enable", "true");
+    // For the same reason the web engine's flags have their place now; prepare() fills it in
+    // once it can ask OpenGL for its renderer (CWebEngineGpu).
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", QByteArray());
     return true;
 }();
 
@@ -90,6 +95,7 @@ void CContentController::prepare(QCoreApplication* app, CContentController::AppM
     Q_UNUSED(g_environment)
     if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts))
         qCWarning(lcController) << "Qt::AA_ShareOpenGLContexts is not set; web views in QML will fail";
+    CWebEngineGpu::chooseBeforeStart();
     if (!m_instance)
         m_instance = new CContentController(nullptr);
     m_instance->m_appMode = mode;

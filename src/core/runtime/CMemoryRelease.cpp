@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QList>
 #include <QPixmapCache>
 #include <QQuickWindow>
 #include <QQmlEngine>
@@ -16,9 +17,20 @@
 #include <malloc.h>
 #endif
 
+int CMemoryRelease::s_ended = 0;
+
+namespace {
+QList<CMemoryRelease*>& releases()
+{
+    static QList<CMemoryRelease*> all;
+    return all;
+}
+} // namespace
+
 CMemoryRelease::CMemoryRelease(CProject* project, QQmlEngine* engine, QObject* parent)
     : QObject(parent), m_engine(engine)
 {
+    releases().append(this);
     connect(project, &CProject::resetInProgressChanged, this, [this](bool inProgress) {
         if (inProgress || m_scheduled)
             return;
@@ -37,6 +49,8 @@ CMemoryRelease::CMemoryRelease(CProject* project, QQmlEngine* engine, QObject* p
     m_afterRemoval.setInterval(500);
     connect(&m_afterRemoval, &QTimer::timeout, this, &CMemoryRelease::release);
 }
+
+CMemoryRelease::~CMemoryRelease() { releases().removeOne(this); }
 
 void CMemoryRelease::releaseSoon()
 {
@@ -66,16 +80,46 @@ void CMemoryRelease::release()
         auto* scene = qobject_cast<QQuickWindow*>(window);
         if (!scene || !scene->isExposed())
             continue;
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = connect(
-            scene, &QQuickWindow::frameSwapped, this,
-            [connection] {
-                disconnect(*connection);
-                trim();
-            },
-            Qt::QueuedConnection);
+        // The frame's trim, or nothing to wait for when the scene goes before its frame.
+        struct FrameWait
+        {
+            QMetaObject::Connection frame;
+            QMetaObject::Connection gone;
+            bool ended = false;
+        };
+        auto wait = std::make_shared<FrameWait>();
+        const auto end = [this, wait] {
+            if (wait->ended)
+                return;
+            wait->ended = true;
+            disconnect(wait->frame);
+            disconnect(wait->gone);
+            frameTrimmed();
+        };
+        wait->frame = connect(scene, &QQuickWindow::frameSwapped, this, end, Qt::QueuedConnection);
+        wait->gone = connect(scene, &QObject::destroyed, this, end);
+        ++m_framesLeft;
         scene->update();
     }
+    // Otherwise it ends with the last of its frames (or of an earlier release's).
+    if (m_framesLeft == 0)
+        ++s_ended;
+}
+
+void CMemoryRelease::frameTrimmed()
+{
+    trim();
+    if (--m_framesLeft == 0)
+        ++s_ended;
+}
+
+bool CMemoryRelease::releaseUnderWay()
+{
+    for (const CMemoryRelease* release : qAsConst(releases())) {
+        if (release->m_scheduled || release->m_afterRemoval.isActive() || release->m_framesLeft > 0)
+            return true;
+    }
+    return false;
 }
 
 void CMemoryRelease::trim()

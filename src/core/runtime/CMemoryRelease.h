@@ -21,6 +21,7 @@ class QUILLORA_CORE_EXPORT CMemoryRelease : public QObject
 
 public:
     CMemoryRelease(CProject* project, QQmlEngine* engine, QObject* parent = nullptr);
+    ~CMemoryRelease() override;
 
     // Collects the script heap, drops the compiled components nothing uses, empties the cache of
     // drawn pictures and returns the allocator's free pages, now. Runs the deletions waiting for
@@ -29,11 +30,22 @@ public:
     // The same a moment after items stopped leaving the project (a delete, an undo of an addition).
     void releaseSoon();
 
+    // The releases of this process that have ended, the trims after their scenes' next frames
+    // included; and whether one is under way (due, or waiting for a frame). The screen map tells
+    // them to the journeys, which read the memory once the release they wait for has run.
+    static int releasesEnded() { return s_ended; }
+    static bool releaseUnderWay();
+
 private:
     // Returns the allocator's free pages to the system.
     static void trim();
 
+    // Counts a scene's frame trim done; the release ends with the last.
+    void frameTrimmed();
+
     QPointer<QQmlEngine> m_engine;
     bool m_scheduled = false;
     QTimer m_afterRemoval;
+    int m_framesLeft = 0;
+    static int s_ended;
 };

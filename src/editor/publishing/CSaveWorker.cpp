@@ -11,12 +11,6 @@
 #include <algorithm>
 
 namespace {
-// The model's XML is built from the whole project, so its cost grows with the pages: a run of
-// edits (undo pressed again and again) is autosaved once, when the author pauses, rather than
-// once a tenth of a second. The pause is waited for no longer than the longest wait after the
-// first edit of the run, so an editor killed while the author keeps working loses at most that.
-constexpr int pauseMs = 500;
-constexpr int longestWaitMs = 2000;
 constexpr int resetRetryMs = 100;
 }
 
@@ -25,6 +19,7 @@ CSaveWorker::CSaveWorker(const QString& path, const QString& projectNamePath, st
     : QObject(parent), m_thread(new QThread(this)), m_autosaver(new CAutosaver(path, projectNamePath)),
       m_timer(new QTimer(this)), m_content(std::move(content)), m_projectFile(std::move(projectFile))
 {
+    m_steady.start();
     m_thread->setObjectName(QStringLiteral("Autosave"));
     m_autosaver->moveToThread(m_thread);
     m_timer->setSingleShot(true);
@@ -49,7 +44,7 @@ void CSaveWorker::doAutosave()
 {
     if (!m_scheduled) {
         m_scheduled = true;
-        m_firstRequest.start();
+        m_firstRequestAt = now();
     }
     if (!m_held)
         startWait();
@@ -57,8 +52,9 @@ void CSaveWorker::doAutosave()
 
 void CSaveWorker::startWait()
 {
-    const qint64 left = longestWaitMs - m_firstRequest.elapsed();
-    m_timer->start(int(std::max<qint64>(0, std::min<qint64>(pauseMs, left))));
+    const qint64 at = now();
+    m_dueAt = std::min<qint64>(at + pauseMs, m_firstRequestAt + longestWaitMs);
+    m_timer->start(int(std::max<qint64>(0, m_dueAt - at)));
 }
 
 void CSaveWorker::hold()
@@ -102,6 +98,11 @@ void CSaveWorker::privateDoAutosave()
     }
     if (!m_scheduled || m_held)
         return;
+    // A timer may end a little early (coarse timers), and a test's clock is its own.
+    if (const qint64 left = m_dueAt - now(); left > 0) {
+        m_timer->start(int(left));
+        return;
+    }
     CProject* project = CProject::instance();
     if (project && project->isResetInProgress()) {
         // The model is half built; try again once the reset is over.

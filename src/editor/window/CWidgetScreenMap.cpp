@@ -66,6 +66,9 @@ QString widgetState(const QWidget* widget)
         state << QStringLiteral("focus");
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && button->isChecked())
         state << QStringLiteral("checked");
+    // The rows shown are those in the view's area; how many there are in all is told here.
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(widget); view && view->model())
+        state << QStringLiteral("rows=") + QString::number(view->model()->rowCount(view->rootIndex()));
     return state.join(QLatin1Char(' '));
 }
 

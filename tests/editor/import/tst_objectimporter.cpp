@@ -1,3 +1,4 @@
+#include "../publishing/ModalAnswerer.h"
 #include "../selection/SelectionFixture.h"
 #include "CAppPaths.h"
 #include "CDatabasesModel.h"
@@ -16,7 +17,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 
 using namespace ImportTest;
@@ -245,18 +245,11 @@ private slots:
             return list;
         }();
 
-        QStringList warning;
-        QTimer answer;
-        connect(&answer, &QTimer::timeout, this, [&warning] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                warning << box->text() << box->informativeText() + box->detailedText();
-                box->accept();
-            }
-        });
-        answer.start(20);
+        ModalAnswerer answerer;
         QVERIFY(m_module->importBases(file, QStringList{"1"}));
         QVERIFY(waitForSteps(1));
-        QTRY_COMPARE(warning.size(), 2);
+        QTRY_COMPARE(answerer.seen.size(), 1);
+        const ModalAnswerer::Seen warning = answerer.seen.first();
 
         CMagazine* magazine = m_editor->magazine();
         QCOMPARE(magazine->childCount(), pages + 1);
@@ -271,8 +264,8 @@ private slots:
         QCOMPARE(entries.at(0).target().id(), magazine->id());
         QCOMPARE(entries.at(0).argument(0).getConstValue().toUInt(), page->id());
         QCOMPARE(entries.at(1).argument(0).getConstValue().toUInt(), 0u);
-        QVERIFY(warning.at(0).contains(QLatin1String("not imported")));
-        QCOMPARE(warning.at(1), QStringLiteral("first: Go to page"));
+        QVERIFY(warning.text.contains(QLatin1String("not imported")));
+        QCOMPARE(warning.informative + warning.details, QStringLiteral("first: Go to page"));
 
         stack()->undo();
         QCOMPARE(magazine->childCount(), pages);
@@ -334,20 +327,12 @@ private slots:
             QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write("not a package") > 0);
         }
         const QStringList before = childTitles(at("1"));
-        QStringList shown;
-        QTimer answer;
-        connect(&answer, &QTimer::timeout, this, [&shown] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown << box->text() << box->informativeText();
-                box->accept();
-            }
-        });
-        answer.start(20);
+        ModalAnswerer answerer;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^component .*empty\\.vxc added nothing")));
         m_module->importProject(file);
-        QTRY_COMPARE(shown.size(), 2);
-        QCOMPARE(shown.at(0), QStringLiteral("The component \"empty\" adds nothing."));
-        QCOMPARE(shown.at(1), reason);
+        QTRY_COMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first().text, QStringLiteral("The component \"empty\" adds nothing."));
+        QCOMPARE(answerer.seen.first().informative, reason);
         QTest::qWait(50);
         QCOMPARE(stack()->count(), 0);
         QCOMPARE(childTitles(at("1")), before);
@@ -412,15 +397,10 @@ private slots:
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("not a model");
         broken.close();
-        QString text;
-        QTimer::singleShot(50, this, [&text] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                text = box->text();
-                box->accept();
-            }
-        });
+        ModalAnswerer answerer;
         QVERIFY(!m_module->importXml(path("broken.mgp")));
-        QCOMPARE(text, QStringLiteral("<h3>This file was created by a newer version of %1</h3>")
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first().text, QStringLiteral("<h3>This file was created by a newer version of %1</h3>")
                            .arg(QCoreApplication::applicationName()));
     }
 
@@ -472,15 +452,11 @@ private slots:
         QFile::remove(cache + "link.png");
 
         stack()->push(new QUndoCommand(QStringLiteral("unsaved")));
-        QString question;
-        QTimer::singleShot(50, this, [&question] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                question = box->text();
-                box->button(QMessageBox::Discard)->click();
-            }
-        });
+        // "No" is the question's Discard.
+        ModalAnswerer answerer({QStringLiteral("No")});
         m_editor->importProjectXml(path("proj.quillorax"));
-        QCOMPARE(question, QStringLiteral("<h3>Do you want to save the changes?</h3>"));
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first().text, QStringLiteral("<h3>Do you want to save the changes?</h3>"));
         QCOMPARE(stack()->count(), 0);
         QVERIFY(m_editor->projectFileName().isEmpty());
         QCOMPARE(m_editor->magazine()->pageAt(1)->title(), QStringLiteral("From XML"));

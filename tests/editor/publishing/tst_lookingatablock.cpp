@@ -7,6 +7,8 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <memory>
+
 // Looking at the blocks of a saved project, in the project tree, leaves it saved: no mark in the
 // caption, nothing asked at the close. A chart is made with its sample database, which the
 // chart's views set up on their own; that is none of the author's changes either.
@@ -26,6 +28,14 @@ private:
     bool waitForData() const
     {
         return QTest::qWaitFor([this] { return !f.editor->dataProcessor()->isBusy(); }, 60000);
+    }
+    // Returns once a call posted now has run, and with it every call and event posted before it
+    // (the inspector shows a block's database details on a turn of their own).
+    static bool postedCallsRan()
+    {
+        const auto ran = std::make_shared<bool>(false);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [ran] { *ran = true; }, Qt::QueuedConnection);
+        return QTest::qWaitFor([ran] { return *ran; }, 5000);
     }
     // Selects the row of `path` in the project tree as a click there does.
     bool selectInTree(const QString& path);
@@ -85,9 +95,10 @@ void LookingAtABlockTest::lookingAtTheBlocksOfAnOpenedProjectChangesNothing()
     QVERIFY(!f.editor->isWindowModified());
     for (const QString& path : looks)
         QVERIFY2(selectInTree(path), qPrintable(path));
-    // The chart's views draw and its inspector fills after the selection: all of it settles first.
+    // The chart's views draw and its inspector fills after the selection: all of it settles first,
+    // and what the selection and the models' change signals posted has had its turn.
     QVERIFY(waitForData());
-    QTest::qWait(100);
+    QVERIFY(postedCallsRan());
     QVERIFY(f.editor->undoStack()->isClean());
     QCOMPARE(f.editor->undoStack()->count(), 0);
     QVERIFY(!f.editor->isWindowModified());

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -1032,11 +1033,13 @@ private slots:
         settleAutosave(worker);
         saved.clear();
 
-        // Each write is awaited; the 300 ms after it are where a further write would show.
+        // Each write is awaited; once it has ended with nothing scheduled, no further write can
+        // come without a further edit.
         for (int i = 0; i < 10; ++i)
             f.edit();
         QTRY_COMPARE(saved.count(), 1);
-        QTest::qWait(300);
+        settleAutosave(worker);
+        QVERIFY(!worker->isScheduled());
         QCOMPARE(saved.count(), 1);
         f.edit();
         QTRY_COMPARE(saved.count(), 2);
@@ -1048,14 +1051,16 @@ private slots:
         QTRY_COMPARE(saved.count(), 3);
         f.editor->undoStack()->undo();
         QVERIFY(f.editor->undoStack()->isClean());
-        QTest::qWait(300);
+        QVERIFY(!worker->isScheduled());
+        settleAutosave(worker);
         QCOMPARE(saved.count(), 3);
     }
 
     // Undo and redo of a page's duplicate pressed at an author's pace (quicker than the pause the
     // autosave waits for, slower than a tenth of a second) build the whole project's XML once for
     // the run, at any size; that autosave holds the run's last step. A run that goes on is still
-    // autosaved while it goes on.
+    // autosaved while it goes on, at the step where the longest wait ends. The worker's clock is
+    // the test's: a step that takes long on a busy machine moves no wait on.
     void autosaveWaitsForThePause_data()
     {
         QTest::addColumn<int>("pages");
@@ -1080,19 +1085,41 @@ private slots:
         QTRY_VERIFY(!worker->isScheduled());
         settleAutosave(worker);
         QSignalSpy saved(worker->autosaver(), &CAutosaver::saved);
+        qint64 clock = 0;
+        worker->setClock([&clock] { return clock; });
+        const auto steadyAgain = qScopeGuard([worker] { worker->setClock({}); });
 
         constexpr int authorPaceMs = 150;
+        static_assert(authorPaceMs < CSaveWorker::pauseMs, "the author does not pause between steps");
+        // The steps until the longest wait has ended: the first undo goes back to the saved project
+        // and asks for no autosave, the redo after it starts the wait.
+        constexpr int stepsToTheLongestWait = 1 + (CSaveWorker::longestWaitMs + authorPaceMs - 1) / authorPaceMs;
         QUndoStack* stack = f.editor->undoStack();
+        int firstWriteAfter = -1;
         for (int i = 0; i < steps; ++i) {
             if (i % 2 == 0)
                 stack->undo();
             else
                 stack->redo();
-            QTest::qWait(authorPaceMs);
+            // The author's pace goes by, and the wait's timer has its turn.
+            clock += authorPaceMs;
+            worker->privateDoAutosave();
+            settleAutosave(worker);
+            if (firstWriteAfter < 0 && !saved.isEmpty())
+                firstWriteAfter = i + 1;
         }
         QCOMPARE(!saved.isEmpty(), savedDuringTheRun);
-        QTRY_VERIFY(!worker->isScheduled());
+        if (savedDuringTheRun)
+            QCOMPARE(firstWriteAfter, stepsToTheLongestWait);
+        // Just short of the pause after the last step nothing is written yet; at the pause it is.
+        clock += CSaveWorker::pauseMs - authorPaceMs - 1;
+        worker->privateDoAutosave();
         settleAutosave(worker);
+        QVERIFY(worker->isScheduled());
+        clock += 1;
+        worker->privateDoAutosave();
+        settleAutosave(worker);
+        QVERIFY(!worker->isScheduled());
         if (!savedDuringTheRun)
             QCOMPARE(saved.count(), 1);
         QFile file(CAppPaths::cachePath() + CVariables::autosaveFilename());

@@ -21,6 +21,7 @@
 #include "CScriptsModel.h"
 #include "FakeEditor.h"
 #include "PanelEntry.h"
+#include "TestClip.h"
 #include "TestHelpers.h"
 #include "ViewEvents.h"
 #include "WidgetsFixture.h"
@@ -70,21 +71,6 @@ const bool g_webEngine = [] {
 // A page a tap on which moves the address on to a new fragment each time.
 const char kWebPage[] = "<html><body style=\"margin:0\" onclick=\"location.hash = 'tap' + Date.now()\">"
                         "<div style=\"width:100vw;height:100vh;background:#4caf50\">Tap</div></body></html>";
-
-// A short clip or tone made by ffmpeg; empty when made, else what went wrong.
-QString makeMedia(const QString& path, const QString& source, const QString& codec)
-{
-    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (ffmpeg.isEmpty())
-        return QStringLiteral("ffmpeg is missing: run scripts/setup-deps.sh");
-    QProcess process;
-    process.start(ffmpeg, {QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                           QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), source,
-                           QStringLiteral("-c"), codec, path});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString::fromLocal8Bit(process.readAllStandardError());
-    return QString();
-}
 
 } // namespace
 
@@ -175,8 +161,8 @@ bool ContentEventsXvfbTest::buildPages()
     for (const auto& [name, source] : media) {
         const QString codec = QString::fromLatin1(name).endsWith(QLatin1String(".ogg")) ? QStringLiteral("libvorbis")
                                                                                           : QStringLiteral("libtheora");
-        const QString error = makeMedia(WidgetsFixture::media(m_project, QString::fromLatin1(name)),
-                                        QString::fromLatin1(source), codec);
+        const QString error = TestClip::writeMedia(WidgetsFixture::media(m_project, QString::fromLatin1(name)),
+                                                   QString::fromLatin1(source), codec);
         if (!error.isEmpty()) {
             qWarning() << name << error;
             return false;

@@ -110,6 +110,10 @@ private:
         }
     }
 
+    // Runs the layout requests that are waiting: the widgets then have the places their layouts
+    // give them for the sizes they have now.
+    static void settleLayouts() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
+
     static void xdotool(const QStringList& arguments)
     {
         QProcess process;
@@ -401,12 +405,16 @@ private slots:
     // was, its fields whole.
     void inspectorComesBackWhole()
     {
-        m_editor->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        m_editor->setGeometry(screen);
         QVERIFY(actionsEntry(QStringLiteral("Arithmetic"), CBlock::DelegateVarNumber) >= 0);
         auto* frame = m_editor->findChild<QWidget*>(QStringLiteral("frameInspector"));
         auto* inspector = qobject_cast<CInspector*>(m_editor->getInspector(IInspector::AllInOne));
         QVERIFY(frame && inspector);
-        QTest::qWait(300);
+        // The width it comes back to is the one the window's new size gives it: the window system
+        // has resized the window and the layouts have taken the size down to the inspector.
+        QTRY_COMPARE(m_editor->size(), screen.size());
+        settleLayouts();
         const int before = frame->width();
         QVERIFY(before > 0);
         m_editor->activateWindow();
@@ -420,15 +428,14 @@ private slots:
                      qPrintable(QStringLiteral("sizes %1 %2 %3, focus %4")
                                     .arg(splitter->sizes().value(0)).arg(splitter->sizes().value(1)).arg(splitter->sizes().value(2))
                                     .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString())));
-        QTest::qWait(300);
         xdotool({"key", "ctrl+i"});
         QTRY_VERIFY(splitter->sizes().value(2) > 0);
-        QTest::qWait(300);
-        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(TestHelpers::artefacts()
-                                                                     + QStringLiteral("/inspector-back.png")));
+        settleLayouts();
         QVERIFY2(frame->width() >= before, qPrintable(QStringLiteral("%1 px wide, %2 before").arg(frame->width()).arg(before)));
         QVERIFY2(inspector->width() >= inspector->minimumSizeHint().width(),
                  qPrintable(QStringLiteral("%1 px wide, its fields need %2").arg(inspector->width()).arg(inspector->minimumSizeHint().width())));
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(TestHelpers::artefacts()
+                                                                     + QStringLiteral("/inspector-back.png")));
     }
 
     // Tab from outside enters the Actions panel at its script table, wherever the window's focus
@@ -464,8 +471,15 @@ private slots:
         QStringList entered;
         bool inside = false;
         for (int i = 0; i < 150; ++i) {
+            QWidget* before = QApplication::focusWidget();
             xdotool({"key", "Tab"});
-            QTest::qWait(20);
+            // Every stop of the walk hands the focus on: one that keeps it would trap the keyboard.
+            QTRY_VERIFY2(QApplication::focusWidget() != before,
+                         qPrintable(QStringLiteral("Tab stays at %1 after %2")
+                                        .arg(before ? QLatin1String(before->metaObject()->className()) + QLatin1Char(' ')
+                                                          + before->objectName()
+                                                    : QStringLiteral("(a window of its own)"),
+                                             walked.join(QStringLiteral(", ")))));
             QWidget* focus = QApplication::focusWidget();
             const bool now = focus && panel->isAncestorOf(focus);
             if (now && !inside)

@@ -3,6 +3,7 @@
 #include "CBlockProcessor.h"
 #include "CGenericMapModel.h"
 #include "CScriptsModel.h"
+#include "TestClip.h"
 #include "TestHelpers.h"
 
 #include <QProcess>
@@ -14,22 +15,6 @@
 #include <memory>
 
 namespace {
-
-// A three-second medium made by ffmpeg from a generator (`source`) with `codec`; empty when
-// made, else what went wrong.
-QString writeMedia(const QString& path, const QString& source, const QString& codec)
-{
-    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (ffmpeg.isEmpty())
-        return QStringLiteral("ffmpeg is missing: run scripts/setup-deps.sh");
-    QProcess process;
-    process.start(ffmpeg, {QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                           QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), source,
-                           QStringLiteral("-c"), codec, path});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString::fromLocal8Bit(process.readAllStandardError());
-    return QString();
-}
 
 // How many different colours a rectangle of a picture shows (every fourth pixel).
 int colours(const QImage& image, const QRect& rect)
@@ -88,10 +73,10 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, player);
         const bool video = kind == CBlock::DelegateVideo;
-        const QString error = writeMedia(CAppPaths::resolveIn(m_editor->project()->mediaPath(), file),
-                                         video ? QStringLiteral("testsrc=duration=3:size=160x120:rate=10")
-                                               : QStringLiteral("sine=frequency=440:duration=3"),
-                                         video ? QStringLiteral("libtheora") : QStringLiteral("libvorbis"));
+        const QString path = CAppPaths::resolveIn(m_editor->project()->mediaPath(), file);
+        const QString error = video ? TestClip::write(path)
+                                    : TestClip::writeMedia(path, QStringLiteral("sine=frequency=440:duration=3"),
+                                                           QStringLiteral("libvorbis"));
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
         // An empty page: a block that plays by itself and a text.

@@ -39,7 +39,7 @@ ContentBase {
     // autoPlay acts only as the file is set: a view that turns from editing to play with its file
     // in place starts here, as a view made in play does.
     onLiveChanged: {
-        if (live && content.autoplay && fileTurn.came)
+        if (live && content !== null && content.autoplay && fileTurn.came)
             playNow();
     }
 
