@@ -24,6 +24,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -35,8 +36,7 @@ const char kScene[] = "import QtQuick 2.15\n"
                       "import \"views\"\n"
                       "Item {\n"
                       "    width: 1280; height: 720\n"
-                      "    PageView { objectName: \"pageView\"; anchors.fill: parent;\n"
-                      "               page: scene.currentPage; editing: false }\n"
+                      "    PageView { objectName: \"pageView\"; anchors.fill: parent; editing: false }\n"
                       "}\n";
 
 // The kinds as the chart's type numbers them.
@@ -59,8 +59,18 @@ class Bench
 public:
     static Bench& instance()
     {
-        static Bench bench;
-        return bench;
+        if (!holder())
+            holder().reset(new Bench);
+        return *holder();
+    }
+    // Ends the scene and the core while the application still runs.
+    static void release() { holder().reset(); }
+    ~Bench()
+    {
+        m_root.reset();
+        m_window.reset();
+        if (m_started)
+            CContentController::shutdown();
     }
     bool ok() const { return m_ok; }
 
@@ -110,8 +120,9 @@ public:
             m_chart->setDataSourceType(CBlock::DataSourceSql);
             m_chart->setDatabase(file);
         }
-        QObject* content = m_root->findChild<QQuickItem*>(QStringLiteral("chartsContent"));
-        if (!content)
+        // The page's views come after its first frame.
+        QObject* content = nullptr;
+        if (!QTest::qWaitFor([&] { return (content = find(m_root.get(), "chartsContent")) != nullptr; }, 60000))
             return -1;
         // A drawing ends with its legend's entries.
         QSignalSpy drawn(content, SIGNAL(legendEntriesChanged()));
@@ -128,18 +139,40 @@ public:
     }
 
 private:
+    static std::unique_ptr<Bench>& holder()
+    {
+        static std::unique_ptr<Bench> bench;
+        return bench;
+    }
+
+    // Views are the children of their items, not of the objects that made them.
+    static QQuickItem* find(QQuickItem* item, const char* name)
+    {
+        if (item->objectName() == QLatin1String(name))
+            return item;
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = find(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
     Bench()
     {
-        m_ok = m_dir.isValid() && CContentController::init(CContentController::Editor, qApp, nullptr) == 0;
+        m_started = CContentController::init(CContentController::Editor, qApp, nullptr) == 0;
+        m_ok = m_dir.isValid() && m_started;
         if (!m_ok)
             return;
         CContentController* controller = CContentController::m_instance;
+        CMagazine* magazine = controller->project()->magazine();
+        magazine->setWidth(1280);
+        magazine->setHeight(720);
         auto* page = new CPage(QStringLiteral("Charts"));
-        controller->project()->magazine()->insertChild(page, -1);
-        m_chart = new CBlock(CBlock::DelegateCharts, page);
+        m_chart = new CBlock(CBlock::DelegateCharts);
         // 440 x 320 of the 1280 x 720 page.
         m_chart->setGeometry(QRectF(0.1, 0.1, 440.0 / 1280, 320.0 / 720));
-        controller->setCurrentPageNumber(controller->project()->magazine()->childCount() - 1, false);
+        m_ok = magazine->insertChild(new CPage(QStringLiteral("Master")), -1) && magazine->insertChild(page, -1)
+               && page->insertChild(m_chart, -1);
         m_window = std::make_unique<QQuickWindow>();
         m_window->resize(1280, 720);
         QQmlComponent component(controller->qmlEngine());
@@ -151,10 +184,13 @@ private:
             return;
         }
         m_root->setParentItem(m_window->contentItem());
+        if (QObject* view = m_root->findChild<QQuickItem*>(QStringLiteral("pageView")))
+            view->setProperty("page", QVariant::fromValue<QObject*>(page));
         m_window->show();
     }
 
     QTemporaryDir m_dir;
+    bool m_started = false;
     bool m_ok = false;
     CBlock* m_chart = nullptr;
     std::unique_ptr<QQuickWindow> m_window;
@@ -214,5 +250,6 @@ int main(int argc, char** argv)
         }
     }
     benchmark::RunSpecifiedBenchmarks();
+    Bench::release();
     return 0;
 }
