@@ -207,15 +207,20 @@ void ChartLargeXvfbTest::initTestCase()
 
 void ChartLargeXvfbTest::categoryLabelsShowWhole_data()
 {
+    QTest::addColumn<int>("kind");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("fewest");
-    QTest::newRow("a 440 px chart labels every month") << 440 << 12;
-    QTest::newRow("a 200 px chart labels some months, none cut") << 200 << 3;
+    const int line = CChartModel::LineChart;
+    const int bars = CChartModel::VerticalBarChart;
+    QTest::newRow("a 440 px line chart labels every month") << line << 440 << 12;
+    QTest::newRow("a 200 px line chart labels some months, none cut") << line << 200 << 3;
+    QTest::newRow("a 440 px bar chart labels every month") << bars << 440 << 12;
 }
 
-// One row of twelve months drawn as a line: the labels that show are whole, never "...".
+// One row of twelve months drawn as a line or as bars: the labels that show are whole, never "...".
 void ChartLargeXvfbTest::categoryLabelsShowWhole()
 {
+    QFETCH(int, kind);
     QFETCH(int, width);
     QFETCH(int, fewest);
     if (legendNames().size() != 1 || legendNames().constFirst()->property("text") != QLatin1String("rain")) {
@@ -227,8 +232,8 @@ void ChartLargeXvfbTest::categoryLabelsShowWhole()
             csv += QByteArray(";") + QByteArray::number(10 + month * 3);
         csv += '\n';
         import(QStringLiteral("months.csv"), csv);
-        execSetting(CChartsDelegate::ChartTypeRow, int(CChartModel::LineChart));
     }
+    execSetting(CChartsDelegate::ChartTypeRow, kind);
     execSize(width, 320);
     QVERIFY(drawn(1));
     QStringList months;
@@ -247,7 +252,7 @@ void ChartLargeXvfbTest::categoryLabelsShowWhole()
                    return months.contains(label);
                });
     }, 10000);
-    shot(QStringLiteral("chartlarge-months-%1.png").arg(width));
+    shot(QStringLiteral("chartlarge-months-%1-%2.png").arg(kind).arg(width));
     QVERIFY2(settled, qPrintable(labels.join(QLatin1String(", "))));
 }
 

@@ -54,9 +54,11 @@ ContentBase {
     }
     // The rows of the table past those drawn (bars and lines draw the first fill.seriesLimit).
     property int undrawn: 0
-    // The line axis and its categories, whose labels fitLabels() places.
+    // The category axis along the bottom and its categories, whose labels fitLabels() places.
     property var categoryAxis: null
     property var categoryNames: []
+    // Whether the axis may leave labels out (a line's axis places each label itself).
+    property bool categoryThins: true
     // How the category labels stand: turned upright, and every how many of them show.
     property bool labelsUpright: false
     property int labelStep: 1
@@ -123,6 +125,14 @@ ContentBase {
             valueAxis.min = range[0];
             valueAxis.max = range[1];
             const horizontal = type === 4 || type === 6 || type === 8;
+            if (!horizontal) {
+                // Along the bottom its labels turn upright as the line's do; each keeps its own
+                // share of the width whatever shows beside it, so none is left out.
+                categoryAxis = barAxis;
+                categoryNames = categories;
+                categoryThins = false;
+                barAxis.labelsAngle = labelsUpright ? -90 : 0;
+            }
             const bars = chart.createSeries(barTypes[type - 4], "bars", horizontal ? valueAxis : barAxis,
                                             horizontal ? barAxis : valueAxis);
             return fill.fillBars(bars, model);
@@ -135,6 +145,7 @@ ContentBase {
         xAxis.max = Math.max(1, columns - 2);
         categoryAxis = xAxis;
         categoryNames = categories;
+        categoryThins = true;
         xAxis.labelsAngle = labelsUpright ? -90 : 0;
         // The axis keys its labels by text: equal categories get invisible differences.
         for (let i = 0; i < categories.length; i += labelStep)
@@ -180,7 +191,7 @@ ContentBase {
         const count = categoryNames.length;
         const upright = widest > labelRoom(count);
         let step = 1;
-        while (upright && step < count && axisMetrics.height > labelRoom(Math.ceil(count / step)))
+        while (upright && categoryThins && step < count && axisMetrics.height > labelRoom(Math.ceil(count / step)))
             ++step;
         if (upright === labelsUpright && step === labelStep)
             return;
