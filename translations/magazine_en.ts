@@ -389,6 +389,13 @@
     </message>
 </context>
 <context>
+    <name>CChartFill</name>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CChartModel</name>
     <message>
         <source>Series %1</source>
@@ -16460,6 +16467,13 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>the camera has no front or rear position</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartLegend</name>
+    <message>
+        <source>and %1 more</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

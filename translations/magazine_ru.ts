@@ -390,6 +390,13 @@
     </message>
 </context>
 <context>
+    <name>CChartFill</name>
+    <message>
+        <source>Other</source>
+        <translation>Прочее</translation>
+    </message>
+</context>
+<context>
     <name>CChartModel</name>
     <message>
         <source>Series %1</source>
@@ -16475,6 +16482,13 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>the camera has no front or rear position</source>
         <translation>у камеры нет положения «фронтальная» или «тыловая»</translation>
+    </message>
+</context>
+<context>
+    <name>ChartLegend</name>
+    <message>
+        <source>and %1 more</source>
+        <translation>и ещё %1</translation>
     </message>
 </context>
 <context>

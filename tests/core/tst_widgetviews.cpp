@@ -781,7 +781,9 @@ void WidgetViewsTest::chartDrawsItsDatabase()
     QTRY_COMPARE(drawn(QStringLiteral("series(0).at(0).y")), firstDrawn);
     QTRY_COMPARE(drawn(QStringLiteral("count")), database == QLatin1String("chart.sqlite") ? QStringLiteral("2")
                                                                                          : QStringLiteral("3"));
-    QCOMPARE(drawn(QStringLiteral("axisX(series(0)).categoriesLabels[1]")).remove(QChar(0x200b)), secondCategory);
+    // The categories drawn; which of them the axis labels depends on the room (a narrow chart
+    // shows every other one).
+    QCOMPARE(drawn(QStringLiteral("charts.categoryNames[1]")), secondCategory);
 
     // An edit of the database, announced as the SQL designer's edits are.
     CDatabaseRows rows(QStringLiteral("chart.sqlite"));

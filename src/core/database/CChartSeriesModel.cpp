@@ -20,6 +20,8 @@ void CChartSeriesModel::setBlock(CBlock* block)
     m_block = block;
     m_stored = block ? block->processor()->chartModel() : nullptr;
     m_sql = nullptr;
+    // Another block's rows are never kept for this one.
+    m_drawnDatabase.clear();
     if (block) {
         const auto rebind = [this] { reload(); };
         m_connections << connect(block, &CBlockProperties::databaseChanged, this, rebind)
@@ -66,16 +68,34 @@ CSqlModel* CChartSeriesModel::boundRows()
     return named ? rows : nullptr;
 }
 
+// A query the database refuses while the block stays on the database it drew: the author is
+// typing it, and the chart keeps the rows of the last query that ran.
+bool CChartSeriesModel::keepsLastRows(const CSqlModel* rows) const
+{
+    return !rows && m_fromDatabase && m_block && m_sql && m_block->dataSourceType() == CBlock::DataSourceSql
+           && m_block->database() == m_drawnDatabase && !m_sql->queryError().isEmpty();
+}
+
 void CChartSeriesModel::reload()
 {
+    CSqlModel* rows = boundRows();
+    if (keepsLastRows(rows)) {
+        if (m_stored && m_stored->colors() != m_colors) {
+            beginResetModel();
+            m_colors = m_stored->colors();
+            endResetModel();
+            emit colorsChanged();
+        }
+        return;
+    }
     const QStringList oldCategories = m_categories;
     const QStringList oldColors = m_colors;
     beginResetModel();
     m_rows.clear();
     m_categories.clear();
     m_columns = 1;
-    CSqlModel* rows = boundRows();
     m_fromDatabase = rows != nullptr;
+    m_drawnDatabase = rows ? m_block->database() : QString();
     if (rows)
         readDatabase(rows);
     else if (m_stored)

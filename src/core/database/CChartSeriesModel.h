@@ -17,8 +17,9 @@ class CSqlModel;
 // A block bound to a database (an SQL data source with a database file) draws the rows of its
 // query: each row is a series, its first column after "_id" the series name, every further
 // column a category named after the column. A block without a database, or whose database gives
-// no columns (a missing file, a refused query), draws the chart data stored in the block. The
-// colours always come from the stored data, by row.
+// no columns (a missing file, a refused query), draws the chart data stored in the block; but
+// a refused query on the database the block drew keeps the rows of the last one that ran, as
+// while the author types a query. The colours always come from the stored data, by row.
 //
 // The model follows the block's binding, its query's result (which runs again when the database's
 // table is reported changed) and the stored data; each change is one model reset.
@@ -57,6 +58,7 @@ private:
     void disconnectSources();
     // The block's query result when the block is bound and the result has columns; else null.
     CSqlModel* boundRows();
+    bool keepsLastRows(const CSqlModel* rows) const;
     void readDatabase(const CSqlModel* rows);
     void readStored(const CChartModel* stored);
 
@@ -65,6 +67,8 @@ private:
     QPointer<CSqlModel> m_sql;
     QVector<QMetaObject::Connection> m_connections;
     bool m_fromDatabase = false;
+    // The database file whose rows are drawn; empty while the stored data is.
+    QString m_drawnDatabase;
     QVector<QStringList> m_rows;
     QStringList m_categories;
     QStringList m_colors;

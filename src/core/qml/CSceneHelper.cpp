@@ -3,6 +3,7 @@
 #include "CAppPaths.h"
 #include "CCacheFolders.h"
 #include "CAudioLevels.h"
+#include "CChartFill.h"
 #include "CBlock.h"
 #include "CBlockGroup.h"
 #include "CBlockProcessor.h"
@@ -112,6 +113,7 @@ void CSceneHelper::registerTypes()
     qmlRegisterType<CItemInput>("Quillora.Scene", 1, 0, "ItemInput");
     qmlRegisterType<CRatioFit>("Quillora.Scene", 1, 0, "RatioFit");
     qmlRegisterType<CSceneStartTurn>("Quillora.Scene", 1, 0, "StartTurn");
+    qmlRegisterType<CChartFill>("Quillora.Scene", 1, 0, "ChartFill");
 }
 
 QObject* CSceneHelper::magazine() const

@@ -287,6 +287,14 @@ void CFormSqlSettings::setSqlDatabase(QString name)
     ui->tabWidget->setTabEnabled(0, false);
 }
 
+void CFormSqlSettings::chooseDatabase(const QString& file)
+{
+    const int index =
+        file.isEmpty() ? -1 : ui->selectDatabase->findData(file, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index > 0 && index != ui->selectDatabase->currentIndex())
+        ui->selectDatabase->setCurrentIndex(index);
+}
+
 void CFormSqlSettings::setCurrentTab(int index)
 {
     if (index < ui->tabWidget->count())

@@ -46,6 +46,9 @@ public:
 
     void setBlock(CBlock* block);
     void setSqlDatabase(QString name);
+    // Binds the block to the database file `file` as a choice in the dialog's list does: an edit
+    // of this opening. Nothing when the block has it already or it is not listed.
+    void chooseDatabase(const QString& file);
     void setCurrentTab(int index);
     // The result model of the last bound block; null before the first block.
     CSqlModel* model() const;

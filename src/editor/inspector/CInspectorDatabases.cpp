@@ -310,6 +310,9 @@ void CInspector::showSqlSettingsForm()
             }
         }
         m_sqlSettingsForm->setBlock(block);
+        // Connect on the databases page connects to the database chosen in its list.
+        if (m_ui->tabDatabases->isVisible() && selectedDatabaseRow() >= 0)
+            m_sqlSettingsForm->chooseDatabase(selectedDatabaseData(CDatabasesModel::CachedFileRole).toString());
         m_sqlSettingsForm->setCurrentTab(0);
     } else {
         if (selectedDatabaseRow() < 0)

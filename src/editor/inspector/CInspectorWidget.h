@@ -183,6 +183,7 @@ private:
     void markDocumentModified();
     void setupChartSource();
     bool chartDrawsDatabase() const;
+    static QString databaseName(const QString& file);
     void loadDrawnChart();
     // The table delegate property a control of the table page is bound to; -1 for none.
     static int tableBindingIndex(const QString& control);

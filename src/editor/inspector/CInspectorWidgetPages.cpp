@@ -16,6 +16,7 @@
 #include "CPage.h"
 #include "CProject.h"
 #include "CRecordDelegate.h"
+#include "CSqlActionsProcessor.h"
 #include "CSqlModel.h"
 #include "CStyleMagazine.h"
 #include "CTableFieldsDialog.h"
@@ -562,6 +563,16 @@ void CInspectorWidget::setupChartSource()
         form->insertRow(position, m_chartSource);
 }
 
+// The name the project lists a database file under; the file's own name when it is not listed.
+QString CInspectorWidget::databaseName(const QString& file)
+{
+    for (const CSqlActionsProcessor::DatabaseInfo& info : CSqlActionsProcessor::instance()->databases()) {
+        if (info.cachedFile == file && !info.name.isEmpty())
+            return info.name;
+    }
+    return file;
+}
+
 bool CInspectorWidget::chartDrawsDatabase() const
 {
     return m_drawnChart && m_drawnChart->block() && m_drawnChart->drawsDatabase();
@@ -627,7 +638,7 @@ void CInspectorWidget::loadData()
         m_chartSource->setVisible(fromDatabase);
         if (fromDatabase) {
             m_chartSourceText->setText(tr("The data comes from the database \"%1\" and is edited in the SQL designer.")
-                                           .arg(m_drawnChart->block()->database()));
+                                           .arg(databaseName(m_drawnChart->block()->database())));
         }
     }
     table->horizontalHeader()->setVisible(fromDatabase);

@@ -1,12 +1,14 @@
 import QtQuick 2.15
 import QtCharts 2.15
+import Quillora.Scene 1.0
 
 // The view of a charts block: a ChartView fed from what the block draws (CChartSeriesModel: its
 // database's rows, or its stored chart data without a database; a series per row, column 0 its
 // name, the categories the header; cells that read as no number are gaps), in the
 // chartType it names (pie: a slice per series with its values summed, starting at `angle`),
 // with the series colours and a legend of its own (ChartLegend). Model edits and database edits
-// redraw it at once.
+// redraw it at once. A long table is drawn as ChartFill says: a pie's smallest slices as one,
+// the first rows of bars and lines.
 ContentBase {
     id: charts
 
@@ -45,17 +47,21 @@ ContentBase {
         onTriggered: charts.build()
     }
 
-    function cell(row, column) {
-        return model.data(model.index(row, column));
+    // Fills each series in one call: appended one by one, Qt Charts themes the whole series
+    // again on every slice or bar set.
+    ChartFill {
+        id: fill
     }
-    function number(text) {
-        const value = parseFloat(text);
-        return isFinite(value) ? value : NaN;
-    }
-    function seriesColor(row) {
-        const colors = model.colors || [];
-        return row < colors.length ? colors[row] : "";
-    }
+    // The rows of the table past those drawn (bars and lines draw the first fill.seriesLimit).
+    property int undrawn: 0
+    // The category axis along the bottom and its categories, whose labels fitLabels() places.
+    property var categoryAxis: null
+    property var categoryNames: []
+    // Whether the axis may leave labels out (a line's axis places each label itself).
+    property bool categoryThins: true
+    // How the category labels stand: turned upright, and every how many of them show.
+    property bool labelsUpright: false
+    property int labelStep: 1
 
     // Made from components compiled with the view: an axis made from QML text compiled that text
     // anew for every axis of every drawing.
@@ -81,52 +87,34 @@ ContentBase {
     }
 
     function build() {
-        const entries = [];
-        draw(entries);
-        legendEntries = entries;
+        legendEntries = draw();
+        fitLabels();
     }
 
-    function draw(entries) {
+    // Draws the model and returns the legend's entries.
+    function draw() {
         chart.removeAllSeries();
         // An axis goes only at the next turn of the event loop, and the chart keeps drawing it
         // until then: hidden now, it is not drawn over the new axes on their first frame.
         axes.forEach(function (old) { old.visible = false; old.destroy(); });
         axes = [];
+        categoryAxis = null;
+        categoryNames = [];
+        undrawn = 0;
         if (!model)
-            return;
-        const rows = model.rowCount();
-        const columns = model.columnCount();
-        const categories = model.categories || [];
-        let minimum = 0;
-        let maximum = 1;
-        for (let r = 0; r < rows; ++r) {
-            for (let c = 1; c < columns; ++c) {
-                const value = number(cell(r, c));
-                if (!isNaN(value)) {
-                    minimum = Math.min(minimum, value);
-                    maximum = Math.max(maximum, value);
-                }
-            }
-        }
+            return [];
         if (type === 3) {
             const pie = chart.createSeries(ChartView.SeriesTypePie, "pie");
             pie.holeSize = content ? content.holeSize : 0;
             pie.startAngle = content ? content.angle : 0;
             pie.endAngle = pie.startAngle + 360;
-            for (let r = 0; r < rows; ++r) {
-                let sum = 0;
-                for (let c = 1; c < columns; ++c) {
-                    const value = number(cell(r, c));
-                    if (!isNaN(value))
-                        sum += value;
-                }
-                const slice = pie.append(cell(r, 0), sum);
-                if (seriesColor(r) !== "")
-                    slice.color = seriesColor(r);
-                entries.push({ name: slice.label, source: slice });
-            }
-            return;
+            return fill.fillPie(pie, model);
         }
+        const rows = fill.drawnRows(model);
+        undrawn = model.rowCount() - rows;
+        const columns = model.columnCount();
+        const categories = model.categories || [];
+        const range = fill.range(model);
         const barTypes = [ChartView.SeriesTypeHorizontalBar, ChartView.SeriesTypeBar,
                           ChartView.SeriesTypeHorizontalPercentBar, ChartView.SeriesTypePercentBar,
                           ChartView.SeriesTypeHorizontalStackedBar, ChartView.SeriesTypeStackedBar];
@@ -134,23 +122,20 @@ ContentBase {
             const barAxis = axis(barCategoryAxisMaker);
             barAxis.categories = categories;
             const valueAxis = axis(valueAxisMaker);
-            valueAxis.min = minimum;
-            valueAxis.max = maximum;
+            valueAxis.min = range[0];
+            valueAxis.max = range[1];
             const horizontal = type === 4 || type === 6 || type === 8;
+            if (!horizontal) {
+                // Along the bottom its labels turn upright as the line's do; each keeps its own
+                // share of the width whatever shows beside it, so none is left out.
+                categoryAxis = barAxis;
+                categoryNames = categories;
+                categoryThins = false;
+                barAxis.labelsAngle = labelsUpright ? -90 : 0;
+            }
             const bars = chart.createSeries(barTypes[type - 4], "bars", horizontal ? valueAxis : barAxis,
                                             horizontal ? barAxis : valueAxis);
-            for (let r = 0; r < rows; ++r) {
-                const values = [];
-                for (let c = 1; c < columns; ++c) {
-                    const value = number(cell(r, c));
-                    values.push(isNaN(value) ? 0 : value);
-                }
-                const set = bars.append(cell(r, 0), values);
-                if (seriesColor(r) !== "")
-                    set.color = seriesColor(r);
-                entries.push({ name: set.label, source: set });
-            }
-            return;
+            return fill.fillBars(bars, model);
         }
         const lineType = type === 1 ? ChartView.SeriesTypeScatter
                        : type === 2 ? ChartView.SeriesTypeSpline : ChartView.SeriesTypeLine;
@@ -158,26 +143,61 @@ ContentBase {
         xAxis.labelsPosition = CategoryAxis.AxisLabelsPositionOnValue;
         xAxis.min = 0;
         xAxis.max = Math.max(1, columns - 2);
+        categoryAxis = xAxis;
+        categoryNames = categories;
+        categoryThins = true;
+        xAxis.labelsAngle = labelsUpright ? -90 : 0;
         // The axis keys its labels by text: equal categories get invisible differences.
-        for (let i = 0; i < categories.length; ++i)
+        for (let i = 0; i < categories.length; i += labelStep)
             xAxis.append(categories[i] + "\u200b".repeat(i), i);
         const yAxis = axis(valueAxisMaker);
-        yAxis.min = minimum;
-        yAxis.max = maximum;
+        yAxis.min = range[0];
+        yAxis.max = range[1];
+        const entries = [];
         for (let r = 0; r < rows; ++r) {
-            const series = chart.createSeries(lineType, cell(r, 0), xAxis, yAxis);
+            const series = chart.createSeries(lineType, model.data(model.index(r, 0)), xAxis, yAxis);
             if (content && type !== 1)
                 series.width = Math.max(1, content.lineWidth);
             if (seriesColor(r) !== "")
                 series.color = seriesColor(r);
             entries.push({ name: series.name, source: series });
-            // A cell that reads as no number gives no point.
-            for (let c = 1; c < columns; ++c) {
-                const value = number(cell(r, c));
-                if (!isNaN(value))
-                    series.append(c - 1, value);
-            }
+            fill.fillPoints(series, model, r);
         }
+        return entries;
+    }
+
+    function seriesColor(row) {
+        const colors = model.colors || [];
+        return row < colors.length ? colors[row] : "";
+    }
+
+    // The category axis gives every label an even share of its width, one more than it has
+    // labels, and elides what overruns it: the labels stand level while they fit, turned upright
+    // when they do not, and only every labelStep-th of them shows when even upright ones crowd.
+    FontMetrics {
+        id: axisMetrics
+    }
+    readonly property real labelPadding: 4
+    function labelRoom(count) {
+        return chart.plotArea.width / (count + 1) - 2 * labelPadding;
+    }
+    // Draws again when the plot's width asks for other labels than those drawn.
+    function fitLabels() {
+        if (!categoryAxis || categoryNames.length === 0 || chart.plotArea.width <= 0)
+            return;
+        axisMetrics.font = categoryAxis.labelsFont;
+        let widest = 0;
+        categoryNames.forEach(function (name) { widest = Math.max(widest, axisMetrics.advanceWidth(name)); });
+        const count = categoryNames.length;
+        const upright = widest > labelRoom(count);
+        let step = 1;
+        while (upright && categoryThins && step < count && axisMetrics.height > labelRoom(Math.ceil(count / step)))
+            ++step;
+        if (upright === labelsUpright && step === labelStep)
+            return;
+        labelsUpright = upright;
+        labelStep = step;
+        rebuild.restart();
     }
 
     // The chart's own legend lays its entries out in one line, eliding every name to share it.
@@ -185,6 +205,7 @@ ContentBase {
         id: legend
         visible: charts.legendShown
         entries: charts.legendEntries
+        unlisted: charts.undrawn
         alignment: charts.legendAlignment
         labelSize: Math.max(1, Math.round((charts.content && charts.content.labelSize > 0
                                            ? charts.content.labelSize : 12) * charts.fontScale))
@@ -211,5 +232,6 @@ ContentBase {
         margins.bottom: 2
         margins.left: 2
         margins.right: 2
+        onPlotAreaChanged: charts.fitLabels()
     }
 }
