@@ -170,3 +170,5 @@ QVariant CChartSeriesModel::headerData(int section, Qt::Orientation orientation,
         return QAbstractTableModel::headerData(section, orientation, role);
     return m_categories.value(section - 1);
 }
+
+CBlock* CChartSeriesModel::block() const { return m_block; }

@@ -32,7 +32,7 @@ class QUILLORA_CORE_EXPORT CChartSeriesModel : public QAbstractTableModel
 public:
     explicit CChartSeriesModel(QObject* parent = nullptr);
 
-    CBlock* block() const { return m_block; }
+    CBlock* block() const;
     // A chart block, or null; the same block again changes nothing.
     void setBlock(CBlock* block);
     // Whether the rows come from the block's database.
