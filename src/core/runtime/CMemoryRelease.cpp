@@ -66,16 +66,37 @@ void CMemoryRelease::release()
         auto* scene = qobject_cast<QQuickWindow*>(window);
         if (!scene || !scene->isExposed())
             continue;
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = connect(
-            scene, &QQuickWindow::frameSwapped, this,
-            [connection] {
-                disconnect(*connection);
-                trim();
-            },
-            Qt::QueuedConnection);
+        ++m_scenesToDraw;
+        // Either the frame comes, or the scene goes before it and draws nothing more to wait for;
+        // a frame's call already queued may still come after that.
+        struct Wait
+        {
+            QMetaObject::Connection frame;
+            QMetaObject::Connection gone;
+            bool over = false;
+        };
+        auto wait = std::make_shared<Wait>();
+        const auto drew = [this, wait] {
+            if (wait->over)
+                return;
+            wait->over = true;
+            disconnect(wait->frame);
+            disconnect(wait->gone);
+            sceneDrew();
+        };
+        wait->frame = connect(scene, &QQuickWindow::frameSwapped, this, drew, Qt::QueuedConnection);
+        wait->gone = connect(scene, &QObject::destroyed, this, drew);
         scene->update();
     }
+    if (m_scenesToDraw == 0)
+        emit released();
+}
+
+void CMemoryRelease::sceneDrew()
+{
+    trim();
+    if (m_scenesToDraw > 0 && --m_scenesToDraw == 0)
+        emit released();
 }
 
 void CMemoryRelease::trim()

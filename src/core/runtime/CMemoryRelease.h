@@ -29,11 +29,21 @@ public:
     // The same a moment after items stopped leaving the project (a delete, an undo of an addition).
     void releaseSoon();
 
+signals:
+    // A release has run to its end: the shown scenes drew their frame without what left, and
+    // the allocator's free pages went back after it.
+    void released();
+
 private:
+    // One shown scene drew its frame after the release: the last one ends it.
+    void sceneDrew();
+
     // Returns the allocator's free pages to the system.
     static void trim();
 
     QPointer<QQmlEngine> m_engine;
     bool m_scheduled = false;
+    // Shown scenes whose frame after the release is still to come.
+    int m_scenesToDraw = 0;
     QTimer m_afterRemoval;
 };
