@@ -9,9 +9,9 @@ import QtQuick 2.15
 // albumOnStart), dots or thumbnails along the bottom (iconsMode, over a band with showIconsBg),
 // previous and next buttons (showControls), the page shadow of Book and Magazine
 // (shadowEffect), and with enableZoomImage a pinch or a double tap opening the shown image to
-// zoom and pan. The book, the carousel, the album and the zoom are made only while their
-// settings ask for them: most galleries never show them, and a page of hundreds of pictures would hold them
-// all.
+// zoom and pan. The book and the carousel are made only while the style asks for them, the album
+// and the zoom the first time they open: most galleries never show them, and a page of hundreds
+// of pictures would hold them all.
 ContentBase {
     id: gallery
 
@@ -26,6 +26,11 @@ ContentBase {
     readonly property bool albumEnabled: content !== null && content.enableGridView
     // Follows the settings until input opens or closes the album.
     property bool albumOpen: albumEnabled && content.albumOnStart
+    // The album and the zoom are made the first time they open, and then kept (an album that
+    // changes was open before or is now).
+    property bool albumMade: false
+    onAlbumOpenChanged: albumMade = true
+    property bool zoomMade: false
     readonly property bool zoomEnabled: playing && content !== null && content.enableZoomImage
     readonly property int iconsMode: content ? content.iconsMode : 0
     readonly property real iconsHeight: files.length < 2 ? 0 : iconsMode === 2 ? Math.max(16, height / 6)
@@ -78,8 +83,11 @@ ContentBase {
     }
 
     function openZoom(scale) {
+        if (!zoomEnabled || shownIndex < 0)
+            return;
+        zoomMade = true;
         const zoomView = zoomLoader.item;
-        if (!zoomEnabled || shownIndex < 0 || !zoomView)
+        if (!zoomView)
             return;
         zoomView.zoom = Math.max(1, scale);
         zoomView.visible = zoomView.zoom > 1;
@@ -376,7 +384,7 @@ ContentBase {
     // The album: every image in a grid; a tap turns to it and closes the album.
     Loader {
         anchors.fill: parent
-        active: gallery.albumEnabled
+        active: gallery.albumEnabled && (gallery.albumOpen || gallery.albumMade)
         sourceComponent: Component {
             Rectangle {
                 objectName: "galleryAlbum"
@@ -448,7 +456,7 @@ ContentBase {
     Loader {
         id: zoomLoader
         anchors.fill: parent
-        active: gallery.zoomEnabled
+        active: gallery.zoomEnabled && gallery.zoomMade
         sourceComponent: Component {
             Flickable {
                 id: zoomView
