@@ -10,8 +10,8 @@
 //   PSS also counts what the allocator kept for the process;
 // - cleared_mb: the same once the undone steps are cleared (an undone step keeps its redo);
 // - add_stall_ms and redo_stall_ms: the window's longest time without an answer (a timer's
-//   lateness on its thread) while the blocks arrive and on their redo; *_work_ms: that thread's
-//   own processor time in the gap, which a busy machine does not lengthen;
+//   lateness on its thread) while the blocks arrive and on their redo; *_work_ms: the most of
+//   that thread's own processor time in one gap, which a busy machine does not lengthen;
 // - player_mb and player_cpu_ms: the player's highest PSS and its processor time from its start
 //   until it rests (a second without work) with the saved package; player_ms: until it rested;
 //   empty_player_mb: the same player on the empty page (the floor); player_per_block_kb: each
@@ -166,9 +166,12 @@ struct Cost
     Memory undone;
     Memory cleared;
     qint64 addMs = 0;
-    // The window's longest time without an answer while the blocks arrive and on their redo.
+    // The window's longest time without an answer while the blocks arrive and on their redo, and
+    // the gap that held the most of its thread's own work.
     GuiThreadGaps::Gap addGap;
     GuiThreadGaps::Gap redoGap;
+    GuiThreadGaps::Gap addWork;
+    GuiThreadGaps::Gap redoWork;
 };
 
 GuiThreadGaps* g_gaps = nullptr;
@@ -182,6 +185,7 @@ bool measureTheStep(int count, const QString& saved, const Memory& before, const
     cost->addMs = clock.elapsed();
     g_gaps->stop();
     cost->addGap = g_gaps->longest();
+    cost->addWork = g_gaps->longestWork();
     cost->added = settledMemory() - before;
     editor()->undoStack()->undo();
     if (!waitFor([] { return idle() && pageItems() == 0; }))
@@ -193,6 +197,7 @@ bool measureTheStep(int count, const QString& saved, const Memory& before, const
         return false;
     g_gaps->stop();
     cost->redoGap = g_gaps->longest();
+    cost->redoWork = g_gaps->longestWork();
     if (!saveAs(saved))
         return false;
     // An undone step keeps what its redo needs; without the steps nothing of the blocks stays.
@@ -348,8 +353,10 @@ void BM_Pictures(benchmark::State& state)
     state.counters["player_ms"] = double(playerPictures.restedMs);
     state.counters["empty_player_mb"] = playerEmpty.pss;
     state.counters["player_per_block_kb"] = (playerPictures.pss - playerEmpty.pss) * 1024 / count;
-    state.counters["add_stall_work_ms"] = pictures.addGap.workMs;
-    state.counters["redo_stall_work_ms"] = pictures.redoGap.workMs;
+    state.counters["add_stall_work_ms"] = pictures.addWork.workMs;
+    state.counters["redo_stall_work_ms"] = pictures.redoWork.workMs;
+    state.counters["texts_add_stall_work_ms"] = texts.addWork.workMs;
+    state.counters["texts_redo_stall_work_ms"] = texts.redoWork.workMs;
     state.counters["texts_player_mb"] = playerTexts.pss;
     state.counters["texts_player_cpu_ms"] = playerTexts.cpuMs;
 }
