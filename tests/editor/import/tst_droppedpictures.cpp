@@ -274,9 +274,11 @@ private slots:
         if (TestHelpers::sanitized)
             QSKIP("freed memory stays in the sanitizers' quarantine");
         const int items = page()->childCount();
-        // What the first drop makes once for all (the reader's plugins, the views' compiled
-        // components, the scene's caches) is no part of what the pictures take.
-        QVERIFY(dropPictures(2));
+        // What the first drop of as many makes once for all (the reader's plugins, the views'
+        // compiled components, the scene's caches, the pools the script engine and the allocator
+        // grow to and keep) is no part of what the pictures take: whichever test ran before,
+        // the reading starts from the same ground.
+        QVERIFY(dropPictures(ManyPictures));
         m_editor->undoStack()->undo();
         QVERIFY(waitIdle());
         m_editor->undoStack()->clear();

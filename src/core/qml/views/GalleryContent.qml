@@ -270,23 +270,32 @@ ContentBase {
         onPinchFinished: gallery.openZoom(pinch.scale)
     }
 
-    Rectangle {
-        objectName: "galleryLabel"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: gallery.iconsHeight
-        height: labelText.implicitHeight + 8
-        visible: gallery.content !== null && gallery.content.showLabels && labelText.text !== ""
-        color: gallery.content ? gallery.content.labelsBackgroundColor : "#80000000"
-        Text {
-            id: labelText
-            anchors.centerIn: parent
-            width: parent.width - 8
-            text: gallery.labels[gallery.shownIndex] || ""
-            color: "white"
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
+    // The label, made only while the labels are on.
+    Loader {
+        anchors.fill: parent
+        active: gallery.content !== null && gallery.content.showLabels
+        sourceComponent: Component {
+            Item {
+                Rectangle {
+                    objectName: "galleryLabel"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: gallery.iconsHeight
+                    height: labelText.implicitHeight + 8
+                    visible: labelText.text !== ""
+                    color: gallery.content ? gallery.content.labelsBackgroundColor : "#80000000"
+                    Text {
+                        id: labelText
+                        anchors.centerIn: parent
+                        width: parent.width - 8
+                        text: gallery.labels[gallery.shownIndex] || ""
+                        color: "white"
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                    }
+                }
+            }
         }
     }
 
@@ -318,39 +327,46 @@ ContentBase {
                 }
             }
         }
-        ListView {
-            id: thumbnails
-            objectName: "galleryThumbnails"
+        // Made only for a gallery that shows them: the band holds nothing for a single picture.
+        Loader {
             anchors.fill: parent
             anchors.margins: 2
-            visible: gallery.iconsMode === 2
-            orientation: ListView.Horizontal
-            spacing: 2
-            clip: true
-            interactive: gallery.playing
-            model: visible ? gallery.files.length : 0
-            delegate: Image {
-                objectName: "galleryThumbnail_" + index
-                width: height * 4 / 3
-                height: thumbnails.height
-                asynchronous: true
-                cache: itemView ? itemView.imageCache : true
-                smooth: itemView ? itemView.imageSmooth : true
-                autoTransform: true
-                source: gallery.imageUrl(index)
-                fillMode: Image.PreserveAspectCrop
-                sourceSize: gallery.decodeSize(index, width, height, fillMode)
-                opacity: index === gallery.shownIndex ? 1 : 0.6
-                Rectangle {
+            active: gallery.iconsMode === 2 && gallery.files.length > 1
+            sourceComponent: Component {
+                ListView {
+                    id: thumbnails
+                    objectName: "galleryThumbnails"
                     anchors.fill: parent
-                    color: "transparent"
-                    border.width: index === gallery.shownIndex ? 2 : 1
-                    border.color: "white"
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: gallery.playing
-                    onClicked: gallery.turnTo(index)
+                    visible: gallery.iconsMode === 2
+                    orientation: ListView.Horizontal
+                    spacing: 2
+                    clip: true
+                    interactive: gallery.playing
+                    model: visible ? gallery.files.length : 0
+                    delegate: Image {
+                        objectName: "galleryThumbnail_" + index
+                        width: height * 4 / 3
+                        height: thumbnails.height
+                        asynchronous: true
+                        cache: itemView ? itemView.imageCache : true
+                        smooth: itemView ? itemView.imageSmooth : true
+                        autoTransform: true
+                        source: gallery.imageUrl(index)
+                        fillMode: Image.PreserveAspectCrop
+                        sourceSize: gallery.decodeSize(index, width, height, fillMode)
+                        opacity: index === gallery.shownIndex ? 1 : 0.6
+                        Rectangle {
+                            anchors.fill: parent
+                            color: "transparent"
+                            border.width: index === gallery.shownIndex ? 2 : 1
+                            border.color: "white"
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            enabled: gallery.playing
+                            onClicked: gallery.turnTo(index)
+                        }
+                    }
                 }
             }
         }
