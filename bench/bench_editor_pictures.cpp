@@ -39,6 +39,7 @@
 #include "EditorBench.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -97,10 +98,24 @@ bool imagesSettled(QQuickItem* item)
     return true;
 }
 
+// Every item of page 1 has its row in the live view (in editing they come a share a turn).
+bool rowsShown()
+{
+    QQuickView* view = CContentController::view();
+    CBase* page = editor()->magazine()->childAt(1);
+    if (!view || !page)
+        return true;
+    const QList<QAbstractItemModel*> models = view->contentItem()->findChildren<QAbstractItemModel*>();
+    for (QAbstractItemModel* model : models)
+        if (model->property("container").value<QObject*>() == page)
+            return model->property("count").toInt() == page->childCount();
+    return true;
+}
+
 bool imagesSettled()
 {
     QQuickView* view = CContentController::view();
-    return !view || imagesSettled(view->contentItem());
+    return !view || (rowsShown() && imagesSettled(view->contentItem()));
 }
 
 struct Memory

@@ -233,7 +233,16 @@ private slots:
             if (!pageView && item->property("viewsLoading").isValid())
                 pageView = item;
         QVERIFY(pageView);
-        const auto viewsMade = [pageView] { return pageView->property("viewsLoading").toInt() == 0; };
+        // The rows of the page's items, which come a share a turn in editing.
+        QObject* rows = nullptr;
+        for (QAbstractItemModel* model : pageView->findChildren<QAbstractItemModel*>())
+            if (!rows && model->property("container").value<QObject*>() == page())
+                rows = model;
+        QVERIFY(rows);
+        const auto viewsMade = [this, pageView, rows] {
+            return rows->property("count").toInt() == page()->childCount()
+                   && pageView->property("viewsLoading").toInt() == 0;
+        };
         GuiThreadGaps gaps;
         if (redo) {
             QVERIFY(dropPictures(ManyPictures));
