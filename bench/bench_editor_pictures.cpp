@@ -4,27 +4,42 @@
 // many plain text blocks, each added with the editor's own command, all in one step as the drop
 // makes one, and undone (texts_*). Per size, in the same run (MiB, milliseconds):
 // - added_mb and undone_mb: the editor's PSS after the addition and after its undo, above the PSS
-//   before it; added_ratio against the texts; per_picture_kb: each picture above a text block;
+//   before it; added_ratio against the texts; per_block_kb: what each picture block holds in all;
+//   per_picture_kb: each picture above a text block;
 // - *_heap_mb: the same for the allocator's heap in use: memory the editor still holds, where the
 //   PSS also counts what the allocator kept for the process;
 // - cleared_mb: the same once the undone steps are cleared (an undone step keeps its redo);
+// - add_stall_ms and redo_stall_ms: the window's longest time without an answer (a timer's
+//   lateness on its thread) while the blocks arrive and on their redo; *_work_ms: the most of
+//   that thread's own processor time in one gap, which a busy machine does not lengthen;
 // - player_mb and player_cpu_ms: the player's highest PSS and its processor time from its start
-//   until it rests (a second without work) with the saved package; player_ms: until it rested.
+//   until it rests (a second without work) with the saved package; player_ms: until it rested;
+//   empty_player_mb: the same player on the empty page (the floor); player_per_block_kb: each
+//   picture block above it.
+// BM_Reopen: the editor's own memory (Pss_Anon, heap in use) after opening a small project, a
+// large one (101 pages of 20 blocks, a picture and texts), and the small one again, six rounds:
+// small_<n>_own_mb against the first (the floor) shows whether anything of the large project
+// stays, and whether what stays grows with each one opened.
+#include "GuiThreadGaps.h"
 #include "ProcessCost.h"
 #include "CAppPaths.h"
 #include "CBlock.h"
+#include "CBlockProcessor.h"
 #include "CCacheController.h"
 #include "CContentController.h"
 #include "CEditor.h"
 #include "CEditorContentModel.h"
 #include "CEditorDataProcessor.h"
+#include "CGenericMapModel.h"
 #include "CMagazine.h"
+#include "CMemoryRelease.h"
 #include "CPage.h"
 #include "CProject.h"
 #include "CVariables.h"
 #include "EditorBench.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -42,6 +57,7 @@
 #include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
+#include <QVector>
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -67,11 +83,13 @@ bool idle() { return EditorBench::editorIdle(editor()) && !editor()->dataProcess
 
 int pageItems() { return editor()->magazine()->childAt(1) ? editor()->magazine()->childAt(1)->childCount() : -1; }
 
-// No image in the visual tree below `item` is still loading (the scene's delegates have no
-// object parent to find them by).
+// No image in the visual tree below `item` is still loading, and no page view still waits for
+// its items' views (the scene's delegates have no object parent to find them by).
 bool imagesSettled(QQuickItem* item)
 {
     if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2)
+        return false;
+    if (item->property("viewsLoading").toInt() > 0)
         return false;
     const QList<QQuickItem*> children = item->childItems();
     for (QQuickItem* child : children)
@@ -80,33 +98,51 @@ bool imagesSettled(QQuickItem* item)
     return true;
 }
 
+// Every item of page 1 has its row in the live view (in editing they come a share a turn).
+bool rowsShown()
+{
+    QQuickView* view = CContentController::view();
+    CBase* page = editor()->magazine()->childAt(1);
+    if (!view || !page)
+        return true;
+    const QList<QAbstractItemModel*> models = view->contentItem()->findChildren<QAbstractItemModel*>();
+    for (QAbstractItemModel* model : models)
+        if (model->property("container").value<QObject*>() == page)
+            return model->property("count").toInt() == page->childCount();
+    return true;
+}
+
 bool imagesSettled()
 {
     QQuickView* view = CContentController::view();
-    return !view || imagesSettled(view->contentItem());
+    return !view || (rowsShown() && imagesSettled(view->contentItem()));
 }
 
 struct Memory
 {
     double pss = 0;
     double heap = 0;
+    double own = 0;
 };
 
-Memory operator-(const Memory& a, const Memory& b) { return {a.pss - b.pss, a.heap - b.heap}; }
+Memory operator-(const Memory& a, const Memory& b) { return {a.pss - b.pss, a.heap - b.heap, a.own - b.own}; }
 
-// The editor's PSS and heap in use once what the last step posted has run and the live view drew it.
+// The editor's PSS, heap in use and own pages (Pss_Anon) once what the last step posted has run,
+// the live view drew it, and a release ran to its end after that: what the allocator kept of
+// what went is then back with the system, and the memory is what the project and its views hold.
 Memory settledMemory()
 {
     waitFor([] { return idle() && imagesSettled(); });
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 2500) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        // The editor's own event loop runs the deletions its objects asked for; processEvents
-        // outside any loop leaves them waiting, and with them whatever the objects hold.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (auto* release = CContentController::m_instance->memoryRelease()) {
+        bool released = false;
+        const QMetaObject::Connection ended =
+            QObject::connect(release, &CMemoryRelease::released, [&released] { released = true; });
+        release->release();
+        waitFor([&released] { return released; });
+        QObject::disconnect(ended);
     }
-    return {ProcessCost::pssMiB(QCoreApplication::applicationPid()), ProcessCost::heapInUseMiB()};
+    const qint64 pid = QCoreApplication::applicationPid();
+    return {ProcessCost::pssMiB(pid), ProcessCost::heapInUseMiB(), ProcessCost::anonymousMiB(pid)};
 }
 
 bool openAndWait(const QString& path)
@@ -138,22 +174,39 @@ struct Cost
     Memory undone;
     Memory cleared;
     qint64 addMs = 0;
+    // The window's longest time without an answer while the blocks arrive and on their redo, and
+    // the gap that held the most of its thread's own work.
+    GuiThreadGaps::Gap addGap;
+    GuiThreadGaps::Gap redoGap;
+    GuiThreadGaps::Gap addWork;
+    GuiThreadGaps::Gap redoWork;
 };
+
+GuiThreadGaps* g_gaps = nullptr;
 
 // What follows the adding step of `count` blocks, for pictures and texts alike: its memory once
 // on the page, after its undo, and once the steps are gone (the project saved in between).
 bool measureTheStep(int count, const QString& saved, const Memory& before, const QElapsedTimer& clock, Cost* cost)
 {
-    if (!waitFor([count] { return idle() && pageItems() == count; }))
+    if (!waitFor([count] { return idle() && pageItems() == count && imagesSettled(); }))
         return false;
     cost->addMs = clock.elapsed();
+    g_gaps->stop();
+    cost->addGap = g_gaps->longest();
+    cost->addWork = g_gaps->longestWork();
     cost->added = settledMemory() - before;
     editor()->undoStack()->undo();
     if (!waitFor([] { return idle() && pageItems() == 0; }))
         return false;
     cost->undone = settledMemory() - before;
+    g_gaps->start();
     editor()->undoStack()->redo();
-    if (!waitFor(idle) || pageItems() != count || !saveAs(saved))
+    if (!waitFor([count] { return idle() && pageItems() == count && imagesSettled(); }))
+        return false;
+    g_gaps->stop();
+    cost->redoGap = g_gaps->longest();
+    cost->redoWork = g_gaps->longestWork();
+    if (!saveAs(saved))
         return false;
     // An undone step keeps what its redo needs; without the steps nothing of the blocks stays.
     editor()->undoStack()->undo();
@@ -172,6 +225,7 @@ bool dropPictures(int count, const QString& saved, Cost* cost)
     answerNo();
     QElapsedTimer clock;
     clock.start();
+    g_gaps->start();
     editor()->addDragFiles(g_bench->pictures.mid(0, count));
     return measureTheStep(count, saved, before, clock, cost);
 }
@@ -186,6 +240,7 @@ bool addBlocks(CBlock::DelegateEnum kind, int count, const QString& saved, Cost*
     const Memory before = settledMemory();
     QElapsedTimer clock;
     clock.start();
+    g_gaps->start();
     editor()->undoStack()->beginMacro(QStringLiteral("Texts"));
     for (int i = 0; i < count; ++i) {
         editor()->setSelectedPath(QStringLiteral("1"));
@@ -277,30 +332,111 @@ void BM_Pictures(benchmark::State& state)
     PlayerCost playerTexts;
     const QString picturesFile = g_bench->work.filePath(QStringLiteral("pictures%1.vxa").arg(count));
     const QString textsFile = g_bench->work.filePath(QStringLiteral("texts%1.vxa").arg(count));
+    PlayerCost playerEmpty;
     for (auto _ : state) {
         if (!addBlocks(CBlock::DelegateArticle, count, textsFile, &texts)
             || !dropPictures(count, picturesFile, &pictures)) {
             state.SkipWithError("the pages could not be built");
             return;
         }
-        if (!playerCost(textsFile, &playerTexts) || !playerCost(picturesFile, &playerPictures)) {
+        if (!playerCost(g_bench->empty, &playerEmpty) || !playerCost(textsFile, &playerTexts)
+            || !playerCost(picturesFile, &playerPictures)) {
             state.SkipWithError("the player did not run");
             return;
         }
     }
     state.counters["pictures"] = count;
     state.counters["add_ms"] = double(pictures.addMs);
+    state.counters["add_stall_ms"] = pictures.addGap.wallMs;
+    state.counters["redo_stall_ms"] = pictures.redoGap.wallMs;
+    state.counters["texts_add_stall_ms"] = texts.addGap.wallMs;
+    state.counters["texts_redo_stall_ms"] = texts.redoGap.wallMs;
     reportMemory(state, QString(), pictures);
     reportMemory(state, QStringLiteral("texts_"), texts);
     state.counters["added_ratio"] = texts.added.pss > 0 ? pictures.added.pss / texts.added.pss : 0.0;
+    state.counters["per_block_kb"] = pictures.added.pss * 1024 / count;
     state.counters["per_picture_kb"] = (pictures.added.pss - texts.added.pss) * 1024 / count;
     state.counters["player_mb"] = playerPictures.pss;
     state.counters["player_cpu_ms"] = playerPictures.cpuMs;
     state.counters["player_ms"] = double(playerPictures.restedMs);
+    state.counters["empty_player_mb"] = playerEmpty.pss;
+    state.counters["player_per_block_kb"] = (playerPictures.pss - playerEmpty.pss) * 1024 / count;
+    state.counters["add_stall_work_ms"] = pictures.addWork.workMs;
+    state.counters["redo_stall_work_ms"] = pictures.redoWork.workMs;
+    state.counters["texts_add_stall_work_ms"] = texts.addWork.workMs;
+    state.counters["texts_redo_stall_work_ms"] = texts.redoWork.workMs;
     state.counters["texts_player_mb"] = playerTexts.pss;
     state.counters["texts_player_cpu_ms"] = playerTexts.cpuMs;
 }
 BENCHMARK(BM_Pictures)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The large project: 101 pages of 20 blocks, each page with a picture of its own beside its
+// texts, made through the editor's model as the small one is, and saved as the editor saves.
+bool makeLarge(const QString& path)
+{
+    if (!openAndWait(g_bench->empty))
+        return false;
+    CEditorContentModel* model = editor()->contentModel();
+    for (int p = 0; p < 101; ++p) {
+        auto* page = new CPage(QStringLiteral("Page %1").arg(p + 2));
+        const QString picture = QStringLiteral("large%1.jpg").arg(p);
+        if (!QFile::copy(g_bench->pictures.at(p).toLocalFile(), CAppPaths::cachePath() + picture))
+            return false;
+        auto* gallery = new CBlock(CBlock::DelegateGallery);
+        page->insertChild(gallery, -1);
+        gallery->setGeometry(0.05, 0.05, 0.4, 0.4);
+        gallery->processor()->mapModel()->addData(0.5, 0.5, picture, QString(), picture);
+        for (int t = 0; t < 19; ++t) {
+            auto* text = new CBlock(CBlock::DelegateArticle);
+            page->insertChild(text, -1);
+            text->setGeometry(0.5 + 0.02 * (t % 5), 0.05 * t, 0.4, 0.05);
+        }
+        model->insertItem(QModelIndex(), page, model->rowCount(QModelIndex()));
+    }
+    return waitFor(idle) && saveAs(path);
+}
+
+void BM_Reopen(benchmark::State& state)
+{
+    // Enough rounds that a growth per round stands out of the noise of a reading.
+    constexpr int kRounds = 6;
+    const QString large = g_bench->work.filePath(QStringLiteral("large.vxa"));
+    QVector<Memory> small;
+    QVector<Memory> big;
+    for (auto _ : state) {
+        if (!makeLarge(large)) {
+            state.SkipWithError("the large project could not be made");
+            return;
+        }
+        for (int round = 0; round < kRounds; ++round) {
+            if (!openAndWait(g_bench->empty)) {
+                state.SkipWithError("the small project did not open");
+                return;
+            }
+            small << settledMemory();
+            if (!openAndWait(large)) {
+                state.SkipWithError("the large project did not open");
+                return;
+            }
+            big << settledMemory();
+        }
+        if (!openAndWait(g_bench->empty)) {
+            state.SkipWithError("the small project did not open");
+            return;
+        }
+        small << settledMemory();
+    }
+    for (int i = 0; i < small.size(); ++i) {
+        state.counters[QStringLiteral("small_%1_own_mb").arg(i).toStdString()] = small.at(i).own;
+        state.counters[QStringLiteral("small_%1_heap_mb").arg(i).toStdString()] = small.at(i).heap;
+    }
+    for (int i = 0; i < big.size(); ++i)
+        state.counters[QStringLiteral("large_%1_own_mb").arg(i).toStdString()] = big.at(i).own;
+    // What stays after the first large project, and what each further one adds.
+    state.counters["kept_after_first_mb"] = small.value(1).own - small.value(0).own;
+    state.counters["growth_per_round_mb"] = (small.constLast().own - small.value(1).own) / (small.size() - 2);
+}
+BENCHMARK(BM_Reopen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 QUrl writePicture(int index)
 {
@@ -347,6 +483,8 @@ int main(int argc, char** argv)
     EditorBench::drawInSoftwareWithoutDisplay();
     Bench bench;
     g_bench = &bench;
+    GuiThreadGaps gaps;
+    g_gaps = &gaps;
     bench.editor = EditorBench::startShownEditor(bench.work.filePath(QStringLiteral("settings")));
     if (!prepare()) {
         qWarning("The benchmark's projects could not be made.");

@@ -530,6 +530,7 @@ private slots:
 
     void itemsModelFollowsStructure();
     void itemsModelFollowsManyMoves();
+    void itemsModelBringsManyRowsAShareATurn();
     void mediaUrlStaysInMediaFolder_data();
     void mediaUrlStaysInMediaFolder();
     void systemColoursFollowDarkMode();
@@ -762,6 +763,34 @@ void EditorSceneTest::itemsModelFollowsStructure()
     delete group;
     QCOMPARE(model.rowCount(), 0);
     QCOMPARE(model.container(), nullptr);
+}
+
+// In editing a step that brings hundreds of items has their rows, and with them their views, come
+// a share a turn of the event loop, in the container's order; rows that go, go at once.
+void EditorSceneTest::itemsModelBringsManyRowsAShareATurn()
+{
+    CPage page;
+    CPageItemsModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setRowsPerTurn(40);
+    model.setContainer(&page);
+    QList<CBlock*> blocks;
+    for (int i = 0; i < 100; ++i)
+        blocks << addBlock(&page, CBlock::DelegateArticle, QString::number(i), QRectF(0, 0, 1, 1));
+    QCOMPARE(model.rowCount(), 40);
+    for (int i = 0; i < model.rowCount(); ++i)
+        QCOMPARE(model.get(i), blocks.at(i));
+    QTRY_COMPARE(model.rowCount(), 100);
+    for (int i = 0; i < model.rowCount(); ++i)
+        QCOMPARE(model.get(i), blocks.at(i));
+    while (page.childCount() > 10)
+        delete page.takeChild(page.childCount() - 1);
+    QCOMPARE(model.rowCount(), 10);
+    // Without a share every row comes at once, as in play.
+    model.setRowsPerTurn(0);
+    for (int i = 0; i < 100; ++i)
+        addBlock(&page, CBlock::DelegateArticle, QString::number(i), QRectF(0, 0, 1, 1));
+    QCOMPARE(model.rowCount(), 110);
 }
 
 void EditorSceneTest::itemsModelFollowsManyMoves()

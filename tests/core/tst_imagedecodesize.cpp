@@ -18,11 +18,11 @@ private slots:
 
         QTest::newRow("a large picture in a small block decodes at the block's size, stepped up")
             << QSize(640, 480) << QSizeF(307.2, 230.4) << 1.0 << QSize(363, 256);
-        QTest::newRow("a page drawn at 0.6 decodes at 0.71 of the block")
-            << QSize(640, 480) << QSizeF(307.2, 230.4) << 0.6 << QSize(256, 182);
+        QTest::newRow("a page drawn at 0.6 decodes at 0.6 of the block, stepped up")
+            << QSize(640, 480) << QSizeF(307.2, 230.4) << 0.6 << QSize(216, 153);
         QTest::newRow("a block on a step decodes at exactly its size")
             << QSize(4000, 3000) << QSizeF(512, 256) << 1.0 << QSize(512, 256);
-        QTest::newRow("a page zoomed to 1.2 decodes for the next half octave")
+        QTest::newRow("a page zoomed to 1.2 decodes at 1.2 of the block, stepped up")
             << QSize(4000, 3000) << QSizeF(256, 128) << 1.2 << QSize(363, 182);
         QTest::newRow("a picture smaller than its block keeps its own size")
             << QSize(200, 150) << QSizeF(400, 300) << 1.0 << QSize();

@@ -74,8 +74,11 @@ private slots:
         picture.reset();
         QTest::qWait(200);
         QVERIFY(texture);
+        // The release says when it has run to its end: the texture is gone by then.
+        QSignalSpy released(&release, &CMemoryRelease::released);
         release.release();
-        QTRY_VERIFY(texture.isNull());
+        QVERIFY(released.count() == 1 || released.wait());
+        QVERIFY(texture.isNull());
     }
 
     // A run of removals at an author's pace (undo pressed again and again) is served by one
@@ -85,19 +88,16 @@ private slots:
         QQmlEngine engine;
         CProject project(nullptr, false);
         CMemoryRelease release(&project, &engine);
-        // A release empties the cache of drawn pictures: the mark shows whether one came.
-        QPixmap picture(16, 16);
-        picture.fill(Qt::darkCyan);
-        QVERIFY(QPixmapCache::insert(QStringLiteral("mark"), picture));
+        QSignalSpy released(&release, &CMemoryRelease::released);
 
         constexpr int authorPaceMs = 150;
         for (int i = 0; i < 6; ++i) {
             release.releaseSoon();
             QTest::qWait(authorPaceMs);
-            QVERIFY2(QPixmapCache::find(QStringLiteral("mark"), &picture),
-                     qPrintable(QStringLiteral("released at step %1").arg(i)));
+            QVERIFY2(released.isEmpty(), qPrintable(QStringLiteral("released at step %1").arg(i)));
         }
-        QTRY_VERIFY(!QPixmapCache::find(QStringLiteral("mark"), &picture));
+        QVERIFY(released.wait());
+        QCOMPARE(released.count(), 1);
     }
 };
 

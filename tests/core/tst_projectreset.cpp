@@ -3,19 +3,44 @@
 // none while the project resets, so that no page becomes it in turn on its way out, each having
 // its items made by every scene (a 100-page project took minutes to close that way). What was
 // drawn for the old project goes with it.
+#include "CAppPaths.h"
 #include "CBlock.h"
+#include "CBlockProcessor.h"
 #include "CContentController.h"
+#include "CGenericMapModel.h"
 #include "CMagazine.h"
+#include "CMemoryRelease.h"
 #include "CPage.h"
 #include "CProject.h"
 #include "CSceneHelper.h"
+#include "ProcessCost.h"
+#include "Sanitized.h"
+#include "TestHelpers.h"
 
+#include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QQmlContext>
-#include <QPixmap>
-#include <QPixmapCache>
 #include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace {
+
+// The player's page as a scene shows it: the project's current page in play.
+const char kScene[] = "import QtQuick 2.15\n"
+                      "import \"views\"\n"
+                      "Item {\n"
+                      "    anchors.fill: parent\n"
+                      "    PageView { anchors.fill: parent; page: scene.currentPage; editing: false }\n"
+                      "}\n";
+
+// As many pictures as make their memory stand well above what the scene keeps for itself.
+constexpr int kPictures = 60;
+
+} // namespace
 
 class ProjectResetTest : public QObject
 {
@@ -26,20 +51,30 @@ private slots:
     void cleanupTestCase();
     void theMasterPageChangesOnceAcrossAReset_data();
     void theMasterPageChangesOnceAcrossAReset();
-    void theDrawnPicturesGoWithTheOldProject_data();
-    void theDrawnPicturesGoWithTheOldProject();
+    void theOldProjectsMemoryComesBack_data();
+    void theOldProjectsMemoryComesBack();
 
 private:
     // `pages` pages of three blocks each, the first named "First".
     void fill(int pages);
+    // A first page of `count` galleries, each of a picture file of its own in the project's media,
+    // drawn over the page after it.
+    void fillPictures(int count);
+    // Every image of the shown scene has loaded (or failed), and no view is still to come.
+    bool sceneSettled() const;
+    // The heap in use once a release has run to its end.
+    double heapAfterRelease();
     QObject* shownMaster() const { return m_scene->masterPage(); }
 
     CProject* m_project = nullptr;
     CSceneHelper* m_scene = nullptr;
+    TestHelpers::ShownScene m_shown;
 };
 
 void ProjectResetTest::initTestCase()
 {
+    // The scene draws as the player does on a machine without a graphics card.
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     QCOMPARE(CContentController::init(CContentController::Player, qApp, nullptr), 0);
     m_project = CContentController::m_instance->project();
     m_scene = qobject_cast<CSceneHelper*>(
@@ -47,7 +82,11 @@ void ProjectResetTest::initTestCase()
     QVERIFY(m_scene);
 }
 
-void ProjectResetTest::cleanupTestCase() { CContentController::shutdown(); }
+void ProjectResetTest::cleanupTestCase()
+{
+    m_shown.reset();
+    CContentController::shutdown();
+}
 
 void ProjectResetTest::fill(int pages)
 {
@@ -93,30 +132,99 @@ void ProjectResetTest::theMasterPageChangesOnceAcrossAReset()
     QCOMPARE(m_project->magazine()->childCount(), loadAnother ? 4 : 0);
 }
 
-void ProjectResetTest::theDrawnPicturesGoWithTheOldProject_data() { theMasterPageChangesOnceAcrossAReset_data(); }
-
-// What a widget style drew for the old project's panels, kept under its own key as styles keep it,
-// is given back with the old project.
-void ProjectResetTest::theDrawnPicturesGoWithTheOldProject()
+void ProjectResetTest::fillPictures(int count)
 {
+    auto* page = new CPage(QStringLiteral("First"));
+    m_project->magazine()->insertChild(page, -1);
+    const QDir media(m_project->mediaPath());
+    for (int i = 0; i < count; ++i) {
+        // Each picture its own file: a scene decodes a file once for all the blocks that show it.
+        QImage picture(640, 480, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv((i * 37) % 360, 120, 230));
+        QPainter painter(&picture);
+        painter.drawText(picture.rect(), Qt::AlignCenter, QString::number(i));
+        painter.end();
+        const QString name = QStringLiteral("reset-picture-%1.jpg").arg(i);
+        QVERIFY(picture.save(media.filePath(name), "JPEG"));
+        auto* gallery = new CBlock(CBlock::DelegateGallery);
+        page->insertChild(gallery, -1);
+        gallery->setGeometry(0.02 * (i % 10), 0.05 * (i / 10), 0.3, 0.3);
+        // As the import fills a gallery: a point of the file's name.
+        gallery->processor()->mapModel()->addData(0.5, 0.5, name, QString(), name);
+    }
+    m_project->magazine()->insertChild(new CPage(QStringLiteral("Page 1")), -1);
+    m_project->updatePagesCount();
+}
+
+bool ProjectResetTest::sceneSettled() const
+{
+    QList<QQuickItem*> items{m_shown.root.get()};
+    while (!items.isEmpty()) {
+        QQuickItem* item = items.takeLast();
+        if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2)
+            return false;
+        if (item->property("viewsLoading").toInt() > 0)
+            return false;
+        items += item->childItems();
+    }
+    return true;
+}
+
+double ProjectResetTest::heapAfterRelease()
+{
+    auto* release = CContentController::m_instance->memoryRelease();
+    if (!release || !QTest::qWaitFor([this] { return sceneSettled(); }, 30000))
+        return -1;
+    QSignalSpy released(release, &CMemoryRelease::released);
+    release->release();
+    if (released.isEmpty() && !released.wait(30000))
+        return -1;
+    return ProcessCost::heapInUseMiB();
+}
+
+void ProjectResetTest::theOldProjectsMemoryComesBack_data() { theMasterPageChangesOnceAcrossAReset_data(); }
+
+// A project whose page shows its pictures, opened, then taken down or replaced by a small one:
+// the heap comes back to where it stood before, but for a fraction of what the pictures took.
+void ProjectResetTest::theOldProjectsMemoryComesBack()
+{
+    if (TestHelpers::sanitized)
+        QSKIP("freed memory stays in the sanitizers' quarantine");
     QFETCH(bool, loadAnother);
+    if (!m_shown.window) {
+        QString error;
+        QVERIFY2(m_shown.show(CContentController::m_instance->qmlEngine(), kScene, QStringLiteral("reset.qml"), &error),
+                 qPrintable(error));
+    }
     m_project->reset();
     fill(2);
-    const QByteArray another = m_project->generateXmlContent();
-    fill(2);
-    QCoreApplication::processEvents();
-    QPixmap drawn(64, 24);
-    drawn.fill(Qt::gray);
-    const QString key = QStringLiteral("spinbox-64x24-%1").arg(loadAnother);
-    QVERIFY(QPixmapCache::insert(key, drawn));
+    const QByteArray small = m_project->generateXmlContent();
+    m_project->reset();
+    fillPictures(kPictures);
+    const QByteArray pictures = m_project->generateXmlContent();
+    // What the first showing makes once for all (the reader's plugins, the views' compiled
+    // components) is no part of what the pictures take.
+    QVERIFY(m_project->loadFromData(pictures, false));
+    QVERIFY(m_project->loadFromData(small, false));
+    const double before = heapAfterRelease();
+    QVERIFY(before > 0);
 
+    QVERIFY(m_project->loadFromData(pictures, false));
+    const double shown = heapAfterRelease();
+    QVERIFY(shown > 0);
+    // The pictures take memory at all: their decoded images in the scene.
+    QVERIFY2(shown - before > kPictures * 0.1, qPrintable(QStringLiteral("%1 MiB for the pictures").arg(shown - before)));
     if (loadAnother)
-        QVERIFY(m_project->loadFromData(another, false));
+        QVERIFY(m_project->loadFromData(small, false));
     else
         m_project->reset();
-
-    QPixmap kept;
-    QTRY_VERIFY(!QPixmapCache::find(key, &kept));
+    const double after = heapAfterRelease();
+    QVERIFY(after > 0);
+    QVERIFY2(after - before < (shown - before) / 5,
+             qPrintable(QStringLiteral("heap in use %1, %2, %3 MiB (before, with the pictures, after)")
+                            .arg(before)
+                            .arg(shown)
+                            .arg(after)));
 }
 
 QTEST_MAIN(ProjectResetTest)

@@ -1,7 +1,8 @@
 // A page's heavy views load a slice at a time, as the windows of the editor and the player make
 // them; a page that goes while one of them is still being made (the editor hides its page while
 // it packs the project for a preview, the player turns the page) stops that making at once:
-// nothing of the view is made after its page went, and the console hears nothing of it.
+// nothing of the view is made after its page went, the page's count of views still to come
+// (which a video waits for to be none) counts it out once, and the console hears nothing of it.
 #include "CBlock.h"
 #include "CPage.h"
 #include "ScriptActionsFixture.h"
@@ -43,6 +44,7 @@ const char kScene[] = "import QtQuick 2.15\n"
                       "    width: 800; height: 600\n"
                       "    property QtObject shownPage: null\n"
                       "    property alias editing: pageView.editing\n"
+                      "    property alias viewsLoading: pageView.viewsLoading\n"
                       "    PageView { id: pageView; anchors.fill: parent; page: root.shownPage }\n"
                       "}\n";
 
@@ -138,6 +140,9 @@ void ViewTeardownTest::aPageThatGoesStopsItsLoadingViews()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     QCOMPARE(m_root->findChild<QObject*>(QStringLiteral("mapContent")), nullptr);
+    // The master page's map, drawn over whatever shows now, may be owed again: never less.
+    QVERIFY2(m_root->property("viewsLoading").toInt() >= 0,
+             qPrintable(QStringLiteral("%1 views owed").arg(m_root->property("viewsLoading").toInt())));
     const QStringList warnings = ScriptActionsFixture::logLines();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     m_root->setProperty("shownPage", QVariant::fromValue<QObject*>(nullptr));

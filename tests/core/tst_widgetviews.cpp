@@ -1114,8 +1114,8 @@ void WidgetViewsTest::settingsShapeTheView_data()
     QTest::newRow("gallery: album on start")
         << 1 << QVariantMap{{"enableGridView", true}, {"albumOnStart", true}} << "galleryAlbum" << "visible" << shown;
     QTest::newRow("gallery: no album without album mode")
-        << 1 << QVariantMap{{"enableGridView", false}, {"albumOnStart", true}} << "galleryAlbum" << "visible"
-        << hidden;
+        << 1 << QVariantMap{{"enableGridView", false}, {"albumOnStart", true}} << "galleryAlbum" << QString()
+        << QVariant();
     QTest::newRow("gallery: no album button without album mode")
         << 1 << QVariantMap{{"enableGridView", false}} << "galleryAlbumButton" << "visible" << hidden;
     QTest::newRow("map: search box with its placeholder")
@@ -1136,6 +1136,11 @@ void WidgetViewsTest::settingsShapeTheView()
         setEditing(editing);
         Settings set(m_blocks[kind], settings);
         QVERIFY(set.ok());
+        // No property named: the part is not made at all.
+        if (property.isEmpty()) {
+            QTRY_VERIFY(!find(m_blocks[kind], target));
+            continue;
+        }
         QTRY_VERIFY(find(m_blocks[kind], target));
         QTRY_COMPARE(find(m_blocks[kind], target)->property(qPrintable(property)), expected);
     }
@@ -1318,7 +1323,8 @@ void WidgetViewsTest::galleryZoomOpensOnDoubleTap()
         QTRY_VERIFY(!zoomView->isVisible());
     } else {
         QTest::qWait(100);
-        QVERIFY(!zoomView->isVisible());
+        // Without the setting the zoom is not even made.
+        QCOMPARE(zoomView, nullptr);
     }
 }
 

@@ -6,9 +6,10 @@ QSize CImageDecodeSize::forShown(const QSize& original, const QSizeF& shown, qre
 {
     if (original.isEmpty() || shown.isEmpty() || viewScale <= 0)
         return QSize();
-    // The page's scale in half octaves: a zoom decodes again only when it crosses one.
-    const qreal scale = qPow(2.0, qCeil(2 * qLn(viewScale) / qLn(2.0) - 1e-9) / 2.0);
-    const QSize wanted(stepUp(shown.width() * scale), stepUp(shown.height() * scale));
+    // The length on the screen is what is stepped: a zoom decodes again only when it crosses a
+    // step, and the picture never holds more than a step above what the screen shows (a page
+    // drawn at 0.6 and stepped up to a half octave first held nearly twice its pixels).
+    const QSize wanted(stepUp(shown.width() * viewScale), stepUp(shown.height() * viewScale));
     if (wanted.width() >= original.width() || wanted.height() >= original.height())
         return QSize();
     return wanted;

@@ -32,6 +32,34 @@ void CPageItemsModel::setContainer(QObject* container)
     emit containerChanged();
 }
 
+void CPageItemsModel::setRowsPerTurn(int rows)
+{
+    if (m_rowsPerTurn == rows)
+        return;
+    m_rowsPerTurn = rows;
+    emit rowsPerTurnChanged();
+    sync();
+}
+
+bool CPageItemsModel::mayInsert()
+{
+    if (m_rowsPerTurn <= 0)
+        return true;
+    if (m_insertedThisTurn == 0 && !m_restScheduled) {
+        // The turn ends with the events already queued: the next one starts a new share.
+        m_restScheduled = true;
+        QTimer::singleShot(0, this, [this] {
+            m_restScheduled = false;
+            m_insertedThisTurn = 0;
+            sync();
+        });
+    }
+    if (m_insertedThisTurn >= m_rowsPerTurn)
+        return false;
+    ++m_insertedThisTurn;
+    return true;
+}
+
 QList<CBase*> CPageItemsModel::currentItems() const
 {
     QList<CBase*> result;
@@ -95,6 +123,9 @@ void CPageItemsModel::sync()
             m_items.move(from, row);
             endMoveRows();
         } else {
+            // The rest come in a turn after, in their order.
+            if (!mayInsert())
+                break;
             QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
             beginInsertRows(QModelIndex(), row, row);
             m_items.insert(row, item);
@@ -132,6 +163,8 @@ bool CPageItemsModel::syncOneStep(const QList<CBase*>& wanted)
         m_items.removeAt(row);
         endRemoveRows();
     } else {
+        if (!mayInsert())
+            return true;
         CBase* item = wanted.at(row);
         QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
         beginInsertRows(QModelIndex(), row, row);

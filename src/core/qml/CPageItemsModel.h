@@ -12,6 +12,10 @@ class CBase;
 // scenes' repeaters. It follows the container's structure changes row by row, so the views
 // of items that stay keep their state. QML type "PageItemsModel" of "Quillora.Scene 1.0".
 //
+// With rowsPerTurn, at most that many rows come in one turn of the event loop and the rest in the
+// turns after: a container that gains hundreds of items in one step has their views made a
+// share at a time, and the window answers meanwhile. Rows still go at once.
+//
 // Roles: `item` (the CPageItem), `kind` (its object type: 2 group, 3 block), `widgetKind`
 // (a block's widget kind, -1 for a group), `path` (the item's path; its changes are announced
 // once per turn of the event loop) and `itemId`.
@@ -20,6 +24,7 @@ class QUILLORA_CORE_EXPORT CPageItemsModel : public QAbstractListModel
     Q_OBJECT
     Q_PROPERTY(QObject* container READ container WRITE setContainer NOTIFY containerChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int rowsPerTurn READ rowsPerTurn WRITE setRowsPerTurn NOTIFY rowsPerTurnChanged)
 
 public:
     enum Role { ItemRole = Qt::UserRole + 1, KindRole, WidgetKindRole, PathRole, ItemIdRole };
@@ -31,6 +36,9 @@ public:
     // Takes a page or a group; anything else (or null) gives an empty model.
     void setContainer(QObject* container);
     int count() const { return m_items.size(); }
+    // 0 (the default): every row comes at once.
+    int rowsPerTurn() const { return m_rowsPerTurn; }
+    void setRowsPerTurn(int rows);
 
     // The item at `row`, or null.
     Q_INVOKABLE QObject* get(int row) const;
@@ -42,6 +50,7 @@ public:
 signals:
     void containerChanged();
     void countChanged();
+    void rowsPerTurnChanged();
 
 private:
     // Brings the rows in line with the container's children with removes, moves and inserts.
@@ -52,9 +61,14 @@ private:
     void pathsChangedFrom(int row);
     void announcePaths();
     QList<CBase*> currentItems() const;
+    // Whether one more row may come in this turn; when not, the rest come in a turn after.
+    bool mayInsert();
 
     QPointer<CBase> m_container;
     QList<QPointer<CBase>> m_items;
     // The first row whose path changed since the last announcement; -1 when none waits.
     int m_pathsChangedFrom = -1;
+    int m_rowsPerTurn = 0;
+    int m_insertedThisTurn = 0;
+    bool m_restScheduled = false;
 };

@@ -80,43 +80,49 @@ void CMemoryRelease::release()
         auto* scene = qobject_cast<QQuickWindow*>(window);
         if (!scene || !scene->isExposed())
             continue;
-        // The frame's trim, or nothing to wait for when the scene goes before its frame.
-        struct FrameWait
+        ++m_scenesToDraw;
+        // Either the frame comes, or the scene goes before it and draws nothing more to wait for;
+        // a frame's call already queued may still come after that.
+        struct Wait
         {
             QMetaObject::Connection frame;
             QMetaObject::Connection gone;
-            bool ended = false;
+            bool over = false;
         };
-        auto wait = std::make_shared<FrameWait>();
-        const auto end = [this, wait] {
-            if (wait->ended)
+        auto wait = std::make_shared<Wait>();
+        const auto drew = [this, wait] {
+            if (wait->over)
                 return;
-            wait->ended = true;
+            wait->over = true;
             disconnect(wait->frame);
             disconnect(wait->gone);
-            frameTrimmed();
+            sceneDrew();
         };
-        wait->frame = connect(scene, &QQuickWindow::frameSwapped, this, end, Qt::QueuedConnection);
-        wait->gone = connect(scene, &QObject::destroyed, this, end);
-        ++m_framesLeft;
+        wait->frame = connect(scene, &QQuickWindow::frameSwapped, this, drew, Qt::QueuedConnection);
+        wait->gone = connect(scene, &QObject::destroyed, this, drew);
         scene->update();
     }
-    // Otherwise it ends with the last of its frames (or of an earlier release's).
-    if (m_framesLeft == 0)
-        ++s_ended;
+    if (m_scenesToDraw == 0)
+        ended();
 }
 
-void CMemoryRelease::frameTrimmed()
+void CMemoryRelease::sceneDrew()
 {
     trim();
-    if (--m_framesLeft == 0)
-        ++s_ended;
+    if (m_scenesToDraw > 0 && --m_scenesToDraw == 0)
+        ended();
+}
+
+void CMemoryRelease::ended()
+{
+    ++s_ended;
+    emit released();
 }
 
 bool CMemoryRelease::releaseUnderWay()
 {
     for (const CMemoryRelease* release : qAsConst(releases())) {
-        if (release->m_scheduled || release->m_afterRemoval.isActive() || release->m_framesLeft > 0)
+        if (release->m_scheduled || release->m_afterRemoval.isActive() || release->m_scenesToDraw > 0)
             return true;
     }
     return false;

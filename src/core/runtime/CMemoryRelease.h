@@ -36,16 +36,25 @@ public:
     static int releasesEnded() { return s_ended; }
     static bool releaseUnderWay();
 
+signals:
+    // A release has run to its end: the shown scenes drew their frame without what left, and
+    // the allocator's free pages went back after it.
+    void released();
+
 private:
+    // One shown scene drew its frame after the release: the last one ends it.
+    void sceneDrew();
+
     // Returns the allocator's free pages to the system.
     static void trim();
 
-    // Counts a scene's frame trim done; the release ends with the last.
-    void frameTrimmed();
+    // The release has run to its end: counted, and told.
+    void ended();
 
     QPointer<QQmlEngine> m_engine;
     bool m_scheduled = false;
+    // Shown scenes whose frame after the release is still to come.
+    int m_scenesToDraw = 0;
     QTimer m_afterRemoval;
-    int m_framesLeft = 0;
     static int s_ended;
 };

@@ -4,11 +4,15 @@
 #include "CAppPaths.h"
 #include "CDataProcessor.h"
 #include "CDnDWidget.h"
+#include "CContentController.h"
 #include "CEditorDataProcessor.h"
+#include "CMemoryRelease.h"
+#include "GuiThreadGaps.h"
 #include "ImportTestSupport.h"
 #include "ProcessCost.h"
 
 #include <QDropEvent>
+#include <QPainter>
 #include <QQuickItem>
 #include <QtTest>
 
@@ -18,16 +22,24 @@ using namespace ImportTest;
 
 // Pictures dropped on the drop zone, a block each (the grouping question answered No), in the
 // window with its live view: each picture is decoded at the size its block shows it, not at the
-// file's own, and undoing the addition gives back what the pictures took, to the program (the
-// heap in use) and to the system (the process's own pages).
+// file's own, a block holds what it shows and little more, the window answers while hundreds
+// of them arrive and on their redo, and undoing the addition gives back what the pictures took,
+// to the program (the heap in use) and to the system (the process's own pages).
 class TestDroppedPictures : public QObject
 {
     Q_OBJECT
 
 private:
     static constexpr int PictureCount = 40;
-    // Enough that the memory of the pictures stands well above what the step keeps for its redo.
-    static constexpr int ManyPictures = 150;
+    // As many as an author drops from a camera's day: the memory of the pictures stands well
+    // above what the step keeps for its redo.
+    static constexpr int ManyPictures = 300;
+    // The longest the window may go without answering, in its own thread's work: on a busy
+    // machine the thread also waits for a processor, which is none of the editor's doing.
+    static constexpr double AnswerWithinMs = 200;
+    // What a block of a 640 x 480 picture may hold in all: the picture at the size it is shown,
+    // its view and its document.
+    static constexpr double BlockMiB = 0.5;
     QTemporaryDir m_settingsDir;
     QTemporaryDir m_dir;
     std::unique_ptr<CEditor> m_editor;
@@ -80,12 +92,16 @@ private:
         return images;
     }
 
-    // Every image of the live view has loaded (or failed).
+    // Every image of the live view has loaded (or failed), and no page view still waits for its
+    // items' views, which come a slice at a time when many arrive at once.
     bool imagesSettled() const
     {
-        for (QQuickItem* item : sceneItems())
+        for (QQuickItem* item : sceneItems()) {
             if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2)
                 return false;
+            if (item->property("viewsLoading").toInt() > 0)
+                return false;
+        }
         return true;
     }
 
@@ -100,12 +116,19 @@ private:
         return {ProcessCost::anonymousMiB(QCoreApplication::applicationPid()), ProcessCost::heapInUseMiB()};
     }
 
-    // The memory of the process once the event loop ran what the last step posted.
+    // The release the editor runs after a removal or a reset: read after it, the memory holds what
+    // the project and its views hold, not what the allocator kept of what went.
+    static CMemoryRelease* memoryRelease() { return CContentController::m_instance->memoryRelease(); }
+
+    // The memory of the process once the scene shows what the last step made and a release ran.
     Memory settledMemory()
     {
-        if (!QTest::qWaitFor([this] { return imagesSettled(); }, 30000))
+        if (!QTest::qWaitFor([this] { return imagesSettled(); }, 30000) || !memoryRelease())
             return Memory();
-        QTest::qWait(500);
+        QSignalSpy released(memoryRelease(), &CMemoryRelease::released);
+        memoryRelease()->release();
+        if (released.isEmpty() && !released.wait(30000))
+            return Memory();
         return memoryNow();
     }
 
@@ -136,8 +159,14 @@ private slots:
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QDir().mkpath(CAppPaths::cachePath());
         for (int i = 0; i < ManyPictures; ++i) {
-            const QString path = writePicture(m_dir.path(), QStringLiteral("pictures/p%1.jpg").arg(i), 640, 480, "jpg");
-            QVERIFY(!path.isEmpty());
+            // Each picture its own: the import keeps one copy of equal files, and the scene
+            // decodes a file once for all the blocks that show it.
+            QImage picture = testPicture(640, 480);
+            QPainter painter(&picture);
+            painter.drawText(picture.rect(), Qt::AlignCenter, QString::number(i));
+            painter.end();
+            const QString path = m_dir.filePath(QStringLiteral("pictures/p%1.jpg").arg(i));
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()) && picture.save(path, "jpg"));
             m_pictures << QUrl::fromLocalFile(path);
         }
     }
@@ -183,6 +212,66 @@ private slots:
         QVERIFY(waitIdle());
     }
 
+    void manyPicturesKeepTheWindowAnswering_data()
+    {
+        QTest::addColumn<bool>("redo");
+        QTest::newRow("while they arrive") << false;
+        QTest::newRow("on their redo") << true;
+    }
+
+    // Hundreds of pictures arrive while the window answers (the progress box goes on): no piece
+    // of the work, their views' making among it, holds the window's thread for long.
+    void manyPicturesKeepTheWindowAnswering()
+    {
+        QFETCH(bool, redo);
+        const int items = page()->childCount();
+        const int shownBefore = galleryImages().size();
+        // Watched alone while the window is timed: a walk over the whole scene on the window's
+        // thread, as the checks below make, would count in a gap it made itself.
+        QQuickItem* pageView = nullptr;
+        for (QQuickItem* item : sceneItems())
+            if (!pageView && item->property("viewsLoading").isValid())
+                pageView = item;
+        QVERIFY(pageView);
+        // The rows of the page's items, which come a share a turn in editing.
+        QObject* rows = nullptr;
+        for (QAbstractItemModel* model : pageView->findChildren<QAbstractItemModel*>())
+            if (!rows && model->property("container").value<QObject*>() == page())
+                rows = model;
+        QVERIFY(rows);
+        const auto viewsMade = [this, pageView, rows] {
+            return rows->property("count").toInt() == page()->childCount()
+                   && pageView->property("viewsLoading").toInt() == 0;
+        };
+        GuiThreadGaps gaps;
+        if (redo) {
+            QVERIFY(dropPictures(ManyPictures));
+            m_editor->undoStack()->undo();
+            QVERIFY(waitIdle());
+            QTRY_VERIFY(imagesSettled());
+            QCOMPARE(page()->childCount(), items);
+            gaps.start();
+            m_editor->undoStack()->redo();
+            QVERIFY(waitIdle());
+            QCOMPARE(page()->childCount(), items + ManyPictures);
+        } else {
+            gaps.start();
+            QVERIFY(dropPictures(ManyPictures));
+        }
+        QVERIFY(QTest::qWaitFor(viewsMade, 30000));
+        gaps.stop();
+        const GuiThreadGaps::Gap longest = gaps.longestWork();
+        QTRY_COMPARE(galleryImages().size(), shownBefore + ManyPictures);
+        // The pictures go before the verdict: the next case starts from the page it knows.
+        m_editor->undoStack()->undo();
+        QVERIFY(waitIdle());
+        QVERIFY(gaps.ticks() > 0);
+        QVERIFY2(longest.workMs <= AnswerWithinMs,
+                 qPrintable(QStringLiteral("the window did not answer for %1 ms, %2 ms of them its own work")
+                                .arg(longest.wallMs)
+                                .arg(longest.workMs)));
+    }
+
     // Undoing the addition gives back the memory the pictures took, in use and in pages. What
     // stays in use is the step's blocks, kept for its redo (a tenth of what the pictures took);
     // the pages also keep some of what was freed around them. The scene deletes the textures of
@@ -194,9 +283,11 @@ private slots:
         if (TestHelpers::sanitized)
             QSKIP("freed memory stays in the sanitizers' quarantine");
         const int items = page()->childCount();
-        // What the first drop makes once for all (the reader's plugins, the views' compiled
-        // components, the scene's caches) is no part of what the pictures take.
-        QVERIFY(dropPictures(2));
+        // What the first drop of as many makes once for all (the reader's plugins, the views'
+        // compiled components, the scene's caches, the pools the script engine and the allocator
+        // grow to and keep) is no part of what the pictures take: whichever test ran before,
+        // the reading starts from the same ground.
+        QVERIFY(dropPictures(ManyPictures));
         m_editor->undoStack()->undo();
         QVERIFY(waitIdle());
         m_editor->undoStack()->clear();
@@ -205,21 +296,24 @@ private slots:
         QVERIFY(dropPictures(ManyPictures));
         const Memory added = settledMemory();
         QVERIFY(added.own > 0);
-        // The pictures' views take memory at all: a few hundred kilobytes each.
+        // The pictures' views take memory at all: a hundred kilobytes and more each.
         QVERIFY2(added.heap - before.heap > ManyPictures * 0.1,
                  qPrintable(QStringLiteral("%1 MiB in use for the pictures").arg(added.heap - before.heap)));
+        // And no more than what a block shows: not the decoded file, nor copies of the picture.
+        const double perBlock = (added.own - before.own) / ManyPictures;
+        QVERIFY2(perBlock <= BlockMiB, qPrintable(QStringLiteral("%1 MiB a picture block (%2 pictures: %3 MiB)")
+                                                      .arg(perBlock)
+                                                      .arg(ManyPictures)
+                                                      .arg(added.own - before.own)));
+        // The release comes a moment after the removal, then the scene's next frame.
+        QSignalSpy released(memoryRelease(), &CMemoryRelease::released);
         m_editor->undoStack()->undo();
         QVERIFY(waitIdle());
         QCOMPARE(page()->childCount(), items);
-        // The release comes a moment after the removal, then the scene's next frame.
-        Memory after;
-        const bool givenBack = QTest::qWaitFor(
-            [&] {
-                after = memoryNow();
-                return after.heap - before.heap < (added.heap - before.heap) / 5
-                       && after.own - before.own < (added.own - before.own) * 2 / 5;
-            },
-            10000);
+        QVERIFY(!released.isEmpty() || released.wait(30000));
+        const Memory after = memoryNow();
+        const bool givenBack = after.heap - before.heap < (added.heap - before.heap) / 5
+                               && after.own - before.own < (added.own - before.own) * 2 / 5;
         QVERIFY2(givenBack, qPrintable(QStringLiteral("own pages %1, %2, %3 MiB; heap in use %4, %5, %6 MiB "
                                                       "(before, with the pictures, after the undo)")
                                            .arg(before.own)

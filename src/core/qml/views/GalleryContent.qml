@@ -9,7 +9,9 @@ import QtQuick 2.15
 // albumOnStart), dots or thumbnails along the bottom (iconsMode, over a band with showIconsBg),
 // previous and next buttons (showControls), the page shadow of Book and Magazine
 // (shadowEffect), and with enableZoomImage a pinch or a double tap opening the shown image to
-// zoom and pan.
+// zoom and pan. The book and the carousel are made only while the style asks for them, the album
+// and the zoom the first time they open: most galleries never show them, and a page of hundreds
+// of pictures would hold them all.
 ContentBase {
     id: gallery
 
@@ -24,6 +26,11 @@ ContentBase {
     readonly property bool albumEnabled: content !== null && content.enableGridView
     // Follows the settings until input opens or closes the album.
     property bool albumOpen: albumEnabled && content.albumOnStart
+    // The album and the zoom are made the first time they open, and then kept (an album that
+    // changes was open before or is now).
+    property bool albumMade: false
+    onAlbumOpenChanged: albumMade = true
+    property bool zoomMade: false
     readonly property bool zoomEnabled: playing && content !== null && content.enableZoomImage
     readonly property int iconsMode: content ? content.iconsMode : 0
     readonly property real iconsHeight: files.length < 2 ? 0 : iconsMode === 2 ? Math.max(16, height / 6)
@@ -78,6 +85,10 @@ ContentBase {
     function openZoom(scale) {
         if (!zoomEnabled || shownIndex < 0)
             return;
+        zoomMade = true;
+        const zoomView = zoomLoader.item;
+        if (!zoomView)
+            return;
         zoomView.zoom = Math.max(1, scale);
         zoomView.visible = zoomView.zoom > 1;
     }
@@ -123,119 +134,131 @@ ContentBase {
     }
 
     // Book and Magazine: the spread of the shown image.
-    Item {
-        id: book
+    Loader {
         anchors.fill: parent
-        visible: gallery.style === 1 || gallery.style === 3
-        readonly property int first: gallery.spreads ? gallery.shownIndex - gallery.shownIndex % 2 : gallery.shownIndex
+        active: gallery.style === 1 || gallery.style === 3
+        sourceComponent: Component {
+            Item {
+                id: book
+                anchors.fill: parent
+                visible: gallery.style === 1 || gallery.style === 3
+                readonly property int first: gallery.spreads ? gallery.shownIndex - gallery.shownIndex % 2 : gallery.shownIndex
 
-        Rectangle {
-            anchors.fill: parent
-            color: gallery.content ? gallery.content.bookPageColor : "white"
-        }
-        Row {
-            anchors.fill: parent
-            Repeater {
-                model: book.visible ? (gallery.spreads ? 2 : 1) : 0
-                delegate: Image {
-                    objectName: index === 0 ? "galleryImage" : "gallerySpreadImage"
-                    width: book.width / (gallery.spreads ? 2 : 1)
-                    height: book.height
-                    asynchronous: true
-                    cache: itemView ? itemView.imageCache : true
-                    smooth: itemView ? itemView.imageSmooth : true
-                    autoTransform: true
-                    source: gallery.imageUrl(book.first + index)
-                    fillMode: gallery.content ? gallery.content.fillMode : Image.PreserveAspectFit
-                    sourceSize: gallery.decodeSize(book.first + index, width, height, fillMode)
+                Rectangle {
+                    anchors.fill: parent
+                    color: gallery.content ? gallery.content.bookPageColor : "white"
                 }
-            }
-        }
-        Rectangle {
-            width: Math.max(1, gallery.width / 200)
-            height: parent.height
-            x: (parent.width - width) / 2
-            color: "#33000000"
-            visible: gallery.spreads
-        }
-        // The page shadow: along the spine of a spread, else along the bound edge.
-        Rectangle {
-            objectName: "galleryShadow"
-            visible: book.visible && gallery.content !== null && gallery.content.shadowEffect
-            width: parent.width / (gallery.spreads ? 8 : 16)
-            height: parent.height
-            x: gallery.spreads ? parent.width / 2 - width : 0
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: gallery.spreads ? "#00000000" : "#66000000" }
-                GradientStop { position: 1; color: gallery.spreads ? "#66000000" : "#00000000" }
-            }
-        }
-        Rectangle {
-            visible: book.visible && gallery.spreads && gallery.content !== null && gallery.content.shadowEffect
-            width: parent.width / 8
-            height: parent.height
-            x: parent.width / 2
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: "#66000000" }
-                GradientStop { position: 1; color: "#00000000" }
-            }
-        }
-        MouseArea {
-            anchors.fill: parent
-            enabled: gallery.playing && gallery.files.length > gallery.pageStep
-            onClicked: {
-                const step = mouse.x >= width / 2 ? gallery.pageStep : -gallery.pageStep;
-                gallery.turnTo((book.first + step + gallery.files.length) % gallery.files.length, step > 0);
+                Row {
+                    anchors.fill: parent
+                    Repeater {
+                        model: book.visible ? (gallery.spreads ? 2 : 1) : 0
+                        delegate: Image {
+                            objectName: index === 0 ? "galleryImage" : "gallerySpreadImage"
+                            width: book.width / (gallery.spreads ? 2 : 1)
+                            height: book.height
+                            asynchronous: true
+                            cache: itemView ? itemView.imageCache : true
+                            smooth: itemView ? itemView.imageSmooth : true
+                            autoTransform: true
+                            source: gallery.imageUrl(book.first + index)
+                            fillMode: gallery.content ? gallery.content.fillMode : Image.PreserveAspectFit
+                            sourceSize: gallery.decodeSize(book.first + index, width, height, fillMode)
+                        }
+                    }
+                }
+                Rectangle {
+                    width: Math.max(1, gallery.width / 200)
+                    height: parent.height
+                    x: (parent.width - width) / 2
+                    color: "#33000000"
+                    visible: gallery.spreads
+                }
+                // The page shadow: along the spine of a spread, else along the bound edge.
+                Rectangle {
+                    objectName: "galleryShadow"
+                    visible: book.visible && gallery.content !== null && gallery.content.shadowEffect
+                    width: parent.width / (gallery.spreads ? 8 : 16)
+                    height: parent.height
+                    x: gallery.spreads ? parent.width / 2 - width : 0
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: gallery.spreads ? "#00000000" : "#66000000" }
+                        GradientStop { position: 1; color: gallery.spreads ? "#66000000" : "#00000000" }
+                    }
+                }
+                Rectangle {
+                    visible: book.visible && gallery.spreads && gallery.content !== null && gallery.content.shadowEffect
+                    width: parent.width / 8
+                    height: parent.height
+                    x: parent.width / 2
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: "#66000000" }
+                        GradientStop { position: 1; color: "#00000000" }
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: gallery.playing && gallery.files.length > gallery.pageStep
+                    onClicked: {
+                        const step = mouse.x >= width / 2 ? gallery.pageStep : -gallery.pageStep;
+                        gallery.turnTo((book.first + step + gallery.files.length) % gallery.files.length, step > 0);
+                    }
+                }
             }
         }
     }
 
     // Carousel
-    PathView {
-        id: carousel
-        objectName: "galleryCarousel"
+    Loader {
         anchors.fill: parent
-        visible: gallery.style === 2
-        interactive: gallery.playing
-        model: visible ? gallery.files.length : 0
-        pathItemCount: Math.min(gallery.files.length, 5)
-        preferredHighlightBegin: 0.5
-        preferredHighlightEnd: 0.5
-        highlightRangeMode: PathView.StrictlyEnforceRange
-        currentIndex: Math.max(0, gallery.shownIndex)
-        onMovementEnded: gallery.turnTo(currentIndex)
-        readonly property real strength: gallery.content ? Math.max(1, gallery.content.carousel) : 2
-        path: Path {
-            startX: 0
-            startY: carousel.height / 2
-            PathAttribute { name: "itemScale"; value: 1 / carousel.strength }
-            PathAttribute { name: "itemZ"; value: 0 }
-            PathLine { x: carousel.width / 2; y: carousel.height / 2 }
-            PathAttribute { name: "itemScale"; value: 1 }
-            PathAttribute { name: "itemZ"; value: 10 }
-            PathLine { x: carousel.width; y: carousel.height / 2 }
-            PathAttribute { name: "itemScale"; value: 1 / carousel.strength }
-            PathAttribute { name: "itemZ"; value: 0 }
-        }
-        delegate: Image {
-            objectName: PathView.isCurrentItem ? "galleryImage" : "galleryImage_" + index
-            width: carousel.width / 2
-            height: carousel.height
-            scale: PathView.itemScale || 1
-            z: PathView.itemZ || 0
-            asynchronous: true
-            cache: itemView ? itemView.imageCache : true
-            smooth: itemView ? itemView.imageSmooth : true
-            autoTransform: true
-            source: gallery.imageUrl(index)
-            fillMode: gallery.content ? gallery.content.fillMode : Image.PreserveAspectFit
-            sourceSize: gallery.decodeSize(index, width, height, fillMode)
-            MouseArea {
+        active: gallery.style === 2
+        sourceComponent: Component {
+            PathView {
+                id: carousel
+                objectName: "galleryCarousel"
                 anchors.fill: parent
-                enabled: gallery.zoomEnabled
-                onDoubleClicked: gallery.openZoom(2)
+                visible: gallery.style === 2
+                interactive: gallery.playing
+                model: visible ? gallery.files.length : 0
+                pathItemCount: Math.min(gallery.files.length, 5)
+                preferredHighlightBegin: 0.5
+                preferredHighlightEnd: 0.5
+                highlightRangeMode: PathView.StrictlyEnforceRange
+                currentIndex: Math.max(0, gallery.shownIndex)
+                onMovementEnded: gallery.turnTo(currentIndex)
+                readonly property real strength: gallery.content ? Math.max(1, gallery.content.carousel) : 2
+                path: Path {
+                    startX: 0
+                    startY: carousel.height / 2
+                    PathAttribute { name: "itemScale"; value: 1 / carousel.strength }
+                    PathAttribute { name: "itemZ"; value: 0 }
+                    PathLine { x: carousel.width / 2; y: carousel.height / 2 }
+                    PathAttribute { name: "itemScale"; value: 1 }
+                    PathAttribute { name: "itemZ"; value: 10 }
+                    PathLine { x: carousel.width; y: carousel.height / 2 }
+                    PathAttribute { name: "itemScale"; value: 1 / carousel.strength }
+                    PathAttribute { name: "itemZ"; value: 0 }
+                }
+                delegate: Image {
+                    objectName: PathView.isCurrentItem ? "galleryImage" : "galleryImage_" + index
+                    width: carousel.width / 2
+                    height: carousel.height
+                    scale: PathView.itemScale || 1
+                    z: PathView.itemZ || 0
+                    asynchronous: true
+                    cache: itemView ? itemView.imageCache : true
+                    smooth: itemView ? itemView.imageSmooth : true
+                    autoTransform: true
+                    source: gallery.imageUrl(index)
+                    fillMode: gallery.content ? gallery.content.fillMode : Image.PreserveAspectFit
+                    sourceSize: gallery.decodeSize(index, width, height, fillMode)
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: gallery.zoomEnabled
+                        onDoubleClicked: gallery.openZoom(2)
+                    }
+                }
             }
         }
     }
@@ -243,27 +266,36 @@ ContentBase {
     // A pinch anywhere opens the shown image to zoom (Book and Magazine turn pages on a tap).
     PinchArea {
         anchors.fill: parent
-        enabled: gallery.zoomEnabled && !zoomView.visible
+        enabled: gallery.zoomEnabled && !(zoomLoader.item && zoomLoader.item.visible)
         onPinchFinished: gallery.openZoom(pinch.scale)
     }
 
-    Rectangle {
-        objectName: "galleryLabel"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: gallery.iconsHeight
-        height: labelText.implicitHeight + 8
-        visible: gallery.content !== null && gallery.content.showLabels && labelText.text !== ""
-        color: gallery.content ? gallery.content.labelsBackgroundColor : "#80000000"
-        Text {
-            id: labelText
-            anchors.centerIn: parent
-            width: parent.width - 8
-            text: gallery.labels[gallery.shownIndex] || ""
-            color: "white"
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
+    // The label, made only while the labels are on.
+    Loader {
+        anchors.fill: parent
+        active: gallery.content !== null && gallery.content.showLabels
+        sourceComponent: Component {
+            Item {
+                Rectangle {
+                    objectName: "galleryLabel"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: gallery.iconsHeight
+                    height: labelText.implicitHeight + 8
+                    visible: labelText.text !== ""
+                    color: gallery.content ? gallery.content.labelsBackgroundColor : "#80000000"
+                    Text {
+                        id: labelText
+                        anchors.centerIn: parent
+                        width: parent.width - 8
+                        text: gallery.labels[gallery.shownIndex] || ""
+                        color: "white"
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                    }
+                }
+            }
         }
     }
 
@@ -295,39 +327,46 @@ ContentBase {
                 }
             }
         }
-        ListView {
-            id: thumbnails
-            objectName: "galleryThumbnails"
+        // Made only for a gallery that shows them: the band holds nothing for a single picture.
+        Loader {
             anchors.fill: parent
             anchors.margins: 2
-            visible: gallery.iconsMode === 2
-            orientation: ListView.Horizontal
-            spacing: 2
-            clip: true
-            interactive: gallery.playing
-            model: visible ? gallery.files.length : 0
-            delegate: Image {
-                objectName: "galleryThumbnail_" + index
-                width: height * 4 / 3
-                height: thumbnails.height
-                asynchronous: true
-                cache: itemView ? itemView.imageCache : true
-                smooth: itemView ? itemView.imageSmooth : true
-                autoTransform: true
-                source: gallery.imageUrl(index)
-                fillMode: Image.PreserveAspectCrop
-                sourceSize: gallery.decodeSize(index, width, height, fillMode)
-                opacity: index === gallery.shownIndex ? 1 : 0.6
-                Rectangle {
+            active: gallery.iconsMode === 2 && gallery.files.length > 1
+            sourceComponent: Component {
+                ListView {
+                    id: thumbnails
+                    objectName: "galleryThumbnails"
                     anchors.fill: parent
-                    color: "transparent"
-                    border.width: index === gallery.shownIndex ? 2 : 1
-                    border.color: "white"
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: gallery.playing
-                    onClicked: gallery.turnTo(index)
+                    visible: gallery.iconsMode === 2
+                    orientation: ListView.Horizontal
+                    spacing: 2
+                    clip: true
+                    interactive: gallery.playing
+                    model: visible ? gallery.files.length : 0
+                    delegate: Image {
+                        objectName: "galleryThumbnail_" + index
+                        width: height * 4 / 3
+                        height: thumbnails.height
+                        asynchronous: true
+                        cache: itemView ? itemView.imageCache : true
+                        smooth: itemView ? itemView.imageSmooth : true
+                        autoTransform: true
+                        source: gallery.imageUrl(index)
+                        fillMode: Image.PreserveAspectCrop
+                        sourceSize: gallery.decodeSize(index, width, height, fillMode)
+                        opacity: index === gallery.shownIndex ? 1 : 0.6
+                        Rectangle {
+                            anchors.fill: parent
+                            color: "transparent"
+                            border.width: index === gallery.shownIndex ? 2 : 1
+                            border.color: "white"
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            enabled: gallery.playing
+                            onClicked: gallery.turnTo(index)
+                        }
+                    }
                 }
             }
         }
@@ -359,39 +398,45 @@ ContentBase {
     }
 
     // The album: every image in a grid; a tap turns to it and closes the album.
-    Rectangle {
-        objectName: "galleryAlbum"
+    Loader {
         anchors.fill: parent
-        visible: gallery.albumEnabled && gallery.albumOpen
-        color: gallery.content ? gallery.content.bookPageColor : "white"
-        GridView {
-            id: album
-            anchors.fill: parent
-            anchors.margins: 2
-            clip: true
-            interactive: gallery.playing
-            readonly property int across: Math.max(2, Math.ceil(Math.sqrt(gallery.files.length)))
-            cellWidth: width / across
-            cellHeight: cellWidth * 3 / 4
-            model: parent.visible ? gallery.files.length : 0
-            delegate: Image {
-                objectName: "galleryAlbumImage_" + index
-                width: album.cellWidth - 2
-                height: album.cellHeight - 2
-                asynchronous: true
-                cache: itemView ? itemView.imageCache : true
-                smooth: itemView ? itemView.imageSmooth : true
-                sourceSize.width: width
-                autoTransform: true
-                source: gallery.imageUrl(index)
-                fillMode: Image.PreserveAspectCrop
-                MouseArea {
+        active: gallery.albumEnabled && (gallery.albumOpen || gallery.albumMade)
+        sourceComponent: Component {
+            Rectangle {
+                objectName: "galleryAlbum"
+                anchors.fill: parent
+                visible: gallery.albumEnabled && gallery.albumOpen
+                color: gallery.content ? gallery.content.bookPageColor : "white"
+                GridView {
+                    id: album
                     anchors.fill: parent
-                    enabled: gallery.playing
-                    // Closing the album takes this delegate away: turn first.
-                    onClicked: {
-                        gallery.turnTo(index);
-                        gallery.albumOpen = false;
+                    anchors.margins: 2
+                    clip: true
+                    interactive: gallery.playing
+                    readonly property int across: Math.max(2, Math.ceil(Math.sqrt(gallery.files.length)))
+                    cellWidth: width / across
+                    cellHeight: cellWidth * 3 / 4
+                    model: parent.visible ? gallery.files.length : 0
+                    delegate: Image {
+                        objectName: "galleryAlbumImage_" + index
+                        width: album.cellWidth - 2
+                        height: album.cellHeight - 2
+                        asynchronous: true
+                        cache: itemView ? itemView.imageCache : true
+                        smooth: itemView ? itemView.imageSmooth : true
+                        sourceSize.width: width
+                        autoTransform: true
+                        source: gallery.imageUrl(index)
+                        fillMode: Image.PreserveAspectCrop
+                        MouseArea {
+                            anchors.fill: parent
+                            enabled: gallery.playing
+                            // Closing the album takes this delegate away: turn first.
+                            onClicked: {
+                                gallery.turnTo(index);
+                                gallery.albumOpen = false;
+                            }
+                        }
                     }
                 }
             }
@@ -424,52 +469,55 @@ ContentBase {
     }
 
     // The shown image opened to zoom: pinch or wheel scale it, a drag pans, a double tap closes.
-    Flickable {
-        id: zoomView
-        objectName: "galleryZoom"
-        property real zoom: 1
+    Loader {
+        id: zoomLoader
         anchors.fill: parent
-        visible: false
-        clip: true
-        contentWidth: width * zoom
-        contentHeight: height * zoom
-        boundsBehavior: Flickable.StopAtBounds
-        onVisibleChanged: {
-            contentX = (contentWidth - width) / 2;
-            contentY = (contentHeight - height) / 2;
-        }
-        Rectangle {
-            width: zoomView.contentWidth
-            height: zoomView.contentHeight
-            color: "black"
-            Image {
-                objectName: "galleryZoomImage"
+        active: gallery.zoomEnabled && gallery.zoomMade
+        sourceComponent: Component {
+            Flickable {
+                id: zoomView
+                objectName: "galleryZoom"
+                property real zoom: 1
                 anchors.fill: parent
-                asynchronous: true
-                cache: itemView ? itemView.imageCache : true
-                smooth: itemView ? itemView.imageSmooth : true
-                autoTransform: true
-                source: zoomView.visible ? gallery.imageUrl(gallery.shownIndex) : ""
-                fillMode: Image.PreserveAspectFit
+                visible: false
+                clip: true
+                contentWidth: width * zoom
+                contentHeight: height * zoom
+                boundsBehavior: Flickable.StopAtBounds
+                onVisibleChanged: {
+                    contentX = (contentWidth - width) / 2;
+                    contentY = (contentHeight - height) / 2;
+                }
+                Rectangle {
+                    width: zoomView.contentWidth
+                    height: zoomView.contentHeight
+                    color: "black"
+                    Image {
+                        objectName: "galleryZoomImage"
+                        anchors.fill: parent
+                        asynchronous: true
+                        cache: itemView ? itemView.imageCache : true
+                        smooth: itemView ? itemView.imageSmooth : true
+                        autoTransform: true
+                        source: zoomView.visible ? gallery.imageUrl(gallery.shownIndex) : ""
+                        fillMode: Image.PreserveAspectFit
+                    }
+                }
+                PinchArea {
+                    width: zoomView.contentWidth
+                    height: zoomView.contentHeight
+                    property real startZoom: 1
+                    onPinchStarted: startZoom = zoomView.zoom
+                    onPinchUpdated: zoomView.zoom = Math.max(1, Math.min(8, startZoom * pinch.scale))
+                    onPinchFinished: zoomView.visible = zoomView.zoom > 1
+                    MouseArea {
+                        anchors.fill: parent
+                        onDoubleClicked: zoomView.visible = false
+                        onWheel: zoomView.zoom = Math.max(1, Math.min(8, zoomView.zoom * (wheel.angleDelta.y > 0 ? 1.25 : 0.8)))
+                    }
+                }
             }
         }
-        PinchArea {
-            width: zoomView.contentWidth
-            height: zoomView.contentHeight
-            property real startZoom: 1
-            onPinchStarted: startZoom = zoomView.zoom
-            onPinchUpdated: zoomView.zoom = Math.max(1, Math.min(8, startZoom * pinch.scale))
-            onPinchFinished: zoomView.visible = zoomView.zoom > 1
-            MouseArea {
-                anchors.fill: parent
-                onDoubleClicked: zoomView.visible = false
-                onWheel: zoomView.zoom = Math.max(1, Math.min(8, zoomView.zoom * (wheel.angleDelta.y > 0 ? 1.25 : 0.8)))
-            }
-        }
-    }
-    onPlayingChanged: {
-        if (!playing)
-            zoomView.visible = false;
     }
 
     function next() { turnTo((shownIndex + pageStep) % Math.max(1, files.length), true); }

@@ -6,17 +6,20 @@ import QtQuick 2.15
 // frame in play, never for a block with nothing to show. It lies under the item's busy frame and
 // user QML.
 //
-//   owner  the PageItemView whose view it loads
+//   owner   the PageItemView whose view it loads
+//   atOnce  a view not deferred is made at once (false once the page made views at once for a
+//           while in this turn of the event loop: PageView.makesViewAtOnce)
 Loader {
     id: contentLoader
 
     property Item owner: null
+    property bool atOnce: true
 
     objectName: "contentLoader"
     anchors.fill: parent
     z: -1
     active: owner.info.isBlock
-    asynchronous: owner.deferred
+    asynchronous: owner.deferred || !atOnce
     source: owner.contentWanted ? owner.contentFile : ""
     // The mode first: a view reacts to its content at once, as editing or as play.
     onLoaded: {

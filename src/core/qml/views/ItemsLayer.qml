@@ -192,6 +192,10 @@ Item {
     Repeater {
         model: PageItemsModel {
             id: itemsModel
+            // In editing a step may bring hundreds of items at once (a drop of many files, its
+            // redo): their views come a share a turn. In play a page shows whole from its first
+            // frame.
+            rowsPerTurn: itemsLayer.view !== null && itemsLayer.view.editing ? 40 : 0
             container: itemsLayer.container
         }
         delegate: itemsLayer.grouped ? laidOutItem : placedItem

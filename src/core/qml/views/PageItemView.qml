@@ -210,8 +210,10 @@ Item {
         countView();
     }
     Component.onDestruction: {
-        if (viewCountedIn !== null)
-            viewCountedIn.viewsLoading--;
+        // Counted out once and for good: the loader stopped below, and then deleted with the
+        // item, would count the view as owed again and again.
+        goingAway = true;
+        countView();
         // The item's page let it go and deletes it later: a view still being made a slice at a
         // time stops here, rather than go on making what nobody will see in a context that is
         // already gone (Qt drops it then with a warning). A view that stands goes with the item.
@@ -241,9 +243,10 @@ Item {
     // Until its view stands made the item counts in its PageView's viewsLoading.
     readonly property bool viewOwed: contentFile !== "" && (contentLoader === null || contentLoader.status === Loader.Loading)
     property Item viewCountedIn: null
+    property bool goingAway: false
     onViewOwedChanged: countView()
     function countView() {
-        const owed = viewOwed && view !== null;
+        const owed = viewOwed && view !== null && !goingAway;
         if (owed === (viewCountedIn !== null))
             return;
         if (owed) {
@@ -258,7 +261,8 @@ Item {
         if (!contentWanted || contentLoader !== null)
             return;
         followOptions();
-        contentLoader = makePart(runtimeArea, "ItemContentLoader.qml", {"owner": itemView});
+        contentLoader = makePart(runtimeArea, "ItemContentLoader.qml",
+                                 {"owner": itemView, "atOnce": deferred || view === null || view.makesViewAtOnce()});
     }
     // The item's user QML (ItemUserQml.qml, made the first time there is a file). A component
     // block's file is its content: its view loads it.
