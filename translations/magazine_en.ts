@@ -580,6 +580,18 @@
         <source>the file is not a picture that can be read</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>files of this kind cannot be added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder holds nothing that can be added</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDataFetcher</name>
@@ -2165,6 +2177,10 @@ Restore previous session?</source>
     </message>
     <message>
         <source>Some files could not be added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>files of this kind are added in a block&apos;s settings, not by a drop</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

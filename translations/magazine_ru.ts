@@ -581,6 +581,18 @@
         <source>the file is not a picture that can be read</source>
         <translation>файл не является изображением, которое можно прочитать</translation>
     </message>
+    <message>
+        <source>files of this kind cannot be added</source>
+        <translation>файлы такого вида добавить нельзя</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>файл не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>the folder holds nothing that can be added</source>
+        <translation>в папке нет ничего, что можно добавить</translation>
+    </message>
 </context>
 <context>
     <name>CDataFetcher</name>
@@ -2171,6 +2183,10 @@ Restore previous session?</source>
     <message>
         <source>Some files could not be added</source>
         <translation>Некоторые файлы не удалось добавить</translation>
+    </message>
+    <message>
+        <source>files of this kind are added in a block&apos;s settings, not by a drop</source>
+        <translation>файлы такого вида добавляются в настройках блока, а не перетаскиванием</translation>
     </message>
 </context>
 <context>
