@@ -15244,6 +15244,28 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CWebAddress</name>
+    <message>
+        <source>No web address is given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only http and https addresses open in a web page block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CWebAddressNote</name>
+    <message>
+        <source>Opens %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CWebMapActions</name>
     <message>
         <source>no location-by-address service is available</source>
@@ -15694,7 +15716,7 @@ Unlockable can only be purchased once per user</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>only http and https addresses open here</source>
+        <source>The page %1 could not be loaded: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

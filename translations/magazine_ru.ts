@@ -15258,6 +15258,28 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CWebAddress</name>
+    <message>
+        <source>No web address is given.</source>
+        <translation>Веб-адрес не указан.</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses open in a web page block.</source>
+        <translation>В блоке веб-страницы открываются только адреса http и https.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address.</source>
+        <translation>«%1» — не веб-адрес.</translation>
+    </message>
+</context>
+<context>
+    <name>CWebAddressNote</name>
+    <message>
+        <source>Opens %1</source>
+        <translation>Откроется %1</translation>
+    </message>
+</context>
+<context>
     <name>CWebMapActions</name>
     <message>
         <source>no location-by-address service is available</source>
@@ -15709,8 +15731,8 @@ Unlockable can only be purchased once per user</source>
         <translation>блок показывает снимок</translation>
     </message>
     <message>
-        <source>only http and https addresses open here</source>
-        <translation>здесь открываются только адреса http и https</translation>
+        <source>The page %1 could not be loaded: %2</source>
+        <translation>Не удалось загрузить страницу %1: %2</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "CPdfPageProvider.h"
 #include "CSceneRecorder.h"
 #include "CTextColumnsItem.h"
+#include "CWebAddress.h"
 #include "CWebModule.h"
 #include "CMagazine.h"
 #include "CPage.h"
@@ -347,6 +348,13 @@ QUrl CSceneHelper::webMediaUrl(const QString& name) const
     url.setScheme(QString::fromLatin1(CWebModule::mediaScheme()));
     url.setPath(QLatin1Char('/') + name);
     return url;
+}
+
+QVariantMap CSceneHelper::webAddress(const QString& typed) const
+{
+    QString refusal;
+    const QUrl url = CWebAddress::read(typed, &refusal);
+    return {{QStringLiteral("url"), url.toString()}, {QStringLiteral("refusal"), refusal}};
 }
 
 QString CSceneHelper::serviceAddress(const QString& key) const

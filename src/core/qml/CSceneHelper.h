@@ -103,6 +103,9 @@ public:
     Q_INVOKABLE QUrl videoPoster(const QString& name) const;
     // A "qlmedia:" URL for a media name, for web content; empty when the name is refused.
     Q_INVOKABLE QUrl webMediaUrl(const QString& name) const;
+    // A web block's address as the author typed it, read as a browser reads it (CWebAddress):
+    // {"url": the address to open, empty when refused; "refusal": why, empty when it opens}.
+    Q_INVOKABLE QVariantMap webAddress(const QString& typed) const;
     // The address of an online service the views use ("maptiles", "geocoding", "videoembed");
     // empty when none is configured, and then the view asks no host at all.
     Q_INVOKABLE QString serviceAddress(const QString& key) const;
