@@ -17,7 +17,6 @@ namespace {
 // first edit of the run, so an editor killed while the author keeps working loses at most that.
 constexpr int pauseMs = 500;
 constexpr int longestWaitMs = 2000;
-constexpr int resetRetryMs = 100;
 }
 
 CSaveWorker::CSaveWorker(const QString& path, const QString& projectNamePath, std::function<QByteArray()> content,
@@ -104,8 +103,9 @@ void CSaveWorker::privateDoAutosave()
         return;
     CProject* project = CProject::instance();
     if (project && project->isResetInProgress()) {
-        // The model is half built; try again once the reset is over.
-        m_timer->start(resetRetryMs);
+        // The model is half built: the autosave is taken once the reset has ended.
+        if (!m_resetWait)
+            m_resetWait = connect(project, &CProject::resetInProgressChanged, this, &CSaveWorker::whenResetChanged);
         return;
     }
     const QByteArray content = m_content();
@@ -120,4 +120,14 @@ void CSaveWorker::privateDoAutosave()
     } else {
         m_autosaver->autosave(content, projectFile);
     }
+}
+
+void CSaveWorker::whenResetChanged(bool inProgress)
+{
+    if (inProgress)
+        return;
+    disconnect(m_resetWait);
+    m_resetWait = {};
+    // After everything else that hears the reset's end: the model the autosave reads is whole.
+    m_timer->start(0);
 }

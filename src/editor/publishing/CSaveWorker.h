@@ -30,6 +30,8 @@ public:
 
     bool isEnabled() const { return m_enabled; }
     bool isScheduled() const { return m_scheduled; }
+    // A scheduled autosave came due while the project was being reset and waits for its end.
+    bool waitsForReset() const { return bool(m_resetWait); }
     CAutosaver* autosaver() const { return m_autosaver; }
     QThread* thread() const { return m_thread; }
 
@@ -46,6 +48,7 @@ public slots:
 private:
     // Restarts the wait for the pause, cut short where the longest wait ends.
     void startWait();
+    void whenResetChanged(bool inProgress);
 
     QThread* m_thread = nullptr;
     QPointer<CAutosaver> m_autosaver;
@@ -56,4 +59,5 @@ private:
     bool m_scheduled = false;
     bool m_enabled = false;
     bool m_held = false;
+    QMetaObject::Connection m_resetWait;
 };

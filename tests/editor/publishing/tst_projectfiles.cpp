@@ -1109,14 +1109,21 @@ private slots:
 
         f.edit();
         QVERIFY(worker->isScheduled());
+        // A reset that lasts past the autosave's pause: the autosave comes due inside it, writes
+        // nothing of the half-built model, and is taken once the reset has ended.
+        int savedInTheReset = -1;
         const auto slow = connect(f.editor->project(), &CProject::resetInProgressChanged, f.editor.get(),
-                                  [](bool inProgress) {
-                                      if (inProgress)
-                                          QTest::qWait(150);
+                                  [worker, &saved, &savedInTheReset](bool inProgress) {
+                                      if (!inProgress)
+                                          return;
+                                      QTRY_VERIFY_WITH_TIMEOUT(worker->waitsForReset(), 10000);
+                                      savedInTheReset = saved.count();
                                   });
         f.editor->project()->reset();
         disconnect(slow);
+        QCOMPARE(savedInTheReset, 0);
         QTRY_COMPARE(saved.count(), 1);
+        QVERIFY(!worker->waitsForReset());
         QVERIFY(!worker->isScheduled());
         f.build(2);
         f.edit();
