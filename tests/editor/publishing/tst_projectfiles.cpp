@@ -831,17 +831,16 @@ private slots:
         QFile::remove(big);
     }
 
+    // The box's values as the cache controller reports progress; its steps' labels (a load turning
+    // to Starting when whole) are tst_cacheprogress's.
     void progressValues()
     {
         QProgressDialog* dialog = f.editor->cacheProgressDialog();
-        dialog->setLabelText(QStringLiteral("Loading"));
         f.editor->setTotalCacheSize(250000);
         f.editor->setProgressDialogValue(25000);
         QCOMPARE(dialog->value(), 10);
-        QCOMPARE(dialog->labelText(), QStringLiteral("Loading"));
         f.editor->setProgressDialogValue(250000);
         QCOMPARE(dialog->value(), 100);
-        QCOMPARE(dialog->labelText(), QStringLiteral("Starting"));
         f.editor->setProgressDialogValue(260000);
         QCOMPARE(dialog->value(), 100);
 
