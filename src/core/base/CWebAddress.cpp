@@ -7,7 +7,7 @@
 namespace {
 
 // A scheme before a colon, unless what follows the colon is a port ("localhost:8765/page").
-const QRegularExpression kScheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):(?!\\d{1,5}(?:[/?#]|$))"));
+const QRegularExpression kWrittenScheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):(?!\\d{1,5}(?:[/?#]|$))"));
 
 // The host of an address written without its scheme: before the path, without a user or port.
 QString bareHost(const QString& text)
@@ -36,7 +36,7 @@ QUrl CWebAddress::read(const QString& typed, QString* refusal)
     if (text.isEmpty())
         return refused(refusal, tr("No web address is given."));
     QString written = text;
-    const QRegularExpressionMatch scheme = kScheme.match(text);
+    const QRegularExpressionMatch scheme = kWrittenScheme.match(text);
     if (scheme.hasMatch()) {
         const QString name = scheme.captured(1).toLower();
         if (name != QLatin1String("http") && name != QLatin1String("https"))
