@@ -110,7 +110,9 @@ private slots:
         QFETCH(QString, codec);
         QFETCH(int, frequency);
         const QString file = path(QStringLiteral("tone.") + suffix);
-        const QString error = TestSound::write(file, codec, 2, frequency);
+        // Long enough that a busy machine's test still finds it playing.
+        const int seconds = 6;
+        const QString error = TestSound::write(file, codec, seconds, frequency);
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
         // The path typed into the block's own dialog, whose filter shows such files.
@@ -132,13 +134,22 @@ private slots:
         // Autoplay, as the author ticks it in the block's settings: play starts the sound.
         QVERIFY(audioBlock()->delegate()->QObject::setProperty("autoplay", true));
         SelectionFixture::display(2);
-        QTRY_VERIFY(player());
-        QTRY_COMPARE(player()->property("source").toUrl().fileName(), stored);
+        // The view may be made again for play: its player is looked up each time.
+        const auto playerValue = [this](const char* name) {
+            QObject* found = player();
+            return found ? found->property(name) : QVariant();
+        };
+        QTRY_COMPARE(playerValue("source").toUrl().fileName(), stored);
+        // The page stands, as it does when the author reaches for Play: its views stay for play.
+        QTRY_VERIFY(TestHelpers::findItem(m_view->rootObject(),
+                                          QStringLiteral("pageItem_%1").arg(audioBlock()->id()))
+                        ->property("afterFirstFrame")
+                        .toBool());
         m_editor->setPlayMode(true);
-        // Play started: the block's player knows the tone's two seconds and moves through them.
-        QTRY_VERIFY_WITH_TIMEOUT(player() && player()->property("duration").toInt() > 1500, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(player()->property("position").toInt() > 0, 10000);
-        QCOMPARE(player()->property("error").toInt(), 0);
+        // Play started: the block's player knows the tone's length and moves through it.
+        QTRY_VERIFY_WITH_TIMEOUT(playerValue("duration").toInt() > (seconds - 1) * 1000, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(playerValue("position").toInt() > 0, 10000);
+        QCOMPARE(playerValue("error").toInt(), 0);
         m_editor->setPlayMode(false);
         QTRY_VERIFY(!m_editor->playMode());
         m_editor->undoStack()->undo();
