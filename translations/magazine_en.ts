@@ -594,6 +594,18 @@
         <source>the file is not a picture that can be read</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>files of this kind cannot be added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder holds nothing that can be added</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDataFetcher</name>
@@ -2179,6 +2191,10 @@ Restore previous session?</source>
     </message>
     <message>
         <source>Some files could not be added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>files of this kind are added in a block&apos;s settings, not by a drop</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16426,6 +16442,28 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CWebAddress</name>
+    <message>
+        <source>No web address is given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only http and https addresses open in a web page block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CWebAddressNote</name>
+    <message>
+        <source>Opens %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CWebMapActions</name>
     <message>
         <source>no location-by-address service is available</source>
@@ -16891,7 +16929,7 @@ Unlockable can only be purchased once per user</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>only http and https addresses open here</source>
+        <source>The page %1 could not be loaded: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -595,6 +595,18 @@
         <source>the file is not a picture that can be read</source>
         <translation>файл не является изображением, которое можно прочитать</translation>
     </message>
+    <message>
+        <source>files of this kind cannot be added</source>
+        <translation>файлы такого вида добавить нельзя</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>файл не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>the folder holds nothing that can be added</source>
+        <translation>в папке нет ничего, что можно добавить</translation>
+    </message>
 </context>
 <context>
     <name>CDataFetcher</name>
@@ -2185,6 +2197,10 @@ Restore previous session?</source>
     <message>
         <source>Some files could not be added</source>
         <translation>Некоторые файлы не удалось добавить</translation>
+    </message>
+    <message>
+        <source>files of this kind are added in a block&apos;s settings, not by a drop</source>
+        <translation>файлы такого вида добавляются в настройках блока, а не перетаскиванием</translation>
     </message>
 </context>
 <context>
@@ -16440,6 +16456,28 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>CWebAddress</name>
+    <message>
+        <source>No web address is given.</source>
+        <translation>Веб-адрес не указан.</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses open in a web page block.</source>
+        <translation>В блоке веб-страницы открываются только адреса http и https.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address.</source>
+        <translation>«%1» — не веб-адрес.</translation>
+    </message>
+</context>
+<context>
+    <name>CWebAddressNote</name>
+    <message>
+        <source>Opens %1</source>
+        <translation>Откроется %1</translation>
+    </message>
+</context>
+<context>
     <name>CWebMapActions</name>
     <message>
         <source>no location-by-address service is available</source>
@@ -16906,8 +16944,8 @@ Unlockable can only be purchased once per user</source>
         <translation>блок показывает снимок</translation>
     </message>
     <message>
-        <source>only http and https addresses open here</source>
-        <translation>здесь открываются только адреса http и https</translation>
+        <source>The page %1 could not be loaded: %2</source>
+        <translation>Не удалось загрузить страницу %1: %2</translation>
     </message>
 </context>
 <context>

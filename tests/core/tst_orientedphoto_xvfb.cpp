@@ -59,6 +59,8 @@ private slots:
     void everyPictureViewTurnsByOrientation();
     void aPhotoShowsUpright_data();
     void aPhotoShowsUpright();
+    void aPhotoDecodesAsItsUprightTwin_data();
+    void aPhotoDecodesAsItsUprightTwin();
 
 private:
     // A view of the current page: the player's scene, or the editor's in editing.
@@ -185,6 +187,47 @@ void OrientedPhotoXvfbTest::aPhotoShowsUpright()
                                                    .replace(QLatin1Char(' '), QLatin1Char('-'))
                                                    .remove(QLatin1Char('\''))
                                                + QStringLiteral(".png")));
+}
+
+// A sideways photo in a block is decoded at the size its upright twin (the same picture stored
+// upright, without a tag) is decoded at: the scenes' decode size weighs the picture as shown.
+void OrientedPhotoXvfbTest::aPhotoDecodesAsItsUprightTwin_data()
+{
+    QTest::addColumn<QSizeF>("shown");
+    QTest::newRow("a tall photo in a wide block, cropped") << QSizeF(320, 100);
+    QTest::newRow("a tall photo in a tall block, cropped") << QSizeF(100, 320);
+    QTest::newRow("a tall photo in a small block") << QSizeF(60, 60);
+}
+
+void OrientedPhotoXvfbTest::aPhotoDecodesAsItsUprightTwin()
+{
+    QFETCH(QSizeF, shown);
+    const QSize upright(300, 1000);
+    CProject* project = m_controller->project();
+    QVERIFY(OrientedPhoto::write(WidgetsFixture::media(project, QStringLiteral("tall.jpg")), upright));
+    QVERIFY(OrientedPhoto::upright(upright).save(WidgetsFixture::media(project, QStringLiteral("tall-twin.jpg")),
+                                                 "JPEG", 95));
+    // An Image as the gallery makes its pictures.
+    QQmlComponent component(m_controller->qmlEngine());
+    component.setData("import QtQuick 2.15\n"
+                      "Image {\n"
+                      "    property string name\n"
+                      "    autoTransform: true; fillMode: Image.PreserveAspectCrop\n"
+                      "    source: scene.mediaUrl(name)\n"
+                      "    sourceSize: scene.decodeSize(name, width, height, 1)\n"
+                      "}\n",
+                      QUrl(QStringLiteral("qrc:/qml/decodedphoto_xvfb.qml")));
+    const auto decoded = [&component, &shown](const QString& name) {
+        std::unique_ptr<QObject> image(component.createWithInitialProperties(
+            {{QStringLiteral("name"), name}, {QStringLiteral("width"), shown.width()},
+             {QStringLiteral("height"), shown.height()}}));
+        if (!image || !QTest::qWaitFor([&image] { return image->property("status").toInt() != 2; }))
+            return QSize();
+        return QSize(image->property("implicitWidth").toInt(), image->property("implicitHeight").toInt());
+    };
+    const QSize twin = decoded(QStringLiteral("tall-twin.jpg"));
+    QVERIFY2(twin.isValid() && twin.width() < twin.height(), qPrintable(component.errorString()));
+    QCOMPARE(decoded(QStringLiteral("tall.jpg")), twin);
 }
 
 int main(int argc, char** argv)

@@ -1,6 +1,7 @@
 #include "CCacheFolders.h"
 #include "CContentController.h"
 #include "CProject.h"
+#include "LoopbackHttp.h"
 #include "LoopbackTiles.h"
 #include "TestHelpers.h"
 #include "WidgetsFixture.h"
@@ -176,6 +177,8 @@ private slots:
     void mapZoomDrawsEachLevel_data();
     void mapZoomDrawsEachLevel();
     void mapPlayEndsAtTheAuthorsView();
+    void webAddressesAsTyped_data();
+    void webAddressesAsTyped();
 
 private:
     // Waits until no heavy view of the page is still loading.
@@ -688,6 +691,79 @@ void WidgetViewsXvfbTest::mapPlayEndsAtTheAuthorsView()
     QVERIFY2(qAbs(centreLatitude(edited) - 10.0) < 1e-6, qPrintable(QString::number(centreLatitude(edited))));
     QTRY_VERIFY_WITH_TIMEOUT(drawn(1), 10000);
     save(view.grabWindow(), QStringLiteral("map-play-ended"));
+}
+
+// A web page block in the player, its address typed as in a browser: a page on this computer
+// without its scheme loads (http, as a loopback host has no certificate); a page nobody answers
+// at, and an address that opens nothing, each show the block's frame saying why rather than a
+// turning ring. Screenshots in the artefacts' "widgets" folder (web-*.png).
+void WidgetViewsXvfbTest::webAddressesAsTyped_data()
+{
+    QTest::addColumn<QString>("typed"); // %1: the loopback server's port, %2: a port nobody listens on
+    QTest::addColumn<QString>("note");  // empty: the page loads
+    QTest::newRow("loopback-page-without-scheme") << "127.0.0.1:%1/page.html" << "";
+    QTest::newRow("localhost-page-without-scheme") << "localhost:%1/page.html" << "";
+    QTest::newRow("page-nobody-answers") << "127.0.0.1:%2/page.html"
+                                         << "The page http://127.0.0.1:%2/page.html could not be loaded: ";
+    QTest::newRow("address-that-opens-nothing") << "ftp://127.0.0.1/page.html"
+                                                << "Only http and https addresses open in a web page block.";
+}
+
+void WidgetViewsXvfbTest::webAddressesAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, note);
+    LoopbackHttp server;
+    QVERIFY(server.isListening());
+    server.routes.insert("/page.html", LoopbackRoute{200,
+                                                     "<html><head><title>served</title></head>"
+                                                     "<body style=\"margin:0;background:#00ff00\"></body></html>",
+                                                     {}});
+    server.contentTypes.insert("/page.html", "text/html; charset=utf-8");
+    CBlock* block = m_blocks[3];
+    const QString before = block->delegate()->QObject::property("webUrl").toString();
+    const auto restore = qScopeGuard([block, before] { block->delegate()->QObject::setProperty("webUrl", before); });
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const QString unanswered = QString::number(closed.serverPort());
+    closed.close();
+    const auto ports = [&server, &unanswered](QString text) {
+        return text.replace(QLatin1String("%1"), QString::number(server.serverPort()))
+            .replace(QLatin1String("%2"), unanswered);
+    };
+    note = ports(note);
+    QVERIFY(block->delegate()->QObject::setProperty("webUrl", ports(typed)));
+
+    QQuickView view(m_controller->qmlEngine(), nullptr);
+    const WindowCloser closer(&view);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1200, 900);
+    view.setSource(QUrl(QStringLiteral("qrc:/qml/viewer.qml")));
+    QCOMPARE(view.status(), QQuickView::Ready);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const auto item = [&view, block] {
+        return TestHelpers::findItem(view.rootObject(), QStringLiteral("pageItem_%1").arg(block->id()));
+    };
+    QTRY_VERIFY(item());
+    const auto frame = [&item] { return TestHelpers::findItem(item(), QStringLiteral("webFrame")); };
+    if (note.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(block->delegate()->QObject::property("webPageTitle").toString(),
+                                  QStringLiteral("served"), 30000);
+        QTRY_COLOUR_AT(view, blockRect(&view, 3).center(), Qt::green);
+        QVERIFY(!frame() || !frame()->isVisible());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(frame() && frame()->isVisible(), 30000);
+        const QString shown = TestHelpers::findItem(frame(), QStringLiteral("frameNote"))->property("text").toString();
+        // The reason follows the failed page's address.
+        QVERIFY2(shown.startsWith(note) && (note.endsWith(QLatin1Char('.')) || shown.size() > note.size()),
+                 qPrintable(shown));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(TestHelpers::busyFrames(item()), 0, 30000);
+    save(view.grabWindow().copy(blockRect(&view, 3)), QStringLiteral("web-") + QString::fromLatin1(QTest::currentDataTag()));
+    // An address that opens nothing makes no web view: nothing is asked of any host.
+    if (note.startsWith(QLatin1String("Only")))
+        QVERIFY(!TestHelpers::findItem(item(), QStringLiteral("webView")));
 }
 
 int main(int argc, char** argv)

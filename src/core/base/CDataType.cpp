@@ -9,9 +9,13 @@ const QStringList CDataType::m_imageFileExtensions = {
 const QStringList CDataType::m_videoFileExtensions = {QStringLiteral("mp4"), QStringLiteral("mov"),
                                                       QStringLiteral("m4v"), QStringLiteral("avi"),
                                                       QStringLiteral("mkv"), QStringLiteral("webm")};
-const QStringList CDataType::m_audioFileExtensions = {QStringLiteral("mp3"), QStringLiteral("wav"),
-                                                      QStringLiteral("m4a"), QStringLiteral("aac"),
-                                                      QStringLiteral("ogg"), QStringLiteral("flac")};
+// What the media back end plays with the GStreamer plugins scripts/setup-deps.sh installs (base,
+// good, bad): a sound under any other name is refused at the import rather than kept silent.
+const QStringList CDataType::m_audioFileExtensions = {
+    QStringLiteral("mp3"), QStringLiteral("wav"),  QStringLiteral("m4a"), QStringLiteral("aac"),
+    QStringLiteral("ogg"), QStringLiteral("oga"),  QStringLiteral("opus"), QStringLiteral("flac"),
+    QStringLiteral("aif"), QStringLiteral("aiff"), QStringLiteral("wv"),  QStringLiteral("mka"),
+    QStringLiteral("spx"), QStringLiteral("au")};
 const QStringList CDataType::m_pdfFileExtensions = {QStringLiteral("pdf"), QStringLiteral("xps")};
 const QStringList CDataType::m_textFileExtensions = {QStringLiteral("txt"), QStringLiteral("html"),
                                                      QStringLiteral("htm"), QStringLiteral("md"),

@@ -21,6 +21,12 @@ QSize COrientedImage::size(const QString& path)
     return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90) ? stored.transposed() : stored;
 }
 
+QSize COrientedImage::asStored(const QString& path, const QSize& shown)
+{
+    return QImageReader(path).transformation().testFlag(QImageIOHandler::TransformationRotate90) ? shown.transposed()
+                                                                                                 : shown;
+}
+
 bool COrientedImage::isTurned(const QString& path)
 {
     return QImageReader(path).transformation() != QImageIOHandler::TransformationNone;

@@ -21,6 +21,10 @@ public:
     // The size the turned picture has: a quarter turn swaps the stored width and height. Invalid
     // when the file is not a readable picture.
     static QSize size(const QString& path);
+    // `shown`, a size of the picture as shown, in the orientation its file stores it: what a
+    // reader that scales before it turns is given (QImageReader::setScaledSize, and with it a
+    // scene Image's sourceSize).
+    static QSize asStored(const QString& path, const QSize& shown);
     // Whether the file's pixels are stored other than as shown (an orientation other than "up").
     static bool isTurned(const QString& path);
 };

@@ -18,8 +18,10 @@
 #include "CPdfPageProvider.h"
 #include "CSceneRecorder.h"
 #include "CTextColumnsItem.h"
+#include "CWebAddress.h"
 #include "CWebModule.h"
 #include "CMagazine.h"
+#include "COrientedImage.h"
 #include "CPage.h"
 #include "CPageItem.h"
 #include "CPageItemActions.h"
@@ -40,7 +42,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLocale>
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -315,9 +316,12 @@ QSize CSceneHelper::decodeSize(const QString& name, qreal width, qreal height, q
     const QUrl file = mediaUrl(name);
     if (!file.isLocalFile())
         return QSize();
+    // Weighed against the picture as shown, turned by its orientation as its Image turns it, and
+    // handed back as stored: the Image's loader scales the stored pixels before it turns them.
     // The reader reads the header only: the picture itself is decoded by the image's own loader.
-    const QSize original = QImageReader(file.toLocalFile()).size();
-    return CImageDecodeSize::forShown(original, QSizeF(width, height), viewScale);
+    const QString path = file.toLocalFile();
+    const QSize wanted = CImageDecodeSize::forShown(COrientedImage::size(path), QSizeF(width, height), viewScale);
+    return wanted.isValid() ? COrientedImage::asStored(path, wanted) : wanted;
 }
 
 QUrl CSceneHelper::videoPoster(const QString& name) const
@@ -349,6 +353,13 @@ QUrl CSceneHelper::webMediaUrl(const QString& name) const
     url.setScheme(QString::fromLatin1(CWebModule::mediaScheme()));
     url.setPath(QLatin1Char('/') + name);
     return url;
+}
+
+QVariantMap CSceneHelper::webAddress(const QString& typed) const
+{
+    QString refusal;
+    const QUrl url = CWebAddress::read(typed, &refusal);
+    return {{QStringLiteral("url"), url.toString()}, {QStringLiteral("refusal"), refusal}};
 }
 
 QString CSceneHelper::serviceAddress(const QString& key) const

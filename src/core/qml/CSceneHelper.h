@@ -97,12 +97,16 @@ public:
     Q_INVOKABLE QUrl mediaUrl(const QString& name) const;
     // The size to decode the media image `name` at when it shows in `width` x `height` of a page
     // drawn at `viewScale`; invalid (the file's own size) when that would not make it smaller.
+    // For an Image that turns by the file's orientation (autoTransform), as every scene's does.
     Q_INVOKABLE QSize decodeSize(const QString& name, qreal width, qreal height, qreal viewScale) const;
     // The still the import took of a video media file (its name followed by ".jpeg", the
     // name's suffix in any case); empty when there is none or the name is refused.
     Q_INVOKABLE QUrl videoPoster(const QString& name) const;
     // A "qlmedia:" URL for a media name, for web content; empty when the name is refused.
     Q_INVOKABLE QUrl webMediaUrl(const QString& name) const;
+    // A web block's address as the author typed it, read as a browser reads it (CWebAddress):
+    // {"url": the address to open, empty when refused; "refusal": why, empty when it opens}.
+    Q_INVOKABLE QVariantMap webAddress(const QString& typed) const;
     // The address of an online service the views use ("maptiles", "geocoding", "videoembed");
     // empty when none is configured, and then the view asks no host at all.
     Q_INVOKABLE QString serviceAddress(const QString& key) const;

@@ -165,6 +165,11 @@ void CDataAnalizer::processFile(const QString& path, CDataBlockTreeItem* parent)
         const QDir dir(path);
         const QStringList entries = dir.entryList(
             QDir::Dirs | QDir::Files | QDir::Drives | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Name);
+        if (entries.isEmpty()) {
+            emit analizeObjectStarted(path);
+            refuse(path, QT_TR_NOOP("the folder holds nothing that can be added"));
+            emit analizeObjectFinished(path);
+        }
         for (const QString& entry : entries)
             processFile(dir.absoluteFilePath(entry), page);
         return;
@@ -173,7 +178,11 @@ void CDataAnalizer::processFile(const QString& path, CDataBlockTreeItem* parent)
     emit analizeObjectStarted(path);
     // A file that cannot be what its name says becomes no block: an empty file, or a picture
     // that does not decode, would show as a broken item.
-    if (linksItsFile(kind) && info.size() == 0) {
+    if (kind == CDataType::Unknown) {
+        refuse(path, QT_TR_NOOP("files of this kind cannot be added"));
+    } else if (!info.isReadable()) {
+        refuse(path, QT_TR_NOOP("the file cannot be read"));
+    } else if (linksItsFile(kind) && info.size() == 0) {
         refuse(path, QT_TR_NOOP("the file is empty"));
     } else if (kind == CDataType::Image && !QImageReader(path).canRead()) {
         refuse(path, QT_TR_NOOP("the file is not a picture that can be read"));
@@ -193,6 +202,8 @@ void CDataAnalizer::processFile(const QString& path, CDataBlockTreeItem* parent)
             block->setPath(path);
             block->setDataType(kind);
             block->setValue(QString::fromLocal8Bit(bytes));
+        } else {
+            refuse(path, QT_TR_NOOP("the file cannot be read"));
         }
     } else if (kind == CDataType::QmlAddon) {
         CDataBlockTreeItem* block = newBlock(parent, info.completeBaseName(), m_rules.dataBlock(kind, false));

@@ -595,11 +595,10 @@ void CEditorDataProcessor::whenDataProcessingFinished(CDataBlockTreeItem* blocks
     if (m_processor->createBlocks()) {
         delete m_editedPage;
         m_editedPage = m_originalPage && blocksTree ? static_cast<CPage*>(m_originalPage->clone(1)) : nullptr;
-        if (m_editedPage && blocksTree)
-            processNewBlocks(blocksTree, m_editedPage, false);
+        const int added = m_editedPage && blocksTree ? processNewBlocks(blocksTree, m_editedPage) : 0;
         reportProblems();
         // A run whose files all became nothing changes nothing: no step, no modified mark.
-        if (m_editedPage && blocksTree && !blocksTree->children().isEmpty())
+        if (added > 0)
             emit blocksProcessingFinished(m_reason);
         // The step made of it holds its own copy: this one would only keep every new block twice.
         delete m_editedPage;
@@ -672,26 +671,33 @@ void CEditorDataProcessor::onDndProcessingFinished(int reason)
     emit execCommand(command);
 }
 
-void CEditorDataProcessor::processNewBlocks(CDataBlockTreeItem* item, CPage* page, bool unused)
+int CEditorDataProcessor::processNewBlocks(CDataBlockTreeItem* item, CPage* page)
 {
-    Q_UNUSED(unused)
     if (!item || !page)
-        return;
+        return 0;
+    int added = 0;
     switch (item->type()) {
     case CDataBlockTreeItem::Root:
         for (CDataBlockTreeItem* child : item->children())
-            processNewBlocks(child, page, false);
-        return;
+            added += processNewBlocks(child, page);
+        return added;
     case CDataBlockTreeItem::Page: {
         CPage* newPage = page->createPage();
         if (!newPage)
-            return;
+            return 0;
         newPage->setTitle(item->title());
         for (CDataBlockTreeItem* child : item->children())
-            processNewBlocks(child, newPage, false);
-        return;
+            added += processNewBlocks(child, newPage);
+        return added;
     }
     case CDataBlockTreeItem::Block: {
+        // A kind no widget shows by itself (chart data, a database, an icon) is taken only by a
+        // block's or the project's settings: a drop of it makes no empty block.
+        if (item->delegate() == CBlock::DelegateNone) {
+            m_refusedFiles << QFileInfo(item->path()).fileName() + QStringLiteral(": ")
+                                  + tr("files of this kind are added in a block's settings, not by a drop");
+            return 0;
+        }
         // A lone image becomes a gallery; a text file, which has a value, stays a text block.
         if (item->delegate() == CBlock::DelegateArticle && item->value().isEmpty())
             item->setDelegate(CBlock::DelegateGallery);
@@ -700,7 +706,8 @@ void CEditorDataProcessor::processNewBlocks(CDataBlockTreeItem* item, CPage* pag
         CCreateItemCommand::setBlockDefaults(block);
         block->setTitle(item->title());
         fillBlock(block, item);
-        return;
+        return 1;
     }
     }
+    return 0;
 }

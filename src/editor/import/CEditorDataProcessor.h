@@ -82,7 +82,8 @@ public:
 
     bool checkFiles(const QStringList& files);
     void checkSameTypeFiles(const QStringList& files);
-    void processNewBlocks(CDataBlockTreeItem* item, CPage* page, bool unused);
+    // Adds the tree's pages and blocks to `page`; how many blocks it added.
+    int processNewBlocks(CDataBlockTreeItem* item, CPage* page);
 
     CDataProcessor* pipeline() const { return m_processor; }
 

@@ -15,6 +15,7 @@
 #include "CScreenFocusOrder.h"
 #include "CTableDelegate.h"
 #include "CTableView.h"
+#include "CWebAddressNote.h"
 #include "CWebDelegate.h"
 #include "CWidgetBindingTable.h"
 #include "CWidgetPageTable.h"
@@ -165,6 +166,7 @@ CInspectorWidget::CInspectorWidget(IEditor* editor, IInspector::Type type, QWidg
     checkConnection(connect(ui->delegateWebSnapshot, &CIconedButton::haveImageChanged, ui->delegateWebClearSnapshot,
                             &QWidget::setVisible));
     ui->delegateWebClearSnapshot->hide();
+    new CWebAddressNote(ui->delegateWebBlockValue, ui->delegateWebAddressNote, this);
     ui->frameGalleryBookSettings->hide();
     ui->frameGalleryCarouselSettings->hide();
 

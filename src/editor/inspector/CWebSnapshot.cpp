@@ -33,7 +33,8 @@ const QQuickItem* findSceneItem(const QQuickItem* item, const QString& name)
 // The live view draws a block in snapshot mode anew, in a view of its own made a while after
 // the mode is set (seconds on a busy machine). A heavy view (a web page) shows a busy frame until
 // its content says it is ready, and a picture of that frame is no snapshot of the page: until the
-// snapshot's content is made and ready, it is still loading, not standing.
+// snapshot's content is made and ready, it is still loading, not standing. A page that failed, or
+// an address that opens nothing, stands as a frame saying why: no snapshot of a page either.
 bool stillLoading()
 {
     const QQuickView* view = CEditorUtils::view;
@@ -44,7 +45,8 @@ bool stillLoading()
     const QQuickItem* itemView = snapshot && !snapshot->childItems().isEmpty() ? snapshot->childItems().first() : nullptr;
     const QObject* loader = itemView ? itemView->property("contentLoader").value<QObject*>() : nullptr;
     const QObject* content = loader ? loader->property("item").value<QObject*>() : nullptr;
-    return !content || !content->property("ready").toBool();
+    return !content || !content->property("ready").toBool() || content->property("failed").toBool()
+           || !content->property("refusal").toString().isEmpty();
 }
 
 } // namespace

@@ -10,10 +10,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int resetRetryMs = 100;
-}
-
 CSaveWorker::CSaveWorker(const QString& path, const QString& projectNamePath, std::function<QByteArray()> content,
                          std::function<QString()> projectFile, QObject* parent)
     : QObject(parent), m_thread(new QThread(this)), m_autosaver(new CAutosaver(path, projectNamePath)),
@@ -105,8 +101,9 @@ void CSaveWorker::privateDoAutosave()
     }
     CProject* project = CProject::instance();
     if (project && project->isResetInProgress()) {
-        // The model is half built; try again once the reset is over.
-        m_timer->start(resetRetryMs);
+        // The model is half built: the autosave is taken once the reset has ended.
+        if (!m_resetWait)
+            m_resetWait = connect(project, &CProject::resetInProgressChanged, this, &CSaveWorker::whenResetChanged);
         return;
     }
     const QByteArray content = m_content();
@@ -121,4 +118,14 @@ void CSaveWorker::privateDoAutosave()
     } else {
         m_autosaver->autosave(content, projectFile);
     }
+}
+
+void CSaveWorker::whenResetChanged(bool inProgress)
+{
+    if (inProgress)
+        return;
+    disconnect(m_resetWait);
+    m_resetWait = {};
+    // After everything else that hears the reset's end: the model the autosave reads is whole.
+    m_timer->start(0);
 }

@@ -43,6 +43,8 @@ public:
 
     bool isEnabled() const { return m_enabled; }
     bool isScheduled() const { return m_scheduled; }
+    // A scheduled autosave came due while the project was being reset and waits for its end.
+    bool waitsForReset() const { return bool(m_resetWait); }
     CAutosaver* autosaver() const { return m_autosaver; }
     QThread* thread() const { return m_thread; }
 
@@ -61,6 +63,7 @@ private:
     // Restarts the wait for the pause, cut short where the longest wait ends.
     void startWait();
     qint64 now() const { return m_clock ? m_clock() : m_steady.elapsed(); }
+    void whenResetChanged(bool inProgress);
 
     QThread* m_thread = nullptr;
     QPointer<CAutosaver> m_autosaver;
@@ -74,4 +77,5 @@ private:
     bool m_scheduled = false;
     bool m_enabled = false;
     bool m_held = false;
+    QMetaObject::Connection m_resetWait;
 };

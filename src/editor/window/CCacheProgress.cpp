@@ -12,6 +12,16 @@ namespace {
 constexpr int paintWaitMs = 100;
 constexpr int closeAnywayMs = 2000;
 
+// The label of each step, in the order of CCacheProgress::Step.
+const char* const kStepLabels[] = {
+    QT_TRANSLATE_NOOP("CEditor", "Closing the open project"),
+    QT_TRANSLATE_NOOP("CEditor", "Loading"),
+    QT_TRANSLATE_NOOP("CEditor", "Starting"),
+    QT_TRANSLATE_NOOP("CEditor", "Saving"),
+};
+
+QString labelOf(CCacheProgress::Step step) { return QCoreApplication::translate("CEditor", kStepLabels[int(step)]); }
+
 } // namespace
 
 CCacheProgress::CCacheProgress()
@@ -44,11 +54,11 @@ void CCacheProgress::setDialog(QProgressDialog* dialog)
 
 int CCacheProgress::waitingKeys() const { return m_hold ? m_hold->waitingKeys() : 0; }
 
-void CCacheProgress::show(const QString& label)
+void CCacheProgress::show(Step step)
 {
     m_closeAsked = false;
     m_closeAnyway.stop();
-    m_dialog->setLabelText(label);
+    setStep(step);
     m_dialog->setCancelButton(nullptr);
     m_dialog->setValue(0);
     m_hold->hold();
@@ -90,7 +100,11 @@ bool CCacheProgress::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void CCacheProgress::setLabel(const QString& label) { m_dialog->setLabelText(label); }
+void CCacheProgress::setStep(Step step)
+{
+    m_step = step;
+    m_dialog->setLabelText(labelOf(step));
+}
 
 void CCacheProgress::setTotal(int total)
 {
@@ -113,7 +127,7 @@ void CCacheProgress::setProgress(int progress)
         m_dialog->setValue(value);
         return;
     }
-    if (m_dialog->labelText() == QCoreApplication::translate("CEditor", "Loading"))
-        m_dialog->setLabelText(QCoreApplication::translate("CEditor", "Starting"));
+    if (m_step == Step::Loading)
+        setStep(Step::Starting);
     m_dialog->setValue(100);
 }

@@ -16,20 +16,24 @@ class CCacheProgress : public QObject
     Q_OBJECT
 
 public:
+    // What the box says runs; a load's box turns to Starting once its progress is whole.
+    enum class Step { ClosingProject, Loading, Starting, Saving };
+
     CCacheProgress();
 
     // The dialog shown from now on, over its parent's window; the caller owns it.
     void setDialog(QProgressDialog* dialog);
     QProgressDialog* dialog() const { return m_dialog; }
 
-    // Shows the dialog at 0 with its label and lets it paint.
-    void show(const QString& label);
+    // Shows the dialog at 0 with the step's label and lets it paint.
+    void show(Step step);
     // Closes the dialog; one the window system has not shown yet closes once it has.
     void close();
     // The keys typed while it showed and not yet handed on.
     int waitingKeys() const;
-    // A new label for the step that now runs, the progress as it stands.
-    void setLabel(const QString& label);
+    // The step that now runs, the progress as it stands.
+    void setStep(Step step);
+    Step step() const { return m_step; }
     // The operation's total; the progress counts against it.
     void setTotal(int total);
     void setProgress(int progress);
@@ -42,6 +46,7 @@ private:
 
     QProgressDialog* m_dialog = nullptr;
     CInputHold* m_hold = nullptr;
+    Step m_step = Step::Saving;
     // The total in thousands; none (0 or less) leaves nothing to measure against.
     int m_total = 1;
     // Asked to close before the window system showed the dialog.

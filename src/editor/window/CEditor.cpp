@@ -19,6 +19,7 @@
 #include "CBindingProcessor.h"
 #include "CEditorBinder.h"
 #include "CEditorEventsFilter.h"
+#include "CFormTemplates.h"
 #include "CEditorShortcuts.h"
 #include "CEditorUtils.h"
 #include "CEditorWeb.h"
@@ -51,6 +52,7 @@
 #include <QProgressDialog>
 #include <QQuickView>
 #include <QSettings>
+#include <QShowEvent>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -274,7 +276,7 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
 
     if (!startSettings->value(QStringLiteral("firstRun"), false).toBool()) {
         startSettings->setValue(QStringLiteral("firstRun"), true);
-        QTimer::singleShot(500, this, &CEditor::raiseFirstRunWizard);
+        m_firstRunWizardDue = true;
     }
     startSettings->deleteLater();
 
@@ -383,6 +385,26 @@ IAccountWeb* CEditor::authorizationWeb()
             m_authorizationWeb->setBackend(m_authorizationItem);
     }
     return m_authorizationWeb;
+}
+
+void CEditor::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // A first run's wizard comes over the window once it shows, after the start's remaining steps
+    // (a project named on the command line, a session to restore) have been set going.
+    if (m_firstRunWizardDue) {
+        m_firstRunWizardDue = false;
+        QMetaObject::invokeMethod(this, &CEditor::raiseFirstRunWizard, Qt::QueuedConnection);
+    }
+}
+
+void CEditor::raiseFirstRunWizard()
+{
+    // The author may have closed the wizard before this came: it stays closed. Showing it then
+    // brought back an application-modal wizard the author had just dismissed.
+    if (m_templatesWizard && !m_templatesWizard->isVisible())
+        return;
+    showTemplatesWizard();
 }
 
 void CEditor::initTypes()

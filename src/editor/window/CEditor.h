@@ -447,8 +447,9 @@ public slots:
     void newMagazine();
     void showTemplatesWizard();
     void whenTemplatesClosed();
-    // A first run's wizard, once the start is done: raised, or shown when the start named a project;
-    // one the author has closed meanwhile stays closed.
+    // A first run's wizard, once the window shows and the rest of the start has been set going:
+    // raised, or shown when the start named a project; one the author has closed meanwhile stays
+    // closed.
     void raiseFirstRunWizard();
 
     // The still picture over the live view while a colour is picked, and small services.
@@ -679,6 +680,7 @@ protected:
     // Escape aborts a running cache operation, else leaves play mode.
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -849,6 +851,8 @@ private:
     CSaveWorker* m_saveWorker = nullptr;
     CProjectSession m_session;
     bool m_initFinished = false;
+    // This is the first run: the wizard comes once the window first shows.
+    bool m_firstRunWizardDue = false;
 };
 
 #include "CEditorCopyState.h"

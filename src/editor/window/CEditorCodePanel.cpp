@@ -153,15 +153,6 @@ void CEditor::showTemplatesWizard()
     wizard->activateWindow();
 }
 
-void CEditor::raiseFirstRunWizard()
-{
-    // The author may have closed the wizard before this came: it stays closed. Showing it then
-    // brought back an application-modal wizard the author had just dismissed.
-    if (m_templatesWizard && !m_templatesWizard->isVisible())
-        return;
-    showTemplatesWizard();
-}
-
 void CEditor::whenTemplatesClosed()
 {
     const QString chosen = m_templatesWizard ? m_templatesWizard->projectFile() : QString();

@@ -186,11 +186,11 @@ void CEditor::openMagazine(QString fileName)
 
     // The window names the new file once its project shows; until then the box says what runs.
     m_session.setOpening(true);
-    m_cacheProgress.show(tr("Closing the open project"));
+    m_cacheProgress.show(CCacheProgress::Step::ClosingProject);
     m_session.setFileName(fileName);
     m_session.setAfterCleanup(CProjectSession::AfterCleanup::Unpack);
     resetMagazine();
-    m_cacheProgress.setLabel(tr("Loading"));
+    m_cacheProgress.setStep(CCacheProgress::Step::Loading);
     addRecentFile(fileName);
 }
 
@@ -401,7 +401,7 @@ bool CEditor::saveCachePackage(const QString& path, bool overwriteChanged)
     // The stack is marked clean only when nothing was pushed while the package was written.
     const int undoIndex = m_undoStack->index();
     saveProductVersion();
-    m_cacheProgress.show(tr("Saving"));
+    m_cacheProgress.show(CCacheProgress::Step::Saving);
     CObjectPropertySelector::instance()->setType(CObjectPropertySelector::None);
     if (!m_project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename(), exportFlag)) {
         m_cacheProgress.close();

@@ -862,7 +862,7 @@ private slots:
     }
 
     // A lone project file goes to the object importer and starts nothing; with an image beside
-    // it, both are processed as files.
+    // it, both are processed as files: the image is added, and a box says why the project file is not.
     void loneProjectFile()
     {
         QSignalSpy found(m_processor, &CEditorDataProcessor::projectFileFound);
@@ -872,10 +872,15 @@ private slots:
         QVERIFY(!m_processor->isBusy());
         QVERIFY(!m_processor->pipeline()->isRunning());
         QCOMPARE(stack()->count(), 0);
+        ModalAnswerer boxes;
         m_processor->processAddFiles({path("old.vxa"), path("a.png")});
         QVERIFY(waitIdle());
         QCOMPARE(found.count(), 1);
         QCOMPARE(stack()->count(), 1);
+        QTRY_COMPARE(boxes.seen.size(), 1);
+        QVERIFY2((boxes.seen.first().informative + boxes.seen.first().details)
+                     .contains(QStringLiteral("old.vxa: files of this kind cannot be added")),
+                 qPrintable(boxes.seen.first().informative));
     }
 
     // Plain text becomes a text block; web links become web blocks with their own addresses.

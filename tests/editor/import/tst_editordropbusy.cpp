@@ -97,8 +97,8 @@ private slots:
         m_editor->undoStack()->clear();
     }
 
-    // Drops that hold nothing to add: each ends idle, adds no step and says so only when a
-    // file of the drop was turned away.
+    // Drops that hold nothing to add: each ends idle, adds no step and says so when a file of the
+    // drop was turned away (empty, or of no known kind).
     void everyDropEndsIdle_data()
     {
         QTest::addColumn<QString>("kind");
@@ -109,7 +109,8 @@ private slots:
         QTest::newRow("a relative address only") << "relative address" << QStringList();
         QTest::newRow("a file that is turned away")
             << "empty.png" << QStringList{QStringLiteral("Some files could not be added")};
-        QTest::newRow("a folder of files of no known kind") << "unknown" << QStringList();
+        QTest::newRow("a folder of files of no known kind")
+            << "unknown" << QStringList{QStringLiteral("Some files could not be added")};
     }
 
     void everyDropEndsIdle()

@@ -262,6 +262,8 @@ private slots:
     void archives();
     void archiveNameStaysInCache();
     void clearSnapshotAndUndo();
+    void webAddressSaysWhatOpens_data();
+    void webAddressSaysWhatOpens();
     void snapshotSurvivesTheBlockGoing_data();
     void snapshotSurvivesTheBlockGoing();
 
@@ -1487,6 +1489,49 @@ void tst_WidgetInspector::clearSnapshotAndUndo()
     w.f.editor.stack.undo();
     QVERIFY(!w.ui()->delegateWebClearSnapshot->isHidden());
     QFile::remove(picture);
+}
+
+// Under the web block's address the panel says what the block opens for it, when that is not the
+// address as written, or why it opens nothing: for the block's stored address when it is shown,
+// and as the author types.
+void tst_WidgetInspector::webAddressSaysWhatOpens_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("note"); // empty: no note shown
+    QTest::newRow("a name typed as in a browser") << "www.example.com/guide" << "Opens https://www.example.com/guide";
+    QTest::newRow("a page on this computer") << "127.0.0.1:8765/page.html" << "Opens http://127.0.0.1:8765/page.html";
+    QTest::newRow("an address as written") << "https://example.test/a" << "";
+    QTest::newRow("another scheme") << "ftp://example.test/a"
+                                    << "Only http and https addresses open in a web page block.";
+    QTest::newRow("words") << "the museum guide" << "\"the museum guide\" is not a web address.";
+    QTest::newRow("nothing yet") << "" << "";
+}
+
+void tst_WidgetInspector::webAddressSaysWhatOpens()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, note);
+    WidgetInspectorFixture& w = *m_fixture;
+    QLabel* shown = w.ui()->delegateWebAddressNote;
+    CBlock* stored = w.add(CBlock::DelegateWeb);
+    stored->delegate()->setProperty("webUrl", address);
+    CBlock* typed = w.add(CBlock::DelegateWeb);
+    typed->delegate()->setProperty("webUrl", QStringLiteral("https://example.test/before"));
+    w.panel->show();
+
+    w.show(stored);
+    QCOMPARE(shown->text(), note);
+    QCOMPARE(shown->isVisible(), !note.isEmpty());
+
+    w.show(typed);
+    QVERIFY(!shown->isVisible());
+    QPlainTextEdit* field = w.ui()->delegateWebBlockValue;
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, address);
+    QCOMPARE(shown->text(), note);
+    QCOMPARE(shown->isVisible(), !note.isEmpty());
 }
 
 void tst_WidgetInspector::snapshotSurvivesTheBlockGoing_data()

@@ -836,17 +836,16 @@ private slots:
         QFile::remove(big);
     }
 
+    // The box's values as the cache controller reports progress; its steps' labels (a load turning
+    // to Starting when whole) are tst_cacheprogress's.
     void progressValues()
     {
         QProgressDialog* dialog = f.editor->cacheProgressDialog();
-        dialog->setLabelText(QStringLiteral("Loading"));
         f.editor->setTotalCacheSize(250000);
         f.editor->setProgressDialogValue(25000);
         QCOMPARE(dialog->value(), 10);
-        QCOMPARE(dialog->labelText(), QStringLiteral("Loading"));
         f.editor->setProgressDialogValue(250000);
         QCOMPARE(dialog->value(), 100);
-        QCOMPARE(dialog->labelText(), QStringLiteral("Starting"));
         f.editor->setProgressDialogValue(260000);
         QCOMPARE(dialog->value(), 100);
 
@@ -1140,14 +1139,21 @@ private slots:
 
         f.edit();
         QVERIFY(worker->isScheduled());
+        // A reset that lasts past the autosave's pause: the autosave comes due inside it, writes
+        // nothing of the half-built model, and is taken once the reset has ended.
+        int savedInTheReset = -1;
         const auto slow = connect(f.editor->project(), &CProject::resetInProgressChanged, f.editor.get(),
-                                  [](bool inProgress) {
-                                      if (inProgress)
-                                          QTest::qWait(150);
+                                  [worker, &saved, &savedInTheReset](bool inProgress) {
+                                      if (!inProgress)
+                                          return;
+                                      QTRY_VERIFY_WITH_TIMEOUT(worker->waitsForReset(), 10000);
+                                      savedInTheReset = saved.count();
                                   });
         f.editor->project()->reset();
         disconnect(slow);
+        QCOMPARE(savedInTheReset, 0);
         QTRY_COMPARE(saved.count(), 1);
+        QVERIFY(!worker->waitsForReset());
         QVERIFY(!worker->isScheduled());
         f.build(2);
         f.edit();

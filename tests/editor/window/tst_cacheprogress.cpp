@@ -3,6 +3,8 @@
 #include <QProgressDialog>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(CCacheProgress::Step)
+
 class TestCacheProgress : public QObject
 {
     Q_OBJECT
@@ -10,24 +12,28 @@ class TestCacheProgress : public QObject
 private slots:
     void progress_data()
     {
-        QTest::addColumn<QString>("label");
+        using Step = CCacheProgress::Step;
+        QTest::addColumn<Step>("step");
         QTest::addColumn<int>("total");
         QTest::addColumn<int>("progress");
         QTest::addColumn<int>("maximum");
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("half of the total") << "Saving" << 200000 << 100000 << 100 << 50 << "Saving";
-        QTest::newRow("the whole total") << "Saving" << 200000 << 200000 << 100 << 100 << "Saving";
+        QTest::newRow("half of the total") << Step::Saving << 200000 << 100000 << 100 << 50 << "Saving";
+        QTest::newRow("the whole total") << Step::Saving << 200000 << 200000 << 100 << 100 << "Saving";
         QTest::newRow("a load at its end is starting")
-            << "Loading" << 200000 << 250000 << 100 << 100 << "Starting";
-        QTest::newRow("no total shows activity only") << "Loading" << 0 << 5000 << 0 << 0 << "Loading";
+            << Step::Loading << 200000 << 250000 << 100 << 100 << "Starting";
+        QTest::newRow("a load under way is loading") << Step::Loading << 200000 << 100000 << 100 << 50 << "Loading";
+        QTest::newRow("the close before a load at its end stays closing")
+            << Step::ClosingProject << 200000 << 250000 << 100 << 100 << "Closing the open project";
+        QTest::newRow("no total shows activity only") << Step::Loading << 0 << 5000 << 0 << 0 << "Loading";
         QTest::newRow("a total under a thousand counts as none")
-            << "Saving" << 999 << 500 << 0 << 0 << "Saving";
+            << Step::Saving << 999 << 500 << 0 << 0 << "Saving";
     }
 
     void progress()
     {
-        QFETCH(QString, label);
+        QFETCH(CCacheProgress::Step, step);
         QFETCH(int, total);
         QFETCH(int, progress);
         QFETCH(int, maximum);
@@ -38,7 +44,7 @@ private slots:
         dialog.setAutoReset(false);
         CCacheProgress cache;
         cache.setDialog(&dialog);
-        cache.show(label);
+        cache.show(step);
         QVERIFY(dialog.isVisible());
         cache.setTotal(total);
         cache.setProgress(progress);

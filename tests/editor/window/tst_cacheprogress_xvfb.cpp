@@ -103,7 +103,7 @@ private slots:
         CCacheProgress progress;
         progress.setDialog(dialog);
 
-        progress.show(QStringLiteral("Saving"));
+        progress.show(CCacheProgress::Step::Saving);
         // Typed at once, before the box has the keyboard: to the window. Through the windows, as
         // the window system hands them on.
         QWindow* held = window.windowHandle();

@@ -282,33 +282,41 @@ private slots:
         QCOMPARE(again.value(QStringLiteral("firstRun")).toBool(), true);
     }
 
-    // A first run raises the new-project wizard once the start is done, also over a project named
-    // on the command line; a wizard the author closed before then stays closed.
+    // A first run raises the new-project wizard once the window shows, also over a project named
+    // on the command line; a wizard the author closed before then stays closed, and a window that
+    // never shows brings none.
     void firstRunWizard_data()
     {
         QTest::addColumn<bool>("projectNamed");
-        QTest::addColumn<bool>("shownAfterStart");
-        QTest::newRow("no project named, the wizard closed") << false << false;
-        QTest::newRow("a project named") << true << true;
+        QTest::addColumn<bool>("windowShown");
+        QTest::addColumn<bool>("wizardShown");
+        QTest::newRow("no project named, the wizard closed") << false << true << false;
+        QTest::newRow("a project named") << true << true << true;
+        QTest::newRow("a window not shown") << true << false << false;
     }
 
     void firstRunWizard()
     {
         QFETCH(bool, projectNamed);
-        QFETCH(bool, shownAfterStart);
+        QFETCH(bool, windowShown);
+        QFETCH(bool, wizardShown);
         QSettings().remove(QStringLiteral("firstRun"));
         CEditor editor(nullptr);
-        // Timers of one thread fire in the order they expire: this one comes after the start's own
-        // half-second step.
-        bool startStepsDone = false;
-        QTimer::singleShot(500, &editor, [&startStepsDone] { startStepsDone = true; });
         if (!projectNamed) {
             QVERIFY(!editor.tryToRestoreSession());
             QVERIFY(editor.templatesWizard() && editor.templatesWizard()->isVisible());
             QVERIFY(editor.templatesWizard()->close());
         }
-        QTRY_VERIFY_WITH_TIMEOUT(startStepsDone, 60000);
-        QCOMPARE(editor.templatesWizard() && editor.templatesWizard()->isVisible(), shownAfterStart);
+        if (windowShown) {
+            editor.show();
+            // Raised from the event loop, not while the window is being shown.
+            QVERIFY(!editor.templatesWizard() || !editor.templatesWizard()->isVisible());
+        }
+        // The calls the window's showing queued have run.
+        QCoreApplication::sendPostedEvents(&editor, QEvent::MetaCall);
+        QCOMPARE(editor.templatesWizard() && editor.templatesWizard()->isVisible(), wizardShown);
+        if (editor.templatesWizard())
+            editor.templatesWizard()->close();
     }
 
     void undoStack()

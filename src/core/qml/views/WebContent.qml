@@ -1,18 +1,26 @@
 import QtQuick 2.15
 import QtWebEngine 1.10
 
-// The view of a web block: its webUrl (http or https, as given) or its webArchive (a folder
-// of the project's media, opened at its index.html, else its first page by name, through
-// "qlmedia:"). Pop-ups open in the same view unless popupBehavior ignores them. In editing a
-// block with a snapshot shows the snapshot instead of loading, except in snapshot mode, which
-// grabs the live page. → currentUrl, currentUrlHash, webPageTitle, loadProgress, error.
+// The view of a web block: its webUrl (read as a browser's address bar reads it, see
+// CWebAddress) or its webArchive (a folder of the project's media, opened at its index.html,
+// else its first page by name, through "qlmedia:"). An address that cannot be opened, or a page
+// that fails to load, shows a frame that says why. Pop-ups open in the same view unless
+// popupBehavior ignores them. In editing a block with a snapshot shows the snapshot instead of
+// loading, except in snapshot mode, which grabs the live page. → currentUrl, currentUrlHash,
+// webPageTitle, loadProgress, error.
 ContentBase {
     id: web
 
     readonly property string snapshotName: content ? content.snapshot : ""
     readonly property bool showSnapshot: editing && snapshotName !== "" && !(info && info.snapshot)
+    // The author's address as it is read: {url, refusal}.
+    readonly property var typed: content && content.webArchive === "" ? scene.webAddress(content.webUrl)
+                                                                      : ({"url": "", "refusal": ""})
     readonly property url address: scriptUrl !== "" ? scriptUrl : content ? pageAddress() : ""
+    // Why nothing is loaded: the address cannot be opened (while no script has given another).
+    readonly property string refusal: scriptUrl === "" && scriptHtml === "" ? typed.refusal : ""
     property bool failed: false
+    property string failure: ""
     // In snapshot mode a loaded page counts as standing once the web engine has drawn it: two
     // animation frames of the page have passed (or, for a page that runs no script, a while).
     readonly property bool snapshotMode: info ? info.snapshot === true : false
@@ -29,7 +37,7 @@ ContentBase {
     }
 
     objectName: "webContent"
-    ready: showSnapshot || failed
+    ready: showSnapshot || failed || refusal !== ""
            || (viewLoader.item !== null && viewLoader.item.loadProgress === 100 && (!snapshotMode || painted))
 
     function pageAddress() {
@@ -37,7 +45,7 @@ ContentBase {
             const page = content.webArchive.replace(/\/+$/, "") + "/" + archivePage(content.webArchive);
             return scene.webMediaUrl(page);
         }
-        return /^https?:\/\//i.test(content.webUrl) ? content.webUrl : "";
+        return typed.url;
     }
     // index.html when the archive has one, else its first .html page by name.
     function archivePage(folder) {
@@ -89,10 +97,11 @@ ContentBase {
             page().loadHtml(html, "qlmedia:/");
     }
     function setUrl(url) {
-        if (!/^https?:\/\//i.test(url))
-            return qsTr("only http and https addresses open here");
+        const read = scene.webAddress(url);
+        if (read.url === "")
+            return read.refusal;
         scriptHtml = "";
-        scriptUrl = url;
+        scriptUrl = read.url;
     }
 
     function watchFirstPaint() {
@@ -155,10 +164,13 @@ ContentBase {
                     if (web.snapshotMode)
                         web.watchFirstPaint();
                     web.failed = false;
+                    web.failure = "";
                     web.write("error", "");
                     web.raise("eventLoaded");
                 } else if (loadRequest.status === WebEngineView.LoadFailedStatus) {
                     web.failed = true;
+                    web.failure = qsTr("The page %1 could not be loaded: %2")
+                                  .arg(loadRequest.url.toString()).arg(loadRequest.errorString);
                     web.write("error", loadRequest.errorString);
                     web.raise("eventError");
                 }
@@ -176,5 +188,15 @@ ContentBase {
             }
             onTitleChanged: web.write("webPageTitle", title)
         }
+    }
+
+    // Over the view: an address that opens nothing, or a page that failed, says why.
+    FramedNote {
+        objectName: "webFrame"
+        anchors.fill: parent
+        visible: !web.showSnapshot && (web.refusal !== "" || web.failed)
+        lineWidth: web.lineWidth
+        title: web.info ? web.info.kindName : ""
+        note: web.refusal !== "" ? web.refusal : web.failure
     }
 }
