@@ -580,6 +580,30 @@
         <source>the file is not a picture that can be read</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the model is larger than 64 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is no binary glTF 2 model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not a 3D model of the kind its name says</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is no glTF model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file the model needs is not beside it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDataFetcher</name>
