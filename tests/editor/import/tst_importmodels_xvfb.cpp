@@ -92,15 +92,38 @@ QRect TestImportModelsXvfb::blockRect(QQuickItem* root, int row) const
 void TestImportModelsXvfb::everyModelIsDrawnFramed_data()
 {
     QTest::addColumn<bool>("playing");
-    QTest::newRow("in the live view") << false;
-    QTest::newRow("in play") << true;
+    QTest::addColumn<bool>("reshaped");
+    QTest::newRow("in the live view") << false << false;
+    QTest::newRow("in play") << true << false;
+    // Each block made half as wide while editing, taller than wide: in play the models fit their
+    // blocks again.
+    QTest::newRow("in play, in blocks of another shape") << true << true;
 }
 
 void TestImportModelsXvfb::everyModelIsDrawnFramed()
 {
     QFETCH(bool, playing);
+    QFETCH(bool, reshaped);
+    if (reshaped) {
+        m_editor->setPlayMode(false);
+        QQuickItem* root = m_view->rootObject();
+        QTRY_VERIFY_WITH_TIMEOUT(blockRect(root, 0).isValid(), 20000);
+        const int before = blockRect(root, 0).width();
+        for (CBlock* block : qAsConst(m_blocks))
+            block->setGeometry(block->x(), block->y(), 0.1, 0.3);
+        // The live view draws the new shapes before play begins.
+        for (int row = 0; row < kCount; ++row) {
+            QTRY_VERIFY_WITH_TIMEOUT(blockRect(root, row).width() < before * 0.6, 20000);
+            QQuickItem* item = TestHelpers::findItem(root, QStringLiteral("pageItem_%1").arg(m_blocks.at(row)->id()));
+            QQuickItem* scene = TestHelpers::findItem(item, QStringLiteral("scene3d"));
+            QVERIFY(scene);
+            QTRY_COMPARE(scene->width(), item->width());
+        }
+        QSignalSpy frames(m_view, &QQuickWindow::frameSwapped);
+        QVERIFY(frames.wait(20000));
+    }
     m_editor->setPlayMode(playing);
-    checkDrawn(m_view, playing ? QStringLiteral("play") : QStringLiteral("editing"));
+    checkDrawn(m_view, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
 }
 
 // Each block shows its model, framed: not the error card, pixels unlike the page over a part of
