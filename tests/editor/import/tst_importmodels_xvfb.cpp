@@ -123,7 +123,7 @@ void TestImportModelsXvfb::everyModelIsDrawnFramed()
         QVERIFY(frames.wait(20000));
     }
     m_editor->setPlayMode(playing);
-    checkDrawn(m_view, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+    checkDrawn(m_view, QString::fromLatin1(QTest::currentDataTag()).remove(QLatin1Char(',')).replace(QLatin1Char(' '), QLatin1Char('-')));
 }
 
 // Each block shows its model, framed: not the error card, pixels unlike the page over a part of
