@@ -21,6 +21,7 @@ PACKAGES=(
   gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   qml-module-qt3d qml-module-qtquick-scene3d qt3d-defaultgeometryloader-plugin qt3d-gltfsceneio-plugin
   qt3d-assimpsceneimport-plugin qml-module-qtcharts libqt5charts5-dev qml-module-qt-labs-calendar libqt5pdf5 qtpdf5-dev
+  assimp-testmodels
 )
 
 missing=()

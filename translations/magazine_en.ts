@@ -596,6 +596,9 @@
     </message>
     <message>
         <source>files of this kind cannot be added</source>
+    </message>
+    <message>
+        <source>the model is larger than 64 MiB</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -604,6 +607,21 @@
     </message>
     <message>
         <source>the folder holds nothing that can be added</source>
+    </message>
+    <message>
+        <source>the file is no binary glTF 2 model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not a 3D model of the kind its name says</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is no glTF model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file the model needs is not beside it</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -600,12 +600,32 @@
         <translation>файлы такого вида добавить нельзя</translation>
     </message>
     <message>
+        <source>the model is larger than 64 MiB</source>
+        <translation>модель больше 64 МиБ</translation>
+    </message>
+    <message>
         <source>the file cannot be read</source>
         <translation>файл не удаётся прочитать</translation>
     </message>
     <message>
         <source>the folder holds nothing that can be added</source>
         <translation>в папке нет ничего, что можно добавить</translation>
+    </message>
+    <message>
+        <source>the file is no binary glTF 2 model</source>
+        <translation>файл не является двоичной моделью glTF 2</translation>
+    </message>
+    <message>
+        <source>the file is not a 3D model of the kind its name says</source>
+        <translation>файл не является 3D-моделью того вида, который указан в его имени</translation>
+    </message>
+    <message>
+        <source>the file is no glTF model</source>
+        <translation>файл не является моделью glTF</translation>
+    </message>
+    <message>
+        <source>a file the model needs is not beside it</source>
+        <translation>рядом с моделью нет нужного ей файла</translation>
     </message>
 </context>
 <context>

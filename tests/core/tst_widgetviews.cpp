@@ -151,6 +151,8 @@ private slots:
     void galleryZoomOpensOnDoubleTap();
     void dioramaPinsFollowZoomWhenAsked_data();
     void dioramaPinsFollowZoomWhenAsked();
+    void dioramaLabelsAreDrawn_data();
+    void dioramaLabelsAreDrawn();
     void mapSearchAsksTheGeocodingService();
     void mapSearchSendsNothingWithoutService();
     void mapAsksOnlyTheConfiguredServices_data();
@@ -1350,6 +1352,54 @@ void WidgetViewsTest::dioramaPinsFollowZoomWhenAsked()
     QTRY_COMPARE(pin->width(), size * ratio);
     pageView->setProperty("viewScale", 1.0);
     QTRY_COMPARE(pin->width(), size);
+}
+
+// With "Show labels" each pin's text is drawn under it, in editing and in play; a pin without a
+// text has none, and without the setting no pin has one.
+void WidgetViewsTest::dioramaLabelsAreDrawn_data()
+{
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<bool>("labels");
+    QTest::newRow("labels in editing") << true << true;
+    QTest::newRow("labels in play") << false << true;
+    QTest::newRow("no labels when not asked for") << false << false;
+}
+
+void WidgetViewsTest::dioramaLabelsAreDrawn()
+{
+    QFETCH(bool, editing);
+    QFETCH(bool, labels);
+    CBlock* block = m_blocks[10];
+    Settings set(block, {{"showLabels", labels}});
+    QVERIFY(set.ok());
+    CGenericMapModel* points = block->processor()->mapModel();
+    const int tusk = points->addData(0.25, 0.3, QStringLiteral("1"), QStringLiteral("Mammoth tusk"), QString());
+    const int bare = points->addData(0.75, 0.3, QStringLiteral("2"), QString(), QString());
+    const auto removePins = qScopeGuard([points, tusk] {
+        points->removeItem(tusk + 1);
+        points->removeItem(tusk);
+    });
+    setEditing(editing);
+    QTRY_VERIFY(find(block, QStringLiteral("dioramaPin_%1").arg(bare)));
+    QQuickItem* pin = find(block, QStringLiteral("dioramaPin_%1").arg(tusk));
+    QQuickItem* label = TestHelpers::findItem(pin, QStringLiteral("dioramaLabel"));
+    QVERIFY(label);
+    QVERIFY(!TestHelpers::findItem(find(block, QStringLiteral("dioramaPin_%1").arg(bare)), QStringLiteral("dioramaLabel"))
+                 ->isVisible());
+    QCOMPARE(label->isVisible(), labels);
+    if (!labels)
+        return;
+    QCOMPARE(label->childItems().value(0)->property("text").toString(), QStringLiteral("Mammoth tusk"));
+    // Under its pin (the pin stands in the block's upper half) and across its middle, wide
+    // enough for a word, and inside the block.
+    const QRectF pinArea = pin->mapRectToScene(QRectF(0, 0, pin->width(), pin->height()));
+    const QRectF labelArea = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+    QCOMPARE(labelArea.top(), pinArea.bottom());
+    QVERIFY(labelArea.left() < pinArea.center().x() && labelArea.right() > pinArea.center().x());
+    QVERIFY(labelArea.width() > pinArea.width());
+    QVERIFY(labelArea.height() > 6);
+    const QRectF blockArea = itemViewOf(block)->mapRectToScene(QRectF(0, 0, itemViewOf(block)->width(), itemViewOf(block)->height()));
+    QVERIFY(blockArea.contains(labelArea));
 }
 
 // A search goes to the configured geocoding service; the first place found becomes the

@@ -261,6 +261,12 @@ void WidgetViewsXvfbTest::playerDrawsEveryKind()
     QTRY_COLOUR_AT(view, blockRect(&view, 1).center(), Qt::red);
     QTRY_COLOUR_AT(view, blockRect(&view, 9).center(), Qt::red);
     QTRY_COLOUR_AT(view, blockRect(&view, 10).topLeft() + QPoint(4, 4), Qt::green);
+    // The diorama's pin shows its text on its label, white on the green background.
+    QQuickItem* label = TestHelpers::findItem(
+        TestHelpers::findItem(view.rootObject(), QStringLiteral("pageItem_%1").arg(m_blocks[10]->id())),
+        QStringLiteral("dioramaLabel"));
+    QVERIFY(label && label->isVisible());
+    QTRY_COLOUR_AT(view, label->mapToScene(QPointF(3, 3)).toPoint(), Qt::white);
     QQuickItem* model3d = TestHelpers::findItem(view.rootObject(), QStringLiteral("pageItem_%1").arg(m_blocks[11]->id()));
     QVERIFY(!TestHelpers::findItem(model3d, QStringLiteral("model3dFrame"))->isVisible());
     QVERIFY(TestHelpers::findItem(model3d, QStringLiteral("scene3d")));
@@ -291,6 +297,11 @@ void WidgetViewsXvfbTest::editingDrawsEveryKind()
         QVERIFY(TestHelpers::findItem(itemView, QStringLiteral("variableChip")));
     }
     QTRY_COLOUR_AT(view, blockRect(&view, 3).center(), Qt::blue);
+    // The diorama's pin shows its text while editing too.
+    QQuickItem* label = TestHelpers::findItem(
+        TestHelpers::findItem(root, QStringLiteral("pageItem_%1").arg(m_blocks[10]->id())), QStringLiteral("dioramaLabel"));
+    QVERIFY(label && label->isVisible());
+    QTRY_COLOUR_AT(view, label->mapToScene(QPointF(3, 3)).toPoint(), Qt::white);
     QVERIFY(!TestHelpers::findItem(root, QStringLiteral("cameraOutput")));
     QVERIFY(!TestHelpers::findItem(root, QStringLiteral("audioRecorder")));
 }

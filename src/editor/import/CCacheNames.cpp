@@ -43,6 +43,8 @@ QString CCacheNames::cachedCopy(const QByteArray& hash, const QString& suffix) c
     return inCache(hash, QLatin1Char('.') + suffix);
 }
 
+QString CCacheNames::modelFolder(const QByteArray& hash) const { return inCache(hash, QString()); }
+
 QString CCacheNames::preview(const QString& cachedCopy)
 {
     return cachedCopy.isEmpty() ? QString() : cachedCopy + QStringLiteral(".jpg");

@@ -19,6 +19,8 @@ public:
 
     // "<hash>.<suffix>"
     QString cachedCopy(const QByteArray& hash, const QString& suffix) const;
+    // "<hash>": the folder of a 3D model, which keeps its file name and the files it refers to.
+    QString modelFolder(const QByteArray& hash) const;
     // The cached copy's name followed by ".jpg".
     static QString preview(const QString& cachedCopy);
     // "<hash>.converted.<ten-digit number>.jpeg"

@@ -1,6 +1,7 @@
 #include "CDataAnalizer.h"
 
 #include "CDataBlockTreeItem.h"
+#include "CModelFile.h"
 #include "EditorLogging.h"
 
 #include <QDir>
@@ -135,6 +136,19 @@ void CDataAnalizer::refuse(const QString& path, const char* reason)
     m_refusals.insert(path, QString::fromLatin1(reason));
 }
 
+bool CDataAnalizer::refuseModel(const QString& path)
+{
+    QString detail;
+    const char* problem = CModelFile(path).problem(&detail);
+    if (!problem)
+        return false;
+    m_refused << QFileInfo(path).fileName() + QStringLiteral(": ") + tr(problem)
+                     + (detail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(detail));
+    const QMutexLocker locker(&m_refusalsLock);
+    m_refusals.insert(path, QString::fromLatin1(problem));
+    return true;
+}
+
 QString CDataAnalizer::refusalOf(const QString& path) const
 {
     const QMutexLocker locker(&m_refusalsLock);
@@ -186,6 +200,8 @@ void CDataAnalizer::processFile(const QString& path, CDataBlockTreeItem* parent)
         refuse(path, QT_TR_NOOP("the file is empty"));
     } else if (kind == CDataType::Image && !QImageReader(path).canRead()) {
         refuse(path, QT_TR_NOOP("the file is not a picture that can be read"));
+    } else if (kind == CDataType::Model3D && refuseModel(path)) {
+        // Refused with its reason: a model the 3D view cannot show would only show an error.
     } else if (linksItsFile(kind)) {
         CDataBlockTreeItem* block = newBlock(parent, info.completeBaseName(), m_rules.dataBlock(kind, false));
         block->setPath(path);

@@ -65,6 +65,8 @@ private:
     CDataBlockTreeItem* newBlock(CDataBlockTreeItem* parent, const QString& title, CBlock::DelegateEnum delegate);
 
     void refuse(const QString& path, const char* reason);
+    // Refuses a 3D model the 3D view cannot show, saying why; false when it can.
+    bool refuseModel(const QString& path);
 
     QFutureWatcher<void> m_watcher;
     CDataBlockTreeItem* m_root = nullptr;

@@ -1,9 +1,11 @@
 #include "CDataCacher.h"
 
 #include "CAppPaths.h"
+#include "CBinaryGltf.h"
 #include "CDataBlockTreeItem.h"
 #include "CDataCollection.h"
 #include "CMagazine.h"
+#include "CModelFile.h"
 #include "COrientedImage.h"
 #include "CProject.h"
 #include "DataFileKinds.h"
@@ -153,14 +155,15 @@ void CDataCacher::copyItemToCache(CDataBlockTreeItem* item)
     } else if (!CCacheNames::isValidHash(item->pathHash())) {
         qCDebug(lcEditorImport) << "CDataCacher: not cached, no content hash for" << item->path();
     } else {
-        const QString cached = copyFileToCache(item->path(), item->pathHash());
+        const QString cached = isModelFile(item->path()) ? copyModelToCache(item->path(), item->pathHash())
+                                                         : copyFileToCache(item->path(), item->pathHash());
         if (isCanceled()) {
             emit canceled();
             return;
         }
         if (!cached.isEmpty()) {
             item->setPathCached(cached);
-            item->setValueCached(QFileInfo(cached).fileName());
+            item->setValueCached(cached.mid(m_names.cachePath().size()));
         }
     }
     emit blockCachingFinished(item);
@@ -183,9 +186,9 @@ void CDataCacher::copyLinkedFiles(CDataBlockTreeItem* item)
             qCDebug(lcEditorImport) << "CDataCacher: not cached, no content hash for" << file;
             continue;
         }
-        const QString cached = copyFileToCache(file, hash);
+        const QString cached = isModelFile(file) ? copyModelToCache(file, hash) : copyFileToCache(file, hash);
         if (!cached.isEmpty())
-            names.append(QFileInfo(cached).fileName());
+            names.append(cached.mid(m_names.cachePath().size()));
     }
     item->setValueCached(names.join(QLatin1Char('\n')));
 }
@@ -205,6 +208,45 @@ QString CDataCacher::copyFileToCache(const QString& path, const QByteArray& hash
     if (isImageFile(path))
         processImage(path, target);
     return target;
+}
+
+// A model goes into a folder of its own under its own file name, with the files it refers to at
+// the places it names them from there: loaders tell formats by the suffix and find textures and
+// buffers beside the model. A binary glTF file is unpacked into glTF with its buffer and
+// pictures, which the 3D view reads. The model is written last, so a folder holding it is whole.
+QString CDataCacher::copyModelToCache(const QString& path, const QByteArray& hash)
+{
+    const QString folder = m_names.modelFolder(hash);
+    const QFileInfo info(path);
+    const bool binaryGltf = lowerCaseSuffix(path) == QLatin1String("glb");
+    const QString name = binaryGltf ? info.completeBaseName() + QStringLiteral(".gltf") : info.fileName();
+    if (folder.isEmpty() || name.isEmpty())
+        return QString();
+    const QDir dir(folder);
+    const QString target = dir.filePath(name);
+    if (QFileInfo::exists(target))
+        return target;
+    if (!QDir().mkpath(folder))
+        return QString();
+    const QList<CModelFile::Companion> companions = CModelFile(path).companions();
+    for (const CModelFile::Companion& companion : companions) {
+        const QString copy = dir.filePath(companion.name);
+        if (isCanceled())
+            return QString();
+        if (!QFileInfo::exists(copy) && !(QDir().mkpath(QFileInfo(copy).path()) && copyFile(companion.source, copy)))
+            qCDebug(lcEditorImport) << "CDataCacher: the model's file not copied" << companion.source;
+    }
+    if (binaryGltf) {
+        QFile in(path);
+        QString error;
+        if (!in.open(QIODevice::ReadOnly) || in.size() > CModelFile::MaximumSize
+            || CBinaryGltf(in.readAll()).unpack(folder, info.completeBaseName(), &error).isEmpty()) {
+            qCDebug(lcEditorImport) << "CDataCacher: cannot unpack" << path << error;
+            return QString();
+        }
+        return target;
+    }
+    return copyFile(path, target) ? target : QString();
 }
 
 bool CDataCacher::copyFile(const QString& source, const QString& target)

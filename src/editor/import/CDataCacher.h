@@ -33,6 +33,8 @@ public:
     // The cached copy's full path; empty when the hash is not valid, or the copy failed or was
     // cancelled (nothing is then left under the final name).
     QString copyFileToCache(const QString& path, const QByteArray& hash);
+    // The cached model's full path ("<hash>/<name>" in the cache folder); empty as above.
+    QString copyModelToCache(const QString& path, const QByteArray& hash);
 
 public slots:
     void cancel();

@@ -105,7 +105,8 @@ QString shownPath(const QString& path)
 
 QSet<QString> cacheListing()
 {
-    const QStringList names = CAppPaths::cacheDir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names = CAppPaths::cacheDir().entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot
+                                                              | QDir::Hidden | QDir::System);
     return QSet<QString>(names.cbegin(), names.cend());
 }
 
@@ -128,9 +129,12 @@ void collectHashes(const CDataBlockTreeItem* item, QSet<QString>& hashes)
 }
 
 // Whether a cache file is one the pipeline names after `hash`: copies, previews, snapshots,
-// page and frame images, their partial forms and the conversions' success markers.
+// page and frame images, their partial forms, the conversions' success markers and the folders
+// of 3D models.
 bool namedAfter(const QString& name, const QSet<QString>& hashes)
 {
+    if (hashes.contains(name))
+        return true;
     const int dot = name.indexOf(QLatin1Char('.'));
     if (dot > 0 && hashes.contains(name.left(dot)))
         return true;
@@ -343,7 +347,11 @@ void CDataProcessor::removeFilesOfCanceledRun()
     QDir cache = CAppPaths::cacheDir();
     const QSet<QString> now = cacheListing();
     for (const QString& name : now) {
-        if (!m_cacheBefore.contains(name) && namedAfter(name, hashes) && !cache.remove(name))
+        if (m_cacheBefore.contains(name) || !namedAfter(name, hashes))
+            continue;
+        const bool removed = QFileInfo(cache.filePath(name)).isDir() ? QDir(cache.filePath(name)).removeRecursively()
+                                                                     : cache.remove(name);
+        if (!removed)
             qCDebug(lcEditorImport) << "CDataProcessor: cannot remove" << name;
     }
 }

@@ -12,6 +12,8 @@ bool isVideoFile(const QString& path) { return CDataType::m_videoFileExtensions.
 
 bool isPdfFile(const QString& path) { return CDataType::m_pdfFileExtensions.contains(lowerCaseSuffix(path)); }
 
+bool isModelFile(const QString& path) { return CDataType::m_model3DFileExtensions.contains(lowerCaseSuffix(path)); }
+
 bool isDatabaseFile(const QString& path)
 {
     return CDataType::m_tableFileExtensions.contains(lowerCaseSuffix(path));

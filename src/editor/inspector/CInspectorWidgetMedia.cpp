@@ -26,6 +26,7 @@
 #include <QJsonObject>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointF>
 #include <QSet>
 
 using InspectorWidgetHelpers::checkConnection;
@@ -278,6 +279,39 @@ void CInspectorWidget::addMapModelItem()
         addMapModelText();
 }
 
+namespace {
+
+// Where a new diorama pin goes: the block's centre, else the nearest place of a grid around it
+// that no pin covers, so that each new pin can be seen and taken.
+QPointF freePinPlace(const CGenericMapModel* points)
+{
+    constexpr double step = 0.12;
+    constexpr double apart = 0.06;
+    const auto isFree = [points, apart](const QPointF& place) {
+        for (int row = 0; points && row < points->count(); ++row) {
+            const MapModelItem pin = points->item(row);
+            if (qAbs(pin.x - place.x()) < apart && qAbs(pin.y - place.y()) < apart)
+                return false;
+        }
+        return true;
+    };
+    // Rings of places around the centre, nearest first.
+    for (int ring = 0; ring <= 3; ++ring) {
+        for (int dy = -ring; dy <= ring; ++dy) {
+            for (int dx = -ring; dx <= ring; ++dx) {
+                if (qMax(qAbs(dx), qAbs(dy)) != ring)
+                    continue;
+                const QPointF place(0.5 + dx * step, 0.5 + dy * step);
+                if (isFree(place))
+                    return place;
+            }
+        }
+    }
+    return QPointF(0.5, 0.5);
+}
+
+} // namespace
+
 void CInspectorWidget::addMapModelUrl()
 {
     CBlock* block = currentBlock();
@@ -311,15 +345,15 @@ void CInspectorWidget::addMapModelText()
         return;
     // Pins are told apart by their keys: the smallest positive number not yet taken.
     QSet<QString> keys;
-    if (const CGenericMapModel* points = block->processor() ? block->processor()->mapModel() : nullptr) {
-        for (int row = 0; row < points->count(); ++row)
-            keys.insert(points->getData(row, CGenericMapModel::ColumnKey).toString());
-    }
+    const CGenericMapModel* points = block->processor() ? block->processor()->mapModel() : nullptr;
+    for (int row = 0; points && row < points->count(); ++row)
+        keys.insert(points->getData(row, CGenericMapModel::ColumnKey).toString());
     int key = 1;
     while (keys.contains(QString::number(key)))
         ++key;
+    const QPointF place = freePinPlace(points);
     auto* command = new CMapModelCommand(block->path(), nullptr);
-    command->addKey(0.5, 0.5, QString::number(key));
+    command->addKey(place.x(), place.y(), QString::number(key));
     emit execCommand(command);
 }
 

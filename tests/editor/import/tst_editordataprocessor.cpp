@@ -83,8 +83,11 @@ int readTable(const QString& file)
     return rows;
 }
 
+// A 3D model keeps its file name in a folder named after its content.
 QString hashName(const QString& path)
 {
+    if (CDataType::type(path) == CDataType::Model3D)
+        return QString::fromLatin1(md5sum(path)) + QLatin1Char('/') + QFileInfo(path).fileName();
     return QString::fromLatin1(md5sum(path)) + QLatin1Char('.') + QFileInfo(path).suffix().toLower();
 }
 
@@ -629,6 +632,95 @@ private slots:
             QCOMPARE(boxes.size(), 1);
             QVERIFY2(boxes.first().contains(name), qPrintable(boxes.first()));
         }
+    }
+
+    // A 3D model comes into a folder of its own, named after its content, under its own name,
+    // with the files it refers to at the places it names them (in the case it writes them); a
+    // binary glTF file comes as glTF with its buffer and picture. Models of the 3D import
+    // library's public test set.
+    void modelsKeepTheirFiles_data()
+    {
+        QTest::addColumn<QString>("source"); // under the test models' folder
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("beside");
+        QTest::newRow("a Collada file keeps its texture") << "Collada/duck.dae" << "duck.dae" << QStringList{"duckCM.tga"};
+        QTest::newRow("a glTF file keeps its buffer and picture")
+            << "glTF2/BoxTextured-glTF/BoxTextured.gltf" << "BoxTextured.gltf"
+            << QStringList{"BoxTextured0.bin", "CesiumLogoFlat.png"};
+        QTest::newRow("a binary glTF file becomes glTF with its buffer and picture")
+            << "glTF2/BoxTextured-glTF-Binary/BoxTextured.glb" << "BoxTextured.gltf"
+            << QStringList{"BoxTextured.bin", "BoxTextured_0.png"};
+        QTest::newRow("a 3DS file keeps its texture under the name it writes")
+            << "3DS/cube_with_diffuse_texture.3DS" << "cube_with_diffuse_texture.3DS" << QStringList{"TEST.PNG"};
+        QTest::newRow("an OBJ file keeps its material library and what that names")
+            << "OBJ/spider.obj" << "spider.obj"
+            << QStringList{"SpiderTex.jpg", "drkwood2.jpg", "engineflare1.jpg", "spider.mtl", "wal67ar_small.jpg",
+                           "wal69ar_small.jpg"};
+        QTest::newRow("an STL file stands alone") << "STL/Spider_ascii.stl" << "Spider_ascii.stl" << QStringList{};
+    }
+
+    void modelsKeepTheirFiles()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, model);
+        QFETCH(QStringList, beside);
+        const QString file = QStringLiteral("/usr/share/assimp/models/") + source;
+        QVERIFY2(QFileInfo(file).isFile(), "the 3D import library's test models are not installed");
+        m_processor->cacheFiles(CEditorDataProcessor::QueriedDelegateModel3DModel, {"3 4"}, {file});
+        QVERIFY(waitIdle());
+        const QString name = static_cast<CBlock*>(at("3 4"))->delegate()->property("modelFilename").toString();
+        QCOMPARE(name, QString::fromLatin1(md5sum(file)) + QLatin1Char('/') + model);
+        const QDir folder(CAppPaths::cachePath() + QString::fromLatin1(md5sum(file)));
+        QStringList files = folder.entryList(QDir::Files);
+        files.sort();
+        beside << model;
+        beside.sort();
+        QCOMPARE(files, beside);
+    }
+
+    // A model the 3D view cannot show becomes no block content: the author is told which file and
+    // why when the request is over.
+    void unreadableModelsAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content"); // empty: the test set's glTF file alone
+        QTest::addColumn<QString>("reason");
+        QByteArray noise(3000, Qt::Uninitialized);
+        QRandomGenerator generator(11);
+        for (char& byte : noise)
+            byte = char(generator.bounded(256));
+        noise[0] = 'x'; // no model format's signature, whatever the seed gives
+        QTest::newRow("random bytes named dae") << "noise.dae" << noise << "not a 3D model of the kind its name says";
+        QTest::newRow("random bytes named 3ds") << "noise.3ds" << noise << "not a 3D model of the kind its name says";
+        QTest::newRow("random bytes named fbx") << "noise.fbx" << noise << "not a 3D model of the kind its name says";
+        QTest::newRow("random bytes named glb") << "noise.glb" << noise << "no binary glTF 2 model";
+        QTest::newRow("a glTF file without its buffer") << "BoxTextured.gltf" << QByteArray()
+                                                        << "not beside it (BoxTextured0.bin)";
+    }
+
+    void unreadableModelsAreRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        if (content.isEmpty()) {
+            QFile gltf(QStringLiteral("/usr/share/assimp/models/glTF2/BoxTextured-glTF/BoxTextured.gltf"));
+            QVERIFY2(gltf.open(QIODevice::ReadOnly), "the 3D import library's test models are not installed");
+            content = gltf.readAll();
+        }
+        const QString file = writeFile(m_dir.path(), "models/" + name, content);
+        QVERIFY(!file.isEmpty());
+        auto* block = static_cast<CBlock*>(at("3 4"));
+        const QVariant before = block->delegate()->property("modelFilename");
+        ModalAnswerer answerer;
+        m_processor->cacheFiles(CEditorDataProcessor::QueriedDelegateModel3DModel, {"3 4"}, {file});
+        QVERIFY(waitIdle());
+        QTRY_COMPARE(answerer.seen.size(), 1);
+        const QString box = answerer.seen.first().text + QLatin1Char('\n') + answerer.seen.first().informative
+                            + answerer.seen.first().details;
+        QVERIFY2(box.contains(name) && box.contains(reason), qPrintable(box));
+        QCOMPARE(stack()->count(), 0);
+        QCOMPARE(block->delegate()->property("modelFilename"), before);
     }
 
     // A new chart gets a database of sample rows, set in the step after the block's creation and

@@ -4,6 +4,7 @@
 #include "CDataConverter.h"
 #include "CDataHasher.h"
 #include "CDataProcessor.h"
+#include "CEditorContentModel.h"
 #include "CEditorDataProcessor.h"
 #include "CPackageArchive.h"
 #include "CXmlData.h"
@@ -23,7 +24,9 @@ enum Stage { Analysing, Hashing, Caching, Converting };
 
 QStringList cacheListing()
 {
-    const QStringList all = CAppPaths::cacheDir().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    // A 3D model's folder too.
+    const QStringList all = CAppPaths::cacheDir().entryList(
+        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     // The files a package could hold: the log every run writes, and the autosave that Save As
     // starts and that may land while the addition runs, are the editor's own and never packed.
     QStringList names;
@@ -59,8 +62,9 @@ QStringList packageMembers(const QString& package)
 
 } // namespace
 
-// An author adds a PDF as pictures or a video from the toolbar and presses Escape while the file
-// is on its way: the project, the cache folder and the next saved package are as before.
+// An author adds a PDF as pictures, a video or a 3D model with its texture from the toolbar and
+// presses Escape while the file is on its way: the project, the cache folder and the next saved
+// package are as before.
 class TestImportCancel : public QObject
 {
     Q_OBJECT
@@ -69,6 +73,8 @@ private:
     ProjectFilesFixture m_fixture;
     QTemporaryDir m_media;
     std::unique_ptr<ToolFolder> m_tools;
+    // The 3D model block the model rows add their files to.
+    QString m_modelBlock;
 
     CEditor* editor() const { return m_fixture.editor.get(); }
     CEditorDataProcessor* processor() const { return editor()->dataProcessor(); }
@@ -143,7 +149,7 @@ private slots:
 
     void canceledAdditionLeavesNothing_data()
     {
-        QTest::addColumn<int>("kind"); // CBlock::DelegatePdf or CBlock::DelegateVideo
+        QTest::addColumn<int>("kind"); // CBlock::DelegatePdf, DelegateVideo or DelegateModel3D
         QTest::addColumn<int>("stage");
         const char* stageNames[] = {"analysing", "hashing", "caching", "converting"};
         for (const int kind : {int(CBlock::DelegatePdf), int(CBlock::DelegateVideo)}) {
@@ -152,6 +158,9 @@ private slots:
                               stageNames[stage])
                     << kind << stage;
         }
+        // A model is not converted.
+        for (const int stage : {Analysing, Hashing, Caching})
+            QTest::addRow("3D model, canceled while %s", stageNames[stage]) << int(CBlock::DelegateModel3D) << stage;
     }
 
     void canceledAdditionLeavesNothing()
@@ -164,12 +173,29 @@ private slots:
         if (kind == CBlock::DelegatePdf) {
             file = m_media.filePath(tag + QStringLiteral(".pdf"));
             QVERIFY(writePdf(file, 3));
+        } else if (kind == CBlock::DelegateModel3D) {
+            // The test set's duck with its texture, made new by a comment.
+            QFile duck(QStringLiteral("/usr/share/assimp/models/Collada/duck.dae"));
+            QVERIFY2(duck.open(QIODevice::ReadOnly), "the 3D import library's test models are not installed");
+            file = m_media.filePath(tag + QStringLiteral(".dae"));
+            QVERIFY(!writeFile(m_media.path(), tag + QStringLiteral(".dae"),
+                               duck.readAll() + "<!-- " + tag.toUtf8() + " -->\n").isEmpty());
+            QFile::remove(m_media.filePath(QStringLiteral("duckCM.tga")));
+            QVERIFY(QFile::copy(QStringLiteral("/usr/share/assimp/models/Collada/duckCM.tga"),
+                                m_media.filePath(QStringLiteral("duckCM.tga"))));
         } else {
             file = m_media.filePath(tag + QStringLiteral(".mp4"));
             QVERIFY(writeVideo(file, 3, 10 + stage * 2 + (kind == CBlock::DelegateVideo ? 1 : 0),
                                QStringLiteral("160x120")));
         }
 
+        if (kind == CBlock::DelegateModel3D && m_modelBlock.isEmpty()) {
+            auto* block = new CBlock(CBlock::DelegateModel3D);
+            block->setGeometry(0.1, 0.1, 0.3, 0.3);
+            editor()->currentPage()->insertChild(block, -1);
+            editor()->contentModel()->updateIds();
+            m_modelBlock = block->path();
+        }
         const QString before = m_fixture.path(tag + QStringLiteral("-before.vxa"));
         QVERIFY(m_fixture.saveAs(before));
         const QStringList listing = cacheListing();
@@ -181,7 +207,11 @@ private slots:
         QSignalSpy canceled(processor()->pipeline(), &CDataProcessor::canceled);
         {
             ModalAnswerer answerer({file});
-            editor()->addBlock(CBlock::DelegateEnum(kind));
+            // A model comes into a block of the page through the block's own file request.
+            if (kind == CBlock::DelegateModel3D)
+                QVERIFY(processor()->browseForFile(CEditorDataProcessor::QueriedDelegateModel3DModel, {m_modelBlock}));
+            else
+                editor()->addBlock(CBlock::DelegateEnum(kind));
             QCOMPARE(answerer.seen.size(), 1);
             QVERIFY(waitIdle());
         }

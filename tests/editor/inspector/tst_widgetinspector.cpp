@@ -231,6 +231,7 @@ private slots:
     void urlItem_data();
     void urlItem();
     void dioramaPinsTakeFreeKeys();
+    void dioramaPinsTakeFreePlaces();
     void mapClicksAndDeletes();
     void mapRefreshesJoinRowsMovedOnce();
     void mapHeaders();
@@ -776,6 +777,33 @@ void tst_WidgetInspector::dioramaPinsTakeFreeKeys()
     w.f.editor.stack.undo();
     w.ui()->delegateDioramaAddItem->click();
     QCOMPARE(points->item(1).key, QStringLiteral("2"));
+}
+
+// A new pin stands where no pin stands yet, the first in the middle of the block, the others
+// around it; a pin moved away frees its place.
+void tst_WidgetInspector::dioramaPinsTakeFreePlaces()
+{
+    WidgetInspectorFixture& w = *m_fixture;
+    CBlock* diorama = w.add(CBlock::DelegateDiorama);
+    diorama->delegate()->setProperty(0, QStringLiteral("media/back.png"));
+    w.show(diorama);
+    for (int i = 0; i < 9; ++i)
+        w.ui()->delegateDioramaAddItem->click();
+    CGenericMapModel* points = diorama->processor()->mapModel();
+    QCOMPARE(points->count(), 9);
+    const auto place = [points](int row) { return QPointF(points->item(row).x, points->item(row).y); };
+    QCOMPARE(place(0), QPointF(0.5, 0.5));
+    for (int a = 0; a < points->count(); ++a) {
+        const QPointF at = place(a);
+        QVERIFY2(at.x() > 0 && at.x() < 1 && at.y() > 0 && at.y() < 1, qPrintable(QString::number(a)));
+        for (int b = a + 1; b < points->count(); ++b) {
+            const QPointF apart = place(b) - at;
+            QVERIFY2(qMax(qAbs(apart.x()), qAbs(apart.y())) >= 0.1, qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
+        }
+    }
+    points->moveItem(0, 0.1, 0.9);
+    w.ui()->delegateDioramaAddItem->click();
+    QCOMPARE(place(9), QPointF(0.5, 0.5));
 }
 
 void tst_WidgetInspector::mapClicksAndDeletes()

@@ -2,20 +2,21 @@ import QtQuick 2.15
 
 // The view of a diorama block: its background image with a pin per map point (x, y fractions
 // of the block, key, text, image). Outside editing a tap on a pin makes it current (currentIndex,
-// currentLabel, eventItemClicked) and, with showLabels, opens its text in a bubble; movable pins
-// follow a drag. The mask picture (mapMask) is framed over the background at mapWidth x
+// currentLabel, eventItemClicked); movable pins follow a drag. With showLabels each pin's text is
+// drawn under it (above it at the block's foot), in editing and in play, the current pin's over
+// the others. The mask picture (mapMask) is framed over the background at mapWidth x
 // mapHeight of the block, mapBorderSize and mapRadius pixels. In editing the pins are drawn and
 // the editor puts its handles on them. With zoomableIcons the pins grow and shrink with the
-// page's zoom; without it they keep their size on screen.
+// page's zoom; without it they keep their size on screen. A pin is never smaller than a finger.
 ContentBase {
     id: diorama
 
     readonly property QtObject points: info ? info.mapModel : null
     readonly property real viewScale: itemView && itemView.view ? Math.max(0.01, itemView.view.viewScale) : 1
-    readonly property real pinSize: Math.max(8, Math.min(width, height) * (content && content.iconHeight > 0
-                                                                           ? content.iconHeight : 0.08))
+    readonly property real pinSize: Math.max(32, Math.min(width, height) * (content && content.iconHeight > 0
+                                                                            ? content.iconHeight : 0.08))
                                     / (content && content.zoomableIcons ? 1 : viewScale)
-    property int openBubble: -1
+    readonly property bool labelled: content !== null && content.showLabels
 
     // Script actions; a text result says why nothing happened.
     function clickItem(index) {
@@ -27,7 +28,6 @@ ContentBase {
         raise("eventItemClicked");
     }
     function unselectAll() {
-        openBubble = -1;
         write("currentIndex", -1);
         write("currentLabel", "");
     }
@@ -94,7 +94,7 @@ ContentBase {
             }
             Rectangle {
                 visible: model.pointFile === ""
-                width: parent.width * 0.7
+                width: parent.width * 0.8
                 height: width
                 radius: width / 2
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -109,22 +109,30 @@ ContentBase {
                 }
             }
             Rectangle {
-                objectName: "dioramaBubble"
-                visible: diorama.openBubble === index && model.pointText !== ""
-                anchors.bottom: parent.top
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(diorama.width * 0.6, bubbleText.implicitWidth + 12)
-                height: bubbleText.implicitHeight + 8
-                radius: 4
+                objectName: "dioramaLabel"
+                visible: diorama.labelled && model.pointText !== ""
+                // Under the pin and centred on it, moved up above it and in from the sides where
+                // the block ends.
+                x: Math.max(-pin.x, Math.min(diorama.width - pin.x - width, (pin.width - width) / 2))
+                y: pin.y + pin.height + height <= diorama.height ? pin.height : -height
+                width: Math.min(diorama.width, Math.max(diorama.width * 0.4, diorama.pinSize * 3),
+                                labelText.implicitWidth + padding * 2)
+                height: labelText.implicitHeight + padding
+                readonly property real padding: Math.max(2, labelText.font.pixelSize / 2)
+                radius: padding
                 color: "white"
                 border.color: "#90a4ae"
                 Text {
-                    id: bubbleText
+                    id: labelText
                     anchors.centerIn: parent
-                    width: parent.width - 12
+                    width: parent.width - parent.padding * 2
+                    horizontalAlignment: Text.AlignHCenter
                     text: model.pointText
                     wrapMode: Text.WordWrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
                     textFormat: Text.PlainText
+                    font.pixelSize: Math.max(6, diorama.pinSize * 0.4)
                 }
             }
             MouseArea {
@@ -134,7 +142,6 @@ ContentBase {
                 onClicked: {
                     diorama.write("currentIndex", index);
                     diorama.write("currentLabel", model.pointText);
-                    diorama.openBubble = diorama.content.showLabels && diorama.openBubble !== index ? index : -1;
                     diorama.raise("eventItemClicked");
                 }
             }

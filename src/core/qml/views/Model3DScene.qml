@@ -5,22 +5,37 @@ import Qt3D.Render 2.15
 import Qt3D.Input 2.15
 import Qt3D.Extras 2.15
 
-// The Qt 3D scene of a 3D model block: the model (OBJ, PLY and STL as a mesh, glTF and the rest
-// through the scene loader) lit by one directional light, with a Phong material or its texture
-// maps (diffuse, normal, specular). In play a drag rotates it, a drag with the right button or
-// Shift moves it across and the wheel moves it closer, each axis as its rotation and move locks
-// allow; the auto rotation turns it about the chosen axes. cullBack leaves out the faces turned
-// away from the camera.
+// The Qt 3D scene of a 3D model block: the model (PLY and STL, and OBJ given the block's own
+// texture maps, as a mesh with a Phong material or those maps; glTF, Collada, FBX, 3DS and OBJ
+// with its own materials through the scene loader) lit by one directional light. Once loaded the
+// model is framed: its bounds, measured by a camera that draws nothing, are centred and scaled to
+// fit the block at any size. In play a drag rotates it, a drag with the right button or Shift
+// moves it across and the wheel moves it closer, each axis as its rotation and move locks allow;
+// the auto rotation turns it about the chosen axes. cullBack leaves out the faces turned away
+// from the camera.
 Item {
     id: root
 
     property Item owner: null
     readonly property QtObject content: owner ? owner.content : null
     readonly property string file: content ? content.modelFilename : ""
-    readonly property bool mesh: /\.(obj|ply|stl)$/i.test(file)
     readonly property bool textured: content !== null && (content.textureDiffuseFilename !== ""
                                                           || content.textureSpecularFilename !== "")
+    // Only the shape of these formats is read; an OBJ file brings its own materials unless the
+    // block gives it texture maps.
+    readonly property bool mesh: /\.(ply|stl)$/i.test(file) || (textured && /\.obj$/i.test(file))
     property bool loaded: false
+    // The model's bounding sphere in its own units, once measured (radius 0 before).
+    property vector3d boundsCentre: Qt.vector3d(0, 0, 0)
+    property real boundsRadius: 0
+    readonly property bool framed: boundsRadius > 0
+    // The camera stands this far from the centre before the author's distance and the wheel.
+    readonly property real viewDistance: 5
+    readonly property real fieldOfView: content && content.fieldOfView > 0 ? content.fieldOfView : 45
+    // The sphere takes nine tenths of the block's shorter side, seen from the camera.
+    readonly property real fitScale: framed ? 0.9 * viewDistance * Math.sin(fieldOfView * Math.PI / 360)
+                                              * Math.min(1, width / Math.max(1, height)) / boundsRadius
+                                            : 1
     property real rx: content ? content.xRotation : 0
     property real ry: content ? content.yRotation : 0
     property real rz: content ? content.zRotation : 0
@@ -49,6 +64,21 @@ Item {
 
     function url(name) {
         return name !== "" ? scene.mediaUrl(name) : "";
+    }
+
+    onFileChanged: {
+        loaded = false;
+        boundsRadius = 0;
+        boundsCentre = Qt.vector3d(0, 0, 0);
+    }
+
+    function whenLoaded(ready, failed) {
+        if (ready) {
+            root.loaded = true;
+            gauge.viewEntity(shape);
+        } else if (failed) {
+            root.owner.failure = qsTr("The model file cannot be read");
+        }
     }
 
     NumberAnimation on ry {
@@ -86,10 +116,10 @@ Item {
             Camera {
                 id: camera
                 projectionType: CameraLens.PerspectiveProjection
-                fieldOfView: root.content && root.content.fieldOfView > 0 ? root.content.fieldOfView : 45
+                fieldOfView: root.fieldOfView
                 nearPlane: 0.1
                 farPlane: 1000
-                position: Qt.vector3d(0, 0, 5 - root.distance)
+                position: Qt.vector3d(0, 0, root.viewDistance - root.distance)
                 viewCenter: Qt.vector3d(0, 0, 0)
                 upVector: Qt.vector3d(0, 1, 0)
             }
@@ -127,62 +157,91 @@ Item {
                 ]
             }
 
+            // Measures the model: asked to view it, it answers with the model's bounding sphere in
+            // the scene's coordinates, taken back here to the model's own.
+            Camera {
+                id: gauge
+                projectionType: CameraLens.PerspectiveProjection
+            }
+            Connections {
+                target: gauge.lens
+                function onViewSphere(center, radius) {
+                    if (radius <= 0 || root.fitScale <= 0)
+                        return;
+                    const local = placement.matrix.inverted().times(center);
+                    root.boundsCentre = local.plus(centring.translation.times(-1));
+                    root.boundsRadius = radius / root.fitScale;
+                }
+            }
+
             Entity {
                 id: model
-                readonly property Transform transform: Transform {
-                    translation: Qt.vector3d(root.content ? -root.content.xCenter + root.px : 0,
-                                             root.content ? -root.content.yCenter + root.py : 0,
-                                             root.content ? -root.content.zCenter : 0)
+                readonly property Transform placement: Transform {
+                    id: placement
+                    translation: Qt.vector3d(root.px, root.py, 0)
                     rotationX: root.rx
                     rotationY: root.ry
                     rotationZ: root.rz
+                    scale: root.fitScale
                 }
-                readonly property Material material: root.textured ? textureMaterial : phongMaterial
-                PhongMaterial {
-                    id: phongMaterial
-                    ambient: root.content && root.content.ambientColor !== "" ? root.content.ambientColor : "#808080"
-                    diffuse: "#b0b0b0"
-                }
-                // Diffuse and specular take a texture or a colour as a variant: a colour given as
-                // text would reach the shader as text, which it cannot use.
-                DiffuseSpecularMaterial {
-                    id: textureMaterial
-                    diffuse: root.content && root.content.textureDiffuseFilename !== "" ? diffuseMap
-                                                                                        : Qt.rgba(0xb0 / 255, 0xb0 / 255, 0xb0 / 255, 1)
-                    normal: TextureLoader { source: root.url(root.content ? root.content.textureNormalFilename : "") }
-                    specular: root.content && root.content.textureSpecularFilename !== "" ? specularMap
-                                                                                          : Qt.rgba(0x33 / 255, 0x33 / 255, 0x33 / 255, 1)
-                    alphaBlending: root.content !== null && root.content.blending
-                }
-                TextureLoader {
-                    id: diffuseMap
-                    source: root.url(root.content ? root.content.textureDiffuseFilename : "")
-                }
-                TextureLoader {
-                    id: specularMap
-                    source: root.url(root.content ? root.content.textureSpecularFilename : "")
-                }
-                Mesh {
-                    id: meshSource
-                    source: root.mesh ? root.url(root.file) : ""
-                    onStatusChanged: {
-                        if (status === Mesh.Ready)
-                            root.loaded = true;
-                        else if (status === Mesh.Error)
-                            root.owner.failure = qsTr("The model file cannot be read");
+                components: [placement]
+
+                Entity {
+                    id: shape
+                    // The author's centre is in the model's units, from the centre of its bounds.
+                    readonly property Transform centring: Transform {
+                        id: centring
+                        translation: Qt.vector3d(root.content ? -root.content.xCenter : 0,
+                                                 root.content ? -root.content.yCenter : 0,
+                                                 root.content ? -root.content.zCenter : 0).minus(root.boundsCentre)
+                    }
+                    readonly property Material material: root.textured ? textureMaterial : phongMaterial
+                    readonly property QtObject made: meshes.count > 0 ? meshes.objectAt(0)
+                                                                       : scenes.count > 0 ? scenes.objectAt(0) : null
+                    components: made === null ? [centring] : root.mesh ? [made, material, centring] : [made, centring]
+                    PhongMaterial {
+                        id: phongMaterial
+                        ambient: root.content && root.content.ambientColor !== "" ? root.content.ambientColor : "#808080"
+                        diffuse: "#b0b0b0"
+                    }
+                    // Diffuse and specular take a texture or a colour as a variant: a colour given as
+                    // text would reach the shader as text, which it cannot use.
+                    DiffuseSpecularMaterial {
+                        id: textureMaterial
+                        diffuse: root.content && root.content.textureDiffuseFilename !== "" ? diffuseMap
+                                                                                            : Qt.rgba(0xb0 / 255, 0xb0 / 255, 0xb0 / 255, 1)
+                        normal: TextureLoader { source: root.url(root.content ? root.content.textureNormalFilename : "") }
+                        specular: root.content && root.content.textureSpecularFilename !== "" ? specularMap
+                                                                                              : Qt.rgba(0x33 / 255, 0x33 / 255, 0x33 / 255, 1)
+                        alphaBlending: root.content !== null && root.content.blending
+                    }
+                    TextureLoader {
+                        id: diffuseMap
+                        source: root.url(root.content ? root.content.textureDiffuseFilename : "")
+                    }
+                    TextureLoader {
+                        id: specularMap
+                        source: root.url(root.content ? root.content.textureSpecularFilename : "")
+                    }
+                    // Only the loader the file needs is made: an idle one would complain of its
+                    // empty source.
+                    NodeInstantiator {
+                        id: meshes
+                        model: root.mesh ? 1 : 0
+                        delegate: Mesh {
+                            source: root.url(root.file)
+                            onStatusChanged: root.whenLoaded(status === Mesh.Ready, status === Mesh.Error)
+                        }
+                    }
+                    NodeInstantiator {
+                        id: scenes
+                        model: root.mesh || root.file === "" ? 0 : 1
+                        delegate: SceneLoader {
+                            source: root.url(root.file)
+                            onStatusChanged: root.whenLoaded(status === SceneLoader.Ready, status === SceneLoader.Error)
+                        }
                     }
                 }
-                SceneLoader {
-                    id: sceneSource
-                    source: root.mesh ? "" : root.url(root.file)
-                    onStatusChanged: {
-                        if (status === SceneLoader.Ready)
-                            root.loaded = true;
-                        else if (status === SceneLoader.Error)
-                            root.owner.failure = qsTr("The model file cannot be read");
-                    }
-                }
-                components: root.mesh ? [meshSource, material, transform] : [sceneSource, transform]
             }
         }
     }

@@ -1,0 +1,165 @@
+#include "../selection/SelectionFixture.h"
+#include "CAppPaths.h"
+#include "CBlockProcessor.h"
+#include "CDataCollection.h"
+#include "CDataProcessor.h"
+#include "CEditorDataProcessor.h"
+#include "ImportTestSupport.h"
+#include "ModelShots.h"
+#include "WindowCloser.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace ModelShots;
+
+
+// 3D models of every format the editor offers, from a public test set, added to 3D model blocks
+// through the editor's import and drawn as a person sees them: in the live view, in play and in
+// the player's scene, with their materials, framed to their blocks. Screenshots land in the
+// artefacts' "models" folder.
+class TestImportModelsXvfb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyModelIsDrawnFramed_data();
+    void everyModelIsDrawnFramed();
+
+private:
+    QRect blockRect(QQuickItem* root, int row) const;
+    void checkDrawn(QQuickView* view, const QString& shotName);
+
+    QTemporaryDir m_settingsDir;
+    QTemporaryDir m_dir;
+    std::unique_ptr<CEditor> m_editor;
+    QQuickView* m_view = nullptr;
+    QList<CBlock*> m_blocks;
+    QString m_artefacts;
+};
+
+void TestImportModelsXvfb::initTestCase()
+{
+    QVERIFY2(QFileInfo(kModels).isDir(), "the 3D import library's test models are not installed");
+    const QString error = SelectionFixture::startShown(m_settingsDir, &m_editor, &m_view);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    m_artefacts = qEnvironmentVariable("QUILLORA_ARTEFACTS", QDir::tempPath()) + QStringLiteral("/models");
+    QVERIFY(QDir().mkpath(m_artefacts));
+    CDataCollection::instance()->clear();
+
+    // Four blocks across, two down, on page 3 below the master page's text, each filled through
+    // the block's own file request.
+    CBase* page = m_editor->magazine()->childAt(3);
+    for (int row = 0; row < kCount; ++row) {
+        CBlock* block = SelectionFixture::addBlock(page, CBlock::DelegateModel3D, kRows[row].name);
+        block->setGeometry((row % 4) * 0.25 + 0.02, (row / 4) * 0.34 + 0.32, 0.21, 0.3);
+        m_blocks << block;
+    }
+    m_editor->contentModel()->updateIds();
+    m_editor->contentModel()->reset();
+    // The page is shown while its models arrive, one after another, as an author adds them.
+    SelectionFixture::display(3);
+    CEditorDataProcessor* processor = m_editor->dataProcessor();
+    for (int row = 0; row < kCount; ++row) {
+        const QString source = kRows[row].file ? kModels + QLatin1String(kRows[row].file)
+                                               : ImportTest::writeFile(m_dir.path(), "part.stl", millimetreBox());
+        processor->cacheFiles(CEditorDataProcessor::QueriedDelegateModel3DModel, {m_blocks.at(row)->path()}, {source});
+        QVERIFY(QTest::qWaitFor([processor] { return !processor->isBusy() && !processor->pipeline()->isRunning(); },
+                                120000));
+        const QString model = m_blocks.at(row)->delegate()->property("modelFilename").toString();
+        QVERIFY2(!model.isEmpty(), kRows[row].name);
+    }
+}
+
+void TestImportModelsXvfb::cleanupTestCase()
+{
+    SelectionFixture::dropLiveView();
+    SelectionFixture::stopEditor(m_editor);
+}
+
+QRect TestImportModelsXvfb::blockRect(QQuickItem* root, int row) const
+{
+    QQuickItem* item = TestHelpers::findItem(root, QStringLiteral("pageItem_%1").arg(m_blocks.at(row)->id()));
+    if (!item)
+        return {};
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+}
+
+void TestImportModelsXvfb::everyModelIsDrawnFramed_data()
+{
+    QTest::addColumn<bool>("playing");
+    QTest::addColumn<bool>("reshaped");
+    QTest::newRow("in the live view") << false << false;
+    QTest::newRow("in play") << true << false;
+    // Each block made half as wide while editing, taller than wide: in play the models fit their
+    // blocks again.
+    QTest::newRow("in play, in blocks of another shape") << true << true;
+}
+
+void TestImportModelsXvfb::everyModelIsDrawnFramed()
+{
+    QFETCH(bool, playing);
+    QFETCH(bool, reshaped);
+    if (reshaped) {
+        m_editor->setPlayMode(false);
+        QQuickItem* root = m_view->rootObject();
+        QTRY_VERIFY_WITH_TIMEOUT(blockRect(root, 0).isValid(), 20000);
+        const int before = blockRect(root, 0).width();
+        for (CBlock* block : qAsConst(m_blocks))
+            block->setGeometry(block->x(), block->y(), 0.1, 0.3);
+        // The live view draws the new shapes before play begins.
+        for (int row = 0; row < kCount; ++row) {
+            QTRY_VERIFY_WITH_TIMEOUT(blockRect(root, row).width() < before * 0.6, 20000);
+            QQuickItem* item = TestHelpers::findItem(root, QStringLiteral("pageItem_%1").arg(m_blocks.at(row)->id()));
+            QQuickItem* scene = TestHelpers::findItem(item, QStringLiteral("scene3d"));
+            QVERIFY(scene);
+            QTRY_COMPARE(scene->width(), item->width());
+        }
+        QSignalSpy frames(m_view, &QQuickWindow::frameSwapped);
+        QVERIFY(frames.wait(20000));
+    }
+    m_editor->setPlayMode(playing);
+    checkDrawn(m_view, QString::fromLatin1(QTest::currentDataTag()).remove(QLatin1Char(',')).replace(QLatin1Char(' '), QLatin1Char('-')));
+}
+
+// Each block shows its model, framed: not the error card, pixels unlike the page over a part of
+// the block, and none at its edges.
+void TestImportModelsXvfb::checkDrawn(QQuickView* view, const QString& shotName)
+{
+    QQuickItem* root = view->rootObject();
+    for (int row = 0; row < kCount; ++row) {
+        QTRY_VERIFY_WITH_TIMEOUT(blockRect(root, row).isValid(), 20000);
+        QQuickItem* item = TestHelpers::findItem(root, QStringLiteral("pageItem_%1").arg(m_blocks.at(row)->id()));
+        QTRY_VERIFY_WITH_TIMEOUT(TestHelpers::findItem(item, QStringLiteral("model3dFrame")), 20000);
+        QQuickItem* card = TestHelpers::findItem(item, QStringLiteral("model3dFrame"));
+        QTRY_VERIFY2_WITH_TIMEOUT(TestHelpers::findItem(item, QStringLiteral("scene3d")) || card->isVisible(),
+                                  kRows[row].name, 20000);
+        QVERIFY2(!card->isVisible(), qPrintable(QStringLiteral("%1: %2").arg(
+                                         kRows[row].name, card->property("note").toString())));
+        QQuickItem* scene = TestHelpers::findItem(item, QStringLiteral("scene3d"))->parentItem();
+        QTRY_VERIFY2_WITH_TIMEOUT(scene->property("framed").toBool(), kRows[row].name, 20000);
+    }
+    // A framed model is drawn in the frames after the one that framed it, each scene at its pace.
+    const auto share = [view, root, this](int row) {
+        const QImage shot = view->grabWindow();
+        const QRect rect = blockRect(root, row);
+        return drawnIn(shot, rect).share;
+    };
+    for (int row = 0; row < kCount; ++row)
+        QTRY_VERIFY2_WITH_TIMEOUT(share(row) > 0.03, kRows[row].name, 20000);
+    const QImage shot = view->grabWindow();
+    QVERIFY(shot.save(m_artefacts + QLatin1Char('/') + shotName + QStringLiteral(".png")));
+    for (int row = 0; row < kCount; ++row) {
+        const QRect rect = blockRect(root, row);
+        QVERIFY(shot.copy(rect).save(m_artefacts + QStringLiteral("/%1-%2.png").arg(shotName).arg(row)));
+        const QString wrong = judge(shot, rect, kRows[row]);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+}
+
+QTEST_MAIN(TestImportModelsXvfb)
+#include "tst_importmodels_xvfb.moc"
