@@ -1,4 +1,4 @@
-#include "../selection/SelectionFixture.h"
+#include "ChartViewFixture.h"
 #include "CBasePropertyCommand.h"
 #include "CChartModel.h"
 #include "CChartsDelegate.h"
@@ -25,50 +25,13 @@ using namespace ImportWizard;
 // A chart made from the widget bar and given its table through the import wizard, as an author
 // does it, drawn in the editor's live view on a display: a long table is drawn at once in every
 // kind with its legend inside the block, and a line chart's category labels are never all cut.
-class ChartLargeXvfbTest : public QObject
+class ChartLargeXvfbTest : public QObject, protected ChartViewFixture
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_settingsDir;
-    QTemporaryDir m_dir;
-    std::unique_ptr<CEditor> m_editor;
-    QQuickView* m_view = nullptr;
-    QString m_chartPath;
     bool m_longTable = false;
 
-    bool waitIdle()
-    {
-        return QTest::qWaitFor([this] { return !m_editor->dataProcessor()->isBusy(); }, 120000);
-    }
-    QQuickItem* content() const
-    {
-        CBase* chart = m_editor->project()->baseByPath(m_chartPath);
-        QQuickItem* item = chart ? TestHelpers::findItem(m_view->rootObject(),
-                                                         QStringLiteral("pageItem_%1").arg(chart->id()))
-                                 : nullptr;
-        return item ? TestHelpers::findItem(item, QStringLiteral("chartsContent")) : nullptr;
-    }
-    QQuickItem* chartView() const
-    {
-        return content() ? TestHelpers::findItem(content(), QStringLiteral("chartView")) : nullptr;
-    }
-    static void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>* into)
-    {
-        if (!item)
-            return;
-        if (item->objectName() == name && item->isVisible())
-            into->append(item);
-        for (QQuickItem* child : item->childItems())
-            collect(child, name, into);
-    }
-    QList<QQuickItem*> legendNames() const
-    {
-        QList<QQuickItem*> names;
-        collect(content() ? TestHelpers::findItem(content(), QStringLiteral("chartLegend")) : nullptr,
-                QStringLiteral("chartLegendName"), &names);
-        return names;
-    }
     // The texts the chart view draws (axis labels and titles), as its scene holds them.
     QStringList drawnTexts() const
     {
@@ -82,24 +45,6 @@ private:
                 texts << text->toPlainText().remove(QChar(0x200b));
         }
         return texts;
-    }
-    void execSetting(int delegateIndex, const QVariant& value)
-    {
-        auto* command = new CDelegatePropertyCommand(QStringList{m_chartPath}, CBlock::DelegateCharts);
-        command->setProperty(delegateIndex, value);
-        m_editor->execCommand(command);
-    }
-    void execSize(int width, int height)
-    {
-        auto* step = new CUndoCommand(QStringLiteral("Size"));
-        const QPair<int, double> values[] = {
-            {CPageItemProperties::XRow, 0.5},
-            {CPageItemProperties::YRow, 0.2},
-            {CPageItemProperties::WidthRow, double(width) / m_editor->magazine()->width()},
-            {CPageItemProperties::HeightRow, double(height) / m_editor->magazine()->height()}};
-        for (const auto& value : values)
-            (new CBasePropertyCommand(QStringList{m_chartPath}, step))->setProperty(value.first, value.second);
-        m_editor->execCommand(step);
     }
     // The table through the import wizard, connected to the chart.
     void import(const QString& name, const QByteArray& csv)
@@ -174,11 +119,7 @@ private:
 
 private slots:
     void initTestCase();
-    void cleanupTestCase()
-    {
-        SelectionFixture::dropLiveView();
-        SelectionFixture::stopEditor(m_editor);
-    }
+    void cleanupTestCase() { stopEditor(); }
     void categoryLabelsShowWhole_data();
     void categoryLabelsShowWhole();
     void pieOfAYearByDayKeepsItsLegendInside();
@@ -188,20 +129,7 @@ private slots:
 
 void ChartLargeXvfbTest::initTestCase()
 {
-    QVERIFY(m_settingsDir.isValid() && m_dir.isValid());
-    const QString error = SelectionFixture::startShown(m_settingsDir, &m_editor, &m_view);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    m_editor->magazine()->setWidth(1280);
-    m_editor->magazine()->setHeight(720);
-    SelectionFixture::display(3);
-    QTRY_COMPARE(m_editor->selectedPaths(), QStringList{"3"});
-    auto* button = m_editor->findChild<QAbstractButton*>(QStringLiteral("pushButtonBlockChart"));
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton);
-    QVERIFY(waitIdle());
-    m_chartPath = m_editor->currentPath();
-    QCOMPARE(m_chartPath, QStringLiteral("3 0"));
-    execSize(440, 320);
+    makeChart(440, 320);
     QTRY_VERIFY(content() != nullptr);
 }
 

@@ -1,4 +1,4 @@
-#include "../selection/SelectionFixture.h"
+#include "ChartViewFixture.h"
 #include "CBasePropertyCommand.h"
 #include "CChartModel.h"
 #include "CChartsDelegate.h"
@@ -27,47 +27,11 @@ using namespace ImportWizard;
 // the import wizard, as an author does it, drawn in the editor's live view on a display: its
 // legend names every month wherever the names fit, and the sample's axes are gone on the frame
 // that draws the table.
-class ChartLegendXvfbTest : public QObject
+class ChartLegendXvfbTest : public QObject, protected ChartViewFixture
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_settingsDir;
-    QTemporaryDir m_dir;
-    std::unique_ptr<CEditor> m_editor;
-    QQuickView* m_view = nullptr;
-    QString m_chartPath;
-
-    bool waitIdle()
-    {
-        return QTest::qWaitFor([this] { return !m_editor->dataProcessor()->isBusy(); }, 60000);
-    }
-    QQuickItem* content() const
-    {
-        CBase* chart = m_editor->project()->baseByPath(m_chartPath);
-        QQuickItem* item = chart ? TestHelpers::findItem(m_view->rootObject(),
-                                                         QStringLiteral("pageItem_%1").arg(chart->id()))
-                                 : nullptr;
-        return item ? TestHelpers::findItem(item, QStringLiteral("chartsContent")) : nullptr;
-    }
-    // The legend's names as drawn, in the order of the series.
-    QList<QQuickItem*> legendNames() const
-    {
-        QList<QQuickItem*> names;
-        QQuickItem* legend =
-            content() ? TestHelpers::findItem(content(), QStringLiteral("chartLegend")) : nullptr;
-        collect(legend, QStringLiteral("chartLegendName"), &names);
-        return names;
-    }
-    static void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>* into)
-    {
-        if (!item)
-            return;
-        if (item->objectName() == name && item->isVisible())
-            into->append(item);
-        for (QQuickItem* child : item->childItems())
-            collect(child, name, into);
-    }
     // The labels of every axis the chart view draws, as one list (a value axis as "min..max").
     QStringList axisLabels() const
     {
@@ -85,26 +49,6 @@ private:
                            " else labels.push(axis.min + '..' + axis.max); }"
                            " return labels; })()"));
         return read.evaluate().toStringList();
-    }
-    void execSetting(int delegateIndex, const QVariant& value)
-    {
-        auto* command = new CDelegatePropertyCommand(QStringList{m_chartPath}, CBlock::DelegateCharts);
-        command->setProperty(delegateIndex, value);
-        m_editor->execCommand(command);
-    }
-    // The block's size in page pixels, as one step.
-    void execSize(int width, int height)
-    {
-        auto* step = new CUndoCommand(QStringLiteral("Size"));
-        const QPair<int, double> values[] = {
-            {CPageItemProperties::XRow, 0.6},
-            {CPageItemProperties::YRow, 0.3},
-            {CPageItemProperties::WidthRow, double(width) / m_editor->magazine()->width()},
-            {CPageItemProperties::HeightRow, double(height) / m_editor->magazine()->height()}};
-        for (const auto& value : values)
-            (new CBasePropertyCommand(QStringList{m_chartPath}, step))
-                ->setProperty(value.first, value.second);
-        m_editor->execCommand(step);
     }
     // What the live view draws of the chart, its frame left out.
     QImage drawn() const
@@ -138,11 +82,7 @@ private:
 
 private slots:
     void initTestCase();
-    void cleanupTestCase()
-    {
-        SelectionFixture::dropLiveView();
-        SelectionFixture::stopEditor(m_editor);
-    }
+    void cleanupTestCase() { stopEditor(); }
     void theTableReplacesTheSampleOnItsFirstFrame();
     void legendNamesWhatFits_data();
     void legendNamesWhatFits();
@@ -150,20 +90,7 @@ private slots:
 
 void ChartLegendXvfbTest::initTestCase()
 {
-    QVERIFY(m_settingsDir.isValid() && m_dir.isValid());
-    const QString error = SelectionFixture::startShown(m_settingsDir, &m_editor, &m_view);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    m_editor->magazine()->setWidth(1280);
-    m_editor->magazine()->setHeight(720);
-    SelectionFixture::display(3);
-    QTRY_COMPARE(m_editor->selectedPaths(), QStringList{"3"});
-    auto* button = m_editor->findChild<QAbstractButton*>(QStringLiteral("pushButtonBlockChart"));
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton);
-    QVERIFY(waitIdle());
-    m_chartPath = m_editor->currentPath();
-    QCOMPARE(m_chartPath, QStringLiteral("3 0"));
-    execSize(420, 320);
+    makeChart(420, 320, 0.6, 0.3);
     execSetting(CChartsDelegate::ChartTypeRow, int(CChartModel::VerticalBarChart));
     QTRY_VERIFY(content() != nullptr);
     // The sample draws first.
@@ -236,7 +163,7 @@ void ChartLegendXvfbTest::legendNamesWhatFits()
     QFETCH(int, alignment);
     QFETCH(QSize, size);
     QFETCH(bool, whole);
-    execSize(size.width(), size.height());
+    execSize(size.width(), size.height(), 0.6, 0.3);
     execSetting(CChartsDelegate::LegendAlignmentRow, alignment);
     QTRY_COMPARE(legendNames().size(), 12);
     QSignalSpy frames(m_view, &QQuickWindow::frameSwapped);
