@@ -6,18 +6,22 @@
 //   rests, once its views stand, against floor_pct, the page of plain texts and frames measured
 //   before and after the kinds (ratio; goal at most 2, and under 2 % of a core for every kind but
 //   a playing animation or video);
-// - fps: the frames the window swapped per second meanwhile (none at rest).
+// - fps: the frames the window swapped per second meanwhile (none at rest), and syncs_per_s the
+//   times per second it went over the scene for a frame, drawn or not.
 // BM_Soak lets the guide turn its pages by itself (the project's idle page turn) for
 // BENCH_SOAK_SECONDS (180 unless set; 3600 for the hour's soak) with a turn every BENCH_SOAK_TURN
 // seconds (2 unless set), and reports per round through every page the processor time (cores on
-// average) and the player's own memory (Pss_Anon) at its end: round1 against the rounds after it
-// (goal: the memory within 10 % of the first round's).
+// average) and the player's own memory (Pss_Anon) on the first page once it rested: round1
+// against the rounds after it, and their spread (goal: flat after the first round, within 10 %).
 //
 // `bench_player_idle --player <package> pages [<page name>]` and `... soak <seconds>` are that
 // child.
 #include "GuideProject.h"
 #include "ProcessCost.h"
 #include "CContentController.h"
+#include "CMagazine.h"
+#include "CPageTurner.h"
+#include "CProject.h"
 #include "CQuickView.h"
 #include "PlayerApplication.h"
 
@@ -68,6 +72,7 @@ struct Rest
     QString page;
     double cpuPct = -1;
     double fps = 0;
+    double syncs = 0;
 };
 
 struct SoakRound
@@ -99,15 +104,19 @@ public:
     explicit FrameCount(QQuickWindow* window)
     {
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { ++m_frames; }, Qt::DirectConnection);
+        QObject::connect(window, &QQuickWindow::afterAnimating, window, [this] { ++m_syncs; });
     }
     int frames() const { return m_frames; }
+    int syncs() const { return m_syncs; }
 
 private:
     std::atomic<int> m_frames{0};
+    int m_syncs = 0;
 };
 
-// The player as its main() starts it, showing each page in turn and printing "<cpu %> <fps>" for
-// each; or turning by itself for `seconds` and printing "<cores> <Pss_Anon MiB>" for each round.
+// The player as its main() starts it, showing each page in turn and printing "<cpu %> <fps>
+// <syncs a second>" for each; or turning by itself for `argument` seconds and printing "<cores>
+// <Pss_Anon MiB>" for each round.
 int runPlayer(QApplication& app, const QString& package, const QString& mode, const QString& argument)
 {
     CContentController::prepare(&app, CContentController::Player);
@@ -139,29 +148,40 @@ int runPlayer(QApplication& app, const QString& package, const QString& mode, co
                     }
                     settleFor(kSettleMs);
                     const int framesBefore = frames.frames();
+                    const int syncsBefore = frames.syncs();
                     const double start = ProcessCost::cpuMs();
                     settleFor(kMeasureMs);
-                    printf("%.3f %.2f\n", (ProcessCost::cpuMs() - start) * 100.0 / kMeasureMs,
-                           (frames.frames() - framesBefore) * 1000.0 / kMeasureMs);
+                    printf("%.3f %.2f %.2f\n", (ProcessCost::cpuMs() - start) * 100.0 / kMeasureMs,
+                           (frames.frames() - framesBefore) * 1000.0 / kMeasureMs,
+                           (frames.syncs() - syncsBefore) * 1000.0 / kMeasureMs);
                     fflush(stdout);
                 }
             } else {
-                // A round ends each time the first page after the master page shows again.
+                // A round ends each time the first page after the master page shows again; its
+                // memory is read once that page has rested for most of its turn, past what the
+                // turn itself held for a moment.
+                const qint64 turnMs = qint64(CPageTurner::screensaverSeconds(controller->project()->magazine())) * 1000;
                 QElapsedTimer wall;
                 wall.start();
                 QElapsedTimer round;
                 round.start();
                 double roundCpu = ProcessCost::cpuMs();
                 int last = controller->currentPageNumber();
+                qint64 readAt = -1;
+                double cores = 0;
                 while (wall.elapsed() < argument.toLongLong() * 1000) {
                     settleFor(100);
                     const int now = controller->currentPageNumber();
                     if (now == 1 && last != 1) {
                         const double cpu = ProcessCost::cpuMs();
-                        printf("%.3f %.1f\n", (cpu - roundCpu) / double(round.restart()),
-                               ProcessCost::anonymousMiB(QCoreApplication::applicationPid()));
-                        fflush(stdout);
+                        cores = (cpu - roundCpu) / double(round.restart());
                         roundCpu = cpu;
+                        readAt = wall.elapsed() + turnMs * 3 / 4;
+                    }
+                    if (readAt >= 0 && wall.elapsed() >= readAt) {
+                        printf("%.3f %.1f\n", cores, ProcessCost::anonymousMiB(QCoreApplication::applicationPid()));
+                        fflush(stdout);
+                        readAt = -1;
                     }
                     last = now;
                 }
@@ -212,7 +232,7 @@ bool measurePages()
     if (lines.size() != names.size() + 1)
         return false;
     for (int i = 0; i < names.size(); ++i)
-        g_results.pages.append({names.at(i), lines.at(i).value(0), lines.at(i).value(1)});
+        g_results.pages.append({names.at(i), lines.at(i).value(0), lines.at(i).value(1), lines.at(i).value(2)});
     g_results.floorPct = (lines.first().value(0) + lines.last().value(0)) / 2;
     return true;
 }
@@ -236,6 +256,7 @@ void BM_PageAtRest(benchmark::State& state, int index)
     state.counters["floor_pct"] = g_results.floorPct;
     state.counters["ratio"] = rest.cpuPct / qMax(0.01, g_results.floorPct);
     state.counters["fps"] = rest.fps;
+    state.counters["syncs_per_s"] = rest.syncs;
 }
 
 void BM_Soak(benchmark::State& state)
@@ -274,6 +295,8 @@ void BM_Soak(benchmark::State& state)
     state.counters["later_anon_mib_max"] = highest;
     state.counters["later_anon_mib_min"] = lowest;
     state.counters["anon_growth_pct"] = (highest - first) * 100 / qMax(1.0, first);
+    // Flat after the first round: the later rounds against the lowest of them.
+    state.counters["later_anon_spread_pct"] = (highest - lowest) * 100 / qMax(1.0, lowest);
 }
 
 } // namespace
