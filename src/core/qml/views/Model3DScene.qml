@@ -59,12 +59,14 @@ Item {
         return name !== "" ? scene.mediaUrl(name) : "";
     }
 
-    // Everything the scene draws from: a change of any draws it anew.
+    // Everything the scene draws from, the textures as they arrive too (they load after the
+    // model): a change of any draws it anew.
     readonly property var look: [file, loaded, textured, cullMode, rx, ry, rz, px, py, distance, width, height,
         content ? content.fieldOfView : 0, content ? content.brightness : 0, content ? content.ambientColor : "",
         content ? content.xCenter : 0, content ? content.yCenter : 0, content ? content.zCenter : 0,
         content ? content.textureDiffuseFilename : "", content ? content.textureNormalFilename : "",
-        content ? content.textureSpecularFilename : "", content ? content.blending : false]
+        content ? content.textureSpecularFilename : "", content ? content.blending : false,
+        diffuseMap.status, specularMap.status, normalMap.status]
     property bool resting: false
     // The window's frames since the last change. The scene draws one with each while it shows:
     // once kRestFrames passed without a change it has drawn the last one for a while (a drag or a
@@ -219,7 +221,7 @@ Item {
                     id: textureMaterial
                     diffuse: root.content && root.content.textureDiffuseFilename !== "" ? diffuseMap
                                                                                         : Qt.rgba(0xb0 / 255, 0xb0 / 255, 0xb0 / 255, 1)
-                    normal: TextureLoader { source: root.url(root.content ? root.content.textureNormalFilename : "") }
+                    normal: normalMap
                     specular: root.content && root.content.textureSpecularFilename !== "" ? specularMap
                                                                                           : Qt.rgba(0x33 / 255, 0x33 / 255, 0x33 / 255, 1)
                     alphaBlending: root.content !== null && root.content.blending
@@ -227,6 +229,10 @@ Item {
                 TextureLoader {
                     id: diffuseMap
                     source: root.url(root.content ? root.content.textureDiffuseFilename : "")
+                }
+                TextureLoader {
+                    id: normalMap
+                    source: root.url(root.content ? root.content.textureNormalFilename : "")
                 }
                 TextureLoader {
                     id: specularMap
