@@ -127,8 +127,18 @@ void PlayerRestTest::pageAtRestDrawsNothing()
     // The picture is drawn scaled onto the block: its edges may blend by a pixel.
     const int differing = differingPixels(resting.copy(area), live.copy(area));
     QVERIFY2(differing <= area.width() * area.height() / 100, qPrintable(QString::number(differing)));
-    // And rests again.
+    // And rests again; a visitor's drag turns it live, and it rests once let go.
     QVERIFY2(rests(), "the woken model goes on drawing");
+    QVERIFY(!model->isVisible());
+    QTest::mousePress(m_player->view(), Qt::LeftButton, Qt::NoModifier, area.center());
+    QTest::mouseMove(m_player->view(), area.center() + QPoint(40, 10));
+    QVERIFY(model->isVisible());
+    QTest::mouseRelease(m_player->view(), Qt::LeftButton, Qt::NoModifier, area.center() + QPoint(40, 10));
+    QVERIFY2(rests(), "the turned model goes on drawing");
+    QVERIFY(!model->isVisible());
+    const QImage turned = m_player->view()->grabWindow();
+    QVERIFY2(differingPixels(turned.copy(area), resting.copy(area)) > area.width() * area.height() / 100,
+             "the still shows the model as it was turned");
 }
 
 void PlayerRestTest::cleanupTestCase()
