@@ -20,18 +20,21 @@ if [ ${#programs[@]} -eq 0 ]; then
 fi
 for program in "${programs[@]}"; do
   echo "== $program"
-  # The scene benchmark draws with OpenGL, as the player does: under Xvfb when it is there.
+  # The scene benchmark draws with OpenGL, as the player does: under Xvfb when it is there; the
+  # rest benchmark runs the player full screen there, as a kiosk without a graphics card does.
   # The start-up benchmark starts real programs and watches the X server for their windows.
   runner=()
   repetitions=3
   case "$program" in
-    bench_scene|bench_editor_startup)
+    bench_scene|bench_editor_startup|bench_player_idle)
       if command -v xvfb-run >/dev/null; then
         runner=(xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1)
       fi ;;
   esac
   # It times five runs of each program itself and reports their medians.
   [ "$program" = bench_editor_startup ] && repetitions=1
+  # It measures every page in one player and holds each against the floor measured around them.
+  [ "$program" = bench_player_idle ] && repetitions=1
   HOME="$home" XDG_CACHE_HOME="$home/cache" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
     "${runner[@]}" "$build/bench/$program" --benchmark_repetitions=$repetitions --benchmark_report_aggregates_only=true
 done

@@ -11,6 +11,8 @@
 #include "PropertyEntry.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -39,6 +41,7 @@ private slots:
     void keysTurnPages();
     void idleReaderIsShownTheNextPage_data();
     void idleReaderIsShownTheNextPage();
+    void dialogOverThePageHoldsTheIdleTurn();
     void projectHidesThePointerWhileRead_data();
     void projectHidesThePointerWhileRead();
 
@@ -326,6 +329,32 @@ void PlayInputTest::idleReaderIsShownTheNextPage()
     QCOMPARE(m_controller->currentPageNumber(), page);
     if (mode != CContentController::Editor)
         QVERIFY(m_magazine->inactivity() >= 1);
+}
+
+// A dialog over the page (the exit password's) is answered by someone who is there: the page
+// stays under it however long it is open, and the idle time counts afresh once it closes.
+void PlayInputTest::dialogOverThePageHoldsTheIdleTurn()
+{
+    m_controller->setAppMode(CContentController::Player);
+    m_controller->setCurrentPageNumber(2, false);
+    m_magazine->setScreensaverActivationTime(10);
+    QMouseEvent moved(QEvent::MouseMove, QPointF(10, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_view.data(), &moved);
+    QDialog dialog;
+    dialog.setModal(true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(QGuiApplication::modalWindow(), dialog.windowHandle());
+    // Two of the project's one-second idle intervals: unheld, pages 3 and then 1 would show.
+    QTest::qWait(2 * 1000 + 300);
+    QCOMPARE(m_controller->currentPageNumber(), 2);
+    QCOMPARE(m_magazine->inactivity(), 0);
+    dialog.close();
+    QElapsedTimer closed;
+    closed.start();
+    QTRY_COMPARE_WITH_TIMEOUT(m_controller->currentPageNumber(), 3, 3000);
+    // A whole interval from the close, not what was left of one counted under the dialog.
+    QVERIFY2(closed.elapsed() >= 950, qPrintable(QString::number(closed.elapsed())));
 }
 
 void PlayInputTest::projectHidesThePointerWhileRead_data()

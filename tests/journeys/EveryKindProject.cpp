@@ -5,10 +5,9 @@
 
 #include <QDir>
 
-namespace {
-
-bool writeMedia(const QDir& folder, QString* error)
+bool EveryKindProject::writeMedia(const QString& path, QString* error)
 {
+    const QDir folder(path);
     const std::pair<const char*, Qt::GlobalColor> images[] = {
         {"red.png", Qt::red}, {"green.png", Qt::green}, {"blue.png", Qt::blue}};
     for (const auto& [name, colour] : images) {
@@ -45,12 +44,9 @@ bool writeMedia(const QDir& folder, QString* error)
            && JourneyMedia::writeTone(folder.filePath(QStringLiteral("tone.ogg")), error);
 }
 
-} // namespace
-
 bool EveryKindProject::write(const QString& folder, const QString& file, QString* error)
 {
-    const QDir dir(folder);
-    if (!QDir().mkpath(folder) || !writeMedia(dir, error))
+    if (!QDir().mkpath(folder) || !writeMedia(folder, error))
         return false;
 
     JourneyProjectFile model(QStringLiteral("Every kind"), QStringLiteral("Rows"), QStringLiteral("rows.sqlite"));

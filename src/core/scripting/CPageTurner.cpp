@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QStyleHints>
+#include <QWindow>
 
 namespace {
 constexpr int kSecond = 1000;
@@ -43,6 +44,12 @@ void CPageTurner::idleSecond()
     CMagazine* magazine = m_engine->project()->magazine();
     if (!magazine)
         return;
+    // A dialog over the page (the exit password, a file chooser) is answered by someone who is
+    // there: the page stays under it, and the count starts afresh once it closes.
+    if (QWindow* dialog = QGuiApplication::modalWindow()) {
+        holdUnder(dialog);
+        return;
+    }
     ++m_idleSeconds;
     magazine->setInactivity(m_idleSeconds);
     const int interval = screensaverSeconds(magazine);
@@ -50,6 +57,20 @@ void CPageTurner::idleSecond()
         return;
     if (!m_engine->turnPage(1) && magazine->pageCountAbs() > 2)
         m_engine->showPage(1);
+}
+
+void CPageTurner::holdUnder(QWindow* dialog)
+{
+    interacted();
+    if (m_dialog == dialog)
+        return;
+    if (m_dialog)
+        disconnect(m_dialog, nullptr, this, nullptr);
+    m_dialog = dialog;
+    connect(dialog, &QWindow::visibleChanged, this, [this](bool visible) {
+        if (!visible)
+            interacted();
+    });
 }
 
 int CPageTurner::screensaverSeconds(const CMagazine* magazine)

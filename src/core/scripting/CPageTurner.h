@@ -4,11 +4,13 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QSizeF>
 #include <QTimer>
 
 class CMagazine;
 class CScriptEngine;
+class QWindow;
 
 // The reader turns the pages of a playing project by hand: a swipe that starts on an edge of
 // the live view (the project style's turningAreaSize, a fraction of the view's width, or of its
@@ -17,8 +19,9 @@ class CScriptEngine;
 // turning area is turned by its scripts only. The master page is never turned to.
 // While the project is read it also counts the seconds without input (the project's
 // inactivity) and, when the project sets a screensaver time, turns to the next page after
-// every such idle interval, from the last page back to the first. The project stores that time
-// in tenths of a second, as the inspector writes what the author types in seconds.
+// every such idle interval, from the last page back to the first; a dialog open over the page
+// holds the count at zero. The project stores that time in tenths of a second, as the
+// inspector writes what the author types in seconds.
 class QUILLORA_CORE_EXPORT CPageTurner : public QObject
 {
     Q_OBJECT
@@ -44,6 +47,8 @@ public:
 
 private:
     void idleSecond();
+    // Holds the count at zero while `dialog` is open, and starts it afresh when it closes.
+    void holdUnder(QWindow* dialog);
     double turningArea() const;
     bool vertical() const;
 
@@ -54,4 +59,5 @@ private:
     QPointF m_pressPoint;
     QTimer m_idleClock;
     int m_idleSeconds = 0;
+    QPointer<QWindow> m_dialog;
 };

@@ -80,16 +80,30 @@ ContentBase {
         }
     }
 
-    Image {
-        objectName: "animationFrame"
-        anchors.fill: parent
-        visible: animation.frames.length > 0
-        autoTransform: true
-        source: visible ? scene.mediaUrl(animation.frames[Math.min(animation.frame, animation.frames.length - 1)]) : ""
-        fillMode: animation.content ? animation.content.fillMode : Image.PreserveAspectFit
-        mirror: animation.content !== null && animation.content.inverted
-        cache: itemView ? itemView.imageCache : true
-        smooth: itemView ? itemView.imageSmooth : true
+    // Each frame is decoded once, at its size on the screen, and kept: a step shows another
+    // frame's picture. One picture whose source changed with each step decoded the next file again
+    // every time (Qt keeps little of a picture nobody shows), a core's worth of work for a
+    // full-screen animation.
+    readonly property real viewScale: itemView && itemView.view ? Math.max(0.01, itemView.view.viewScale) : 1
+    readonly property int fillMode: content ? content.fillMode : Image.PreserveAspectFit
+    Repeater {
+        model: animation.frames
+        delegate: Image {
+            objectName: visible ? "animationFrame" : "animationFrame_" + index
+            anchors.fill: parent
+            visible: index === Math.min(animation.frame, animation.frames.length - 1)
+            // The first frame shows with the page; the others arrive while it does.
+            asynchronous: index > 0
+            autoTransform: true
+            source: scene.mediaUrl(modelData)
+            sourceSize: animation.fillMode === Image.Stretch || animation.fillMode === Image.PreserveAspectFit
+                        || animation.fillMode === Image.PreserveAspectCrop
+                        ? scene.decodeSize(modelData, width, height, animation.viewScale) : Qt.size(-1, -1)
+            fillMode: animation.fillMode
+            mirror: animation.content !== null && animation.content.inverted
+            cache: itemView ? itemView.imageCache : true
+            smooth: itemView ? itemView.imageSmooth : true
+        }
     }
 
     AnimatedImage {

@@ -1,4 +1,6 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
+import Quillora.Scene 1.0
 import QtQuick.Scene3D 2.15
 import Qt3D.Core 2.15
 import Qt3D.Render 2.15
@@ -13,6 +15,12 @@ import Qt3D.Extras 2.15
 // moves it across and the wheel moves it closer, each axis as its rotation and move locks allow;
 // the auto rotation turns it about the chosen axes. cullBack leaves out the faces turned away
 // from the camera.
+//
+// A model at rest costs nothing: once nothing in the scene has changed for a moment, its last
+// frame is kept as a picture ("model3dStill") and the 3D scene is hidden until something changes
+// again. Qt 3D's scene asks its window for a frame after each frame it draws, whether or not
+// anything changed, so a model left on the screen drew one per refresh of the display: one or two
+// cores where the drawing is done in software.
 Item {
     id: root
 
@@ -81,6 +89,53 @@ Item {
         }
     }
 
+    // Everything the scene draws from, the textures as they arrive too (they load after the
+    // model): a change of any draws it anew.
+    readonly property var look: [file, loaded, fitScale, boundsCentre, textured, cullMode, rx, ry, rz, px, py, distance, width, height,
+        content ? content.fieldOfView : 0, content ? content.brightness : 0, content ? content.ambientColor : "",
+        content ? content.xCenter : 0, content ? content.yCenter : 0, content ? content.zCenter : 0,
+        content ? content.textureDiffuseFilename : "", content ? content.textureNormalFilename : "",
+        content ? content.textureSpecularFilename : "", content ? content.blending : false,
+        diffuseMap.status, specularMap.status, normalMap.status]
+    property bool resting: false
+    // The window's frames since the last change. The scene draws one with each while it shows:
+    // once kRestFrames passed without a change it has drawn the last one for a while (a drag or a
+    // turn of the wheel goes on without a rest between its steps).
+    property int framesSinceChange: 0
+    readonly property int kRestFrames: 20
+    property var capturing: null
+
+    onLookChanged: wake()
+    function wake() {
+        resting = false;
+        framesSinceChange = 0;
+    }
+    // Qt 3D's own capture of the frame: a grab through the window's scene graph would keep the
+    // scene drawn even while it is hidden. The reply is kept until it completes, or the script
+    // engine may collect it before.
+    function rest() {
+        capturing = capture.requestCapture();
+        capturing.completed.connect(function () {
+            const reply = capturing;
+            capturing = null;
+            // Something changed while the frame was taken: the scene goes on.
+            if (reply === null || root.resting || root.framesSinceChange < root.kRestFrames)
+                return;
+            still.image = reply.image;
+            root.resting = true;
+        });
+    }
+    Connections {
+        target: root.Window.window
+        function onAfterAnimating() {
+            if (root.resting || !root.loaded)
+                return;
+            ++root.framesSinceChange;
+            if (root.framesSinceChange >= root.kRestFrames && root.capturing === null)
+                root.rest();
+        }
+    }
+
     NumberAnimation on ry {
         running: root.owner !== null && root.owner.playing && root.content !== null && root.content.yAutoRotation
                  && root.content.autoRotationSpeed > 0
@@ -106,9 +161,21 @@ Item {
         loops: Animation.Infinite
     }
 
+    StillImage {
+        id: still
+        objectName: "model3dStill"
+        anchors.fill: parent
+        visible: root.resting
+    }
+
     Scene3D {
+        id: scene3d
         objectName: "scene3d"
         anchors.fill: parent
+        visible: !root.resting
+        // Read back whole from a single-sampled frame: resolving a multisampled one for the
+        // capture drops its transparency.
+        multisample: false
         aspects: ["render", "input", "logic"]
         cameraAspectRatioMode: Scene3D.AutomaticAspectRatio
 
@@ -125,7 +192,11 @@ Item {
             }
 
             components: [
+                // A frame only when something in the scene changes (the model loads, turns,
+                // moves, or the block is resized): drawn always, a model at rest took one or two
+                // cores of a machine that draws in software.
                 RenderSettings {
+                    renderPolicy: RenderSettings.OnDemand
                     activeFrameGraph: RenderSurfaceSelector {
                         Viewport {
                             normalizedRect: Qt.rect(0, 0, 1, 1)
@@ -139,6 +210,7 @@ Item {
                                             DepthTest { depthFunction: DepthTest.Less },
                                             CullFace { objectName: "modelCulling"; mode: root.cullMode }
                                         ]
+                                        RenderCapture { id: capture }
                                     }
                                 }
                             }
@@ -210,7 +282,7 @@ Item {
                         id: textureMaterial
                         diffuse: root.content && root.content.textureDiffuseFilename !== "" ? diffuseMap
                                                                                             : Qt.rgba(0xb0 / 255, 0xb0 / 255, 0xb0 / 255, 1)
-                        normal: TextureLoader { source: root.url(root.content ? root.content.textureNormalFilename : "") }
+                        normal: normalMap
                         specular: root.content && root.content.textureSpecularFilename !== "" ? specularMap
                                                                                               : Qt.rgba(0x33 / 255, 0x33 / 255, 0x33 / 255, 1)
                         alphaBlending: root.content !== null && root.content.blending
@@ -222,6 +294,10 @@ Item {
                     TextureLoader {
                         id: specularMap
                         source: root.url(root.content ? root.content.textureSpecularFilename : "")
+                    }
+                    TextureLoader {
+                        id: normalMap
+                        source: root.url(root.content ? root.content.textureNormalFilename : "")
                     }
                     // Only the loader the file needs is made: an idle one would complain of its
                     // empty source.

@@ -1,0 +1,24 @@
+#include "CStillImage.h"
+
+#include <QPainter>
+
+CStillImage::CStillImage(QQuickItem* parent) : QQuickPaintedItem(parent) {}
+
+void CStillImage::setImage(const QImage& image)
+{
+    m_image = image;
+    // Qt 3D reads a frame of a window's scene back with its transparency but names the picture's
+    // format without it: the page under a model's transparent ground would show black.
+    if (m_image.format() == QImage::Format_RGB32)
+        m_image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    update();
+    emit imageChanged();
+}
+
+void CStillImage::paint(QPainter* painter)
+{
+    if (m_image.isNull())
+        return;
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(boundingRect(), m_image);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "CoreExport.h"
+
+#include <QImage>
+#include <QQuickPaintedItem>
+
+// A picture handed over as an image rather than a file: what a live view last drew, shown in its
+// place while the view rests (the 3D model's scene). Scaled smoothly to the item. QML type
+// "StillImage" of "Quillora.Scene 1.0".
+class QUILLORA_CORE_EXPORT CStillImage : public QQuickPaintedItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY imageChanged)
+
+public:
+    explicit CStillImage(QQuickItem* parent = nullptr);
+
+    QImage image() const { return m_image; }
+    void setImage(const QImage& image);
+
+    void paint(QPainter* painter) override;
+
+signals:
+    void imageChanged();
+
+private:
+    QImage m_image;
+};

@@ -1,0 +1,153 @@
+#include "CContentController.h"
+#include "CQuickView.h"
+#include "GuideProject.h"
+#include "PlayerApplication.h"
+#include "TestHelpers.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+// How long a window that draws nothing is watched to say that its page rests: sixty of a
+// display's frames.
+constexpr int kRestMs = 1000;
+// The longest a page's views take to stand and draw their first frames.
+constexpr int kSettleMs = 30000;
+
+// The pixels of two pictures of one size that differ by more than a rounding in any channel.
+int differingPixels(const QImage& a, const QImage& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            if (qAbs(p.red() - q.red()) > 2 || qAbs(p.green() - q.green()) > 2 || qAbs(p.blue() - q.blue()) > 2)
+                ++differing;
+        }
+    }
+    return differing;
+}
+
+} // namespace
+
+// The player on a museum's visitor guide, full screen under Xvfb with the OpenGL scene graph, as
+// a kiosk runs it: a page whose views stand and on which nothing moves draws no frame more.
+class PlayerRestTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pageAtRestDrawsNothing_data();
+    void pageAtRestDrawsNothing();
+    void cleanupTestCase();
+
+private:
+    // Waits until the window has drawn no frame for kRestMs.
+    bool rests();
+
+    QTemporaryDir m_work;
+    PlayerApplication* m_player = nullptr;
+    std::atomic<int> m_frames{0};
+};
+
+void PlayerRestTest::initTestCase()
+{
+    const QString package = m_work.filePath(QStringLiteral("guide.vxa"));
+    QString error;
+    QVERIFY2(GuideProject::write(m_work.filePath(QStringLiteral("guide")), package, 0, &error), qPrintable(error));
+    CContentController::prepare(qApp, CContentController::Player);
+    m_player = new PlayerApplication(qobject_cast<QApplication*>(qApp));
+    QCOMPARE(m_player->start({QStringLiteral("magazine"), package}), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(CContentController::m_instance->currentPageNumber() >= 1, kSettleMs);
+    QVERIFY(QTest::qWaitForWindowExposed(m_player->view()));
+    connect(m_player->view(), &QQuickWindow::frameSwapped, this, [this] { ++m_frames; }, Qt::DirectConnection);
+}
+
+bool PlayerRestTest::rests()
+{
+    QDeadlineTimer deadline(kSettleMs);
+    while (!deadline.hasExpired()) {
+        const int before = m_frames;
+        QTest::qWait(kRestMs);
+        if (m_frames == before)
+            return true;
+    }
+    return false;
+}
+
+void PlayerRestTest::pageAtRestDrawsNothing_data()
+{
+    QTest::addColumn<QString>("page");
+    // Every page of the guide but the animation that plays from its start.
+    for (const QString& page : GuideProject::pageNames()) {
+        if (page != QLatin1String("Animation playing"))
+            QTest::newRow(qPrintable(page)) << page;
+    }
+}
+
+void PlayerRestTest::pageAtRestDrawsNothing()
+{
+    QFETCH(QString, page);
+    CContentController* controller = CContentController::m_instance;
+    const int number = GuideProject::pageNames().indexOf(page) + 1;
+    controller->setCurrentPageNumber(number, false);
+    QQuickItem* root = m_player->view()->rootObject();
+    QTRY_VERIFY_WITH_TIMEOUT(controller->currentPageNumber() == number && !controller->pageChangingInProgress()
+                                 && TestHelpers::busyFrames(root) == 0,
+                             kSettleMs);
+    QVERIFY2(rests(), "the window goes on drawing");
+    const int atRest = m_frames;
+    QTest::qWait(kRestMs);
+    QCOMPARE(m_frames.load(), atRest);
+    QQuickItem* model = TestHelpers::findItem(root, QStringLiteral("scene3d"));
+    if (!model)
+        return;
+    // The model at rest shows the picture of its last frame, as its scene draws it, on the page
+    // (its ground stays transparent): the scene woken (as any change wakes it) shows the same.
+    QQuickItem* still = TestHelpers::findItem(root, QStringLiteral("model3dStill"));
+    QVERIFY(still->isVisible());
+    QVERIFY(!model->isVisible());
+    const QRect area = model->mapRectToScene(QRectF(0, 0, model->width(), model->height())).toRect();
+    const QImage resting = m_player->view()->grabWindow();
+    QVERIFY(QMetaObject::invokeMethod(still->parentItem(), "wake"));
+    QVERIFY(model->isVisible());
+    const QImage live = m_player->view()->grabWindow();
+    const QString artefacts = qEnvironmentVariable("QUILLORA_ARTEFACTS");
+    if (!artefacts.isEmpty() && QDir().mkpath(artefacts))
+        resting.save(artefacts + QStringLiteral("/player-model-at-rest.png"));
+    // The picture is drawn scaled onto the block: its edges may blend by a pixel.
+    const int differing = differingPixels(resting.copy(area), live.copy(area));
+    QVERIFY2(differing <= area.width() * area.height() / 100, qPrintable(QString::number(differing)));
+    // And rests again; a visitor's drag turns it live, and it rests once let go.
+    QVERIFY2(rests(), "the woken model goes on drawing");
+    QVERIFY(!model->isVisible());
+    QTest::mousePress(m_player->view(), Qt::LeftButton, Qt::NoModifier, area.center());
+    QTest::mouseMove(m_player->view(), area.center() + QPoint(40, 10));
+    QVERIFY(model->isVisible());
+    QTest::mouseRelease(m_player->view(), Qt::LeftButton, Qt::NoModifier, area.center() + QPoint(40, 10));
+    QVERIFY2(rests(), "the turned model goes on drawing");
+    QVERIFY(!model->isVisible());
+    const QImage turned = m_player->view()->grabWindow();
+    QVERIFY2(differingPixels(turned.copy(area), resting.copy(area)) > area.width() * area.height() / 100,
+             "the still shows the model as it was turned");
+}
+
+void PlayerRestTest::cleanupTestCase()
+{
+    if (m_player)
+        m_player->close();
+    delete m_player;
+    CContentController::shutdown();
+}
+
+QTEST_MAIN(PlayerRestTest)
+#include "tst_playerrest_xvfb.moc"
