@@ -290,6 +290,11 @@ void CItemInput::doubleClick(ulong time)
 {
     if (m_doubleClicked && time == m_doubleClickTime)
         return;
+    // The first press of the pair went to what stood here before (a page turned under the
+    // pointer by it): this press is the item's first, and its release a click.
+    const auto interval = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    if (!m_earlierPress || time - m_earlierPressTime > interval)
+        return;
     raiseEvent("eventItemDoublePressed()");
     m_doubleClicked = true;
     m_doubleClickTime = time;
@@ -461,6 +466,9 @@ void CItemInput::watchedUngrab()
 void CItemInput::press(const QPointF& position, ulong time)
 {
     m_held = false;
+    m_earlierPress = m_everPressed;
+    m_earlierPressTime = m_pressTime;
+    m_everPressed = true;
     m_pressTime = time;
     m_contentHolds = false;
     m_contentGesture = false;

@@ -127,6 +127,11 @@ private:
     // When the press and the double click came: Qt Quick offers one event to each item that may
     // take it, and to this item's own handlers when its content leaves it.
     ulong m_pressTime = 0;
+    // The press before the last one, if this item had one: a double click is the item's only when
+    // both its presses were.
+    bool m_everPressed = false;
+    bool m_earlierPress = false;
+    ulong m_earlierPressTime = 0;
     ulong m_doubleClickTime = 0;
     // The press went to the content, which holds the pointer; the gesture is the content's own
     // once the pointer goes past the drag distance.
