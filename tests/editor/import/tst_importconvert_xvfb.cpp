@@ -53,14 +53,15 @@ private slots:
         QString label;
         int value = -1;
         int maximum = -1;
+        // Read as the PDF's conversion starts, once the processor has shown it (its handler of
+        // the same signal came first): the pages of a plain PDF render in a fraction of a second
+        // on an idle machine, so a reading taken a while later found the run over.
         connect(processor.converter(), &CDataConverter::blockConvertStarted, this, [&] {
-            QTimer::singleShot(300, this, [&] {
-                title = dialog.windowTitle();
-                label = dialog.labelText();
-                value = dialog.value();
-                maximum = dialog.maximum();
-                QVERIFY(dialog.grab().save(artefacts + "/import-converting.png"));
-            });
+            title = dialog.windowTitle();
+            label = dialog.labelText();
+            value = dialog.value();
+            maximum = dialog.maximum();
+            QVERIFY(dialog.grab().save(artefacts + "/import-converting.png"));
         });
         processor.start(QStringList{picture, pdf});
         QVERIFY(finished.wait(180000));
