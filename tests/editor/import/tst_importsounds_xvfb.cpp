@@ -147,7 +147,15 @@ private slots:
                         .toBool());
         m_editor->setPlayMode(true);
         // Play started: the block's player knows the tone's length and moves through it.
-        QTRY_VERIFY_WITH_TIMEOUT(playerValue("duration").toInt() > (seconds - 1) * 1000, 10000);
+        const auto state = [&] {
+            return QStringLiteral("duration %1, status %2, playback %3, error %4 (%5), source %6")
+                .arg(playerValue("duration").toInt())
+                .arg(playerValue("status").toInt())
+                .arg(playerValue("playbackState").toInt())
+                .arg(playerValue("error").toInt())
+                .arg(playerValue("errorString").toString(), playerValue("source").toUrl().fileName());
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(playerValue("duration").toInt() > (seconds - 1) * 1000, qPrintable(state()), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(playerValue("position").toInt() > 0, 10000);
         QCOMPARE(playerValue("error").toInt(), 0);
         m_editor->setPlayMode(false);
