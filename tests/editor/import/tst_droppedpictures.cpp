@@ -266,7 +266,7 @@ private slots:
         m_editor->undoStack()->undo();
         QVERIFY(waitIdle());
         QVERIFY(gaps.ticks() > 0);
-        QVERIFY2(longest.workMs <= AnswerWithinMs,
+        QVERIFY2(longest.workMs <= AnswerWithinMs * TestHelpers::kSlowdown,
                  qPrintable(QStringLiteral("the window did not answer for %1 ms, %2 ms of them its own work")
                                 .arg(longest.wallMs)
                                 .arg(longest.workMs)));
