@@ -31,9 +31,12 @@ constexpr int duplicateRun = 10;
 // How much more processor time the last three runs of duplicates may take than the first three,
 // and File > Open of the small project over the large one than over a one-page project: a
 // slowdown an author feels, which an idle machine would still pass within the wall clock's bound.
-// Measured on a busy machine: 1.2 to 1.6, and 1.2 to 1.4.
+// Measured on a busy machine: 1.2 to 1.6, and 1.2 to 1.4; the open reached 2.1 with the suite
+// beside eight busy loops (770 ms against 360 ms), where the processor clock also counts what the
+// machine does on the editor's processors. An open that builds the old project's text again and
+// again takes 4.9 times.
 constexpr double lastRunsToFirst = 2.0;
-constexpr double largeOpenToSmall = 2.0;
+constexpr double largeOpenToSmall = 3.0;
 
 } // namespace
 
