@@ -181,6 +181,8 @@ private slots:
     void webAddressesAsTyped();
 
 private:
+    // Shows the player's scene in `view`, 1200 x 900, once exposed.
+    void showPlayer(QQuickView* view);
     // Waits until no heavy view of the page is still loading.
     void settle(QQuickView* view);
     QRect blockRect(QQuickView* view, int kind) const;
@@ -191,6 +193,16 @@ private:
     QHash<int, CBlock*> m_blocks;
     QString m_artefacts;
 };
+
+void WidgetViewsXvfbTest::showPlayer(QQuickView* view)
+{
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    view->resize(1200, 900);
+    view->setSource(QUrl(QStringLiteral("qrc:/qml/viewer.qml")));
+    QCOMPARE(view->status(), QQuickView::Ready);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+}
 
 void WidgetViewsXvfbTest::initTestCase()
 {
@@ -232,12 +244,9 @@ void WidgetViewsXvfbTest::playerDrawsEveryKind()
     QVERIFY(m_blocks[11]->delegate()->QObject::setProperty("cullBack", true));
     QQuickView view(m_controller->qmlEngine(), nullptr);
     const WindowCloser closer(&view);
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(1200, 900);
-    view.setSource(QUrl(QStringLiteral("qrc:/qml/viewer.qml")));
-    QCOMPARE(view.status(), QQuickView::Ready);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    showPlayer(&view);
+    if (QTest::currentTestFailed())
+        return;
     QTRY_VERIFY(TestHelpers::findItem(view.rootObject(), QStringLiteral("pageItem_%1").arg(m_blocks[0]->id())));
     settle(&view);
     if (QTest::currentTestFailed())
@@ -323,12 +332,9 @@ void WidgetViewsXvfbTest::settingsAsSeen()
     }
     QQuickView view(m_controller->qmlEngine(), nullptr);
     const WindowCloser closer(&view);
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(1200, 900);
-    view.setSource(QUrl(QStringLiteral("qrc:/qml/viewer.qml")));
-    QCOMPARE(view.status(), QQuickView::Ready);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    showPlayer(&view);
+    if (QTest::currentTestFailed())
+        return;
     QQuickItem* root = view.rootObject();
     QTRY_VERIFY(TestHelpers::findItem(root, QStringLiteral("pageItem_%1").arg(m_blocks[1]->id())));
     settle(&view);
@@ -400,12 +406,9 @@ void WidgetViewsXvfbTest::videoShowsItsPoster()
 
     QQuickView view(m_controller->qmlEngine(), nullptr);
     const WindowCloser closer(&view);
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(1200, 900);
-    view.setSource(QUrl(QStringLiteral("qrc:/qml/viewer.qml")));
-    QCOMPARE(view.status(), QQuickView::Ready);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    showPlayer(&view);
+    if (QTest::currentTestFailed())
+        return;
     QTRY_VERIFY(itemOf(view));
     settle(&view);
     QTRY_VERIFY_WITH_TIMEOUT(nearMagenta(view.grabWindow().pixelColor(blockRect(&view, 6).center())), 10000);
@@ -747,12 +750,9 @@ void WidgetViewsXvfbTest::webAddressesAsTyped()
 
     QQuickView view(m_controller->qmlEngine(), nullptr);
     const WindowCloser closer(&view);
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(1200, 900);
-    view.setSource(QUrl(QStringLiteral("qrc:/qml/viewer.qml")));
-    QCOMPARE(view.status(), QQuickView::Ready);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    showPlayer(&view);
+    if (QTest::currentTestFailed())
+        return;
     const auto item = [&view, block] {
         return TestHelpers::findItem(view.rootObject(), QStringLiteral("pageItem_%1").arg(block->id()));
     };
