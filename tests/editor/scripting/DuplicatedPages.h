@@ -4,6 +4,10 @@
 // text "Start", duplicated with the editor's own Duplicate (Ctrl+D) on the selected page.
 
 #include "../selection/SelectionFixture.h"
+#include "CScriptsEditor.h"
+#include "ui_CScriptsEditor.h"
+
+#include <QTableView>
 
 struct DuplicatedPages
 {
@@ -39,5 +43,21 @@ struct DuplicatedPages
     {
         CPage* page = editor->magazine()->pageAtAbs(number);
         return page && page->childCount() > 0 ? qobject_cast<CBlock*>(page->childAt(0)) : nullptr;
+    }
+
+    // A new Actions entry of the first page's "Start", its Target cell scrolled into view; an
+    // invalid index when it cannot be made.
+    static QModelIndex newTargetCell(CEditor* editor)
+    {
+        CBlock* first = start(editor, 1);
+        if (!first || !editor->setCurrentPath(first->path()))
+            return QModelIndex();
+        CScriptsEditor* panel = editor->scriptsEditor();
+        const int row = panel->addRow();
+        if (row < 0)
+            return QModelIndex();
+        const QModelIndex cell = panel->getModelIndex(row, 3);
+        panel->form()->scriptTable->scrollTo(cell);
+        return cell;
     }
 };

@@ -43,15 +43,10 @@ private slots:
 
     void theChooserReachesEveryPage()
     {
-        CBlock* start = DuplicatedPages::start(m_editor.get(), 1);
-        QVERIFY(start);
-        QVERIFY(m_editor->setCurrentPath(start->path()));
+        const QModelIndex cell = DuplicatedPages::newTargetCell(m_editor.get());
+        QVERIFY(cell.isValid());
         CScriptsEditor* panel = m_editor->scriptsEditor();
-        const int row = panel->addRow();
-        QVERIFY(row >= 0);
         QTableView* table = panel->form()->scriptTable;
-        const QModelIndex cell = panel->getModelIndex(row, 3);
-        table->scrollTo(cell);
         table->edit(cell);
         QPointer<CChoicePopup> popup;
         QTRY_VERIFY((popup = qobject_cast<CChoicePopup*>(QApplication::activePopupWidget())) != nullptr);
@@ -92,9 +87,9 @@ private slots:
         QTest::keyClick(popup->filterLine(), Qt::Key_Return);
         // The popup goes with its editor once the choice is written.
         QTRY_VERIFY(!popup || !popup->isVisible());
-        QTRY_COMPARE(start->scriptAdaptor()->entries().value(0).target().id(), page57->id());
+        QTRY_COMPARE(DuplicatedPages::start(m_editor.get(), 1)->scriptAdaptor()->entries().value(0).target().id(), page57->id());
         // The table names the chosen page as the chooser did.
-        QTRY_COMPARE(panel->getModelIndex(row, 3).data().toString(), QStringLiteral("Page 1 (57)"));
+        QTRY_COMPARE(cell.data().toString(), QStringLiteral("Page 1 (57)"));
     }
 };
 

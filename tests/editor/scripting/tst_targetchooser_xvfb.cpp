@@ -64,15 +64,10 @@ private slots:
 
     void chooseThePageByItsNumber()
     {
-        CBlock* start = DuplicatedPages::start(m_editor.get(), 1);
-        QVERIFY(start);
-        QVERIFY(m_editor->setCurrentPath(start->path()));
+        const QModelIndex cell = DuplicatedPages::newTargetCell(m_editor.get());
+        QVERIFY(cell.isValid());
         CScriptsEditor* panel = m_editor->scriptsEditor();
-        const int row = panel->addRow();
-        QVERIFY(row >= 0);
         QTableView* table = panel->form()->scriptTable;
-        const QModelIndex cell = panel->getModelIndex(row, 3);
-        table->scrollTo(cell);
         QTRY_VERIFY(table->viewport()->rect().contains(table->visualRect(cell)));
         const QPoint at = table->viewport()->mapToGlobal(table->visualRect(cell).center());
         // The panel at its first height sits low in the screen: the chooser has more room over the cell.
@@ -105,8 +100,8 @@ private slots:
         xdotool({"key", "Return"});
         // The popup goes with its editor once the choice is written.
         QTRY_VERIFY(!popup || !popup->isVisible());
-        QTRY_COMPARE(start->scriptAdaptor()->entries().value(0).target().id(), page57->id());
-        QTRY_COMPARE(panel->getModelIndex(row, 3).data().toString(), QStringLiteral("Page 1 (57)"));
+        QTRY_COMPARE(DuplicatedPages::start(m_editor.get(), 1)->scriptAdaptor()->entries().value(0).target().id(), page57->id());
+        QTRY_COMPARE(cell.data().toString(), QStringLiteral("Page 1 (57)"));
     }
 };
 
