@@ -147,7 +147,9 @@ private slots:
             list->item(0)->setSelected(true);
             importer->findChild<QPushButton*>(QStringLiteral("openButton"))->click();
         }));
-        QVERIFY2(titles.contains(QStringLiteral("PSD Convertation")), qPrintable(titles.join(QLatin1String(", "))));
+        // While it converts the box is "PSD Convertation", which a fast machine finishes before the
+        // box is first looked at; with the layers shown it names the file.
+        QVERIFY2(!titles.isEmpty() && titles.constLast() == psd, qPrintable(titles.join(QLatin1String(", "))));
         QVERIFY(layers >= 3);
         QVERIFY(thumbnails);
         // The picked layer comes in as one new item, one step.
