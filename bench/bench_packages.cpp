@@ -72,20 +72,31 @@ QString cliPackagePath()
 using BenchFiles::writeRandomFile;
 
 // Large videos and many pictures, like a project's media: 40 x 10 MB and 400 x 250 KB
-// (scaled by QUILLORA_BENCH_MB), and the model.
+// (scaled by QUILLORA_BENCH_MB), and the model, whose blocks name them: a save packs only the
+// files the model names.
 void fillCache(int megabytes)
 {
     const QString cache = cacheFolder();
     const double scale = megabytes / 500.0;
+    QByteArray blocks;
+    const auto add = [&](const QString& name, const char* kind, qint64 size) {
+        writeRandomFile(cache + name, size);
+        blocks += QStringLiteral("<object kind=\"%1\" id=\"%2\"><p n=\"source\">%3</p></object>")
+                      .arg(QLatin1String(kind))
+                      .arg(blocks.count("<object") + 2)
+                      .arg(name)
+                      .toUtf8();
+    };
     for (int i = 0; i < qMax(1, int(40 * scale)); ++i)
-        writeRandomFile(cache + QStringLiteral("%1.mp4").arg(i, 32, 10, QLatin1Char('0')), 10 << 20);
+        add(QStringLiteral("%1.mp4").arg(i, 32, 10, QLatin1Char('0')), "video", 10 << 20);
     for (int i = 0; i < qMax(1, int(400 * scale)); ++i)
-        writeRandomFile(cache + QStringLiteral("%1.jpg").arg(i, 32, 16, QLatin1Char('a')), 250 << 10);
+        add(QStringLiteral("%1.jpg").arg(i, 32, 16, QLatin1Char('a')), "picture", 250 << 10);
     QFile model(cache + CVariables::magazineFilename());
     model.open(QIODevice::WriteOnly);
     model.write(CXmlData::generateFileContentFromXmlContent(
         "<quillora format=\"17\" version=\"2.2.0124.21\" topBar=\"0\" bottomBar=\"0\">"
-        "<object kind=\"magazine\" id=\"1\"><p n=\"title\">Bench</p></object></quillora>",
+        "<object kind=\"magazine\" id=\"1\"><p n=\"title\">Bench</p>"
+            + blocks + "</object></quillora>",
         false, true));
 }
 
@@ -279,6 +290,13 @@ void BM_SaveCacheFile(benchmark::State& state)
     QFile::remove(packagePath());
     if (!saveOverTheProjectFile(&stamp, &maxGap)) {
         state.SkipWithError("first save failed");
+        return;
+    }
+    qint64 media = 0;
+    for (const CPackageArchive::Member& member : members)
+        media += member.size;
+    if (QFileInfo(packagePath()).size() < media) {
+        state.SkipWithError("the save left members of the cache out of the package");
         return;
     }
     const auto prepareOurs = [] { settle(); };
