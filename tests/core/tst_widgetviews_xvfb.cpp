@@ -278,7 +278,7 @@ void WidgetViewsXvfbTest::playerDrawsEveryKind()
     QTRY_COLOUR_AT(view, label->mapToScene(QPointF(3, 3)).toPoint(), Qt::white);
     QQuickItem* model3d = TestHelpers::findItem(view.rootObject(), QStringLiteral("pageItem_%1").arg(m_blocks[11]->id()));
     QVERIFY(!TestHelpers::findItem(model3d, QStringLiteral("model3dFrame"))->isVisible());
-    QVERIFY(TestHelpers::findItem(model3d, QStringLiteral("scene3d")));
+    QVERIFY(TestHelpers::findItem(model3d, QStringLiteral("model3dScene")));
     QVERIFY(shot.pixelColor(blockRect(&view, 11).center()) != background);
 }
 
@@ -352,7 +352,7 @@ void WidgetViewsXvfbTest::settingsAsSeen()
 
     // A right-button drag moves the model across, each axis as its move lock allows.
     QQuickItem* model3d = TestHelpers::findItem(root, QStringLiteral("pageItem_%1").arg(m_blocks[11]->id()));
-    QQuickItem* model = TestHelpers::findItem(model3d, QStringLiteral("scene3d"))->parentItem();
+    QQuickItem* model = TestHelpers::findItem(model3d, QStringLiteral("model3dScene"));
     const QPoint centre = blockRect(&view, 11).center();
     const auto dragBy = [&](const QPoint& offset) {
         QTest::mousePress(&view, Qt::RightButton, Qt::NoModifier, centre);

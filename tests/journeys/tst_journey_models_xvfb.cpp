@@ -88,7 +88,7 @@ void JourneyModels::everyModelIsDrawnInThePlayer()
     QVERIFY2(!page.isNull(), "the player shows the page");
     // Each block's view holds its 3D scene, none the card of a model that cannot be read.
     const ScreenEntry scenes = player.waitFor([](const ScreenMap& map) {
-        return map.all(QStringLiteral("item"), QStringLiteral("scene3d")).size() == kCount
+        return map.all(QStringLiteral("item"), QStringLiteral("model3dScene")).size() == kCount
                    ? map.named(QStringLiteral("item"), QStringLiteral("pageView"))
                    : ScreenEntry{};
     });

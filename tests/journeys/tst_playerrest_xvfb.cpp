@@ -57,6 +57,8 @@ private:
     QTemporaryDir m_work;
     PlayerApplication* m_player = nullptr;
     std::atomic<int> m_frames{0};
+    // The times the window went over its scene for a frame, drawn or not.
+    std::atomic<int> m_syncs{0};
 };
 
 void PlayerRestTest::initTestCase()
@@ -70,6 +72,7 @@ void PlayerRestTest::initTestCase()
     QTRY_VERIFY_WITH_TIMEOUT(CContentController::m_instance->currentPageNumber() >= 1, kSettleMs);
     QVERIFY(QTest::qWaitForWindowExposed(m_player->view()));
     connect(m_player->view(), &QQuickWindow::frameSwapped, this, [this] { ++m_frames; }, Qt::DirectConnection);
+    connect(m_player->view(), &QQuickWindow::beforeSynchronizing, this, [this] { ++m_syncs; }, Qt::DirectConnection);
 }
 
 bool PlayerRestTest::rests()
@@ -106,36 +109,45 @@ void PlayerRestTest::pageAtRestDrawsNothing()
                              kSettleMs);
     QVERIFY2(rests(), "the window goes on drawing");
     const int atRest = m_frames;
+    const int syncs = m_syncs;
     QTest::qWait(kRestMs);
     QCOMPARE(m_frames.load(), atRest);
-    QQuickItem* model = TestHelpers::findItem(root, QStringLiteral("scene3d"));
+    // Nothing has the window even go over the page for a frame it then does not draw.
+    QCOMPARE(m_syncs.load(), syncs);
+    QQuickItem* model = TestHelpers::findItem(root, QStringLiteral("model3dScene"));
     if (!model)
         return;
-    // The model at rest shows the picture of its last frame, as its scene draws it, on the page
-    // (its ground stays transparent): the scene woken (as any change wakes it) shows the same.
-    QQuickItem* still = TestHelpers::findItem(root, QStringLiteral("model3dStill"));
+    // The model at rest shows the picture of its last frame, as its scene drew it, on the page
+    // (its ground stays transparent), and its scene is gone. Made anew (as any change wakes it),
+    // the scene shows the same once it has drawn, and the picture goes.
+    QQuickItem* still = TestHelpers::findItem(model, QStringLiteral("model3dStill"));
+    const auto live = [model, still] {
+        QQuickItem* scene = TestHelpers::findItem(model, QStringLiteral("scene3d"));
+        return scene && scene->isVisible() && !still->isVisible();
+    };
     QVERIFY(still->isVisible());
-    QVERIFY(!model->isVisible());
+    QVERIFY(!TestHelpers::findItem(model, QStringLiteral("scene3d")));
     const QRect area = model->mapRectToScene(QRectF(0, 0, model->width(), model->height())).toRect();
     const QImage resting = m_player->view()->grabWindow();
-    QVERIFY(QMetaObject::invokeMethod(still->parentItem(), "wake"));
-    QVERIFY(model->isVisible());
-    const QImage live = m_player->view()->grabWindow();
+    QVERIFY(QMetaObject::invokeMethod(model, "wake"));
+    QTRY_VERIFY_WITH_TIMEOUT(live(), kSettleMs);
+    const QImage drawn = m_player->view()->grabWindow();
     const QString artefacts = qEnvironmentVariable("QUILLORA_ARTEFACTS");
     if (!artefacts.isEmpty() && QDir().mkpath(artefacts))
         resting.save(artefacts + QStringLiteral("/player-model-at-rest.png"));
     // The picture is drawn scaled onto the block: its edges may blend by a pixel.
-    const int differing = differingPixels(resting.copy(area), live.copy(area));
+    const int differing = differingPixels(resting.copy(area), drawn.copy(area));
     QVERIFY2(differing <= area.width() * area.height() / 100, qPrintable(QString::number(differing)));
-    // And rests again; a visitor's drag turns it live, and it rests once let go.
+    // And rests again; a visitor's press makes the scene anew, the drag turns it, and it rests
+    // once let go.
     QVERIFY2(rests(), "the woken model goes on drawing");
-    QVERIFY(!model->isVisible());
+    QVERIFY(!TestHelpers::findItem(model, QStringLiteral("scene3d")));
     QTest::mousePress(m_player->view(), Qt::LeftButton, Qt::NoModifier, area.center());
+    QTRY_VERIFY_WITH_TIMEOUT(live(), kSettleMs);
     QTest::mouseMove(m_player->view(), area.center() + QPoint(40, 10));
-    QVERIFY(model->isVisible());
     QTest::mouseRelease(m_player->view(), Qt::LeftButton, Qt::NoModifier, area.center() + QPoint(40, 10));
     QVERIFY2(rests(), "the turned model goes on drawing");
-    QVERIFY(!model->isVisible());
+    QVERIFY(!TestHelpers::findItem(model, QStringLiteral("scene3d")));
     const QImage turned = m_player->view()->grabWindow();
     QVERIFY2(differingPixels(turned.copy(area), resting.copy(area)) > area.width() * area.height() / 100,
              "the still shows the model as it was turned");

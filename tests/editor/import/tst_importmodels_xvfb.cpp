@@ -115,7 +115,7 @@ void TestImportModelsXvfb::everyModelIsDrawnFramed()
         for (int row = 0; row < kCount; ++row) {
             QTRY_VERIFY_WITH_TIMEOUT(blockRect(root, row).width() < before * 0.6, 20000);
             QQuickItem* item = TestHelpers::findItem(root, QStringLiteral("pageItem_%1").arg(m_blocks.at(row)->id()));
-            QQuickItem* scene = TestHelpers::findItem(item, QStringLiteral("scene3d"));
+            QQuickItem* scene = TestHelpers::findItem(item, QStringLiteral("model3dScene"));
             QVERIFY(scene);
             QTRY_COMPARE(scene->width(), item->width());
         }
@@ -136,11 +136,11 @@ void TestImportModelsXvfb::checkDrawn(QQuickView* view, const QString& shotName)
         QQuickItem* item = TestHelpers::findItem(root, QStringLiteral("pageItem_%1").arg(m_blocks.at(row)->id()));
         QTRY_VERIFY_WITH_TIMEOUT(TestHelpers::findItem(item, QStringLiteral("model3dFrame")), 20000);
         QQuickItem* card = TestHelpers::findItem(item, QStringLiteral("model3dFrame"));
-        QTRY_VERIFY2_WITH_TIMEOUT(TestHelpers::findItem(item, QStringLiteral("scene3d")) || card->isVisible(),
+        QTRY_VERIFY2_WITH_TIMEOUT(TestHelpers::findItem(item, QStringLiteral("model3dScene")) || card->isVisible(),
                                   kRows[row].name, 20000);
         QVERIFY2(!card->isVisible(), qPrintable(QStringLiteral("%1: %2").arg(
                                          kRows[row].name, card->property("note").toString())));
-        QQuickItem* scene = TestHelpers::findItem(item, QStringLiteral("scene3d"))->parentItem();
+        QQuickItem* scene = TestHelpers::findItem(item, QStringLiteral("model3dScene"));
         QTRY_VERIFY2_WITH_TIMEOUT(scene->property("framed").toBool(), kRows[row].name, 20000);
     }
     // A framed model is drawn in the frames after the one that framed it, each scene at its pace.

@@ -12,7 +12,7 @@ ContentBase {
     property string failure: ""
 
     objectName: "model3dContent"
-    ready: !openGL || !fits || failure !== "" || (sceneLoader.item !== null && sceneLoader.item.loaded)
+    ready: !openGL || !fits || failure !== "" || (sceneLoader.item !== null && sceneLoader.item.shown)
 
     FramedNote {
         objectName: "model3dFrame"

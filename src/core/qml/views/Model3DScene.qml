@@ -16,13 +16,15 @@ import Qt3D.Extras 2.15
 // the auto rotation turns it about the chosen axes. cullBack leaves out the faces turned away
 // from the camera.
 //
-// A model at rest costs nothing: once nothing in the scene has changed for a moment, its last
-// frame is kept as a picture ("model3dStill") and the 3D scene is hidden until something changes
-// again. Qt 3D's scene asks its window for a frame after each frame it draws, whether or not
-// anything changed, so a model left on the screen drew one per refresh of the display: one or two
-// cores where the drawing is done in software.
+// A model at rest costs nothing: once nothing in the scene has changed for a while, its last
+// frame is kept as a picture ("model3dStill") and the 3D scene is let go until something changes
+// again, when it is made anew and the picture stays until the new scene has drawn. Qt 3D's scene
+// has its window go over the page for every frame of the display as long as it exists, shown or
+// hidden, whether or not anything changed: a model left on the screen cost the player a frame's
+// work sixty times a second.
 Item {
     id: root
+    objectName: "model3dScene"
 
     property Item owner: null
     readonly property QtObject content: owner ? owner.content : null
@@ -33,6 +35,8 @@ Item {
     // block gives it texture maps.
     readonly property bool mesh: /\.(ply|stl)$/i.test(file) || (textured && /\.obj$/i.test(file))
     property bool loaded: false
+    // The model shows: drawn by the scene, or as its still while the scene rests.
+    readonly property bool shown: loaded || resting
     // The model's bounding sphere in its own units, once measured (radius 0 before).
     property vector3d boundsCentre: Qt.vector3d(0, 0, 0)
     property real boundsRadius: 0
@@ -81,28 +85,30 @@ Item {
     }
 
     function whenLoaded(ready, failed) {
-        if (ready) {
+        if (ready)
             root.loaded = true;
-            gauge.viewEntity(shape);
-        } else if (failed) {
+        else if (failed)
             root.owner.failure = qsTr("The model file cannot be read");
-        }
     }
 
-    // Everything the scene draws from, the textures as they arrive too (they load after the
-    // model): a change of any draws it anew.
-    readonly property var look: [file, loaded, fitScale, boundsCentre, textured, cullMode, rx, ry, rz, px, py, distance, width, height,
+    // Everything the author and the reader change in the scene: a change of any wakes it.
+    readonly property var look: [file, fitScale, boundsCentre, textured, cullMode, rx, ry, rz, px, py, distance, width, height,
         content ? content.fieldOfView : 0, content ? content.brightness : 0, content ? content.ambientColor : "",
         content ? content.xCenter : 0, content ? content.yCenter : 0, content ? content.zCenter : 0,
         content ? content.textureDiffuseFilename : "", content ? content.textureNormalFilename : "",
-        content ? content.textureSpecularFilename : "", content ? content.blending : false,
-        diffuseMap.status, specularMap.status, normalMap.status]
+        content ? content.textureSpecularFilename : "", content ? content.blending : false]
     property bool resting: false
-    // The window's frames since the last change. The scene draws one with each while it shows:
-    // once kRestFrames passed without a change it has drawn the last one for a while (a drag or a
-    // turn of the wheel goes on without a rest between its steps).
+    // The live scene has drawn the model since it was last made: the still can go.
+    property bool drawn: false
+    // The window's frames since the last change. The scene draws one with each while it lives:
+    // once kRestFrames passed without a change (a model or texture that arrives is one) it has
+    // drawn the last one for a while. A drag or a turn of the wheel goes on without a rest
+    // between its steps, and a scene let go is made anew when something changes, which takes
+    // the time of reading its model again: it rests only after a second and a half.
     property int framesSinceChange: 0
-    readonly property int kRestFrames: 20
+    readonly property int kRestFrames: 90
+    // The frames after the model is loaded before the live scene is taken to have drawn it.
+    readonly property int kDrawnFrames: 3
     property var capturing: null
 
     onLookChanged: wake()
@@ -110,11 +116,15 @@ Item {
         resting = false;
         framesSinceChange = 0;
     }
+    // The scene's own state changed (its model or a texture arrived): it draws anew.
+    function changed() {
+        framesSinceChange = 0;
+    }
     // Qt 3D's own capture of the frame: a grab through the window's scene graph would keep the
-    // scene drawn even while it is hidden. The reply is kept until it completes, or the script
-    // engine may collect it before.
+    // scene drawn. The reply is kept until it completes, or the script engine may collect it
+    // before.
     function rest() {
-        capturing = capture.requestCapture();
+        capturing = live.item.capture.requestCapture();
         capturing.completed.connect(function () {
             const reply = capturing;
             capturing = null;
@@ -125,13 +135,22 @@ Item {
             root.resting = true;
         });
     }
+    onRestingChanged: {
+        if (resting) {
+            loaded = false;
+            drawn = false;
+        }
+    }
     Connections {
         target: root.Window.window
         function onAfterAnimating() {
             if (root.resting || !root.loaded)
                 return;
             ++root.framesSinceChange;
-            if (root.framesSinceChange >= root.kRestFrames && root.capturing === null)
+            if (root.framesSinceChange >= root.kDrawnFrames)
+                root.drawn = true;
+            // Not while a finger holds the model: the drag may go on.
+            if (root.framesSinceChange >= root.kRestFrames && root.capturing === null && !input.pressed)
                 root.rest();
         }
     }
@@ -161,174 +180,203 @@ Item {
         loops: Animation.Infinite
     }
 
+    // The scene, made while it does not rest.
+    Loader {
+        id: live
+        anchors.fill: parent
+        active: !root.resting
+        sourceComponent: sceneComponent
+    }
+
+    // Over the scene until the scene made anew has drawn the model.
     StillImage {
         id: still
         objectName: "model3dStill"
         anchors.fill: parent
-        visible: root.resting
+        visible: root.resting || !root.drawn
     }
 
-    Scene3D {
-        id: scene3d
-        objectName: "scene3d"
-        anchors.fill: parent
-        visible: !root.resting
-        // Read back whole from a single-sampled frame: resolving a multisampled one for the
-        // capture drops its transparency.
-        multisample: false
-        aspects: ["render", "input", "logic"]
-        cameraAspectRatioMode: Scene3D.AutomaticAspectRatio
+    Component {
+        id: sceneComponent
 
-        Entity {
-            Camera {
-                id: camera
-                projectionType: CameraLens.PerspectiveProjection
-                fieldOfView: root.fieldOfView
-                nearPlane: 0.1
-                farPlane: 1000
-                position: Qt.vector3d(0, 0, root.viewDistance - root.distance)
-                viewCenter: Qt.vector3d(0, 0, 0)
-                upVector: Qt.vector3d(0, 1, 0)
-            }
+        Scene3D {
+            id: scene3d
+            objectName: "scene3d"
+            // Taken by the model's rest.
+            readonly property RenderCapture capture: capturer
+            // The textures arrive after the model: each is a change the scene draws.
+            readonly property var textures: [diffuseMap.status, specularMap.status, normalMap.status]
+            onTexturesChanged: root.changed()
+            // Read back whole from a single-sampled frame: resolving a multisampled one for the
+            // capture drops its transparency.
+            multisample: false
+            aspects: ["render", "input", "logic"]
+            cameraAspectRatioMode: Scene3D.AutomaticAspectRatio
 
-            components: [
-                // A frame only when something in the scene changes (the model loads, turns,
-                // moves, or the block is resized): drawn always, a model at rest took one or two
-                // cores of a machine that draws in software.
-                RenderSettings {
-                    renderPolicy: RenderSettings.OnDemand
-                    activeFrameGraph: RenderSurfaceSelector {
-                        Viewport {
-                            normalizedRect: Qt.rect(0, 0, 1, 1)
-                            CameraSelector {
-                                camera: camera
-                                ClearBuffers {
-                                    buffers: ClearBuffers.ColorDepthBuffer
-                                    clearColor: "transparent"
-                                    RenderStateSet {
-                                        renderStates: [
-                                            DepthTest { depthFunction: DepthTest.Less },
-                                            CullFace { objectName: "modelCulling"; mode: root.cullMode }
-                                        ]
-                                        RenderCapture { id: capture }
+            Entity {
+                Camera {
+                    id: camera
+                    projectionType: CameraLens.PerspectiveProjection
+                    fieldOfView: root.fieldOfView
+                    nearPlane: 0.1
+                    farPlane: 1000
+                    position: Qt.vector3d(0, 0, root.viewDistance - root.distance)
+                    viewCenter: Qt.vector3d(0, 0, 0)
+                    upVector: Qt.vector3d(0, 1, 0)
+                }
+
+                components: [
+                    // A frame only when something in the scene changes (the model loads, turns,
+                    // moves, or the block is resized): drawn always, a model at rest took one or two
+                    // cores of a machine that draws in software.
+                    RenderSettings {
+                        renderPolicy: RenderSettings.OnDemand
+                        activeFrameGraph: RenderSurfaceSelector {
+                            Viewport {
+                                normalizedRect: Qt.rect(0, 0, 1, 1)
+                                CameraSelector {
+                                    camera: camera
+                                    ClearBuffers {
+                                        buffers: ClearBuffers.ColorDepthBuffer
+                                        clearColor: "transparent"
+                                        RenderStateSet {
+                                            renderStates: [
+                                                DepthTest { depthFunction: DepthTest.Less },
+                                                CullFace { objectName: "modelCulling"; mode: root.cullMode }
+                                            ]
+                                            RenderCapture { id: capturer }
+                                        }
                                     }
                                 }
                             }
                         }
-                    }
-                },
-                InputSettings {}
-            ]
-
-            Entity {
-                components: [
-                    DirectionalLight {
-                        worldDirection: Qt.vector3d(-0.3, -0.5, -1)
-                        intensity: root.content && root.content.brightness > 0 ? root.content.brightness : 1
-                    }
+                    },
+                    InputSettings {}
                 ]
-            }
-
-            // Measures the model: asked to view it, it answers with the model's bounding sphere in
-            // the scene's coordinates, taken back here to the model's own.
-            Camera {
-                id: gauge
-                projectionType: CameraLens.PerspectiveProjection
-            }
-            Connections {
-                target: gauge.lens
-                function onViewSphere(center, radius) {
-                    if (radius <= 0 || root.fitScale <= 0)
-                        return;
-                    const local = placement.matrix.inverted().times(center);
-                    root.boundsCentre = local.plus(centring.translation.times(-1));
-                    root.boundsRadius = radius / root.fitScale;
-                }
-            }
-
-            Entity {
-                id: model
-                readonly property Transform placement: Transform {
-                    id: placement
-                    translation: Qt.vector3d(root.px, root.py, 0)
-                    rotationX: root.rx
-                    rotationY: root.ry
-                    rotationZ: root.rz
-                    scale: root.fitScale
-                }
-                components: [placement]
 
                 Entity {
-                    id: shape
-                    // The author's centre is in the model's units, from the centre of its bounds.
-                    readonly property Transform centring: Transform {
-                        id: centring
-                        translation: Qt.vector3d(root.content ? -root.content.xCenter : 0,
-                                                 root.content ? -root.content.yCenter : 0,
-                                                 root.content ? -root.content.zCenter : 0).minus(root.boundsCentre)
-                    }
-                    readonly property Material material: root.textured ? textureMaterial : phongMaterial
-                    readonly property QtObject made: meshes.count > 0 ? meshes.objectAt(0)
-                                                                       : scenes.count > 0 ? scenes.objectAt(0) : null
-                    components: made === null ? [centring] : root.mesh ? [made, material, centring] : [made, centring]
-                    PhongMaterial {
-                        id: phongMaterial
-                        ambient: root.content && root.content.ambientColor !== "" ? root.content.ambientColor : "#808080"
-                        diffuse: "#b0b0b0"
-                    }
-                    // Diffuse and specular take a texture or a colour as a variant: a colour given as
-                    // text would reach the shader as text, which it cannot use.
-                    DiffuseSpecularMaterial {
-                        id: textureMaterial
-                        diffuse: root.content && root.content.textureDiffuseFilename !== "" ? diffuseMap
-                                                                                            : Qt.rgba(0xb0 / 255, 0xb0 / 255, 0xb0 / 255, 1)
-                        normal: normalMap
-                        specular: root.content && root.content.textureSpecularFilename !== "" ? specularMap
-                                                                                              : Qt.rgba(0x33 / 255, 0x33 / 255, 0x33 / 255, 1)
-                        alphaBlending: root.content !== null && root.content.blending
-                    }
-                    TextureLoader {
-                        id: diffuseMap
-                        source: root.url(root.content ? root.content.textureDiffuseFilename : "")
-                    }
-                    TextureLoader {
-                        id: specularMap
-                        source: root.url(root.content ? root.content.textureSpecularFilename : "")
-                    }
-                    TextureLoader {
-                        id: normalMap
-                        source: root.url(root.content ? root.content.textureNormalFilename : "")
-                    }
-                    // Only the loader the file needs is made: an idle one would complain of its
-                    // empty source.
-                    NodeInstantiator {
-                        id: meshes
-                        model: root.mesh ? 1 : 0
-                        delegate: Mesh {
-                            source: root.url(root.file)
-                            onStatusChanged: root.whenLoaded(status === Mesh.Ready, status === Mesh.Error)
+                    components: [
+                        DirectionalLight {
+                            worldDirection: Qt.vector3d(-0.3, -0.5, -1)
+                            intensity: root.content && root.content.brightness > 0 ? root.content.brightness : 1
+                        }
+                    ]
+                }
+
+                // Measures the model: asked to view it, it answers with the model's bounding sphere in
+                // the scene's coordinates, taken back here to the model's own.
+                Camera {
+                    id: gauge
+                    projectionType: CameraLens.PerspectiveProjection
+                }
+                Connections {
+                    target: root
+                    function onLoadedChanged() {
+                        if (root.loaded) {
+                            root.changed();
+                            gauge.viewEntity(shape);
                         }
                     }
-                    NodeInstantiator {
-                        id: scenes
-                        model: root.mesh || root.file === "" ? 0 : 1
-                        delegate: SceneLoader {
-                            source: root.url(root.file)
-                            onStatusChanged: root.whenLoaded(status === SceneLoader.Ready, status === SceneLoader.Error)
+                }
+                Connections {
+                    target: gauge.lens
+                    function onViewSphere(center, radius) {
+                        if (radius <= 0 || root.fitScale <= 0)
+                            return;
+                        const local = placement.matrix.inverted().times(center);
+                        root.boundsCentre = local.plus(centring.translation.times(-1));
+                        root.boundsRadius = radius / root.fitScale;
+                    }
+                }
+
+                Entity {
+                    id: model
+                    readonly property Transform placement: Transform {
+                        id: placement
+                        translation: Qt.vector3d(root.px, root.py, 0)
+                        rotationX: root.rx
+                        rotationY: root.ry
+                        rotationZ: root.rz
+                        scale: root.fitScale
+                    }
+                    components: [placement]
+
+                    Entity {
+                        id: shape
+                        // The author's centre is in the model's units, from the centre of its bounds.
+                        readonly property Transform centring: Transform {
+                            id: centring
+                            translation: Qt.vector3d(root.content ? -root.content.xCenter : 0,
+                                                     root.content ? -root.content.yCenter : 0,
+                                                     root.content ? -root.content.zCenter : 0).minus(root.boundsCentre)
+                        }
+                        readonly property Material material: root.textured ? textureMaterial : phongMaterial
+                        readonly property QtObject made: meshes.count > 0 ? meshes.objectAt(0)
+                                                                           : scenes.count > 0 ? scenes.objectAt(0) : null
+                        components: made === null ? [centring] : root.mesh ? [made, material, centring] : [made, centring]
+                        PhongMaterial {
+                            id: phongMaterial
+                            ambient: root.content && root.content.ambientColor !== "" ? root.content.ambientColor : "#808080"
+                            diffuse: "#b0b0b0"
+                        }
+                        // Diffuse and specular take a texture or a colour as a variant: a colour given as
+                        // text would reach the shader as text, which it cannot use.
+                        DiffuseSpecularMaterial {
+                            id: textureMaterial
+                            diffuse: root.content && root.content.textureDiffuseFilename !== "" ? diffuseMap
+                                                                                                : Qt.rgba(0xb0 / 255, 0xb0 / 255, 0xb0 / 255, 1)
+                            normal: normalMap
+                            specular: root.content && root.content.textureSpecularFilename !== "" ? specularMap
+                                                                                                  : Qt.rgba(0x33 / 255, 0x33 / 255, 0x33 / 255, 1)
+                            alphaBlending: root.content !== null && root.content.blending
+                        }
+                        TextureLoader {
+                            id: diffuseMap
+                            source: root.url(root.content ? root.content.textureDiffuseFilename : "")
+                        }
+                        TextureLoader {
+                            id: specularMap
+                            source: root.url(root.content ? root.content.textureSpecularFilename : "")
+                        }
+                        TextureLoader {
+                            id: normalMap
+                            source: root.url(root.content ? root.content.textureNormalFilename : "")
+                        }
+                        // Only the loader the file needs is made: an idle one would complain of its
+                        // empty source.
+                        NodeInstantiator {
+                            id: meshes
+                            model: root.mesh ? 1 : 0
+                            delegate: Mesh {
+                                source: root.url(root.file)
+                                onStatusChanged: root.whenLoaded(status === Mesh.Ready, status === Mesh.Error)
+                            }
+                        }
+                        NodeInstantiator {
+                            id: scenes
+                            model: root.mesh || root.file === "" ? 0 : 1
+                            delegate: SceneLoader {
+                                source: root.url(root.file)
+                                onStatusChanged: root.whenLoaded(status === SceneLoader.Ready, status === SceneLoader.Error)
+                            }
                         }
                     }
                 }
             }
         }
+
     }
 
     MouseArea {
+        id: input
         anchors.fill: parent
         enabled: root.owner !== null && root.owner.playing
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         property point last
         property bool moving: false
         onPressed: {
+            // A scene let go is made anew from the press on, not from the first move.
+            root.wake();
             last = Qt.point(mouse.x, mouse.y);
             moving = mouse.button === Qt.RightButton || (mouse.modifiers & Qt.ShiftModifier);
         }
