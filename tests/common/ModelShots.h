@@ -15,8 +15,8 @@ namespace ModelShots {
 inline const QString kModels = QStringLiteral("/usr/share/assimp/models/");
 
 // A colour only the model's own material or texture brings: the duck's yellow, the blue sky of
-// the glTF box's picture.
-enum class Hue { Any, Yellow, Blue };
+// the glTF box's picture; or the red of a texture the block gives the model.
+enum class Hue { Any, Yellow, Blue, Red };
 
 struct ModelRow
 {
@@ -72,7 +72,8 @@ inline bool showsHue(const QImage& shot, const QRect& block, Hue hue)
         for (int x = block.left(); x <= block.right(); ++x) {
             const QColor c = shot.pixelColor(x, y);
             if ((hue == Hue::Yellow && c.red() > 150 && c.green() > 120 && c.blue() < c.green() / 2)
-                || (hue == Hue::Blue && c.blue() > c.red() + 20 && c.blue() > c.green() + 5) || hue == Hue::Any)
+                || (hue == Hue::Blue && c.blue() > c.red() + 20 && c.blue() > c.green() + 5)
+                || (hue == Hue::Red && c.red() > c.green() + 60 && c.red() > c.blue() + 60) || hue == Hue::Any)
                 return true;
         }
     }

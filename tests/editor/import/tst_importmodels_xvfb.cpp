@@ -29,6 +29,7 @@ private slots:
     void cleanupTestCase();
     void everyModelIsDrawnFramed_data();
     void everyModelIsDrawnFramed();
+    void blockTextureColoursTheModel();
 
 private:
     QRect blockRect(QQuickItem* root, int row) const;
@@ -159,6 +160,48 @@ void TestImportModelsXvfb::checkDrawn(QQuickView* view, const QString& shotName)
         const QString wrong = judge(shot, rect, kRows[row]);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
+}
+
+// An OBJ model given a texture of the block's own (the author's diffuse map, here plain red):
+// drawn in the texture's colour, not the model's own material, both live and after its scene rests
+// and is made anew.
+void TestImportModelsXvfb::blockTextureColoursTheModel()
+{
+    m_editor->setPlayMode(false);
+    CBase* page = m_editor->magazine()->childAt(4);
+    CBlock* block = SelectionFixture::addBlock(page, CBlock::DelegateModel3D, "textured");
+    block->setGeometry(0.3, 0.3, 0.4, 0.5);
+    m_editor->contentModel()->updateIds();
+    m_editor->contentModel()->reset();
+    SelectionFixture::display(4);
+    QImage red(64, 64, QImage::Format_RGB32);
+    red.fill(QColor(220, 20, 20));
+    const QString texture = m_dir.filePath(QStringLiteral("red.png"));
+    QVERIFY(red.save(texture));
+    CEditorDataProcessor* processor = m_editor->dataProcessor();
+    const auto request = [processor, block](CEditorDataProcessor::QueriedFileType what, const QString& file) {
+        processor->cacheFiles(what, {block->path()}, {file});
+        return QTest::qWaitFor([processor] { return !processor->isBusy() && !processor->pipeline()->isRunning(); },
+                               120000);
+    };
+    QVERIFY(request(CEditorDataProcessor::QueriedDelegateModel3DModel, kModels + QStringLiteral("OBJ/spider.obj")));
+    QVERIFY(request(CEditorDataProcessor::QueriedDelegateModel3DTextureDiffuse, texture));
+    QVERIFY(!block->delegate()->property("textureDiffuseFilename").toString().isEmpty());
+    QQuickItem* root = m_view->rootObject();
+    QQuickItem* item = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((item = TestHelpers::findItem(root, QStringLiteral("pageItem_%1").arg(block->id()))), 20000);
+    const QRect rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+    const ModelRow textured{"OBJ with the block's texture", "OBJ/spider.obj", Hue::Red};
+    QTRY_VERIFY_WITH_TIMEOUT(judge(m_view->grabWindow(), rect, textured).isEmpty(), 20000);
+    // At rest the scene is let go; made anew it draws the texture again.
+    QQuickItem* model = TestHelpers::findItem(item, QStringLiteral("model3dScene"));
+    QTRY_VERIFY_WITH_TIMEOUT(model->property("resting").toBool(), 20000);
+    QVERIFY(QMetaObject::invokeMethod(model, "wake"));
+    QTRY_VERIFY_WITH_TIMEOUT(model->property("drawn").toBool(), 20000);
+    const QImage shot = m_view->grabWindow();
+    QVERIFY(shot.save(m_artefacts + QStringLiteral("/textured.png")));
+    const QString wrong = judge(shot, rect, textured);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 QTEST_MAIN(TestImportModelsXvfb)

@@ -29,8 +29,10 @@ Item {
     property Item owner: null
     readonly property QtObject content: owner ? owner.content : null
     readonly property string file: content ? content.modelFilename : ""
-    readonly property bool textured: content !== null && (content.textureDiffuseFilename !== ""
-                                                          || content.textureSpecularFilename !== "")
+    readonly property string diffuseFile: content ? content.textureDiffuseFilename : ""
+    readonly property string specularFile: content ? content.textureSpecularFilename : ""
+    readonly property string normalFile: content ? content.textureNormalFilename : ""
+    readonly property bool textured: diffuseFile !== "" || specularFile !== ""
     // Only the shape of these formats is read; an OBJ file brings its own materials unless the
     // block gives it texture maps.
     readonly property bool mesh: /\.(ply|stl)$/i.test(file) || (textured && /\.obj$/i.test(file))
@@ -205,7 +207,9 @@ Item {
             // Taken by the model's rest.
             readonly property RenderCapture capture: capturer
             // The textures arrive after the model: each is a change the scene draws.
-            readonly property var textures: [diffuseMap.status, specularMap.status, normalMap.status]
+            readonly property var textures: [diffuseMaps.count > 0 ? diffuseMaps.objectAt(0).status : 0,
+                specularMaps.count > 0 ? specularMaps.objectAt(0).status : 0,
+                normalMaps.count > 0 ? normalMaps.objectAt(0).status : 0]
             onTexturesChanged: root.changed()
             // Read back whole from a single-sampled frame: resolving a multisampled one for the
             // capture drops its transparency.
@@ -320,27 +324,33 @@ Item {
                             diffuse: "#b0b0b0"
                         }
                         // Diffuse and specular take a texture or a colour as a variant: a colour given as
-                        // text would reach the shader as text, which it cannot use.
+                        // text would reach the shader as text, which it cannot use. Without a normal map
+                        // the surface keeps the model's own normals.
                         DiffuseSpecularMaterial {
                             id: textureMaterial
-                            diffuse: root.content && root.content.textureDiffuseFilename !== "" ? diffuseMap
-                                                                                                : Qt.rgba(0xb0 / 255, 0xb0 / 255, 0xb0 / 255, 1)
-                            normal: normalMap
-                            specular: root.content && root.content.textureSpecularFilename !== "" ? specularMap
-                                                                                                  : Qt.rgba(0x33 / 255, 0x33 / 255, 0x33 / 255, 1)
+                            diffuse: diffuseMaps.count > 0 ? diffuseMaps.objectAt(0)
+                                                           : Qt.rgba(0xb0 / 255, 0xb0 / 255, 0xb0 / 255, 1)
+                            normal: normalMaps.count > 0 ? normalMaps.objectAt(0) : undefined
+                            specular: specularMaps.count > 0 ? specularMaps.objectAt(0)
+                                                             : Qt.rgba(0x33 / 255, 0x33 / 255, 0x33 / 255, 1)
                             alphaBlending: root.content !== null && root.content.blending
                         }
-                        TextureLoader {
-                            id: diffuseMap
-                            source: root.url(root.content ? root.content.textureDiffuseFilename : "")
+                        // A texture is made only for a map the block names: Qt 3D complains of one
+                        // without a file each time a scene is made.
+                        NodeInstantiator {
+                            id: diffuseMaps
+                            model: root.diffuseFile !== "" ? 1 : 0
+                            delegate: TextureLoader { source: root.url(root.diffuseFile) }
                         }
-                        TextureLoader {
-                            id: specularMap
-                            source: root.url(root.content ? root.content.textureSpecularFilename : "")
+                        NodeInstantiator {
+                            id: specularMaps
+                            model: root.specularFile !== "" ? 1 : 0
+                            delegate: TextureLoader { source: root.url(root.specularFile) }
                         }
-                        TextureLoader {
-                            id: normalMap
-                            source: root.url(root.content ? root.content.textureNormalFilename : "")
+                        NodeInstantiator {
+                            id: normalMaps
+                            model: root.normalFile !== "" ? 1 : 0
+                            delegate: TextureLoader { source: root.url(root.normalFile) }
                         }
                         // Only the loader the file needs is made: an idle one would complain of its
                         // empty source.
