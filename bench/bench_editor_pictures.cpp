@@ -17,9 +17,11 @@
 //   empty_player_mb: the same player on the empty page (the floor); player_per_block_kb: each
 //   picture block above it.
 // BM_Reopen: the editor's own memory (Pss_Anon, heap in use) after opening a small project, a
-// large one (101 pages of 20 blocks, a picture and texts), and the small one again, six rounds:
-// small_<n>_own_mb against the first (the floor) shows whether anything of the large project
-// stays, and whether what stays grows with each one opened.
+// large one (101 pages of 20 blocks, a picture and texts), and the small one again, 24 rounds
+// (QUILLORA_BENCH_ROUNDS for another number): small_<n>_own_mb against the first (the floor) shows
+// whether anything of the large project stays, and whether what stays grows with each one opened;
+// heap_slope_mb_per_round and own_slope_mb_per_round: that growth per large project, fitted to
+// the later half of the rounds.
 #include "GuiThreadGaps.h"
 #include "ProcessCost.h"
 #include "CAppPaths.h"
@@ -396,10 +398,36 @@ bool makeLarge(const QString& path)
     return waitFor(idle) && saveAs(path);
 }
 
+// The growth per round of `value` over the rounds from `first` on: the slope of a least-squares
+// line, which one high or low reading moves less than it moves the difference of two rounds.
+double slopePerRound(const QVector<Memory>& rounds, int first, double Memory::*value)
+{
+    const int n = rounds.size() - first;
+    if (n < 2)
+        return 0;
+    double meanX = 0;
+    double meanY = 0;
+    for (int i = first; i < rounds.size(); ++i) {
+        meanX += i;
+        meanY += rounds.at(i).*value;
+    }
+    meanX /= n;
+    meanY /= n;
+    double covariance = 0;
+    double variance = 0;
+    for (int i = first; i < rounds.size(); ++i) {
+        covariance += (i - meanX) * (rounds.at(i).*value - meanY);
+        variance += (i - meanX) * (i - meanX);
+    }
+    return covariance / variance;
+}
+
 void BM_Reopen(benchmark::State& state)
 {
     // Enough rounds that a growth per round stands out of the noise of a reading.
-    constexpr int kRounds = 6;
+    bool ok = false;
+    const int asked = qEnvironmentVariableIntValue("QUILLORA_BENCH_ROUNDS", &ok);
+    const int rounds = ok && asked >= 4 ? asked : 24;
     const QString large = g_bench->work.filePath(QStringLiteral("large.vxa"));
     QVector<Memory> small;
     QVector<Memory> big;
@@ -408,7 +436,7 @@ void BM_Reopen(benchmark::State& state)
             state.SkipWithError("the large project could not be made");
             return;
         }
-        for (int round = 0; round < kRounds; ++round) {
+        for (int round = 0; round < rounds; ++round) {
             if (!openAndWait(g_bench->empty)) {
                 state.SkipWithError("the small project did not open");
                 return;
@@ -435,6 +463,11 @@ void BM_Reopen(benchmark::State& state)
     // What stays after the first large project, and what each further one adds.
     state.counters["kept_after_first_mb"] = small.value(1).own - small.value(0).own;
     state.counters["growth_per_round_mb"] = (small.constLast().own - small.value(1).own) / (small.size() - 2);
+    // The same as slopes over the later half of the rounds: the own pages step up within the
+    // first few large projects and stay there, so only a growth that goes on shows in them. The heap in use is what the editor holds,
+    // its own pages add what the allocator keeps of its heap.
+    state.counters["heap_slope_mb_per_round"] = slopePerRound(small, rounds / 2, &Memory::heap);
+    state.counters["own_slope_mb_per_round"] = slopePerRound(small, rounds / 2, &Memory::own);
 }
 BENCHMARK(BM_Reopen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

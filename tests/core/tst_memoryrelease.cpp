@@ -1,8 +1,10 @@
 #include "CMemoryRelease.h"
 #include "CProject.h"
+#include "ProcessCost.h"
 
 #include <QImage>
 #include <QPixmap>
+#include <QPalette>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QQmlEngine>
@@ -98,6 +100,44 @@ private slots:
         }
         QVERIFY(released.wait());
         QCOMPARE(released.count(), 1);
+    }
+
+    // A widget style stores the pictures it drew under names that carry the widget's palette, and
+    // the panels made anew for each project each have a palette of their own: the release lets
+    // their names go with their pictures, so the heap does not grow with each panel released.
+    void thePanelsPictureNamesGoWithTheRelease()
+    {
+        QQmlEngine engine;
+        CProject project(nullptr, false);
+        CMemoryRelease release(&project, &engine);
+        QPixmap picture(16, 16);
+        picture.fill(Qt::darkGray);
+        constexpr int kPictures = 500;
+        const auto panelAndRelease = [&] {
+            QPalette palette;
+            palette.setColor(QPalette::Button, Qt::darkGray);
+            for (int i = 0; i < kPictures; ++i) {
+                QPixmapCache::insert(QStringLiteral("spinbox-%1-%2-%3x16")
+                                         .arg(palette.cacheKey(), 16, 16, QLatin1Char('0'))
+                                         .arg(i, 8, 16, QLatin1Char('0'))
+                                         .arg(20 + i % 8),
+                                     picture);
+            }
+            QSignalSpy released(&release, &CMemoryRelease::released);
+            release.release();
+            return released.count() == 1 || released.wait();
+        };
+        // What the first panels leave for the next levels off within twenty panels (some 200 KB,
+        // with the names let go or not): from there on, a panel released has to add nothing.
+        for (int i = 0; i < 20; ++i)
+            QVERIFY(panelAndRelease());
+        const double before = ProcessCost::heapInUseMiB();
+        constexpr int kPanels = 10;
+        for (int i = 0; i < kPanels; ++i)
+            QVERIFY(panelAndRelease());
+        // Each panel's names took about 100 KB until the release let them go.
+        const double grownKiB = (ProcessCost::heapInUseMiB() - before) * 1024;
+        QVERIFY2(grownKiB < 100, qPrintable(QStringLiteral("%1 KB stayed after %2 panels").arg(grownKiB).arg(kPanels)));
     }
 };
 

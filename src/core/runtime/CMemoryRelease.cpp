@@ -1,3 +1,7 @@
+// QPixmapCache's flush of the names of pictures that left it is declared for Qt's own tests only,
+// and exported by Qt 5 all the same: see release().
+#define Q_TEST_QPIXMAPCACHE
+
 #include "CMemoryRelease.h"
 
 #include "CProject.h"
@@ -68,6 +72,13 @@ void CMemoryRelease::release()
     // size, state and palette, so panels made for one page after another fill the cache up to its
     // limit (megabytes) with pictures nothing draws again.
     QPixmapCache::clear();
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Qt 5's clear drops the pictures but keeps the name each was stored under, until a flush
+    // that only its timer makes, half a minute on. A style's names carry the palette of the
+    // widget drawn, and each panel made anew has a palette of its own: every project opened
+    // left the names of its panels' pictures (some 70 KB) for that timer to find.
+    QPixmapCache::flushDetachedPixmaps();
+#endif
     // The collection hands the objects it found unreachable to deleteLater: they go now, with
     // the pictures they held, before the trim.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
