@@ -20,6 +20,7 @@
 #include "ProcessCost.h"
 #include "CContentController.h"
 #include "CMagazine.h"
+#include "CMemoryRelease.h"
 #include "CPageTurner.h"
 #include "CProject.h"
 #include "CQuickView.h"
@@ -303,6 +304,8 @@ void BM_Soak(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    // As the player's own start does.
+    CMemoryRelease::keepLargeBlocksApart();
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);

@@ -1,4 +1,5 @@
 #include "CContentController.h"
+#include "CMemoryRelease.h"
 #include "CMediaWarmup.h"
 #include "CScreenMap.h"
 #include "PlayerApplication.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char* argv[])
 {
+    CMemoryRelease::keepLargeBlocksApart();
     QApplication app(argc, argv);
     CContentController::prepare(&app, CContentController::Player);
     PlayerApplication player(&app);

@@ -15,6 +15,13 @@
 #include <QSGTextureProvider>
 #include <QtTest>
 
+#include <cstdlib>
+#include <cstring>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 // Pictures as the scene's reader hands them over.
@@ -139,7 +146,35 @@ private slots:
         const double grownKiB = (ProcessCost::heapInUseMiB() - before) * 1024;
         QVERIFY2(grownKiB < 100, qPrintable(QStringLiteral("%1 KB stayed after %2 panels").arg(grownKiB).arg(kPanels)));
     }
+
+#ifdef __GLIBC__
+    // A decoded picture's block of megabytes is mapped apart and given back when freed, also
+    // after one of its size was freed before (which by default has the next ones kept in the heap,
+    // where the small blocks allocated around them pin them).
+    void largeBlocksGoBackWhenFreed()
+    {
+        CMemoryRelease::keepLargeBlocksApart();
+        constexpr size_t kBlock = 8 << 20;
+        const auto use = [](size_t size) {
+            s_block = malloc(size);
+            memset(s_block, 1, size);
+            return s_block;
+        };
+        free(use(kBlock));
+        const size_t mapped = mallinfo2().hblkhd;
+        void* block = use(kBlock);
+        QVERIFY2(mallinfo2().hblkhd >= mapped + kBlock, "the block came from the heap");
+        free(block);
+        QCOMPARE(mallinfo2().hblkhd, mapped);
+    }
+#endif
+
+private:
+    // Where the blocks go, so that the compiler keeps their allocation.
+    static void* volatile s_block;
 };
+
+void* volatile TestMemoryRelease::s_block = nullptr;
 
 QTEST_MAIN(TestMemoryRelease)
 #include "tst_memoryrelease.moc"

@@ -139,6 +139,15 @@ bool CMemoryRelease::releaseUnderWay()
     return false;
 }
 
+void CMemoryRelease::keepLargeBlocksApart()
+{
+#ifdef __GLIBC__
+    // A block of a megabyte or more is mapped on its own and unmapped when freed. A fixed size
+    // also stops the raising.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
+}
+
 void CMemoryRelease::trim()
 {
 #ifdef __GLIBC__

@@ -34,6 +34,15 @@ public:
     // included; and whether one is under way (due, or waiting for a frame). The screen map tells
     // them to the journeys, which read the memory once the release they wait for has run.
     static int releasesEnded() { return s_ended; }
+
+    // Has the allocator give every block of a megabyte or more back when it is freed. By default
+    // it raises the size it maps on its own to the largest block freed so far, up to 32 MB, and
+    // the pictures a reader's pages decode (megabytes each) then land in the heap among small
+    // blocks that pin it: a player turning through a guide grew from 110 to 200 MB in ten minutes
+    // and went on. The player's: the editor's save and open go through megabyte buffers, and
+    // mapped anew each time they cost a save a quarter more time. Call first thing in main, before
+    // any thread allocates.
+    static void keepLargeBlocksApart();
     static bool releaseUnderWay();
 
 signals:
