@@ -1,6 +1,7 @@
 #include "CMemoryRelease.h"
 #include "CProject.h"
 #include "ProcessCost.h"
+#include "Sanitized.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -153,6 +154,8 @@ private slots:
     // where the small blocks allocated around them pin them).
     void largeBlocksGoBackWhenFreed()
     {
+        if (TestHelpers::sanitized)
+            QSKIP("the sanitizer's allocator stands in for the C library's, which the setting is for");
         CMemoryRelease::keepLargeBlocksApart();
         constexpr size_t kBlock = 8 << 20;
         const auto use = [](size_t size) {
