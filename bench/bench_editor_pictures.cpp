@@ -14,8 +14,9 @@
 //   that thread's own processor time in one gap, which a busy machine does not lengthen;
 // - player_mb and player_cpu_ms: the player's highest PSS and its processor time from its start
 //   until it rests (a second without work) with the saved package; player_ms: until it rested;
-//   empty_player_mb: the same player on the empty page (the floor); player_per_block_kb: each
-//   picture block above it.
+//   empty_player_mb: the same player on the empty page (the floor), run beside it;
+//   player_per_block_kb: each picture block above it. texts_player_mb: the texts' player, beside
+//   an empty one of its own.
 // BM_Reopen: the editor's own memory (Pss_Anon, heap in use) after opening a small project, a
 // large one (101 pages of 20 blocks, a picture and texts), and the small one again, 24 rounds
 // (QUILLORA_BENCH_ROUNDS for another number): small_<n>_own_mb against the first (the floor) shows
@@ -56,6 +57,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
@@ -283,45 +285,81 @@ void reportMemory(benchmark::State& state, const QString& prefix, const Cost& co
     }
 }
 
-// The player opening `package`: its highest PSS and its processor time until it rests, which on
-// a busy machine comes later than on an idle one, but after the same work.
-bool playerCost(const QString& package, PlayerCost* cost)
+// Players opening `packages` side by side: the highest PSS and the processor time of each until
+// all rest, which on a busy machine comes later than on an idle one, but after the same work.
+// The floor (the empty page) runs beside the package it is taken from: a page of the players'
+// shared libraries counts in the PSS divided among every process that maps it, so read a few
+// seconds apart, as they were, the same empty player stood between 59 and 96 MiB with the other
+// programs of the machine, as much as the blocks of a page of a hundred pictures add.
+bool playersCost(const QStringList& packages, QVector<PlayerCost>* costs)
 {
-    QProcess player;
-    player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), g_bench->work.filePath(QStringLiteral("player-cache")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), g_bench->work.filePath(QStringLiteral("player-data")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), g_bench->work.filePath(QStringLiteral("player-config")));
-    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    player.setProcessEnvironment(environment);
-    player.start(QCoreApplication::applicationDirPath() + QStringLiteral("/magazine"), {package});
-    if (!player.waitForStarted())
-        return false;
-    const qint64 pid = player.processId();
+    std::vector<std::unique_ptr<QProcess>> players;
+    for (int i = 0; i < packages.size(); ++i) {
+        auto player = std::make_unique<QProcess>();
+        player->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        player->setStandardOutputFile(QProcess::nullDevice());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString own = QStringLiteral("player%1-").arg(i);
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), g_bench->work.filePath(own + QStringLiteral("cache")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), g_bench->work.filePath(own + QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), g_bench->work.filePath(own + QStringLiteral("config")));
+        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        player->setProcessEnvironment(environment);
+        players.push_back(std::move(player));
+    }
+    for (int i = 0; i < packages.size(); ++i)
+        players[size_t(i)]->start(QCoreApplication::applicationDirPath() + QStringLiteral("/magazine"), {packages.at(i)});
+    bool ran = true;
+    for (const auto& player : players)
+        ran = player->waitForStarted() && ran;
+    costs->fill(PlayerCost(), packages.size());
     QElapsedTimer clock;
     clock.start();
-    *cost = PlayerCost();
-    double cpuSecondAgo = 0;
+    QVector<double> cpuSecondAgo(packages.size(), 0);
+    // When each player's quiet second began, -1 while it works.
+    QVector<qint64> restedAt(packages.size(), -1);
     qint64 lastCheck = 0;
-    while (clock.elapsed() < 120000 && player.state() == QProcess::Running) {
-        cost->pss = qMax(cost->pss, ProcessCost::pssMiB(pid));
-        cost->cpuMs = processCpuMs(pid);
+    const auto running = [&players] {
+        for (const auto& player : players)
+            if (player->state() != QProcess::Running)
+                return false;
+        return true;
+    };
+    while (ran && clock.elapsed() < 120000 && running()) {
+        for (int i = 0; i < packages.size(); ++i) {
+            const qint64 pid = players[size_t(i)]->processId();
+            PlayerCost& cost = (*costs)[i];
+            cost.pss = qMax(cost.pss, ProcessCost::pssMiB(pid));
+            cost.cpuMs = processCpuMs(pid);
+        }
         if (clock.elapsed() - lastCheck >= 1000) {
-            // Resting: less than a twentieth of a processor over the last second.
-            if (lastCheck > 0 && cost->cpuMs - cpuSecondAgo < 50)
+            // Resting: each less than a twentieth of a processor over the last second.
+            bool rested = lastCheck > 0;
+            for (int i = 0; i < packages.size(); ++i) {
+                PlayerCost& cost = (*costs)[i];
+                if (lastCheck == 0 || cost.cpuMs - cpuSecondAgo[i] >= 50)
+                    restedAt[i] = -1;
+                else if (restedAt[i] < 0)
+                    restedAt[i] = lastCheck;
+                rested = rested && restedAt[i] >= 0;
+                cpuSecondAgo[i] = cost.cpuMs;
+            }
+            if (rested) {
+                for (int i = 0; i < packages.size(); ++i)
+                    (*costs)[i].restedMs = restedAt[i];
                 break;
-            cpuSecondAgo = cost->cpuMs;
+            }
             lastCheck = clock.elapsed();
         }
-        player.waitForFinished(100);
+        QThread::msleep(100);
     }
-    cost->restedMs = lastCheck;
-    const bool ran = player.state() == QProcess::Running;
-    player.terminate();
-    if (!player.waitForFinished(10000))
-        player.kill();
-    player.waitForFinished();
+    ran = ran && running();
+    for (const auto& player : players) {
+        player->terminate();
+        if (!player->waitForFinished(10000))
+            player->kill();
+        player->waitForFinished();
+    }
     return ran;
 }
 
@@ -330,23 +368,25 @@ void BM_Pictures(benchmark::State& state)
     const int count = int(state.range(0));
     Cost pictures;
     Cost texts;
-    PlayerCost playerPictures;
-    PlayerCost playerTexts;
+    QVector<PlayerCost> playersTexts;
+    QVector<PlayerCost> playersPictures;
     const QString picturesFile = g_bench->work.filePath(QStringLiteral("pictures%1.vxa").arg(count));
     const QString textsFile = g_bench->work.filePath(QStringLiteral("texts%1.vxa").arg(count));
-    PlayerCost playerEmpty;
     for (auto _ : state) {
         if (!addBlocks(CBlock::DelegateArticle, count, textsFile, &texts)
             || !dropPictures(count, picturesFile, &pictures)) {
             state.SkipWithError("the pages could not be built");
             return;
         }
-        if (!playerCost(g_bench->empty, &playerEmpty) || !playerCost(textsFile, &playerTexts)
-            || !playerCost(picturesFile, &playerPictures)) {
+        if (!playersCost({g_bench->empty, textsFile}, &playersTexts)
+            || !playersCost({g_bench->empty, picturesFile}, &playersPictures)) {
             state.SkipWithError("the player did not run");
             return;
         }
     }
+    const PlayerCost& playerEmpty = playersPictures.at(0);
+    const PlayerCost& playerPictures = playersPictures.at(1);
+    const PlayerCost& playerTexts = playersTexts.at(1);
     state.counters["pictures"] = count;
     state.counters["add_ms"] = double(pictures.addMs);
     state.counters["add_stall_ms"] = pictures.addGap.wallMs;

@@ -214,7 +214,7 @@ void OrientedPhotoXvfbTest::aPhotoDecodesAsItsUprightTwin()
                       "    property string name\n"
                       "    autoTransform: true; fillMode: Image.PreserveAspectCrop\n"
                       "    source: scene.mediaUrl(name)\n"
-                      "    sourceSize: scene.decodeSize(name, width, height, 1)\n"
+                      "    sourceSize: scene.decodeSize(name, width, height, 1, fillMode)\n"
                       "}\n",
                       QUrl(QStringLiteral("qrc:/qml/decodedphoto_xvfb.qml")));
     const auto decoded = [&component, &shown](const QString& name) {

@@ -187,6 +187,8 @@ private slots:
     void infiniteCardsGoRoundWithoutCrossing();
     void tableRowsDrawTheirGroup();
     void firstFrameMakesOnlyWhatItDraws();
+    void aPictureAloneMakesWhatItShows_data();
+    void aPictureAloneMakesWhatItShows();
     void costlyStartsTakeTurnsAfterThePageIsBuilt_data();
     void costlyStartsTakeTurnsAfterThePageIsBuilt();
     void readoutsAreNotSaved();
@@ -1102,8 +1104,8 @@ void WidgetViewsTest::settingsShapeTheView_data()
                                          << shown;
     QTest::newRow("gallery: thumbnails are not dots") << 1 << QVariantMap{{"iconsMode", 2}} << "galleryDots"
                                                       << "visible" << hidden;
-    QTest::newRow("gallery: no icons") << 1 << QVariantMap{{"iconsMode", 0}} << "galleryIconsBackground"
-                                       << "visible" << hidden;
+    QTest::newRow("gallery: no icons, and no band for them") << 1 << QVariantMap{{"iconsMode", 0}}
+                                                            << "galleryIconsBackground" << QString() << QVariant();
     QTest::newRow("gallery: icons over a band") << 1 << QVariantMap{{"iconsMode", 1}, {"showIconsBg", true}}
                                                 << "galleryIconsBackground" << "color"
                                                 << QVariant(QColor(0, 0, 0, 0x99));
@@ -1119,7 +1121,7 @@ void WidgetViewsTest::settingsShapeTheView_data()
         << 1 << QVariantMap{{"enableGridView", false}, {"albumOnStart", true}} << "galleryAlbum" << QString()
         << QVariant();
     QTest::newRow("gallery: no album button without album mode")
-        << 1 << QVariantMap{{"enableGridView", false}} << "galleryAlbumButton" << "visible" << hidden;
+        << 1 << QVariantMap{{"enableGridView", false}} << "galleryAlbumButton" << QString() << QVariant();
     QTest::newRow("map: search box with its placeholder")
         << 5 << QVariantMap{{"searchBox", true}, {"searchBoxPlaceholder", QStringLiteral("Find a place")}}
         << "mapSearchBox" << "placeholderText" << QVariant(QStringLiteral("Find a place"));
@@ -2694,6 +2696,69 @@ void WidgetViewsTest::firstFrameMakesOnlyWhatItDraws()
     QTRY_VERIFY(!busy(emptyGallery));
     variable->setUserQml(QStringLiteral("first-frame.qml"));
     QTRY_VERIFY(part(variable, QStringLiteral("userMade")));
+
+    root->setProperty("shownPage", QVariant::fromValue<QObject*>(nullptr));
+    root.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete page;
+}
+
+void WidgetViewsTest::aPictureAloneMakesWhatItShows_data()
+{
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<int>("items");
+    // Its image with the double tap's area, and the album button: its square, the grid of its
+    // four squares and its press area.
+    QTest::newRow("in editing: the picture and the album button") << true << 9;
+    // And the pinch that opens the zoom.
+    QTest::newRow("in play: and the pinch") << false << 10;
+}
+
+// A gallery of one picture, as a drop of many pictures makes hundreds of them, makes its
+// picture and what its settings show around it: no list of one, and no loader, repeater or part
+// for what it does not show. Each of them cost every picture block of the page more than the
+// picture's own item.
+void WidgetViewsTest::aPictureAloneMakesWhatItShows()
+{
+    QFETCH(bool, editing);
+    QFETCH(int, items);
+    auto* page = new CPage(QStringLiteral("One picture"));
+    QVERIFY(m_project->magazine()->insertChild(page, -1));
+    auto* block = new CBlock(CBlock::DelegateGallery, page);
+    block->setGeometry(QRectF(0.1, 0.1, 0.3, 0.3));
+    block->processor()->mapModel()->addData(0, 0, QString(), QStringLiteral("Red"), QStringLiteral("red.png"));
+    const QByteArray scene = QByteArrayLiteral("import QtQuick 2.15\n"
+                                               "import \"views\"\n"
+                                               "Item {\n"
+                                               "    anchors.fill: parent; z: 1\n"
+                                               "    property QtObject shownPage: null\n"
+                                               "    PageView { anchors.fill: parent; page: parent.shownPage; editing: ")
+                             + (editing ? "true" : "false") + " }\n}\n";
+    QString error;
+    std::unique_ptr<QQuickItem> root(TestHelpers::createScene(m_controller->qmlEngine(), scene.constData(),
+                                                              QStringLiteral("onepicture.qml"), &error));
+    QVERIFY2(root, qPrintable(error));
+    root->setParentItem(m_window->contentItem());
+    root->setProperty("shownPage", QVariant::fromValue<QObject*>(page));
+    const auto gallery = [&] { return TestHelpers::findItem(root.get(), QStringLiteral("galleryContent")); };
+    QTRY_VERIFY(gallery());
+    QQuickItem* image = TestHelpers::findItem(gallery(), QStringLiteral("galleryImage"));
+    QTRY_VERIFY(image && image->property("status").toInt() == 1);
+    QVERIFY(image->isVisible());
+    QList<QQuickItem*> made;
+    QList<QQuickItem*> next = gallery()->childItems();
+    while (!next.isEmpty()) {
+        QQuickItem* item = next.takeFirst();
+        made << item;
+        next << item->childItems();
+    }
+    QStringList kinds;
+    for (const QQuickItem* item : made)
+        kinds << QString::fromLatin1(item->metaObject()->className());
+    QVERIFY2(made.size() <= items, qPrintable(kinds.join(QLatin1String(", "))));
+    for (const QQuickItem* item : made)
+        for (const char* idle : {"QQuickFlickable", "QQuickLoader", "QQuickRepeater"})
+            QVERIFY2(!item->inherits(idle), qPrintable(kinds.join(QLatin1String(", "))));
 
     root->setProperty("shownPage", QVariant::fromValue<QObject*>(nullptr));
     root.reset();

@@ -2,23 +2,30 @@
 
 #include <QtMath>
 
-QSize CImageDecodeSize::forShown(const QSize& original, const QSizeF& shown, qreal viewScale)
+QSize CImageDecodeSize::forShown(const QSize& original, const QSizeF& shown, qreal viewScale, Fit fit)
 {
     if (original.isEmpty() || shown.isEmpty() || viewScale <= 0)
         return QSize();
-    // The length on the screen is what is stepped: a zoom decodes again only when it crosses a
-    // step, and the picture never holds more than a step above what the screen shows (a page
-    // drawn at 0.6 and stepped up to a half octave first held nearly twice its pixels).
-    const QSize wanted(stepUp(shown.width() * viewScale), stepUp(shown.height() * viewScale));
-    if (wanted.width() >= original.width() || wanted.height() >= original.height())
+    // The scale the screen shows the picture at: a fitted picture's the smaller of its two sides'
+    // (the other side shows bars), a cropped one's the larger. A stretched picture is still
+    // decoded in its proportions, so at the larger too, which leaves neither side short.
+    const qreal across = shown.width() * viewScale / original.width();
+    const qreal down = shown.height() * viewScale / original.height();
+    const qreal scale = fit == PreserveAspectFit ? qMin(across, down) : qMax(across, down);
+    // The longer side is stepped and the other follows it: stepping each side alone, the loader
+    // took the larger of the two steps for both and held up to twice the step's excess.
+    const int longest = qMax(original.width(), original.height());
+    const int stepped = stepUp(scale * longest);
+    if (stepped >= longest)
         return QSize();
-    return wanted;
+    const qreal ratio = qreal(stepped) / longest;
+    return QSize(qMax(1, qRound(original.width() * ratio)), qMax(1, qRound(original.height() * ratio)));
 }
 
 int CImageDecodeSize::stepUp(qreal length)
 {
     if (length <= 1)
         return 1;
-    const qreal quarters = qCeil(4 * qLn(length) / qLn(2.0) - 1e-9);
-    return qCeil(qPow(2.0, quarters / 4) - 1e-9);
+    const qreal eighths = qCeil(8 * qLn(length) / qLn(2.0) - 1e-9);
+    return qCeil(qPow(2.0, eighths / 8) - 1e-9);
 }

@@ -13,9 +13,16 @@
 class QUILLORA_CORE_EXPORT CImageDecodeSize
 {
 public:
-    // An invalid size (the file's own) when scaling would not make the picture smaller.
-    static QSize forShown(const QSize& original, const QSizeF& shown, qreal viewScale);
+    // How the item lays the picture out (the numbers of QML's Image.fillMode).
+    enum Fit { Stretch = 0, PreserveAspectFit = 1, PreserveAspectCrop = 2 };
 
-    // `length` rounded up to the next quarter of an octave (at most 19% more).
+    // An invalid size (the file's own) when scaling would not make the picture smaller. The
+    // size keeps the picture's proportions: the image loader scales both sides by one ratio.
+    static QSize forShown(const QSize& original, const QSizeF& shown, qreal viewScale, Fit fit);
+
+    // `length` rounded up to the next eighth of an octave (at most 9% more): a picture holds at
+    // most a fifth more pixels than the screen shows of it, and is decoded again each time its
+    // size on the screen crosses a step. Quarters held up to two fifths more, and a page of
+    // hundreds of pictures held that much more than it showed.
     static int stepUp(qreal length);
 };

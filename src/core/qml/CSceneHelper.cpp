@@ -313,8 +313,12 @@ QUrl CSceneHelper::mediaUrl(const QString& name) const
     return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
 }
 
-QSize CSceneHelper::decodeSize(const QString& name, qreal width, qreal height, qreal viewScale) const
+QSize CSceneHelper::decodeSize(const QString& name, qreal width, qreal height, qreal viewScale, int fillMode) const
 {
+    // Tiled and unscaled pictures show the file's own pixels.
+    if (fillMode != CImageDecodeSize::Stretch && fillMode != CImageDecodeSize::PreserveAspectFit
+        && fillMode != CImageDecodeSize::PreserveAspectCrop)
+        return QSize();
     const QUrl file = mediaUrl(name);
     if (!file.isLocalFile())
         return QSize();
@@ -322,7 +326,8 @@ QSize CSceneHelper::decodeSize(const QString& name, qreal width, qreal height, q
     // handed back as stored: the Image's loader scales the stored pixels before it turns them.
     // The reader reads the header only: the picture itself is decoded by the image's own loader.
     const QString path = file.toLocalFile();
-    const QSize wanted = CImageDecodeSize::forShown(COrientedImage::size(path), QSizeF(width, height), viewScale);
+    const QSize wanted = CImageDecodeSize::forShown(COrientedImage::size(path), QSizeF(width, height), viewScale,
+                                                    CImageDecodeSize::Fit(fillMode));
     return wanted.isValid() ? COrientedImage::asStored(path, wanted) : wanted;
 }
 

@@ -96,9 +96,11 @@ public:
     // another scheme, leaving the folder).
     Q_INVOKABLE QUrl mediaUrl(const QString& name) const;
     // The size to decode the media image `name` at when it shows in `width` x `height` of a page
-    // drawn at `viewScale`; invalid (the file's own size) when that would not make it smaller.
-    // For an Image that turns by the file's orientation (autoTransform), as every scene's does.
-    Q_INVOKABLE QSize decodeSize(const QString& name, qreal width, qreal height, qreal viewScale) const;
+    // drawn at `viewScale` with the Image's `fillMode` (Stretch, PreserveAspectFit or
+    // PreserveAspectCrop); invalid (the file's own size) when that would not make it smaller, or
+    // for another fill mode. For an Image that turns by the file's orientation (autoTransform),
+    // as every scene's does.
+    Q_INVOKABLE QSize decodeSize(const QString& name, qreal width, qreal height, qreal viewScale, int fillMode) const;
     // The still the import took of a video media file (its name followed by ".jpeg", the
     // name's suffix in any case); empty when there is none or the name is refused.
     Q_INVOKABLE QUrl videoPoster(const QString& name) const;

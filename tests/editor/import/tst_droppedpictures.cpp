@@ -183,23 +183,28 @@ private slots:
         m_editor->undoStack()->clear();
     }
 
-    // A picture holds in memory what its block shows of it on the screen, in steps: never the
-    // file's 640 x 480 in a block of a third of the page.
+    // A picture holds in memory what its block shows of it on the screen, in steps of an eighth
+    // of an octave: never the file's 640 x 480 in a block of a third of the page, nor a side
+    // stepped past the other (the loader scales both sides by the larger of their ratios).
     void picturesDecodeAtTheirBlocksSize()
     {
         const int shownBefore = galleryImages().size();
         QVERIFY(dropPictures());
         QTRY_COMPARE(galleryImages().size(), shownBefore + PictureCount);
         QTRY_VERIFY(imagesSettled());
-        const double zoom = qMax(1.0, m_view->rootObject()->property("zoom").toDouble());
+        const double step = 1.0905;
         int checked = 0;
         for (QQuickItem* image : galleryImages()) {
             if (image->property("status").toInt() != 1)
                 continue;
             ++checked;
+            // The scale the page is drawn at, as the gallery reads it.
+            QQuickItem* gallery = image->parentItem();
+            const double scale = gallery ? gallery->property("viewScale").toDouble() : 0;
+            QVERIFY(scale > 0);
             const QSizeF decoded(image->implicitWidth(), image->implicitHeight());
-            const QSizeF shown(image->width() * zoom, image->height() * zoom);
-            QVERIFY2(decoded.width() <= 1.7 * shown.width() && decoded.height() <= 1.7 * shown.height()
+            const QSizeF shown(image->width() * scale, image->height() * scale);
+            QVERIFY2(decoded.width() <= step * shown.width() + 1 && decoded.height() <= step * shown.height() + 1
                          && decoded.width() < 640,
                      qPrintable(QStringLiteral("decoded %1 x %2 for a block shown at %3 x %4")
                                     .arg(decoded.width())

@@ -96,9 +96,7 @@ ContentBase {
             asynchronous: index > 0
             autoTransform: true
             source: scene.mediaUrl(modelData)
-            sourceSize: animation.fillMode === Image.Stretch || animation.fillMode === Image.PreserveAspectFit
-                        || animation.fillMode === Image.PreserveAspectCrop
-                        ? scene.decodeSize(modelData, width, height, animation.viewScale) : Qt.size(-1, -1)
+            sourceSize: scene.decodeSize(modelData, width, height, animation.viewScale, animation.fillMode)
             fillMode: animation.fillMode
             mirror: animation.content !== null && animation.content.inverted
             cache: itemView ? itemView.imageCache : true

@@ -1,0 +1,78 @@
+import QtQuick 2.15
+
+// The Book and Magazine styles of a gallery (GalleryContent.qml): the spread of the shown
+// image, a page turned by a tap on either half, two images a spread for Magazine and a book
+// with twoImagesBook, with the page shadow along the spine or the bound edge ("galleryShadow").
+//
+//   gallery  the GalleryContent shown
+Item {
+    id: book
+
+    property Item gallery: null
+    readonly property int first: gallery.spreads ? gallery.shownIndex - gallery.shownIndex % 2 : gallery.shownIndex
+
+    anchors.fill: parent
+
+    Rectangle {
+        anchors.fill: parent
+        color: book.gallery.content ? book.gallery.content.bookPageColor : "white"
+    }
+    Row {
+        anchors.fill: parent
+        Repeater {
+            model: book.gallery.spreads ? 2 : 1
+            delegate: Image {
+                objectName: index === 0 ? "galleryImage" : "gallerySpreadImage"
+                width: book.width / (book.gallery.spreads ? 2 : 1)
+                height: book.height
+                asynchronous: true
+                cache: book.gallery.itemView ? book.gallery.itemView.imageCache : true
+                smooth: book.gallery.itemView ? book.gallery.itemView.imageSmooth : true
+                autoTransform: true
+                source: book.gallery.imageUrl(book.first + index)
+                fillMode: book.gallery.content ? book.gallery.content.fillMode : Image.PreserveAspectFit
+                sourceSize: book.gallery.decodeSize(book.first + index, width, height, fillMode)
+            }
+        }
+    }
+    Rectangle {
+        width: Math.max(1, book.gallery.width / 200)
+        height: parent.height
+        x: (parent.width - width) / 2
+        color: "#33000000"
+        visible: book.gallery.spreads
+    }
+    // The page shadow: along the spine of a spread, else along the bound edge.
+    Rectangle {
+        objectName: "galleryShadow"
+        visible: book.gallery.content !== null && book.gallery.content.shadowEffect
+        width: parent.width / (book.gallery.spreads ? 8 : 16)
+        height: parent.height
+        x: book.gallery.spreads ? parent.width / 2 - width : 0
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: book.gallery.spreads ? "#00000000" : "#66000000" }
+            GradientStop { position: 1; color: book.gallery.spreads ? "#66000000" : "#00000000" }
+        }
+    }
+    Rectangle {
+        visible: book.gallery.spreads && book.gallery.content !== null && book.gallery.content.shadowEffect
+        width: parent.width / 8
+        height: parent.height
+        x: parent.width / 2
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: "#66000000" }
+            GradientStop { position: 1; color: "#00000000" }
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        enabled: book.gallery.playing && book.gallery.files.length > book.gallery.pageStep
+        onClicked: {
+            const gallery = book.gallery;
+            const step = mouse.x >= width / 2 ? gallery.pageStep : -gallery.pageStep;
+            gallery.turnTo((book.first + step + gallery.files.length) % gallery.files.length, step > 0);
+        }
+    }
+}
