@@ -556,6 +556,11 @@ int main(int argc, char** argv)
     EditorBench::drawInSoftwareWithoutDisplay();
     Bench bench;
     g_bench = &bench;
+    // For opening the saved projects in the programs afterwards.
+    if (qEnvironmentVariableIsSet("BENCH_KEEP_PROJECTS")) {
+        bench.work.setAutoRemove(false);
+        qInfo("The projects stay in %s", qPrintable(bench.work.path()));
+    }
     GuiThreadGaps gaps;
     g_gaps = &gaps;
     bench.editor = EditorBench::startShownEditor(bench.work.filePath(QStringLiteral("settings")));

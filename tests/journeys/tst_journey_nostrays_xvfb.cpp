@@ -13,7 +13,8 @@
 // editor starts without a file, the author closes "Create new project" with Escape and saves the
 // empty project under a new name: the new file holds nothing of the first project. The same
 // after the editor was killed while the first project was open and the author chose "New" at the
-// restore question.
+// restore question. And a project given on the command line (a double click on its file) opens
+// whole: a copy saved from it holds all that it holds.
 
 namespace {
 
@@ -53,9 +54,10 @@ private slots:
     void initTestCase();
     void aNewProjectAfterACleanQuit();
     void aNewProjectAfterACrash();
+    void aProjectGivenOnTheCommandLine();
 
 private:
-    void startEditor(JourneyEditor& editor);
+    void startEditor(JourneyEditor& editor, const QStringList& arguments = {});
     // Escape at "Create new project", Save As `file`: true once the title names it.
     bool saveTheEmptyProject(JourneyEditor& editor, const QString& file);
     void quit(JourneyEditor& editor);
@@ -169,11 +171,28 @@ void JourneyNoStrays::aNewProjectAfterACrash()
     holdsNothingOfTheFirst(file);
 }
 
-void JourneyNoStrays::startEditor(JourneyEditor& editor)
+void JourneyNoStrays::aProjectGivenOnTheCommandLine()
+{
+    JourneyEditor editor(QStringLiteral("editor-argument"));
+    startEditor(editor, {m_first});
+    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_first + QStringLiteral(" ")), 15000);
+    QVERIFY(editor.waitUntilGone(QStringLiteral("item"), QStringLiteral("busyOverlay")));
+    Hand::shot(QStringLiteral("03-opened-from-the-command-line"));
+    const QString copy = m_folder + QStringLiteral("/Copy.vxa");
+    QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionSaveAs")}));
+    QVERIFY(editor.answerFileDialog(copy));
+    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(copy + QStringLiteral(" ")), 10000);
+    quit(editor);
+    const QSet<QString> missing = QSet<QString>(m_firstMembers).subtract(membersOf(copy));
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("the copy lacks ") +
+                                           QStringList(missing.values()).join(QLatin1Char(' '))));
+}
+
+void JourneyNoStrays::startEditor(JourneyEditor& editor, const QStringList& arguments)
 {
     editor.setEnvironment(QStringLiteral("XDG_CACHE_HOME"),
                           QDir::home().absoluteFilePath(QStringLiteral("xdg-cache")));
-    editor.start();
+    editor.start(arguments);
 }
 
 bool JourneyNoStrays::saveTheEmptyProject(JourneyEditor& editor, const QString& file)

@@ -148,8 +148,9 @@ private slots:
         QFETCH(QStringList, opened);
         FileOpenCounter counter;
         CApplicationEventFilter filter;
-        qApp->installEventFilter(&counter);
+        // The counter, installed last, sees the event first: the application filter takes it.
         qApp->installEventFilter(&filter);
+        qApp->installEventFilter(&counter);
         QSignalSpy fileEvents(&filter, &CApplicationEventFilter::fileEvent);
         QCOMPARE(EditorStartup::postProjectArgument(qApp, arguments), !opened.isEmpty());
         QVERIFY(counter.files.isEmpty()); // posted, not sent
