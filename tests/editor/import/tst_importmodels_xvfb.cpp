@@ -6,6 +6,7 @@
 #include "CEditorDataProcessor.h"
 #include "ImportTestSupport.h"
 #include "ModelShots.h"
+#include "Sanitized.h"
 #include "WindowCloser.h"
 
 #include <QQuickItem>
@@ -167,6 +168,10 @@ void TestImportModelsXvfb::checkDrawn(QQuickView* view, const QString& shotName)
 // and is made anew.
 void TestImportModelsXvfb::blockTextureColoursTheModel()
 {
+    // Qt 3D reads an OBJ given texture maps with its own reader, on a job thread whose stack the
+    // sanitizer's larger frames overflow.
+    if (TestHelpers::sanitized)
+        QSKIP("Qt 3D's OBJ reader overflows its thread's stack under the sanitizer");
     m_editor->setPlayMode(false);
     CBase* page = m_editor->magazine()->childAt(4);
     CBlock* block = SelectionFixture::addBlock(page, CBlock::DelegateModel3D, "textured");
