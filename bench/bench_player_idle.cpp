@@ -45,8 +45,10 @@ namespace {
 // The views of a page load off its first frame, the photos decode and the player's window settles
 // into its size: the page is measured from this long after it shows.
 constexpr int kSettleMs = 3000;
-// How long each page is measured at rest.
-constexpr int kMeasureMs = 4000;
+// How long each page is measured at rest: a page at rest takes a few hundredths of a percent of a
+// core, and over four seconds a single millisecond of work (a collection of the script heap, a
+// timer of the window system) moved a page's ratio to the floor by one.
+constexpr int kMeasureMs = 12000;
 
 // Runs the event loop for `ms` milliseconds without spinning.
 void settleFor(int ms)
