@@ -10,13 +10,13 @@ const QStringList CDataType::m_videoFileExtensions = {QStringLiteral("mp4"), QSt
                                                       QStringLiteral("m4v"), QStringLiteral("avi"),
                                                       QStringLiteral("mkv"), QStringLiteral("webm")};
 // What the media back end plays with the GStreamer plugins scripts/setup-deps.sh installs (base,
-// good, bad): a sound under any other name is refused at the import rather than kept silent. An
-// AIFF sound named ".aif" is left out: on a busy machine its player stayed loading, where the same
-// bytes named ".aiff" played.
+// good, bad): a sound under any other name is refused at the import rather than kept silent. AIFF
+// is left out under either name: on a busy machine its player stayed loading now and then (".aif"
+// three runs of the suite in seven, ".aiff" later too), where the same samples in WAV or AU played.
 const QStringList CDataType::m_audioFileExtensions = {
     QStringLiteral("mp3"), QStringLiteral("wav"),  QStringLiteral("m4a"), QStringLiteral("aac"),
     QStringLiteral("ogg"), QStringLiteral("oga"),  QStringLiteral("opus"), QStringLiteral("flac"),
-    QStringLiteral("aiff"), QStringLiteral("wv"),  QStringLiteral("mka"), QStringLiteral("spx"),
+    QStringLiteral("wv"),  QStringLiteral("mka"), QStringLiteral("spx"),
     QStringLiteral("au")};
 const QStringList CDataType::m_pdfFileExtensions = {QStringLiteral("pdf"), QStringLiteral("xps")};
 const QStringList CDataType::m_textFileExtensions = {QStringLiteral("txt"), QStringLiteral("html"),

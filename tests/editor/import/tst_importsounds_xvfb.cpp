@@ -93,7 +93,7 @@ private slots:
         } rows[] = {
             {"mp3", "libmp3lame"}, {"wav", "pcm_s16le"}, {"m4a", "aac"},      {"aac", "aac"},
             {"ogg", "libvorbis"},  {"oga", "libvorbis"}, {"opus", "libopus"}, {"flac", "flac"},
-            {"aiff", "pcm_s16be"}, {"wv", "wavpack"},  {"mka", "libvorbis"},
+            {"wv", "wavpack"},     {"mka", "libvorbis"},
             {"spx", "libspeex"},   {"au", "pcm_s16be"},
         };
         // Each tone its own pitch: a copy of the same bytes would be found in the cache under the
