@@ -17,9 +17,9 @@ bool CApplicationEventFilter::eventFilter(QObject* watched, QEvent* event)
             emit fileEvent(open->file());
         else if (open->url().isValid())
             emit urlEvent(open->url());
-        // Taken here: a filter installed on the application object is offered its events twice,
-        // as the application's filter and as the object's, and a project opened twice had the
-        // second open's clean-up remove what the first had just unpacked.
+        // Taken here. Passed on, the editor's one posted event reached this filter a second time,
+        // and the project opened twice: the second open's clean-up removed what the first had
+        // just unpacked.
         return true;
     } else if (event->type() == QEvent::MouseButtonPress && watched->isWindowType()) {
         // Every press reaches exactly one QWindow first, so watching windows reports it once.
