@@ -7,7 +7,10 @@
 #include "CScriptsEditor.h"
 #include "ui_CScriptsEditor.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTableView>
+#include <QToolButton>
 
 struct DuplicatedPages
 {
@@ -36,6 +39,22 @@ struct DuplicatedPages
         if (magazine->pageCountAbs() != pages + 1)
             return QStringLiteral("%1 pages were made of %2").arg(magazine->pageCountAbs() - 1).arg(pages);
         return QString();
+    }
+
+    // The editor started on `settings`, shown over the screen on a project of `pages` such pages,
+    // with its Actions panel open. Empty when it went well, otherwise what failed.
+    static QString startShown(QTemporaryDir& settings, std::unique_ptr<CEditor>* editor, int pages)
+    {
+        *editor = SelectionFixture::startEditor(settings);
+        (*editor)->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        (*editor)->show();
+        if (!QTest::qWaitForWindowExposed(editor->get()))
+            return QStringLiteral("the editor's window was not exposed");
+        const QString error = build(editor->get(), pages);
+        if (!error.isEmpty())
+            return error;
+        (*editor)->findChild<QToolButton*>(QStringLiteral("buttonOpenActions"))->setChecked(true);
+        return (*editor)->scriptsEditor() ? QString() : QStringLiteral("the Actions panel is missing");
     }
 
     // The text "Start" of the page with this absolute number.

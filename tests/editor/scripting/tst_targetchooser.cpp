@@ -29,14 +29,8 @@ private:
 private slots:
     void initTestCase()
     {
-        m_editor = SelectionFixture::startEditor(m_settings);
-        m_editor->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-        m_editor->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
-        const QString error = DuplicatedPages::build(m_editor.get(), 101);
+        const QString error = DuplicatedPages::startShown(m_settings, &m_editor, 101);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        m_editor->findChild<QToolButton*>(QStringLiteral("buttonOpenActions"))->setChecked(true);
-        QVERIFY(m_editor->scriptsEditor());
     }
 
     void cleanupTestCase() { SelectionFixture::stopEditor(m_editor); }

@@ -49,14 +49,8 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             QFAIL("xdotool is missing: run scripts/setup-deps.sh");
         QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "this test runs under Xvfb");
-        m_editor = SelectionFixture::startEditor(m_settings);
-        m_editor->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-        m_editor->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
-        const QString error = DuplicatedPages::build(m_editor.get(), 101);
+        const QString error = DuplicatedPages::startShown(m_settings, &m_editor, 101);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        m_editor->findChild<QToolButton*>(QStringLiteral("buttonOpenActions"))->setChecked(true);
-        QVERIFY(m_editor->scriptsEditor());
         QTRY_VERIFY(m_editor->scriptsEditor()->isVisible());
     }
 
