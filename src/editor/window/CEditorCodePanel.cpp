@@ -156,8 +156,21 @@ void CEditor::showTemplatesWizard()
 void CEditor::whenTemplatesClosed()
 {
     const QString chosen = m_templatesWizard ? m_templatesWizard->projectFile() : QString();
-    if (chosen == QLatin1String("_blank.vxa"))
+    if (chosen == QLatin1String("_blank.vxa")) {
         showTemplatesWizard();
-    else if (!chosen.isEmpty())
+        return;
+    }
+    const bool answered = m_session.takeReplaceAnswered();
+    if (chosen.isEmpty())
+        return;
+    if (answered) {
         openMagazine(chosen);
+        return;
+    }
+    // The wizard came up without New (a block or page asked for in a project without pages, the
+    // Templates action): the question New asks comes now, before the choice replaces the work.
+    askAndDispatch({CProjectSession::DispatchKind::Recent, chosen});
+    // Cancelled: a template copy made for the choice goes again.
+    if (m_session.fileName() != chosen && !m_session.hasPendingDispatch())
+        removeTemplate(chosen);
 }

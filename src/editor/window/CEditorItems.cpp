@@ -331,10 +331,8 @@ void CEditor::addBlock(CBlock::DelegateEnum type, QString subType)
 
 void CEditor::addPage()
 {
-    if (m_magazine->pagesCount() == 0) {
-        showTemplatesWizard();
-        return;
-    }
+    // A project without pages gets its first page here too: its databases and settings are work
+    // of the author that a new project would replace.
     if (CUndoCommand* command = CCreateItemCommand::addPage(m_magazine, nullptr))
         execCommand(command);
     adjustMaterPage();

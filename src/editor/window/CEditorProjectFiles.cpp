@@ -566,6 +566,7 @@ void CEditor::dispatchNewOrOpen(const Dispatch& dispatch)
     const QString previous = m_session.fileName();
     switch (dispatch.kind) {
     case DispatchKind::New:
+        m_session.setReplaceAnswered(true);
         showTemplatesWizard();
         break;
     case DispatchKind::Open:

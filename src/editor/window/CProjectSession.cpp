@@ -80,6 +80,11 @@ int CProjectSession::takeActionOnSaved()
     return std::exchange(m_actionOnSaved, 0);
 }
 
+bool CProjectSession::takeReplaceAnswered()
+{
+    return std::exchange(m_replaceAnswered, false);
+}
+
 CProjectSession::Dispatch CProjectSession::takePendingDispatch()
 {
     return std::exchange(m_pendingDispatch, Dispatch());

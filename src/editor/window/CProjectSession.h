@@ -68,6 +68,11 @@ public:
     // The waiting action, once; 0 when none waits.
     int takeActionOnSaved();
 
+    // The save question was answered before the new-project wizard showed (New): its choice
+    // replaces the project without a second question. Taken once, when the wizard closes.
+    void setReplaceAnswered(bool answered) { m_replaceAnswered = answered; }
+    bool takeReplaceAnswered();
+
     bool hasPendingDispatch() const { return m_pendingDispatch.kind != DispatchKind::None; }
     void setPendingDispatch(const Dispatch& dispatch) { m_pendingDispatch = dispatch; }
     // The waiting dispatch, once; kind None when nothing waits.
@@ -99,5 +104,6 @@ private:
     int m_savingUndoIndex = -1;
     bool m_savingForExport = false;
     bool m_versionCheckPending = false;
+    bool m_replaceAnswered = false;
     std::function<qint64()> m_backupClock;
 };

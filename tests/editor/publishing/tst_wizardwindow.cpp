@@ -1,4 +1,6 @@
+#include "CDatabaseModelCommand.h"
 #include "CEditorUtils.h"
+#include "CSqlActionsProcessor.h"
 #include "CFormTemplates.h"
 #include "ModalAnswerer.h"
 #include "ProjectFilesFixture.h"
@@ -38,6 +40,8 @@ private slots:
     void templateChoiceOpensItsCopy();
     void closingWithoutChoiceKeepsTheProject();
     void addingToAnEmptyProjectShowsIt();
+    void aChoiceReplacesWorkOnlyAfterTheQuestion_data();
+    void aChoiceReplacesWorkOnlyAfterTheQuestion();
     void newInTheRestoreQuestionShowsIt();
     void escapeDuringOpenShowsIt();
     void escapeDuringSaveDoesNot();
@@ -137,16 +141,81 @@ void WizardWindowTest::closingWithoutChoiceKeepsTheProject()
     QVERIFY(f.idle());
 }
 
+// A block asked for in a project without pages brings the wizard; a page is simply added.
 void WizardWindowTest::addingToAnEmptyProjectShowsIt()
 {
     f.build(0);
-    f.editor->addPage();
-    QVERIFY(wizardShown());
-    closeWizard();
     f.editor->addBlock(CBlock::DelegateArticle);
     QVERIFY(wizardShown());
     QCOMPARE(f.editor->magazine()->pagesCount(), 0);
     QCOMPARE(f.editor->undoStack()->count(), 0);
+    closeWizard();
+    f.editor->addPage();
+    QVERIFY(!wizardShown());
+    QCOMPARE(f.editor->magazine()->pagesCount(), 1);
+    QCOMPARE(f.editor->undoStack()->count(), 1);
+}
+
+// Work in a project without pages (a database) is not replaced by the wizard's choice before the
+// save question New and Quit ask has been answered, once, whichever road brought the wizard.
+void WizardWindowTest::aChoiceReplacesWorkOnlyAfterTheQuestion_data()
+{
+    QTest::addColumn<bool>("byNew");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("a block asked for, Cancel keeps the work") << false << QStringList{"Cancel"} << false;
+    QTest::newRow("a block asked for, No replaces it") << false << QStringList{"No"} << true;
+    QTest::newRow("New asked first, the choice asks nothing more") << true << QStringList{"No"} << true;
+}
+
+void WizardWindowTest::aChoiceReplacesWorkOnlyAfterTheQuestion()
+{
+    QFETCH(bool, byNew);
+    QFETCH(QStringList, answers);
+    QFETCH(bool, replaced);
+    f.build(0);
+    // As the import wizard leaves a database: registered, then its step pushed.
+    const auto databasesCount = [] { return CSqlActionsProcessor::instance()->databases().size(); };
+    CSqlActionsProcessor::DatabaseInfo info;
+    info.cachedFile = QStringLiteral("c3a0d2b1-5e6f-4a7b-8c9d-0e1f2a3b4c5d.sqlite");
+    info.name = QStringLiteral("Cities");
+    CSqlActionsProcessor::instance()->registerDatabase(info, nullptr);
+    f.editor->execCommand(CDatabaseModelCommand::createNew(info.cachedFile));
+    const int databases = databasesCount();
+    QVERIFY(databases > 0);
+    QVERIFY(!f.editor->undoStack()->isClean());
+    const QString open = f.editor->projectFileName();
+    ModalAnswerer answerer(answers);
+    if (byNew)
+        f.editor->findChild<QAction*>(QStringLiteral("actionNew"))->trigger();
+    else
+        f.editor->addBlock(CBlock::DelegateCharts);
+    QVERIFY(wizardShown());
+    QCOMPARE(answerer.seen.size(), byNew ? 1 : 0);
+    QPushButton* blank = nullptr;
+    for (QPushButton* button : f.editor->templatesWizard()->findChildren<QPushButton*>()) {
+        if (button->property("vxaFile").toString() == QLatin1String("Blank.vxa"))
+            blank = button;
+    }
+    QVERIFY(blank);
+    blank->click();
+    const QString copy = f.editor->templatesWizard()->projectFile();
+    QVERIFY(QFileInfo::exists(copy) || !replaced);
+    QTRY_COMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.constFirst().text, QStringLiteral("<h3>Do you want to save the changes?</h3>"));
+    if (replaced) {
+        QTRY_COMPARE(f.editor->projectFileName(), copy);
+        QVERIFY(f.waitIdle());
+        QCOMPARE(databasesCount(), 0);
+    } else {
+        QTest::qWait(50);
+        QCOMPARE(f.editor->projectFileName(), open);
+        QCOMPARE(databasesCount(), databases);
+        QVERIFY(!f.editor->undoStack()->isClean());
+        // The copy made for the choice does not stay behind in the documents folder.
+        QVERIFY(!QFileInfo::exists(copy));
+    }
+    QCOMPARE(answerer.seen.size(), 1);
 }
 
 void WizardWindowTest::newInTheRestoreQuestionShowsIt()
