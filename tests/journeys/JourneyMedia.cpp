@@ -34,9 +34,12 @@ bool writeClip(const QString& path, QString* error)
 
 bool writeTone(const QString& path, QString* error)
 {
+    // An AIFF file under either of its names holds plain samples, as AIFF does.
+    const bool aiff = path.endsWith(QLatin1String(".aiff")) || path.endsWith(QLatin1String(".aif"));
     return ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                   QStringLiteral("sine=frequency=440:duration=2"), QStringLiteral("-c:a"), QStringLiteral("libvorbis"),
-                   path},
+                   QStringLiteral("sine=frequency=440:duration=2"), QStringLiteral("-c:a"),
+                   aiff ? QStringLiteral("pcm_s16be") : QStringLiteral("libvorbis"), QStringLiteral("-f"),
+                   aiff ? QStringLiteral("aiff") : QStringLiteral("ogg"), path},
                   error);
 }
 

@@ -2,7 +2,7 @@
 
 // Media that the journeys' projects play, made on the spot with ffmpeg: a three-second test-card
 // clip (Theora) with the still the editor's import leaves beside a video ("<clip>.jpeg", taken
-// two seconds in), and a two-second tone (Vorbis).
+// two seconds in), and a two-second tone (Vorbis; plain samples under an AIFF name).
 
 #include <QString>
 

@@ -1,4 +1,5 @@
 #include "JourneyEditor.h"
+#include "JourneyMedia.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,7 @@ private:
     QString m_title;
     QStringList m_rows;
     QStringList m_items;
+    int m_messages = 0;
 };
 
 void JourneyBadInputs::initTestCase()
@@ -39,6 +41,10 @@ void JourneyBadInputs::initTestCase()
     };
     write(QStringLiteral("notes.vxa"), "Things to buy:\nmilk\nbread\n");
     write(QStringLiteral("empty.png"), QByteArray());
+    for (const char* name : {"tone.aiff", "tone.aif"}) {
+        QString error;
+        QVERIFY2(JourneyMedia::writeTone(m_folder + QLatin1Char('/') + QLatin1String(name), &error), qPrintable(error));
+    }
     QByteArray noise(4096, '\0');
     QRandomGenerator generator(7);
     for (char& byte : noise)
@@ -53,11 +59,22 @@ QString JourneyBadInputs::answerMessage(JourneyEditor& editor, const QString& ti
     });
     if (box.isNull() || box.text != title)
         return QStringLiteral("no message box titled \"%1\" (saw \"%2\")").arg(title, box.text);
-    const QString text = editor.look().named(QStringLiteral("widget"), QStringLiteral("qt_msgbox_label")).text
-                         + QLatin1Char(' ')
-                         + editor.look().named(QStringLiteral("widget"), QStringLiteral("qt_msgbox_informativelabel")).text;
-    Hand::shot(QStringLiteral("message-") + title.left(20));
-    Hand::keys(QStringLiteral("Return"));
+    QString text = editor.look().named(QStringLiteral("widget"), QStringLiteral("qt_msgbox_label")).text
+                   + QLatin1Char(' ')
+                   + editor.look().named(QStringLiteral("widget"), QStringLiteral("qt_msgbox_informativelabel")).text;
+    // Longer details wait behind "Show Details...", which a person opens to read them.
+    const ScreenEntry details = editor.look().withText(QStringLiteral("widget"), QStringLiteral("Show Details..."));
+    if (!details.isNull()) {
+        Hand::click(details);
+        const ScreenEntry shown = editor.waitForEntry([](const ScreenEntry& entry) {
+            return entry.kind == QLatin1String("widget") && entry.state.startsWith(QLatin1String("QTextEdit"))
+                   && !entry.text.isEmpty();
+        });
+        text += QLatin1Char(' ') + shown.text;
+    }
+    Hand::shot(QStringLiteral("message-") + title.left(20) + QString::number(++m_messages));
+    // Return would go to "Hide Details..." once that has been pressed; Escape is the box's only button.
+    Hand::keys(details.isNull() ? QStringLiteral("Return") : QStringLiteral("Escape"));
     editor.waitUntilGone(QStringLiteral("widget"), QStringLiteral("qt_msgbox_label"));
     return text;
 }
@@ -95,18 +112,26 @@ void JourneyBadInputs::badFilesLeaveTheProjectAsItWas()
     QVERIFY2(!notProject.contains(QStringLiteral("update"), Qt::CaseInsensitive), qPrintable(notProject));
     checkProjectIntact(editor, QStringLiteral("after a text file"));
 
-    // An empty picture for a new image: the image item the button made stays empty.
-    const QStringList before = editor.pageItems();
-    QVERIFY(editor.clickNamed(QStringLiteral("pushButtonBlockGallery")));
-    QVERIFY(editor.answerFileDialog(m_folder + QStringLiteral("/empty.png")));
-    const QString emptyImage = answerMessage(editor, QStringLiteral("Quillora"));
-    QVERIFY2(emptyImage.contains(QStringLiteral("empty.png")), qPrintable(emptyImage));
-    QCOMPARE(editor.pageItems().size(), before.size() + 1);
-    QVERIFY(!editor.waitForNamed(QStringLiteral("widget"), QStringLiteral("delegateGalleryMapView")).isNull());
-    QVERIFY2(editor.look().all(QStringLiteral("row"), QStringLiteral("delegateGalleryMapView")).isEmpty(),
-             "the gallery holds no picture");
-    QVERIFY(editor.chooseMenu(QStringLiteral("menu_Edit"), {QStringLiteral("actionUndo")}));
-    checkProjectIntact(editor, QStringLiteral("after an empty picture"));
+    // An empty picture for a new image, and AIFF sounds (which the editor does not play) for a
+    // new audio item: the item the button made only to take the file goes with it.
+    const struct
+    {
+        const char* button;
+        const char* file;
+        const char* reason;
+    } refused[] = {
+        {"pushButtonBlockGallery", "empty.png", "the file is empty"},
+        {"pushButtonBlockSound", "tone.aiff", "files of this kind cannot be added"},
+        {"pushButtonBlockSound", "tone.aif", "files of this kind cannot be added"},
+    };
+    for (const auto& step : refused) {
+        const QString file = QString::fromLatin1(step.file);
+        QVERIFY(editor.clickNamed(QString::fromLatin1(step.button)));
+        QVERIFY(editor.answerFileDialog(m_folder + QLatin1Char('/') + file));
+        const QString said = answerMessage(editor, QStringLiteral("Quillora"));
+        QVERIFY2(said.contains(file + QStringLiteral(": ") + QLatin1String(step.reason)), qPrintable(said));
+        checkProjectIntact(editor, QStringLiteral("after ") + file);
+    }
 
     // Noise as a CSV file for a new table: the import wizard warns before it builds anything.
     QVERIFY(!editor.addItem(QStringLiteral("pushButtonBlockTable")).isEmpty());

@@ -576,6 +576,7 @@ void CEditorDataProcessor::whenFileHashed(QString fileName, QString fileHash, QS
     if (!m_currentItem)
         return;
     // Kept apart: moving on frees the request before its listeners hear of it.
+    m_currentItem->served = true;
     const QueueItem served = *m_currentItem;
     if (CUndoCommand* command = resultCommand(served, fileName, relativePath, sources))
         emit execCommand(command);
@@ -614,10 +615,14 @@ void CEditorDataProcessor::whenDataProcessingFinished(CDataBlockTreeItem* blocks
         // A run that outlived its request, or found nothing: nothing to apply, the rest goes on.
         emit cacheSizeChanged();
         if (m_currentItem) {
-            if (m_currentItem->files.isEmpty())
-                doProgressInQueue();
-            else
+            if (!m_currentItem->files.isEmpty()) {
                 doProgressInQueryFiles();
+                return;
+            }
+            // Nothing of it arrived: what was made only to receive a file goes again.
+            if (!m_currentItem->served)
+                emit requestCanceled(m_currentItem->type, m_currentItem->paths);
+            doProgressInQueue();
         }
         return;
     }

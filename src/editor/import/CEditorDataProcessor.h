@@ -67,6 +67,9 @@ public:
         QueriedFileType type;
         QStringList paths;
         QStringList files;
+        // A file of the request has come back as a value; one whose files were all refused ends
+        // as a canceled request.
+        bool served = false;
     };
 
     CEditorDataProcessor(QWidget* dialogParent, QObject* parent);
@@ -100,8 +103,8 @@ signals:
     // tell from the current object once the next request has begun.
     void fileHashedForRequest(CEditorDataProcessor::QueriedFileType type, QStringList paths, QString fileName,
                               QString relativePath);
-    // A typed request's run was canceled: nothing of it is applied; its target objects may
-    // have been made for it.
+    // A typed request's run was canceled, or all its files were refused: nothing of it is
+    // applied; its target objects may have been made for it.
     void requestCanceled(CEditorDataProcessor::QueriedFileType type, QStringList paths);
 
 public slots:

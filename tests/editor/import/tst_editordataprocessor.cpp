@@ -573,6 +573,43 @@ private slots:
                  hashName(path("b.png")));
     }
 
+    // A block made only to receive a file goes again when the file typed into its dialog is
+    // refused: the page is as it was, with no step and no modified mark; an accepted file stays.
+    void aNewBlockWhoseFileIsRefusedGoesAgain_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("a sound named .aiff") << int(CBlock::DelegateAudio) << "tone.aiff" << false;
+        QTest::newRow("a sound named .aif") << int(CBlock::DelegateAudio) << "tone.aif" << false;
+        QTest::newRow("an empty picture") << int(CBlock::DelegateGallery) << "empty.png" << false;
+        QTest::newRow("a sound it plays") << int(CBlock::DelegateAudio) << "song.mp3" << true;
+    }
+
+    void aNewBlockWhoseFileIsRefusedGoesAgain()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, file);
+        QFETCH(bool, kept);
+        if (!QFileInfo::exists(path(file)))
+            QVERIFY(!writeFile(m_dir.path(), file, file.startsWith("empty") ? QByteArray() : randomBytes(2000)).isEmpty());
+        const int itemsBefore = at("1")->childCount();
+        ModalAnswerer answerer({path(file)});
+        m_editor->addBlock(CBlock::DelegateEnum(kind));
+        QVERIFY(answerer.seen.size() >= 1);
+        QVERIFY(waitIdle());
+        QCOMPARE(at("1")->childCount(), itemsBefore + (kept ? 1 : 0));
+        QCOMPARE(stack()->count(), kept ? 2 : 0);
+        QCOMPARE(stack()->isClean(), !kept);
+        if (!kept) {
+            // The box names the file and why.
+            QTRY_COMPARE(answerer.seen.size(), 2);
+            const ModalAnswerer::Seen& box = answerer.seen.at(1);
+            const QString said = box.text + QLatin1Char('\n') + box.informative + QLatin1Char('\n') + box.details;
+            QVERIFY2(said.contains(file + QStringLiteral(": ")), qPrintable(said));
+        }
+    }
+
     // A picture that is empty or does not decode becomes nothing, whether it comes by the
     // gallery's file dialog or by Insert > Select file: a box names the file and no step is made.
     void unreadablePicturesAreRefused_data()
