@@ -3,6 +3,7 @@
 
 #include "CPackageArchive.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -14,7 +15,8 @@
 // empty project under a new name: the new file holds nothing of the first project. The same
 // after the editor was killed while the first project was open and the author chose "New" at the
 // restore question. And a project given on the command line (a double click on its file) opens
-// whole: a copy saved from it holds all that it holds.
+// whole: a copy saved from it holds all that it holds. A photo the author adds and takes back
+// with Undo before a Save As is not in the new file, though the import left it in the cache.
 
 namespace {
 
@@ -55,6 +57,7 @@ private slots:
     void aNewProjectAfterACleanQuit();
     void aNewProjectAfterACrash();
     void aProjectGivenOnTheCommandLine();
+    void anUndoneImportStaysOut();
 
 private:
     void startEditor(JourneyEditor& editor, const QStringList& arguments = {});
@@ -185,6 +188,40 @@ void JourneyNoStrays::aProjectGivenOnTheCommandLine()
     quit(editor);
     const QSet<QString> missing = QSet<QString>(m_firstMembers).subtract(membersOf(copy));
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("the copy lacks ") +
+                                           QStringList(missing.values()).join(QLatin1Char(' '))));
+}
+
+void JourneyNoStrays::anUndoneImportStaysOut()
+{
+    const QString second = m_folder + QStringLiteral("/second.jpg");
+    QVERIFY(OrientedPhoto::write(second, QSize(480, 640)));
+    QFile photo(second);
+    QVERIFY(photo.open(QIODevice::ReadOnly));
+    const QString hash = QString::fromLatin1(QCryptographicHash::hash(photo.readAll(), QCryptographicHash::Md5).toHex());
+
+    JourneyEditor editor(QStringLiteral("editor-undone"));
+    startEditor(editor);
+    QVERIFY2(editor.closeWizard(), "the wizard closes");
+    QVERIFY2(editor.openProject(m_first), "the first project opens");
+    QVERIFY(editor.clickText(QStringLiteral("row"), QStringLiteral("Page 1")));
+    Hand::keys(QStringLiteral("ctrl+Return"));
+    const QStringList before = editor.pageItems();
+    QVERIFY(!editor.addItem(QStringLiteral("addButton"), [&] { return editor.answerFileDialog(second); }).isEmpty());
+    QVERIFY2(!QDir(m_cache).entryList({hash + QLatin1Char('*')}, QDir::Files).isEmpty(), "the import cached it");
+    QVERIFY(editor.chooseMenu(QStringLiteral("menu_Edit"), {QStringLiteral("actionUndo")}));
+    QTRY_COMPARE_WITH_TIMEOUT(editor.pageItems(), before, 5000);
+    Hand::shot(QStringLiteral("04-the-photo-undone"));
+    const QString file = m_folder + QStringLiteral("/Undone.vxa");
+    QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionSaveAs")}));
+    QVERIFY(editor.answerFileDialog(file));
+    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(file + QStringLiteral(" ")), 10000);
+    quit(editor);
+
+    const QSet<QString> members = membersOf(file);
+    for (const QString& name : members)
+        QVERIFY2(!name.startsWith(hash), qPrintable(QStringLiteral("the undone photo is packed: ") + name));
+    const QSet<QString> missing = QSet<QString>(m_firstMembers).subtract(members);
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("the new file lacks ") +
                                            QStringList(missing.values()).join(QLatin1Char(' '))));
 }
 

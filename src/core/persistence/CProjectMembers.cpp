@@ -105,13 +105,10 @@ bool CProjectMembers::namedContent(const QString& cacheFolder, const CPackageArc
         *error = model.errorString();
         return false;
     }
-    if (!collectModel(&model, control, names, error))
-        return false;
-    // The record is plain XML the import writes; one it cannot finish names nothing more.
-    QFile record(folder.filePath(importRecordName()));
-    if (record.open(QIODevice::ReadOnly))
-        collect(QString::fromUtf8(record.readAll()), names);
-    return true;
+    // The model alone: the import record is not packed, so a file only it named would be packed
+    // by this save and dropped by the first save after the project is opened again; and it still
+    // names an import that was undone.
+    return collectModel(&model, control, names, error);
 }
 
 QString CProjectMembers::contentName(const QString& memberName)

@@ -1245,23 +1245,77 @@ private slots:
         QCOMPARE(seen, QStringList{"Nested pages are not supported"});
     }
 
-    // Whatever an import writes into the cache goes into the project's file with the next save:
-    // the save packs only what the project names, and every request's copies, previews, frames
-    // and databases are named by the model or the import record.
-    void everyImportedFileIsPacked_data() { typedRequest_data(); }
+    // Whatever an import writes into the cache for the project goes into the project's file with
+    // every save, the saves after the project was opened again too: the model alone names every
+    // request's copies, stills, frames and databases. What a request leaves unused (no request
+    // of the editor's sets it, or the author undid it) is no member.
+    void everyImportedFileIsPacked_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("used");
+        const struct
+        {
+            int type;
+            const char* file;
+            const char* target;
+            bool used;
+        } rows[] = {
+            {0, "a.png", "1 0", false},      {1, "a.png", "1 0", true},        {2, "a.png", "1 0", true},
+            {3, "a.png", "1 0", true},       {4, "a.png", "1 0", true},        {5, "a.png", "1", true},
+            {6, "a.png", "1", true},         {7, "a.png", "1", true},          {8, "a.png", "1", true},
+            {9, "a.png", "1", true},         {10, "doc.pdf", "1", false},      {11, "a.png", "1", false},
+            {12, "a.png", "1", false},       {13, "a.png", "4 0", true},       {13, "TWO.PDF", "4 0", true},
+            {15, "user.qml", "1 0", true},   {16, "cube.obj", "3 4", true},    {17, "a.png", "3 4", false},
+            {18, "clip.mp4", "3 2", true},   {19, "anim.json", "3 3", true},   {20, "song.mp3", "3 7", true},
+            {21, "TWO.PDF", "4 0", true},    {22, "doc.pdf", "3 1", true},     {23, "a.png", "3 0", true},
+            {24, "a.png", "3 0", true},      {26, "data.sqlite", "3 6", true}, {27, "a.png", "3 6", false},
+            {28, "a.png", "3 4", true},      {29, "a.png", "3 4", true},       {30, "a.png", "3 4", true},
+            {31, "a.png", "3 5", true},      {32, "a.png", "3 5", true},
+        };
+        for (const auto& row : rows)
+            QTest::addRow("%d %s", row.type, row.file) << row.type << QString::fromLatin1(row.file)
+                                                       << QString::fromLatin1(row.target) << row.used;
+    }
 
     void everyImportedFileIsPacked()
     {
         QFETCH(int, type);
         QFETCH(QString, file);
         QFETCH(QString, target);
+        QFETCH(bool, used);
+        ToolFolder tools;
+        tools.add(QStringLiteral("ffmpeg"));
+        tools.add(QStringLiteral("mutool"));
+        QSettings().setValue(QStringLiteral("dontAskMp4"), true);
+        QSettings().setValue(QStringLiteral("mp4"), false);
+        if (!QFileInfo::exists(path(file)))
+            QVERIFY(writeVideo(path(file), 3, 10, QStringLiteral("160x120")));
         startOnAnEmptyCache();
         m_processor->cacheFiles(CEditorDataProcessor::QueriedFileType(type), {target}, {path(file)});
         QVERIFY(waitIdle());
         const QSet<QString> made = cacheMembers();
         QVERIFY(!made.isEmpty());
+        const auto listed = [](const QSet<QString>& names) { return QStringList(names.values()).join(QLatin1Char(' ')); };
+        if (!used) {
+            // The import's record names it; nothing of the project does.
+            const QSet<QString> packed = saveAndList();
+            QVERIFY(packed.contains(CVariables::magazineFilename()));
+            QVERIFY2(!packed.intersects(made), qPrintable(listed(made & packed)));
+            return;
+        }
+        // As after an open: the import record was never packed, and the collection is empty.
+        QFile::remove(CDataCollection::defaultFile());
+        CDataCollection::instance()->clear();
         const QSet<QString> packed = saveAndList();
-        QVERIFY2(packed.contains(made), qPrintable(QStringList((made - packed).values()).join(QLatin1Char(' '))));
+        QVERIFY2(packed.contains(made), qPrintable(listed(made - packed)));
+        // Undone, the request's files are no member any more, though the cache keeps them for a redo.
+        while (stack()->canUndo())
+            stack()->undo();
+        const QSet<QString> undone = saveAndList();
+        QVERIFY(undone.contains(CVariables::magazineFilename()));
+        QVERIFY2(!undone.intersects(made), qPrintable(listed(made & undone)));
     }
 
     // Files that another project left in the cache, named like the import's, stay out of the

@@ -1,0 +1,161 @@
+#include "JourneyEditor.h"
+#include "JourneyMedia.h"
+#include "OrientedPhoto.h"
+
+#include "CPackageArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSet>
+#include <QtTest>
+
+// An author fills a blank project with what the editor's own buttons import: a photo through the
+// drop zone, an image, the pages of a PDF, a sound, a video with the still the import takes of
+// it and a database from a CSV file. They save, quit, open the project again the next day, add
+// a page and save again: the file still holds every member it held, though the import's record
+// of what it copied is no part of the project file.
+
+namespace {
+
+QSet<QString> membersOf(const QString& file)
+{
+    QList<CPackageArchive::Member> members;
+    QString error;
+    if (!CPackageArchive::list(file, &members, &error))
+        qWarning("cannot list %s: %s", qPrintable(file), qPrintable(error));
+    QSet<QString> names;
+    for (const CPackageArchive::Member& member : qAsConst(members))
+        names.insert(member.name);
+    return names;
+}
+
+} // namespace
+
+class JourneyReopenSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void aReopenedProjectKeepsItsMembers();
+
+private:
+    void importDatabase(JourneyEditor& editor);
+    void quit(JourneyEditor& editor);
+
+    QString m_folder;
+};
+
+void JourneyReopenSave::initTestCase()
+{
+    Hand::startWindowManager();
+    m_folder = QDir::home().absoluteFilePath(QStringLiteral("reopen"));
+    QVERIFY(QDir().mkpath(m_folder));
+    QVERIFY(OrientedPhoto::write(m_folder + QStringLiteral("/photo.jpg"), QSize(640, 480)));
+    QVERIFY(OrientedPhoto::write(m_folder + QStringLiteral("/picture.jpg"), QSize(320, 480)));
+    {
+        QPdfWriter writer(m_folder + QStringLiteral("/pages.pdf"));
+        QPainter painter(&writer);
+        painter.drawText(100, 100, QStringLiteral("Page 1"));
+        writer.newPage();
+        painter.drawText(100, 100, QStringLiteral("Page 2"));
+    }
+    QString error;
+    QVERIFY2(JourneyMedia::writeTone(m_folder + QStringLiteral("/tone.ogg"), &error), qPrintable(error));
+    QVERIFY2(JourneyMedia::writeClip(m_folder + QStringLiteral("/clip.mkv"), &error), qPrintable(error));
+    QFile csv(m_folder + QStringLiteral("/people.csv"));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("name,age\nAda,36\nBoris,41\n");
+}
+
+void JourneyReopenSave::importDatabase(JourneyEditor& editor)
+{
+    QVERIFY(editor.clickNamed(QStringLiteral("tbDatabases")));
+    QVERIFY(editor.clickNamed(QStringLiteral("interactionAddDatabase")));
+    QVERIFY(editor.clickText(QStringLiteral("row"), QStringLiteral("CSV")));
+    QVERIFY(editor.clickNamed(QStringLiteral("buttonNext")));
+    QVERIFY(editor.clickNamed(QStringLiteral("openFile")));
+    QVERIFY(editor.answerFileDialog(m_folder + QStringLiteral("/people.csv")));
+    QVERIFY(editor.chooseInCombo(QStringLiteral("csvDelimitersComboBox"), QStringLiteral("Comma")));
+    QVERIFY(!editor.waitForText(QStringLiteral("row"), QStringLiteral("Boris")).isNull());
+    QVERIFY(editor.clickNamed(QStringLiteral("buttonNext")));
+    QVERIFY(editor.waitUntilGone(QStringLiteral("dialog"), QStringLiteral("CFormImportDatabase")));
+}
+
+void JourneyReopenSave::quit(JourneyEditor& editor)
+{
+    Hand::keys(QStringLiteral("ctrl+q"));
+    QVERIFY2(editor.waitForExit(15000), "the editor quits");
+    QCOMPARE(editor.exitCode(), 0);
+    const QStringList unexpected = editor.unexpectedLines(editorKnownLines());
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+}
+
+void JourneyReopenSave::aReopenedProjectKeepsItsMembers()
+{
+    const QString file = m_folder + QStringLiteral("/Everything.vxa");
+    JourneyEditor first(QStringLiteral("editor-first"));
+    first.start();
+    QVERIFY(first.clickText(QStringLiteral("tab"), QStringLiteral("Templates")));
+    QVERIFY(first.clickText(QStringLiteral("widget"), QStringLiteral("Blank")));
+    QVERIFY(!first.waitForText(QStringLiteral("row"), QStringLiteral("Page 1")).isNull());
+    QVERIFY(first.clickText(QStringLiteral("row"), QStringLiteral("Page 1")));
+    Hand::keys(QStringLiteral("ctrl+Return"));
+    const auto answer = [&](const char* name) {
+        return [&first, this, name] { return first.answerFileDialog(m_folder + QLatin1Char('/') + QLatin1String(name)); };
+    };
+    QVERIFY2(!first.addItem(QStringLiteral("addButton"), answer("photo.jpg")).isEmpty(), "a photo");
+    QVERIFY2(!first.addItem(QStringLiteral("pushButtonBlockGallery"), answer("picture.jpg")).isEmpty(), "an image");
+    QVERIFY2(!first.addItem(QStringLiteral("pushButtonBlockSound"), answer("tone.ogg")).isEmpty(), "a sound");
+    // A video brings the question whether to convert it; kept as it is, it keeps its still.
+    QVERIFY2(!first.addItem(QStringLiteral("pushButtonBlockVideo"),
+                            [&] {
+                                return answer("clip.mkv")()
+                                       && first.clickText(QStringLiteral("widget"), QStringLiteral("No"));
+                            })
+                  .isEmpty(),
+             "a video");
+    const QStringList before = first.pageItems();
+    QVERIFY(first.chooseMenu(QStringLiteral("menuInsert"), {QStringLiteral("menuWidgets"), QStringLiteral("menuPDF"),
+                                                           QStringLiteral("actionConvert_to_images")}));
+    QVERIFY(answer("pages.pdf")());
+    QVERIFY2(!first.waitForEntry([&](const ScreenEntry& item) {
+                        return item.kind == QLatin1String("item") && item.name.startsWith(QLatin1String("pageItem_"))
+                               && !before.contains(item.name);
+                    }).isNull(),
+             "the pages of a PDF");
+    importDatabase(first);
+    if (QTest::currentTestFailed())
+        return;
+    Hand::shot(QStringLiteral("00-everything-imported"));
+    QVERIFY(first.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionSaveAs")}));
+    QVERIFY(first.answerFileDialog(file));
+    QTRY_VERIFY_WITH_TIMEOUT(first.title().startsWith(file + QStringLiteral(" ")), 20000);
+    quit(first);
+    const QSet<QString> saved = membersOf(file);
+    bool hasDatabase = false;
+    for (const QString& name : saved)
+        hasDatabase = hasDatabase || name.endsWith(QLatin1String(".sqlite"));
+    QVERIFY2(hasDatabase && saved.size() >= 8, qPrintable(QStringList(saved.values()).join(QLatin1Char(' '))));
+
+    // The next day: opened again, a page added, saved over itself.
+    JourneyEditor again(QStringLiteral("editor-again"));
+    again.start();
+    QVERIFY2(again.closeWizard(), "the wizard closes");
+    QVERIFY2(again.openProject(file), "the project opens");
+    QVERIFY(again.clickNamed(QStringLiteral("commandLinkAddPage")));
+    QVERIFY(!again.waitForText(QStringLiteral("row"), QStringLiteral("Page 2")).isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(again.title().startsWith(file + QStringLiteral("* ")), 5000);
+    Hand::keys(QStringLiteral("ctrl+s"));
+    QTRY_VERIFY_WITH_TIMEOUT(again.title().startsWith(file + QStringLiteral(" ")), 20000);
+    Hand::shot(QStringLiteral("01-saved-again"));
+    quit(again);
+    const QSet<QString> missing = QSet<QString>(saved).subtract(membersOf(file));
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("the second save lost ") +
+                                           QStringList(missing.values()).join(QLatin1Char(' '))));
+}
+
+QTEST_MAIN(JourneyReopenSave)
+#include "tst_journey_reopensave_xvfb.moc"
