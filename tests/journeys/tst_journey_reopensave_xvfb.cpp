@@ -13,7 +13,7 @@
 
 // An author fills a blank project with what the editor's own buttons import: a photo through the
 // drop zone, an image, the pages of a PDF, a sound, a video with the still the import takes of
-// it and a database from a CSV file. They save, quit, open the project again the next day, add
+// it, a database from a CSV file and one that lists a folder of pictures, which it keeps. They save, quit, open the project again the next day, add
 // a page and save again: the file still holds every member it held, though the import's record
 // of what it copied is no part of the project file.
 
@@ -43,6 +43,7 @@ private slots:
 
 private:
     void importDatabase(JourneyEditor& editor);
+    void importFolder(JourneyEditor& editor);
     void quit(JourneyEditor& editor);
 
     QString m_folder;
@@ -68,6 +69,9 @@ void JourneyReopenSave::initTestCase()
     QFile csv(m_folder + QStringLiteral("/people.csv"));
     QVERIFY(csv.open(QIODevice::WriteOnly));
     csv.write("name,age\nAda,36\nBoris,41\n");
+    QVERIFY(QDir().mkpath(m_folder + QStringLiteral("/album")));
+    QVERIFY(OrientedPhoto::write(m_folder + QStringLiteral("/album/one.jpg"), QSize(200, 100)));
+    QVERIFY(OrientedPhoto::write(m_folder + QStringLiteral("/album/two.jpg"), QSize(100, 200)));
 }
 
 void JourneyReopenSave::importDatabase(JourneyEditor& editor)
@@ -80,6 +84,30 @@ void JourneyReopenSave::importDatabase(JourneyEditor& editor)
     QVERIFY(editor.answerFileDialog(m_folder + QStringLiteral("/people.csv")));
     QVERIFY(editor.chooseInCombo(QStringLiteral("csvDelimitersComboBox"), QStringLiteral("Comma")));
     QVERIFY(!editor.waitForText(QStringLiteral("row"), QStringLiteral("Boris")).isNull());
+    QVERIFY(editor.clickNamed(QStringLiteral("buttonNext")));
+    QVERIFY(editor.waitUntilGone(QStringLiteral("dialog"), QStringLiteral("CFormImportDatabase")));
+}
+
+void JourneyReopenSave::importFolder(JourneyEditor& editor)
+{
+    QVERIFY(editor.clickNamed(QStringLiteral("tbDatabases")));
+    QVERIFY(editor.clickNamed(QStringLiteral("interactionAddDatabase")));
+    QVERIFY(editor.clickText(QStringLiteral("row"), QStringLiteral("Folder (list files)")));
+    QVERIFY(editor.clickNamed(QStringLiteral("buttonNext")));
+    QVERIFY(editor.clickNamed(QStringLiteral("folderButton")));
+    // The folder dialog goes into a typed folder; a second Return chooses the folder it shows.
+    const ScreenEntry edit = editor.waitForNamed(QStringLiteral("widget"), QStringLiteral("fileNameEdit"));
+    QVERIFY(!edit.isNull());
+    Hand::click(edit);
+    Hand::keys(QStringLiteral("ctrl+a"));
+    Hand::type(m_folder + QStringLiteral("/album"));
+    Hand::keys(QStringLiteral("Return"));
+    if (!editor.waitUntilGone(QStringLiteral("widget"), QStringLiteral("fileNameEdit"), 3000))
+        Hand::keys(QStringLiteral("Return"));
+    QVERIFY(editor.waitUntilGone(QStringLiteral("widget"), QStringLiteral("fileNameEdit")));
+    QTRY_VERIFY(editor.look().named(QStringLiteral("widget"), QStringLiteral("folderPath")).text.endsWith(
+        QLatin1String("/album")));
+    Hand::shot(QStringLiteral("00-a-folder-of-pictures"));
     QVERIFY(editor.clickNamed(QStringLiteral("buttonNext")));
     QVERIFY(editor.waitUntilGone(QStringLiteral("dialog"), QStringLiteral("CFormImportDatabase")));
 }
@@ -129,7 +157,10 @@ void JourneyReopenSave::aReopenedProjectKeepsItsMembers()
     importDatabase(first);
     if (QTest::currentTestFailed())
         return;
-    Hand::shot(QStringLiteral("00-everything-imported"));
+    importFolder(first);
+    if (QTest::currentTestFailed())
+        return;
+    Hand::shot(QStringLiteral("01-everything-imported"));
     QVERIFY(first.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionSaveAs")}));
     QVERIFY(first.answerFileDialog(file));
     QTRY_VERIFY_WITH_TIMEOUT(first.title().startsWith(file + QStringLiteral(" ")), 20000);
@@ -138,7 +169,12 @@ void JourneyReopenSave::aReopenedProjectKeepsItsMembers()
     bool hasDatabase = false;
     for (const QString& name : saved)
         hasDatabase = hasDatabase || name.endsWith(QLatin1String(".sqlite"));
-    QVERIFY2(hasDatabase && saved.size() >= 8, qPrintable(QStringList(saved.values()).join(QLatin1Char(' '))));
+    // The pictures of the folder are kept as the import cached them: under their content's name.
+    int pictures = 0;
+    for (const QString& name : saved)
+        pictures += name.endsWith(QLatin1String(".jpg")) ? 1 : 0;
+    QVERIFY2(hasDatabase && pictures >= 4 && saved.size() >= 10,
+             qPrintable(QStringList(saved.values()).join(QLatin1Char(' '))));
 
     // The next day: opened again, a page added, saved over itself.
     JourneyEditor again(QStringLiteral("editor-again"));
@@ -150,7 +186,7 @@ void JourneyReopenSave::aReopenedProjectKeepsItsMembers()
     QTRY_VERIFY_WITH_TIMEOUT(again.title().startsWith(file + QStringLiteral("* ")), 5000);
     Hand::keys(QStringLiteral("ctrl+s"));
     QTRY_VERIFY_WITH_TIMEOUT(again.title().startsWith(file + QStringLiteral(" ")), 20000);
-    Hand::shot(QStringLiteral("01-saved-again"));
+    Hand::shot(QStringLiteral("02-saved-again"));
     quit(again);
     const QSet<QString> missing = QSet<QString>(saved).subtract(membersOf(file));
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("the second save lost ") +
