@@ -76,6 +76,7 @@ void JourneyUntitledWork::workWithoutAPageIsNotReplacedUnasked()
     Hand::keys(QStringLiteral("Escape"));
     QVERIFY(editor.waitUntilGone(QStringLiteral("dialog"), QStringLiteral("CFormTemplates")));
     QVERIFY2(editor.treeRows().isEmpty(), qPrintable(editor.treeRows().join(QLatin1Char(' '))));
+    QVERIFY2(editor.title().startsWith(QStringLiteral("Untitled project* ")), qPrintable(editor.title()));
 
     QVERIFY(editor.clickNamed(QStringLiteral("tbDatabases")));
     for (int i = 0; i < 10; ++i) {

@@ -390,6 +390,9 @@ IAccountWeb* CEditor::authorizationWeb()
 void CEditor::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // The caption follows only a shown window: the one asked for while the window was being made
+    // left the start's untitled project without its name.
+    updateCaption();
     // A first run's wizard comes over the window once it shows, after the start's remaining steps
     // (a project named on the command line, a session to restore) have been set going.
     if (m_firstRunWizardDue) {
