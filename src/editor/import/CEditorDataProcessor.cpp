@@ -575,8 +575,8 @@ void CEditorDataProcessor::whenFileHashed(QString fileName, QString fileHash, QS
     qCDebug(lcEditorImport) << "WhenFileHashed: " << fileName << fileHash << relativePath;
     if (!m_currentItem)
         return;
-    // Kept apart: moving on frees the request before its listeners hear of it.
     m_currentItem->served = true;
+    // Kept apart: moving on frees the request before its listeners hear of it.
     const QueueItem served = *m_currentItem;
     if (CUndoCommand* command = resultCommand(served, fileName, relativePath, sources))
         emit execCommand(command);

@@ -167,8 +167,9 @@ void CEditor::whenTemplatesClosed()
         openMagazine(chosen);
         return;
     }
-    // The wizard came up without New (a block or page asked for in a project without pages, the
-    // Templates action): the question New asks comes now, before the choice replaces the work.
+    // The wizard came up without New (a block asked for in a project without pages, the
+    // Templates action, a stopped open): the question New asks comes now, before the choice
+    // replaces the work.
     askAndDispatch({CProjectSession::DispatchKind::Recent, chosen});
     // Cancelled: a template copy made for the choice goes again.
     if (m_session.fileName() != chosen && !m_session.hasPendingDispatch())
