@@ -391,6 +391,10 @@ void CacheControllerTest::saveCleanLoadRoundTrip()
         QVERIFY(writeFile(m_cache + it.key(), it.value()));
     for (const QString& name : leftOut)
         QVERIFY(writeFile(m_cache + name, "not packed"));
+    // The import's record of what it copied makes nothing a member: it names imports that were
+    // undone, and it is not packed, so a save after the next open would drop what only it named.
+    QVERIFY(writeFile(m_cache + "collection.xml",
+                      "<collection><item><pathCached>fedcba9876543210fedcba9876543210.jpg</pathCached></item></collection>"));
     QVERIFY(writeFile(m_cache + ".session.lock", "12345\n"));
     QVERIFY(writeFile(m_outside.filePath("secret.txt"), "outside"));
     QVERIFY(QFile::link(m_outside.filePath("secret.txt"), m_cache + "link.txt")); // never packed
