@@ -13,9 +13,10 @@
 
 // An author fills a blank project with what the editor's own buttons import: a photo through the
 // drop zone, an image, the pages of a PDF, a sound, a video with the still the import takes of
-// it, a database from a CSV file and one that lists a folder of pictures, which it keeps. They save, quit, open the project again the next day, add
-// a page and save again: the file still holds every member it held, though the import's record
-// of what it copied is no part of the project file.
+// it, a database from a CSV file and one that lists a folder of pictures, which it keeps. They
+// save, quit, open the project again the next day, and add a page and save, twice: the file
+// still holds every member it held, though the import's record of what it copied is no part of
+// the project file.
 
 namespace {
 
@@ -176,21 +177,23 @@ void JourneyReopenSave::aReopenedProjectKeepsItsMembers()
     QVERIFY2(hasDatabase && pictures >= 4 && saved.size() >= 10,
              qPrintable(QStringList(saved.values()).join(QLatin1Char(' '))));
 
-    // The next day: opened again, a page added, saved over itself.
+    // The next day: opened again, a page added and saved over itself, twice.
     JourneyEditor again(QStringLiteral("editor-again"));
     again.start();
     QVERIFY2(again.closeWizard(), "the wizard closes");
     QVERIFY2(again.openProject(file), "the project opens");
-    QVERIFY(again.clickNamed(QStringLiteral("commandLinkAddPage")));
-    QVERIFY(!again.waitForText(QStringLiteral("row"), QStringLiteral("Page 2")).isNull());
-    QTRY_VERIFY_WITH_TIMEOUT(again.title().startsWith(file + QStringLiteral("* ")), 5000);
-    Hand::keys(QStringLiteral("ctrl+s"));
-    QTRY_VERIFY_WITH_TIMEOUT(again.title().startsWith(file + QStringLiteral(" ")), 20000);
+    for (const QString& page : {QStringLiteral("Page 2"), QStringLiteral("Page 3")}) {
+        QVERIFY(again.clickNamed(QStringLiteral("commandLinkAddPage")));
+        QVERIFY(!again.waitForText(QStringLiteral("row"), page).isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(again.title().startsWith(file + QStringLiteral("* ")), 5000);
+        Hand::keys(QStringLiteral("ctrl+s"));
+        QTRY_VERIFY_WITH_TIMEOUT(again.title().startsWith(file + QStringLiteral(" ")), 20000);
+        const QSet<QString> missing = QSet<QString>(saved).subtract(membersOf(file));
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("the save with %1 lost ").arg(page) +
+                                               QStringList(missing.values()).join(QLatin1Char(' '))));
+    }
     Hand::shot(QStringLiteral("02-saved-again"));
     quit(again);
-    const QSet<QString> missing = QSet<QString>(saved).subtract(membersOf(file));
-    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("the second save lost ") +
-                                           QStringList(missing.values()).join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(JourneyReopenSave)
