@@ -36,26 +36,26 @@ const char kContext[] = "CTemplateTexts";
     QT_TRANSLATE_NOOP("CTemplateTexts", "Your title"),
 };
 
-QString translated(const QString& english)
+QString templateWord(const QString& english)
 {
     return english.isEmpty() ? english : QCoreApplication::translate(kContext, english.toUtf8().constData());
 }
 
 } // namespace
 
-QString CTemplateTexts::name(const QString& english) { return translated(english); }
+QString CTemplateTexts::name(const QString& english) { return templateWord(english); }
 
 void CTemplateTexts::translate(CBase* root)
 {
     if (!root)
         return;
-    const QString title = translated(root->title());
+    const QString title = templateWord(root->title());
     if (title != root->title())
         root->setTitle(title);
     if (auto* block = qobject_cast<CBlock*>(root); block && block->delegateType() == CBlock::DelegateArticle) {
         if (CGeneratedClass* delegate = block->delegate()) {
             const QString text = delegate->QObject::property("text").toString();
-            const QString words = translated(text);
+            const QString words = templateWord(text);
             if (words != text)
                 delegate->QObject::setProperty("text", words);
         }
