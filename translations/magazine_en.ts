@@ -543,6 +543,22 @@
         <source>Convert</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Select action...</source>
+        <translation type="unfinished">Select action...</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation type="unfinished">Maximize</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation type="unfinished">Minimize</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation type="unfinished">Fade out</translation>
+    </message>
 </context>
 <context>
     <name>CContentTreeView</name>
@@ -16439,6 +16455,93 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>Rename file</source>
         <translation>Rename file</translation>
+    </message>
+</context>
+<context>
+    <name>CTemplateTexts</name>
+    <message>
+        <source>Blank</source>
+        <translation type="unfinished">Blank</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation type="unfinished">Basic</translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation type="unfinished">Article</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation type="unfinished">Cover</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation type="unfinished">Navigation</translation>
+    </message>
+    <message>
+        <source>Master page</source>
+        <translation type="unfinished">Master page</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation type="unfinished">Page 1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished">Contents</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation type="unfinished">Heading</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation type="unfinished">Headline</translation>
+    </message>
+    <message>
+        <source>Lead</source>
+        <translation type="unfinished">Lead</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation type="unfinished">Body</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished">Title</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation type="unfinished">Subtitle</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished">Text</translation>
+    </message>
+    <message>
+        <source>Headline of the article</source>
+        <translation type="unfinished">Headline of the article</translation>
+    </message>
+    <message>
+        <source>A short lead that tells what the article is about.</source>
+        <translation type="unfinished">A short lead that tells what the article is about.</translation>
+    </message>
+    <message>
+        <source>The text of the article.</source>
+        <translation type="unfinished">The text of the article.</translation>
+    </message>
+    <message>
+        <source>Title of the issue</source>
+        <translation type="unfinished">Title of the issue</translation>
+    </message>
+    <message>
+        <source>Write your text here.</source>
+        <translation type="unfinished">Write your text here.</translation>
+    </message>
+    <message>
+        <source>Your title</source>
+        <translation type="unfinished">Your title</translation>
     </message>
 </context>
 <context>

@@ -544,6 +544,22 @@
         <source>Convert</source>
         <translation>Преобразовать</translation>
     </message>
+    <message>
+        <source>Select action...</source>
+        <translation>Выбрать действие...</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation>Исчезновение</translation>
+    </message>
 </context>
 <context>
     <name>CContentTreeView</name>
@@ -11928,15 +11944,15 @@ Unlockable can only be purchased once per user</source>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Вход</translation>
+        <translation>Открытие страницы</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation>Уход</translation>
+        <translation>Уход со страницы</translation>
     </message>
     <message>
         <source>Before enter</source>
-        <translation>Перед входом</translation>
+        <translation>Перед открытием страницы</translation>
     </message>
     <message>
         <source>Press</source>
@@ -16455,6 +16471,93 @@ Unlockable can only be purchased once per user</source>
     <message>
         <source>Rename file</source>
         <translation>Переименовать файл</translation>
+    </message>
+</context>
+<context>
+    <name>CTemplateTexts</name>
+    <message>
+        <source>Blank</source>
+        <translation>Пустой</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Базовый</translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Статья</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Обложка</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Навигация</translation>
+    </message>
+    <message>
+        <source>Master page</source>
+        <translation>Мастер-страница</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>Страница 1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Содержание</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Заголовок статьи</translation>
+    </message>
+    <message>
+        <source>Lead</source>
+        <translation>Вступление</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Основной текст</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>Подзаголовок</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Headline of the article</source>
+        <translation>Заголовок статьи</translation>
+    </message>
+    <message>
+        <source>A short lead that tells what the article is about.</source>
+        <translation>Короткое вступление о том, чему посвящена статья.</translation>
+    </message>
+    <message>
+        <source>The text of the article.</source>
+        <translation>Текст статьи.</translation>
+    </message>
+    <message>
+        <source>Title of the issue</source>
+        <translation>Название выпуска</translation>
+    </message>
+    <message>
+        <source>Write your text here.</source>
+        <translation>Напишите здесь свой текст.</translation>
+    </message>
+    <message>
+        <source>Your title</source>
+        <translation>Ваш заголовок</translation>
     </message>
 </context>
 <context>

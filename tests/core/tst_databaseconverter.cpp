@@ -882,7 +882,10 @@ void DatabaseConverterTest::numbersKeepTheirText_data()
     QTest::newRow("a plain decimal is a number") << "3.25" << true << "3.25";
     QTest::newRow("a negative integer is a number") << "-4" << true << "-4";
     QTest::newRow("a decimal comma is a number") << "3,25" << true << "3.25";
-    QTest::newRow("more digits than the table keeps stay text") << "3.14159265358979323" << false << "3.14159265358979";
+    QTest::newRow("more digits than the table keeps stay text") << "3.14159265358979323" << false << "3.141592653589793";
+    QTest::newRow("a decimal of seventeen digits is a number") << "0.30000000000000004" << true << "0.30000000000000004";
+    QTest::newRow("a small decimal written out is a number") << "0.00000015" << true << "0.00000015";
+    QTest::newRow("a large integer is a number") << "237000000" << true << "237000000";
     QTest::newRow("spaces around stay text") << " 12" << false << "12";
     QTest::newRow("words stay text") << "Aruba" << false << "Aruba";
 }

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "TsMessages.h"
+
 #include <iterator>
 
 // User texts in the sources that skip translation: a widget's text, tooltip or title, a menu
@@ -157,6 +159,16 @@ const QRegularExpression& qmlPattern()
     return pattern;
 }
 
+// A text out of a table's entry handed to a call a person reads as it is, never through tr():
+// the table's literals are then English in every language.
+const QRegularExpression& cppTablePattern()
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "\\b(?:setText|setToolTip|setWindowTitle|setTitle|addMenu|addAction|addItem|setItemText|setTabText)"
+        "\\s*\\(\\s*(?:QLatin1String|QString::fromLatin1|QString::fromUtf8)\\s*\\(\\s*([A-Za-z_]\\w*(?:\\.|->)\\w+)\\s*\\)"));
+    return pattern;
+}
+
 // A bare literal joined to another text inside the argument of a call a person reads: a window's
 // title made of a translated name and an untranslated rest.
 const QRegularExpression& cppJoinedPattern()
@@ -213,6 +225,7 @@ QVector<Finding> scanText(const QString& file, const QString& contents)
             continue;
         const QRegularExpression* const patterns[] = {
             qml ? &qmlPattern() : &cppPattern(), qml ? nullptr : &cppShapePattern(), qml ? nullptr : &cppJoinedPattern(),
+            qml ? nullptr : &cppTablePattern(),
             !qml && isModelSource(file) ? &modelPrefixPattern() : nullptr};
         for (const QRegularExpression* pattern : patterns) {
             if (!pattern)
@@ -250,6 +263,9 @@ private slots:
     void scannerFindsBareTexts();
     void sourcesTranslateTheirTexts_data();
     void sourcesTranslateTheirTexts();
+    void russianSaysTheseTexts_data();
+    void russianSaysTheseTexts();
+    void russianSaysTheTemplatesWords();
 };
 
 void tst_UntranslatedTexts::scannerFindsBareTexts_data()
@@ -309,6 +325,12 @@ void tst_UntranslatedTexts::scannerFindsBareTexts_data()
     QTest::newRow("a number is no text") << "a.cpp"
                                          << "label->setText(QStringLiteral(\"%1 %\"));"
                                          << "";
+    QTest::newRow("a table's text handed to a menu as it is") << "a.cpp"
+                                                              << "menu->addAction(QLatin1String(entry.text));"
+                                                              << "entry.text";
+    QTest::newRow("a table's text translated for a menu") << "a.cpp"
+                                                          << "menu->addAction(tr(entry.text));"
+                                                          << "";
     QTest::newRow("a log line") << "a.cpp"
                                 << "qCWarning(lc) << label->setText(QStringLiteral(\"x y\"));"
                                 << "";
@@ -404,6 +426,89 @@ void tst_UntranslatedTexts::sourcesTranslateTheirTexts()
         report.append(QStringLiteral("%1:%2: \"%3\"").arg(finding.file).arg(finding.line).arg(finding.text));
     QVERIFY2(report.isEmpty(),
              qPrintable(QStringLiteral("Texts without tr():\n") + report.join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+QString projectPath(const QString& relative)
+{
+    return QDir(QStringLiteral(QUILLORA_SOURCE_DIR "/..")).absoluteFilePath(relative);
+}
+
+// The Russian of `source` in `context`; empty when the file has none.
+QString russian(const QString& context, const QString& source, QString* error)
+{
+    const QVector<TsMessages::Message> messages =
+        TsMessages::readContext(projectPath(QStringLiteral("translations/magazine_ru.ts")), context, error);
+    for (const TsMessages::Message& message : messages) {
+        if (message.source == source && message.finished)
+            return message.translation;
+    }
+    return QString();
+}
+
+} // namespace
+
+// Texts a Russian reader met in English or misread, each with a part its Russian must hold
+// (empty: any Russian).
+void tst_UntranslatedTexts::russianSaysTheseTexts_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("part");
+    for (const char* text : {"Select action...", "Maximize", "Minimize", "Fade out"})
+        QTest::addRow("the On Press menu's \"%s\"", text) << "CContentTreeMenu" << text << "";
+    // "Вход" reads as a sign-in: the event is the page's opening.
+    QTest::newRow("the page's Enter event names the page") << "CIntrospection" << "Enter" << QString::fromUtf8("страниц");
+    QTest::newRow("the page's Before enter event names the page")
+        << "CIntrospection" << "Before enter" << QString::fromUtf8("страниц");
+}
+
+void tst_UntranslatedTexts::russianSaysTheseTexts()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, part);
+    QString error;
+    const QString text = russian(context, source, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(!text.isEmpty() && text != source, qPrintable(QStringLiteral("no Russian for \"%1\"").arg(source)));
+    QVERIFY2(text.contains(part), qPrintable(text));
+}
+
+// The bundled templates' names, page and block titles and texts: each is listed for the
+// translations in CTemplateTexts and has its Russian.
+void tst_UntranslatedTexts::russianSaysTheTemplatesWords()
+{
+    QStringList words;
+    QFile list(projectPath(QStringLiteral("resources/bundle/templates/icons/templates.txt")));
+    QVERIFY2(list.open(QIODevice::ReadOnly), qPrintable(list.fileName()));
+    for (const QString& line : QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        words << line.section(QLatin1Char(';'), 0, 0).trimmed();
+    const QDir templates(projectPath(QStringLiteral("resources/fixtures/templates")));
+    const QStringList files = templates.entryList({QStringLiteral("*.xml")}, QDir::Files);
+    QVERIFY(!files.isEmpty());
+    static const QRegularExpression property(QStringLiteral("<p n=\"(?:title|text)\">([^<]+)</p>"));
+    for (const QString& name : files) {
+        QFile file(templates.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        auto it = property.globalMatch(QString::fromUtf8(file.readAll()));
+        while (it.hasNext())
+            words << it.next().captured(1);
+    }
+    words.removeDuplicates();
+    QFile listing(QStringLiteral(QUILLORA_SOURCE_DIR "/editor/widgets/CTemplateTexts.cpp"));
+    QVERIFY(listing.open(QIODevice::ReadOnly));
+    const QString listed = QString::fromUtf8(listing.readAll());
+    QStringList missing;
+    for (const QString& word : qAsConst(words)) {
+        QString error;
+        const QString text = russian(QStringLiteral("CTemplateTexts"), word, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        if (text.isEmpty() || !listed.contains(QStringLiteral("\"%1\"").arg(word)))
+            missing << word;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("Without Russian: ") + missing.join(QStringLiteral(", "))));
 }
 
 QTEST_GUILESS_MAIN(tst_UntranslatedTexts)

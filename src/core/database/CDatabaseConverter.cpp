@@ -602,10 +602,9 @@ QString CDatabaseConverter::numberText(const QString& value, const QString& deci
         return value;
     if (isNumber)
         *isNumber = true;
-    // As the table writes a number (CCsvTableRows, cellValue): whole numbers as integers.
-    if (qAbs(number) < 9007199254740992.0 && number == std::trunc(number))
-        return QString::number(static_cast<qint64>(number));
-    return QString::number(number, 'g', 15);
+    // As the table stores a number (CCsvTableRows, cellValue): whole numbers as integers, a
+    // decimal with all its digits, as a JSON source writes it.
+    return CJsonTable::numberText(number);
 }
 
 // ---- XML ----------------------------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cmath>
+
 namespace {
 
 bool isPlain(const QJsonValue& value) { return !value.isObject() && !value.isArray(); }
@@ -178,13 +180,22 @@ QVector<QStringList> CJsonTable::keyValueRows(const QJsonValue& value, QStringLi
     return rows;
 }
 
+// A number as it is written in JSON: an integer without a fraction, a decimal with every digit it
+// needs and no exponent, so that "8e+06" never stands for 8000000 and the importer sees a number.
+QString CJsonTable::numberText(double number)
+{
+    if (qAbs(number) < 9007199254740992.0 && number == std::trunc(number))
+        return QString::number(static_cast<qint64>(number));
+    return QString::number(number, 'f', QLocale::FloatingPointShortest);
+}
+
 QString CJsonTable::text(const QJsonValue& value)
 {
     switch (value.type()) {
     case QJsonValue::String:
         return value.toString();
     case QJsonValue::Double:
-        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+        return numberText(value.toDouble());
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Array:

@@ -35,4 +35,5 @@ public:
     static QVector<QStringList> keyValueRows(const QJsonValue& value, QStringList* fieldNames);
 
     static QString text(const QJsonValue& value);
+    static QString numberText(double number);
 };

@@ -65,6 +65,21 @@ void refreshSchema(const QSqlDatabase& db)
     probe.finish();
 }
 
+// The database's reason, then the driver's, each a sentence of its own: QSqlError::text() runs
+// them together ("near \">\": syntax error Unable to execute statement").
+QString reasonOf(const QSqlError& error)
+{
+    QStringList sentences;
+    for (QString part : {error.databaseText().trimmed(), error.driverText().trimmed()}) {
+        if (part.isEmpty() || sentences.contains(part))
+            continue;
+        if (!part.endsWith(QLatin1Char('.')) && !part.endsWith(QLatin1Char('!')) && !part.endsWith(QLatin1Char('?')))
+            part += QLatin1Char('.');
+        sentences << part;
+    }
+    return sentences.join(QLatin1Char(' '));
+}
+
 int fieldIndex(const QStringList& fields, const QString& name)
 {
     const int exact = fields.indexOf(name);
@@ -157,7 +172,10 @@ void CSqlModel::failRun(const QString& what, const QString& reason)
     m_queryError = reason;
     if (!m_errorsShownByView)
         qWarning().noquote() << "CSqlModel: the query of" << m_name << what + QLatin1Char(':') << reason;
-    clear();
+    // The last good rows of the same database stay until a query runs again: the author mending
+    // a query keeps seeing what it gave. Rows of another database would belong to none.
+    if (m_shownName != m_name)
+        clear();
 }
 
 void CSqlModel::setErrorsShownByView(bool shown) { m_errorsShownByView = shown; }
@@ -180,6 +198,7 @@ void CSqlModel::runQuery()
         if (lastError().isValid())
             qWarning() << "CSqlModel: cannot read the table of" << m_name << ":" << lastError().text();
         fetchAll();
+        m_shownName = m_name;
         return;
     }
 
@@ -201,7 +220,7 @@ void CSqlModel::runQuery()
     refreshSchema(db);
     QSqlQuery query(db);
     if (!query.prepare(sql)) {
-        failRun(QStringLiteral("is not valid"), query.lastError().text());
+        failRun(QStringLiteral("is not valid"), reasonOf(query.lastError()));
         return;
     }
     if (!isReadOnlyStatement(query)) {
@@ -211,11 +230,12 @@ void CSqlModel::runQuery()
     for (int i = 0; i < m_filterValues.size(); ++i)
         query.bindValue(i, m_filterValues.at(i));
     if (!query.exec()) {
-        failRun(QStringLiteral("failed"), query.lastError().text());
+        failRun(QStringLiteral("failed"), reasonOf(query.lastError()));
         return;
     }
     setQuery(query);
     fetchAll();
+    m_shownName = m_name;
 }
 
 void CSqlModel::fetchAll()
@@ -259,6 +279,7 @@ void CSqlModel::clear()
     if (!query().driver())
         QSqlQueryModel::setQuery(QSqlQuery(QString(), QSqlDatabase()));
     QSqlQueryModel::clear();
+    m_shownName.clear();
     m_columnNames.clear();
     m_headers.clear();
     if (hadColumns && !m_running)

@@ -84,7 +84,7 @@ private:
     enum class Mode { None, Table, BlockQuery };
     void run();
     void runQuery();
-    // Ends a block query's run without rows: `what` for the console, `reason` for the author.
+    // Ends a block query's run that gave no rows: `what` for the console, `reason` for the author.
     void failRun(const QString& what, const QString& reason);
     void clearFilterState();
     void fetchAll();
@@ -102,5 +102,7 @@ private:
     // Inside run(): its own end announces changed column names.
     bool m_running = false;
     QString m_queryError;
+    // The database whose rows the model holds; empty when it holds none.
+    QString m_shownName;
     bool m_errorsShownByView = false;
 };

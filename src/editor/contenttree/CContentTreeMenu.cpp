@@ -14,11 +14,12 @@ struct OnPressEntry
     const char* objectName;
 };
 
+// The handler knows an entry by its object name, so its text is the reader's language.
 const OnPressEntry kOnPressEntries[] = {
-    {"Select action...", "more"},
-    {"Maximize", "expand"},
-    {"Minimize", "shrink"},
-    {"Fade out", "fadeout"},
+    {QT_TRANSLATE_NOOP("CContentTreeMenu", "Select action..."), "more"},
+    {QT_TRANSLATE_NOOP("CContentTreeMenu", "Maximize"), "expand"},
+    {QT_TRANSLATE_NOOP("CContentTreeMenu", "Minimize"), "shrink"},
+    {QT_TRANSLATE_NOOP("CContentTreeMenu", "Fade out"), "fadeout"},
 };
 
 // The texts are what the convert handler reads, so they are not translated.
@@ -46,7 +47,7 @@ CContentTreeMenu::CContentTreeMenu(QWidget* parent) : QMenu(parent)
     m_insertAction = addAction(tr("Insert action"));
     m_onPressMenu = addMenu(tr("On Press"));
     for (const OnPressEntry& entry : kOnPressEntries)
-        m_onPressMenu->addAction(QLatin1String(entry.text))->setObjectName(QLatin1String(entry.objectName));
+        m_onPressMenu->addAction(tr(entry.text))->setObjectName(QLatin1String(entry.objectName));
     m_convertMenu = addMenu(tr("Convert"));
     for (const char* text : kConvertEntries)
         m_convertMenu->addAction(QLatin1String(text));

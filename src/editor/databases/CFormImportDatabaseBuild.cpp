@@ -63,7 +63,7 @@ void CFormImportDatabase::finish()
     CBase* current = IEditor::instance->currentBase();
     CBase* object = m_block ? static_cast<CBase*>(m_block.data()) : current;
     if (!object || !processor) {
-        IEditor::instance->viewWarning(tr("Import database"), tr("Select a table block first."));
+        IEditor::instance->viewWarning(tr("Select a table block first."), QString());
         return;
     }
     // Without a block the database is listed and registered, and no object changes.
@@ -74,14 +74,14 @@ void CFormImportDatabase::finish()
         const QStringList images = m_converter->getImages();
         if (!images.isEmpty()) {
             if (!cacheImages(targets, images)) {
-                IEditor::instance->viewWarning(tr("Import database"), tr("Some images could not be cached."));
+                IEditor::instance->viewWarning(tr("Some images could not be cached."), QString());
                 return;
             }
             m_converter->setImages(QMap<QString, QString>(m_images));
         }
         if (!m_converter->fillDatabase()) {
-            IEditor::instance->viewWarning(tr("Import database"), tr("The database could not be written.")
-                                                                      + QLatin1Char('\n') + m_converter->m_text);
+            IEditor::instance->viewWarning(tr("The database could not be written.") + QLatin1Char('\n') + m_converter->m_text,
+                                           QString());
             return;
         }
         const QString file = m_converter->outputPath();

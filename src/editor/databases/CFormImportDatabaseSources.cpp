@@ -288,23 +288,24 @@ void CFormImportDatabase::refuseSource()
     m_ui->filePath->clear();
     m_ui->rawPreview->clear();
     m_ui->buttonNext->setEnabled(false);
-    // A spreadsheet without a table has had its own warning.
+    // A spreadsheet without a table has had its own warning. The reason is the box's text: as
+    // details it would hide behind a button.
     if (!m_notExcel)
-        IEditor::instance->viewWarning(tr("Import database"), m_converter->m_text);
+        IEditor::instance->viewWarning(m_converter->m_text, QString());
 }
 
 void CFormImportDatabase::on_downloadFile_clicked()
 {
     QString text = m_ui->downloadUrl->text();
     if (text.isEmpty()) {
-        IEditor::instance->viewWarning(tr("Download error"), tr("Please enter the url."));
+        IEditor::instance->viewWarning(tr("Please enter the url."), QString());
         return;
     }
     text = CDataServiceUrls::sheetsExport(CDataServiceUrls::firebaseJson(text));
     if (text != m_ui->downloadUrl->text())
         m_ui->downloadUrl->setText(text);
     if (!m_converter->downloadFile(text)) {
-        IEditor::instance->viewWarning(tr("Download error"), tr("This url is wrong."));
+        IEditor::instance->viewWarning(tr("This url is wrong."), QString());
         return;
     }
     setEnabled(false);
@@ -325,12 +326,12 @@ void CFormImportDatabase::whenFileDownloaded()
 void CFormImportDatabase::whenFileDownloadError(QString error)
 {
     setEnabled(true);
-    IEditor::instance->viewWarning(tr("Download error"), error);
+    IEditor::instance->viewWarning(error, QString());
 }
 
 void CFormImportDatabase::whenFileTypeNotExcel(QString name, QString error)
 {
-    IEditor::instance->viewWarning(name, error);
+    IEditor::instance->viewWarning(QStringLiteral("%1: %2").arg(name, error), QString());
     m_notExcel = true;
 }
 

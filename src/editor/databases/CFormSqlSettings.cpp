@@ -22,12 +22,14 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlRecord>
 #include <QTimer>
@@ -183,6 +185,8 @@ void CFormSqlSettings::done(int result)
     // OK keeps the query typed just before it; Cancel takes back everything anyway.
     if (result == QDialog::Accepted && m_queryPause->isActive())
         applyTypedQuery();
+    if (result == QDialog::Accepted && m_resultModel && !m_resultModel->queryError().isEmpty())
+        return;
     m_queryPause->stop();
     finishEdits(result == QDialog::Accepted);
     QDialog::done(result);
@@ -451,6 +455,9 @@ void CFormSqlSettings::showQueryError()
 {
     const QString error = m_resultModel ? m_resultModel->queryError() : QString();
     ui->queryError->setText(error.isEmpty() ? QString() : tr("The query does not run: %1").arg(error));
+    // A query that does not run is not the block's to keep.
+    if (QPushButton* ok = ui->buttonBox->button(QDialogButtonBox::Ok))
+        ok->setEnabled(error.isEmpty());
 }
 
 void CFormSqlSettings::showResultErrors(bool shown)

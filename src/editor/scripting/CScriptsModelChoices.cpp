@@ -171,9 +171,11 @@ QStringList CScriptsModel::getArgument1TextList(const CScriptEntry& entry) const
             texts.append(property.title);
     } else if (entry.type() == CScriptEntry::Connection && entry.target().spec().type() == CEnums::ObjectTypeProject &&
                entry.action().name() == QLatin1String("actionShowObjectById") && m_projectRoot) {
+        // Numbered as the reader counts them (and as "Go to page by number" and the target
+        // chooser do): the master page is no page of theirs, the first one after it is 1.
         for (int p = 1; p < m_projectRoot->pageCountAbs(); ++p) {
             if (const CPage* page = m_projectRoot->pageAtAbs(p))
-                texts.append(QStringLiteral("%1 - %2").arg(p + 1).arg(page->title()));
+                texts.append(QStringLiteral("%1 - %2").arg(p).arg(page->title()));
         }
     }
     return texts;

@@ -7,6 +7,7 @@
 #include "CEditorUtils.h"
 #include "CNetworkRules.h"
 #include "CRecentFiles.h"
+#include "CTemplateTexts.h"
 #include "CVariables.h"
 #include "EditorLogging.h"
 #include "ui_CFormTemplates.h"
@@ -126,12 +127,12 @@ void CFormTemplates::showTemplatesForm()
         if (!line.second.isEmpty() && !line.third.isEmpty()) {
             // An icon name reaching outside the icons folder shows no picture.
             const bool plainIcon = !line.second.contains(QLatin1Char('/')) && !line.second.contains(QLatin1String(".."));
-            QPushButton* button =
-                addPictureButton(grid, n, line.first, plainIcon ? iconsPath() + line.second : QString(), true);
+            QPushButton* button = addPictureButton(grid, n, CTemplateTexts::name(line.first),
+                                                   plainIcon ? iconsPath() + line.second : QString(), true);
             button->setProperty("vxaFile", line.third);
             connect(button, &QPushButton::clicked, this, &CFormTemplates::onLinkTemplatesClicked);
         }
-        addTitle(grid, n, line.first, QString::fromLatin1(kTitleStyle));
+        addTitle(grid, n, CTemplateTexts::name(line.first), QString::fromLatin1(kTitleStyle));
     }
 }
 

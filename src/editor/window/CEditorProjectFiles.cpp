@@ -27,6 +27,7 @@
 #include "CCacheOperation.h"
 #include "CSaveWorker.h"
 #include "CTemplateCopy.h"
+#include "CTemplateTexts.h"
 #include "CVariables.h"
 #include "PendingOperation.h"
 
@@ -296,6 +297,9 @@ void CEditor::importUnpackedModel()
         return;
     }
     m_session.setOpening(false);
+    // A template just chosen speaks the author's language; its file stays as it was.
+    if (CTemplateCopy::isUntouched(m_session.fileName()))
+        CTemplateTexts::translate(m_magazine);
     updateCaption();
     showStartPage(m_magazine);
     // The author's keys go to the opened project: left where the wizard or the busy window put
@@ -615,10 +619,12 @@ void CEditor::newMagazinePart2()
 
 void CEditor::adjustMaterPage()
 {
+    // Either name is the master page's: a project made in one language keeps its title in another.
     const QString navigation = QStringLiteral("Navigation");
+    const QString translated = tr("Navigation", "Default title of new page");
     CBase* master = m_magazine->childCount() > 0 ? m_magazine->childAt(0) : nullptr;
-    if (master && master->title() != navigation)
-        master->setTitle(navigation);
+    if (master && master->title() != navigation && master->title() != translated)
+        master->setTitle(translated);
 }
 
 // ---- autosave and restore ----

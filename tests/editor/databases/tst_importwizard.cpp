@@ -518,7 +518,7 @@ private slots:
         QCOMPARE(dialog().databaseInfo().numericFields, QStringLiteral("a,b"));
         QCOMPARE(dialog().converter()->m_decimalSeparator, separator);
         QCOMPARE(dialog().databaseInfo().decimalSeparator, separator);
-        QCOMPARE(m_editor.warnings, (QList<QStringList>{{"Import database", "Select a table block first."}}));
+        QCOMPARE(m_editor.warnings, (QList<QStringList>{{"Select a table block first.", ""}}));
         QVERIFY(dialog().isEnabled());
     }
 
@@ -639,8 +639,9 @@ private slots:
             return;
         }
         QCOMPARE(m_editor.warnings.size(), 1);
-        QCOMPARE(m_editor.warnings.first().value(0), QStringLiteral("Import database"));
-        QVERIFY2(m_editor.warnings.first().value(1).startsWith(message), qPrintable(m_editor.warnings.first().value(1)));
+        // The reason is the box's text, not details behind a button.
+        QVERIFY2(m_editor.warnings.first().value(0).startsWith(message), qPrintable(m_editor.warnings.first().value(0)));
+        QCOMPARE(m_editor.warnings.first().value(1), QString());
         QCOMPARE(pageName(), QStringLiteral("pageSelectFile"));
         QVERIFY(!child<QPushButton>(dialog(), "buttonNext")->isEnabled());
         QVERIFY(child<QLineEdit>(dialog(), "filePath")->text().isEmpty());

@@ -10,6 +10,9 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -307,7 +310,7 @@ private slots:
         answerBox(QMessageBox::Ok, &seen);
         child<QPushButton>(dialog(), "buttonNext")->click();
         disconnect(cancel);
-        QTRY_COMPARE_WITH_TIMEOUT(seen, QStringList{"Import database"}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(seen, QStringList{"Some images could not be cached."}, 30000);
         QVERIFY(dialog().isVisible());
         QVERIFY(dialog().isEnabled());
         QCOMPARE(stack()->count(), 0);
@@ -352,6 +355,25 @@ private slots:
         QCOMPARE(page->getProperty(81), QString());
     }
 
+    // A CSV file chosen as JSON: the warning box's own text says why it cannot be read, nothing
+    // hides behind "Show Details...".
+    void refusedSourceShowsItsReason()
+    {
+        open(m_table);
+        QStringList seen;
+        answerNext<QMessageBox>([&seen](QMessageBox* box) {
+            seen << box->text() << box->informativeText() << box->detailedText();
+            QVERIFY(box->grab().save(TestHelpers::artefacts() + QStringLiteral("/importwizard-refused-json.png")));
+            box->button(QMessageBox::Ok)->click();
+        });
+        openLocal(dialog(), Json, file("people.csv", "name;age\nAda;36\n"));
+        QTRY_COMPARE(seen.size(), 3);
+        QCOMPARE(seen.at(0), QStringLiteral("The JSON cannot be read at line 1, column 2: illegal value"));
+        QCOMPARE(seen.at(1), QString());
+        QCOMPARE(seen.at(2), QString());
+        QCOMPARE(pageName(), QStringLiteral("pageSelectFile"));
+    }
+
     // The folder page without a folder warns and requests nothing.
     void folderPageWithoutAFolder()
     {
@@ -360,7 +382,8 @@ private slots:
         QStringList seen;
         answerBox(QMessageBox::Ok, &seen);
         child<QPushButton>(dialog(), "buttonNext")->click();
-        QTRY_COMPARE(seen, QStringList{"Import database"});
+        QTRY_COMPARE(seen.size(), 1);
+        QVERIFY2(seen.first().startsWith("The database could not be written.\n"), qPrintable(seen.first()));
         QVERIFY(!processor()->isBusy());
         QCOMPARE(stack()->count(), 0);
         QVERIFY(dialog().isEnabled());
@@ -399,6 +422,67 @@ private slots:
         QVERIFY(record(QStringLiteral("12.Table-%1").arg(QLatin1String(download ? "FirebaseRealtimeDatabase" : "JSON")), &info));
         QCOMPARE(info.writeBack, download);
         QCOMPARE(info.sourceUrl, download ? m_server.url("/db.json") : QString());
+    }
+
+    // A film list of real size as JSON: every value of the money and running-time fields is a
+    // number or null, many of them round (8000000). Those fields become number columns, each
+    // number stored as written (an integer as an integer, a decimal with all its digits), and no
+    // value is written in exponent form.
+    void jsonNumbersStayNumbers()
+    {
+        QJsonArray films;
+        const QStringList numbers{"US Gross", "Worldwide Gross", "US DVD Sales", "Production Budget", "Running Time min"};
+        for (int i = 0; i < 3201; ++i) {
+            QJsonObject film;
+            film.insert("Title", QStringLiteral("Film %1").arg(i));
+            // Round sums every third film, odd ones otherwise; every fifth field value missing.
+            const double round = (i % 3 == 0) ? 1e6 * (1 + i % 400) : 146083.0 + 7919.0 * i;
+            film.insert("US Gross", round);
+            film.insert("Worldwide Gross", i % 5 == 1 ? QJsonValue() : QJsonValue(round * 2.37));
+            film.insert("US DVD Sales", i % 5 == 2 ? QJsonValue() : QJsonValue(round / 4));
+            film.insert("Production Budget", i % 5 == 3 ? QJsonValue() : QJsonValue(237000000.0 - 1000000.0 * (i % 200)));
+            film.insert("Running Time min", i % 5 == 4 ? QJsonValue() : QJsonValue(90 + i % 60));
+            film.insert("IMDB Rating", 1.0 + (i % 90) / 10.0);
+            film.insert("Release Date", QStringLiteral("%1-Jun-98").arg(1 + i % 28));
+            films.append(film);
+        }
+        open(m_table);
+        QSignalSpy accepted(&dialog(), &QDialog::accepted);
+        openLocal(dialog(), Json, file("movies.json", QJsonDocument(films).toJson(QJsonDocument::Compact)));
+        QTRY_COMPARE(pageName(), QStringLiteral("pageCsvSettings"));
+        child<QPushButton>(dialog(), "buttonNext")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, 60000);
+        CDatabaseInfo info;
+        QVERIFY(record(QStringLiteral("12.Table-JSON"), &info));
+        QSqlDatabase db = CSqlActionsProcessor::instance()->getDatabase(info.cachedFile);
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("PRAGMA table_info(\"data\")")));
+        QHash<QString, QString> declared;
+        while (query.next())
+            declared.insert(query.value(1).toString(), query.value(2).toString());
+        for (const QString& name : numbers + QStringList{"IMDB Rating"})
+            QVERIFY2(declared.value(name) == QLatin1String("NUMERIC"), qPrintable(name + ": " + declared.value(name)));
+        QCOMPARE(declared.value("Title"), QStringLiteral("TEXT"));
+        for (const QString& name : numbers) {
+            QVERIFY(query.exec(QStringLiteral("SELECT typeof(\"%1\"), COUNT(*) FROM \"data\" GROUP BY 1").arg(name)));
+            QStringList kinds;
+            while (query.next())
+                kinds << query.value(0).toString();
+            QVERIFY2(!kinds.contains("text"), qPrintable(name + ": " + kinds.join(',')));
+        }
+        QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM \"data\"")) && query.next());
+        QCOMPARE(query.value(0).toInt(), 3201);
+        // Film 15: round sums, every field present.
+        QVERIFY(query.exec(QStringLiteral("SELECT \"US Gross\", typeof(\"US Gross\"), \"Production Budget\", "
+                                          "\"Worldwide Gross\", \"IMDB Rating\" FROM \"data\" WHERE \"Title\" = 'Film 15'")));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toLongLong(), 16000000LL);
+        QCOMPARE(query.value(1).toString(), QStringLiteral("integer"));
+        QCOMPARE(query.value(2).toLongLong(), 222000000LL);
+        QCOMPARE(query.value(3).toDouble(), 16000000 * 2.37);
+        QCOMPARE(query.value(4).toDouble(), 2.5);
+        QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM \"data\" WHERE \"Running Time min\" IS NULL")) && query.next());
+        QCOMPARE(query.value(0).toInt(), 640);
     }
 
     // The countries of ISO 3166-1 into the table block: the codes stay as written ("004"), every
@@ -448,7 +532,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, 60000);
         QCOMPARE(stack()->count(), 1);
         QCOMPARE(shownTable(view), content);
-        QTRY_COMPARE(list->property("count").toInt(), 3);
+        // The rows' columns are new: the layout is made anew for them.
+        const auto rowCount = [content] {
+            QQuickItem* shown = TestHelpers::findItem(content, QStringLiteral("tableList"));
+            return shown ? shown->property("count").toInt() : -1;
+        };
+        QTRY_COMPARE(rowCount(), 3);
         // No field chosen: every field of the row, not only the first.
         const QString dot = QStringLiteral(" ") + QChar(0x00b7) + QStringLiteral(" ");
         QTRY_COMPARE(drawnText(content, 0), QStringLiteral("Ada") + dot + QStringLiteral("36"));
@@ -460,7 +549,7 @@ private slots:
         QVERIFY(shot.save(TestHelpers::artefacts() + QStringLiteral("/importwizard-shown-table.png")));
 
         stack()->undo();
-        QTRY_COMPARE(list->property("count").toInt(), 0);
+        QTRY_COMPARE(rowCount(), 0);
         // The scene goes before the window, whose properties its bindings read.
         CContentController::setView(nullptr);
         view->setSource(QUrl());

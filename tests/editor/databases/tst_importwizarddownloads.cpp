@@ -165,7 +165,7 @@ private slots:
         QVERIFY(m_editor.warnings.isEmpty());
     }
 
-    // Failures give "Download error" with the reason and leave the dialog usable on the file page.
+    // Failures give their reason as the warning's text and leave the dialog usable on the file page.
     void failures_data()
     {
         QTest::addColumn<QString>("url");
@@ -185,11 +185,11 @@ private slots:
 
         download(Csv, url);
         QTRY_COMPARE_WITH_TIMEOUT(m_editor.warnings.size(), 1, 15000);
-        QCOMPARE(m_editor.warnings.first().value(0), QStringLiteral("Download error"));
         if (further.isEmpty())
-            QVERIFY(!m_editor.warnings.first().value(1).isEmpty());
+            QVERIFY(!m_editor.warnings.first().value(0).isEmpty());
         else
-            QCOMPARE(m_editor.warnings.first().value(1), further);
+            QCOMPARE(m_editor.warnings.first().value(0), further);
+        QCOMPARE(m_editor.warnings.first().value(1), QString());
         QVERIFY(dialog().isEnabled());
         QCOMPARE(pageName(), QStringLiteral("pageSelectFile"));
         QTest::qWait(100);

@@ -635,6 +635,44 @@ private slots:
         QCOMPARE(m_form->model()->rowCount(), 3);
     }
 
+    // A query the database refuses: the message reads as sentences, the result pane keeps the
+    // last good rows, and OK does not take the query until one runs again.
+    void refusedQueryKeepsTheLastResult()
+    {
+        open();
+        m_form->show();
+        QApplication::setActiveWindow(m_form.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QPushButton* ok = widget<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok);
+        QTableView* result = widget<QTableView>("result");
+        QCOMPARE(result->model()->rowCount(), 3);
+        QVERIFY(ok->isEnabled());
+        auto* edit = widget<QTextEdit>("sqlQuery");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("SELECT * FROM data WHERE n >> ORDER BY"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        const QString shown = widget<QLabel>("queryError")->text();
+        QVERIFY2(shown.startsWith(QLatin1String("The query does not run: ")), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QLatin1String("syntax error. Unable to execute statement.")), qPrintable(shown));
+        QCOMPARE(result->model()->rowCount(), 3);
+        QCOMPARE(result->model()->index(0, 1).data().toString(), QStringLiteral("r1"));
+        QVERIFY(!ok->isEnabled());
+        m_form->accept();
+        QVERIFY(m_form->isVisible());
+        QCOMPARE(history().count(), 0);
+
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("SELECT * FROM data WHERE n > 1"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(widget<QLabel>("queryError")->text(), QString());
+        QVERIFY(ok->isEnabled());
+        QCOMPARE(result->model()->rowCount(), 2);
+        ok->click();
+        QVERIFY(!m_form->isVisible());
+        QCOMPARE(block()->sqlQuery(), QStringLiteral("SELECT * FROM data WHERE n > 1"));
+    }
+
     // Shift+Enter starts a new line of the query and runs nothing.
     void shiftEnterStartsALine()
     {

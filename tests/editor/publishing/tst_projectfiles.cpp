@@ -1,8 +1,11 @@
 #include "ProjectFilesFixture.h"
 
+#include "CBlock.h"
 #include "CEditorUtils.h"
+#include "CGeneratedClass.h"
 #include "CRecentFiles.h"
 #include "CSaveWorker.h"
+#include "CTemplateCopy.h"
 #include "CAutosaver.h"
 #include "CPackageArchive.h"
 #include "CVariables.h"
@@ -24,6 +27,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QTranslator>
 #include <QtTest>
 
 #include <atomic>
@@ -969,6 +973,35 @@ private slots:
         }
         QCOMPARE(QFileInfo::exists(copy), kept);
         QCOMPARE(CRecentFiles::list().contains(copy), kept);
+        QFile::remove(copy);
+    }
+
+    // In Russian a template just chosen reads in Russian, its master page too, with nothing to
+    // save, and its file stays the template's.
+    void templateSpeaksTheAuthorsLanguage()
+    {
+        QTranslator russian;
+        const QString file = qEnvironmentVariable("QUILLORA_BIN") + QStringLiteral("/magazine_ru.qm");
+        QVERIFY2(russian.load(file), qPrintable(file));
+        QCoreApplication::installTranslator(&russian);
+        const auto removeTranslator = qScopeGuard([&russian] { QCoreApplication::removeTranslator(&russian); });
+        const QString copy = CEditorUtils::getTemplateLocalCopy(QStringLiteral("Article.vxa"));
+        QVERIFY(!copy.isEmpty());
+        QCOMPARE(f.open(copy).size(), 0);
+        CMagazine* magazine = f.editor->magazine();
+        QCOMPARE(magazine->childAt(0)->title(), QString::fromUtf8("Навигация"));
+        QCOMPARE(magazine->childAt(1)->title(), QString::fromUtf8("Статья"));
+        const CBase* headline = magazine->childAt(1)->childAt(0);
+        QCOMPARE(headline->title(), QString::fromUtf8("Заголовок статьи"));
+        const auto* block = qobject_cast<const CBlock*>(headline);
+        QVERIFY(block && block->delegate());
+        QVERIFY2(block->delegate()->QObject::property("text").toString().contains(QString::fromUtf8("Заголовок статьи")),
+                 qPrintable(block->delegate()->QObject::property("text").toString()));
+        QVERIFY(f.editor->undoStack()->isClean());
+        // The words are the project's in memory; the file is the template's, so that it goes
+        // unchanged when the author moves on.
+        QVERIFY(CTemplateCopy::isUntouched(copy));
+        openShop();
         QFile::remove(copy);
     }
 

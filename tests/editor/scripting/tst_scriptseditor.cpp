@@ -465,7 +465,7 @@ private slots:
             QVERIFY(row >= 0);
             auto* pages = qobject_cast<QComboBox*>(p.editor->argumentEditors().at(0)->editorWidget());
             QVERIFY(pages);
-            const QString other = QStringLiteral("3 - Other");
+            const QString other = QStringLiteral("2 - Other");
             QVERIFY(pages->findText(other) >= 0);
             pages->setCurrentIndex(pages->findText(other));
             QCOMPARE(p.stored(p.f.start).argument(0).getConstValue().toUInt(), p.f.other->id());
@@ -731,7 +731,7 @@ private slots:
         QVERIFY(row >= 0);
         auto* pages = qobject_cast<QComboBox*>(p.editor->argumentEditors().at(0)->editorWidget());
         QVERIFY(pages);
-        pages->setCurrentIndex(pages->findText(QStringLiteral("3 - Other")));
+        pages->setCurrentIndex(pages->findText(QStringLiteral("2 - Other")));
         QCOMPARE(p.stored(p.f.start).argument(0).getConstValue().toUInt(), p.f.other->id());
         // The import keeps the objects that came and clears the page that did not.
         QMap<unsigned, unsigned> came;
@@ -752,9 +752,9 @@ private slots:
         // Showing it chose nothing for the author.
         QCOMPARE(p.f.editor.stack.count(), steps);
         QCOMPARE(p.stored(p.f.start).argument(0).getConstValue().toUInt(), 0u);
-        pages->setCurrentIndex(pages->findText(QStringLiteral("2 - Home")));
+        pages->setCurrentIndex(pages->findText(QStringLiteral("1 - Home")));
         QCOMPARE(p.stored(p.f.start).argument(0).getConstValue().toUInt(), p.f.home->id());
-        QCOMPARE(model->index(shown, 8).data().toString(), QStringLiteral("'2 - Home'"));
+        QCOMPARE(model->index(shown, 8).data().toString(), QStringLiteral("'1 - Home'"));
     }
 
     // Copy puts the generated text on the clipboard and shows it as plain text.

@@ -1,10 +1,15 @@
 #include "CChoicePopup.h"
 #include "CScriptAdaptor.h"
+#include "CScriptArgument.h"
+#include "CScriptArgumentEditor.h"
+#include "CScriptsModel.h"
 #include "CScriptsEditor.h"
 #include "DuplicatedPages.h"
 #include "ui_CScriptsEditor.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
@@ -96,6 +101,59 @@ private slots:
         QTRY_VERIFY(!popup || !popup->isVisible());
         QTRY_COMPARE(DuplicatedPages::start(m_editor.get(), 1)->scriptAdaptor()->entries().value(0).target().id(), page57->id());
         QTRY_COMPARE(cell.data().toString(), QStringLiteral("Page 1 (57)"));
+    }
+
+    // "Go to page" lists the pages as the reader counts them, as the chooser names them: the
+    // first page after the master page is 1, and "57 - Page 1" is the chooser's "Page 1 (57)",
+    // the page "Go to page by number" 57 opens. Screenshot of the open list.
+    void goToPageNumbersPagesAsTheReaderDoes()
+    {
+        CBlock* first = DuplicatedPages::start(m_editor.get(), 1);
+        QVERIFY(first && m_editor->setCurrentPath(first->path()));
+        CScriptsEditor* panel = m_editor->scriptsEditor();
+        CScriptsModel* model = panel->model();
+        const int row = panel->addRow();
+        QVERIFY(row >= 0);
+        QString project;
+        for (const QString& text : model->possibleObjectTexts()) {
+            if (text.contains(QLatin1String("Project")))
+                project = text;
+        }
+        QVERIFY(model->setData(model->index(row, 2), QStringLiteral("Click"), Qt::EditRole));
+        QVERIFY(model->setData(model->index(row, 3), project, Qt::EditRole));
+        QVERIFY(model->setData(model->index(row, 4), QStringLiteral("Go to page"), Qt::EditRole));
+        const QModelIndex view = panel->getModelIndex(row, 1);
+        panel->form()->scriptTable->setCurrentIndex(view);
+        panel->setActiveIndex(view);
+        QVERIFY(!panel->argumentEditors().isEmpty());
+        auto* pages = qobject_cast<QComboBox*>(panel->argumentEditors().at(0)->editorWidget());
+        QVERIFY(pages);
+        QTRY_VERIFY(pages->isVisible());
+        QCOMPARE(pages->count(), 101);
+        QCOMPARE(pages->itemText(0), QStringLiteral("1 - Page 1"));
+        for (int number : {1, 2, 57, 101}) {
+            const int at = pages->findText(QStringLiteral("%1 - Page 1").arg(number));
+            QVERIFY2(at >= 0, qPrintable(QString::number(number)));
+            const CScriptArgument value = CScriptArgument::fromString(pages->itemData(at).toString());
+            QCOMPARE(value.getConstValue().toUInt(), m_editor->magazine()->pageAtAbs(number)->id());
+        }
+        pages->showPopup();
+        QTRY_VERIFY(pages->view()->isVisible());
+        pages->view()->scrollTo(pages->model()->index(pages->findText(QStringLiteral("57 - Page 1")), 0));
+        pages->view()->setCurrentIndex(pages->model()->index(pages->findText(QStringLiteral("57 - Page 1")), 0));
+        QVERIFY(QTest::qWaitForWindowExposed(pages->view()->window()));
+        shoot(QStringLiteral("gotopage-list.png"));
+        xdotool({"key", "Return"});
+        QTRY_VERIFY(!pages->view()->isVisible());
+        const auto chosenPage = [first] {
+            for (const CScriptEntry& entry : first->scriptAdaptor()->entries()) {
+                if (entry.action().name() == QLatin1String("actionShowObjectById"))
+                    return entry.argument(0).getConstValue().toUInt();
+            }
+            return 0u;
+        };
+        QTRY_COMPARE(chosenPage(), m_editor->magazine()->pageAtAbs(57)->id());
+        QCOMPARE(pages->currentText(), QStringLiteral("57 - Page 1"));
     }
 };
 

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import Quillora.Scene 1.0
 
 // The view of a table block: the rows of its database (CSqlModel, a role per column) in the
@@ -8,6 +9,8 @@ import Quillora.Scene 1.0
 // separated) by position, else the columns after "_id"; a cell without a photo shows them all in
 // one line. templateString turns a row into text (%%field%% becomes the field's value). A tap on a row selects it (currentIndex, hasSelection,
 // the current* readouts, eventItemIndex, eventItemValue); scrolling raises the scroll events.
+// Rows are as high as their text unless the block fixes their size (tableDelegateSize); in play a
+// scroll bar and the keys (Home, End, Page Up, Page Down) reach every row of a long table.
 // The connected group (tableSelectedGroup) is drawn as every row of the cell layouts, the
 // active group (tableSelectedGroupActive) as the selected row; a selection gives both groups'
 // blocks the row (connectedTableValue, connectedTableIndex, connectedTableRowId).
@@ -102,6 +105,8 @@ ContentBase {
     }
 
     function select(index, row) {
+        if (playing)
+            table.forceActiveFocus();
         write("currentIndex", index);
         write("hasSelection", true);
         write("currentRowId", row && row._id !== undefined ? String(row._id) : "");
@@ -169,7 +174,10 @@ ContentBase {
             source: visible ? table.photoUrl(table.field(cell.row, 0)) : ""
             fillMode: table.content ? table.content.tableFillMode : Image.PreserveAspectCrop
         }
+        // The text's own height, for the rows that fit their text.
+        readonly property real textHeight: label.implicitHeight + 2 * table.padding
         Text {
+            id: label
             visible: cell.showText && cell.group === null
             anchors.left: cell.showPhoto ? photo.right : parent.left
             anchors.right: parent.right
@@ -184,6 +192,7 @@ ContentBase {
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             wrapMode: Text.WordWrap
+            maximumLineCount: 3
         }
         Loader {
             objectName: "tableRowGroup"
@@ -215,9 +224,68 @@ ContentBase {
     readonly property real itemSpacing: content ? content.tableItemSpacing * width : 0
     readonly property bool horizontal: content && content.tableDelegateOrientation === Qt.Horizontal
     readonly property int gridColumns: Math.max(1, content ? content.tableDelegateCols : 3)
-    // A row's height, a fraction of the view's height (tableDelegateHeight).
-    readonly property real rowHeight: Math.max(24, height * (content && content.tableDelegateHeight > 0
-                                                             ? content.tableDelegateHeight : 0.25))
+    // An item's fixed size, a fraction of the view's height (tableDelegateHeight): the row's
+    // height when the block fixes it, a photo's and a horizontal item's extent always.
+    readonly property real itemExtent: Math.max(24, height * (content && content.tableDelegateHeight > 0
+                                                              ? content.tableDelegateHeight : 0.25))
+    readonly property bool fixedSize: content !== null && content.tableDelegateSize === true
+    // A line of text with the cell's padding above and below it.
+    readonly property real textRowHeight: Math.ceil(textMetrics.height) + 2 * Math.min(padding, textMetrics.height)
+    readonly property real rowHeight: fixedSize ? itemExtent : textRowHeight
+
+    FontMetrics {
+        id: textMetrics
+    }
+
+    // The model's roles are read once per view: rows of a database with other columns would show
+    // empty under the columns of the one before, so the layout is made anew for them.
+    Connections {
+        target: table.rows
+        function onColumnNamesChanged() { table.tableRepaint(); }
+    }
+
+    // The keys a reader pages with; the view takes the focus when a row is tapped.
+    Keys.enabled: playing
+    Keys.onPressed: {
+        const view = layoutLoader.item;
+        if (!view || view.contentHeight === undefined)
+            return;
+        const first = view.originY || 0;
+        const last = Math.max(first, first + view.contentHeight - view.height);
+        // A list places its ends by its rows: the height of rows not yet made is only estimated.
+        const list = typeof view.positionViewAtIndex === "function" && view.count > 0;
+        if (event.key === Qt.Key_End && list) {
+            // Rows that fit their text settle their height once made: placed again after that.
+            view.positionViewAtIndex(view.count - 1, ListView.End);
+            view.forceLayout();
+            view.positionViewAtIndex(view.count - 1, ListView.End);
+        } else if (event.key === Qt.Key_Home && list)
+            view.positionViewAtBeginning();
+        else if (event.key === Qt.Key_End)
+            view.contentY = last;
+        else if (event.key === Qt.Key_Home)
+            view.contentY = first;
+        else if (event.key === Qt.Key_PageDown)
+            view.contentY = Math.min(last, view.contentY + view.height);
+        else if (event.key === Qt.Key_PageUp)
+            view.contentY = Math.max(first, view.contentY - view.height);
+        else
+            return;
+        if (typeof view.returnToBounds === "function")
+            view.returnToBounds();
+        event.accepted = true;
+    }
+
+    // In play a long table shows where the reader is and lets them drag to any row.
+    component TableScrollBar: ScrollBar {
+        property bool wanted: true
+        objectName: "tableScrollBar"
+        visible: table.playing && wanted
+        interactive: visible
+        policy: ScrollBar.AlwaysOn
+        // A handle a finger can take, however many rows there are.
+        minimumSize: 0.05
+    }
 
     Loader {
         id: layoutLoader
@@ -241,13 +309,18 @@ ContentBase {
             onContentXChanged: if (moving) table.scrolled(list)
             onMovementStarted: table.raise("eventScrollStart")
             onMovementEnded: table.raise("eventScrollStop")
+            ScrollBar.vertical: TableScrollBar { wanted: !table.horizontal }
+            ScrollBar.horizontal: TableScrollBar { wanted: table.horizontal }
             delegate: Cell {
+                id: listRow
                 objectName: "tableRow_" + index
-                width: table.horizontal ? table.rowHeight : ListView.view.width
-                height: table.horizontal ? ListView.view.height : table.rowHeight
+                width: table.horizontal ? table.itemExtent : ListView.view.width
+                height: table.horizontal ? ListView.view.height
+                                         : (table.fixedSize || showPhoto ? table.itemExtent
+                                                                         : Math.max(table.rowHeight, listRow.textHeight))
                 row: model
                 rowIndex: index
-                showPhoto: table.content && table.content.tableItemIcon !== ""
+                showPhoto: table.content !== null && table.content.tableItemIcon !== ""
             }
         }
     }
@@ -263,25 +336,62 @@ ContentBase {
             onContentXChanged: if (moving) table.scrolled(grid)
             onMovementStarted: table.raise("eventScrollStart")
             onMovementEnded: table.raise("eventScrollStop")
-            delegate: Rectangle {
-                id: tableRow
-                objectName: "tableRow_" + index
-                readonly property var row: model
-                width: ListView.view.width
+            ScrollBar.vertical: TableScrollBar {}
+            // The columns' names over the rows, staying while the rows scroll.
+            headerPositioning: ListView.OverlayHeader
+            header: Rectangle {
+                objectName: "tableHeader"
+                z: 2
+                width: ListView.view ? ListView.view.width : 0
                 height: table.rowHeight
-                color: index === table.selected ? (table.content ? table.content.tableItemSelectedColor : "#bbdefb")
-                                                : (index % 2 ? "#f5f5f5" : "white")
+                color: "#eceff1"
                 Row {
                     anchors.fill: parent
                     Repeater {
                         model: table.fields
                         delegate: Text {
-                            width: tableRow.width / Math.max(1, table.fields.length)
-                            height: tableRow.height
+                            width: parent.width / Math.max(1, table.fields.length)
+                            height: parent.height
                             leftPadding: table.padding
-                            text: tableRow.row[modelData] === undefined ? "" : String(tableRow.row[modelData])
+                            rightPadding: table.padding
+                            text: modelData
+                            textFormat: Text.PlainText
+                            font.bold: true
+                            color: "#37474f"
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                        }
+                    }
+                }
+            }
+            delegate: Rectangle {
+                id: tableRow
+                objectName: "tableRow_" + index
+                readonly property var row: model
+                width: ListView.view.width
+                // As high as its highest cell, at least a line.
+                height: table.fixedSize ? table.rowHeight : Math.max(table.rowHeight, cells.implicitHeight)
+                color: index === table.selected ? (table.content ? table.content.tableItemSelectedColor : "#bbdefb")
+                                                : (index % 2 ? "#f5f5f5" : "white")
+                Row {
+                    id: cells
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    Repeater {
+                        model: table.fields
+                        delegate: Text {
+                            width: tableRow.width / Math.max(1, table.fields.length)
+                            leftPadding: table.padding
+                            rightPadding: table.padding
+                            topPadding: Math.min(table.padding, textMetrics.height)
+                            bottomPadding: Math.min(table.padding, textMetrics.height)
+                            text: tableRow.row[modelData] === undefined || tableRow.row[modelData] === null
+                                  ? "" : String(tableRow.row[modelData])
                             textFormat: Text.PlainText
                             verticalAlignment: Text.AlignVCenter
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 3
                             elide: Text.ElideRight
                         }
                     }
@@ -307,6 +417,7 @@ ContentBase {
             onContentXChanged: if (moving) table.scrolled(chat)
             onMovementStarted: table.raise("eventScrollStart")
             onMovementEnded: table.raise("eventScrollStop")
+            ScrollBar.vertical: TableScrollBar {}
             delegate: Item {
                 id: message
                 objectName: "tableRow_" + index
@@ -318,7 +429,7 @@ ContentBase {
                 Image {
                     id: avatar
                     objectName: "chatAvatar_" + index
-                    width: table.rowHeight * 0.8
+                    width: table.itemExtent * 0.8
                     height: width
                     x: message.mine ? message.width - width : 0
                     asynchronous: true
@@ -374,6 +485,7 @@ ContentBase {
             onContentXChanged: if (moving) table.scrolled(photoGrid)
             onMovementStarted: table.raise("eventScrollStart")
             onMovementEnded: table.raise("eventScrollStop")
+            ScrollBar.vertical: TableScrollBar {}
             delegate: Cell {
                 objectName: "tableRow_" + index
                 width: GridView.view.cellWidth - table.itemSpacing
@@ -392,6 +504,7 @@ ContentBase {
             clip: true
             interactive: table.playing
             contentHeight: column.height
+            ScrollBar.vertical: TableScrollBar {}
             Column {
                 id: column
                 width: parent.width
@@ -399,9 +512,10 @@ ContentBase {
                 Repeater {
                     model: table.rows
                     delegate: Cell {
+                        id: columnRow
                         objectName: "tableRow_" + index
                         width: column.width
-                        height: table.rowHeight
+                        height: table.fixedSize ? table.rowHeight : Math.max(table.rowHeight, columnRow.textHeight)
                         row: model
                         rowIndex: index
                     }
@@ -424,7 +538,7 @@ ContentBase {
                     model: table.rows
                     delegate: Cell {
                         objectName: "tableRow_" + index
-                        width: table.rowHeight * 2
+                        width: table.itemExtent * 2
                         height: rowItems.height
                         row: model
                         rowIndex: index
@@ -440,6 +554,7 @@ ContentBase {
             clip: true
             interactive: table.playing
             contentHeight: flow.height
+            ScrollBar.vertical: TableScrollBar {}
             Flow {
                 id: flow
                 width: parent.width
@@ -448,7 +563,7 @@ ContentBase {
                     model: table.rows
                     delegate: Cell {
                         objectName: "tableRow_" + index
-                        width: Math.max(table.rowHeight * 2, implicitWidth)
+                        width: Math.max(table.itemExtent * 2, implicitWidth)
                         height: table.rowHeight
                         row: model
                         rowIndex: index
