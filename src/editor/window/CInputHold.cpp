@@ -1,13 +1,10 @@
 #include "CInputHold.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QToolTip>
 #include <QWidget>
 #include <QWindow>
-
-// Qt's own entry for a key that may be a shortcut: sends the ShortcutOverride to the receiver,
-// then tries the shortcut map; true when a shortcut took the key. The same that QTest uses.
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
-                                               const QString& text, bool autorep, ushort count);
 
 namespace {
 
@@ -37,6 +34,18 @@ bool isRefused(const QEvent* event)
     }
 }
 
+bool isDrop(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QWidget* widgetWindowOf(QObject* receiver)
 {
     if (auto* widget = qobject_cast<QWidget*>(receiver))
@@ -48,6 +57,21 @@ QWidget* widgetWindowOf(QObject* receiver)
         }
     }
     return nullptr;
+}
+
+// The window a drop lands in: a widget's, or the one holding a scene's window (the live view).
+// A widget window itself hands the drop to a widget, which is where it is refused, so that the
+// window's own account of the drag stays whole.
+QWidget* dropWindowOf(QObject* receiver)
+{
+    auto* window = qobject_cast<QWindow*>(receiver);
+    if (!window)
+        return widgetWindowOf(receiver);
+    if (widgetWindowOf(window))
+        return nullptr;
+    while (window->parent())
+        window = window->parent();
+    return widgetWindowOf(window);
 }
 
 } // namespace
@@ -116,6 +140,16 @@ bool CInputHold::eventFilter(QObject* watched, QEvent* event)
         event->ignore();
         return true;
     }
+    // Files dropped now would be imported into the cache folder that the operation packs or
+    // fills; the pointer says no, and a word says why.
+    if (isDrop(event) && m_window && dropWindowOf(watched) == m_window.data()) {
+        event->ignore();
+        if (event->type() != QEvent::DragMove)
+            QToolTip::showText(QCursor::pos(),
+                               tr("The project is being saved or opened. Drop the files again when it is done."),
+                               m_window);
+        return true;
+    }
     return false;
 }
 
@@ -127,10 +161,7 @@ void CInputHold::deliver()
         const std::unique_ptr<QKeyEvent> key = std::move(m_keys.front());
         m_keys.erase(m_keys.begin());
         QWidget* focus = m_window->focusWidget() ? m_window->focusWidget() : m_window.data();
-        if (key->type() == QEvent::KeyPress &&
-            qt_sendShortcutOverrideEvent(focus, key->timestamp(), key->key(), key->modifiers(), key->text(),
-                                         key->isAutoRepeat(), ushort(key->count())))
-            continue;
+        // Sent, not posted by the window system: Qt tries a press as a shortcut first.
         QCoreApplication::sendEvent(focus, key.get());
     }
     if (m_keys.empty() && !m_holding && m_filtering) {

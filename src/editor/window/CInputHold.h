@@ -14,8 +14,8 @@ class QWidget;
 // keys the window system still hands the window, so a Ctrl+D typed just after Ctrl+S was gone.
 // Keys typed meanwhile, to the window or to the operation's own box, wait and are given to the
 // window's focus, shortcuts included, in order, once the hold ends and the window is active
-// again. Escape is never held: it stops the operation. Clicks and a close of the window are
-// refused while it holds; other windows (a question, a file dialog) get their input as ever.
+// again. Escape is never held: it stops the operation. Clicks, drops and a close of the window
+// are refused while it holds; other windows (a question, a file dialog) get their input as ever.
 class CInputHold : public QObject
 {
     Q_OBJECT
