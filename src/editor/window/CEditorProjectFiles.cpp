@@ -27,6 +27,7 @@
 #include "CCacheOperation.h"
 #include "CSaveWorker.h"
 #include "CTemplateCopy.h"
+#include "CTypingRun.h"
 #include "CVariables.h"
 #include "PendingOperation.h"
 
@@ -409,6 +410,8 @@ bool CEditor::saveCachePackage(const QString& path, bool overwriteChanged)
         return false;
     }
     m_session.saveStarted(undoIndex, exportFlag, path);
+    // What is typed from now on is not in this save: another undo step.
+    CTypingRun::endAll();
     const QString target = exportFlag ? m_session.exportPackagePath() : path;
     // One writer in the cache folder at a time: the autosave waits until the package is written.
     if (m_saveWorker)
@@ -425,9 +428,9 @@ void CEditor::onExportFinished(PendingOperation* operation)
     m_session.saveEnded();
     if (m_saveWorker && !m_scene.playMode)
         m_saveWorker->release();
-    m_cacheProgress.close();
     const CCacheOperation* save = CCacheOperation::of(operation);
     if (!operation->isValid()) {
+        m_cacheProgress.close();
         if (save && save->targetChanged())
             askAboutChangedFile(m_session.savingFileName());
         else
@@ -437,10 +440,14 @@ void CEditor::onExportFinished(PendingOperation* operation)
     if (m_session.savedUndoIndex(m_undoStack->index()))
         m_undoStack->setClean();
     // An export's package is not the project file, so it saves nothing of the author's work.
-    if (!m_session.savingForExport()) {
+    if (!m_session.savingForExport())
         whenProjectFileWritten(m_session.savingFileName(), save ? save->fileStamp() : CFileStamp());
+    // The keys held while the file was written follow only now, once it is known as written:
+    // typed earlier, they edited a project still taken for unsaved, and a Ctrl+S among them
+    // found ours taken for another program's file.
+    m_cacheProgress.close();
+    if (!m_session.savingForExport())
         emit saveFinished(true);
-    }
     whenExportFinished();
     if (m_session.hasPendingDispatch()) {
         const Dispatch dispatch = m_session.takePendingDispatch();
