@@ -139,8 +139,8 @@ void JourneyKeepWords::fastSavesKeepEveryWord()
 
     Hand::type(QStringLiteral(" and a sentence"));
     QTRY_VERIFY_WITH_TIMEOUT(isUnsaved(editor, file), 5000);
-    // One xdotool command, each key right after the one before.
-    Hand::keys(QStringLiteral("ctrl+s space m o r e ctrl+s"));
+    // All at once: the keys after the first Ctrl+S reach the editor while its save runs.
+    Hand::keys(QStringLiteral("ctrl+s space m o r e ctrl+s"), 0);
     const QString typed = QStringLiteral("Opening words and a sentence more");
     const ScreenEntry settled = editor.waitFor([&](const ScreenMap& map) {
         for (const ScreenEntry& box : map.all(QStringLiteral("dialog"))) {
