@@ -440,13 +440,14 @@ void CEditor::onExportFinished(PendingOperation* operation)
     if (m_session.savedUndoIndex(m_undoStack->index()))
         m_undoStack->setClean();
     // An export's package is not the project file, so it saves nothing of the author's work.
-    if (!m_session.savingForExport())
+    const bool projectSaved = !m_session.savingForExport();
+    if (projectSaved)
         whenProjectFileWritten(m_session.savingFileName(), save ? save->fileStamp() : CFileStamp());
     // The keys held while the file was written follow only now, once it is known as written:
-    // typed earlier, they edited a project still taken for unsaved, and a Ctrl+S among them
-    // found ours taken for another program's file.
+    // typed earlier, they edited a project still taken for saved, and a Ctrl+S among them
+    // started a save that took ours for another program's file.
     m_cacheProgress.close();
-    if (!m_session.savingForExport())
+    if (projectSaved)
         emit saveFinished(true);
     whenExportFinished();
     if (m_session.hasPendingDispatch()) {
