@@ -221,7 +221,7 @@ void JourneyKeepWords::cancelledSaveKeepsTheUnsavedMark()
 }
 
 // Four bursts of typing with a save after each: Ctrl+Z in the field takes back the last burst
-// only, and Edit > Redo brings it back.
+// only, Edit > Redo brings it back, and the typing goes on at its end.
 void JourneyKeepWords::undoInTheFieldTakesBackOneBurst()
 {
     const QString file = m_folder + QStringLiteral("/Bursts.vxa");
@@ -246,9 +246,14 @@ void JourneyKeepWords::undoInTheFieldTakesBackOneBurst()
     QTRY_COMPARE_WITH_TIMEOUT(fieldText(editor), text, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(isSaved(editor, file), 5000);
     Hand::shot(QStringLiteral("05-redone"));
+    // The typing goes on where it ended.
+    Hand::type(QStringLiteral(" five"));
+    QTRY_COMPARE_WITH_TIMEOUT(fieldText(editor), text + QStringLiteral(" five"), 5000);
+    QVERIFY(save(editor, file));
 
     Hand::keys(QStringLiteral("ctrl+q"));
     QVERIFY2(editor.waitForExit(15000), "the editor quits without a question");
+    QVERIFY(modelOf(file).contains("one two three four five"));
     QCOMPARE(editor.exitCode(), 0);
     checkConsole(editor);
 }
