@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QScopedValueRollback>
 #include <QToolTip>
 #include <QWidget>
 #include <QWindow>
@@ -99,7 +100,9 @@ void CInputHold::hold()
 void CInputHold::release()
 {
     m_holding = false;
-    deliver();
+    // The keys follow once the end of the operation has been dealt with, not in the middle of it:
+    // a Ctrl+S among them started a save before the one just ended knew its file as written.
+    QMetaObject::invokeMethod(this, &CInputHold::deliver, Qt::QueuedConnection);
 }
 
 bool CInputHold::isInBox(QObject* receiver) const
@@ -115,13 +118,13 @@ bool CInputHold::isHeld(QObject* receiver) const
 
 bool CInputHold::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_holding) {
-        // Waiting for the window to be active again, to hand it the keys.
-        if (event->type() == QEvent::WindowActivate && watched == m_window.data())
-            QMetaObject::invokeMethod(this, &CInputHold::deliver, Qt::QueuedConnection);
-        return false;
-    }
-    if (isKey(event) && isHeld(watched)) {
+    // Waiting for the window to be active again, or free of a question, to hand it the keys.
+    if (!m_holding && watched == m_window.data()
+        && (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowUnblocked))
+        QMetaObject::invokeMethod(this, &CInputHold::deliver, Qt::QueuedConnection);
+    // A key typed while the held ones still wait follows them, not before them.
+    const bool keeping = m_holding || (!m_delivering && !m_keys.empty());
+    if (keeping && isKey(event) && isHeld(watched)) {
         auto* key = static_cast<QKeyEvent*>(event);
         // Taken by the window itself, so no shortcut fires now; it fires when the key is given.
         if (event->type() == QEvent::ShortcutOverride) {
@@ -136,6 +139,8 @@ bool CInputHold::eventFilter(QObject* watched, QEvent* event)
         m_keys.push_back(std::move(kept));
         return true;
     }
+    if (!m_holding)
+        return false;
     if (isRefused(event) && isHeld(watched) && !isInBox(watched)) {
         event->ignore();
         return true;
@@ -155,9 +160,12 @@ bool CInputHold::eventFilter(QObject* watched, QEvent* event)
 
 void CInputHold::deliver()
 {
-    // Shortcuts answer only in the active window; until it is, the keys wait for it.
+    // Shortcuts answer only in the active window; until it is, the keys wait for it, and for the
+    // answer to a question the end of the operation asks (a file changed by another program).
     // One at a time: a key may start another hold (Ctrl+S again), and the rest waits for that one.
-    while (!m_keys.empty() && !m_holding && m_window && m_window->isActiveWindow()) {
+    const QScopedValueRollback<bool> delivering(m_delivering, true);
+    while (!m_keys.empty() && !m_holding && m_window && m_window->isActiveWindow()
+           && !QApplication::activeModalWidget()) {
         const std::unique_ptr<QKeyEvent> key = std::move(m_keys.front());
         m_keys.erase(m_keys.begin());
         QWidget* focus = m_window->focusWidget() ? m_window->focusWidget() : m_window.data();

@@ -26,7 +26,8 @@ public:
     ~CInputHold() override;
 
     void hold();
-    // Ends the hold; the waiting keys follow as soon as the window is active.
+    // Ends the hold; the waiting keys follow when control is back in the event loop and the
+    // window is active.
     void release();
     bool isHolding() const { return m_holding; }
     int waitingKeys() const { return int(m_keys.size()); }
@@ -44,5 +45,7 @@ private:
     QPointer<QWidget> m_box;
     bool m_holding = false;
     bool m_filtering = false;
+    // The held keys are being handed on: those are not held again.
+    bool m_delivering = false;
     std::vector<std::unique_ptr<QKeyEvent>> m_keys;
 };

@@ -2,6 +2,7 @@
 #include "CCacheProgress.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -159,6 +160,42 @@ private slots:
         QTRY_VERIFY(!dialog->isVisible());
         QVERIFY(dropFile(target, QPoint(20, 20)));
         QCOMPARE(drops(), 1);
+    }
+
+    // The end of an operation may ask a question (a file changed by another program): the keys
+    // typed meanwhile wait for its answer, and are not taken by the window before it, where a
+    // Ctrl+S among them would start another save.
+    void keysWaitForTheQuestionAtTheEnd()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        auto* field = new QLineEdit(&window);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        auto* dialog = new QProgressDialog(&window, Qt::Dialog);
+        dialog->cancel();
+        dialog->setAutoClose(false);
+        dialog->setAutoReset(false);
+        CCacheProgress progress;
+        progress.setDialog(dialog);
+
+        progress.show(CCacheProgress::Step::Saving);
+        QTest::keyClick(window.windowHandle(), Qt::Key_A, Qt::NoModifier);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        progress.close();
+        QDialog question(&window);
+        question.setWindowModality(Qt::ApplicationModal);
+        question.show();
+        QTRY_VERIFY(!dialog->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&question));
+        QCoreApplication::processEvents();
+        QCOMPARE(field->text(), QString());
+        question.close();
+        window.activateWindow();
+        QTRY_COMPARE(field->text(), QStringLiteral("a"));
     }
 
     // Keys typed while the box shows, to the window or to the box, wait and then reach the
