@@ -44,6 +44,7 @@ private slots:
     void fastSavesKeepEveryWord();
     void cancelledSaveKeepsTheUnsavedMark();
     void undoInTheFieldTakesBackOneBurst();
+    void aFieldStillBeingTypedIntoIsAskedAbout();
 
 private:
     // Starts an editor on a new blank project saved as `file` with a text block whose field has
@@ -255,6 +256,31 @@ void JourneyKeepWords::undoInTheFieldTakesBackOneBurst()
     QVERIFY2(editor.waitForExit(15000), "the editor quits without a question");
     QVERIFY(modelOf(file).contains("one two three four five"));
     QCOMPARE(editor.exitCode(), 0);
+    checkConsole(editor);
+}
+
+// A field that takes its number when it is left (the block's position in pixels), still being
+// typed into when the author quits: quitting asks, and Yes saves the number.
+void JourneyKeepWords::aFieldStillBeingTypedIntoIsAskedAbout()
+{
+    const QString file = m_folder + QStringLiteral("/Position.vxa");
+    JourneyEditor editor(QStringLiteral("position"));
+    editor.setEnvironment(QStringLiteral("XDG_CACHE_HOME"),
+                          QDir::home().absoluteFilePath(QStringLiteral("cache-position")));
+    QVERIFY2(startWithTextBlock(editor, file, QStringLiteral("Placed")), "a saved text block has the keys");
+    const QByteArray saved = bytesOf(file);
+    QVERIFY(editor.clickNamed(QStringLiteral("tbGeometry")));
+    QVERIFY(editor.typeInto(QStringLiteral("blockXPx"), QStringLiteral("7")));
+    QTRY_COMPARE_WITH_TIMEOUT(editor.look().named(QStringLiteral("widget"), QStringLiteral("blockXPx")).text,
+                              QStringLiteral("7"), 5000);
+
+    Hand::keys(QStringLiteral("ctrl+q"));
+    QVERIFY2(!messageBox(editor).isNull(), "quitting asks about the number typed");
+    Hand::shot(QStringLiteral("06-quit-asks-about-the-field"));
+    QVERIFY(editor.clickText(QStringLiteral("widget"), QStringLiteral("Yes")));
+    QVERIFY2(editor.waitForExit(15000), "the editor quits once it has saved");
+    QCOMPARE(editor.exitCode(), 0);
+    QVERIFY2(bytesOf(file) != saved, "the file holds the new position");
     checkConsole(editor);
 }
 

@@ -32,7 +32,9 @@
 #include "PendingOperation.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -42,6 +44,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -103,6 +106,25 @@ QMessageBox::StandardButton askToSave(QWidget* parent)
     box.button(QMessageBox::Cancel)->setText(CEditor::tr("Cancel"));
     box.setDefaultButton(QMessageBox::Save);
     return QMessageBox::StandardButton(box.exec());
+}
+
+// A field that takes its text when it is left (the pixel geometry, the exit password) holds what
+// the author typed for as long as the focus stays in it, and Ctrl+S or Ctrl+Q leave it there: it
+// gives its text now, so that a save writes it and the save question counts it. The field's own
+// signal runs its own road; a field left unedited changes nothing by it.
+void commitFocusedField(const QWidget* window)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != window)
+        return;
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(focus->parentWidget()))
+        focus = spin;
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(focus)) {
+        spin->interpretText();
+        emit spin->editingFinished();
+    } else if (auto* line = qobject_cast<QLineEdit*>(focus); line && line->hasAcceptableInput()) {
+        emit line->editingFinished();
+    }
 }
 
 enum class ChangedFileAnswer { Overwrite, SaveAs, Cancel };
@@ -369,6 +391,7 @@ void CEditor::updateVersionInfo()
 
 bool CEditor::saveMagazine()
 {
+    commitFocusedField(this);
     updateEasyBlocks();
     m_magazine->setSavedFormat(QCoreApplication::applicationVersion());
     if (m_session.fileName().isEmpty())
@@ -380,6 +403,7 @@ bool CEditor::saveMagazine()
 
 bool CEditor::saveAsMagazine()
 {
+    commitFocusedField(this);
     QString name = QFileDialog::getSaveFileName(this, tr("Save Magazine..."), m_session.fileName(),
                                                 CVariables::cachePackageFileFilter());
     if (name.isEmpty())
@@ -542,6 +566,7 @@ void CEditor::importProjectXml(const QString& fileName) { askAndDispatch({Dispat
 void CEditor::askAndDispatch(const Dispatch& dispatch)
 {
     setPlayMode(false);
+    commitFocusedField(this);
     if (needsSaveQuestion()) {
         switch (askToSave(this)) {
         case QMessageBox::Save:
@@ -704,6 +729,7 @@ void CEditor::closeEvent(QCloseEvent* event)
         m_undoView->close();
     // Play ends first: what it changed is put back, and only the author's own changes are asked about.
     setPlayMode(false);
+    commitFocusedField(this);
     if (needsSaveQuestion()) {
         switch (askToSave(this)) {
         case QMessageBox::Save:
