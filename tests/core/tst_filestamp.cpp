@@ -260,8 +260,18 @@ private slots:
 
     // A colleague's save renamed over the file on a share whose answers by name come from a
     // cache: the name still tells of the file as stamped, the file opened tells of theirs.
-    void aFileRenamedOverItBehindACachedNameHasChanged()
+    void aFileRenamedOverItBehindACachedName_data()
     {
+        QTest::addColumn<QByteArray>("added");
+        QTest::addColumn<bool>("sizeChanged");
+        QTest::newRow("other bytes of the same size have changed") << QByteArray() << false;
+        QTest::newRow("a longer file has another size") << QByteArray(" and a block of theirs") << true;
+    }
+
+    void aFileRenamedOverItBehindACachedName()
+    {
+        QFETCH(QByteArray, added);
+        QFETCH(bool, sizeChanged);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Shop.vxa"));
         const QByteArray mine = "PK the author's project, as opened";
@@ -272,15 +282,15 @@ private slots:
         QVERIFY(::stat(name.constData(), &cachedStatus) == 0);
         QByteArray theirs = mine;
         theirs.replace("author's", "other's ");
-        QVERIFY(write(path, theirs));
+        QVERIFY(write(path, theirs + added));
         cachedName = name;
         const CFileMetadata byName = CFileMetadata::of(path);
         const bool changed = stamp.changedOnDisk();
-        const bool sizeChanged = stamp.sizeChangedOnDisk();
+        const bool sizeChangedSeen = stamp.sizeChangedOnDisk();
         cachedName.clear();
-        QVERIFY2(byName.isSameFile(CFileMetadata::of(path)) == false, "the name is answered from the cache");
+        QVERIFY2(!byName.isSameFile(CFileMetadata::of(path)), "the name is answered from the cache");
         QVERIFY(changed);
-        QVERIFY(!sizeChanged);
+        QCOMPARE(sizeChangedSeen, sizeChanged);
     }
 
     void missingFileGivesNullStamp()
