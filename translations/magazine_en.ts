@@ -3803,6 +3803,13 @@ field3</source>
     </message>
 </context>
 <context>
+    <name>CInputHold</name>
+    <message>
+        <source>The project is being saved or opened. Drop the files again when it is done.</source>
+        <translation>The project is being saved or opened. Drop the files again when it is done.</translation>
+    </message>
+</context>
+<context>
     <name>CInspector</name>
     <message>
         <source>Widget settings</source>

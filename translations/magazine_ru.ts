@@ -3815,6 +3815,13 @@ field3</translation>
     </message>
 </context>
 <context>
+    <name>CInputHold</name>
+    <message>
+        <source>The project is being saved or opened. Drop the files again when it is done.</source>
+        <translation>Проект сохраняется или открывается. Перетащите файлы ещё раз, когда это закончится.</translation>
+    </message>
+</context>
+<context>
     <name>CInspector</name>
     <message>
         <source>Widget settings</source>

@@ -9,8 +9,31 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+
+namespace {
+
+// A network share answers a name from its cache of what the server last told of the file, for
+// up to a minute; an open asks the server. While `cachedName` is set, a name asked for by that
+// path is answered as it was when the cache was filled, whatever is there now.
+QByteArray cachedName;
+struct stat cachedStatus {};
+
+} // namespace
+
+// Every name asked by this program, the library's among them, is asked here first.
+extern "C" int stat(const char* __restrict path, struct stat* __restrict status) noexcept
+{
+    using Stat = int (*)(const char*, struct stat*);
+    static const Stat byName = reinterpret_cast<Stat>(dlsym(RTLD_NEXT, "stat"));
+    if (!cachedName.isEmpty() && cachedName == path) {
+        *status = cachedStatus;
+        return 0;
+    }
+    return byName(path, status);
+}
 
 // A file stamped, then changed as other programs change files: whether a save would write over
 // something new.
@@ -233,6 +256,41 @@ private slots:
         QVERIFY(replaced);
         // Read again, theirs is other bytes anyway.
         QVERIFY(stamp.changedOnDisk());
+    }
+
+    // A colleague's save renamed over the file on a share whose answers by name come from a
+    // cache: the name still tells of the file as stamped, the file opened tells of theirs.
+    void aFileRenamedOverItBehindACachedName_data()
+    {
+        QTest::addColumn<QByteArray>("added");
+        QTest::addColumn<bool>("sizeChanged");
+        QTest::newRow("other bytes of the same size have changed") << QByteArray() << false;
+        QTest::newRow("a longer file has another size") << QByteArray(" and a block of theirs") << true;
+    }
+
+    void aFileRenamedOverItBehindACachedName()
+    {
+        QFETCH(QByteArray, added);
+        QFETCH(bool, sizeChanged);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Shop.vxa"));
+        const QByteArray mine = "PK the author's project, as opened";
+        QVERIFY(write(path, mine));
+        const CFileStamp stamp = CFileStamp::take(path);
+        QVERIFY(!stamp.isNull());
+        const QByteArray name = QFile::encodeName(path);
+        QVERIFY(::stat(name.constData(), &cachedStatus) == 0);
+        QByteArray theirs = mine;
+        theirs.replace("author's", "other's ");
+        QVERIFY(write(path, theirs + added));
+        cachedName = name;
+        const CFileMetadata byName = CFileMetadata::of(path);
+        const bool changed = stamp.changedOnDisk();
+        const bool sizeChangedSeen = stamp.sizeChangedOnDisk();
+        cachedName.clear();
+        QVERIFY2(!byName.isSameFile(CFileMetadata::of(path)), "the name is answered from the cache");
+        QVERIFY(changed);
+        QCOMPARE(sizeChangedSeen, sizeChanged);
     }
 
     void missingFileGivesNullStamp()

@@ -324,11 +324,13 @@ void wheel(const QPoint& at, int notches)
     QTest::qWait(50);
 }
 
-void keys(const QString& keys)
+void keys(const QString& keys, int delayMs)
 {
     // One argument each: several keys given at once follow each other as fast as xdotool types.
-    xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")}
-            + keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    QStringList arguments{QStringLiteral("key"), QStringLiteral("--clearmodifiers")};
+    if (delayMs >= 0)
+        arguments << QStringLiteral("--delay") << QString::number(delayMs);
+    xdotool(arguments + keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
     QTest::qWait(150);
 }
 

@@ -120,8 +120,9 @@ void drag(const QPoint& from, const QPoint& to);
 // Turns the mouse wheel at `at` by `notches`: away from the person (up) when positive.
 void wheel(const QPoint& at, int notches);
 // Keys as xdotool names them: "ctrl+shift+z", "Return", "Escape"; several, apart by spaces, are
-// typed one right after the other ("ctrl+s ctrl+d").
-void keys(const QString& keys);
+// typed one right after the other ("ctrl+s ctrl+d"), `delayMs` apart (xdotool's own pause when
+// negative; 0 for a fast typist's keys, which reach the program all at once).
+void keys(const QString& keys, int delayMs = -1);
 void type(const QString& text);
 // A screenshot of the whole screen, kept in the journey's artefacts under `name` (".png").
 QImage shot(const QString& name);

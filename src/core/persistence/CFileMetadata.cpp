@@ -2,7 +2,11 @@
 
 #include <QFile>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +38,22 @@ CFileMetadata CFileMetadata::ofOpen(int descriptor)
     if (descriptor < 0 || ::fstat(descriptor, &status) != 0)
         return CFileMetadata();
     return CFileMetadata(status);
+}
+
+CFileMetadata CFileMetadata::ofOpened(const QString& path, QFile* file)
+{
+    if (path.isEmpty())
+        return CFileMetadata();
+    // Without waiting: a pipe in the file's place has no writer.
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0)
+        return errno == ENOENT || errno == ENOTDIR ? CFileMetadata() : of(path);
+    const CFileMetadata opened = ofOpen(descriptor);
+    if (file && opened.isFile() && file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return opened;
+    ::close(descriptor);
+    return opened;
 }
 
 bool CFileMetadata::isSameFile(const CFileMetadata& other) const

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QFile;
 struct stat;
 
 // What the disk tells of a file without reading it: whether it is there and a regular file, its
@@ -19,6 +20,11 @@ public:
     static CFileMetadata of(const QString& path);
     // The file behind an open descriptor, whatever name it has meanwhile.
     static CFileMetadata ofOpen(int descriptor);
+    // The file a name leads to now, asked of the file once opened: a network share answers a
+    // name from its cache for up to a minute, where an open asks the server. With `file`, a
+    // regular file is left open there for reading. A name that cannot be opened for another
+    // reason than that nothing is there is asked by name.
+    static CFileMetadata ofOpened(const QString& path, QFile* file = nullptr);
 
     bool exists() const { return m_exists; }
     bool isFile() const { return m_isFile; }

@@ -6,13 +6,11 @@
 
 CFileStamp CFileStamp::take(const QString& path, const std::function<bool()>& stop)
 {
-    if (path.isEmpty() || !CFileMetadata::of(path).isFile())
-        return CFileStamp();
     // Metadata and bytes of one open file: a file renamed over it meanwhile is not mixed in.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    const CFileMetadata opened = CFileMetadata::ofOpened(path, &file);
+    if (!file.isOpen())
         return CFileStamp();
-    const CFileMetadata opened = CFileMetadata::ofOpen(file.handle());
     const QByteArray hash = CBlockHash::of(&file, stop);
     if (file.pos() != opened.size())
         return CFileStamp();
@@ -29,7 +27,7 @@ CFileStamp CFileStamp::written(const QString& path, qint64 size, const QByteArra
     stamp.m_hash = hash;
     // Another file there already, or ours written into meanwhile: the stamp keeps the file as
     // written, and the next check reads the bytes.
-    const CFileMetadata now = CFileMetadata::of(path);
+    const CFileMetadata now = CFileMetadata::ofOpened(path);
     const bool renamedOnly = now.isSameFile(file) && now.size() == size && now.modifiedNs() == file.modifiedNs();
     stamp.m_file = renamedOnly ? now : file;
     return stamp;
@@ -47,7 +45,7 @@ bool CFileStamp::sizeChangedOnDisk() const
 {
     if (isNull())
         return false;
-    const CFileMetadata now = CFileMetadata::of(m_path);
+    const CFileMetadata now = CFileMetadata::ofOpened(m_path);
     return now.exists() && (!now.isFile() || now.size() != m_size);
 }
 
@@ -55,20 +53,20 @@ bool CFileStamp::changedOnDisk(const std::function<bool()>& stop) const
 {
     if (isNull())
         return false;
-    const CFileMetadata now = CFileMetadata::of(m_path);
+    // Asked of the file opened, not of its name: a network share answers a name from its cache,
+    // and a colleague's save renamed over the file a moment ago would look like ours.
+    QFile file;
+    const CFileMetadata now = CFileMetadata::ofOpened(m_path, &file);
     if (!now.exists())
         return false;
     if (!now.isFile() || now.size() != m_size)
         return true;
     if (now == m_file)
         return false;
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return true;
-    const CFileMetadata opened = CFileMetadata::ofOpen(file.handle());
-    if (CBlockHash::of(&file, stop) != m_hash)
+    if (!file.isOpen() || CBlockHash::of(&file, stop) != m_hash)
         return true;
     // The bytes read are those of the file opened: a file put in its place meanwhile (another
-    // program's save, renamed over it) or written into it shows only in what the name tells now.
-    return CFileMetadata::of(m_path) != opened;
+    // program's save, renamed over it) or written into it shows only in what the name leads to
+    // now.
+    return CFileMetadata::ofOpened(m_path) != now;
 }

@@ -5,6 +5,7 @@
 #include "CEditorBinder.h"
 #include "CEditorUtils.h"
 #include "CIntrospectionProperty.h"
+#include "CTypingRun.h"
 #include "EditorLogging.h"
 
 #include <QCheckBox>
@@ -203,6 +204,8 @@ void CBindingProcessor::addUiBinder(CEditorBinder* binder)
         return;
     // Every field an author edits comes here once or more: its decimal sign is settled here.
     CDecimalSignValidator::install(binder->widget());
+    if (binder->makesCommands())
+        CTypingRun::watch(binder->widget());
     QList<CEditorBinder*>& scope = m_binders[UiBinding];
     for (CEditorBinder* first : qAsConst(scope)) {
         if (first->isUiToDocument() && first->widget() && first->widget() == binder->widget()

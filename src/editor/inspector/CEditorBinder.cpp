@@ -12,6 +12,7 @@
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QMetaType>
+#include <QPlainTextEdit>
 
 #include <memory>
 #include <vector>
@@ -322,7 +323,13 @@ void CEditorBinder::onGeneratedClassPropertyChanged()
     // The control's own edit is being applied: it already shows the value.
     if (CEditorUtils::ChangeHelper::getReason(m_widget) == CEditorUtils::ChangeHelper::ReactiveChange)
         return;
+    auto* box = qobject_cast<QPlainTextEdit*>(m_widget.data());
+    const QString before = box ? box->toPlainText() : QString();
     CEditorUtils::ChangeHelper::setProgrammatically(m_widget, m_widgetProperty.constData(), currentUiValue());
+    // Rewritten under the author's caret (an undo from the box's own keys), a text box would put
+    // the caret at its start; typing goes on at its end, as in a line.
+    if (box && box->hasFocus() && box->toPlainText() != before)
+        box->moveCursor(QTextCursor::End);
 }
 
 void CEditorBinder::onUiPropertyChanged()

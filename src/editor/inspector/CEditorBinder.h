@@ -88,6 +88,8 @@ public:
 
     BinderType binderType() const { return m_type; }
     bool isUiToDocument() const { return m_type >= UiComponentToGeneratedClass && m_type <= UiToFontStyleOfSelection; }
+    // Its edits are undo commands: not an editor setting written directly.
+    bool makesCommands() const { return isUiToDocument() && !(m_type == UiComponentToGeneratedClass && m_parameter < 0); }
     QObject* widget() const { return m_widget; }
     QByteArray widgetProperty() const { return m_widgetProperty; }
     // The document value as the control shows it; invalid without an object.

@@ -143,6 +143,7 @@ CEditor::CEditor(QWidget* parent) : QMainWindow(parent)
     connect(m_contentModel, &QAbstractItemModel::modelReset, this, marksStale);
     connect(m_contentModel, &QAbstractItemModel::layoutChanged, this, marksStale);
     connect(m_undoStack, &QUndoStack::cleanChanged, this, &CEditor::updateCaption);
+    connect(m_undoStack, &QUndoStack::indexChanged, this, [this] { m_session.noteEdit(); });
     connect(m_undoStack, &QUndoStack::indexChanged, this, &CEditor::doAutosave);
     connect(m_undoStack, &QUndoStack::indexChanged, this, &CEditor::makeUndoSelection);
     connect(ui->splitter, SIGNAL(splitterMoved(int,int)), this, SLOT(splitterMoved(int,int)));

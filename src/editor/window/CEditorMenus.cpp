@@ -10,6 +10,7 @@
 #include "CContentController.h"
 #include "CDeviceList.h"
 #include "CSavedStyles.h"
+#include "CTypingRun.h"
 #include "EditorLogging.h"
 
 #include <QAction>
@@ -59,8 +60,9 @@ void CEditor::setupUndoActions()
     delete ui->actionUndo;
     ui->actionUndo = undo;
     undo->setObjectName(QStringLiteral("actionUndo"));
-    // The keys the menu shows work wherever the focus is in the window; a text field keeps its
-    // own undo, as it claims the keys first.
+    // The keys the menu shows work wherever the focus is in the window: a field that edits the
+    // document leaves them to these (CTypingRun); any other text field keeps its own undo, as it
+    // claims the keys first.
     undo->setShortcutContext(Qt::WindowShortcut);
 
     const QString redoPrefix = QMainWindow::tr("Redo: ").trimmed();
@@ -71,6 +73,9 @@ void CEditor::setupUndoActions()
     ui->actionRedo = redo;
     redo->setObjectName(QStringLiteral("actionRedo"));
     redo->setShortcutContext(Qt::WindowShortcut);
+    // Typing after an undo or a redo is a step of its own, not part of the one taken back.
+    for (QAction* action : {undo, redo})
+        connect(action, &QAction::triggered, this, [] { CTypingRun::endAll(); });
 }
 
 void CEditor::setupVideoSettings(QSettings& settings)

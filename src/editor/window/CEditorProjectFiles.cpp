@@ -28,11 +28,14 @@
 #include "CSaveWorker.h"
 #include "CTemplateCopy.h"
 #include "CTemplateTexts.h"
+#include "CTypingRun.h"
 #include "CVariables.h"
 #include "PendingOperation.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -42,6 +45,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -103,6 +107,25 @@ QMessageBox::StandardButton askToSave(QWidget* parent)
     box.button(QMessageBox::Cancel)->setText(CEditor::tr("Cancel"));
     box.setDefaultButton(QMessageBox::Save);
     return QMessageBox::StandardButton(box.exec());
+}
+
+// A field that takes its text when it is left (the pixel geometry, the exit password) holds what
+// the author typed for as long as the focus stays in it, and Ctrl+S or Ctrl+Q leave it there: it
+// gives its text now, so that a save writes it and the save question counts it. The field's own
+// signal runs its own road; a field left unedited changes nothing by it.
+void commitFocusedField(const QWidget* window)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != window)
+        return;
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(focus->parentWidget()))
+        focus = spin;
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(focus)) {
+        spin->interpretText();
+        emit spin->editingFinished();
+    } else if (auto* line = qobject_cast<QLineEdit*>(focus); line && line->hasAcceptableInput()) {
+        emit line->editingFinished();
+    }
 }
 
 enum class ChangedFileAnswer { Overwrite, SaveAs, Cancel };
@@ -372,6 +395,7 @@ void CEditor::updateVersionInfo()
 
 bool CEditor::saveMagazine()
 {
+    commitFocusedField(this);
     updateEasyBlocks();
     m_magazine->setSavedFormat(QCoreApplication::applicationVersion());
     if (m_session.fileName().isEmpty())
@@ -383,6 +407,7 @@ bool CEditor::saveMagazine()
 
 bool CEditor::saveAsMagazine()
 {
+    commitFocusedField(this);
     QString name = QFileDialog::getSaveFileName(this, tr("Save Magazine..."), m_session.fileName(),
                                                 CVariables::cachePackageFileFilter());
     if (name.isEmpty())
@@ -413,6 +438,8 @@ bool CEditor::saveCachePackage(const QString& path, bool overwriteChanged)
         return false;
     }
     m_session.saveStarted(undoIndex, exportFlag, path);
+    // What is typed from now on is not in this save: another undo step.
+    CTypingRun::endAll();
     const QString target = exportFlag ? m_session.exportPackagePath() : path;
     // One writer in the cache folder at a time: the autosave waits until the package is written.
     if (m_saveWorker)
@@ -429,9 +456,9 @@ void CEditor::onExportFinished(PendingOperation* operation)
     m_session.saveEnded();
     if (m_saveWorker && !m_scene.playMode)
         m_saveWorker->release();
-    m_cacheProgress.close();
     const CCacheOperation* save = CCacheOperation::of(operation);
     if (!operation->isValid()) {
+        m_cacheProgress.close();
         if (save && save->targetChanged())
             askAboutChangedFile(m_session.savingFileName());
         else
@@ -441,10 +468,15 @@ void CEditor::onExportFinished(PendingOperation* operation)
     if (m_session.savedUndoIndex(m_undoStack->index()))
         m_undoStack->setClean();
     // An export's package is not the project file, so it saves nothing of the author's work.
-    if (!m_session.savingForExport()) {
+    const bool projectSaved = !m_session.savingForExport();
+    if (projectSaved)
         whenProjectFileWritten(m_session.savingFileName(), save ? save->fileStamp() : CFileStamp());
+    // The keys held while the file was written follow only now, once it is known as written:
+    // typed earlier, they edited a project still taken for saved, and a Ctrl+S among them
+    // started a save that took ours for another program's file.
+    m_cacheProgress.close();
+    if (projectSaved)
         emit saveFinished(true);
-    }
     whenExportFinished();
     if (m_session.hasPendingDispatch()) {
         const Dispatch dispatch = m_session.takePendingDispatch();
@@ -538,6 +570,7 @@ void CEditor::importProjectXml(const QString& fileName) { askAndDispatch({Dispat
 void CEditor::askAndDispatch(const Dispatch& dispatch)
 {
     setPlayMode(false);
+    commitFocusedField(this);
     if (needsSaveQuestion()) {
         switch (askToSave(this)) {
         case QMessageBox::Save:
@@ -703,6 +736,7 @@ void CEditor::closeEvent(QCloseEvent* event)
         m_undoView->close();
     // Play ends first: what it changed is put back, and only the author's own changes are asked about.
     setPlayMode(false);
+    commitFocusedField(this);
     if (needsSaveQuestion()) {
         switch (askToSave(this)) {
         case QMessageBox::Save:

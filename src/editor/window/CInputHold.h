@@ -14,8 +14,8 @@ class QWidget;
 // keys the window system still hands the window, so a Ctrl+D typed just after Ctrl+S was gone.
 // Keys typed meanwhile, to the window or to the operation's own box, wait and are given to the
 // window's focus, shortcuts included, in order, once the hold ends and the window is active
-// again. Escape is never held: it stops the operation. Clicks and a close of the window are
-// refused while it holds; other windows (a question, a file dialog) get their input as ever.
+// again. Escape is never held: it stops the operation. Clicks, drops and a close of the window
+// are refused while it holds; other windows (a question, a file dialog) get their input as ever.
 class CInputHold : public QObject
 {
     Q_OBJECT
@@ -26,7 +26,8 @@ public:
     ~CInputHold() override;
 
     void hold();
-    // Ends the hold; the waiting keys follow as soon as the window is active.
+    // Ends the hold; the waiting keys follow when control is back in the event loop and the
+    // window is active.
     void release();
     bool isHolding() const { return m_holding; }
     int waitingKeys() const { return int(m_keys.size()); }
@@ -44,5 +45,7 @@ private:
     QPointer<QWidget> m_box;
     bool m_holding = false;
     bool m_filtering = false;
+    // The held keys are being handed on: those are not held again.
+    bool m_delivering = false;
     std::vector<std::unique_ptr<QKeyEvent>> m_keys;
 };

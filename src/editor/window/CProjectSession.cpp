@@ -67,6 +67,13 @@ void CProjectSession::saveStarted(int undoIndex, bool forExport, const QString& 
     m_saveRunning = true;
     m_savingUndoIndex = undoIndex;
     m_savingForExport = forExport;
+    m_editedWhileSaving = false;
+}
+
+void CProjectSession::noteEdit()
+{
+    if (m_saveRunning)
+        m_editedWhileSaving = true;
 }
 
 void CProjectSession::dropWaiting()

@@ -55,9 +55,15 @@ public:
     // The project file of the running save, or of the last one when none runs.
     QString savingFileName() const { return m_savingFileName; }
     void saveEnded() { m_saveRunning = false; }
+    // The undo stack moved: pushed, merged into its last step, undone or redone.
+    void noteEdit();
     // Whether the save that ended well wrote what the undo stack holds at `undoIndex`: a project
-    // save during which nothing was pushed. An export's package is not the project file.
-    bool savedUndoIndex(int undoIndex) const { return !m_savingForExport && undoIndex == m_savingUndoIndex; }
+    // save during which the stack did not move. An edit merged into the last step leaves its
+    // index as it was, yet is no part of the file. An export's package is not the project file.
+    bool savedUndoIndex(int undoIndex) const
+    {
+        return !m_savingForExport && !m_editedWhileSaving && undoIndex == m_savingUndoIndex;
+    }
     bool savingForExport() const { return m_savingForExport; }
     // A save that did not finish: what waited for it must not run after a later, unrelated one.
     void dropWaiting();
@@ -103,6 +109,7 @@ private:
     bool m_opening = false;
     int m_savingUndoIndex = -1;
     bool m_savingForExport = false;
+    bool m_editedWhileSaving = false;
     bool m_versionCheckPending = false;
     bool m_replaceAnswered = false;
     std::function<qint64()> m_backupClock;

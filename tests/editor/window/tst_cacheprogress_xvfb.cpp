@@ -2,8 +2,13 @@
 #include "CCacheProgress.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QToolTip>
+#include <QUrl>
 #include <QPushButton>
 #include <QProgressDialog>
 #include <QWindow>
@@ -14,6 +19,44 @@
 namespace {
 
 QStringList g_warnings;
+
+// A place that takes dropped files, as the project tree, the drop zone and the live view's scene
+// do: a widget, or a window of its own held in a widget (`T` is QWidget or QWindow).
+template <typename T>
+class DropTarget : public T
+{
+public:
+    using T::T;
+    int drops = 0;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            event->accept();
+            return true;
+        }
+        if (event->type() == QEvent::Drop) {
+            ++drops;
+            event->accept();
+            return true;
+        }
+        return T::event(event);
+    }
+};
+
+// Drags a file over `target` and drops it there, as the window system hands them on; whether the
+// target took the drag.
+bool dropFile(QObject* target, const QPoint& at)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/picture.png"))});
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    return enter.isAccepted();
+}
 
 void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
@@ -71,6 +114,88 @@ private slots:
         };
         QTRY_VERIFY2(hiddenFocus().isEmpty(),
                      qPrintable(QStringLiteral("the keyboard is with a hidden window: ") + hiddenFocus()));
+    }
+
+    // Files dropped while the box shows would be imported into the folder being packed: the
+    // drop is refused, and a word says why. Once the box has closed, a drop is taken.
+    void dropsWhileItShowsAreRefused_data()
+    {
+        QTest::addColumn<bool>("scene");
+        QTest::newRow("on a widget") << false;
+        QTest::newRow("on a scene's window held in a widget") << true;
+    }
+
+    void dropsWhileItShowsAreRefused()
+    {
+        QFETCH(bool, scene);
+        QWidget window;
+        window.resize(400, 300);
+        auto* widget = new DropTarget<QWidget>(&window);
+        widget->setAcceptDrops(true);
+        widget->resize(200, 200);
+        DropTarget<QWindow>* sceneWindow = nullptr;
+        if (scene) {
+            sceneWindow = new DropTarget<QWindow>();
+            QWidget* container = QWidget::createWindowContainer(sceneWindow, &window);
+            container->setGeometry(200, 0, 200, 200);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QObject* target = scene ? static_cast<QObject*>(sceneWindow) : widget;
+        const auto drops = [&] { return scene ? sceneWindow->drops : widget->drops; };
+        auto* dialog = new QProgressDialog(&window, Qt::Dialog);
+        dialog->cancel();
+        dialog->setAutoClose(false);
+        dialog->setAutoReset(false);
+        CCacheProgress progress;
+        progress.setDialog(dialog);
+
+        progress.show(CCacheProgress::Step::Saving);
+        QVERIFY2(!dropFile(target, QPoint(20, 20)), "the drag is not taken while the box shows");
+        QCOMPARE(drops(), 0);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().contains(QStringLiteral("being saved")), qPrintable(QToolTip::text()));
+
+        progress.close();
+        QTRY_VERIFY(!dialog->isVisible());
+        QVERIFY(dropFile(target, QPoint(20, 20)));
+        QCOMPARE(drops(), 1);
+    }
+
+    // The end of an operation may ask a question (a file changed by another program): the keys
+    // typed meanwhile wait for its answer, and are not taken by the window before it, where a
+    // Ctrl+S among them would start another save.
+    void keysWaitForTheQuestionAtTheEnd()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        auto* field = new QLineEdit(&window);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        auto* dialog = new QProgressDialog(&window, Qt::Dialog);
+        dialog->cancel();
+        dialog->setAutoClose(false);
+        dialog->setAutoReset(false);
+        CCacheProgress progress;
+        progress.setDialog(dialog);
+
+        progress.show(CCacheProgress::Step::Saving);
+        QTest::keyClick(window.windowHandle(), Qt::Key_A, Qt::NoModifier);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        progress.close();
+        QDialog question(&window);
+        question.setWindowModality(Qt::ApplicationModal);
+        question.show();
+        QTRY_VERIFY(!dialog->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&question));
+        QCoreApplication::processEvents();
+        QCOMPARE(field->text(), QString());
+        question.close();
+        window.activateWindow();
+        QTRY_COMPARE(field->text(), QStringLiteral("a"));
     }
 
     // Keys typed while the box shows, to the window or to the box, wait and then reach the

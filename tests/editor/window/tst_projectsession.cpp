@@ -14,11 +14,14 @@ private slots:
         QTest::addColumn<int>("startIndex");
         QTest::addColumn<bool>("forExport");
         QTest::addColumn<int>("endIndex");
+        QTest::addColumn<bool>("moved");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("a save with nothing pushed meanwhile saved the stack") << 4 << false << 4 << true;
-        QTest::newRow("an edit pushed during the save stays unsaved") << 4 << false << 5 << false;
-        QTest::newRow("an undo during the save stays unsaved") << 4 << false << 3 << false;
-        QTest::newRow("an export's package is not the project file") << 4 << true << 4 << false;
+        QTest::newRow("a save with nothing pushed meanwhile saved the stack") << 4 << false << 4 << false << true;
+        QTest::newRow("an edit pushed during the save stays unsaved") << 4 << false << 5 << true << false;
+        QTest::newRow("an undo during the save stays unsaved") << 4 << false << 3 << true << false;
+        QTest::newRow("an edit merged into the last step during the save stays unsaved")
+            << 4 << false << 4 << true << false;
+        QTest::newRow("an export's package is not the project file") << 4 << true << 4 << false << false;
     }
 
     void savedUndoIndex()
@@ -26,11 +29,18 @@ private slots:
         QFETCH(int, startIndex);
         QFETCH(bool, forExport);
         QFETCH(int, endIndex);
+        QFETCH(bool, moved);
         QFETCH(bool, saved);
         CProjectSession session;
+        // Moves of the stack before the save are no part of it.
+        session.noteEdit();
         session.saveStarted(startIndex, forExport, QStringLiteral("/work/Shop.vxa"));
         QVERIFY(session.saveRunning());
+        if (moved)
+            session.noteEdit();
         session.saveEnded();
+        // Nor are those after it.
+        session.noteEdit();
         QVERIFY(!session.saveRunning());
         QCOMPARE(session.savedUndoIndex(endIndex), saved);
     }
