@@ -4,6 +4,7 @@
 #include "CBinaryGltf.h"
 #include "CDataBlockTreeItem.h"
 #include "CDataCollection.h"
+#include "CMappedMemory.h"
 #include "CMagazine.h"
 #include "CModelFile.h"
 #include "COrientedImage.h"
@@ -340,7 +341,9 @@ QString CDataCacher::copyModelToCache(const QString& path, const QByteArray& has
 bool CDataCacher::copyFile(const QString& source, const QString& target)
 {
     // One buffer per copy: copies run side by side.
-    QByteArray chunk(ChunkSize, Qt::Uninitialized);
+    const CMappedMemory chunk(ChunkSize);
+    if (!chunk.data())
+        return false;
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         qCDebug(lcEditorImport) << "CDataCacher: cannot read" << source;
@@ -385,8 +388,10 @@ void CDataCacher::processImage(const QString& source, const QString& target)
     COrientedImage::orient(reader);
     const int frames = reader.imageCount();
     const bool turned = reader.transformation() != QImageIOHandler::TransformationNone;
-    const QImage image = reader.read();
-    if (image.isNull())
+    // Decoded into memory of its own: readers decode into an image of the size and format they
+    // would make, and the pictures of an addition are the largest blocks its threads take.
+    QImage image = CMappedMemory::image(reader.size(), reader.imageFormat());
+    if (!reader.read(&image))
         return;
 
     // Qt cannot write every format it reads (GIF, SVG), and an animation would lose its
