@@ -38,7 +38,7 @@ private:
     // The longest the window may go without answering while pictures come, against its longest
     // piece of work for as many text blocks, both on its own thread's processor clock: on a busy
     // machine the thread also waits for a processor, which is none of the editor's doing.
-    // Measured beside each other, the two stood within a fifth of each other.
+    // Measured beside each other, the pictures took 1.1 to 1.6 times the texts.
     static constexpr double StallOverTexts = 2.0;
     // What a block of a 640 x 480 picture may hold in all: the picture at the size it is shown,
     // its view and its document.
@@ -48,6 +48,7 @@ private:
     std::unique_ptr<CEditor> m_editor;
     QQuickView* m_view = nullptr;
     QList<QUrl> m_pictures;
+    QList<QUrl> m_texts;
 
     CDnDWidget* zone() const { return m_editor->findChild<CDnDWidget*>(QStringLiteral("dndWidget")); }
     CEditorDataProcessor* processor() const { return m_editor->dataProcessor(); }
@@ -171,6 +172,10 @@ private slots:
             const QString path = m_dir.filePath(QStringLiteral("pictures/p%1.jpg").arg(i));
             QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()) && picture.save(path, "jpg"));
             m_pictures << QUrl::fromLocalFile(path);
+            const QString text = writeFile(m_dir.path(), QStringLiteral("texts/t%1.txt").arg(i),
+                                           QStringLiteral("Text %1").arg(i).toUtf8());
+            QVERIFY(!text.isEmpty());
+            m_texts << QUrl::fromLocalFile(text);
         }
     }
 
@@ -244,18 +249,18 @@ private slots:
         };
     }
 
-    // Adds as many text blocks as the pictures, each with the editor's command, in one step as
-    // the drop makes one: blocks that cost the window the same making of views and rows, without
+    // Drops as many text files as the pictures on the drop zone: text blocks that come the same
+    // road in one step, and cost the window the same making of blocks, views and rows, without
     // a picture to read.
-    bool addTexts(int count)
+    bool dropTexts(int count)
     {
+        m_editor->setSelectedPath(QStringLiteral("1"));
+        if (!QTest::qWaitFor([this] { return m_editor->currentPage() == page(); }))
+            return false;
         const int before = page()->childCount();
-        m_editor->undoStack()->beginMacro(QStringLiteral("Texts"));
-        for (int i = 0; i < count; ++i) {
-            m_editor->setSelectedPath(QStringLiteral("1"));
-            m_editor->addBlock(CBlock::DelegateArticle);
-        }
-        m_editor->undoStack()->endMacro();
+        QMimeData data;
+        data.setUrls(m_texts.mid(0, count));
+        dropOnZone(data);
         return QTest::qWaitFor([this, before, count] { return page()->childCount() == before + count; }, 60000)
                && waitIdle();
     }
@@ -302,12 +307,12 @@ private slots:
 
     // Hundreds of pictures arrive while the window answers (the progress box goes on): no piece
     // of the work, their views' making among it, holds the window's thread for long. Long is
-    // against as many text blocks added in one step in this run, on the thread's own processor
-    // clock: a machine busy with other programs makes both slower alike.
+    // against as many text files dropped in this run, on the thread's own processor clock: a
+    // machine busy with other programs makes both slower alike.
     void manyPicturesKeepTheWindowAnswering()
     {
         QFETCH(bool, redo);
-        const GuiThreadGaps::Gap texts = longestWorkOf([this] { return addTexts(ManyPictures); }, ManyPictures, redo);
+        const GuiThreadGaps::Gap texts = longestWorkOf([this] { return dropTexts(ManyPictures); }, ManyPictures, redo);
         QVERIFY2(texts.wallMs >= 0, "the text blocks did not come");
         const GuiThreadGaps::Gap pictures =
             longestWorkOf([this] { return dropPictures(ManyPictures); }, ManyPictures, redo);
@@ -323,8 +328,10 @@ private slots:
     }
 
     // Undoing the addition gives back the memory the pictures took, in use and in pages. What
-    // stays in use is the step's blocks, kept for its redo (a tenth of what the pictures took);
-    // the pages also keep some of what was freed around them. The scene deletes the textures of
+    // stays in use is the step's blocks, kept for its redo (a tenth of what the pictures took at
+    // most), not their decoded pictures, which the scenes' cache would keep for a while; the
+    // pages also keep some of what was freed around them (the arenas of the threads that cached
+    // the pictures side by side keep what was freed last). The scene deletes the textures of
     // removed pictures, and with them the decoded pictures, only with a frame it draws after
     // their removal, and the allocator returns freed pages only when asked.
     void undoGivesTheMemoryBack()
@@ -362,8 +369,8 @@ private slots:
         QCOMPARE(page()->childCount(), items);
         QVERIFY(!released.isEmpty() || released.wait(30000));
         const Memory after = memoryNow();
-        const bool givenBack = after.heap - before.heap < (added.heap - before.heap) / 5
-                               && after.own - before.own < (added.own - before.own) * 2 / 5;
+        const bool givenBack = after.heap - before.heap < (added.heap - before.heap) / 10
+                               && after.own - before.own < (added.own - before.own) / 5;
         QVERIFY2(givenBack, qPrintable(QStringLiteral("own pages %1, %2, %3 MiB; heap in use %4, %5, %6 MiB "
                                                       "(before, with the pictures, after the undo)")
                                            .arg(before.own)
