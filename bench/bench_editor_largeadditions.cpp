@@ -11,7 +11,8 @@
 //   over add_ms (how many cores the addition kept busy);
 // - own_before_mb, own_added_mb, own_undone_mb: the editor's own memory (Pss_Anon, after a memory
 //   release) before the addition, with its blocks, and after its undo; kept_share: what of the
-//   addition stays after the undo (goal: at most a tenth);
+//   addition stays after the undo (goal: at most a tenth); heap_*: the same for the allocator's
+//   heap in use, what the editor itself still holds;
 // - load_average: the machine's load over the last minute when the measure ended.
 #include "GuiThreadGaps.h"
 #include "ProcessCost.h"
@@ -95,8 +96,15 @@ double processCpuMs()
     return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
 
-// The editor's own memory once the scene shows the last step and a release ran to its end.
-double settledOwnMiB()
+struct Memory
+{
+    double own = 0;
+    double heap = 0;
+};
+
+// The editor's own memory (its own pages, and the allocator's heap in use) once the scene shows
+// the last step and a release ran to its end.
+Memory settledMemory()
 {
     waitFor([] { return idle() && imagesSettled(); });
     if (auto* release = CContentController::m_instance->memoryRelease()) {
@@ -107,7 +115,7 @@ double settledOwnMiB()
         waitFor([&released] { return released; });
         QObject::disconnect(ended);
     }
-    return ProcessCost::anonymousMiB(QCoreApplication::applicationPid());
+    return {ProcessCost::anonymousMiB(QCoreApplication::applicationPid()), ProcessCost::heapInUseMiB()};
 }
 
 void answerNo()
@@ -169,16 +177,16 @@ void BM_LargeAdditions(benchmark::State& state)
     Timed floorBefore;
     Timed floorAfter;
     Timed add;
-    double before = 0;
-    double added = 0;
-    double undone = 0;
+    Memory before;
+    Memory added;
+    Memory undone;
     for (auto _ : state) {
         editor()->setSelectedPath(QStringLiteral("1"));
         if (!waitFor([] { return idle() && editor()->currentPage() == editor()->magazine()->childAt(1); })) {
             state.SkipWithError("the page was not shown");
             return;
         }
-        before = settledOwnMiB();
+        before = settledMemory();
         floorBefore = floorRun(pictures);
         const double cpu = processCpuMs();
         QElapsedTimer clock;
@@ -189,13 +197,13 @@ void BM_LargeAdditions(benchmark::State& state)
         }
         add = {double(clock.elapsed()), processCpuMs() - cpu};
         floorAfter = floorRun(pictures);
-        added = settledOwnMiB();
+        added = settledMemory();
         editor()->undoStack()->undo();
         if (!waitFor([] { return idle() && pageItems() == 0; })) {
             state.SkipWithError("the undo did not empty the page");
             return;
         }
-        undone = settledOwnMiB();
+        undone = settledMemory();
     }
     const double floorMs = (floorBefore.wallMs + floorAfter.wallMs) / 2;
     state.counters["pictures"] = pictures.size();
@@ -205,10 +213,15 @@ void BM_LargeAdditions(benchmark::State& state)
     state.counters["add_cpu_ms"] = add.cpuMs;
     state.counters["floor_cpu_ms"] = (floorBefore.cpuMs + floorAfter.cpuMs) / 2;
     state.counters["cores_used"] = add.wallMs > 0 ? add.cpuMs / add.wallMs : 0;
-    state.counters["own_before_mb"] = before;
-    state.counters["own_added_mb"] = added;
-    state.counters["own_undone_mb"] = undone;
-    state.counters["kept_share"] = added > before ? (undone - before) / (added - before) : 0;
+    state.counters["own_before_mb"] = before.own;
+    state.counters["own_added_mb"] = added.own;
+    state.counters["own_undone_mb"] = undone.own;
+    state.counters["kept_share"] = added.own > before.own ? (undone.own - before.own) / (added.own - before.own) : 0;
+    state.counters["heap_before_mb"] = before.heap;
+    state.counters["heap_added_mb"] = added.heap;
+    state.counters["heap_undone_mb"] = undone.heap;
+    state.counters["heap_kept_share"] =
+        added.heap > before.heap ? (undone.heap - before.heap) / (added.heap - before.heap) : 0;
     state.counters["load_average"] = loadAverage();
 }
 BENCHMARK(BM_LargeAdditions)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
