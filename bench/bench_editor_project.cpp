@@ -9,7 +9,9 @@
 // - play: entering play mode, one entry run (a block's opacity) and leaving it, which puts the
 //   project back as the author left it, against generateXmlContent alone.
 // Every pair is also timed in CPU time of the GUI thread (cpu_ratio): on a busy machine the wall
-// clock counts the waits for a processor too. Open and save do part of their work in other
+// clock counts the waits for a processor too. held_ratio: the time the road's GUI thread was held
+// waiting for something else than a processor (another thread's work, a lock, the file), against
+// the floor's wall time. Open and save do part of their work in other
 // threads, so for them only the wall figures compare.
 #include "BenchFiles.h"
 #include "CAppPaths.h"
@@ -77,23 +79,39 @@ qint64 threadCpuUs()
     return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
-// The GUI-thread CPU time of the last timed step, in microseconds.
+// How long the calling thread waited for a processor while it could run, in microseconds
+// (the scheduler's own count): on a busy machine a step waits so, none of it the program's doing.
+qint64 threadQueuedUs()
+{
+    QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    return stat.readAll().split(' ').value(1).toLongLong() / 1000;
+}
+
+// The GUI-thread CPU time of the last timed step, and the time the thread was held waiting for
+// something else (another thread's work, a lock, the file): neither running nor queued for a
+// processor. In microseconds.
 qint64 g_lastCpuUs = 0;
+qint64 g_lastHeldUs = 0;
 
 // Times one step on the wall clock and in GUI-thread CPU time.
 class StepClock
 {
 public:
-    StepClock() : m_cpu(threadCpuUs()) { m_wall.start(); }
+    StepClock() : m_cpu(threadCpuUs()), m_queued(threadQueuedUs()) { m_wall.start(); }
     qint64 stop()
     {
+        const qint64 wallUs = m_wall.nsecsElapsed() / 1000;
         g_lastCpuUs = threadCpuUs() - m_cpu;
+        g_lastHeldUs = qMax<qint64>(0, wallUs - g_lastCpuUs - (threadQueuedUs() - m_queued));
         return m_wall.elapsed();
     }
 
 private:
     QElapsedTimer m_wall;
     qint64 m_cpu;
+    qint64 m_queued;
 };
 
 qint64 floorOpen()
@@ -234,12 +252,14 @@ void pairs(benchmark::State& state, const char* floorName, const std::function<q
     QVector<qint64> roads;
     QVector<qint64> floorCpu;
     QVector<qint64> roadCpu;
+    QVector<qint64> roadHeld;
     for (auto _ : state) {
         for (int run = 0; run < 3; ++run) {
             floors << floor();
             floorCpu << g_lastCpuUs;
             roads << road();
             roadCpu << g_lastCpuUs;
+            roadHeld << g_lastHeldUs;
         }
     }
     if (floors.contains(-1) || roads.contains(-1)) {
@@ -254,6 +274,8 @@ void pairs(benchmark::State& state, const char* floorName, const std::function<q
     const qint64 fc = median(floorCpu);
     const qint64 rc = median(roadCpu);
     state.counters["cpu_ratio"] = fc > 0 ? double(rc) / double(fc) : 0.0;
+    // The GUI thread held by the road's other threads or its locks, against the floor's wall.
+    state.counters["held_ratio"] = f > 0 ? double(median(roadHeld)) / 1000.0 / double(f) : 0.0;
 }
 
 void BM_Open(benchmark::State& state)

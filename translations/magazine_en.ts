@@ -751,6 +751,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Caching %1 (%2 of %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caching files (0 of %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Error: the files could not be converted.</source>
         <translation type="unfinished"></translation>
     </message>

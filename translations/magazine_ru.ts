@@ -754,6 +754,14 @@
         <translation>Кэширование %1</translation>
     </message>
     <message>
+        <source>Caching %1 (%2 of %3)</source>
+        <translation>Кэширование %1 (%2 из %3)</translation>
+    </message>
+    <message>
+        <source>Caching files (0 of %1)</source>
+        <translation>Кэширование файлов (0 из %1)</translation>
+    </message>
+    <message>
         <source>Error: the files could not be converted.</source>
         <translation>Ошибка: не удалось преобразовать файлы.</translation>
     </message>

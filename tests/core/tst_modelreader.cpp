@@ -15,6 +15,8 @@
 #include "CXmlData.h"
 
 #include <QBuffer>
+#include <QMutex>
+#include <QSet>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
@@ -141,6 +143,7 @@ private slots:
     void verdictIsTheTextsUpToWhereTheBuilderStopped();
     void theTextIsReadBesideTheBuilderOnlyWhenLarge_data();
     void theTextIsReadBesideTheBuilderOnlyWhenLarge();
+    void theFileIsInflatedBesideTheTokens();
     void anAbortEndsTheReadAsAborted_data();
     void anAbortEndsTheReadAsAborted();
 };
@@ -439,6 +442,62 @@ void ModelReaderTest::theTextIsReadBesideTheBuilderOnlyWhenLarge()
     QVERIFY2(summary.valid, qPrintable(summary.error));
     QCOMPARE(threads.contains(QThread::currentThread()), true); // the head is read here, always
     QCOMPARE(threads.size() > 1, beside);
+}
+
+namespace {
+
+// A file in memory that tells the threads it was read on.
+class WatchedFile : public QBuffer
+{
+public:
+    QSet<QThread*> readers() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_readers;
+    }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        {
+            QMutexLocker lock(&m_mutex);
+            m_readers.insert(QThread::currentThread());
+        }
+        return QBuffer::readData(data, maxSize);
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QSet<QThread*> m_readers;
+};
+
+} // namespace
+
+// The file form of a large model is inflated on a thread of its own, not on the one that reads
+// its tokens (where the input's abort is polled): the tokens' thread had both to do, and held
+// the builder waiting for a third of the load.
+void ModelReaderTest::theFileIsInflatedBesideTheTokens()
+{
+    QByteArray bytes = CXmlData::generateFileContentFromXmlContent(largeModel(), false, true);
+    QVERIFY(bytes.size() >= CModelReader::pipelineFrom);
+    WatchedFile file;
+    file.setBuffer(&bytes);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QSet<QThread*> tokens;
+    QMutex lock;
+    const CModelReader::Summary summary = CModelReader::scan(&file, [&] {
+        QMutexLocker locked(&lock);
+        tokens.insert(QThread::currentThread());
+        return false;
+    });
+    QVERIFY2(summary.valid, qPrintable(summary.error));
+    QSet<QThread*> inflating = file.readers();
+    // The head is read here, always.
+    QVERIFY(inflating.remove(QThread::currentThread()));
+    tokens.remove(QThread::currentThread());
+    QCOMPARE(tokens.size(), 1);
+    QCOMPARE(inflating.size(), 1);
+    QVERIFY(!inflating.intersects(tokens));
 }
 
 void ModelReaderTest::anAbortEndsTheReadAsAborted_data()

@@ -109,8 +109,9 @@ QStringList readAsAReader(QXmlStreamReader& reader)
 }
 
 // The text the device gives, asked for in pieces of `sizes` in turn; a mark at the start is
-// rewound after the first `ahead` bytes when `ahead` is not negative.
-QByteArray readInPieces(const QByteArray& file, const QVector<int>& sizes, int ahead = -1)
+// rewound after the first `ahead` bytes when `ahead` is not negative; the rest is made on a
+// thread of its own when `onThread`.
+QByteArray readInPieces(const QByteArray& file, const QVector<int>& sizes, int ahead = -1, bool onThread = false)
 {
     QByteArray bytes = file;
     QBuffer source(&bytes);
@@ -125,6 +126,8 @@ QByteArray readInPieces(const QByteArray& file, const QVector<int>& sizes, int a
             n = input.read(skipped.data() + read, ahead - read);
         input.rewind();
     }
+    if (onThread)
+        input.readOnThread();
     QByteArray text;
     QByteArray piece;
     for (int i = 0;; ++i) {
@@ -146,6 +149,8 @@ class ModelXmlDeviceTest : public QObject
 private slots:
     void splitTextReadsAsTheWholeText_data();
     void splitTextReadsAsTheWholeText();
+    void faultsMadeOnAThreadAreReportedAsInPlace_data();
+    void faultsMadeOnAThreadAreReportedAsInPlace();
 };
 
 void ModelXmlDeviceTest::splitTextReadsAsTheWholeText_data()
@@ -226,18 +231,47 @@ void ModelXmlDeviceTest::splitTextReadsAsTheWholeText()
         QByteArray bytes;
         QVector<int> sizes;
         int ahead;
+        bool onThread;
     } cuts[] = {
-        {"bytes one by one", xml, {1}, -1},
-        {"seven bytes at a time", xml, {7}, -1},
-        {"8 KiB at a time", xml, {8192}, -1},
-        {"pieces of random sizes", xml, randomSizes, -1},
-        {"the file form, in pieces of random sizes", file, randomSizes, -1},
-        {"the file form, seven bytes at a time", file, {7}, -1},
-        {"after a look ahead past the first split", xml, randomSizes, kBound + 4096},
-        {"after a look ahead of 100 bytes", file, {8192}, 100},
+        {"bytes one by one", xml, {1}, -1, false},
+        {"seven bytes at a time", xml, {7}, -1, false},
+        {"8 KiB at a time", xml, {8192}, -1, false},
+        {"pieces of random sizes", xml, randomSizes, -1, false},
+        {"the file form, in pieces of random sizes", file, randomSizes, -1, false},
+        {"the file form, seven bytes at a time", file, {7}, -1, false},
+        {"after a look ahead past the first split", xml, randomSizes, kBound + 4096, false},
+        {"after a look ahead of 100 bytes", file, {8192}, 100, false},
+        {"the file form made on a thread, in pieces of random sizes", file, randomSizes, -1, true},
+        {"the text made on a thread, seven bytes at a time", xml, {7}, -1, true},
+        {"made on a thread after a look ahead past the first split", file, randomSizes, kBound + 4096, true},
     };
     for (const auto& cut : cuts)
-        QVERIFY2(readInPieces(cut.bytes, cut.sizes, cut.ahead) == text, cut.name);
+        QVERIFY2(readInPieces(cut.bytes, cut.sizes, cut.ahead, cut.onThread) == text, cut.name);
+}
+
+void ModelXmlDeviceTest::faultsMadeOnAThreadAreReportedAsInPlace_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray file = CXmlData::generateFileContentFromXmlContent(valueModel(randomContent(3)), false, true);
+    QTest::newRow("the file cut short") << file.left(file.size() / 2);
+    QByteArray damaged = file;
+    for (int i = damaged.size() / 3; i < damaged.size() / 3 + 64; ++i)
+        damaged[i] = char(~damaged.at(i));
+    QTest::newRow("bytes of the stream damaged") << damaged;
+    QByteArray longer = file;
+    longer[CXmlData::magic().size() + 3] = char(longer.at(CXmlData::magic().size() + 3) - 1);
+    QTest::newRow("a stream longer than it declares") << longer;
+}
+
+// A damaged or truncated file ends the text made on a thread where it ends the text made in
+// place, with the same problem, and the reader is told only when it gets there.
+void ModelXmlDeviceTest::faultsMadeOnAThreadAreReportedAsInPlace()
+{
+    QFETCH(QByteArray, file);
+    const QByteArray inPlace = readInPieces(file, {8192});
+    QVERIFY2(inPlace.startsWith("failed: "), inPlace.left(40).constData());
+    QCOMPARE(readInPieces(file, {8192}, -1, true), inPlace);
+    QCOMPARE(readInPieces(file, {8192}, 100, true), inPlace);
 }
 
 QTEST_GUILESS_MAIN(ModelXmlDeviceTest)

@@ -114,8 +114,12 @@ CModelReader::Summary CModelReader::readInto(QIODevice* file, CProject* project,
         takeProblem(input, &summary);
         return summary;
     }
-    // The text is read from here on while the previous model is taken down.
-    CModelTokenPipe pipe(&input, !file->isSequential() && file->size() - file->pos() >= pipelineFrom);
+    // The text is read from here on while the previous model is taken down: its tokens on one
+    // thread, its inflation on another, which took as long as the tokens and held the builder.
+    const bool threaded = !file->isSequential() && file->size() - file->pos() >= pipelineFrom;
+    if (threaded)
+        input.readOnThread();
+    CModelTokenPipe pipe(&input, threaded);
     project->clearModel();
     if (!systemColors.isEmpty())
         project->magazine()->styleMagazine()->setProperty(kSystemColorsIndex, systemColors);

@@ -3,6 +3,9 @@
 #include "CModelXmlSplitter.h"
 #include "CXmlData.h"
 
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
 #include <QtEndian>
 #include <cstring>
 #include <zlib.h>
@@ -17,7 +20,25 @@ constexpr int kLengthSize = 4;
 
 bool isBlank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
+// Read ahead on a thread: pieces of this size, at most this many waiting for the reader.
+constexpr qint64 kAheadPiece = 256 << 10;
+constexpr size_t kAheadPieces = 16;
+
 } // namespace
+
+// The text made on the thread that reads ahead, for the reader. Its thread owns the source, the
+// stream, the splitter and the counts of what was given from the source; the reader, the rest.
+struct CModelXmlDevice::Ahead
+{
+    std::unique_ptr<QThread> thread;
+    QMutex mutex;
+    QWaitCondition changed;
+    std::deque<QByteArray> pieces;
+    qint64 pieceGiven = 0; // of the first piece
+    bool done = false;     // the thread has given its last piece
+    bool stop = false;
+    QString problem; // why the text ended early, for the reader to report when it gets there
+};
 
 CModelXmlDevice::CModelXmlDevice(QIODevice* source, std::function<bool()> aborted, QObject* parent)
     : QIODevice(parent), m_source(source), m_abortedFn(std::move(aborted))
@@ -26,6 +47,7 @@ CModelXmlDevice::CModelXmlDevice(QIODevice* source, std::function<bool()> aborte
 
 CModelXmlDevice::~CModelXmlDevice()
 {
+    stopAhead();
     if (m_stream)
         inflateEnd(m_stream.get());
 }
@@ -97,10 +119,14 @@ qint64 CModelXmlDevice::readData(char* data, qint64 maxSize)
                     return 0;
                 maxSize = qMin(maxSize, m_reach - m_given);
             }
-            given = m_stream ? inflateInto(data, maxSize) : readPlain(data, maxSize);
-            if (given > 0 && m_splitter) {
-                m_splitter->split(data, given, &m_pending);
-                given = givePending(data, maxSize);
+            if (m_ahead) {
+                given = takeAhead(data, maxSize);
+            } else {
+                given = m_stream ? inflateInto(data, maxSize) : readPlain(data, maxSize);
+                if (given > 0 && m_splitter) {
+                    m_splitter->split(data, given, &m_pending);
+                    given = givePending(data, maxSize);
+                }
             }
         }
         if (given > 0 && m_keeping)
@@ -165,6 +191,13 @@ qint64 CModelXmlDevice::writeData(const char*, qint64) { return -1; }
 
 qint64 CModelXmlDevice::fail(const QString& problem)
 {
+    // On the thread that reads ahead the problem waits for the reader, which has come as far.
+    if (m_ahead && QThread::currentThread() == m_ahead->thread.get()) {
+        QMutexLocker lock(&m_ahead->mutex);
+        if (m_ahead->problem.isEmpty())
+            m_ahead->problem = problem;
+        return -1;
+    }
     if (m_problem.isEmpty()) {
         m_problem = problem;
         setErrorString(problem);
@@ -224,4 +257,80 @@ bool CModelXmlDevice::refill()
     m_stream->next_in = reinterpret_cast<Bytef*>(m_input.data());
     m_stream->avail_in = uInt(m_input.size());
     return !m_input.isEmpty();
+}
+
+void CModelXmlDevice::readOnThread()
+{
+    if (m_ahead || !m_problem.isEmpty())
+        return;
+    m_reach = 0;
+    m_ahead.reset(new Ahead);
+    m_ahead->thread.reset(QThread::create([this] { produceAhead(); }));
+    m_ahead->thread->setObjectName(QStringLiteral("Model text"));
+    m_ahead->thread->start();
+    // A system out of threads still reads the model, on the reader's thread.
+    if (!m_ahead->thread->isRunning() && !m_ahead->thread->isFinished())
+        m_ahead.reset();
+}
+
+void CModelXmlDevice::produceAhead()
+{
+    Ahead& ahead = *m_ahead;
+    while (true) {
+        QByteArray raw(int(kAheadPiece), Qt::Uninitialized);
+        const qint64 made = m_stream ? inflateInto(raw.data(), kAheadPiece) : readPlain(raw.data(), kAheadPiece);
+        QByteArray piece;
+        if (made > 0 && m_splitter) {
+            m_splitter->split(raw.constData(), made, &piece);
+        } else if (made > 0) {
+            raw.resize(int(made));
+            piece = std::move(raw);
+        }
+        QMutexLocker lock(&ahead.mutex);
+        while (made > 0 && !ahead.stop && ahead.pieces.size() >= kAheadPieces)
+            ahead.changed.wait(&ahead.mutex);
+        if (made <= 0 || ahead.stop) {
+            ahead.done = true;
+            ahead.changed.wakeAll();
+            return;
+        }
+        if (!piece.isEmpty())
+            ahead.pieces.push_back(std::move(piece));
+        ahead.changed.wakeAll();
+    }
+}
+
+qint64 CModelXmlDevice::takeAhead(char* data, qint64 maxSize)
+{
+    Ahead& ahead = *m_ahead;
+    QMutexLocker lock(&ahead.mutex);
+    while (ahead.pieces.empty() && !ahead.done)
+        ahead.changed.wait(&ahead.mutex);
+    if (ahead.pieces.empty()) {
+        const QString problem = ahead.problem;
+        lock.unlock();
+        return problem.isEmpty() ? 0 : fail(problem);
+    }
+    const QByteArray& piece = ahead.pieces.front();
+    const qint64 n = qMin(maxSize, piece.size() - ahead.pieceGiven);
+    memcpy(data, piece.constData() + ahead.pieceGiven, size_t(n));
+    ahead.pieceGiven += n;
+    if (ahead.pieceGiven == piece.size()) {
+        ahead.pieceGiven = 0;
+        ahead.pieces.pop_front();
+        ahead.changed.wakeAll();
+    }
+    return n;
+}
+
+void CModelXmlDevice::stopAhead()
+{
+    if (!m_ahead)
+        return;
+    {
+        QMutexLocker lock(&m_ahead->mutex);
+        m_ahead->stop = true;
+        m_ahead->changed.wakeAll();
+    }
+    m_ahead->thread->wait();
 }

@@ -47,6 +47,11 @@ public:
     // rather than in a QIODevice transaction, whose buffer would give it again unpolled.
     void mark();
     void rewind();
+    // From here on the text is inflated (and split) on a thread of its own, a few pieces ahead
+    // of its reader: a load's reader then only reads tokens, and takes about as long as a plain
+    // pass over the text. After any look ahead, with no reach set. The abort is polled by the
+    // reader as before; the thread stops with this device.
+    void readOnThread();
 
     bool isSequential() const override { return true; }
 
@@ -63,6 +68,10 @@ private:
     qint64 readPlain(char* data, qint64 maxSize);
     qint64 inflateInto(char* data, qint64 maxSize);
     bool refill();
+    struct Ahead;
+    void produceAhead();
+    qint64 takeAhead(char* data, qint64 maxSize);
+    void stopAhead();
 
     QIODevice* m_source;
     std::function<bool()> m_abortedFn;
@@ -82,4 +91,5 @@ private:
     bool m_aborted = false;
     qint64 m_reach = 0;
     QString m_problem;
+    std::unique_ptr<Ahead> m_ahead;
 };

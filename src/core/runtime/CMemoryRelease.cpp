@@ -21,6 +21,14 @@
 #include <malloc.h>
 #endif
 
+// The scenes' cache of decoded pictures keeps those no item shows any more, up to 10 MB, and lets a
+// quarter of them go each half minute. Qt 5 exports its purge as private API without a header.
+class QQuickPixmap
+{
+public:
+    static void purgeCache();
+};
+
 int CMemoryRelease::s_ended = 0;
 
 namespace {
@@ -82,6 +90,7 @@ void CMemoryRelease::release()
     // The collection hands the objects it found unreachable to deleteLater: they go now, with
     // the pictures they held, before the trim.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    purgeScenePictures();
     trim();
     // A scene deletes the textures of pictures that left it only when it draws its next frame,
     // and a scene at rest draws none: each shown scene draws one more, then the trim comes again.
@@ -119,6 +128,8 @@ void CMemoryRelease::release()
 
 void CMemoryRelease::sceneDrew()
 {
+    // The items the frame let go released their pictures to the cache.
+    purgeScenePictures();
     trim();
     if (m_scenesToDraw > 0 && --m_scenesToDraw == 0)
         ended();
@@ -146,6 +157,11 @@ void CMemoryRelease::keepLargeBlocksApart()
     // also stops the raising.
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 #endif
+}
+
+void CMemoryRelease::purgeScenePictures()
+{
+    QQuickPixmap::purgeCache();
 }
 
 void CMemoryRelease::trim()

@@ -56,6 +56,8 @@ private:
 
     // Returns the allocator's free pages to the system.
     static void trim();
+    // Drops the decoded pictures that no scene's item shows any more.
+    static void purgeScenePictures();
 
     // The release has run to its end: counted, and told.
     void ended();

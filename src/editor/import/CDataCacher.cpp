@@ -4,6 +4,7 @@
 #include "CBinaryGltf.h"
 #include "CDataBlockTreeItem.h"
 #include "CDataCollection.h"
+#include "CMappedMemory.h"
 #include "CMagazine.h"
 #include "CModelFile.h"
 #include "COrientedImage.h"
@@ -15,13 +16,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QImageIOHandler>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -114,69 +118,99 @@ void CDataCacher::removeStrayTemporaries() const
     }
 }
 
-void CDataCacher::run(CDataBlockTreeItem* root)
+// One file to bring into the cache, once for all the blocks that list it.
+struct CDataCacher::FileJob
 {
-    m_buffer = QByteArray(ChunkSize, Qt::Uninitialized);
-    copyItemToCache(root);
-    m_buffer = QByteArray();
-}
+    QString path;
+    QByteArray hash;
+    QString cached;
+    int uses = 1; // the files of the walk it stands for
+    bool done = false; // not cut short by a cancel
+};
+
+// What the walk reports of a block once its files are in: the jobs of its files, in its order.
+struct CDataCacher::BlockPlan
+{
+    enum Kind { Nothing, Linked, Single };
+    CDataBlockTreeItem* item = nullptr;
+    Kind kind = Nothing;
+    QVector<int> jobs;
+};
+
+// A walk's blocks and the files they need, each file once under its name in the cache.
+struct CDataCacher::WalkPlan
+{
+    QVector<BlockPlan> blocks;
+    QVector<FileJob> jobs;
+    QHash<QString, int> jobByTarget;
+};
+
+void CDataCacher::run(CDataBlockTreeItem* root) { copyItemToCache(root); }
 
 void CDataCacher::copyItemToCache(CDataBlockTreeItem* item)
 {
     if (isCanceled())
         return;
-    if (item->type() != CDataBlockTreeItem::Block) {
-        const bool isRoot = item->type() == CDataBlockTreeItem::Root;
+    const bool isRoot = item->type() == CDataBlockTreeItem::Root;
+    WalkPlan walk;
+    plan(item, &walk);
+    const QVector<FileJob>& jobs = walk.jobs;
+    int files = 0;
+    for (const FileJob& job : jobs)
+        files += job.uses;
+    m_filesDone.storeRelease(0);
+    m_filesCount.storeRelease(files);
+    if (isRoot)
+        emit started();
+    runJobs(&walk.jobs);
+    if (isCanceled()) {
+        // A file cut short is its block's cancel; the walk's own follows, as a cancel in the
+        // middle of a copy has always been reported.
+        if (std::any_of(jobs.cbegin(), jobs.cend(), [](const FileJob& job) { return !job.done; }))
+            emit canceled();
         if (isRoot)
-            emit started();
-        for (CDataBlockTreeItem* child : item->children())
-            copyItemToCache(child);
-        if (isRoot) {
-            if (isCanceled())
-                emit canceled();
-            else
-                emit finished();
-        }
+            emit canceled();
         return;
     }
+    for (const BlockPlan& block : qAsConst(walk.blocks))
+        report(block, jobs);
+    if (isRoot)
+        emit finished();
+}
 
-    emit blockCachingStarted(item);
+void CDataCacher::plan(CDataBlockTreeItem* item, WalkPlan* walk)
+{
+    if (item->type() != CDataBlockTreeItem::Block) {
+        for (CDataBlockTreeItem* child : item->children())
+            plan(child, walk);
+        return;
+    }
+    BlockPlan block;
+    block.item = item;
     if (CDataCollection::instance()->checkBlock(item, m_names)) {
-        emit blockCachingFinished(item);
-        return;
-    }
-    // PDF pages are left to the converter.
-    if (item->delegate() == CBlock::DelegatePdf || (item->path().isEmpty() && item->link().isEmpty())) {
-        emit blockCachingFinished(item);
-        return;
-    }
-    if (!item->link().isEmpty()) {
-        copyLinkedFiles(item);
+        // Imported before: the collection has given it its names.
+    } else if (item->delegate() == CBlock::DelegatePdf || (item->path().isEmpty() && item->link().isEmpty())) {
+        // PDF pages are left to the converter.
+    } else if (!item->link().isEmpty()) {
+        block.kind = BlockPlan::Linked;
+        planLinkedFiles(&block, walk);
     } else if (!CCacheNames::isValidHash(item->pathHash())) {
         qCDebug(lcEditorImport) << "CDataCacher: not cached, no content hash for" << item->path();
     } else {
-        const QString cached = isModelFile(item->path()) ? copyModelToCache(item->path(), item->pathHash())
-                                                         : copyFileToCache(item->path(), item->pathHash());
-        if (isCanceled()) {
-            emit canceled();
-            return;
-        }
-        if (!cached.isEmpty()) {
-            item->setPathCached(cached);
-            item->setValueCached(cached.mid(m_names.cachePath().size()));
-        }
+        block.kind = BlockPlan::Single;
+        block.jobs << addJob(item->path(), item->pathHash(), walk);
     }
-    emit blockCachingFinished(item);
+    walk->blocks.append(block);
 }
 
 // Only local files with a valid hash at their own index are copied: web links have no hash,
 // and a hand-made block may list fewer hashes than files.
-void CDataCacher::copyLinkedFiles(CDataBlockTreeItem* item)
+void CDataCacher::planLinkedFiles(BlockPlan* block, WalkPlan* walk)
 {
+    const CDataBlockTreeItem* item = block->item;
     const QStringList files = item->link().split(QLatin1Char('\n'));
     const QList<QByteArray> hashes = item->valueHash().split('\n');
     const bool imagesOnly = item->delegate() == CBlock::DelegateAnimation;
-    QStringList names;
     for (int i = 0; i < files.size(); ++i) {
         const QString& file = files.at(i);
         if (imagesOnly && !isImageFile(file))
@@ -186,17 +220,72 @@ void CDataCacher::copyLinkedFiles(CDataBlockTreeItem* item)
             qCDebug(lcEditorImport) << "CDataCacher: not cached, no content hash for" << file;
             continue;
         }
-        const QString cached = isModelFile(file) ? copyModelToCache(file, hash) : copyFileToCache(file, hash);
-        if (!cached.isEmpty())
-            names.append(cached.mid(m_names.cachePath().size()));
+        block->jobs << addJob(file, hash, walk);
     }
-    item->setValueCached(names.join(QLatin1Char('\n')));
+}
+
+// Files that end under one name in the cache are one job: two threads never write one file.
+int CDataCacher::addJob(const QString& path, const QByteArray& hash, WalkPlan* walk)
+{
+    const QString target = QString::fromLatin1(hash) + QLatin1Char('/')
+                           + (isModelFile(path) ? QFileInfo(path).fileName() : cachedSuffix(path));
+    const auto known = walk->jobByTarget.constFind(target);
+    if (known != walk->jobByTarget.constEnd()) {
+        ++walk->jobs[known.value()].uses;
+        return known.value();
+    }
+    FileJob job;
+    job.path = path;
+    job.hash = hash;
+    walk->jobs.append(job);
+    walk->jobByTarget.insert(target, walk->jobs.size() - 1);
+    return walk->jobs.size() - 1;
+}
+
+QString CDataCacher::cachedSuffix(const QString& path) const
+{
+    return (m_videoCompatibility && isVideoFile(path)) ? QStringLiteral("mp4") : lowerCaseSuffix(path);
+}
+
+void CDataCacher::runJobs(QVector<FileJob>* jobs)
+{
+    // The walk's thread takes jobs too; the pool's other threads join it as they are free.
+    QtConcurrent::blockingMap(*jobs, [this](FileJob& job) {
+        if (isCanceled())
+            return;
+        job.cached = isModelFile(job.path) ? copyModelToCache(job.path, job.hash) : copyFileToCache(job.path, job.hash);
+        if (isCanceled())
+            return;
+        job.done = true;
+        emit fileCached(job.path, m_filesDone.fetchAndAddOrdered(job.uses) + job.uses, m_filesCount.loadAcquire());
+    });
+}
+
+void CDataCacher::report(const BlockPlan& block, const QVector<FileJob>& jobs)
+{
+    CDataBlockTreeItem* item = block.item;
+    emit blockCachingStarted(item);
+    if (block.kind == BlockPlan::Linked) {
+        QStringList names;
+        for (int job : block.jobs) {
+            const QString& cached = jobs.at(job).cached;
+            if (!cached.isEmpty())
+                names.append(cached.mid(m_names.cachePath().size()));
+        }
+        item->setValueCached(names.join(QLatin1Char('\n')));
+    } else if (block.kind == BlockPlan::Single) {
+        const QString& cached = jobs.at(block.jobs.first()).cached;
+        if (!cached.isEmpty()) {
+            item->setPathCached(cached);
+            item->setValueCached(cached.mid(m_names.cachePath().size()));
+        }
+    }
+    emit blockCachingFinished(item);
 }
 
 QString CDataCacher::copyFileToCache(const QString& path, const QByteArray& hash)
 {
-    const QString suffix = (m_videoCompatibility && isVideoFile(path)) ? QStringLiteral("mp4") : lowerCaseSuffix(path);
-    const QString target = m_names.cachedCopy(hash, suffix);
+    const QString target = m_names.cachedCopy(hash, cachedSuffix(path));
     if (target.isEmpty())
         return QString();
     // The name is the content's hash, so an existing copy is the same bytes; a database is
@@ -251,8 +340,10 @@ QString CDataCacher::copyModelToCache(const QString& path, const QByteArray& has
 
 bool CDataCacher::copyFile(const QString& source, const QString& target)
 {
-    if (m_buffer.size() != ChunkSize)
-        m_buffer = QByteArray(ChunkSize, Qt::Uninitialized);
+    // One buffer per copy: copies run side by side.
+    const CMappedMemory chunk(ChunkSize);
+    if (!chunk.data())
+        return false;
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         qCDebug(lcEditorImport) << "CDataCacher: cannot read" << source;
@@ -266,7 +357,7 @@ bool CDataCacher::copyFile(const QString& source, const QString& target)
         qCDebug(lcEditorImport) << "CDataCacher: cannot write" << part;
         return false;
     }
-    char* buffer = m_buffer.data();
+    char* buffer = chunk.data();
     bool ok = true;
     while (true) {
         if (isCanceled()) {
@@ -297,8 +388,10 @@ void CDataCacher::processImage(const QString& source, const QString& target)
     COrientedImage::orient(reader);
     const int frames = reader.imageCount();
     const bool turned = reader.transformation() != QImageIOHandler::TransformationNone;
-    const QImage image = reader.read();
-    if (image.isNull())
+    // Decoded into memory of its own: readers decode into an image of the size and format they
+    // would make, and the pictures of an addition are the largest blocks its threads take.
+    QImage image = CMappedMemory::image(reader.size(), reader.imageFormat());
+    if (!reader.read(&image))
         return;
 
     // Qt cannot write every format it reads (GIF, SVG), and an animation would lose its

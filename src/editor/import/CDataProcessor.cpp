@@ -51,6 +51,7 @@ const Connection kConnections[] = {
     {2, SIGNAL(canceled()), SLOT(onCacheCanceled())},
     {2, SIGNAL(blockCachingStarted(CDataBlockTreeItem*)), SLOT(onCacheBlockStarted(CDataBlockTreeItem*))},
     {2, SIGNAL(blockCachingFinished(CDataBlockTreeItem*)), SLOT(onCacheBlockFinished(CDataBlockTreeItem*))},
+    {2, SIGNAL(fileCached(QString, int, int)), SLOT(onCacheFileCached(QString, int, int))},
     {3, SIGNAL(started()), SLOT(onConvertStarted())},
     {3, SIGNAL(finished()), SLOT(onConvertFinished())},
     {3, SIGNAL(canceled()), SLOT(onConvertCanceled())},
@@ -561,7 +562,22 @@ void CDataProcessor::onCacheStarted()
         return;
     addToLog(QStringLiteral("Caching started"), true, true);
     setTitle(tr("Process new data (3/4)"));
-    setRange(int(m_cacher->blocksCount()));
+    // The files take the time, and one block may hold hundreds of them: the bar counts files.
+    // A run with none to copy (all known) counts its blocks.
+    const int files = m_cacher->filesCount();
+    setRange(files > 0 ? files : int(m_cacher->blocksCount()));
+    if (files > 0)
+        setLabel(tr("Caching files (0 of %1)").arg(files));
+}
+
+void CDataProcessor::onCacheFileCached(QString path, int done, int total)
+{
+    if (m_state != RunState::Running || !m_dialog)
+        return;
+    setLabel(tr("Caching %1 (%2 of %3)").arg(shownPath(path)).arg(done).arg(total));
+    // The files are cached side by side: a later count may have come first.
+    if (done > m_dialog->value())
+        m_dialog->setValue(done);
 }
 
 void CDataProcessor::onCacheBlockStarted(CDataBlockTreeItem* item)
@@ -577,7 +593,8 @@ void CDataProcessor::onCacheBlockFinished(CDataBlockTreeItem* item)
     if (m_state != RunState::Running)
         return;
     addToLog(item->exists() ? QStringLiteral("exists") : QStringLiteral("finished"), false, true);
-    stepValue();
+    if (m_cacher->filesCount() == 0)
+        stepValue();
 }
 
 void CDataProcessor::onCacheFinished()

@@ -87,6 +87,7 @@ private slots:
     void onCacheCanceled();
     void onCacheBlockStarted(CDataBlockTreeItem* item);
     void onCacheBlockFinished(CDataBlockTreeItem* item);
+    void onCacheFileCached(QString path, int done, int total);
     void onConvertStarted();
     void onConvertFinished();
     void onConvertCanceled();

@@ -279,7 +279,7 @@ private slots:
                                                 "finished"});
         QTest::newRow("copier") << &CDataCacher::staticMetaObject
                                 << QStringList({"started", "canceled", "finished", "blockCachingStarted",
-                                                "blockCachingFinished"});
+                                                "blockCachingFinished", "fileCached"});
     }
 
     void signalsInMetaObjectOrder()

@@ -11,6 +11,7 @@
 #include "ImportTestSupport.h"
 #include "ToolTestSupport.h"
 
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -252,6 +253,76 @@ private slots:
         QVERIFY2(label.endsWith(QLatin1Char('/') + name), qPrintable(label));
         QVERIFY2(label.contains(QChar(0x2026)), qPrintable(label));
         QVERIFY2(label.size() <= caching.size() + 30, qPrintable(label));
+    }
+
+    // The bar of the caching stage moves with each file brought in and says how many of how
+    // many, also when the files are one gallery (grouped), which is one block.
+    void cachingCountsFiles_data()
+    {
+        QTest::addColumn<bool>("grouped");
+        QTest::newRow("a block each") << false;
+        QTest::newRow("one gallery of them all") << true;
+    }
+    void cachingCountsFiles()
+    {
+        QFETCH(bool, grouped);
+        ToolFolder tools;
+        QProgressDialog dialog;
+        CDataProcessor processor;
+        processor.setProgressDialog(&dialog);
+        auto* bar = dialog.findChild<QProgressBar*>();
+        QVERIFY(bar);
+        QList<int> values;
+        QStringList labels;
+        int maximum = -1;
+        connect(bar, &QProgressBar::valueChanged, this, [&](int value) {
+            if (dialog.windowTitle() != QLatin1String("Process new data (3/4)") || value == 0)
+                return;
+            values << value;
+            labels << dialog.labelText();
+            maximum = dialog.maximum();
+        });
+        CDataAnalizerRules rules = CDataAnalizerRules::DefaultRules;
+        if (!grouped)
+            rules.remove(CDataAnalizerRules::Key(CDataType::Image, true));
+        // Ten pictures of their own: equal files would be one file in the cache.
+        QStringList files;
+        for (int i = 0; i < 10; ++i)
+            files << writePicture(m_dir.path(), QStringLiteral("counted/%1.png").arg(i), 40 + i, 30, "png");
+        processor.start(files, rules);
+        QVERIFY(waitIdle(processor));
+        QCOMPARE(int(processor.analizer()->root()->childrenBlocksCount(true)), grouped ? 1 : 10);
+        QCOMPARE(maximum, 10);
+        QCOMPARE(values, QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        QVERIFY2(labels.filter(QRegularExpression(QStringLiteral("^Caching .*\\.png \\(\\d+ of 10\\)$"))).size() == 10,
+                 qPrintable(labels.join(QLatin1Char('\n'))));
+    }
+
+    // Pictures are decoded and scaled on several threads at once: each takes far longer than
+    // its copy, and an addition of hundreds would otherwise run on one core.
+    void largePicturesAreCachedSideBySide()
+    {
+        if (QThread::idealThreadCount() < 2)
+            QSKIP("one processor: nothing runs side by side");
+        QStringList files;
+        for (int i = 0; i < 8; ++i)
+            files << writePicture(m_dir.path(), QStringLiteral("large/%1.png").arg(i), 2000 + i, 2000, "png");
+        QVERIFY(!files.contains(QString()));
+        CDataProcessor processor;
+        QSet<QThread*> threads;
+        QMutex lock;
+        connect(processor.cacher(), &CDataCacher::fileCached, this, [&] {
+            QMutexLocker locked(&lock);
+            threads.insert(QThread::currentThread());
+        }, Qt::DirectConnection);
+        QSignalSpy finished(&processor, &CDataProcessor::finished);
+        processor.start(files);
+        QVERIFY(waitIdle(processor));
+        QCOMPARE(finished.count(), 1);
+        QVERIFY2(threads.size() >= 2, qPrintable(QStringLiteral("%1 thread(s)").arg(threads.size())));
+        // Each picture is there, scaled to the page, with its preview.
+        QCOMPARE(QDir(cache()).entryList({QStringLiteral("*.png")}, QDir::Files).size(), files.size());
+        QCOMPARE(QDir(cache()).entryList({QStringLiteral("*.png.jpg")}, QDir::Files).size(), files.size());
     }
 
     // Files that cannot be what their names say become no block; the run names them and ends.

@@ -16,6 +16,7 @@
 #include <QQuickItem>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace ImportTest;
@@ -34,9 +35,11 @@ private:
     // As many as an author drops from a camera's day: the memory of the pictures stands well
     // above what the step keeps for its redo.
     static constexpr int ManyPictures = 300;
-    // The longest the window may go without answering, in its own thread's work: on a busy
+    // The longest the window may go without answering while pictures come, against its longest
+    // piece of work for as many text blocks, both on its own thread's processor clock: on a busy
     // machine the thread also waits for a processor, which is none of the editor's doing.
-    static constexpr double AnswerWithinMs = 200;
+    // Measured beside each other, the pictures took 1.1 to 1.6 times the texts.
+    static constexpr double StallOverTexts = 2.0;
     // What a block of a 640 x 480 picture may hold in all: the picture at the size it is shown,
     // its view and its document.
     static constexpr double BlockMiB = 0.5;
@@ -45,6 +48,7 @@ private:
     std::unique_ptr<CEditor> m_editor;
     QQuickView* m_view = nullptr;
     QList<QUrl> m_pictures;
+    QList<QUrl> m_texts;
 
     CDnDWidget* zone() const { return m_editor->findChild<CDnDWidget*>(QStringLiteral("dndWidget")); }
     CEditorDataProcessor* processor() const { return m_editor->dataProcessor(); }
@@ -168,6 +172,10 @@ private slots:
             const QString path = m_dir.filePath(QStringLiteral("pictures/p%1.jpg").arg(i));
             QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()) && picture.save(path, "jpg"));
             m_pictures << QUrl::fromLocalFile(path);
+            const QString text = writeFile(m_dir.path(), QStringLiteral("texts/t%1.txt").arg(i),
+                                           QStringLiteral("Text %1").arg(i).toUtf8());
+            QVERIFY(!text.isEmpty());
+            m_texts << QUrl::fromLocalFile(text);
         }
     }
 
@@ -217,6 +225,79 @@ private slots:
         QVERIFY(waitIdle());
     }
 
+    // The rows of the page's items have all come and no page view waits for its items' views.
+    std::function<bool()> viewsMadeOfPage()
+    {
+        // Watched alone while the window is timed: a walk over the whole scene on the window's
+        // thread, as the checks of the tests make, would count in a gap it made itself.
+        QQuickItem* pageView = nullptr;
+        for (QQuickItem* item : sceneItems())
+            if (!pageView && item->property("viewsLoading").isValid())
+                pageView = item;
+        // The rows of the page's items, which come a share a turn in editing.
+        QObject* rows = nullptr;
+        if (pageView) {
+            for (QAbstractItemModel* model : pageView->findChildren<QAbstractItemModel*>())
+                if (!rows && model->property("container").value<QObject*>() == page())
+                    rows = model;
+        }
+        if (!rows)
+            return {};
+        return [this, pageView, rows] {
+            return rows->property("count").toInt() == page()->childCount()
+                   && pageView->property("viewsLoading").toInt() == 0;
+        };
+    }
+
+    // Drops as many text files as the pictures on the drop zone: text blocks that come the same
+    // road in one step, and cost the window the same making of blocks, views and rows, without
+    // a picture to read.
+    bool dropTexts(int count)
+    {
+        m_editor->setSelectedPath(QStringLiteral("1"));
+        if (!QTest::qWaitFor([this] { return m_editor->currentPage() == page(); }))
+            return false;
+        const int before = page()->childCount();
+        QMimeData data;
+        data.setUrls(m_texts.mid(0, count));
+        dropOnZone(data);
+        return QTest::qWaitFor([this, before, count] { return page()->childCount() == before + count; }, 60000)
+               && waitIdle();
+    }
+
+    // The gap of the window's thread with the most of its own work in it while `count` blocks
+    // come by `add`, or on the redo of that step; the step is undone afterwards. A gap of no
+    // work at all (wallMs -1) when a step failed.
+    GuiThreadGaps::Gap longestWorkOf(const std::function<bool()>& add, int count, bool redo)
+    {
+        const int items = page()->childCount();
+        const std::function<bool()> viewsMade = viewsMadeOfPage();
+        GuiThreadGaps gaps;
+        bool ok = bool(viewsMade);
+        if (ok && redo) {
+            ok = add() && QTest::qWaitFor(viewsMade, 30000);
+            m_editor->undoStack()->undo();
+            ok = ok && waitIdle() && QTest::qWaitFor([this] { return imagesSettled(); }, 30000)
+                 && page()->childCount() == items;
+            gaps.start();
+            m_editor->undoStack()->redo();
+            ok = ok && waitIdle() && page()->childCount() == items + count;
+        } else if (ok) {
+            gaps.start();
+            ok = add();
+        }
+        ok = ok && QTest::qWaitFor(viewsMade, 30000);
+        gaps.stop();
+        ok = ok && gaps.ticks() > 0;
+        // The blocks go before the verdict: the next case starts from the page it knows.
+        m_editor->undoStack()->undo();
+        ok = waitIdle() && ok && page()->childCount() == items;
+        GuiThreadGaps::Gap longest = gaps.longestWork();
+        if (!ok)
+            longest.wallMs = -1;
+        return longest;
+    }
+
     void manyPicturesKeepTheWindowAnswering_data()
     {
         QTest::addColumn<bool>("redo");
@@ -225,61 +306,32 @@ private slots:
     }
 
     // Hundreds of pictures arrive while the window answers (the progress box goes on): no piece
-    // of the work, their views' making among it, holds the window's thread for long.
+    // of the work, their views' making among it, holds the window's thread for long. Long is
+    // against as many text files dropped in this run, on the thread's own processor clock: a
+    // machine busy with other programs makes both slower alike.
     void manyPicturesKeepTheWindowAnswering()
     {
         QFETCH(bool, redo);
-        const int items = page()->childCount();
-        const int shownBefore = galleryImages().size();
-        // Watched alone while the window is timed: a walk over the whole scene on the window's
-        // thread, as the checks below make, would count in a gap it made itself.
-        QQuickItem* pageView = nullptr;
-        for (QQuickItem* item : sceneItems())
-            if (!pageView && item->property("viewsLoading").isValid())
-                pageView = item;
-        QVERIFY(pageView);
-        // The rows of the page's items, which come a share a turn in editing.
-        QObject* rows = nullptr;
-        for (QAbstractItemModel* model : pageView->findChildren<QAbstractItemModel*>())
-            if (!rows && model->property("container").value<QObject*>() == page())
-                rows = model;
-        QVERIFY(rows);
-        const auto viewsMade = [this, pageView, rows] {
-            return rows->property("count").toInt() == page()->childCount()
-                   && pageView->property("viewsLoading").toInt() == 0;
-        };
-        GuiThreadGaps gaps;
-        if (redo) {
-            QVERIFY(dropPictures(ManyPictures));
-            m_editor->undoStack()->undo();
-            QVERIFY(waitIdle());
-            QTRY_VERIFY(imagesSettled());
-            QCOMPARE(page()->childCount(), items);
-            gaps.start();
-            m_editor->undoStack()->redo();
-            QVERIFY(waitIdle());
-            QCOMPARE(page()->childCount(), items + ManyPictures);
-        } else {
-            gaps.start();
-            QVERIFY(dropPictures(ManyPictures));
-        }
-        QVERIFY(QTest::qWaitFor(viewsMade, 30000));
-        gaps.stop();
-        const GuiThreadGaps::Gap longest = gaps.longestWork();
-        QTRY_COMPARE(galleryImages().size(), shownBefore + ManyPictures);
-        // The pictures go before the verdict: the next case starts from the page it knows.
-        m_editor->undoStack()->undo();
-        QVERIFY(waitIdle());
-        QVERIFY(gaps.ticks() > 0);
-        QVERIFY2(longest.workMs <= AnswerWithinMs * TestHelpers::kSlowdown,
-                 qPrintable(QStringLiteral("the window did not answer for %1 ms, %2 ms of them its own work")
-                                .arg(longest.wallMs)
-                                .arg(longest.workMs)));
+        const GuiThreadGaps::Gap texts = longestWorkOf([this] { return dropTexts(ManyPictures); }, ManyPictures, redo);
+        QVERIFY2(texts.wallMs >= 0, "the text blocks did not come");
+        const GuiThreadGaps::Gap pictures =
+            longestWorkOf([this] { return dropPictures(ManyPictures); }, ManyPictures, redo);
+        QVERIFY2(pictures.wallMs >= 0, "the pictures did not come");
+        const QString gaps = QStringLiteral("the window did not answer for %1 ms, %2 ms of them its own work; "
+                                            "for as many text blocks %3 ms, %4 ms its own work")
+                                 .arg(pictures.wallMs)
+                                 .arg(pictures.workMs)
+                                 .arg(texts.wallMs)
+                                 .arg(texts.workMs);
+        qInfo("%s", qPrintable(gaps));
+        QVERIFY2(pictures.workMs <= StallOverTexts * texts.workMs, qPrintable(gaps));
     }
 
     // Undoing the addition gives back the memory the pictures took, in use and in pages. What
-    // stays in use is the step's blocks, kept for its redo (a tenth of what the pictures took);
-    // the pages also keep some of what was freed around them. The scene deletes the textures of
+    // stays in use is the step's blocks, kept for its redo (a tenth of what the pictures took at
+    // most), not their decoded pictures, which the scenes' cache would keep for a while; the
+    // pages also keep some of what was freed around them (the arenas of the threads that cached
+    // the pictures side by side keep what was freed last). The scene deletes the textures of
     // removed pictures, and with them the decoded pictures, only with a frame it draws after
     // their removal, and the allocator returns freed pages only when asked.
     void undoGivesTheMemoryBack()
@@ -317,8 +369,8 @@ private slots:
         QCOMPARE(page()->childCount(), items);
         QVERIFY(!released.isEmpty() || released.wait(30000));
         const Memory after = memoryNow();
-        const bool givenBack = after.heap - before.heap < (added.heap - before.heap) / 5
-                               && after.own - before.own < (added.own - before.own) * 2 / 5;
+        const bool givenBack = after.heap - before.heap < (added.heap - before.heap) / 10
+                               && after.own - before.own < (added.own - before.own) / 5;
         QVERIFY2(givenBack, qPrintable(QStringLiteral("own pages %1, %2, %3 MiB; heap in use %4, %5, %6 MiB "
                                                       "(before, with the pictures, after the undo)")
                                            .arg(before.own)

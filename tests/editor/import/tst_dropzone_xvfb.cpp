@@ -15,7 +15,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProcess>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QQuickView>
 #include <QStackedWidget>
@@ -32,7 +35,9 @@ using namespace ImportTest;
 // button's file dialog, three pictures picked at once, Yes to the grouping question; one gallery
 // of the three comes onto the shown page, in the live view and in the content tree, as one
 // undo step (build/artefacts/dropzone-before.png, dropzone-gallery.png). A Photoshop file through
-// the same button shows its layers with thumbnails to pick from (dropzone-psd-layers.png).
+// the same button shows its layers with thumbnails to pick from (dropzone-psd-layers.png). Many
+// large pictures in one gallery: the progress box counts them while they are cached, half of
+// them done in dropzone-caching.png.
 class TestDropZoneXvfb : public QObject
 {
     Q_OBJECT
@@ -157,6 +162,63 @@ private slots:
         QCOMPARE(m_editor->project()->baseByPath(QStringLiteral("1"))->childCount(), items + 1);
         m_editor->undoStack()->undo();
         CPsdImporter::removeWorkFolders();
+    }
+
+    // Large pictures as one gallery, one block: the bar of the caching step moves with each
+    // picture cached and says how many of how many, in the box the person watches.
+    void plusButtonCountsTheLargePicturesItCaches()
+    {
+        bool ok = false;
+        const int asked = qEnvironmentVariableIntValue("QUILLORA_TEST_LARGE_PICTURES", &ok);
+        const int count = ok && asked > 0 ? asked : 16;
+        const int side = 2048 * (count > 16 ? 2 : 1);
+        QStringList names;
+        for (int i = 0; i < count; ++i) {
+            QImage picture = testPicture(side + i, side);
+            QPainter painter(&picture);
+            QFont font = painter.font();
+            font.setPixelSize(side / 4);
+            painter.setFont(font);
+            painter.drawText(picture.rect(), Qt::AlignCenter, QString::number(i));
+            painter.end();
+            names << QStringLiteral("large%1.jpg").arg(i);
+            QVERIFY(picture.save(m_dir.filePath(names.last()), "jpg"));
+        }
+        QVERIFY(showPage1());
+        CBase* page = m_editor->project()->baseByPath(QStringLiteral("1"));
+        const int items = page->childCount();
+        QList<int> values;
+        QStringList labels;
+        int maximum = -1;
+        bool shot = false;
+        // Watched while this case runs only.
+        QObject watch;
+        for (QProgressDialog* dialog : m_editor->findChildren<QProgressDialog*>()) {
+            connect(dialog->findChild<QProgressBar*>(), &QProgressBar::valueChanged, &watch, [&, dialog](int value) {
+                if (dialog->windowTitle() != QLatin1String("Process new data (3/4)") || value == 0)
+                    return;
+                values << value;
+                labels << dialog->labelText();
+                maximum = dialog->maximum();
+                if (shot || value < count / 2)
+                    return;
+                shot = true;
+                dialog->repaint();
+                TestHelpers::screenshot(QStringLiteral("dropzone-caching.png"));
+            });
+        }
+        QVERIFY(addThroughPlus(names, [&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                box->button(QMessageBox::Yes)->click();
+        }));
+        QCOMPARE(m_editor->project()->baseByPath(QStringLiteral("1"))->childCount(), items + 1);
+        QCOMPARE(maximum, count);
+        QVERIFY2(values.size() >= count / 2 && values.constLast() == count,
+                 qPrintable(labels.join(QLatin1Char('\n'))));
+        QVERIFY(shot);
+        QVERIFY2(labels.constLast().endsWith(QStringLiteral("(%1 of %1)").arg(count)), qPrintable(labels.constLast()));
+        m_editor->undoStack()->undo();
+        QCOMPARE(m_editor->project()->baseByPath(QStringLiteral("1"))->childCount(), items);
     }
 
     void plusButtonMakesOneGalleryOfThreePictures()
