@@ -767,28 +767,23 @@ void EditorSceneTest::itemsModelFollowsStructure()
 }
 
 // In editing a step that brings hundreds of items has their rows, and with them their views, come
-// while the turn's budget of time lasts (here a row costs a millisecond of the budget's clock),
-// shared with the views made before in the turn, and the rest in the turns after, in the
-// container's order; rows that go, go at once.
+// while the turn's budget of views lasts, shared with the content views made before in the turn,
+// and the rest in the turns after, in the container's order; rows that go, go at once.
 void EditorSceneTest::itemsModelBringsManyRowsAShareATurn()
 {
     CPage page;
     CPageItemsModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    qint64 clock = 0;
     CTurnBudget budget;
-    budget.setClock([&clock] { return clock; });
-    connect(&model, &QAbstractItemModel::rowsInserted, this,
-            [&clock](const QModelIndex&, int first, int last) { clock += last - first + 1; });
     model.setBudget(&budget);
     model.setContainer(&page);
-    QTRY_VERIFY(budget.allows());
-    // A view made before in this turn spent 4 ms of its 10.
-    clock += 4;
+    // Four content views made before in this turn.
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(budget.allows());
     QList<CBlock*> blocks;
     for (int i = 0; i < 100; ++i)
         blocks << addBlock(&page, CBlock::DelegateArticle, QString::number(i), QRectF(0, 0, 1, 1));
-    QCOMPARE(model.rowCount(), CTurnBudget::kMilliseconds - 4);
+    QCOMPARE(model.rowCount(), CTurnBudget::kViews - 4);
     for (int i = 0; i < model.rowCount(); ++i)
         QCOMPARE(model.get(i), blocks.at(i));
     QTRY_COMPARE(model.rowCount(), 100);

@@ -13,8 +13,8 @@ class CTurnBudget;
 // scenes' repeaters. It follows the container's structure changes row by row, so the views
 // of items that stay keep their state. QML type "PageItemsModel" of "Quillora.Scene 1.0".
 //
-// With a budget (CTurnBudget), rows come while the turn's budget lasts and the rest in the turns
-// after: a container that gains hundreds of items in one step has their views made a share at a
+// With a budget (CTurnBudget), rows come while the turn's budget of views lasts and the rest in
+// the turns after: a container that gains hundreds of items in one step has their views made a share at a
 // time, and the window answers meanwhile. Rows still go at once.
 //
 // Roles: `item` (the CPageItem), `kind` (its object type: 2 group, 3 block), `widgetKind`

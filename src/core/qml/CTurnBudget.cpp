@@ -2,24 +2,26 @@
 
 #include <QTimer>
 
-CTurnBudget::CTurnBudget(QObject* parent) : QObject(parent) { m_steady.start(); }
+CTurnBudget::CTurnBudget(QObject* parent) : QObject(parent) {}
 
-void CTurnBudget::setMilliseconds(int milliseconds)
+void CTurnBudget::setViews(int views)
 {
-    if (m_milliseconds == milliseconds)
+    if (m_views == views)
         return;
-    m_milliseconds = milliseconds;
-    emit millisecondsChanged();
+    m_views = views;
+    emit viewsChanged();
 }
 
 bool CTurnBudget::allows()
 {
     if (!m_turnOpen) {
         m_turnOpen = true;
-        m_turnStart = now();
+        m_made = 0;
         // The turn ends with the events already queued: the next one opens the budget anew.
         QTimer::singleShot(0, this, [this] { m_turnOpen = false; });
-        return true;
     }
-    return now() - m_turnStart < m_milliseconds;
+    if (m_made >= m_views)
+        return false;
+    ++m_made;
+    return true;
 }

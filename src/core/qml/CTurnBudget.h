@@ -2,47 +2,39 @@
 
 #include "CoreExport.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 
-#include <functional>
-
-// The time one turn of the event loop may spend making a page's views, shared by every maker of
-// them: the page's item rows (CPageItemsModel) and the views of their contents (PageView). A step
+// The views one turn of the event loop may make for a page, shared by every maker of them: the
+// page's item rows (CPageItemsModel) and the views of their contents (PageView), one each. A step
 // that brings hundreds of items at once (a drop of many files, its undo and redo) has them made
 // while the turn's budget lasts and the rest in the turns after, so the window answers and
-// draws meanwhile. The first ask of a turn starts the turn's clock; the budget opens again at
-// the next turn. QML type "TurnBudget" of "Quillora.Scene 1.0".
+// draws meanwhile; a block added by hand shows whole at once. The budget opens again at the next
+// turn. QML type "TurnBudget" of "Quillora.Scene 1.0".
 class QUILLORA_CORE_EXPORT CTurnBudget : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int milliseconds READ milliseconds WRITE setMilliseconds NOTIFY millisecondsChanged)
+    Q_PROPERTY(int views READ views WRITE setViews NOTIFY viewsChanged)
 
 public:
-    using Clock = std::function<qint64()>;
-
-    // Ten of a 60 Hz frame's sixteen milliseconds: the frame keeps room for its own drawing.
-    static constexpr int kMilliseconds = 10;
+    // A text or picture block's item view and content view cost the window's thread a few tenths
+    // of a millisecond together: forty views keep a turn within about one frame at 60 Hz, while a
+    // page of a few dozen blocks still comes whole in its first turn. Counted, not timed, so that
+    // what comes at once does not depend on how busy the machine is.
+    static constexpr int kViews = 40;
 
     explicit CTurnBudget(QObject* parent = nullptr);
 
-    int milliseconds() const { return m_milliseconds; }
-    void setMilliseconds(int milliseconds);
-    // The clock the budget is read on, in ms; empty: the steady clock. For tests.
-    void setClock(Clock clock) { m_clock = std::move(clock); }
+    int views() const { return m_views; }
+    void setViews(int views);
 
-    // Whether more may be made in this turn: always for the turn's first ask.
+    // Whether one more view may be made in this turn; when it may, it is counted.
     Q_INVOKABLE bool allows();
 
 signals:
-    void millisecondsChanged();
+    void viewsChanged();
 
 private:
-    qint64 now() const { return m_clock ? m_clock() : m_steady.elapsed(); }
-
-    int m_milliseconds = kMilliseconds;
-    Clock m_clock;
-    QElapsedTimer m_steady;
+    int m_views = kViews;
     bool m_turnOpen = false;
-    qint64 m_turnStart = 0;
+    int m_made = 0;
 };

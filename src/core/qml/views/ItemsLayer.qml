@@ -193,7 +193,7 @@ Item {
         model: PageItemsModel {
             id: itemsModel
             // In editing a step may bring hundreds of items at once (a drop of many files, its
-            // redo): their views come while the page's budget of a turn lasts. In play a page
+            // redo): their views come while the page's budget of views of a turn lasts. In play a page
             // shows whole from its first frame.
             budget: itemsLayer.view !== null && itemsLayer.view.editing ? itemsLayer.view.turnBudget : null
             container: itemsLayer.container

@@ -113,9 +113,9 @@ Item {
     // Counted by the items (PageItemView.viewOwed).
     property int viewsLoading: 0
 
-    // Views made at once within one turn of the event loop take at most the turn's budget
-    // together, shared with the item rows that come in it (ItemsLayer); the rest are made a slice
-    // at a time between frames. A block added in editing shows its view at once, while a page
+    // Views made at once within one turn of the event loop are at most the turn's budget of
+    // views, shared with the item rows that come in it (ItemsLayer); the rest are made a slice at
+    // a time between frames. A block added in editing shows its view at once, while a page
     // that gains hundreds of items in one step (a drop of many files, its undo and redo) keeps
     // the window answering as their views come.
     readonly property QtObject turnBudget: budget
