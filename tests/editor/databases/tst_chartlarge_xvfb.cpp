@@ -24,6 +24,28 @@
 
 using namespace ImportWizard;
 
+namespace {
+
+// Every kind of chart, named as a row of a test reads.
+const struct
+{
+    const char* name;
+    CChartModel::ChartType kind;
+} kKinds[] = {
+    {"a pie", CChartModel::PieChart},
+    {"lines", CChartModel::LineChart},
+    {"points", CChartModel::ScatterChart},
+    {"splines", CChartModel::SplineChart},
+    {"horizontal bars", CChartModel::HorizontalBarChart},
+    {"vertical bars", CChartModel::VerticalBarChart},
+    {"percent bars", CChartModel::PercentBarChart},
+    {"vertical percent bars", CChartModel::VerticalPercentBarChart},
+    {"stacked bars", CChartModel::StackedBarChart},
+    {"vertical stacked bars", CChartModel::VerticalStackedBarChart},
+};
+
+} // namespace
+
 // A chart made from the widget bar and given its table through the import wizard, as an author
 // does it, drawn in the editor's live view on a display: a long table is drawn in every kind as
 // fast as the rows it draws, says what it draws, measures it on a fitting axis, and keeps its
@@ -255,24 +277,8 @@ void ChartLargeXvfbTest::aYearByDayReadsInEveryKind_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QSize>("size");
-    const struct
-    {
-        const char* name;
-        CChartModel::ChartType kind;
-    } kinds[] = {
-        {"a pie", CChartModel::PieChart},
-        {"lines", CChartModel::LineChart},
-        {"points", CChartModel::ScatterChart},
-        {"splines", CChartModel::SplineChart},
-        {"horizontal bars", CChartModel::HorizontalBarChart},
-        {"vertical bars", CChartModel::VerticalBarChart},
-        {"percent bars", CChartModel::PercentBarChart},
-        {"vertical percent bars", CChartModel::VerticalPercentBarChart},
-        {"stacked bars", CChartModel::StackedBarChart},
-        {"vertical stacked bars", CChartModel::VerticalStackedBarChart},
-    };
     for (const QSize& size : {QSize(440, 320), QSize(200, 150)}) {
-        for (const auto& row : kinds) {
+        for (const auto& row : kKinds) {
             QTest::newRow(qPrintable(QStringLiteral("%1 of 1,461 days on %2 x %3")
                                          .arg(QLatin1String(row.name))
                                          .arg(size.width())
@@ -390,23 +396,7 @@ void ChartLargeXvfbTest::tenThousandRowsDrawAsFastAsTheRowsDrawn_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("series");
-    const struct
-    {
-        const char* name;
-        CChartModel::ChartType kind;
-    } kinds[] = {
-        {"a pie", CChartModel::PieChart},
-        {"lines", CChartModel::LineChart},
-        {"points", CChartModel::ScatterChart},
-        {"splines", CChartModel::SplineChart},
-        {"horizontal bars", CChartModel::HorizontalBarChart},
-        {"vertical bars", CChartModel::VerticalBarChart},
-        {"percent bars", CChartModel::PercentBarChart},
-        {"vertical percent bars", CChartModel::VerticalPercentBarChart},
-        {"stacked bars", CChartModel::StackedBarChart},
-        {"vertical stacked bars", CChartModel::VerticalStackedBarChart},
-    };
-    for (const auto& row : kinds) {
+    for (const auto& row : kKinds) {
         const bool lines = row.kind <= CChartModel::SplineChart;
         QTest::newRow(qPrintable(QStringLiteral("%1 of 10,000 rows draws about as fast as one of 100").arg(row.name)))
             << int(row.kind) << (lines ? CChartFill::kSeriesLimit : 1);
