@@ -115,7 +115,7 @@ ContentBase {
         chart.removeAllSeries();
         // An axis goes only at the next turn of the event loop, and the chart keeps drawing it
         // until then: hidden now, it is not drawn over the new axes on their first frame.
-        axes.forEach(function (old) { old.visible = false; old.destroy(); });
+        axes.forEach(function (old) { old.visible = false; old.titleVisible = false; old.destroy(); });
         axes = [];
         categoryNames = [];
         categorySide = CategoryLabels.None;
