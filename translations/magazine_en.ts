@@ -16652,6 +16652,21 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>ChartsContent</name>
+    <message>
+        <source>all %1 rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first %1 of %2 rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first %1 of %2 rows, scale of all</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ColorDialog</name>
     <message>
         <source>Select Color</source>

@@ -16668,6 +16668,21 @@ Unlockable can only be purchased once per user</source>
     </message>
 </context>
 <context>
+    <name>ChartsContent</name>
+    <message>
+        <source>all %1 rows</source>
+        <translation>все строки (%1)</translation>
+    </message>
+    <message>
+        <source>first %1 of %2 rows</source>
+        <translation>первые %1 строк из %2</translation>
+    </message>
+    <message>
+        <source>first %1 of %2 rows, scale of all</source>
+        <translation>первые %1 строк из %2, шкала по всем</translation>
+    </message>
+</context>
+<context>
     <name>ColorDialog</name>
     <message>
         <source>Select Color</source>

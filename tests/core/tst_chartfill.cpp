@@ -10,6 +10,7 @@
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QPercentBarSeries>
 #include <QtCharts/QPieSeries>
 #include <QtTest>
 
@@ -120,12 +121,56 @@ private slots:
         QCOMPARE(fill.fillBars(&bars, &model).size(), CChartFill::kSeriesLimit);
         QCOMPARE(bars.count(), CChartFill::kSeriesLimit);
         QCOMPARE(bars.barSets().constFirst()->label(), QStringLiteral("first"));
-        // A gap is a bar of nothing, and the range is that of the drawn rows.
+        // A gap is a bar of nothing.
         QCOMPARE(bars.barSets().constFirst()->at(1), 0.0);
-        QCOMPARE(fill.range(&model), (QVariantList{0.0, double(CChartFill::kSeriesLimit)}));
         QLineSeries line;
         fill.fillPoints(&line, &model, 0);
         QCOMPARE(line.pointsVector(), QVector<QPointF>{QPointF(0, 3)});
+    }
+
+    // 150 rows {ri, i, -1}: the value axis measures what the kind draws.
+    void theValueAxisSpansWhatIsDrawn_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("lowest");
+        QTest::addColumn<double>("highest");
+        const int rows = CChartFill::kSeriesLimit + 50;
+        const int drawn = CChartFill::kSeriesLimit;
+        QTest::newRow("lines span every row of the table, the undrawn too")
+            << int(CChartModel::LineChart) << -1.0 << double(rows);
+        QTest::newRow("bars side by side span every row of the table")
+            << int(CChartModel::VerticalBarChart) << -1.0 << double(rows);
+        QTest::newRow("stacked bars span the stacks of the drawn rows")
+            << int(CChartModel::StackedBarChart) << -double(drawn) << drawn * (drawn + 1) / 2.0;
+        QTest::newRow("percent bars span 0 to 100") << int(CChartModel::VerticalPercentBarChart) << 0.0 << 100.0;
+    }
+    void theValueAxisSpansWhatIsDrawn()
+    {
+        QFETCH(int, kind);
+        QFETCH(double, lowest);
+        QFETCH(double, highest);
+        CBlock block(CBlock::DelegateCharts);
+        QList<QStringList> rows = numbered(CChartFill::kSeriesLimit + 50);
+        for (QStringList& row : rows)
+            row[2] = QStringLiteral("-1");
+        store(&block, rows);
+        CChartSeriesModel model;
+        model.setBlock(&block);
+        QCOMPARE(CChartFill().range(&model, kind), (QVariantList{lowest, highest}));
+    }
+
+    // A share is read of values of one sign: a negative value is no share of a percent bar.
+    void aPercentBarCountsANegativeValueAsNone()
+    {
+        CBlock block(CBlock::DelegateCharts);
+        store(&block, {{QStringLiteral("up"), QStringLiteral("4"), QStringLiteral("2")},
+                       {QStringLiteral("down"), QStringLiteral("-3"), QStringLiteral("2")}});
+        CChartSeriesModel model;
+        model.setBlock(&block);
+        QPercentBarSeries bars;
+        CChartFill().fillBars(&bars, &model);
+        QCOMPARE(bars.barSets().at(1)->at(0), 0.0);
+        QCOMPARE(bars.barSets().at(1)->at(1), 2.0);
     }
 };
 

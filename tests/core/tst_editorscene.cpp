@@ -9,6 +9,7 @@
 #include "CMagazine.h"
 #include "CPage.h"
 #include "CPageItemsModel.h"
+#include "CTurnBudget.h"
 #include "CProject.h"
 #include "CScriptEngine.h"
 #include "CSceneHelper.h"
@@ -766,18 +767,23 @@ void EditorSceneTest::itemsModelFollowsStructure()
 }
 
 // In editing a step that brings hundreds of items has their rows, and with them their views, come
-// a share a turn of the event loop, in the container's order; rows that go, go at once.
+// while the turn's budget of views lasts, shared with the content views made before in the turn,
+// and the rest in the turns after, in the container's order; rows that go, go at once.
 void EditorSceneTest::itemsModelBringsManyRowsAShareATurn()
 {
     CPage page;
     CPageItemsModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    model.setRowsPerTurn(40);
+    CTurnBudget budget;
+    model.setBudget(&budget);
     model.setContainer(&page);
+    // Four content views made before in this turn.
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(budget.allows());
     QList<CBlock*> blocks;
     for (int i = 0; i < 100; ++i)
         blocks << addBlock(&page, CBlock::DelegateArticle, QString::number(i), QRectF(0, 0, 1, 1));
-    QCOMPARE(model.rowCount(), 40);
+    QCOMPARE(model.rowCount(), CTurnBudget::kViews - 4);
     for (int i = 0; i < model.rowCount(); ++i)
         QCOMPARE(model.get(i), blocks.at(i));
     QTRY_COMPARE(model.rowCount(), 100);
@@ -786,8 +792,8 @@ void EditorSceneTest::itemsModelBringsManyRowsAShareATurn()
     while (page.childCount() > 10)
         delete page.takeChild(page.childCount() - 1);
     QCOMPARE(model.rowCount(), 10);
-    // Without a share every row comes at once, as in play.
-    model.setRowsPerTurn(0);
+    // Without a budget every row comes at once, as in play.
+    model.setBudget(nullptr);
     for (int i = 0; i < 100; ++i)
         addBlock(&page, CBlock::DelegateArticle, QString::number(i), QRectF(0, 0, 1, 1));
     QCOMPARE(model.rowCount(), 110);

@@ -2,6 +2,7 @@
 #include "CContentController.h"
 #include "CGeneratedClass.h"
 #include "CMagazine.h"
+#include "CPageTurner.h"
 #include "CPage.h"
 #include "CProject.h"
 #include "CScriptAdaptor.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -332,9 +332,19 @@ void PlayInputTest::idleReaderIsShownTheNextPage()
 }
 
 // A dialog over the page (the exit password's) is answered by someone who is there: the page
-// stays under it however long it is open, and the idle time counts afresh once it closes.
+// stays under it however long it is open, and the idle time counts afresh once it closes. The
+// seconds are counted on a clock the test moves, ticked as the idle timer would.
 void PlayInputTest::dialogOverThePageHoldsTheIdleTurn()
 {
+    auto* turner = m_controller->project()->scriptEngine()->findChild<CPageTurner*>();
+    QVERIFY(turner);
+    qint64 clock = 0;
+    turner->setClock([&clock] { return clock; });
+    const auto restore = qScopeGuard([turner] { turner->setClock({}); });
+    const auto pass = [&](int ms) {
+        clock += ms;
+        turner->idleTick();
+    };
     m_controller->setAppMode(CContentController::Player);
     m_controller->setCurrentPageNumber(2, false);
     m_magazine->setScreensaverActivationTime(10);
@@ -345,16 +355,22 @@ void PlayInputTest::dialogOverThePageHoldsTheIdleTurn()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(QGuiApplication::modalWindow(), dialog.windowHandle());
-    // Two of the project's one-second idle intervals: unheld, pages 3 and then 1 would show.
-    QTest::qWait(2 * 1000 + 300);
+    // Two of the project's one-second idle intervals and a bit: unheld, pages 3 and then 1
+    // would show.
+    pass(1000);
+    pass(1000);
+    pass(300);
     QCOMPARE(m_controller->currentPageNumber(), 2);
     QCOMPARE(m_magazine->inactivity(), 0);
     dialog.close();
-    QElapsedTimer closed;
-    closed.start();
-    QTRY_COMPARE_WITH_TIMEOUT(m_controller->currentPageNumber(), 3, 3000);
+    QTRY_VERIFY(!QGuiApplication::modalWindow());
     // A whole interval from the close, not what was left of one counted under the dialog.
-    QVERIFY2(closed.elapsed() >= 950, qPrintable(QString::number(closed.elapsed())));
+    pass(700);
+    QCOMPARE(m_controller->currentPageNumber(), 2);
+    QCOMPARE(m_magazine->inactivity(), 0);
+    pass(300);
+    QCOMPARE(m_controller->currentPageNumber(), 3);
+    QCOMPARE(m_magazine->inactivity(), 1);
 }
 
 void PlayInputTest::projectHidesThePointerWhileRead_data()

@@ -1,5 +1,6 @@
 #include "CChartFill.h"
 
+#include "CChartModel.h"
 #include "CChartSeriesModel.h"
 
 #include <QRegularExpression>
@@ -49,12 +50,16 @@ int CChartFill::drawnRows(QObject* model) const
     return table ? std::min(table->rowCount(), kSeriesLimit) : 0;
 }
 
-QVariantList CChartFill::range(QObject* model) const
+QVariantList CChartFill::range(QObject* model, int kind) const
 {
+    const CChartSeriesModel* table = rows(model);
+    if (kind == CChartModel::PercentBarChart || kind == CChartModel::VerticalPercentBarChart)
+        return {0.0, 100.0};
+    if (table && (kind == CChartModel::StackedBarChart || kind == CChartModel::VerticalStackedBarChart))
+        return stackRange(table, drawnRows(model));
     double lowest = 0;
     double highest = 1;
-    const CChartSeriesModel* table = rows(model);
-    const int count = drawnRows(model);
+    const int count = table ? table->rowCount() : 0;
     for (int row = 0; row < count; ++row) {
         for (int column = 1; column < table->columnCount(); ++column) {
             const double value = number(table->text(row, column));
@@ -63,6 +68,26 @@ QVariantList CChartFill::range(QObject* model) const
                 highest = std::max(highest, value);
             }
         }
+    }
+    return {lowest, highest};
+}
+
+// A stack rises by its positive values and falls by its negative ones from 0.
+QVariantList CChartFill::stackRange(const CChartSeriesModel* table, int count)
+{
+    double lowest = 0;
+    double highest = 1;
+    for (int column = 1; column < table->columnCount(); ++column) {
+        double up = 0;
+        double down = 0;
+        for (int row = 0; row < count; ++row) {
+            const double value = number(table->text(row, column));
+            if (std::isnan(value))
+                continue;
+            (value > 0 ? up : down) += value;
+        }
+        highest = std::max(highest, up);
+        lowest = std::min(lowest, down);
     }
     return {lowest, highest};
 }
@@ -121,12 +146,16 @@ QVariantList CChartFill::fillBars(QObject* series, QObject* model) const
     if (!bars || !table)
         return {};
     const QStringList colors = table->colors();
+    // A share of a whole is read of values of one sign: a negative value, which Qt Charts would
+    // draw as a bar below the others' total, counts as none in a percent bar.
+    const bool shares = bars->type() == QAbstractSeries::SeriesTypePercentBar
+                        || bars->type() == QAbstractSeries::SeriesTypeHorizontalPercentBar;
     QList<QBarSet*> sets;
     for (int row = 0; row < drawnRows(model); ++row) {
         QList<qreal> values;
         for (int column = 1; column < table->columnCount(); ++column) {
             const double value = number(table->text(row, column));
-            values << (std::isnan(value) ? 0.0 : value);
+            values << (std::isnan(value) || (shares && value < 0) ? 0.0 : value);
         }
         auto* set = new QBarSet(table->text(row, 0));
         set->append(values);

@@ -1,5 +1,7 @@
 #include "CPageItemsModel.h"
 
+#include "CTurnBudget.h"
+
 #include "CBase.h"
 #include "CBlock.h"
 
@@ -32,32 +34,30 @@ void CPageItemsModel::setContainer(QObject* container)
     emit containerChanged();
 }
 
-void CPageItemsModel::setRowsPerTurn(int rows)
+QObject* CPageItemsModel::budget() const { return m_budget; }
+
+void CPageItemsModel::setBudget(QObject* budget)
 {
-    if (m_rowsPerTurn == rows)
+    auto* turns = qobject_cast<CTurnBudget*>(budget);
+    if (m_budget == turns)
         return;
-    m_rowsPerTurn = rows;
-    emit rowsPerTurnChanged();
+    m_budget = turns;
+    emit budgetChanged();
     sync();
 }
 
 bool CPageItemsModel::mayInsert()
 {
-    if (m_rowsPerTurn <= 0)
+    if (!m_budget || m_budget->allows())
         return true;
-    if (m_insertedThisTurn == 0 && !m_restScheduled) {
-        // The turn ends with the events already queued: the next one starts a new share.
+    if (!m_restScheduled) {
         m_restScheduled = true;
         QTimer::singleShot(0, this, [this] {
             m_restScheduled = false;
-            m_insertedThisTurn = 0;
             sync();
         });
     }
-    if (m_insertedThisTurn >= m_rowsPerTurn)
-        return false;
-    ++m_insertedThisTurn;
-    return true;
+    return false;
 }
 
 QList<CBase*> CPageItemsModel::currentItems() const

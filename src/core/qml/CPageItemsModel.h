@@ -7,14 +7,15 @@
 #include <QPointer>
 
 class CBase;
+class CTurnBudget;
 
 // The direct page items (groups and blocks, not nested pages) of a page or a group, for the
 // scenes' repeaters. It follows the container's structure changes row by row, so the views
 // of items that stay keep their state. QML type "PageItemsModel" of "Quillora.Scene 1.0".
 //
-// With rowsPerTurn, at most that many rows come in one turn of the event loop and the rest in the
-// turns after: a container that gains hundreds of items in one step has their views made a
-// share at a time, and the window answers meanwhile. Rows still go at once.
+// With a budget (CTurnBudget), rows come while the turn's budget of views lasts and the rest in
+// the turns after: a container that gains hundreds of items in one step has their views made a share at a
+// time, and the window answers meanwhile. Rows still go at once.
 //
 // Roles: `item` (the CPageItem), `kind` (its object type: 2 group, 3 block), `widgetKind`
 // (a block's widget kind, -1 for a group), `path` (the item's path; its changes are announced
@@ -24,7 +25,7 @@ class QUILLORA_CORE_EXPORT CPageItemsModel : public QAbstractListModel
     Q_OBJECT
     Q_PROPERTY(QObject* container READ container WRITE setContainer NOTIFY containerChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
-    Q_PROPERTY(int rowsPerTurn READ rowsPerTurn WRITE setRowsPerTurn NOTIFY rowsPerTurnChanged)
+    Q_PROPERTY(QObject* budget READ budget WRITE setBudget NOTIFY budgetChanged)
 
 public:
     enum Role { ItemRole = Qt::UserRole + 1, KindRole, WidgetKindRole, PathRole, ItemIdRole };
@@ -36,9 +37,9 @@ public:
     // Takes a page or a group; anything else (or null) gives an empty model.
     void setContainer(QObject* container);
     int count() const { return m_items.size(); }
-    // 0 (the default): every row comes at once.
-    int rowsPerTurn() const { return m_rowsPerTurn; }
-    void setRowsPerTurn(int rows);
+    // A CTurnBudget; null (the default): every row comes at once.
+    QObject* budget() const;
+    void setBudget(QObject* budget);
 
     // The item at `row`, or null.
     Q_INVOKABLE QObject* get(int row) const;
@@ -50,7 +51,7 @@ public:
 signals:
     void containerChanged();
     void countChanged();
-    void rowsPerTurnChanged();
+    void budgetChanged();
 
 private:
     // Brings the rows in line with the container's children with removes, moves and inserts.
@@ -68,7 +69,6 @@ private:
     QList<QPointer<CBase>> m_items;
     // The first row whose path changed since the last announcement; -1 when none waits.
     int m_pathsChangedFrom = -1;
-    int m_rowsPerTurn = 0;
-    int m_insertedThisTurn = 0;
+    QPointer<CTurnBudget> m_budget;
     bool m_restScheduled = false;
 };

@@ -26,6 +26,7 @@
 #include "CPageItem.h"
 #include "CPageItemActions.h"
 #include "CPageItemsModel.h"
+#include "CTurnBudget.h"
 #include "CPageItemActions.h"
 #include "CProject.h"
 #include "CRatioFit.h"
@@ -105,6 +106,7 @@ void CSceneHelper::registerTypes()
         return;
     done = true;
     qmlRegisterType<CPageItemsModel>("Quillora.Scene", 1, 0, "PageItemsModel");
+    qmlRegisterType<CTurnBudget>("Quillora.Scene", 1, 0, "TurnBudget");
     qmlRegisterType<CSceneItemInfo>("Quillora.Scene", 1, 0, "ItemInfo");
     qmlRegisterAnonymousType<CSceneItemLook>("Quillora.Scene", 1);
     qmlRegisterType<CSceneRecorder>("Quillora.Scene", 1, 0, "AudioRecorder");

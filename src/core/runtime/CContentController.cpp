@@ -17,6 +17,7 @@
 #include "CSqlActionsProcessor.h"
 #include "CSqlUpdateInformator.h"
 #include "CWebEngineGpu.h"
+#include "CX11EventSieve.h"
 #include "CWebModule.h"
 #include "CStyleFont.h"
 #include "CLogger.h"
@@ -96,6 +97,7 @@ void CContentController::prepare(QCoreApplication* app, CContentController::AppM
     if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts))
         qCWarning(lcController) << "Qt::AA_ShareOpenGLContexts is not set; web views in QML will fail";
     CWebEngineGpu::chooseBeforeStart();
+    CX11EventSieve::install(app);
     if (!m_instance)
         m_instance = new CContentController(nullptr);
     m_instance->m_appMode = mode;
@@ -107,7 +109,6 @@ void CContentController::prepare(QCoreApplication* app, CContentController::AppM
         QCoreApplication::setApplicationName(QStringLiteral("Quillora"));
     }
     QCoreApplication::setApplicationVersion(version());
-    Q_UNUSED(app)
 }
 
 QString CContentController::version() { return QString::fromLatin1(kVersion); }

@@ -11,12 +11,22 @@
 
 namespace {
 constexpr int kSecond = 1000;
+// A coarse timer may fire up to 5 % of its interval early: such a tick counts its second.
+constexpr int kEarly = kSecond / 20;
 }
 
 CPageTurner::CPageTurner(CScriptEngine* engine) : QObject(engine), m_engine(engine)
 {
+    m_steady.start();
     m_idleClock.setInterval(kSecond);
-    connect(&m_idleClock, &QTimer::timeout, this, &CPageTurner::idleSecond);
+    connect(&m_idleClock, &QTimer::timeout, this, &CPageTurner::idleTick);
+}
+
+void CPageTurner::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+    m_idleSince = now();
+    m_idleSeconds = 0;
 }
 
 void CPageTurner::setReading(bool reading)
@@ -33,16 +43,16 @@ void CPageTurner::setReading(bool reading)
 void CPageTurner::interacted()
 {
     m_idleSeconds = 0;
+    m_idleSince = now();
     if (m_idleClock.isActive())
         m_idleClock.start(); // a full second from now
     if (CMagazine* magazine = m_engine->project()->magazine(); magazine && magazine->inactivity() != 0)
         magazine->setInactivity(0);
 }
 
-void CPageTurner::idleSecond()
+void CPageTurner::idleTick()
 {
-    CMagazine* magazine = m_engine->project()->magazine();
-    if (!magazine)
+    if (!m_engine->project()->magazine())
         return;
     // A dialog over the page (the exit password, a file chooser) is answered by someone who is
     // there: the page stays under it, and the count starts afresh once it closes.
@@ -50,6 +60,14 @@ void CPageTurner::idleSecond()
         holdUnder(dialog);
         return;
     }
+    const qint64 seconds = (now() - m_idleSince + kEarly) / kSecond;
+    while (m_idleSeconds < seconds)
+        idleSecond();
+}
+
+void CPageTurner::idleSecond()
+{
+    CMagazine* magazine = m_engine->project()->magazine();
     ++m_idleSeconds;
     magazine->setInactivity(m_idleSeconds);
     const int interval = screensaverSeconds(magazine);

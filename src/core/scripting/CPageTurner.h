@@ -6,7 +6,10 @@
 #include <QPointF>
 #include <QPointer>
 #include <QSizeF>
+#include <QElapsedTimer>
 #include <QTimer>
+
+#include <functional>
 
 class CMagazine;
 class CScriptEngine;
@@ -27,7 +30,17 @@ class QUILLORA_CORE_EXPORT CPageTurner : public QObject
     Q_OBJECT
 
 public:
+    using Clock = std::function<qint64()>;
+
     explicit CPageTurner(CScriptEngine* engine);
+
+    // The clock the idle seconds are counted on, in ms; empty: the steady clock. The idle timer
+    // only asks it: seconds are whole seconds of the clock since the last input, however late a
+    // tick comes. For tests, which move their own clock and then call idleTick() as the timer
+    // would.
+    void setClock(Clock clock);
+    // The idle timer's tick: counts the whole seconds passed since the last input.
+    void idleTick();
 
     // A press on the live view, whose size is `view`.
     void press(const QPointF& point, const QSizeF& view);
@@ -46,6 +59,7 @@ public:
     static int screensaverSeconds(const CMagazine* magazine);
 
 private:
+    qint64 now() const { return m_clock ? m_clock() : m_steady.elapsed(); }
     void idleSecond();
     // Holds the count at zero while `dialog` is open, and starts it afresh when it closes.
     void holdUnder(QWindow* dialog);
@@ -58,6 +72,10 @@ private:
     int m_edgeStep = 0;
     QPointF m_pressPoint;
     QTimer m_idleClock;
+    Clock m_clock;
+    QElapsedTimer m_steady;
+    // When the count last started, on the clock.
+    qint64 m_idleSince = 0;
     int m_idleSeconds = 0;
     QPointer<QWindow> m_dialog;
 };

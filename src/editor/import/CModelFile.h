@@ -12,7 +12,11 @@ class CModelFile
 public:
     // The 3D view parses no larger model.
     static constexpr qint64 MaximumSize = 64 * 1024 * 1024;
-    // A folder beside a model holding more entries than this is not searched for its files.
+    // A folder beside a model holding more entries than this is not searched for its files: a
+    // model's own folder holds its textures and buffers, some dozens of files, an unpacked asset
+    // pack a few hundred; past two thousand it is a downloads or photo folder, whose listing and
+    // name matching for every file the model names would hold the import, and whose files of the
+    // same names more likely belong to something else.
     static constexpr int MaximumEntries = 2000;
 
     struct Companion

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../selection/SelectionFixture.h"
+#include "EditorOnDisplay.h"
 #include "CBasePropertyCommand.h"
 #include "CDelegatePropertyCommand.h"
 #include "CEditorDataProcessor.h"
@@ -18,21 +18,16 @@
 
 // The editor on a display with a chart made from the widget bar on page 3 of a 1280 x 720
 // project, as an author makes one, and the steps the chart tests of the live view take on it.
-class ChartViewFixture
+class ChartViewFixture : protected EditorOnDisplay
 {
 protected:
-    QTemporaryDir m_settingsDir;
-    QTemporaryDir m_dir;
-    std::unique_ptr<CEditor> m_editor;
-    QQuickView* m_view = nullptr;
     QString m_chartPath;
 
     // Starts the editor shown and adds the chart at `width` x `height` page pixels, at (x, y)
     // of the page's width and height.
     void makeChart(int width, int height, double x = 0.5, double y = 0.2)
     {
-        QVERIFY(m_settingsDir.isValid() && m_dir.isValid());
-        const QString error = SelectionFixture::startShown(m_settingsDir, &m_editor, &m_view);
+        const QString error = startEditor();
         QVERIFY2(error.isEmpty(), qPrintable(error));
         m_editor->magazine()->setWidth(1280);
         m_editor->magazine()->setHeight(720);
@@ -45,15 +40,6 @@ protected:
         m_chartPath = m_editor->currentPath();
         QCOMPARE(m_chartPath, QStringLiteral("3 0"));
         execSize(width, height, x, y);
-    }
-    void stopEditor()
-    {
-        SelectionFixture::dropLiveView();
-        SelectionFixture::stopEditor(m_editor);
-    }
-    bool waitIdle()
-    {
-        return QTest::qWaitFor([this] { return !m_editor->dataProcessor()->isBusy(); }, 120000);
     }
     QQuickItem* content() const
     {

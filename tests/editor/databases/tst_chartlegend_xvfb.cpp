@@ -152,12 +152,13 @@ void ChartLegendXvfbTest::legendNamesWhatFits_data()
         << int(Qt::AlignRight) << QSize(420, 320) << true;
     QTest::newRow("above a 420 x 320 chart every month shows whole")
         << int(Qt::AlignTop) << QSize(420, 320) << true;
-    QTest::newRow("below a 120 x 90 chart every month keeps its first letters")
+    QTest::newRow("below a 120 x 90 chart the months that fit tell each other apart and the rest are counted")
         << int(Qt::AlignBottom) << QSize(120, 90) << false;
 }
 
 // Every legend entry stands inside the block with its name: whole where the names can fit
-// (in rows, at a smaller size), elided where they cannot, and never down to nothing.
+// (in rows, at a smaller size); where they cannot, the legend keeps to a quarter of the block,
+// its names keep what tells them apart, and the months it leaves out are counted.
 void ChartLegendXvfbTest::legendNamesWhatFits()
 {
     QFETCH(int, alignment);
@@ -165,7 +166,8 @@ void ChartLegendXvfbTest::legendNamesWhatFits()
     QFETCH(bool, whole);
     execSize(size.width(), size.height(), 0.6, 0.3);
     execSetting(CChartsDelegate::LegendAlignmentRow, alignment);
-    QTRY_COMPARE(legendNames().size(), 12);
+    if (whole)
+        QTRY_COMPARE(legendNames().size(), 12);
     QSignalSpy frames(m_view, &QQuickWindow::frameSwapped);
     m_view->update();
     QVERIFY(frames.wait(5000));
@@ -174,28 +176,43 @@ void ChartLegendXvfbTest::legendNamesWhatFits()
     QVERIFY(chart);
     const auto* item = qobject_cast<CPageItem*>(m_editor->project()->baseByPath(m_chartPath));
     QVERIFY(item);
-    QCOMPARE(qRound(item->width() * m_editor->magazine()->width()), size.width());
+    QTRY_COMPARE(qRound(item->width() * m_editor->magazine()->width()), size.width());
     QCOMPARE(qRound(item->height() * m_editor->magazine()->height()), size.height());
     const QRectF block = chart->mapRectToScene(QRectF(0, 0, chart->width(), chart->height()));
-    const QList<QQuickItem*> names = legendNames();
-    QStringList texts;
-    for (int i = 0; i < names.size(); ++i) {
-        QQuickItem* name = names.at(i);
-        const QString expected = QStringLiteral("2015-%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-        texts << name->property("text").toString();
-        const QRectF area = name->mapRectToScene(QRectF(0, 0, name->width(), name->height()));
-        QVERIFY2(block.adjusted(-1, -1, 1, 1).contains(area), qPrintable(expected));
-        if (whole)
-            QVERIFY2(!name->property("truncated").toBool(), qPrintable(expected));
-        // Elided or not, a name keeps room for a few letters.
-        QVERIFY2(name->width() >= 2 * name->property("font").value<QFont>().pixelSize(),
-                 qPrintable(expected));
-    }
     QStringList months;
     for (int month = 1; month <= 12; ++month)
         months << QStringLiteral("2015-%1").arg(month, 2, 10, QLatin1Char('0'));
-    QCOMPARE(texts, months);
+    const QList<QQuickItem*> names = legendNames();
+    QStringList texts;
+    QStringList listed;
+    for (QQuickItem* name : names) {
+        const QString text = name->property("text").toString();
+        texts << text;
+        const QRectF area = name->mapRectToScene(QRectF(0, 0, name->width(), name->height()));
+        QVERIFY2(block.adjusted(-1, -1, 1, 1).contains(area), qPrintable(text));
+        if (whole)
+            QVERIFY2(!name->property("cut").toBool(), qPrintable(text));
+        if (months.contains(name->property("name").toString()))
+            listed << name->property("name").toString();
+    }
     shot(QStringLiteral("chartlegend-%1x%2-%3.png").arg(size.width()).arg(size.height()).arg(alignment));
+    if (whole) {
+        QCOMPARE(texts, months);
+        return;
+    }
+    auto* legend = TestHelpers::findItem(chart, QStringLiteral("chartLegend"));
+    QVERIFY(legend);
+    QVERIFY2(!legend->isVisible() || legend->height() <= size.height() / 4.0 + 1,
+             qPrintable(QString::number(legend->height())));
+    // The months listed are the first ones, told apart, and the entry after them counts the rest.
+    QCOMPARE(listed, months.mid(0, listed.size()));
+    const QStringList shown = texts.mid(0, listed.size());
+    for (const QString& text : shown) {
+        QVERIFY2(QString(text).remove(QChar(0x2026)).size() >= 2, qPrintable(text));
+        QCOMPARE(shown.count(text), 1);
+    }
+    if (listed.size() < 12 && !texts.isEmpty())
+        QCOMPARE(texts.constLast(), QStringLiteral("and %1 more").arg(12 - listed.size()));
 }
 
 QTEST_MAIN(ChartLegendXvfbTest)

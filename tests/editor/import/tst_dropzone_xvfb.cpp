@@ -1,4 +1,4 @@
-#include "../selection/SelectionFixture.h"
+#include "EditorOnDisplay.h"
 #include "CBlockProcessor.h"
 #include "CDataProcessor.h"
 #include "CDnDWidget.h"
@@ -38,16 +38,12 @@ using namespace ImportTest;
 // the same button shows its layers with thumbnails to pick from (dropzone-psd-layers.png). Many
 // large pictures in one gallery: the progress box counts them while they are cached, half of
 // them done in dropzone-caching.png.
-class TestDropZoneXvfb : public QObject
+class TestDropZoneXvfb : public QObject, protected EditorOnDisplay
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_settingsDir;
-    QTemporaryDir m_dir;
     TestHelpers::WindowManager m_windowManager;
-    std::unique_ptr<CEditor> m_editor;
-    QQuickView* m_view = nullptr;
 
     // The files of the drop zone go to the current page: page 1, shown in the live view.
     bool showPage1()
@@ -86,27 +82,23 @@ private:
         });
         poll.start(50);
         QTest::mouseClick(plus, Qt::LeftButton);
-        CEditorDataProcessor* processor = m_editor->dataProcessor();
-        const bool idle = QTest::qWaitFor(
-            [processor] { return !processor->isBusy() && !processor->pipeline()->isRunning(); }, 120000);
+        const bool idle = waitIdle();
         return picked && idle;
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_settingsDir.isValid() && m_dir.isValid());
         const QString noWindowManager = m_windowManager.start();
         QVERIFY2(noWindowManager.isEmpty(), qPrintable(noWindowManager));
-        const QString failure = SelectionFixture::startShown(m_settingsDir, &m_editor, &m_view);
+        const QString failure = startEditor();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         m_editor->undoStack()->clear();
     }
 
     void cleanupTestCase()
     {
-        SelectionFixture::dropLiveView();
-        SelectionFixture::stopEditor(m_editor);
+        stopEditor();
     }
 
     void plusButtonSplitsAPhotoshopFile()

@@ -1,4 +1,4 @@
-#include "../selection/SelectionFixture.h"
+#include "EditorOnDisplay.h"
 #include "CAppPaths.h"
 #include "CBlockProcessor.h"
 #include "CDataCollection.h"
@@ -21,7 +21,7 @@ using namespace ModelShots;
 // through the editor's import and drawn as a person sees them: in the live view, in play and in
 // the player's scene, with their materials, framed to their blocks. Screenshots land in the
 // artefacts' "models" folder.
-class TestImportModelsXvfb : public QObject
+class TestImportModelsXvfb : public QObject, protected EditorOnDisplay
 {
     Q_OBJECT
 
@@ -36,10 +36,6 @@ private:
     QRect blockRect(QQuickItem* root, int row) const;
     void checkDrawn(QQuickView* view, const QString& shotName);
 
-    QTemporaryDir m_settingsDir;
-    QTemporaryDir m_dir;
-    std::unique_ptr<CEditor> m_editor;
-    QQuickView* m_view = nullptr;
     QList<CBlock*> m_blocks;
     QString m_artefacts;
 };
@@ -47,7 +43,7 @@ private:
 void TestImportModelsXvfb::initTestCase()
 {
     QVERIFY2(QFileInfo(kModels).isDir(), "the 3D import library's test models are not installed");
-    const QString error = SelectionFixture::startShown(m_settingsDir, &m_editor, &m_view);
+    const QString error = startEditor();
     QVERIFY2(error.isEmpty(), qPrintable(error));
     m_artefacts = qEnvironmentVariable("QUILLORA_ARTEFACTS", QDir::tempPath()) + QStringLiteral("/models");
     QVERIFY(QDir().mkpath(m_artefacts));
@@ -70,8 +66,7 @@ void TestImportModelsXvfb::initTestCase()
         const QString source = kRows[row].file ? kModels + QLatin1String(kRows[row].file)
                                                : ImportTest::writeFile(m_dir.path(), "part.stl", millimetreBox());
         processor->cacheFiles(CEditorDataProcessor::QueriedDelegateModel3DModel, {m_blocks.at(row)->path()}, {source});
-        QVERIFY(QTest::qWaitFor([processor] { return !processor->isBusy() && !processor->pipeline()->isRunning(); },
-                                120000));
+        QVERIFY(waitIdle());
         const QString model = m_blocks.at(row)->delegate()->property("modelFilename").toString();
         QVERIFY2(!model.isEmpty(), kRows[row].name);
     }
@@ -79,8 +74,7 @@ void TestImportModelsXvfb::initTestCase()
 
 void TestImportModelsXvfb::cleanupTestCase()
 {
-    SelectionFixture::dropLiveView();
-    SelectionFixture::stopEditor(m_editor);
+    stopEditor();
 }
 
 QRect TestImportModelsXvfb::blockRect(QQuickItem* root, int row) const
@@ -184,10 +178,9 @@ void TestImportModelsXvfb::blockTextureColoursTheModel()
     const QString texture = m_dir.filePath(QStringLiteral("red.png"));
     QVERIFY(red.save(texture));
     CEditorDataProcessor* processor = m_editor->dataProcessor();
-    const auto request = [processor, block](CEditorDataProcessor::QueriedFileType what, const QString& file) {
+    const auto request = [this, processor, block](CEditorDataProcessor::QueriedFileType what, const QString& file) {
         processor->cacheFiles(what, {block->path()}, {file});
-        return QTest::qWaitFor([processor] { return !processor->isBusy() && !processor->pipeline()->isRunning(); },
-                               120000);
+        return waitIdle();
     };
     QVERIFY(request(CEditorDataProcessor::QueriedDelegateModel3DModel, kModels + QStringLiteral("OBJ/spider.obj")));
     QVERIFY(request(CEditorDataProcessor::QueriedDelegateModel3DTextureDiffuse, texture));

@@ -1,5 +1,5 @@
 #include "../publishing/ModalAnswerer.h"
-#include "../selection/SelectionFixture.h"
+#include "EditorOnDisplay.h"
 #include "CAppPaths.h"
 #include "CDataProcessor.h"
 #include "CEditorDataProcessor.h"
@@ -19,16 +19,12 @@ using namespace ImportTest;
 // typed into the block's file dialog, and plays in play mode: its player learns its length and
 // moves on. A file of a kind nothing takes says so, by a drop or by a block's dialog. The live
 // view draws with OpenGL: on a display.
-class TestImportSoundsXvfb : public QObject
+class TestImportSoundsXvfb : public QObject, protected EditorOnDisplay
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_settingsDir;
-    QTemporaryDir m_dir;
     TestHelpers::WindowManager m_windowManager;
-    std::unique_ptr<CEditor> m_editor;
-    QQuickView* m_view = nullptr;
     CEditorDataProcessor* m_processor = nullptr;
 
     // The audio block A of the fixture's page 2.
@@ -36,11 +32,6 @@ private:
 
     QString path(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
     CBlock* audioBlock() const { return qobject_cast<CBlock*>(m_editor->project()->baseByPath(m_audio)); }
-    bool waitIdle() const
-    {
-        return QTest::qWaitFor([this] { return !m_processor->isBusy() && !m_processor->pipeline()->isRunning(); },
-                               120000);
-    }
     // The audio block's player in the live view; null while its view is not made.
     QObject* player() const
     {
@@ -61,10 +52,9 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_settingsDir.isValid() && m_dir.isValid());
         const QString noWindowManager = m_windowManager.start();
         QVERIFY2(noWindowManager.isEmpty(), qPrintable(noWindowManager));
-        const QString failure = SelectionFixture::startShown(m_settingsDir, &m_editor, &m_view);
+        const QString failure = startEditor();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         m_processor = m_editor->dataProcessor();
         QVERIFY(m_processor);
@@ -76,8 +66,7 @@ private slots:
     void cleanupTestCase()
     {
         m_processor = nullptr;
-        SelectionFixture::dropLiveView();
-        SelectionFixture::stopEditor(m_editor);
+        stopEditor();
     }
 
     // Every suffix of the audio kind, each with a codec its container holds.

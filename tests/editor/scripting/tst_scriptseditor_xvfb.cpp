@@ -4,6 +4,7 @@
 #include "ScriptsFixture.h"
 #include "TestHelpers.h"
 #include "ui_CScriptsEditor.h"
+#include "XdoTool.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,11 +35,7 @@ class ScriptsEditorXvfbTest : public QObject
 private:
     static void xdotool(const QStringList& arguments)
     {
-        QProcess process;
-        process.start(QStringLiteral("xdotool"), arguments);
-        QVERIFY(process.waitForStarted());
-        QVERIFY(QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 20000));
-        QCOMPARE(process.exitCode(), 0);
+        XdoTool::run(arguments);
         QTest::qWait(200);
     }
 
@@ -108,7 +105,7 @@ private:
 private slots:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        if (!XdoTool::present())
             QFAIL("xdotool is missing: run scripts/setup-deps.sh");
         QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "this test runs under Xvfb");
         CIntrospection::registerMetaTypes();

@@ -6,6 +6,7 @@
 #include "CScriptsEditor.h"
 #include "DuplicatedPages.h"
 #include "ui_CScriptsEditor.h"
+#include "XdoTool.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -34,15 +35,6 @@ private:
     QTemporaryDir m_settings;
     std::unique_ptr<CEditor> m_editor;
 
-    static void xdotool(const QStringList& arguments)
-    {
-        QProcess process;
-        process.start(QStringLiteral("xdotool"), arguments);
-        QVERIFY(process.waitForStarted());
-        QVERIFY(QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 20000));
-        QCOMPARE(process.exitCode(), 0);
-    }
-
     static void shoot(const QString& name)
     {
         QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(artefacts() + QLatin1Char('/') + name));
@@ -51,7 +43,7 @@ private:
 private slots:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        if (!XdoTool::present())
             QFAIL("xdotool is missing: run scripts/setup-deps.sh");
         QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "this test runs under Xvfb");
         const QString error = DuplicatedPages::startShown(m_settings, &m_editor, 101);
@@ -72,7 +64,7 @@ private slots:
         // The panel at its first height sits low in the screen: the chooser has more room over the cell.
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY2(at.y() > screen.center().y(), qPrintable(QString::number(at.y())));
-        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat", "2", "1"});
+        XdoTool::run({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat", "2", "1"});
         QPointer<CChoicePopup> popup;
         QTRY_VERIFY((popup = qobject_cast<CChoicePopup*>(QApplication::activePopupWidget())) != nullptr);
         QTRY_VERIFY2(popup->isVisible() && popup->filterLine()->hasFocus(),
@@ -87,16 +79,16 @@ private slots:
         shoot(QStringLiteral("targetchooser-101pages.png"));
 
         CPage* page57 = m_editor->magazine()->pageAtAbs(57);
-        xdotool({"type", "(57)"});
+        XdoTool::run({"type", "(57)"});
         QTRY_COMPARE(popup->shownCount(), 2);
         QTRY_COMPARE(popup->currentValue(), QVariant(uint(page57->id())));
-        xdotool({"key", "Down"});
+        XdoTool::run({"key", "Down"});
         QTRY_COMPARE(popup->currentValue(), QVariant(uint(DuplicatedPages::start(m_editor.get(), 57)->id())));
-        xdotool({"key", "Up"});
+        XdoTool::run({"key", "Up"});
         QTRY_COMPARE(popup->currentValue(), QVariant(uint(page57->id())));
         QTRY_VERIFY(popup->list()->visualRect(popup->list()->currentIndex()).isValid());
         shoot(QStringLiteral("targetchooser-filtered.png"));
-        xdotool({"key", "Return"});
+        XdoTool::run({"key", "Return"});
         // The popup goes with its editor once the choice is written.
         QTRY_VERIFY(!popup || !popup->isVisible());
         QTRY_COMPARE(DuplicatedPages::start(m_editor.get(), 1)->scriptAdaptor()->entries().value(0).target().id(), page57->id());

@@ -5,6 +5,7 @@
 #include "CScriptsEditor.h"
 #include "CScriptsModel.h"
 #include "PanelClickEntry.h"
+#include "XdoTool.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -113,15 +114,6 @@ private:
     // Runs the layout requests that are waiting: the widgets then have the places their layouts
     // give them for the sizes they have now.
     static void settleLayouts() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
-
-    static void xdotool(const QStringList& arguments)
-    {
-        QProcess process;
-        process.start(QStringLiteral("xdotool"), arguments);
-        QVERIFY(process.waitForStarted());
-        QVERIFY(QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 20000));
-        QCOMPARE(process.exitCode(), 0);
-    }
 
 private slots:
     void initTestCase()
@@ -421,14 +413,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_editor.get()));
         tree()->setFocus(Qt::OtherFocusReason);
         QTRY_VERIFY(tree()->hasFocus());
-        xdotool({"key", "ctrl+i"});
+        XdoTool::run({"key", "ctrl+i"});
         auto* splitter = m_editor->findChild<QSplitter*>(QStringLiteral("splitter"));
         QVERIFY(splitter);
         QTRY_VERIFY2(splitter->sizes().value(2) == 0,
                      qPrintable(QStringLiteral("sizes %1 %2 %3, focus %4")
                                     .arg(splitter->sizes().value(0)).arg(splitter->sizes().value(1)).arg(splitter->sizes().value(2))
                                     .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString())));
-        xdotool({"key", "ctrl+i"});
+        XdoTool::run({"key", "ctrl+i"});
         QTRY_VERIFY(splitter->sizes().value(2) > 0);
         settleLayouts();
         QVERIFY2(frame->width() >= before, qPrintable(QStringLiteral("%1 px wide, %2 before").arg(frame->width()).arg(before)));
@@ -472,7 +464,7 @@ private slots:
         bool inside = false;
         for (int i = 0; i < 150; ++i) {
             QWidget* before = QApplication::focusWidget();
-            xdotool({"key", "Tab"});
+            XdoTool::run({"key", "Tab"});
             // Every stop of the walk hands the focus on: one that keeps it would trap the keyboard.
             QTRY_VERIFY2(QApplication::focusWidget() != before,
                          qPrintable(QStringLiteral("Tab stays at %1 after %2")
@@ -494,7 +486,7 @@ private slots:
             QCOMPARE(landing, QStringLiteral("CTableView scriptTable"));
         table->setFocus(Qt::OtherFocusReason);
         QTRY_VERIFY(table->hasFocus());
-        xdotool({"key", "Tab"});
+        XdoTool::run({"key", "Tab"});
         QTRY_VERIFY(QApplication::focusWidget() != table);
         QVERIFY(details->isAncestorOf(QApplication::focusWidget()));
     }
@@ -513,10 +505,10 @@ private slots:
         tree()->setFocus(Qt::OtherFocusReason);
         QTRY_VERIFY(tree()->hasFocus());
         // The keys as the keyboard sends them, through the window's shortcuts.
-        xdotool({"key", "ctrl+z"});
+        XdoTool::run({"key", "ctrl+z"});
         QTRY_COMPARE(m_editor->project()->baseByPath(QStringLiteral("1"))->childCount(), count - 1);
         QVERIFY(tree()->hasFocus());
-        xdotool({"key", "ctrl+y"});
+        XdoTool::run({"key", "ctrl+y"});
         QTRY_COMPARE(m_editor->project()->baseByPath(QStringLiteral("1"))->childCount(), count);
         QCOMPARE(stack->index(), stack->count());
         QTest::qWait(200);

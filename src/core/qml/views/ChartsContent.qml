@@ -52,16 +52,35 @@ ContentBase {
     ChartFill {
         id: fill
     }
-    // The rows of the table past those drawn (bars and lines draw the first fill.seriesLimit).
-    property int undrawn: 0
-    // The category axis along the bottom and its categories, whose labels fitLabels() places.
-    property var categoryAxis: null
+    // The rows of the table and of them those drawn (bars and lines draw the first
+    // fill.seriesLimit); the view says so over the plot, and the value axis, which spans the
+    // whole table, says what it measures.
+    property int tableRows: 0
+    property int drawnRows: 0
+    readonly property bool partial: drawnRows < tableRows && type !== 3
+    // The value axis spans rows not drawn (lines and bars side by side): its title says so where
+    // the plot is long enough to hold it, the note where it is not.
+    property bool scaleOfAll: false
+    readonly property string scaleTitle: qsTr("all %1 rows").arg(count(tableRows))
+    readonly property bool scaleTitled: scaleOfAll && titleMetrics.advanceWidth(scaleTitle)
+                                        <= (type === 4 || type === 6 || type === 8 ? chart.plotArea.width
+                                                                                   : chart.plotArea.height)
+    // The type the view last drew, for those who wait for a drawing.
+    property int drawnType: -1
+    FontMetrics {
+        id: titleMetrics
+        font.pixelSize: Math.max(1, Math.round(charts.labelSize * 0.85))
+    }
+    // The categories, which the view labels itself (CategoryLabels) where the axis stands:
+    // Qt Charts elides them to a fixed share, cuts the outermost at the block's edge and drops
+    // one that overlaps its neighbour.
     property var categoryNames: []
-    // Whether the axis may leave labels out (a line's axis places each label itself).
-    property bool categoryThins: true
-    // How the category labels stand: turned upright, and every how many of them show.
-    property bool labelsUpright: false
-    property int labelStep: 1
+    property int categorySide: CategoryLabels.None
+    property var valueAxis: null
+
+    function count(n) {
+        return Number(n).toLocaleString(Qt.locale(), "f", 0);
+    }
 
     // Made from components compiled with the view: an axis made from QML text compiled that text
     // anew for every axis of every drawing.
@@ -88,7 +107,7 @@ ContentBase {
 
     function build() {
         legendEntries = draw();
-        fitLabels();
+        drawnType = type;
     }
 
     // Draws the model and returns the legend's entries.
@@ -96,11 +115,14 @@ ContentBase {
         chart.removeAllSeries();
         // An axis goes only at the next turn of the event loop, and the chart keeps drawing it
         // until then: hidden now, it is not drawn over the new axes on their first frame.
-        axes.forEach(function (old) { old.visible = false; old.destroy(); });
+        axes.forEach(function (old) { old.visible = false; old.titleVisible = false; old.destroy(); });
         axes = [];
-        categoryAxis = null;
         categoryNames = [];
-        undrawn = 0;
+        categorySide = CategoryLabels.None;
+        valueAxis = null;
+        scaleOfAll = false;
+        tableRows = model ? model.rowCount() : 0;
+        drawnRows = tableRows;
         if (!model)
             return [];
         if (type === 3) {
@@ -111,30 +133,23 @@ ContentBase {
             return fill.fillPie(pie, model);
         }
         const rows = fill.drawnRows(model);
-        undrawn = model.rowCount() - rows;
+        drawnRows = rows;
         const columns = model.columnCount();
         const categories = model.categories || [];
-        const range = fill.range(model);
+        const range = fill.range(model, type);
+        categoryNames = categories;
         const barTypes = [ChartView.SeriesTypeHorizontalBar, ChartView.SeriesTypeBar,
                           ChartView.SeriesTypeHorizontalPercentBar, ChartView.SeriesTypePercentBar,
                           ChartView.SeriesTypeHorizontalStackedBar, ChartView.SeriesTypeStackedBar];
         if (type >= 4 && type <= 9) {
             const barAxis = axis(barCategoryAxisMaker);
             barAxis.categories = categories;
-            const valueAxis = axis(valueAxisMaker);
-            valueAxis.min = range[0];
-            valueAxis.max = range[1];
+            barAxis.labelsVisible = false;
+            const values = valueAxisOf(range, type === 6 || type === 7);
             const horizontal = type === 4 || type === 6 || type === 8;
-            if (!horizontal) {
-                // Along the bottom its labels turn upright as the line's do; each keeps its own
-                // share of the width whatever shows beside it, so none is left out.
-                categoryAxis = barAxis;
-                categoryNames = categories;
-                categoryThins = false;
-                barAxis.labelsAngle = labelsUpright ? -90 : 0;
-            }
-            const bars = chart.createSeries(barTypes[type - 4], "bars", horizontal ? valueAxis : barAxis,
-                                            horizontal ? barAxis : valueAxis);
+            categorySide = horizontal ? CategoryLabels.Left : CategoryLabels.BottomBetween;
+            const bars = chart.createSeries(barTypes[type - 4], "bars", horizontal ? values : barAxis,
+                                            horizontal ? barAxis : values);
             return fill.fillBars(bars, model);
         }
         const lineType = type === 1 ? ChartView.SeriesTypeScatter
@@ -143,16 +158,12 @@ ContentBase {
         xAxis.labelsPosition = CategoryAxis.AxisLabelsPositionOnValue;
         xAxis.min = 0;
         xAxis.max = Math.max(1, columns - 2);
-        categoryAxis = xAxis;
-        categoryNames = categories;
-        categoryThins = true;
-        xAxis.labelsAngle = labelsUpright ? -90 : 0;
-        // The axis keys its labels by text: equal categories get invisible differences.
-        for (let i = 0; i < categories.length; i += labelStep)
+        xAxis.labelsVisible = false;
+        categorySide = CategoryLabels.BottomOnValues;
+        // The axis keys its grid lines by text: equal categories get invisible differences.
+        for (let i = 0; i < categories.length; ++i)
             xAxis.append(categories[i] + "\u200b".repeat(i), i);
-        const yAxis = axis(valueAxisMaker);
-        yAxis.min = range[0];
-        yAxis.max = range[1];
+        const yAxis = valueAxisOf(range, false);
         const entries = [];
         for (let r = 0; r < rows; ++r) {
             const series = chart.createSeries(lineType, model.data(model.index(r, 0)), xAxis, yAxis);
@@ -171,44 +182,45 @@ ContentBase {
         return row < colors.length ? colors[row] : "";
     }
 
-    // The category axis gives every label an even share of its width, one more than it has
-    // labels, and elides what overruns it: the labels stand level while they fit, turned upright
-    // when they do not, and only every labelStep-th of them shows when even upright ones crowd.
-    FontMetrics {
-        id: axisMetrics
+    // The value axis over `range`; percent bars draw shares, read in per cent, and stacked bars
+    // the stacks of the rows drawn. Cut to its first rows, a chart of lines or bars side by side
+    // still spans the table on its axis, and says so.
+    function valueAxisOf(range, shares) {
+        const made = axis(valueAxisMaker);
+        made.min = range[0];
+        made.max = range[1];
+        made.labelsFont.pixelSize = labelSize;
+        // As many ticks as labels fit beside each other along the plot, five at most: a label
+        // with no room is drawn as dots.
+        const upright = !(type === 4 || type === 6 || type === 8);
+        made.tickCount = Qt.binding(function () {
+            const length = upright ? chart.plotArea.height : chart.plotArea.width;
+            const each = upright ? 2 * titleMetrics.height : 4 * titleMetrics.height;
+            return Math.max(2, Math.min(5, Math.floor(length / each) + 1));
+        });
+        if (shares)
+            made.labelFormat = "%.0f %%";
+        scaleOfAll = partial && !shares && type !== 8 && type !== 9;
+        if (scaleOfAll) {
+            made.titleText = scaleTitle;
+            made.titleFont = titleMetrics.font;
+            made.titleVisible = Qt.binding(function () { return charts.scaleTitled; });
+        }
+        valueAxis = made;
+        return made;
     }
-    readonly property real labelPadding: 4
-    function labelRoom(count) {
-        return chart.plotArea.width / (count + 1) - 2 * labelPadding;
-    }
-    // Draws again when the plot's width asks for other labels than those drawn.
-    function fitLabels() {
-        if (!categoryAxis || categoryNames.length === 0 || chart.plotArea.width <= 0)
-            return;
-        axisMetrics.font = categoryAxis.labelsFont;
-        let widest = 0;
-        categoryNames.forEach(function (name) { widest = Math.max(widest, axisMetrics.advanceWidth(name)); });
-        const count = categoryNames.length;
-        const upright = widest > labelRoom(count);
-        let step = 1;
-        while (upright && categoryThins && step < count && axisMetrics.height > labelRoom(Math.ceil(count / step)))
-            ++step;
-        if (upright === labelsUpright && step === labelStep)
-            return;
-        labelsUpright = upright;
-        labelStep = step;
-        rebuild.restart();
-    }
+    readonly property int labelSize: Math.max(1, Math.round((content && content.labelSize > 0
+                                                              ? content.labelSize : 12) * fontScale))
 
     // The chart's own legend lays its entries out in one line, eliding every name to share it.
     ChartLegend {
         id: legend
-        visible: charts.legendShown
+        visible: charts.legendShown && !empty
         entries: charts.legendEntries
-        unlisted: charts.undrawn
         alignment: charts.legendAlignment
-        labelSize: Math.max(1, Math.round((charts.content && charts.content.labelSize > 0
-                                           ? charts.content.labelSize : 12) * charts.fontScale))
+        labelSize: charts.labelSize
+        reserved: across ? (note.visible ? note.height : 0) + (labels.alongBottom ? labels.extent : 0)
+                         : (labels.side === CategoryLabels.Left ? labels.extent : 0)
         labelColor: chart.legend.labelColor
         areaWidth: charts.width
         areaHeight: charts.height
@@ -221,17 +233,52 @@ ContentBase {
     ChartView {
         id: chart
         objectName: "chartView"
-        x: charts.legendShown && charts.legendAlignment === Qt.AlignLeft ? legend.width : 0
-        y: charts.legendShown && charts.legendAlignment === Qt.AlignTop ? legend.height : 0
-        width: charts.width - (charts.legendShown && !legend.across ? legend.width : 0)
-        height: charts.height - (charts.legendShown && legend.across ? legend.height : 0)
+        x: legend.visible && charts.legendAlignment === Qt.AlignLeft ? legend.width : 0
+        y: legend.visible && charts.legendAlignment === Qt.AlignTop ? legend.height : 0
+        width: charts.width - (legend.visible && !legend.across ? legend.width : 0)
+        height: charts.height - (legend.visible && legend.across ? legend.height : 0)
         antialiasing: true
         backgroundColor: "transparent"
         legend.visible: false
-        margins.top: 2
-        margins.bottom: 2
-        margins.left: 2
+        // Room for what the view draws itself: the note over the plot, the category labels.
+        margins.top: 2 + (note.visible ? note.height : 0)
+        margins.bottom: 2 + (labels.alongBottom ? labels.extent : 0)
+        margins.left: 2 + (labels.side === CategoryLabels.Left ? labels.extent : 0)
         margins.right: 2
-        onPlotAreaChanged: charts.fitLabels()
+    }
+
+    CategoryLabels {
+        id: labels
+        x: chart.x
+        y: chart.y
+        width: chart.width
+        height: chart.height
+        names: charts.categoryNames
+        side: charts.categorySide
+        plotArea: chart.plotArea
+        pixelSize: charts.labelSize
+        blockHeight: charts.height
+        blockWidth: charts.width
+        color: charts.valueAxis ? charts.valueAxis.labelsColor : "black"
+    }
+
+    // What the chart draws of a longer table.
+    Text {
+        id: note
+        objectName: "chartRowsNote"
+        visible: charts.partial
+        x: chart.x + 4
+        y: chart.y + 1
+        // On a narrow block the note is set smaller rather than cut.
+        width: Math.max(1, chart.width - 8)
+        horizontalAlignment: Text.AlignRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.max(1, Math.round(charts.labelSize * 0.6))
+        text: (charts.scaleOfAll && !charts.scaleTitled ? qsTr("first %1 of %2 rows, scale of all")
+                                                        : qsTr("first %1 of %2 rows"))
+              .arg(charts.count(charts.drawnRows)).arg(charts.count(charts.tableRows))
+        font.pixelSize: Math.max(1, Math.round(charts.labelSize * 0.85))
+        color: charts.valueAxis ? charts.valueAxis.labelsColor : "black"
+        elide: Text.ElideRight
     }
 }

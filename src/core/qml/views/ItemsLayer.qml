@@ -193,9 +193,9 @@ Item {
         model: PageItemsModel {
             id: itemsModel
             // In editing a step may bring hundreds of items at once (a drop of many files, its
-            // redo): their views come a share a turn. In play a page shows whole from its first
-            // frame.
-            rowsPerTurn: itemsLayer.view !== null && itemsLayer.view.editing ? 40 : 0
+            // redo): their views come while the page's budget of views of a turn lasts. In play a page
+            // shows whole from its first frame.
+            budget: itemsLayer.view !== null && itemsLayer.view.editing ? itemsLayer.view.turnBudget : null
             container: itemsLayer.container
         }
         delegate: itemsLayer.grouped ? laidOutItem : placedItem

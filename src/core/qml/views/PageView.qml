@@ -113,22 +113,17 @@ Item {
     // Counted by the items (PageItemView.viewOwed).
     property int viewsLoading: 0
 
-    // Views made at once within one turn of the event loop take at most this long together; the
-    // rest are made a slice at a time between frames. A block added in editing shows its view
-    // at once, while a page that gains hundreds of items in one step (a drop of many files, its
-    // undo and redo) keeps the window answering as their views come.
-    readonly property int atOnceBudgetMs: 10
-    property real atOnceSince: 0
-    function makesViewAtOnce() {
-        const now = Date.now();
-        if (atOnceSince === 0) {
-            atOnceSince = now;
-            Qt.callLater(endAtOnceTurn);
-        }
-        return now - atOnceSince < atOnceBudgetMs;
+    // Views made at once within one turn of the event loop are at most the turn's budget of
+    // views, shared with the item rows that come in it (ItemsLayer); the rest are made a slice at
+    // a time between frames. A block added in editing shows its view at once, while a page
+    // that gains hundreds of items in one step (a drop of many files, its undo and redo) keeps
+    // the window answering as their views come.
+    readonly property QtObject turnBudget: budget
+    TurnBudget {
+        id: budget
     }
-    function endAtOnceTurn() {
-        atOnceSince = 0;
+    function makesViewAtOnce() {
+        return budget.allows();
     }
 
     // The exclusive buttons of the page's controls blocks share it.
