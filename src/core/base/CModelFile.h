@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CoreExport.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -7,7 +9,7 @@
 // A 3D model file as the import meets it: whether the 3D view can read it, and the files beside
 // it that it refers to (a Collada or 3DS texture, a glTF file's buffer and images, an OBJ file's
 // material library and the pictures that names). Callable from any thread.
-class CModelFile
+class QUILLORA_CORE_EXPORT CModelFile
 {
 public:
     // The 3D view parses no larger model.
