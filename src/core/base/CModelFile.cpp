@@ -1,15 +1,15 @@
 #include "CModelFile.h"
 
 #include "CBinaryGltf.h"
+#include "CModelReferenceReader.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QUrl>
+#include <QRegularExpression>
 
 #include <cstring>
 
@@ -48,39 +48,6 @@ bool looksLike(const QString& suffix, const QByteArray& bytes)
         return text.contains("\nv ") || text.contains("\nv\t");
     }
     return true;
-}
-
-bool isNameCharacter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'
-           || c == '.';
-}
-
-// The references of a glTF file to other files (its buffers, images and, in version 1, shaders),
-// leaving out those it holds itself ("data:" addresses).
-QStringList gltfReferences(const QJsonObject& root)
-{
-    QStringList names;
-    for (const char* key : {"buffers", "images", "shaders"}) {
-        const QJsonValue value = root.value(QLatin1String(key));
-        // Version 1 keeps these as objects by id, version 2 as arrays.
-        QList<QJsonValue> entries;
-        if (value.isArray()) {
-            const QJsonArray list = value.toArray();
-            for (const QJsonValue& entry : list)
-                entries << entry;
-        } else {
-            const QJsonObject byId = value.toObject();
-            for (auto it = byId.constBegin(); it != byId.constEnd(); ++it)
-                entries << it.value();
-        }
-        for (const QJsonValue& entry : qAsConst(entries)) {
-            const QString uri = entry.toObject().value(QStringLiteral("uri")).toString();
-            if (!uri.isEmpty() && !uri.startsWith(QLatin1String("data:")))
-                names << QUrl::fromPercentEncoding(uri.toUtf8());
-        }
-    }
-    return names;
 }
 
 } // namespace
@@ -122,77 +89,134 @@ const char* CModelFile::gltfProblem(const QByteArray& bytes, QString* detail) co
     if (error.error != QJsonParseError::NoError || !document.isObject()
         || !document.object().value(QStringLiteral("asset")).isObject())
         return QT_TRANSLATE_NOOP("CDataAnalizer", "the file is no glTF model");
-    const QDir folder = QFileInfo(m_path).absoluteDir();
-    const QStringList names = gltfReferences(document.object());
-    for (const QString& name : names) {
-        if (!QFileInfo(folder.filePath(name)).isFile()) {
-            if (detail)
-                *detail = name;
-            return QT_TRANSLATE_NOOP("CDataAnalizer", "a file the model needs is not beside it");
-        }
+    // A glTF file is read whole or not at all: every file it names must come with it.
+    const QStringList absent = missing();
+    if (!absent.isEmpty()) {
+        if (detail)
+            *detail = absent.first();
+        return QT_TRANSLATE_NOOP("CDataAnalizer", "a file the model needs is not beside it");
     }
     return nullptr;
 }
 
-QList<CModelFile::Companion> CModelFile::companions() const
+namespace {
+
+// The entry of `folder` named `name`, or else the one named so in other cases (a model made on a
+// system that does not tell cases apart); never a symbolic link. Empty when there is none.
+QString entryIn(const QString& folder, const QString& name, bool wantFolder)
+{
+    const auto fits = [wantFolder](const QFileInfo& info) {
+        return !info.isSymLink() && (wantFolder ? info.isDir() : info.isFile());
+    };
+    const QFileInfo exact(folder + QLatin1Char('/') + name);
+    if (exact.exists() || exact.isSymLink())
+        return fits(exact) ? exact.filePath() : QString();
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (int entries = 0; it.hasNext() && entries < CModelFile::MaximumEntries; ++entries) {
+        it.next();
+        if (it.fileName().compare(name, Qt::CaseInsensitive) == 0 && fits(it.fileInfo()))
+            return it.filePath();
+    }
+    return QString();
+}
+
+// Another machine's folder ("D:/models/wood.jpg", "/home/them/wood.jpg"); a Windows share's name has
+// become "//server/..." with its backslashes.
+bool isAbsolute(const QString& name)
+{
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:/"));
+    return name.startsWith(QLatin1Char('/')) || drive.match(name).hasMatch();
+}
+
+} // namespace
+
+QList<CModelFile::Reference> CModelFile::references() const
+{
+    if (!m_referencesRead) {
+        m_references = readReferences();
+        m_referencesRead = true;
+    }
+    return m_references;
+}
+
+QList<CModelFile::Reference> CModelFile::readReferences() const
 {
     const QFileInfo model(m_path);
-    const QDir folder = model.absoluteDir();
-    // The files in the model's folder and the folders right under it.
-    QStringList candidates;
+    const QString folder = model.absolutePath();
+    QList<Reference> found;
+    QStringList names;
+    // What the model names, and in turn what a material library it names names.
+    QList<QPair<QString, QByteArray>> texts{{m_suffix, QByteArray()}};
     {
-        QDirIterator it(folder.path(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-        QStringList subfolders;
-        int entries = 0;
-        while (it.hasNext() && ++entries <= MaximumEntries) {
-            it.next();
-            if (it.fileInfo().isDir())
-                subfolders << it.fileName();
-            else if (it.fileInfo() != model)
-                candidates << it.fileName();
-        }
-        for (const QString& subfolder : qAsConst(subfolders)) {
-            QDirIterator inner(folder.filePath(subfolder), QDir::Files | QDir::NoSymLinks);
-            while (inner.hasNext() && ++entries <= MaximumEntries) {
-                inner.next();
-                candidates << subfolder + QLatin1Char('/') + inner.fileName();
-            }
-        }
-        if (entries > MaximumEntries)
-            return {};
+        const QByteArray bytes = read(m_path);
+        texts.first().second = m_suffix == QLatin1String("glb") ? CBinaryGltf(bytes).json() : bytes;
+        if (m_suffix == QLatin1String("glb"))
+            texts.first().first = QStringLiteral("gltf");
     }
-
-    QList<Companion> found;
-    QStringList taken;
-    // A file the model names, and in turn what a material library it names names.
-    QList<QByteArray> texts{read(m_path)};
-    while (!texts.isEmpty()) {
-        const QByteArray bytes = texts.takeFirst();
-        const QByteArray lower = bytes.toLower();
-        for (const QString& candidate : qAsConst(candidates)) {
-            if (taken.contains(candidate))
+    while (!texts.isEmpty() && found.size() < MaximumReferences) {
+        const QPair<QString, QByteArray> text = texts.takeFirst();
+        const QStringList written = CModelReferenceReader::names(text.first, text.second);
+        for (const QString& name : written) {
+            if (found.size() >= MaximumReferences)
+                break;
+            if (names.contains(name))
                 continue;
-            const int slash = candidate.lastIndexOf(QLatin1Char('/'));
-            const QByteArray needle = candidate.mid(slash + 1).toUtf8().toLower();
-            int at = lower.indexOf(needle);
-            // A whole name, not the end of a longer one.
-            while (at > 0 && isNameCharacter(lower.at(at - 1)))
-                at = lower.indexOf(needle, at + 1);
-            if (at < 0)
-                continue;
-            taken << candidate;
-            // The name as the model writes it: a loader on a file system that tells cases apart
-            // looks for that one.
-            QString spelled = QString::fromUtf8(bytes.mid(at, needle.size()));
-            if (spelled.toLower().toUtf8() != needle)
-                spelled = candidate.mid(slash + 1);
-            const QString source = folder.filePath(candidate);
-            if (QFileInfo(source).size() > MaximumSize)
-                continue;
-            found.append({source, candidate.left(slash + 1) + spelled});
-            if (candidate.endsWith(QLatin1String(".mtl"), Qt::CaseInsensitive))
-                texts.append(read(source));
+            names << name;
+            Reference reference{name, QString(), QString()};
+            QString path = QDir::cleanPath(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')));
+            if (isAbsolute(path))
+                path = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+            // Only what lies under the model's folder is brought: the author chose that folder.
+            if (!path.isEmpty() && path != QLatin1String("..") && !path.startsWith(QLatin1String("../"))) {
+                const QStringList parts = path.split(QLatin1Char('/'));
+                QString at = folder;
+                for (int i = 0; i < parts.size() && !at.isEmpty(); ++i)
+                    at = entryIn(at, parts.at(i), i + 1 < parts.size());
+                if (!at.isEmpty() && QFileInfo(at) != model && QFileInfo(at).size() <= MaximumSize) {
+                    reference.name = path;
+                    reference.source = at;
+                }
+            }
+            found << reference;
+            if (reference.brought() && path.endsWith(QLatin1String(".mtl"), Qt::CaseInsensitive))
+                texts.append({QStringLiteral("mtl"), read(reference.source)});
         }
     }
     return found;
+}
+
+QList<CModelFile::Companion> CModelFile::companions() const
+{
+    QList<Companion> companions;
+    QStringList names;
+    const QList<Reference> all = references();
+    for (const Reference& reference : all) {
+        if (reference.brought() && !names.contains(reference.name)) {
+            names << reference.name;
+            companions.append({reference.source, reference.name});
+        }
+    }
+    return companions;
+}
+
+QStringList CModelFile::missing() const
+{
+    const auto lastPart = [](const QString& name) {
+        const QString path = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).toLower();
+    };
+    const QList<Reference> all = references();
+    QStringList broughtNames;
+    for (const Reference& reference : all) {
+        if (reference.brought())
+            broughtNames << lastPart(reference.name);
+    }
+    // A format that writes a picture twice (FBX: the path it was made at and one relative to
+    // the model) misses nothing when one of them came.
+    QStringList names;
+    for (const Reference& reference : all) {
+        if (!reference.brought() && !broughtNames.contains(lastPart(reference.written)))
+            names << reference.written;
+    }
+    return names;
 }
