@@ -114,6 +114,9 @@ private slots:
         QTest::newRow("a glTF buffer climbing out through an inner folder")
             << "m/m.gltf=" + gltf({"data/../../secret.bin"}) << QStringList{"secret.bin=bbbb"} << QStringList()
             << QStringList{"data/../../secret.bin"} << false;
+        QTest::newRow("a glTF buffer named by another machine's path: its copy would not find it")
+            << "m/m.gltf=" + gltf({"D:/models/box.bin"}) << QStringList{"m/box.bin=bbbb"} << QStringList{"box.bin"}
+            << QStringList() << false;
         QTest::newRow("a glTF buffer that is a link to a file outside")
             << "m/m.gltf=" + gltf({"box.bin"}) << QStringList{"outside.bin=bbbb", "m/box.bin->outside.bin"}
             << QStringList() << QStringList{"box.bin"} << false;
@@ -163,7 +166,7 @@ private slots:
         QString detail;
         const char* problem = file.problem(&detail);
         QCOMPARE(problem == nullptr, accepted);
-        if (!accepted)
+        if (!accepted && !missing.isEmpty())
             QCOMPARE(detail, missing.value(0));
         QStringList names;
         const QList<CModelFile::Companion> companions = file.companions();

@@ -89,11 +89,14 @@ const char* CModelFile::gltfProblem(const QByteArray& bytes, QString* detail) co
     if (error.error != QJsonParseError::NoError || !document.isObject()
         || !document.object().value(QStringLiteral("asset")).isObject())
         return QT_TRANSLATE_NOOP("CDataAnalizer", "the file is no glTF model");
-    // A glTF file is read whole or not at all: every file it names must come with it.
-    const QStringList absent = missing();
-    if (!absent.isEmpty()) {
+    // A glTF file is read whole or not at all: every file it names must come with it, under
+    // the name it writes.
+    const QList<Reference> all = references();
+    for (const Reference& reference : all) {
+        if (reference.brought() && reference.name == QDir::cleanPath(reference.written))
+            continue;
         if (detail)
-            *detail = absent.first();
+            *detail = reference.written;
         return QT_TRANSLATE_NOOP("CDataAnalizer", "a file the model needs is not beside it");
     }
     return nullptr;
