@@ -2236,6 +2236,14 @@ Restore previous session?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Added without the files it names that were not found: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some models came without their files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>files of this kind are added in a block&apos;s settings, not by a drop</source>
         <translation type="unfinished"></translation>
     </message>

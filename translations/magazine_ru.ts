@@ -2243,6 +2243,14 @@ Restore previous session?</source>
         <translation>Некоторые файлы не удалось добавить</translation>
     </message>
     <message>
+        <source>Added without the files it names that were not found: %1.</source>
+        <translation>Добавлено без названных в нём файлов, которые не найдены: %1.</translation>
+    </message>
+    <message>
+        <source>Some models came without their files</source>
+        <translation>Некоторые модели добавлены без своих файлов</translation>
+    </message>
+    <message>
         <source>files of this kind are added in a block&apos;s settings, not by a drop</source>
         <translation>файлы такого вида добавляются в настройках блока, а не перетаскиванием</translation>
     </message>

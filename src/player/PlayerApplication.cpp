@@ -4,6 +4,7 @@
 #include "CContentController.h"
 #include "CDiskCacheNetworkFactory.h"
 #include "CLiveEvents.h"
+#include "CPageTurner.h"
 #include "CQuickView.h"
 #include "CViewerEventsFilter.h"
 #include "LoadingHelper.h"
@@ -139,6 +140,7 @@ int PlayerApplication::start(const QStringList& args)
     }
     m_window = new PlayerWindow(m_view, args, this);
     m_exitGuard = new PlayerExitGuard(m_view, [magazine] { return magazine->applicationPasswordHash(); }, this);
+    m_exitGuard->setIdleSeconds([magazine] { return CPageTurner::screensaverSeconds(magazine); });
     m_window->connectTo(m_helper);
     if (CScriptEngine* engine = controller->project() ? controller->project()->scriptEngine() : nullptr)
         new PlayerRequests(engine, this);

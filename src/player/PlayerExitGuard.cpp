@@ -3,6 +3,7 @@
 #include "CPasswordHash.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -11,12 +12,38 @@
 
 Q_LOGGING_CATEGORY(lcPlayerExit, "quillora.player", QtWarningMsg)
 
+namespace {
+constexpr qint64 kMinute = 60 * 1000;
+constexpr int kWatchInterval = 1000;
+} // namespace
+
 PlayerExitGuard::PlayerExitGuard(QWindow* window, std::function<QString()> storedHash, QObject* parent)
-    : QObject(parent), m_window(window), m_storedHash(std::move(storedHash)), m_ask(&PlayerExitGuard::askPassword),
-      m_tell(&PlayerExitGuard::tellWrong)
+    : QObject(parent), m_window(window), m_storedHash(std::move(storedHash))
 {
+    m_ask = [this](QWindow* over, QString* password) { return askPassword(over, password); };
+    m_tell = [this](QWindow* over, const QString& message) { tellWrong(over, message); };
+    setClock(nullptr);
+    m_watch.setInterval(kWatchInterval);
+    connect(&m_watch, &QTimer::timeout, this, &PlayerExitGuard::checkUnanswered);
     if (window)
         window->installEventFilter(this);
+}
+
+void PlayerExitGuard::setClock(std::function<qint64()> clock)
+{
+    if (clock) {
+        m_clock = std::move(clock);
+        return;
+    }
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    m_clock = [started] { return started->elapsed(); };
+}
+
+qint64 PlayerExitGuard::unansweredLimit() const
+{
+    const qint64 idle = m_idleSeconds ? qint64(m_idleSeconds()) * 1000 : 0;
+    return qMax(kMinute, idle);
 }
 
 void PlayerExitGuard::setDialogs(Ask ask, Tell tell)
@@ -61,13 +88,36 @@ bool PlayerExitGuard::eventFilter(QObject* watched, QEvent* event)
 
 bool PlayerExitGuard::askPassword(QWindow* /*window*/, QString* password)
 {
-    bool ok = false;
-    *password = QInputDialog::getText(nullptr, tr("Exit"), tr("Enter the password to close the project:"),
-                                      QLineEdit::Password, QString(), &ok);
+    QInputDialog dialog;
+    dialog.setWindowTitle(tr("Exit"));
+    dialog.setLabelText(tr("Enter the password to close the project:"));
+    dialog.setTextEchoMode(QLineEdit::Password);
+    dialog.setObjectName(QStringLiteral("exitPasswordPrompt"));
+    const bool ok = run(&dialog) == QDialog::Accepted;
+    *password = dialog.textValue();
     return ok;
 }
 
 void PlayerExitGuard::tellWrong(QWindow* /*window*/, const QString& message)
 {
-    QMessageBox::warning(nullptr, tr("Exit"), message);
+    QMessageBox box(QMessageBox::Warning, tr("Exit"), message, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("exitPasswordWrong"));
+    run(&box);
+}
+
+int PlayerExitGuard::run(QDialog* dialog)
+{
+    m_dialog = dialog;
+    m_shownAt = m_clock();
+    m_watch.start();
+    const int result = dialog->exec();
+    m_watch.stop();
+    m_dialog = nullptr;
+    return result;
+}
+
+void PlayerExitGuard::checkUnanswered()
+{
+    if (m_dialog && m_clock() - m_shownAt >= unansweredLimit())
+        m_dialog->reject();
 }

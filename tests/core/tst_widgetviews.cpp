@@ -127,6 +127,7 @@ private slots:
     void textFlowsThroughColumns();
     void webArchiveKeepsToItsMedia();
     void webActionsRunInThePage();
+    void webAddressLoadsOnceTypingStops();
     void youtubeEmbedsThroughItsService();
     void youtubeOfflineShowsItsPlaceholder_data();
     void youtubeOfflineShowsItsPlaceholder();
@@ -896,6 +897,43 @@ void WidgetViewsTest::webActionsRunInThePage()
     // The author's address was never touched.
     QCOMPARE(content->QObject::property("webUrl").toString(), QStringLiteral("http://127.0.0.1:9/"));
     setEditing(true);
+}
+
+// While editing, an address typed into the inspector (which writes it at every key) is loaded
+// once the author stops typing: the server is asked for the whole address only, not for each
+// prefix of it.
+void WidgetViewsTest::webAddressLoadsOnceTypingStops()
+{
+    LoopbackHttp server;
+    server.routes.insert("/page.html", LoopbackRoute{200, "<html><head><title>Typed</title></head></html>", {}});
+    CBlock* block = m_blocks[3];
+    CGeneratedClass* content = block->delegate();
+    const QVariant before = content->QObject::property("webUrl");
+    // Without its snapshot the block loads its page while editing too.
+    const QVariant snapshot = content->QObject::property("snapshot");
+    QVERIFY(content->QObject::setProperty("snapshot", QString()));
+    const QString address = server.url(QStringLiteral("/page.html"));
+    // A person's typing pace, a key a tenth of a second, over the last letters of the address.
+    for (int length = address.size() - 5; length <= address.size(); ++length) {
+        QVERIFY(content->QObject::setProperty("webUrl", address.left(length)));
+        QTest::qWait(100);
+    }
+    const auto loaded = [this, block, &address] {
+        QQuickItem* view = find(block, QStringLiteral("webView"));
+        return view && view->property("url").toString() == address;
+    };
+    const bool asks = QTest::qWaitFor(loaded, 20000);
+    QQuickItem* view = find(block, QStringLiteral("webView"));
+    QVERIFY2(asks, qPrintable(view ? view->property("url").toString() : QStringLiteral("no view")));
+    QTRY_VERIFY_WITH_TIMEOUT(!server.requests.isEmpty(), 20000);
+    QStringList asked;
+    for (const LoopbackRequest& request : qAsConst(server.requests)) {
+        if (!request.path.startsWith("/favicon"))
+            asked << QString::fromLatin1(request.path);
+    }
+    QCOMPARE(asked, QStringList{QStringLiteral("/page.html")});
+    QVERIFY(content->QObject::setProperty("webUrl", before));
+    QVERIFY(content->QObject::setProperty("snapshot", snapshot));
 }
 
 // The YouTube view asks the configured embed service for the video, with the author's player

@@ -455,8 +455,8 @@ QList<QRegularExpression> editorKnownLines()
         QRegularExpression(QStringLiteral("^info default: Sandboxing disabled by user\\.$")),
         // The X server's word on a window that Qt asked about as it closed.
         QRegularExpression(QStringLiteral("^warning qt.qpa.xcb: QXcbConnection: XCB error: 3 \\(BadWindow\\)")),
-        // The test machine runs no sound server: the media pipeline of a video or sound in play
-        // says so once for each player it makes.
-        QRegularExpression(QStringLiteral("^warning default: Warning: \"Failed to connect: Connection refused\"$")),
+        // The test machine runs no sound server: the sound system says so, once a run for each
+        // of its problems.
+        QRegularExpression(QStringLiteral("^warning default: Sound: .* \\(said once a run\\): ")),
     };
 }

@@ -1,5 +1,7 @@
 #include "CLogger.h"
 
+#include "CSoundSystemMessages.h"
+
 #include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQmlError>
@@ -8,6 +10,7 @@
 namespace {
 
 QtMessageHandler g_previousHandler = nullptr;
+CSoundSystemMessages g_soundMessages;
 
 void relayMessage(QtMsgType type, const QMessageLogContext& context, const QString& msg)
 {
@@ -16,8 +19,9 @@ void relayMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     const char* category = context.category;
     if (category && context.file && (!std::strcmp(category, "qml") || !std::strcmp(category, "js")))
         emit CLogger::instance()->messageAdded(msg, QString::fromUtf8(context.file));
-    if (g_previousHandler)
-        g_previousHandler(type, context, msg);
+    const QString line = type == QtWarningMsg ? g_soundMessages.filter(msg) : msg;
+    if (g_previousHandler && !line.isEmpty())
+        g_previousHandler(type, context, line);
 }
 
 } // namespace

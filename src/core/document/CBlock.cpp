@@ -8,6 +8,7 @@
 #include "CGeneratedClass.h"
 #include "CItemsContainer.h"
 #include "CMagazine.h"
+#include "CModel3DDelegate.h"
 #include "CSqlActionsProcessor.h"
 #include "CSqlModel.h"
 #include "CSqlUpdateInformator.h"
@@ -148,6 +149,12 @@ QStringList CBlock::extraFiles() const
 {
     const CGenericMapModel* points = m_processor ? m_processor->mapModelIfMade() : nullptr;
     QStringList files = points ? points->files() : QStringList();
+    // A model lies in a folder of its own with the buffers and pictures it names: the block
+    // travels with the whole folder, not with the model's file alone.
+    const auto* model = qobject_cast<const CModel3DDelegate*>(m_processor ? m_processor->delegateIfMade() : nullptr);
+    const int slash = model ? model->modelFilename().indexOf(QLatin1Char('/')) : -1;
+    if (slash > 0)
+        files.append(model->modelFilename().left(slash));
     // The images a database refers to travel with the block that uses it.
     const CMagazine* owner = database().isEmpty() ? nullptr : magazine();
     if (owner) {

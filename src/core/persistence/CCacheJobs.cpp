@@ -211,13 +211,16 @@ CCacheJobs::Plan CCacheJobs::planImport(const QString& source, const QStringList
             return plan;
         QSet<QString> found;
         for (const CPackageArchive::Member& member : qAsConst(all)) {
+            // A member can be asked for twice: by its name and by its folder's (a model's).
+            bool taken = false;
             for (const QString& name : qAsConst(wanted)) {
                 if (member.name == name || member.name.startsWith(name + QLatin1Char('/'))) {
-                    plan.members.append(member);
                     found.insert(name);
-                    break;
+                    taken = true;
                 }
             }
+            if (taken)
+                plan.members.append(member);
         }
         for (const QString& name : qAsConst(wanted)) {
             if (!found.contains(name))

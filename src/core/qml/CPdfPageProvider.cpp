@@ -1,5 +1,6 @@
 #include "CPdfPageProvider.h"
 
+#include <QPainter>
 #include <QPdfDocument>
 #include <QRunnable>
 #include <QThreadPool>
@@ -53,10 +54,18 @@ private:
             *error = QStringLiteral("The PDF page has no size");
             return {};
         }
-        QImage image = document.render(m_page, size);
-        if (image.isNull())
+        const QImage ink = document.render(m_page, size);
+        if (ink.isNull()) {
             *error = QStringLiteral("The PDF page cannot be drawn");
-        return image;
+            return ink;
+        }
+        // The page is drawn without its paper: what the PDF leaves unpainted would show the
+        // block's background through it. Paper is white, as a reader shows it.
+        QImage paper(ink.size(), QImage::Format_RGB32);
+        paper.fill(Qt::white);
+        QPainter painter(&paper);
+        painter.drawImage(0, 0, ink);
+        return paper;
     }
 
     QString m_path;

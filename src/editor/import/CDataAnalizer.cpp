@@ -86,6 +86,7 @@ bool CDataAnalizer::start(const QMimeData* data, const CDataAnalizerRules& rules
     m_text = text;
     m_rules = rules;
     m_refused.clear();
+    m_incomplete.clear();
     {
         const QMutexLocker locker(&m_refusalsLock);
         m_refusals.clear();
@@ -139,9 +140,14 @@ void CDataAnalizer::refuse(const QString& path, const char* reason)
 bool CDataAnalizer::refuseModel(const QString& path)
 {
     QString detail;
-    const char* problem = CModelFile(path).problem(&detail);
-    if (!problem)
+    const CModelFile model(path);
+    const char* problem = model.problem(&detail);
+    if (!problem) {
+        const QStringList missing = model.missing();
+        if (!missing.isEmpty())
+            m_incomplete << QFileInfo(path).fileName() + QStringLiteral(": ") + missing.join(QStringLiteral(", "));
         return false;
+    }
     m_refused << QFileInfo(path).fileName() + QStringLiteral(": ") + tr(problem)
                      + (detail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(detail));
     const QMutexLocker locker(&m_refusalsLock);

@@ -33,6 +33,9 @@ public:
     // The files of the last run that became nothing, each with why ("name: reason"); read once
     // the run has finished.
     QStringList refused() const { return m_refused; }
+    // The models of the last run that are added without some of the files they name, each with
+    // those names ("name: file, file"); read once the run has finished.
+    QStringList incomplete() const { return m_incomplete; }
     // Why the file `path` of the running or last run became nothing, untranslated; empty when it
     // did not. Safe while the run goes on: it is known before the file's analizeObjectFinished.
     QString refusalOf(const QString& path) const;
@@ -65,12 +68,14 @@ private:
     CDataBlockTreeItem* newBlock(CDataBlockTreeItem* parent, const QString& title, CBlock::DelegateEnum delegate);
 
     void refuse(const QString& path, const char* reason);
-    // Refuses a 3D model the 3D view cannot show, saying why; false when it can.
+    // Refuses a 3D model the 3D view cannot show, saying why; false when it can. A model it
+    // takes is noted when it comes without some of the files it names.
     bool refuseModel(const QString& path);
 
     QFutureWatcher<void> m_watcher;
     CDataBlockTreeItem* m_root = nullptr;
     QStringList m_refused;
+    QStringList m_incomplete;
     mutable QMutex m_refusalsLock;
     QHash<QString, QString> m_refusals;
     QList<QUrl> m_urls;

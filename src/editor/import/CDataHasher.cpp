@@ -1,6 +1,7 @@
 #include "CDataHasher.h"
 
 #include "CDataBlockTreeItem.h"
+#include "CModelFile.h"
 #include "DataFileKinds.h"
 #include "EditorLogging.h"
 
@@ -83,7 +84,30 @@ QByteArray CDataHasher::getFileHash(const QString& path)
         return QByteArray();
     if (isDatabaseFile(path))
         return QCryptographicHash::hash(QUuid::createUuid().toByteArray(), QCryptographicHash::Md5).toHex();
-    return hashDevice(*device);
+    const QByteArray hash = hashDevice(*device);
+    return isModelFile(path) ? withCompanions(path, hash) : hash;
+}
+
+// A model's copy is a folder named by its hash that holds the files it names: a repainted
+// texture must give a new folder, or the model imported again would show the old picture. A
+// model that names no file keeps the hash of its bytes.
+QByteArray CDataHasher::withCompanions(const QString& path, const QByteArray& hash)
+{
+    const QList<CModelFile::Companion> companions = CModelFile(path).companions();
+    if (hash.isEmpty() || companions.isEmpty())
+        return hash;
+    QCryptographicHash whole(QCryptographicHash::Md5);
+    whole.addData(hash);
+    for (const CModelFile::Companion& companion : companions) {
+        const std::unique_ptr<QIODevice> device = openSource(companion.source);
+        const QByteArray part = device ? hashDevice(*device) : QByteArray();
+        if (isCanceled())
+            return QByteArray();
+        whole.addData(companion.name.toUtf8());
+        whole.addData("\0", 1);
+        whole.addData(part);
+    }
+    return whole.result().toHex();
 }
 
 void CDataHasher::hashItem(CDataBlockTreeItem* item)

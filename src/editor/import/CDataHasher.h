@@ -28,7 +28,8 @@ public:
     quint32 blocksCount() const { return m_blocksCount.loadAcquire(); }
 
     // Empty for a missing or unreadable file, a read error or a cancel; a database gets a
-    // fresh unique hash, so two imports of it never share a copy.
+    // fresh unique hash, so two imports of it never share a copy, and a 3D model's hash covers
+    // the files it names.
     QByteArray getFileHash(const QString& path);
     // The hex MD5 of what the device holds from its position on; empty on a read error or cancel.
     QByteArray hashDevice(QIODevice& device);
@@ -51,6 +52,7 @@ protected:
 private:
     bool isCanceled() const { return m_cancel.loadAcquire() != 0; }
     void run(CDataBlockTreeItem* root);
+    QByteArray withCompanions(const QString& path, const QByteArray& hash);
 
     QFutureWatcher<void> m_watcher;
     QAtomicInteger<quint32> m_blocksCount = 0;

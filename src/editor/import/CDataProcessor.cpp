@@ -493,6 +493,8 @@ void CDataProcessor::onAnalizeFinished()
     addToLog(QStringLiteral("Analize finished"), true, true);
     if (!m_analizer->refused().isEmpty())
         emit filesRefused(m_analizer->refused());
+    if (!m_analizer->incomplete().isEmpty())
+        emit modelsIncomplete(m_analizer->incomplete());
     CDataBlockTreeItem* root = m_analizer->root();
     if (!root || root->childrenBlocksCount(true) == 0) {
         // Nothing to hash, cache or convert: the run ends here with what it found.

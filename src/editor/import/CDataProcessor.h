@@ -66,6 +66,8 @@ signals:
     void toolsMissing(QStringList tools);
     // Files of the run that became nothing, each "name: reason".
     void filesRefused(QStringList files);
+    // Models of the run added without some files they name, each "name: file, file".
+    void modelsIncomplete(QStringList models);
 
 private slots:
     void onAnalizeStarted();

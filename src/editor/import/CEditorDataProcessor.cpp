@@ -206,6 +206,7 @@ CEditorDataProcessor::CEditorDataProcessor(QWidget* dialogParent, QObject* paren
     connect(m_processor, SIGNAL(canceled()), this, SLOT(whenDataProcessingCanceled()));
     connect(m_processor, &CDataProcessor::toolsMissing, this, &CEditorDataProcessor::noteMissingTools);
     connect(m_processor, &CDataProcessor::filesRefused, this, &CEditorDataProcessor::noteRefusedFiles);
+    connect(m_processor, &CDataProcessor::modelsIncomplete, this, &CEditorDataProcessor::noteIncompleteModels);
     connect(this, SIGNAL(blocksProcessingFinished(int)), this, SLOT(onDndProcessingFinished(int)));
 }
 
@@ -472,22 +473,29 @@ void CEditorDataProcessor::noteMissingTools(const QStringList& tools)
 
 void CEditorDataProcessor::noteRefusedFiles(const QStringList& files) { m_refusedFiles << files; }
 
+void CEditorDataProcessor::noteIncompleteModels(const QStringList& models) { m_incompleteModels << models; }
+
 // One box per request or drop, after it: the author learns which files became nothing and why
 // some media stayed unconverted.
 void CEditorDataProcessor::reportProblems()
 {
-    if (m_missingTools.isEmpty() && m_refusedFiles.isEmpty())
+    if (m_missingTools.isEmpty() && m_refusedFiles.isEmpty() && m_incompleteModels.isEmpty())
         return;
     QStringList lines;
     for (const QString& file : qAsConst(m_refusedFiles))
         lines << tr("Not added: %1.").arg(file);
+    // Such a model is shown in its materials' colours: the author learns which files to put beside it.
+    for (const QString& model : qAsConst(m_incompleteModels))
+        lines << tr("Added without the files it names that were not found: %1.").arg(model);
     for (const QString& tool : qAsConst(m_missingTools))
         lines << tr("The tool \"%1\" could not be started; it comes with the Debian package \"%2\".")
                      .arg(tool, packageOf(tool));
-    const QString title =
-        m_refusedFiles.isEmpty() ? tr("Some files could not be converted") : tr("Some files could not be added");
+    const QString title = !m_refusedFiles.isEmpty()    ? tr("Some files could not be added")
+                          : !m_missingTools.isEmpty() ? tr("Some files could not be converted")
+                                                      : tr("Some models came without their files");
     m_missingTools.clear();
     m_refusedFiles.clear();
+    m_incompleteModels.clear();
     const QString further = lines.join(QLatin1Char('\n'));
     QTimer::singleShot(0, this, [title, further] {
         if (IEditor::instance)

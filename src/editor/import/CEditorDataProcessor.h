@@ -130,6 +130,7 @@ private:
                                 const QStringList& sources);
     void noteMissingTools(const QStringList& tools);
     void noteRefusedFiles(const QStringList& files);
+    void noteIncompleteModels(const QStringList& models);
     void reportProblems();
 
     CDataProcessor* m_processor;
@@ -144,5 +145,6 @@ private:
     State m_state = Idle;
     QStringList m_missingTools;
     QStringList m_refusedFiles;
+    QStringList m_incompleteModels;
 };
 

@@ -237,6 +237,7 @@ const NewBlockRequest kNewBlockRequests[] = {
     {CBlock::DelegateAnimation, CEditorDataProcessor::QueriedDelegateAnimationFile},
     {CBlock::DelegatePdf, CEditorDataProcessor::QueriedDelegatePdfFile},
     {CBlock::DelegateDiorama, CEditorDataProcessor::QueriedDelegateDioramaBackground},
+    {CBlock::DelegateModel3D, CEditorDataProcessor::QueriedDelegateModel3DModel},
     {CBlock::DelegatePdfViewer, CEditorDataProcessor::QueriedDelegatePdfViewerFile},
 };
 
@@ -268,6 +269,11 @@ void CEditor::addBlock(CBlock::DelegateEnum type, QString subType)
             return;
         row = itemsCountOf(container);
     }
+
+    // The new block goes to the selected page: the live view shows that page, not another the
+    // author left it on (a page just added, an original picked in the tree after a duplicate).
+    if (m_selection.currentPage && m_selection.currentPage != CContentController::m_currentPage)
+        openPage();
 
     const CBlock::DelegateEnum kind = type == CBlock::DelegatePdf ? CBlock::DelegateGallery : type;
     CCreateItemCommand* command = CCreateItemCommand::addBlock(container, row, kind, nullptr);

@@ -706,13 +706,62 @@ private slots:
         m_processor->cacheFiles(CEditorDataProcessor::QueriedDelegateModel3DModel, {"3 4"}, {file});
         QVERIFY(waitIdle());
         const QString name = static_cast<CBlock*>(at("3 4"))->delegate()->property("modelFilename").toString();
-        QCOMPARE(name, QString::fromLatin1(md5sum(file)) + QLatin1Char('/') + model);
-        const QDir folder(CAppPaths::cachePath() + QString::fromLatin1(md5sum(file)));
+        // A model that names no file is named by its bytes alone; one that does, by them with its files'.
+        const QString hash = name.section(QLatin1Char('/'), 0, 0);
+        QCOMPARE(name, hash + QLatin1Char('/') + model);
+        // (A binary glTF file holds its buffer and pictures itself.)
+        const bool namesFiles = !beside.isEmpty() && !source.endsWith(QLatin1String(".glb"));
+        QCOMPARE(hash == QString::fromLatin1(md5sum(file)), !namesFiles);
+        const QDir folder(CAppPaths::cachePath() + hash);
         QStringList files = folder.entryList(QDir::Files);
         files.sort();
         beside << model;
         beside.sort();
         QCOMPARE(files, beside);
+    }
+
+    // A model imported again after its texture was repainted shows the new picture, in a folder of
+    // its own: the block that showed the old one keeps it.
+    void aRepaintedTextureComesWithTheModelAgain()
+    {
+        const QByteArray obj = "mtllib box.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nusemtl m\nf 1/1 2/1 3/1\n";
+        const QString model = writeFile(m_dir.path(), "repainted/box.obj", obj);
+        QVERIFY(!writeFile(m_dir.path(), "repainted/box.mtl", "newmtl m\nmap_Kd paint.png\n").isEmpty());
+        auto* block = static_cast<CBlock*>(at("3 4"));
+        QStringList folders;
+        for (const QColor& colour : {QColor(Qt::red), QColor(Qt::blue)}) {
+            QImage paint(8, 8, QImage::Format_RGB32);
+            paint.fill(colour);
+            QVERIFY(paint.save(m_dir.filePath(QStringLiteral("repainted/paint.png"))));
+            m_processor->cacheFiles(CEditorDataProcessor::QueriedDelegateModel3DModel, {"3 4"}, {model});
+            QVERIFY(waitIdle());
+            const QString name = block->delegate()->property("modelFilename").toString();
+            QVERIFY(name.endsWith(QLatin1String("/box.obj")));
+            folders << name.section(QLatin1Char('/'), 0, 0);
+            const QImage copied(CAppPaths::cachePath() + folders.last() + QStringLiteral("/paint.png"));
+            QCOMPARE(copied.pixelColor(4, 4), colour);
+        }
+        QVERIFY(folders.first() != folders.last());
+        QCOMPARE(QImage(CAppPaths::cachePath() + folders.first() + QStringLiteral("/paint.png")).pixelColor(4, 4),
+                 QColor(Qt::red));
+    }
+
+    // A model whose pictures are missing is still taken (it draws in its materials' colours); the
+    // author is told which files it names that were not found.
+    void missingFilesOfAModelAreNamed()
+    {
+        QFile collada(QStringLiteral("/usr/share/assimp/models/Collada/duck.dae"));
+        QVERIFY2(collada.open(QIODevice::ReadOnly), "the 3D import library's test models are not installed");
+        const QString file = writeFile(m_dir.path(), "bare/duck.dae", collada.readAll());
+        auto* block = static_cast<CBlock*>(at("3 4"));
+        ModalAnswerer answerer;
+        m_processor->cacheFiles(CEditorDataProcessor::QueriedDelegateModel3DModel, {"3 4"}, {file});
+        QVERIFY(waitIdle());
+        QTRY_COMPARE(answerer.seen.size(), 1);
+        const QString box = answerer.seen.first().text + QLatin1Char('\n') + answerer.seen.first().informative
+                            + answerer.seen.first().details;
+        QVERIFY2(box.contains(QLatin1String("duck.dae: ./duckCM.tga")), qPrintable(box));
+        QVERIFY(block->delegate()->property("modelFilename").toString().endsWith(QLatin1String("/duck.dae")));
     }
 
     // A model the 3D view cannot show becomes no block content: the author is told which file and

@@ -4,6 +4,11 @@
 #include "CDataCollection.h"
 #include "CDataProcessor.h"
 #include "CEditorDataProcessor.h"
+#include "CObjectImporter.h"
+#include "CObjectImporterModule.h"
+#include "CPackageArchive.h"
+#include "CProject.h"
+#include "CVariables.h"
 #include "ImportTestSupport.h"
 #include "ModelShots.h"
 #include "Sanitized.h"
@@ -31,6 +36,7 @@ private slots:
     void everyModelIsDrawnFramed_data();
     void everyModelIsDrawnFramed();
     void blockTextureColoursTheModel();
+    void aModelCopiedFromAnotherProjectKeepsItsPicture();
 
 private:
     QRect blockRect(QQuickItem* root, int row) const;
@@ -200,6 +206,59 @@ void TestImportModelsXvfb::blockTextureColoursTheModel()
     QVERIFY(shot.save(m_artefacts + QStringLiteral("/textured.png")));
     const QString wrong = judge(shot, rect, textured);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+// The glTF block of this project copied into another project's package (its model's folder under
+// another name, as that project's import named it), then brought back by the object import: the
+// model comes with its buffer and picture and draws in the picture's colours.
+void TestImportModelsXvfb::aModelCopiedFromAnotherProjectKeepsItsPicture()
+{
+    m_editor->setPlayMode(false);
+    const QString model = m_blocks.at(2)->delegate()->property("modelFilename").toString();
+    const QString folder = model.section(QLatin1Char('/'), 0, 0);
+    const QString other = QStringLiteral("0f0e0d0c0b0a09080706050403020100");
+    QDir(CAppPaths::cachePath() + other).removeRecursively();
+    QTemporaryDir staging;
+    {
+        CProject source(nullptr, false);
+        auto* page = new CPage(QStringLiteral("Model page"));
+        source.magazine()->insertChild(page, -1);
+        CBlock* block = SelectionFixture::addBlock(page, CBlock::DelegateModel3D, "copied");
+        block->setGeometry(0.3, 0.3, 0.4, 0.5);
+        block->delegate()->setProperty("modelFilename", other + QLatin1Char('/') + model.section(QLatin1Char('/'), 1));
+        QVERIFY(source.saveToFile(staging.filePath(CVariables::magazineFilename()), false));
+    }
+    QVERIFY(QDir().mkpath(staging.filePath(other)));
+    const QStringList files = QDir(CAppPaths::cachePath() + folder).entryList(QDir::Files);
+    QVERIFY(files.size() >= 3);
+    for (const QString& name : files)
+        QVERIFY(QFile::copy(CAppPaths::cachePath() + folder + QLatin1Char('/') + name,
+                            staging.filePath(other + QLatin1Char('/') + name)));
+    const QString package = m_dir.filePath(QStringLiteral("other.vxa"));
+    QString error;
+    QVERIFY2(CPackageArchive::pack(staging.path(), CPackageArchive::folderMembers(staging.path()), package, {}, &error),
+             qPrintable(error));
+
+    SelectionFixture::display(5);
+    m_editor->setSelectedPaths({QStringLiteral("5")});
+    CObjectImporterModule* module = CObjectImporterModule::instance();
+    QVERIFY(module && module->importer()->openProject(package));
+    const int before = m_editor->magazine()->childAt(5)->childCount();
+    QVERIFY(module->importBases(package, QStringList{QStringLiteral("0 0")}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_editor->magazine()->childAt(5)->childCount(), before + 1, 20000);
+    QCOMPARE(QDir(CAppPaths::cachePath() + other).entryList(QDir::Files), QDir(CAppPaths::cachePath() + folder).entryList(QDir::Files));
+    auto* copied = static_cast<CBlock*>(m_editor->magazine()->childAt(5)->childAt(before));
+    m_editor->contentModel()->updateIds();
+    QQuickItem* item = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((item = TestHelpers::findItem(m_view->rootObject(), QStringLiteral("pageItem_%1").arg(copied->id()))), 20000);
+    // Without its buffer the block would show its card saying the model cannot be read.
+    QQuickItem* scene = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((scene = TestHelpers::findItem(item, QStringLiteral("model3dScene"))), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(scene->property("framed").toBool(), 20000);
+    QQuickItem* card = TestHelpers::findItem(item, QStringLiteral("model3dFrame"));
+    QVERIFY2(!card || !card->isVisible(), qPrintable(card ? card->property("note").toString() : QString()));
+    QTRY_VERIFY_WITH_TIMEOUT(scene->property("drawn").toBool(), 20000);
+    QVERIFY(m_view->grabWindow().save(m_artefacts + QStringLiteral("/copied-between-projects.png")));
 }
 
 QTEST_MAIN(TestImportModelsXvfb)

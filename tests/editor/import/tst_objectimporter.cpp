@@ -114,6 +114,30 @@ bool writeComponent(const QString& file, int pages)
            CPackageArchive::pack(staging.path(), CPackageArchive::folderMembers(staging.path()), file, {}, &error);
 }
 
+// Another project whose first page holds a 3D model block, written as the product writes a
+// package: its model in a folder of its own in the media with its buffer and picture.
+bool writeModelProject(const QString& file, const QString& folder)
+{
+    CProject source(nullptr, false);
+    // First on its first page, where a component keeps its object.
+    auto* page = new CPage(QStringLiteral("Model page"));
+    source.magazine()->insertChild(page, -1);
+    CBlock* block = SelectionFixture::addBlock(page, CBlock::DelegateModel3D, "model");
+    block->delegate()->setProperty("modelFilename", folder + QStringLiteral("/m.gltf"));
+    QTemporaryDir staging;
+    const auto put = [&staging](const QString& name, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(staging.filePath(name)).absolutePath());
+        QFile out(staging.filePath(name));
+        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+    };
+    QString error;
+    return staging.isValid() && source.saveToFile(staging.filePath(CVariables::magazineFilename()), false)
+           && put(folder + "/m.gltf", R"({"asset":{"version":"2.0"},"buffers":[{"uri":"m.bin","byteLength":4}],)"
+                                      R"("images":[{"uri":"textures/Base%20Color.png"}]})")
+           && put(folder + "/m.bin", "bbbb") && put(folder + "/textures/Base Color.png", "png")
+           && CPackageArchive::pack(staging.path(), CPackageArchive::folderMembers(staging.path()), file, {}, &error);
+}
+
 } // namespace
 
 class TestObjectImporter : public QObject
@@ -302,6 +326,37 @@ private slots:
         QVERIFY(waitForSteps(1));
         QCOMPARE(childTitles(at("1")), before + QStringList{"first"});
         QVERIFY(!m_module->importForm() || !m_module->importForm()->isVisible());
+    }
+
+    // A model's block brings its whole folder from the other project: the buffer and the pictures
+    // its model names, not the model's file alone.
+    void aModelBlockBringsItsFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("from another project") << "models.vxa";
+        QTest::newRow("as a component") << "models.vxc";
+    }
+
+    void aModelBlockBringsItsFolder()
+    {
+        QFETCH(QString, name);
+        const QString folder = name.endsWith(QLatin1String(".vxc")) ? QStringLiteral("0123456789abcdef0123456789abcdef")
+                                                                     : QStringLiteral("fedcba9876543210fedcba9876543210");
+        const QString file = path(name);
+        QFile::remove(file);
+        QVERIFY(writeModelProject(file, folder));
+        QDir cache(CAppPaths::cachePath() + folder);
+        QVERIFY(cache.removeRecursively());
+        if (name.endsWith(QLatin1String(".vxc"))) {
+            m_module->importProject(file);
+        } else {
+            QVERIFY(m_module->importer()->openProject(file));
+            QVERIFY(m_module->importBases(file, QStringList{"0 0"}));
+        }
+        QVERIFY(waitForSteps(1));
+        QVERIFY(cache.exists(QStringLiteral("m.gltf")));
+        QVERIFY(cache.exists(QStringLiteral("m.bin")));
+        QVERIFY(cache.exists(QStringLiteral("textures/Base Color.png")));
     }
 
     // A component that gives nothing says why, in a box and a log line, and adds no undo step.

@@ -141,7 +141,7 @@ private slots:
         const int databaseCount = databases->rowCount();
         ModalAnswerer answerer;
         trigger(source);
-        const bool asks = QList<int>({1, 2, 6, 7, 10, 18}).contains(kind);
+        const bool asks = QList<int>({1, 2, 6, 7, 10, 11, 18}).contains(kind);
         QCOMPARE(answerer.seen.size(), asks ? 1 : 0);
         QVERIFY(QTest::qWaitFor([this] { return !editor()->dataProcessor()->isBusy(); }, 60000));
         QCOMPARE(editor()->undoStack()->count(), steps + (kind == CBlock::DelegateCharts ? 2 : 1));

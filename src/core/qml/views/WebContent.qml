@@ -13,9 +13,13 @@ ContentBase {
 
     readonly property string snapshotName: content ? content.snapshot : ""
     readonly property bool showSnapshot: editing && snapshotName !== "" && !(info && info.snapshot)
-    // The author's address as it is read: {url, refusal}.
-    readonly property var typed: content && content.webArchive === "" ? scene.webAddress(content.webUrl)
+    // The author's address as it is read: {url, refusal}. While editing it is taken once the
+    // author has stopped typing it (a pause of addressPause ms), so that no server is asked for
+    // each prefix of an address ("/page.ht" before "/page.html").
+    readonly property var typed: content && content.webArchive === "" ? scene.webAddress(settledUrl)
                                                                       : ({"url": "", "refusal": ""})
+    readonly property int addressPause: 700
+    property string settledUrl: ""
     readonly property url address: scriptUrl !== "" ? scriptUrl : content ? pageAddress() : ""
     // Why nothing is loaded: the address cannot be opened (while no script has given another).
     readonly property string refusal: scriptUrl === "" && scriptHtml === "" ? typed.refusal : ""
@@ -33,6 +37,30 @@ ContentBase {
         if (editing) {
             scriptUrl = "";
             scriptHtml = "";
+        }
+        settleAddress();
+    }
+    onContentChanged: settleAddress()
+    Component.onCompleted: settleAddress()
+
+    function settleAddress() {
+        addressSettles.stop();
+        settledUrl = content ? content.webUrl : "";
+    }
+
+    Timer {
+        id: addressSettles
+        interval: web.addressPause
+        onTriggered: web.settleAddress()
+    }
+    Connections {
+        target: web.content
+        ignoreUnknownSignals: true
+        function onWebUrlChanged() {
+            if (web.editing)
+                addressSettles.restart();
+            else
+                web.settleAddress();
         }
     }
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "CoreExport.h"
+
 #include <QByteArray>
 #include <QString>
 
 // A binary glTF 2 file (".glb"): its JSON and its binary chunk. The 3D view reads glTF only as
 // text with its buffers and images in files of their own, so the import unpacks a binary one
 // into those files beside each other.
-class CBinaryGltf
+class QUILLORA_CORE_EXPORT CBinaryGltf
 {
 public:
     explicit CBinaryGltf(const QByteArray& bytes);

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -30,6 +31,17 @@ bool write(const QString& path, const QByteArray& bytes, QString* error)
     if (error)
         *error = file.errorString();
     return false;
+}
+
+// A byte count or offset of the JSON as a whole number within `limit`: the JSON writes numbers
+// as doubles, and one that is not finite, negative, fractional or too large names no bytes.
+bool byteCount(const QJsonValue& value, double fallback, qint64 limit, qint64* count)
+{
+    const double number = value.isUndefined() ? fallback : value.toDouble(-1);
+    if (!std::isfinite(number) || number < 0 || number > double(limit) || number != std::floor(number))
+        return false;
+    *count = qint64(number);
+    return *count <= limit;
 }
 
 } // namespace
@@ -84,10 +96,11 @@ QString CBinaryGltf::unpack(const QString& folder, const QString& base, QString*
         if (!image.contains(QStringLiteral("bufferView")))
             continue;
         const QJsonObject view = views.at(image.value(QStringLiteral("bufferView")).toInt(-1)).toObject();
-        const qint64 offset = view.value(QStringLiteral("byteOffset")).toDouble(0);
-        const qint64 length = view.value(QStringLiteral("byteLength")).toDouble(-1);
-        if (view.value(QStringLiteral("buffer")).toInt(-1) != 0 || offset < 0 || length < 0
-            || offset + length > m_binary.size())
+        qint64 offset = 0;
+        qint64 length = 0;
+        if (view.value(QStringLiteral("buffer")).toInt(-1) != 0
+            || !byteCount(view.value(QStringLiteral("byteOffset")), 0, m_binary.size(), &offset)
+            || !byteCount(view.value(QStringLiteral("byteLength")), -1, m_binary.size() - offset, &length))
             continue;
         const bool jpeg = image.value(QStringLiteral("mimeType")).toString() == QLatin1String("image/jpeg");
         const QString name = QStringLiteral("%1_%2.%3").arg(base).arg(i).arg(jpeg ? "jpg" : "png");
