@@ -135,7 +135,7 @@ private slots:
         pages->view()->setCurrentIndex(pages->model()->index(pages->findText(QStringLiteral("57 - Page 1")), 0));
         QVERIFY(QTest::qWaitForWindowExposed(pages->view()->window()));
         shoot(QStringLiteral("gotopage-list.png"));
-        xdotool({"key", "Return"});
+        XdoTool::run({"key", "Return"});
         QTRY_VERIFY(!pages->view()->isVisible());
         const auto chosenPage = [first] {
             for (const CScriptEntry& entry : first->scriptAdaptor()->entries()) {
