@@ -36,6 +36,18 @@ int differingPixels(const QImage& a, const QImage& b)
     return differing;
 }
 
+// The views under `item` that say they have not yet drawn all they draw (a picture still
+// loading, a model not yet at rest).
+int restlessViews(QQuickItem* item)
+{
+    const QVariant resting = item->property("resting");
+    int restless = resting.isValid() && !resting.toBool() ? 1 : 0;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        restless += restlessViews(child);
+    return restless;
+}
+
 } // namespace
 
 // The player on a museum's visitor guide, full screen under Xvfb with the OpenGL scene graph, as
@@ -51,7 +63,8 @@ private slots:
     void cleanupTestCase();
 
 private:
-    // Waits until the window has drawn no frame for kRestMs.
+    // Waits until the page says it rests (every view), then until the window has drawn no
+    // frame for kRestMs.
     bool rests();
 
     QTemporaryDir m_work;
@@ -78,6 +91,11 @@ void PlayerRestTest::initTestCase()
 bool PlayerRestTest::rests()
 {
     QDeadlineTimer deadline(kSettleMs);
+    while (restlessViews(m_player->view()->rootObject()) > 0) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
     while (!deadline.hasExpired()) {
         const int before = m_frames;
         QTest::qWait(kRestMs);
