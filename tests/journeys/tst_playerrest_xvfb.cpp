@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,6 +19,8 @@ namespace {
 // How long a window that draws nothing is watched to say that its page rests: sixty of a
 // display's frames.
 constexpr int kRestMs = 1000;
+// A model rests this long after its last change.
+constexpr int kModelRestMs = 1500;
 // The longest a page's views take to stand and draw their first frames.
 constexpr int kSettleMs = 30000;
 
@@ -164,6 +167,15 @@ void PlayerRestTest::pageAtRestDrawsNothing()
     QTRY_VERIFY_WITH_TIMEOUT(live(), kSettleMs);
     QTest::mouseMove(m_player->view(), area.center() + QPoint(40, 10));
     QTest::mouseRelease(m_player->view(), Qt::LeftButton, Qt::NoModifier, area.center() + QPoint(40, 10));
+    // The model rests a time after its last change (the release), however many frames the
+    // display drew meanwhile.
+    QElapsedTimer sinceRelease;
+    sinceRelease.start();
+    const int framesAtRelease = m_frames;
+    QTRY_VERIFY_WITH_TIMEOUT(model->property("resting").toBool(), kSettleMs);
+    QVERIFY2(sinceRelease.elapsed() >= kModelRestMs, qPrintable(QStringLiteral("at rest %1 ms and %2 frames after")
+                                                                    .arg(sinceRelease.elapsed())
+                                                                    .arg(m_frames - framesAtRelease)));
     QVERIFY2(rests(), "the turned model goes on drawing");
     QVERIFY(!TestHelpers::findItem(model, QStringLiteral("scene3d")));
     const QImage turned = m_player->view()->grabWindow();
