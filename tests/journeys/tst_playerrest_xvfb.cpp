@@ -181,6 +181,20 @@ void PlayerRestTest::pageAtRestDrawsNothing()
     const QImage turned = m_player->view()->grabWindow();
     QVERIFY2(differingPixels(turned.copy(area), resting.copy(area)) > area.width() * area.height() / 100,
              "the still shows the model as it was turned");
+
+    // Shown again, the page shows the model's kept still at once and makes no scene: the model
+    // file is not read again for it.
+    for (const int shown : {1, number}) {
+        controller->setCurrentPageNumber(shown, false);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->currentPageNumber() == shown && !controller->pageChangingInProgress(),
+                                 kSettleMs);
+    }
+    QQuickItem* again = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((again = TestHelpers::findItem(m_player->view()->rootObject(), QStringLiteral("model3dScene"))),
+                             kSettleMs);
+    QVERIFY(again->property("resting").toBool());
+    QVERIFY(TestHelpers::findItem(again, QStringLiteral("model3dStill"))->isVisible());
+    QVERIFY(!TestHelpers::findItem(again, QStringLiteral("scene3d")));
 }
 
 void PlayerRestTest::cleanupTestCase()
