@@ -73,6 +73,7 @@ struct AsTheyComeRow
     const char* companions; // a space between names; a name ending in '/' is every file of it
     Hue hue;
     bool solid; // drawn without a hole in the middle of its drawing (a cube seen from the front)
+    bool redTexture = false; // the block gives the model a red diffuse texture of its own
 };
 
 inline const AsTheyComeRow kAsTheyCome[] = {
@@ -87,6 +88,7 @@ inline const AsTheyComeRow kAsTheyCome[] = {
      "glTF2/textureTransform/", Hue::Light, false},
     {"FBX lit to a highlight", "FBX/phong_cube.fbx", "", Hue::Any, true},
     {"FBX standing off its origin", "FBX/huesitos.fbx", "", Hue::Any, false},
+    {"Collada given a red texture by hand", "Collada/earthCylindrical.DAE", "", Hue::Red, true, true},
 };
 inline constexpr int kAsTheyComeCount = int(sizeof(kAsTheyCome) / sizeof(kAsTheyCome[0]));
 

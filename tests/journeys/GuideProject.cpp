@@ -135,7 +135,7 @@ QStringList GuideProject::pageNames(bool models)
     for (const GuidePage& page : kPages)
         names.append(QLatin1String(page.name));
     for (int i = 0; models && i < ModelShots::kAsTheyComeCount; ++i)
-        names.append(QStringLiteral("Model ") + QFileInfo(QLatin1String(ModelShots::kAsTheyCome[i].file)).fileName());
+        names.append(QStringLiteral("Model %1 %2").arg(i + 1).arg(QFileInfo(QLatin1String(ModelShots::kAsTheyCome[i].file)).fileName()));
     return names;
 }
 

@@ -39,15 +39,16 @@ private:
     // (row by row); empty when not.
     static QList<ScreenEntry> modelBlocks(JourneyProgram& player, int count);
     // The page in `background`: white hides a white model and a highlight.
+    // With a texture of its own for the blocks whose texture is not empty.
     static void saveGuide(const QString& package, const QString& file, const QStringList& models, int across,
-                          const QColor& background = QColor());
+                          const QColor& background = QColor(), const QStringList& textures = {});
 
     QString m_file;
     QString m_asTheyComeFile;
 };
 
 void JourneyModels::saveGuide(const QString& package, const QString& file, const QStringList& models, int across,
-                              const QColor& background)
+                              const QColor& background, const QStringList& textures)
 {
     JourneyProjectFile model(QStringLiteral("Models"), QString(), QString());
     auto* page = new CPage(QStringLiteral("Models"));
@@ -64,6 +65,8 @@ void JourneyModels::saveGuide(const QString& package, const QString& file, const
         if (background.isValid())
             block->style()->setPageItemBackgroundColor(background.name());
         QVERIFY(block->delegate()->setProperty("modelFilename", models.at(row)));
+        if (!textures.value(row).isEmpty())
+            QVERIFY(block->delegate()->setProperty("textureDiffuseFilename", textures.at(row)));
     }
     QString error;
     QVERIFY2(model.save(package, file, &error), qPrintable(error));
@@ -130,13 +133,21 @@ void JourneyModels::initTestCase()
     const QString asTheyCome = folder + QStringLiteral("/ascome");
     m_asTheyComeFile = folder + QStringLiteral("/AsTheyCome.vxa");
     models.clear();
+    QStringList textures;
     for (int row = 0; row < kAsTheyComeCount; ++row) {
         const QString modelFolder = QStringLiteral("model%1").arg(row + 1);
         const QString name = copyAsItComes(kAsTheyCome[row], asTheyCome + QLatin1Char('/') + modelFolder);
         QVERIFY2(!name.isEmpty(), kAsTheyCome[row].name);
         models << modelFolder + QLatin1Char('/') + name;
+        textures << QString();
+        if (kAsTheyCome[row].redTexture) {
+            QImage red(64, 64, QImage::Format_RGB32);
+            red.fill(Qt::red);
+            textures.last() = modelFolder + QStringLiteral("/red.png");
+            QVERIFY(red.save(asTheyCome + QLatin1Char('/') + textures.last()));
+        }
     }
-    saveGuide(asTheyCome, m_asTheyComeFile, models, 5, QColor(0x30, 0x50, 0x70));
+    saveGuide(asTheyCome, m_asTheyComeFile, models, 5, QColor(0x30, 0x50, 0x70), textures);
 }
 
 void JourneyModels::everyModelIsDrawnInThePlayer()
