@@ -185,7 +185,7 @@ inline QString judge(const QImage& shot, const QRect& rect, const ModelRow& row)
     return QString();
 }
 
-// As judge(), and the model centred on its bounds (the middle of its drawing within a twelfth of
+// As judge(), and the model centred on its bounds (the middle of its drawing within 1/24 of
 // the block from the block's middle), and for a solid model no pixel of the page within the
 // middle half of its drawing: a model's colours, its highlights too, are opaque.
 inline QString judge(const QImage& shot, const QRect& rect, const AsTheyComeRow& row)
@@ -197,7 +197,7 @@ inline QString judge(const QImage& shot, const QRect& rect, const AsTheyComeRow&
     const QRect inside = rect.adjusted(3, 3, -3, -3);
     const Drawn drawn = drawnIn(shot, rect);
     const QPoint off = drawn.bounds.center() - inside.center();
-    if (qAbs(off.x()) > inside.width() / 12 || qAbs(off.y()) > inside.height() / 12)
+    if (qAbs(off.x()) > inside.width() / 24 || qAbs(off.y()) > inside.height() / 24)
         return QStringLiteral("%1: drawn %2, %3 pixels off the block's middle").arg(QLatin1String(row.name)).arg(off.x()).arg(off.y());
     if (!row.solid)
         return QString();
