@@ -14,8 +14,16 @@
 // average) and the player's own memory (Pss_Anon) on the first page once it rested: round1
 // against the rounds after it, and their spread (goal: flat after the first round, within 10 %).
 //
-// `bench_player_idle --player <package> pages [<page name>]` and `... soak <seconds>` are that
-// child.
+// BM_SoakModels does the same over the guide followed by a page for each of nine models as they
+// come from the web (Collada, FBX, 3DS, glTF 1 and 2; textured, with textures missing or named by
+// another machine's folders).
+// BM_Turn, for each page of that guide: the processor time of a turn onto the page from the plain
+// page, over the four seconds after it (the page shows, loads, and rests), on its first visit
+// (cold_ms) and on the visits after (turn_ms, the mean), against the page of one picture's
+// (floor_ms, ratio; goal: a model's page at most 3).
+//
+// `bench_player_idle --player <package> pages [<page name>]`, `... soak <seconds>` and `... turns
+// <visits>` are that child.
 #include "GuideProject.h"
 #include "ProcessCost.h"
 #include "CContentController.h"
@@ -49,6 +57,9 @@ constexpr int kSettleMs = 3000;
 // core, and over four seconds a single millisecond of work (a collection of the script heap, a
 // timer of the window system) moved a page's ratio to the floor by one.
 constexpr int kMeasureMs = 12000;
+// A turn is measured over this long after it; the visits of each page.
+constexpr int kTurnMs = 4000;
+constexpr int kTurnVisits = 3;
 
 // Runs the event loop for `ms` milliseconds without spinning.
 void settleFor(int ms)
@@ -89,6 +100,8 @@ struct Results
     QList<Rest> pages;
     double floorPct = -1;
     QList<SoakRound> rounds;
+    // Per page of the guide with models: the processor milliseconds of each visit's turn.
+    QList<QList<double>> turns;
 };
 Results g_results;
 QTemporaryDir* g_work = nullptr;
@@ -133,7 +146,34 @@ int runPlayer(QApplication& app, const QString& package, const QString& mode, co
         if (code == 0) {
             FrameCount frames(player.view());
             settleFor(kSettleMs);
-            if (mode == QLatin1String("pages")) {
+            const auto show = [&](int number) {
+                controller->setCurrentPageNumber(number, false);
+                return settleUntil([&] { return controller->currentPageNumber() == number
+                                                && !controller->pageChangingInProgress(); },
+                                   60000);
+            };
+            if (mode == QLatin1String("turns")) {
+                // Onto each page from the plain one, visit after visit.
+                const int pages = GuideProject::pageNames(true).size();
+                for (int i = 1; i < pages && code == 0; ++i) {
+                    for (int visit = 0; visit < argument.toInt(); ++visit) {
+                        if (!show(1)) {
+                            code = 1;
+                            break;
+                        }
+                        settleFor(kSettleMs);
+                        const double start = ProcessCost::cpuMs();
+                        if (!show(i + 1)) {
+                            code = 1;
+                            break;
+                        }
+                        settleFor(kTurnMs);
+                        printf("%.2f ", ProcessCost::cpuMs() - start);
+                    }
+                    printf("\n");
+                    fflush(stdout);
+                }
+            } else if (mode == QLatin1String("pages")) {
                 // With a page's name, that page alone after the floor (to look at one kind).
                 const QStringList names = GuideProject::pageNames();
                 const int pages = names.size();
@@ -142,10 +182,7 @@ int runPlayer(QApplication& app, const QString& package, const QString& mode, co
                     if (!argument.isEmpty() && i > 0 && i < pages && names.at(i) != argument)
                         continue;
                     const int number = i == pages ? 1 : i + 1;
-                    controller->setCurrentPageNumber(number, false);
-                    if (!settleUntil([&] { return controller->currentPageNumber() == number
-                                                  && !controller->pageChangingInProgress(); },
-                                     60000)) {
+                    if (!show(number)) {
                         code = 1;
                         break;
                     }
@@ -262,16 +299,55 @@ void BM_PageAtRest(benchmark::State& state, int index)
     state.counters["syncs_per_s"] = rest.syncs;
 }
 
-void BM_Soak(benchmark::State& state)
+bool measureTurns()
+{
+    const QString folder = g_work->filePath(QStringLiteral("turns"));
+    const QString package = g_work->filePath(QStringLiteral("turns.vxa"));
+    QString error;
+    if (!GuideProject::write(folder, package, 0, &error, true)) {
+        qWarning("The guide cannot be made: %s", qPrintable(error));
+        return false;
+    }
+    g_results.turns = runChild({package, QStringLiteral("turns"), QString::number(kTurnVisits)}, 3600000);
+    return g_results.turns.size() == GuideProject::pageNames(true).size() - 1;
+}
+
+// The mean of the visits after the first.
+double warmTurn(const QList<double>& visits)
+{
+    double sum = 0;
+    for (int i = 1; i < visits.size(); ++i)
+        sum += visits.at(i);
+    return visits.size() > 1 ? sum / (visits.size() - 1) : -1;
+}
+
+void BM_Turn(benchmark::State& state, int index)
+{
+    static const bool measured = measureTurns();
+    if (!measured) {
+        state.SkipWithError("the player did not turn through the guide's pages");
+        return;
+    }
+    const QList<double> visits = g_results.turns.value(index - 1);
+    for (auto _ : state)
+        state.SetIterationTime(kTurnMs / 1000.0);
+    const double floor = warmTurn(g_results.turns.value(GuideProject::pageNames(true).indexOf(QStringLiteral("Picture")) - 1));
+    state.counters["cold_ms"] = visits.value(0);
+    state.counters["turn_ms"] = warmTurn(visits);
+    state.counters["floor_ms"] = floor;
+    state.counters["ratio"] = warmTurn(visits) / qMax(0.1, floor);
+}
+
+void BM_Soak(benchmark::State& state, bool models)
 {
     const int seconds = envSeconds("BENCH_SOAK_SECONDS", 180);
     const int turn = envSeconds("BENCH_SOAK_TURN", 2);
     QList<QList<double>> rounds;
     for (auto _ : state) {
-        const QString folder = g_work->filePath(QStringLiteral("soak"));
-        const QString package = g_work->filePath(QStringLiteral("soak.vxa"));
+        const QString folder = g_work->filePath(models ? QStringLiteral("soakmodels") : QStringLiteral("soak"));
+        const QString package = g_work->filePath(models ? QStringLiteral("soakmodels.vxa") : QStringLiteral("soak.vxa"));
         QString error;
-        if (!GuideProject::write(folder, package, turn, &error)) {
+        if (!GuideProject::write(folder, package, turn, &error, models)) {
             state.SkipWithError("the guide cannot be made");
             return;
         }
@@ -329,7 +405,15 @@ int main(int argc, char** argv)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     }
-    benchmark::RegisterBenchmark("BM_Soak", BM_Soak)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+    const QStringList turned = GuideProject::pageNames(true);
+    for (int i = 1; i < turned.size(); ++i) {
+        benchmark::RegisterBenchmark(("BM_Turn/" + QString(turned.at(i)).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString()).c_str(), BM_Turn, i)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("BM_Soak", BM_Soak, false)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_SoakModels", BM_Soak, true)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -5,6 +5,9 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -16,7 +19,8 @@ inline const QString kModels = QStringLiteral("/usr/share/assimp/models/");
 
 // A colour only the model's own material or texture brings: the duck's yellow, the blue sky of
 // the glTF box's picture; or the red of a texture the block gives the model.
-enum class Hue { Any, Yellow, Blue, Red };
+// Light: some pixel bright in one channel at least (not the near-black of a texture left out).
+enum class Hue { Any, Yellow, Blue, Red, Light };
 
 struct ModelRow
 {
@@ -58,6 +62,60 @@ inline QByteArray millimetreBox()
     return text + "endsolid box\n";
 }
 
+// Models as they come from the web: textures named by another machine's folders or not there at
+// all, a glTF 1 file with its own shaders, a glTF 2 file with a texture per material, a cube lit
+// to a highlight, a model standing off its origin. Each is copied into its block's folder with
+// the files of `companions` (under kModels) only, as the import leaves what it cannot find.
+struct AsTheyComeRow
+{
+    const char* name;
+    const char* file; // under kModels
+    const char* companions; // a space between names; a name ending in '/' is every file of it
+    Hue hue;
+    bool solid; // drawn without a hole in the middle of its drawing (a cube seen from the front)
+    bool redTexture = false; // the block gives the model a red diffuse texture of its own
+};
+
+inline const AsTheyComeRow kAsTheyCome[] = {
+    {"Collada whose texture is not beside it", "Collada/earthCylindrical.DAE", "", Hue::Any, true},
+    {"Collada teapots, the textured one without its picture", "Collada/teapots.DAE", "", Hue::Any, false},
+    {"FBX naming another machine's folders, its pictures beside it", "FBX/spider.fbx",
+     "OBJ/SpiderTex.jpg OBJ/drkwood2.jpg OBJ/engineflare1.jpg", Hue::Any, false},
+    {"FBX naming another machine's folders, without its pictures", "FBX/spider.fbx", "", Hue::Any, false},
+    {"3DS whose texture is absent", "3DS/cube_with_specular_texture.3DS", "", Hue::Any, true},
+    {"glTF 1 with its shaders", "glTF/CesiumMilkTruck/CesiumMilkTruck.gltf", "glTF/CesiumMilkTruck/", Hue::Any, false},
+    {"glTF 2 with a texture per material", "glTF2/textureTransform/TextureTransformTest.gltf",
+     "glTF2/textureTransform/", Hue::Light, false},
+    {"FBX lit to a highlight", "FBX/phong_cube.fbx", "", Hue::Any, true},
+    {"FBX standing off its origin", "FBX/huesitos.fbx", "", Hue::Any, false},
+    {"Collada given a red texture by hand", "Collada/earthCylindrical.DAE", "", Hue::Red, true, true},
+};
+inline constexpr int kAsTheyComeCount = int(sizeof(kAsTheyCome) / sizeof(kAsTheyCome[0]));
+
+// Copies the model of `row` and its companions into `folder` (made if need be); its file name
+// there, empty when a file cannot be copied.
+inline QString copyAsItComes(const AsTheyComeRow& row, const QString& folder)
+{
+    const QDir target(folder);
+    if (!target.mkpath(QStringLiteral(".")))
+        return {};
+    QStringList files{QLatin1String(row.file)};
+    for (const QString& companion : QString::fromLatin1(row.companions).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!companion.endsWith(QLatin1Char('/'))) {
+            files << companion;
+            continue;
+        }
+        for (const QString& name : QDir(kModels + companion).entryList(QDir::Files))
+            files << companion + name;
+    }
+    for (const QString& file : qAsConst(files)) {
+        const QString copy = target.filePath(QFileInfo(file).fileName());
+        if (!QFile::exists(copy) && !QFile::copy(kModels + file, copy))
+            return {};
+    }
+    return QFileInfo(QLatin1String(row.file)).fileName();
+}
+
 // What a model block shows on a screenshot: the bounds of the pixels that differ from the page
 // around it, and their share of the block.
 struct Drawn
@@ -73,7 +131,8 @@ inline bool showsHue(const QImage& shot, const QRect& block, Hue hue)
             const QColor c = shot.pixelColor(x, y);
             if ((hue == Hue::Yellow && c.red() > 150 && c.green() > 120 && c.blue() < c.green() / 2)
                 || (hue == Hue::Blue && c.blue() > c.red() + 20 && c.blue() > c.green() + 5)
-                || (hue == Hue::Red && c.red() > c.green() + 60 && c.red() > c.blue() + 60) || hue == Hue::Any)
+                || (hue == Hue::Red && c.red() > c.green() + 60 && c.red() > c.blue() + 60)
+                || (hue == Hue::Light && qMax(c.red(), qMax(c.green(), c.blue())) > 160) || hue == Hue::Any)
                 return true;
         }
     }
@@ -123,6 +182,35 @@ inline QString judge(const QImage& shot, const QRect& rect, const ModelRow& row)
         return what + QStringLiteral(": at the block's edge");
     if (!showsHue(shot, inside, row.hue))
         return what + QStringLiteral(": not in its own colours");
+    return QString();
+}
+
+// As judge(), and the model centred on its bounds (the middle of its drawing within 1/24 of
+// the block from the block's middle), and for a solid model no pixel of the page within the
+// middle half of its drawing: a model's colours, its highlights too, are opaque.
+inline QString judge(const QImage& shot, const QRect& rect, const AsTheyComeRow& row)
+{
+    const ModelRow plain{row.name, row.file, row.hue};
+    const QString wrong = judge(shot, rect, plain);
+    if (!wrong.isEmpty())
+        return wrong;
+    const QRect inside = rect.adjusted(3, 3, -3, -3);
+    const Drawn drawn = drawnIn(shot, rect);
+    const QPoint off = drawn.bounds.center() - inside.center();
+    if (qAbs(off.x()) > inside.width() / 24 || qAbs(off.y()) > inside.height() / 24)
+        return QStringLiteral("%1: drawn %2, %3 pixels off the block's middle").arg(QLatin1String(row.name)).arg(off.x()).arg(off.y());
+    if (!row.solid)
+        return QString();
+    const QColor page = shot.pixelColor(rect.topLeft() - QPoint(4, 4));
+    const QRect middle(drawn.bounds.x() + drawn.bounds.width() / 4, drawn.bounds.y() + drawn.bounds.height() / 4,
+                       drawn.bounds.width() / 2, drawn.bounds.height() / 2);
+    for (int y = middle.top(); y <= middle.bottom(); ++y) {
+        for (int x = middle.left(); x <= middle.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (qAbs(c.red() - page.red()) + qAbs(c.green() - page.green()) + qAbs(c.blue() - page.blue()) <= 6)
+                return QStringLiteral("%1: the page shows through at (%2, %3)").arg(QLatin1String(row.name)).arg(x).arg(y);
+        }
+    }
     return QString();
 }
 

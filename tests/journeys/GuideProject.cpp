@@ -1,6 +1,7 @@
 #include "GuideProject.h"
 #include "EveryKindProject.h"
 #include "JourneyProjectFile.h"
+#include "ModelShots.h"
 #include "WidgetsFixture.h"
 
 #include <QDir>
@@ -12,13 +13,15 @@ struct GuidePage
 {
     const char* name;
     CBlock::DelegateEnum kind;
-    // The animation plays from the page's start, and the one at rest does not.
+    // The animation plays from the page's start, and the one at rest does not; the picture's
+    // gallery holds one photo.
     bool autoplay;
 };
 
 // Every kind that draws without the network (web pages, videos on the web and maps go out to it).
 const GuidePage kPages[] = {
-    {"Text", CBlock::DelegateArticle, false},       {"Gallery", CBlock::DelegateGallery, false},
+    {"Text", CBlock::DelegateArticle, false},       {"Picture", CBlock::DelegateGallery, true},
+    {"Gallery", CBlock::DelegateGallery, false},
     {"Audio", CBlock::DelegateAudio, false},        {"Video", CBlock::DelegateVideo, false},
     {"Animation", CBlock::DelegateAnimation, false}, {"Animation playing", CBlock::DelegateAnimation, true},
     {"Camera", CBlock::DelegateCamera, false},      {"PDF", CBlock::DelegatePdf, false},
@@ -85,7 +88,7 @@ bool stage(CBlock* block, bool autoplay, QString* error)
 {
     switch (block->delegateType()) {
     case CBlock::DelegateGallery:
-        for (int i = 0; i < kPhotos; ++i)
+        for (int i = 0; i < (autoplay ? 1 : kPhotos); ++i)
             block->processor()->mapModel()->addData(0, 0, QString(), QStringLiteral("Photo %1").arg(i + 1),
                                                     QStringLiteral("photo%1.webp").arg(i + 1));
         return true;
@@ -126,15 +129,17 @@ void addPlainBlocks(CPage* page)
 
 } // namespace
 
-QStringList GuideProject::pageNames()
+QStringList GuideProject::pageNames(bool models)
 {
     QStringList names{QStringLiteral("Plain")};
     for (const GuidePage& page : kPages)
         names.append(QLatin1String(page.name));
+    for (int i = 0; models && i < ModelShots::kAsTheyComeCount; ++i)
+        names.append(QStringLiteral("Model %1 %2").arg(i + 1).arg(QFileInfo(QLatin1String(ModelShots::kAsTheyCome[i].file)).fileName()));
     return names;
 }
 
-bool GuideProject::write(const QString& folder, const QString& file, int idleTurnSeconds, QString* error)
+bool GuideProject::write(const QString& folder, const QString& file, int idleTurnSeconds, QString* error, bool models)
 {
     if (!QDir().mkpath(folder) || !EveryKindProject::writeMedia(folder, error) || !writeGuideMedia(QDir(folder), error))
         return false;
@@ -156,6 +161,21 @@ bool GuideProject::write(const QString& folder, const QString& file, int idleTur
         }
         if (entry.kind == CBlock::DelegateTable)
             block->setDataSourceType(CBlock::DataSourceSql);
+    }
+    // Each model in a folder of its own with the files it names that are to be found.
+    const QStringList names = pageNames(models);
+    for (int i = 0; models && i < ModelShots::kAsTheyComeCount; ++i) {
+        const QString modelFolder = QStringLiteral("model%1").arg(i + 1);
+        const QString name = ModelShots::copyAsItComes(ModelShots::kAsTheyCome[i], QDir(folder).filePath(modelFolder));
+        if (name.isEmpty()) {
+            *error = QStringLiteral("cannot copy ") + QLatin1String(ModelShots::kAsTheyCome[i].file);
+            return false;
+        }
+        auto* page = new CPage(names.at(names.size() - ModelShots::kAsTheyComeCount + i));
+        magazine->insertChild(page, -1);
+        CBlock* block = addBlock(page, CBlock::DelegateModel3D, page->title(), QRectF(0.05, 0.05, 0.9, 0.9));
+        if (!set(block, "modelFilename", modelFolder + QLatin1Char('/') + name, error))
+            return false;
     }
     return model.save(folder, file, error);
 }

@@ -6,6 +6,7 @@
 #include "CBlock.h"
 #include "CMagazine.h"
 #include "CPage.h"
+#include "CStyle.h"
 #include "ModelShots.h"
 
 #include <QDir>
@@ -18,7 +19,11 @@ using namespace ModelShots;
 
 // A visitor opens a guide with a 3D model of every format the editor offers in the player: each
 // model, brought in by the editor's import with the files it refers to and packed into the
-// project file, is drawn in its own colours and framed to its block.
+// project file, is drawn in its own colours and framed to its block. And a guide of models as
+// they come from the web (textures named by another machine's folders or missing, glTF 1 with its
+// shaders, a texture per material, a highlight, a model off its origin): each is drawn, centred,
+// in its colours where its textures are not there, and the console names each missing texture
+// once.
 
 class JourneyModels : public QObject
 {
@@ -27,10 +32,65 @@ class JourneyModels : public QObject
 private slots:
     void initTestCase();
     void everyModelIsDrawnInThePlayer();
+    void modelsAsTheyComeAreDrawnInThePlayer();
 
 private:
+    // The page's model blocks in the player, once each shows its scene, in the order they stand
+    // (row by row); empty when not.
+    static QList<ScreenEntry> modelBlocks(JourneyProgram& player, int count);
+    // The page in `background`: white hides a white model and a highlight.
+    // With a texture of its own for the blocks whose texture is not empty.
+    static void saveGuide(const QString& package, const QString& file, const QStringList& models, int across,
+                          const QColor& background = QColor(), const QStringList& textures = {});
+
     QString m_file;
+    QString m_asTheyComeFile;
 };
+
+void JourneyModels::saveGuide(const QString& package, const QString& file, const QStringList& models, int across,
+                              const QColor& background, const QStringList& textures)
+{
+    JourneyProjectFile model(QStringLiteral("Models"), QString(), QString());
+    auto* page = new CPage(QStringLiteral("Models"));
+    model.magazine()->insertChild(page, -1);
+    if (background.isValid())
+        page->style()->setPageBackgroundColor(background.name());
+    const int down = (int(models.size()) + across - 1) / across;
+    for (int row = 0; row < models.size(); ++row) {
+        auto* block = new CBlock(CBlock::DelegateModel3D);
+        block->setTitle(QStringLiteral("Model %1").arg(row + 1));
+        block->setGeometry(QRectF((row % across) * (1.0 / across) + 0.02, (row / across) * (1.0 / down) + 0.05,
+                                  1.0 / across - 0.04, 1.0 / down - 0.1));
+        page->insertChild(block, -1);
+        if (background.isValid())
+            block->style()->setPageItemBackgroundColor(background.name());
+        QVERIFY(block->delegate()->setProperty("modelFilename", models.at(row)));
+        if (!textures.value(row).isEmpty())
+            QVERIFY(block->delegate()->setProperty("textureDiffuseFilename", textures.at(row)));
+    }
+    QString error;
+    QVERIFY2(model.save(package, file, &error), qPrintable(error));
+}
+
+QList<ScreenEntry> JourneyModels::modelBlocks(JourneyProgram& player, int count)
+{
+    const ScreenEntry page = player.waitUntilStill(QStringLiteral("item"), QStringLiteral("pageView"));
+    if (page.isNull())
+        return {};
+    // Each block's view holds its 3D scene, none the card of a model that cannot be read.
+    const ScreenEntry scenes = player.waitFor([count](const ScreenMap& map) {
+        return map.all(QStringLiteral("item"), QStringLiteral("model3dScene")).size() == count
+                   ? map.named(QStringLiteral("item"), QStringLiteral("pageView"))
+                   : ScreenEntry{};
+    });
+    if (scenes.isNull())
+        return {};
+    QList<ScreenEntry> blocks = player.look().all(QStringLiteral("item"), QStringLiteral("model3dContent"));
+    std::sort(blocks.begin(), blocks.end(), [](const ScreenEntry& a, const ScreenEntry& b) {
+        return a.rect.top() + 20 < b.rect.top() || (qAbs(a.rect.top() - b.rect.top()) <= 20 && a.rect.left() < b.rect.left());
+    });
+    return blocks;
+}
 
 void JourneyModels::initTestCase()
 {
@@ -64,19 +124,30 @@ void JourneyModels::initTestCase()
         }
     }
 
-    JourneyProjectFile model(QStringLiteral("Models"), QString(), QString());
-    auto* page = new CPage(QStringLiteral("Models"));
-    model.magazine()->insertChild(page, -1);
-    // Four across, two down.
-    for (int row = 0; row < kCount; ++row) {
-        auto* block = new CBlock(CBlock::DelegateModel3D);
-        block->setTitle(QLatin1String(kRows[row].name));
-        block->setGeometry(QRectF((row % 4) * 0.25 + 0.02, (row / 4) * 0.5 + 0.05, 0.21, 0.4));
-        page->insertChild(block, -1);
-        QVERIFY(block->delegate()->setProperty("modelFilename", items.at(row)->valueCached()));
+    QStringList models;
+    for (const CDataBlockTreeItem* item : qAsConst(items))
+        models << item->valueCached();
+    saveGuide(package, m_file, models, 4);
+
+    // Copied by hand, each with the files it names that are to be found.
+    const QString asTheyCome = folder + QStringLiteral("/ascome");
+    m_asTheyComeFile = folder + QStringLiteral("/AsTheyCome.vxa");
+    models.clear();
+    QStringList textures;
+    for (int row = 0; row < kAsTheyComeCount; ++row) {
+        const QString modelFolder = QStringLiteral("model%1").arg(row + 1);
+        const QString name = copyAsItComes(kAsTheyCome[row], asTheyCome + QLatin1Char('/') + modelFolder);
+        QVERIFY2(!name.isEmpty(), kAsTheyCome[row].name);
+        models << modelFolder + QLatin1Char('/') + name;
+        textures << QString();
+        if (kAsTheyCome[row].redTexture) {
+            QImage red(64, 64, QImage::Format_RGB32);
+            red.fill(Qt::red);
+            textures.last() = modelFolder + QStringLiteral("/red.png");
+            QVERIFY(red.save(asTheyCome + QLatin1Char('/') + textures.last()));
+        }
     }
-    QString error;
-    QVERIFY2(model.save(package, m_file, &error), qPrintable(error));
+    saveGuide(asTheyCome, m_asTheyComeFile, models, 5, QColor(0x30, 0x50, 0x70), textures);
 }
 
 void JourneyModels::everyModelIsDrawnInThePlayer()
@@ -84,22 +155,8 @@ void JourneyModels::everyModelIsDrawnInThePlayer()
     JourneyProgram player(QStringLiteral("magazine"), QStringLiteral("player"));
     player.start({m_file});
     QVERIFY2(player.isRunning(), "the player starts");
-    const ScreenEntry page = player.waitUntilStill(QStringLiteral("item"), QStringLiteral("pageView"));
-    QVERIFY2(!page.isNull(), "the player shows the page");
-    // Each block's view holds its 3D scene, none the card of a model that cannot be read.
-    const ScreenEntry scenes = player.waitFor([](const ScreenMap& map) {
-        return map.all(QStringLiteral("item"), QStringLiteral("model3dScene")).size() == kCount
-                   ? map.named(QStringLiteral("item"), QStringLiteral("pageView"))
-                   : ScreenEntry{};
-    });
-    QVERIFY2(!scenes.isNull(), "every block shows its 3D scene");
-    // A block whose model cannot be read shows a card instead of its scene.
-    QList<ScreenEntry> blocks = player.look().all(QStringLiteral("item"), QStringLiteral("model3dContent"));
+    const QList<ScreenEntry> blocks = modelBlocks(player, kCount);
     QCOMPARE(blocks.size(), kCount);
-    // In the order the blocks stand: row by row.
-    std::sort(blocks.begin(), blocks.end(), [](const ScreenEntry& a, const ScreenEntry& b) {
-        return a.rect.top() + 20 < b.rect.top() || (qAbs(a.rect.top() - b.rect.top()) <= 20 && a.rect.left() < b.rect.left());
-    });
     // Each scene draws its framed model in its own time.
     for (int row = 0; row < kCount; ++row) {
         const QRect rect = blocks.at(row).rect;
@@ -114,6 +171,40 @@ void JourneyModels::everyModelIsDrawnInThePlayer()
     // The 3D view warns while its textures load, for the frames before they are there.
     const QStringList unexpected = player.unexpectedLines(
         {QRegularExpression(QStringLiteral("^warning default: \\[Qt3DRender::GLTexture\\] No QTextureData generated"))});
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+}
+
+void JourneyModels::modelsAsTheyComeAreDrawnInThePlayer()
+{
+    JourneyProgram player(QStringLiteral("magazine"), QStringLiteral("player-as-they-come"));
+    player.start({m_asTheyComeFile});
+    QVERIFY2(player.isRunning(), "the player starts");
+    const QList<ScreenEntry> blocks = modelBlocks(player, kAsTheyComeCount);
+    QCOMPARE(blocks.size(), kAsTheyComeCount);
+    // Each scene draws its model in its own time; what is wrong is said on the shot after.
+    for (int row = 0; row < kAsTheyComeCount; ++row) {
+        const QRect rect = blocks.at(row).rect;
+        if (!QTest::qWaitFor([&] { return judge(Hand::grab(), rect, kAsTheyCome[row]).isEmpty(); }, 30000))
+            break;
+    }
+    const QImage shot = Hand::shot(QStringLiteral("player-as-they-come"));
+    for (int row = 0; row < kAsTheyComeCount; ++row) {
+        const QString wrong = judge(shot, blocks.at(row).rect, kAsTheyCome[row]);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+    player.kill();
+    // One line for each texture a model names that is not there, and nothing else: neither the
+    // files the 3D view failed to open nor texture units it could not find.
+    const QRegularExpression missing(QStringLiteral("^warning quillora.core.models: The model .* names a texture that is not there"));
+    QStringList named;
+    for (const QString& line : player.console().split(QLatin1Char('\n'))) {
+        if (missing.match(line).hasMatch())
+            named << line;
+    }
+    QVERIFY2(named.filter(QStringLiteral("EarthCylindric.jpg")).size() == 1, qPrintable(named.join(QLatin1Char('\n'))));
+    QCOMPARE(QSet<QString>(named.begin(), named.end()).size(), named.size());
+    const QStringList unexpected = player.unexpectedLines(
+        {QRegularExpression(QStringLiteral("^warning default: \\[Qt3DRender::GLTexture\\] No QTextureData generated")), missing});
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
 }
 

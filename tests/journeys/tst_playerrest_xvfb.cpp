@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,6 +19,8 @@ namespace {
 // How long a window that draws nothing is watched to say that its page rests: sixty of a
 // display's frames.
 constexpr int kRestMs = 1000;
+// A model rests this long after its last change.
+constexpr int kModelRestMs = 1500;
 // The longest a page's views take to stand and draw their first frames.
 constexpr int kSettleMs = 30000;
 
@@ -36,6 +39,18 @@ int differingPixels(const QImage& a, const QImage& b)
     return differing;
 }
 
+// The views under `item` that say they have not yet drawn all they draw (a picture still
+// loading, a model not yet at rest).
+int restlessViews(QQuickItem* item)
+{
+    const QVariant resting = item->property("resting");
+    int restless = resting.isValid() && !resting.toBool() ? 1 : 0;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        restless += restlessViews(child);
+    return restless;
+}
+
 } // namespace
 
 // The player on a museum's visitor guide, full screen under Xvfb with the OpenGL scene graph, as
@@ -51,7 +66,8 @@ private slots:
     void cleanupTestCase();
 
 private:
-    // Waits until the window has drawn no frame for kRestMs.
+    // Waits until the page says it rests (every view), then until the window has drawn no
+    // frame for kRestMs.
     bool rests();
 
     QTemporaryDir m_work;
@@ -78,6 +94,11 @@ void PlayerRestTest::initTestCase()
 bool PlayerRestTest::rests()
 {
     QDeadlineTimer deadline(kSettleMs);
+    while (restlessViews(m_player->view()->rootObject()) > 0) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
     while (!deadline.hasExpired()) {
         const int before = m_frames;
         QTest::qWait(kRestMs);
@@ -146,11 +167,34 @@ void PlayerRestTest::pageAtRestDrawsNothing()
     QTRY_VERIFY_WITH_TIMEOUT(live(), kSettleMs);
     QTest::mouseMove(m_player->view(), area.center() + QPoint(40, 10));
     QTest::mouseRelease(m_player->view(), Qt::LeftButton, Qt::NoModifier, area.center() + QPoint(40, 10));
+    // The model rests a time after its last change (the release), however many frames the
+    // display drew meanwhile.
+    QElapsedTimer sinceRelease;
+    sinceRelease.start();
+    const int framesAtRelease = m_frames;
+    QTRY_VERIFY_WITH_TIMEOUT(model->property("resting").toBool(), kSettleMs);
+    QVERIFY2(sinceRelease.elapsed() >= kModelRestMs, qPrintable(QStringLiteral("at rest %1 ms and %2 frames after")
+                                                                    .arg(sinceRelease.elapsed())
+                                                                    .arg(m_frames - framesAtRelease)));
     QVERIFY2(rests(), "the turned model goes on drawing");
     QVERIFY(!TestHelpers::findItem(model, QStringLiteral("scene3d")));
     const QImage turned = m_player->view()->grabWindow();
     QVERIFY2(differingPixels(turned.copy(area), resting.copy(area)) > area.width() * area.height() / 100,
              "the still shows the model as it was turned");
+
+    // Shown again, the page shows the model's kept still at once and makes no scene: the model
+    // file is not read again for it.
+    for (const int shown : {1, number}) {
+        controller->setCurrentPageNumber(shown, false);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->currentPageNumber() == shown && !controller->pageChangingInProgress(),
+                                 kSettleMs);
+    }
+    QQuickItem* again = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((again = TestHelpers::findItem(m_player->view()->rootObject(), QStringLiteral("model3dScene"))),
+                             kSettleMs);
+    QVERIFY(again->property("resting").toBool());
+    QVERIFY(TestHelpers::findItem(again, QStringLiteral("model3dStill"))->isVisible());
+    QVERIFY(!TestHelpers::findItem(again, QStringLiteral("scene3d")));
 }
 
 void PlayerRestTest::cleanupTestCase()

@@ -31,6 +31,7 @@
 #include "CProject.h"
 #include "CRatioFit.h"
 #include "CSceneFrameGate.h"
+#include "CModelParts.h"
 #include "CStillImage.h"
 #include "CSceneItemInfo.h"
 #include "CSceneItemLook.h"
@@ -115,6 +116,7 @@ void CSceneHelper::registerTypes()
     qmlRegisterType<CGradientItem>("Quillora.Scene", 1, 0, "GradientFill");
     qmlRegisterType<CSceneFrameGate>("Quillora.Scene", 1, 0, "FrameGate");
     qmlRegisterType<CStillImage>("Quillora.Scene", 1, 0, "StillImage");
+    qmlRegisterType<CModelParts>("Quillora.Scene", 1, 0, "ModelParts");
     qmlRegisterType<CItemInput>("Quillora.Scene", 1, 0, "ItemInput");
     qmlRegisterType<CRatioFit>("Quillora.Scene", 1, 0, "RatioFit");
     qmlRegisterType<CSceneStartTurn>("Quillora.Scene", 1, 0, "StartTurn");

@@ -1,6 +1,18 @@
 #include "CStillImage.h"
 
+#include <QCache>
 #include <QPainter>
+
+namespace {
+
+// Costs in KiB.
+QCache<QString, QImage>& kept()
+{
+    static QCache<QString, QImage> pictures(CStillImage::kKeptBytes / 1024);
+    return pictures;
+}
+
+} // namespace
 
 CStillImage::CStillImage(QQuickItem* parent) : QQuickPaintedItem(parent) {}
 
@@ -21,4 +33,19 @@ void CStillImage::paint(QPainter* painter)
         return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(boundingRect(), m_image);
+}
+
+bool CStillImage::recall(const QString& key)
+{
+    const QImage* picture = kept().object(key);
+    if (!picture)
+        return false;
+    setImage(*picture);
+    return true;
+}
+
+void CStillImage::keep(const QString& key)
+{
+    if (!m_image.isNull())
+        kept().insert(key, new QImage(m_image), qMax(1, int(m_image.sizeInBytes() / 1024)));
 }

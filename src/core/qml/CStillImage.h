@@ -21,6 +21,14 @@ public:
 
     void paint(QPainter* painter) override;
 
+    // The pictures kept for the next view of the same thing: a view made anew (a page shown
+    // again) whose look was kept shows it at once, without making and drawing its scene again.
+    // Shared by the process, the least recently used going first past kKeptBytes. False, and the
+    // picture as it was, when nothing is kept under `key`.
+    Q_INVOKABLE bool recall(const QString& key);
+    Q_INVOKABLE void keep(const QString& key);
+    static constexpr int kKeptBytes = 96 * 1024 * 1024;
+
 signals:
     void imageChanged();
 

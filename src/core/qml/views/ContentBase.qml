@@ -24,6 +24,10 @@ Item {
     readonly property real fontScale: itemView && itemView.view ? itemView.view.fontScale : 1
     // A heavy view clears it until its first frame stands; the block shows a busy frame meanwhile.
     property bool ready: true
+    // The view has drawn all it draws until something changes: its pictures are in and nothing
+    // of its own moves. A page rests once all its views do; a view that settles after its first
+    // frame clears it meanwhile.
+    property bool resting: ready
 
     property QtObject attachedAdaptor: null
 

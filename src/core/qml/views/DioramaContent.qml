@@ -17,6 +17,9 @@ ContentBase {
                                                                             ? content.iconHeight : 0.08))
                                     / (content && content.zoomableIcons ? 1 : viewScale)
     readonly property bool labelled: content !== null && content.showLabels
+    // Its pictures load off the page's first frames: it rests once they are in.
+    property int loadingImages: 0
+    resting: ready && loadingImages === 0
 
     // Script actions; a text result says why nothing happened.
     function clickItem(index) {
@@ -43,6 +46,9 @@ ContentBase {
         autoTransform: true
         source: diorama.content ? scene.mediaUrl(diorama.content.backgroundImage) : ""
         fillMode: Image.Stretch
+        readonly property bool loading: status === Image.Loading
+        onLoadingChanged: diorama.loadingImages += loading ? 1 : -1
+        Component.onDestruction: if (loading) diorama.loadingImages -= 1
     }
 
     Rectangle {
@@ -66,6 +72,9 @@ ContentBase {
             autoTransform: true
             source: parent.visible ? scene.mediaUrl(diorama.content.mapMask) : ""
             fillMode: Image.PreserveAspectCrop
+            readonly property bool loading: status === Image.Loading
+            onLoadingChanged: diorama.loadingImages += loading ? 1 : -1
+            Component.onDestruction: if (loading) diorama.loadingImages -= 1
         }
     }
 
@@ -91,6 +100,9 @@ ContentBase {
                 autoTransform: true
                 source: model.pointFile !== "" ? scene.mediaUrl(model.pointFile) : ""
                 fillMode: Image.PreserveAspectFit
+                readonly property bool loading: status === Image.Loading
+                onLoadingChanged: diorama.loadingImages += loading ? 1 : -1
+                Component.onDestruction: if (loading) diorama.loadingImages -= 1
             }
             Rectangle {
                 visible: model.pointFile === ""

@@ -13,6 +13,7 @@ ContentBase {
 
     objectName: "model3dContent"
     ready: !openGL || !fits || failure !== "" || (sceneLoader.item !== null && sceneLoader.item.shown)
+    resting: !openGL || !fits || failure !== "" || (sceneLoader.item !== null && sceneLoader.item.resting)
 
     FramedNote {
         objectName: "model3dFrame"
@@ -28,7 +29,7 @@ ContentBase {
         id: sceneLoader
         anchors.fill: parent
         active: model3d.openGL && model3d.fits && model3d.failure === ""
-        source: "Model3DScene.qml"
-        onLoaded: item.owner = model3d
+        // Made with its owner: it knows its model as it completes, before it makes a scene.
+        Component.onCompleted: setSource("Model3DScene.qml", {owner: model3d})
     }
 }

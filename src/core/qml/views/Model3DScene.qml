@@ -8,17 +8,18 @@ import Qt3D.Input 2.15
 import Qt3D.Extras 2.15
 
 // The Qt 3D scene of a 3D model block: the model (PLY and STL, and OBJ given the block's own
-// texture maps, as a mesh with a Phong material or those maps; glTF, Collada, FBX, 3DS and OBJ
-// with its own materials through the scene loader) lit by one directional light. Once loaded the
-// model is framed: its bounds, measured by a camera that draws nothing, are centred and scaled to
-// fit the block at any size. In play a drag rotates it, a drag with the right button or Shift
+// texture maps, as a mesh with a Phong material or those maps; glTF 1 and 2, Collada, FBX, 3DS
+// and OBJ through the scene loader, each part drawn in its material's colours and texture, see
+// CModelParts) lit by one directional light. Once loaded the model is framed: its bounds are
+// centred and scaled to fit the block at any size. In play a drag rotates it, a drag with the right button or Shift
 // moves it across and the wheel moves it closer, each axis as its rotation and move locks allow;
 // the auto rotation turns it about the chosen axes. cullBack leaves out the faces turned away
 // from the camera.
 //
 // A model at rest costs nothing: once nothing in the scene has changed for a while, its last
 // frame is kept as a picture ("model3dStill") and the 3D scene is let go until something changes
-// again, when it is made anew and the picture stays until the new scene has drawn. Qt 3D's scene
+// again, when it is made anew and the picture stays until the new scene has drawn. The picture
+// is kept for the process: the block shown again as it was shows it and makes no scene. Qt 3D's scene
 // has its window go over the page for every frame of the display as long as it exists, shown or
 // hidden, whether or not anything changed: a model left on the screen cost the player a frame's
 // work sixty times a second.
@@ -93,34 +94,65 @@ Item {
             root.owner.failure = qsTr("The model file cannot be read");
     }
 
-    // Everything the author and the reader change in the scene: a change of any wakes it.
-    readonly property var look: [file, fitScale, boundsCentre, textured, cullMode, rx, ry, rz, px, py, distance, width, height,
+    // Everything the author and the reader change in the scene: a change of any wakes it, unless
+    // the still of the scene as it will look is kept (the model shown again as it was).
+    readonly property var setting: [file, textured, cullMode, rx, ry, rz, px, py, distance, width, height,
         content ? content.fieldOfView : 0, content ? content.brightness : 0, content ? content.ambientColor : "",
         content ? content.xCenter : 0, content ? content.yCenter : 0, content ? content.zCenter : 0,
         content ? content.textureDiffuseFilename : "", content ? content.textureNormalFilename : "",
         content ? content.textureSpecularFilename : "", content ? content.blending : false]
+    readonly property string stillKey: file !== "" ? setting.join("|") : ""
+    // And what the scene measures as it draws.
+    readonly property var look: [stillKey, fitScale, boundsCentre]
     property bool resting: false
     // The live scene has drawn the model since it was last made: the still can go.
     property bool drawn: false
-    // The window's frames since the last change. The scene draws one with each while it lives:
-    // once kRestFrames passed without a change (a model or texture that arrives is one) it has
-    // drawn the last one for a while. A drag or a turn of the wheel goes on without a rest
-    // between its steps, and a scene let go is made anew when something changes, which takes
-    // the time of reading its model again: it rests only after a second and a half.
+    // The window's frames since the last change.
     property int framesSinceChange: 0
-    readonly property int kRestFrames: 90
+    // When the scene last changed (a model or texture that arrives is a change), by the clock.
+    // Once kRestMs passed without one it has drawn the last frame for a while. A drag or a turn
+    // of the wheel goes on without a rest between its steps, and a scene let go is made anew
+    // when something changes, which takes the time of reading its model again: it rests only
+    // after a second and a half, at any rate of the display's frames.
+    property real changedAt: Date.now()
+    readonly property int kRestMs: 1500
     // The frames after the model is loaded before the live scene is taken to have drawn it.
     readonly property int kDrawnFrames: 3
     property var capturing: null
 
-    onLookChanged: wake()
+    // The scene is made once the block's still is known not to be kept: a page shown again
+    // shows its model's still without reading the model file again.
+    property bool started: false
+    Component.onCompleted: {
+        settle();
+        started = true;
+    }
+    onStillKeyChanged: {
+        if (started)
+            settle();
+    }
+    onLookChanged: {
+        if (!resting)
+            changed();
+    }
+    function settle() {
+        if (stillKey !== "" && still.recall(stillKey))
+            resting = true;
+        else
+            wake();
+    }
     function wake() {
         resting = false;
-        framesSinceChange = 0;
+        changed();
     }
     // The scene's own state changed (its model or a texture arrived): it draws anew.
     function changed() {
         framesSinceChange = 0;
+        changedAt = Date.now();
+        restTimer.restart();
+    }
+    function quiet() {
+        return Date.now() - changedAt >= kRestMs;
     }
     // Qt 3D's own capture of the frame: a grab through the window's scene graph would keep the
     // scene drawn. The reply is kept until it completes, or the script engine may collect it
@@ -131,9 +163,10 @@ Item {
             const reply = capturing;
             capturing = null;
             // Something changed while the frame was taken: the scene goes on.
-            if (reply === null || root.resting || root.framesSinceChange < root.kRestFrames)
+            if (reply === null || root.resting || !root.quiet())
                 return;
             still.image = reply.image;
+            still.keep(root.stillKey);
             root.resting = true;
         });
     }
@@ -151,8 +184,17 @@ Item {
             ++root.framesSinceChange;
             if (root.framesSinceChange >= root.kDrawnFrames)
                 root.drawn = true;
-            // Not while a finger holds the model: the drag may go on.
-            if (root.framesSinceChange >= root.kRestFrames && root.capturing === null && !input.pressed)
+        }
+    }
+    // The scene draws only when something in it changes: the rest is taken at a time after the
+    // last change, not at a frame.
+    Timer {
+        id: restTimer
+        interval: root.kRestMs
+        onTriggered: {
+            // Not while a finger holds the model (its release is a change) nor before it is loaded
+            // (the load is one).
+            if (!root.resting && root.loaded && root.capturing === null && !input.pressed)
                 root.rest();
         }
     }
@@ -182,11 +224,15 @@ Item {
         loops: Animation.Infinite
     }
 
+    ModelParts {
+        id: parts
+    }
+
     // The scene, made while it does not rest.
     Loader {
         id: live
         anchors.fill: parent
-        active: !root.resting
+        active: root.started && !root.resting
         sourceComponent: sceneComponent
     }
 
@@ -215,6 +261,8 @@ Item {
             // capture drops its transparency.
             multisample: false
             aspects: ["render", "input", "logic"]
+            // The parts' shapes go with the scene.
+            Component.onDestruction: parts.clear()
             cameraAspectRatioMode: Scene3D.AutomaticAspectRatio
 
             Entity {
@@ -278,8 +326,19 @@ Item {
                     function onLoadedChanged() {
                         if (root.loaded) {
                             root.changed();
-                            gauge.viewEntity(shape);
+                            // A scene's parts are measured as the renderer reads their shapes.
+                            if (root.mesh)
+                                gauge.viewEntity(shape);
                         }
+                    }
+                }
+                Connections {
+                    target: parts
+                    function onBoundsChanged() {
+                        if (parts.boundsRadius <= 0)
+                            return;
+                        root.boundsCentre = parts.boundsCentre;
+                        root.boundsRadius = parts.boundsRadius;
                     }
                 }
                 Connections {
@@ -367,7 +426,57 @@ Item {
                             model: root.mesh || root.file === "" ? 0 : 1
                             delegate: SceneLoader {
                                 source: root.url(root.file)
-                                onStatusChanged: root.whenLoaded(status === SceneLoader.Ready, status === SceneLoader.Error)
+                                onStatusChanged: {
+                                    // Before the renderer sees the loader's own materials.
+                                    if (status === SceneLoader.Ready)
+                                        parts.take(shape, source);
+                                    root.whenLoaded(status === SceneLoader.Ready, status === SceneLoader.Error);
+                                }
+                            }
+                        }
+                        NodeInstantiator {
+                            model: parts.parts
+                            delegate: Entity {
+                                id: part
+                                // The block's own texture goes on every part, before the model's.
+                                readonly property url texture: root.diffuseFile !== "" ? root.url(root.diffuseFile)
+                                                                                        : modelData.texture
+                                components: [modelData.shape, partPlace, modelData.lit ? partMaterial
+                                                                             : partMaps.count > 0 ? flatTexture : flatColour]
+                                Transform {
+                                    id: partPlace
+                                    matrix: modelData.matrix
+                                }
+                                DiffuseSpecularMaterial {
+                                    id: partMaterial
+                                    diffuse: partMaps.count > 0 ? partMaps.objectAt(0) : modelData.diffuse
+                                    specular: specularMaps.count > 0 ? specularMaps.objectAt(0) : modelData.specular
+                                    normal: normalMaps.count > 0 ? normalMaps.objectAt(0) : undefined
+                                    ambient: root.content && root.content.ambientColor !== "" ? root.content.ambientColor
+                                                                                             : modelData.ambient
+                                    shininess: modelData.shininess
+                                    alphaBlending: root.content !== null && root.content.blending
+                                }
+                                TextureMaterial {
+                                    id: flatTexture
+                                    texture: partMaps.count > 0 ? partMaps.objectAt(0) : null
+                                }
+                                PhongMaterial {
+                                    id: flatColour
+                                    ambient: modelData.diffuse
+                                    diffuse: "black"
+                                    specular: "black"
+                                }
+                                // The loaders read a model's textures the right way up.
+                                NodeInstantiator {
+                                    id: partMaps
+                                    model: part.texture.toString() !== "" ? 1 : 0
+                                    delegate: TextureLoader {
+                                        source: part.texture
+                                        mirrored: false
+                                        onStatusChanged: root.changed()
+                                    }
+                                }
                             }
                         }
                     }
@@ -390,6 +499,7 @@ Item {
             last = Qt.point(mouse.x, mouse.y);
             moving = mouse.button === Qt.RightButton || (mouse.modifiers & Qt.ShiftModifier);
         }
+        onReleased: root.changed()
         onPositionChanged: {
             const dx = mouse.x - last.x;
             const dy = mouse.y - last.y;
