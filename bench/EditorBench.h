@@ -30,6 +30,7 @@
 #include <QQuickWindow>
 #include <QGuiApplication>
 #include <QUrl>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QQmlEngine>
 #include <QQmlContext>
@@ -218,6 +219,21 @@ inline int run(int argc, char** argv, const std::function<void()>& releaseEditor
     releaseEditor();
     CContentController::shutdown();
     return 0;
+}
+
+// No image in the visual tree below `item` is still loading, and no page view still waits for
+// its items' views (the scene's delegates have no object parent to find them by).
+inline bool imagesSettled(QQuickItem* item)
+{
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2)
+        return false;
+    if (item->property("viewsLoading").toInt() > 0)
+        return false;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        if (!imagesSettled(child))
+            return false;
+    return true;
 }
 
 } // namespace EditorBench

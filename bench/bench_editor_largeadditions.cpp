@@ -69,23 +69,10 @@ bool idle() { return EditorBench::editorIdle(editor()) && !editor()->dataProcess
 
 int pageItems() { return editor()->magazine()->childAt(1) ? editor()->magazine()->childAt(1)->childCount() : -1; }
 
-bool imagesSettled(QQuickItem* item)
-{
-    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2)
-        return false;
-    if (item->property("viewsLoading").toInt() > 0)
-        return false;
-    const QList<QQuickItem*> children = item->childItems();
-    for (QQuickItem* child : children)
-        if (!imagesSettled(child))
-            return false;
-    return true;
-}
-
 bool imagesSettled()
 {
     QQuickView* view = CContentController::view();
-    return !view || imagesSettled(view->contentItem());
+    return !view || EditorBench::imagesSettled(view->contentItem());
 }
 
 // The process's processor time (all threads), in milliseconds.

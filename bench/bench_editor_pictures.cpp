@@ -87,21 +87,6 @@ bool idle() { return EditorBench::editorIdle(editor()) && !editor()->dataProcess
 
 int pageItems() { return editor()->magazine()->childAt(1) ? editor()->magazine()->childAt(1)->childCount() : -1; }
 
-// No image in the visual tree below `item` is still loading, and no page view still waits for
-// its items' views (the scene's delegates have no object parent to find them by).
-bool imagesSettled(QQuickItem* item)
-{
-    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2)
-        return false;
-    if (item->property("viewsLoading").toInt() > 0)
-        return false;
-    const QList<QQuickItem*> children = item->childItems();
-    for (QQuickItem* child : children)
-        if (!imagesSettled(child))
-            return false;
-    return true;
-}
-
 // Every item of page 1 has its row in the live view (in editing they come a share a turn).
 bool rowsShown()
 {
@@ -119,7 +104,7 @@ bool rowsShown()
 bool imagesSettled()
 {
     QQuickView* view = CContentController::view();
-    return !view || (rowsShown() && imagesSettled(view->contentItem()));
+    return !view || (rowsShown() && EditorBench::imagesSettled(view->contentItem()));
 }
 
 struct Memory
