@@ -187,7 +187,8 @@ void CTableActions::registerHandlers()
             return;
         }
         rows->setFilter(where, {});
-        if (rows->columnNames().isEmpty() || rows->lastError().isValid()) {
+        // A refused run keeps the rows it had, so its reason tells, not an emptied table.
+        if (!rows->queryError().isEmpty() || rows->columnNames().isEmpty() || rows->lastError().isValid()) {
             rows->clearFilter();
             c.refuse(QStringLiteral("the condition is not a valid read-only filter"));
             return;
