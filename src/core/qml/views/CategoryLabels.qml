@@ -32,12 +32,19 @@ Item {
     property var fit: ({ upright: false, step: 1, length: 0, extent: 0, size: pixelSize, texts: [] })
     readonly property real extent: fit.extent
 
-    onNamesChanged: Qt.callLater(refit)
-    onSideChanged: Qt.callLater(refit)
-    onPlotAreaChanged: Qt.callLater(refit)
-    onPixelSizeChanged: Qt.callLater(refit)
-    onBlockWidthChanged: Qt.callLater(refit)
-    onBlockHeightChanged: Qt.callLater(refit)
+    onNamesChanged: refitSoon.restart()
+    onSideChanged: refitSoon.restart()
+    onPlotAreaChanged: refitSoon.restart()
+    onPixelSizeChanged: refitSoon.restart()
+    onBlockWidthChanged: refitSoon.restart()
+    onBlockHeightChanged: refitSoon.restart()
+    // Once the changes of one turn are in. A timer of the labels' own, not Qt.callLater: a call
+    // queued by a chart that a page change or a quit then destroys ran in the gone labels' context.
+    Timer {
+        id: refitSoon
+        interval: 0
+        onTriggered: labels.refit()
+    }
     function refit() {
         const next = arrange(names, side, plotArea, pixelSize, blockWidth, blockHeight);
         if (JSON.stringify(next) !== JSON.stringify(fit))
