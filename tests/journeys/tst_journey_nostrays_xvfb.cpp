@@ -2,6 +2,7 @@
 #include "OrientedPhoto.h"
 
 #include "CPackageArchive.h"
+#include "PackageMembers.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -19,18 +20,6 @@
 // with Undo before a Save As is not in the new file, though the import left it in the cache.
 
 namespace {
-
-QSet<QString> membersOf(const QString& file)
-{
-    QList<CPackageArchive::Member> members;
-    QString error;
-    if (!CPackageArchive::list(file, &members, &error))
-        qWarning("cannot list %s: %s", qPrintable(file), qPrintable(error));
-    QSet<QString> names;
-    for (const CPackageArchive::Member& member : qAsConst(members))
-        names.insert(member.name);
-    return names;
-}
 
 // The files of a folder and its subfolders, by their path in it, the session lock left out.
 QStringList filesIn(const QString& folder)
@@ -119,7 +108,7 @@ void JourneyNoStrays::initTestCase()
     Hand::shot(QStringLiteral("00-first-project"));
     quit(editor);
 
-    m_firstMembers = membersOf(m_first);
+    m_firstMembers = packageMembers(m_first);
     m_firstMembers.remove(QStringLiteral("magazine.mgp"));
     bool hasPicture = false;
     bool hasDatabase = false;
@@ -186,7 +175,7 @@ void JourneyNoStrays::aProjectGivenOnTheCommandLine()
     QVERIFY(editor.answerFileDialog(copy));
     QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(copy + QStringLiteral(" ")), 10000);
     quit(editor);
-    const QSet<QString> missing = QSet<QString>(m_firstMembers).subtract(membersOf(copy));
+    const QSet<QString> missing = QSet<QString>(m_firstMembers).subtract(packageMembers(copy));
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("the copy lacks ") +
                                            QStringList(missing.values()).join(QLatin1Char(' '))));
 }
@@ -217,7 +206,7 @@ void JourneyNoStrays::anUndoneImportStaysOut()
     QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(file + QStringLiteral(" ")), 10000);
     quit(editor);
 
-    const QSet<QString> members = membersOf(file);
+    const QSet<QString> members = packageMembers(file);
     for (const QString& name : members)
         QVERIFY2(!name.startsWith(hash), qPrintable(QStringLiteral("the undone photo is packed: ") + name));
     const QSet<QString> missing = QSet<QString>(m_firstMembers).subtract(members);
@@ -255,7 +244,7 @@ void JourneyNoStrays::quit(JourneyEditor& editor)
 
 void JourneyNoStrays::holdsNothingOfTheFirst(const QString& file)
 {
-    const QSet<QString> members = membersOf(file);
+    const QSet<QString> members = packageMembers(file);
     QVERIFY2(members.contains(QStringLiteral("magazine.mgp")), "the new file holds its model");
     const QSet<QString> common = QSet<QString>(members).intersect(m_firstMembers);
     QVERIFY2(common.isEmpty(), qPrintable(QStringLiteral("the new file holds the first project's ") +

@@ -3,6 +3,7 @@
 #include "OrientedPhoto.h"
 
 #include "CPackageArchive.h"
+#include "PackageMembers.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,22 +18,6 @@
 // save, quit, open the project again the next day, and add a page and save, twice: the file
 // still holds every member it held, though the import's record of what it copied is no part of
 // the project file.
-
-namespace {
-
-QSet<QString> membersOf(const QString& file)
-{
-    QList<CPackageArchive::Member> members;
-    QString error;
-    if (!CPackageArchive::list(file, &members, &error))
-        qWarning("cannot list %s: %s", qPrintable(file), qPrintable(error));
-    QSet<QString> names;
-    for (const CPackageArchive::Member& member : qAsConst(members))
-        names.insert(member.name);
-    return names;
-}
-
-} // namespace
 
 class JourneyReopenSave : public QObject
 {
@@ -166,7 +151,7 @@ void JourneyReopenSave::aReopenedProjectKeepsItsMembers()
     QVERIFY(first.answerFileDialog(file));
     QTRY_VERIFY_WITH_TIMEOUT(first.title().startsWith(file + QStringLiteral(" ")), 20000);
     quit(first);
-    const QSet<QString> saved = membersOf(file);
+    const QSet<QString> saved = packageMembers(file);
     bool hasDatabase = false;
     for (const QString& name : saved)
         hasDatabase = hasDatabase || name.endsWith(QLatin1String(".sqlite"));
@@ -188,7 +173,7 @@ void JourneyReopenSave::aReopenedProjectKeepsItsMembers()
         QTRY_VERIFY_WITH_TIMEOUT(again.title().startsWith(file + QStringLiteral("* ")), 5000);
         Hand::keys(QStringLiteral("ctrl+s"));
         QTRY_VERIFY_WITH_TIMEOUT(again.title().startsWith(file + QStringLiteral(" ")), 20000);
-        const QSet<QString> missing = QSet<QString>(saved).subtract(membersOf(file));
+        const QSet<QString> missing = QSet<QString>(saved).subtract(packageMembers(file));
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("the save with %1 lost ").arg(page) +
                                                QStringList(missing.values()).join(QLatin1Char(' '))));
     }
