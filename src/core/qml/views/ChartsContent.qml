@@ -192,22 +192,36 @@ ContentBase {
         made.labelsFont.pixelSize = labelSize;
         // As many ticks as labels fit beside each other along the plot, five at most: a label
         // with no room is drawn as dots.
-        const upright = !(type === 4 || type === 6 || type === 8);
-        made.tickCount = Qt.binding(function () {
-            const length = upright ? chart.plotArea.height : chart.plotArea.width;
-            const each = upright ? 2 * titleMetrics.height : 4 * titleMetrics.height;
-            return Math.max(2, Math.min(5, Math.floor(length / each) + 1));
-        });
+        made.tickCount = valueTicks();
         if (shares)
             made.labelFormat = "%.0f %%";
         scaleOfAll = partial && !shares && type !== 8 && type !== 9;
         if (scaleOfAll) {
             made.titleText = scaleTitle;
             made.titleFont = titleMetrics.font;
-            made.titleVisible = Qt.binding(function () { return charts.scaleTitled; });
+            made.titleVisible = charts.scaleTitled;
         }
         valueAxis = made;
         return made;
+    }
+    function valueTicks() {
+        const upright = !(type === 4 || type === 6 || type === 8);
+        const length = upright ? chart.plotArea.height : chart.plotArea.width;
+        const each = upright ? 2 * titleMetrics.height : 4 * titleMetrics.height;
+        return Math.max(2, Math.min(5, Math.floor(length / each) + 1));
+    }
+    // The value axis's ticks and title follow the plot's size a turn after it changes: set from
+    // within the chart's layout (its plotAreaChanged), they rebuilt the axis under the layout.
+    Timer {
+        id: refitValueAxis
+        interval: 0
+        onTriggered: {
+            if (!charts.valueAxis)
+                return;
+            charts.valueAxis.tickCount = charts.valueTicks();
+            if (charts.scaleOfAll)
+                charts.valueAxis.titleVisible = charts.scaleTitled;
+        }
     }
     readonly property int labelSize: Math.max(1, Math.round((content && content.labelSize > 0
                                                               ? content.labelSize : 12) * fontScale))
@@ -245,6 +259,7 @@ ContentBase {
         margins.bottom: 2 + (labels.alongBottom ? labels.extent : 0)
         margins.left: 2 + (labels.side === CategoryLabels.Left ? labels.extent : 0)
         margins.right: 2
+        onPlotAreaChanged: refitValueAxis.restart()
     }
 
     CategoryLabels {
