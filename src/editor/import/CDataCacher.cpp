@@ -22,7 +22,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QtConcurrent/QtConcurrentMap>
+#include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -249,16 +250,24 @@ QString CDataCacher::cachedSuffix(const QString& path) const
 
 void CDataCacher::runJobs(QVector<FileJob>* jobs)
 {
-    // The walk's thread takes jobs too; the pool's other threads join it as they are free.
-    QtConcurrent::blockingMap(*jobs, [this](FileJob& job) {
-        if (isCanceled())
-            return;
-        job.cached = isModelFile(job.path) ? copyModelToCache(job.path, job.hash) : copyFileToCache(job.path, job.hash);
-        if (isCanceled())
-            return;
-        job.done = true;
-        emit fileCached(job.path, m_filesDone.fetchAndAddOrdered(job.uses) + job.uses, m_filesCount.loadAcquire());
-    });
+    // A pool of the run's own: this walk runs on a thread of the global pool, and Qt 5 runs none of
+    // a map's work in the thread that waits for it, so a map on the global pool started nothing
+    // while the pool's other threads were busy, and the walk waited for good.
+    QThreadPool pool;
+    pool.setMaxThreadCount(QThread::idealThreadCount());
+    for (FileJob& job : *jobs) {
+        pool.start([this, &job] {
+            if (isCanceled())
+                return;
+            job.cached = isModelFile(job.path) ? copyModelToCache(job.path, job.hash)
+                                               : copyFileToCache(job.path, job.hash);
+            if (isCanceled())
+                return;
+            job.done = true;
+            emit fileCached(job.path, m_filesDone.fetchAndAddOrdered(job.uses) + job.uses, m_filesCount.loadAcquire());
+        });
+    }
+    pool.waitForDone();
 }
 
 void CDataCacher::report(const BlockPlan& block, const QVector<FileJob>& jobs)
