@@ -28,6 +28,19 @@
 
 namespace TestHelpers {
 
+// Updates `window` and waits for its next frame. frameSwapped comes from the render thread: a
+// QSignalSpy on it appends there while the test's thread reads or destroys the spy; this counts
+// on the test's thread, and a frame swapped after the wait is dropped with the context.
+inline bool nextFrame(QQuickWindow* window, int timeoutMs = 10000)
+{
+    QObject context;
+    bool swapped = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &context, [&swapped] { swapped = true; },
+                     Qt::QueuedConnection);
+    window->update();
+    return QTest::qWaitFor([&swapped] { return swapped; }, timeoutMs);
+}
+
 // How far a drawn colour is from `expected`, channel by channel.
 inline int colourDistance(const QColor& seen, const QColor& expected)
 {

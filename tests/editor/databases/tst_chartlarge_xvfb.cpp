@@ -147,11 +147,8 @@ private:
     {
         if (!QTest::qWaitFor([&] { return chartView() && chartView()->property("count").toInt() == count; }, 120000))
             return false;
-        QSignalSpy frames(m_view, &QQuickWindow::frameSwapped);
-        QQuickItem* chart = chartView();
-        chart->update();
-        m_view->update();
-        return frames.wait(10000);
+        chartView()->update();
+        return TestHelpers::nextFrame(m_view);
     }
     QImage shot(const QString& name) const
     {
@@ -311,9 +308,7 @@ void ChartLargeXvfbTest::aYearByDayReadsInEveryKind()
     QTRY_VERIFY(qAbs(content()->width() - size.width()) < 2);
     // Seen without the selection's frame over the block's edge.
     m_editor->setSelectedPath(QStringLiteral("3"));
-    QSignalSpy frames(m_view, &QQuickWindow::frameSwapped);
-    m_view->update();
-    QVERIFY(frames.wait(10000));
+    QVERIFY(TestHelpers::nextFrame(m_view));
     const QString name = QStringLiteral("chartlarge-weather-%1-%2x%3.png").arg(kind).arg(size.width()).arg(size.height());
     shot(name);
     const QRectF block = blockArea();
@@ -452,9 +447,7 @@ void ChartLargeXvfbTest::tenThousandRowsDrawAsFastAsTheRowsDrawn()
     const qreal wide = content()->width();
     execSize(200, 150);
     QTRY_VERIFY(content() && content()->width() < wide);
-    QSignalSpy frames(m_view, &QQuickWindow::frameSwapped);
-    m_view->update();
-    QVERIFY(frames.wait(10000));
+    QVERIFY(TestHelpers::nextFrame(m_view));
     legendStaysInside();
     execSize(440, 320);
 }
