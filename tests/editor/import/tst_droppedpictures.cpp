@@ -268,6 +268,14 @@ private slots:
     // The gap of the window's thread with the most of its own work in it while `count` blocks
     // come by `add`, or on the redo of that step; the step is undone afterwards. A gap of no
     // work at all (wallMs -1) when a step failed.
+    // The release that an undo starts a moment later has run: its trim of the heap holds the
+    // window's thread for as long as the freed memory takes to return, and would fall into the
+    // next measure, the floor's trim into the pictures' or the other way round.
+    static bool releaseDone()
+    {
+        return QTest::qWaitFor([] { return !CMemoryRelease::releaseUnderWay(); }, 30000);
+    }
+
     GuiThreadGaps::Gap longestWorkOf(const std::function<bool()>& add, int count, bool redo)
     {
         const int items = page()->childCount();
@@ -278,7 +286,7 @@ private slots:
             ok = add() && QTest::qWaitFor(viewsMade, 30000);
             m_editor->undoStack()->undo();
             ok = ok && waitIdle() && QTest::qWaitFor([this] { return imagesSettled(); }, 30000)
-                 && page()->childCount() == items;
+                 && page()->childCount() == items && releaseDone();
             gaps.start();
             m_editor->undoStack()->redo();
             ok = ok && waitIdle() && page()->childCount() == items + count;
@@ -289,9 +297,10 @@ private slots:
         ok = ok && QTest::qWaitFor(viewsMade, 30000);
         gaps.stop();
         ok = ok && gaps.ticks() > 0;
-        // The blocks go before the verdict: the next case starts from the page it knows.
+        // The blocks go before the verdict: the next case starts from the page it knows, with the
+        // memory their undo left given back.
         m_editor->undoStack()->undo();
-        ok = waitIdle() && ok && page()->childCount() == items;
+        ok = waitIdle() && ok && page()->childCount() == items && releaseDone();
         GuiThreadGaps::Gap longest = gaps.longestWork();
         if (!ok)
             longest.wallMs = -1;
