@@ -10,6 +10,7 @@
 #include "CContentController.h"
 #include "CEditor.h"
 #include "CEnums.h"
+#include "CMemoryRelease.h"
 #include "CMagazine.h"
 #include "CScriptEntry.h"
 #include "CScriptObject.h"
@@ -22,6 +23,9 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QPainter>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -234,6 +238,36 @@ inline bool imagesSettled(QQuickItem* item)
         if (!imagesSettled(child))
             return false;
     return true;
+}
+
+// Runs a memory release of the editor now and waits for its end (its scenes' next frames and the
+// trims after them): what the allocator kept of what went is back with the system.
+inline void releaseMemory()
+{
+    CMemoryRelease* release = CContentController::m_instance->memoryRelease();
+    if (!release)
+        return;
+    bool released = false;
+    const QMetaObject::Connection ended =
+        QObject::connect(release, &CMemoryRelease::released, [&released] { released = true; });
+    release->release();
+    waitFor([&released] { return released; });
+    QObject::disconnect(ended);
+}
+
+// Answers the next message box with `button`, as the author would.
+inline void answerNextBox(QMessageBox::StandardButton button)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        box->button(button)->click();
+    });
+    timer->start(20);
 }
 
 } // namespace EditorBench

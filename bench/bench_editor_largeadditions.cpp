@@ -75,14 +75,6 @@ bool imagesSettled()
     return !view || EditorBench::imagesSettled(view->contentItem());
 }
 
-// The process's processor time (all threads), in milliseconds.
-double processCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
-}
-
 struct Memory
 {
     double own = 0;
@@ -94,29 +86,8 @@ struct Memory
 Memory settledMemory()
 {
     waitFor([] { return idle() && imagesSettled(); });
-    if (auto* release = CContentController::m_instance->memoryRelease()) {
-        bool released = false;
-        const QMetaObject::Connection ended =
-            QObject::connect(release, &CMemoryRelease::released, [&released] { released = true; });
-        release->release();
-        waitFor([&released] { return released; });
-        QObject::disconnect(ended);
-    }
+    EditorBench::releaseMemory();
     return {ProcessCost::anonymousMiB(QCoreApplication::applicationPid()), ProcessCost::heapInUseMiB()};
-}
-
-void answerNo()
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        box->button(QMessageBox::No)->click();
-    });
-    timer->start(20);
 }
 
 struct Timed
@@ -130,7 +101,7 @@ struct Timed
 Timed floorRun(const QStringList& pictures)
 {
     QTemporaryDir out;
-    const double cpu = processCpuMs();
+    const double cpu = ProcessCost::cpuMs();
     QElapsedTimer clock;
     clock.start();
     QtConcurrent::blockingMap(pictures, [&out](const QString& picture) {
@@ -138,7 +109,7 @@ Timed floorRun(const QStringList& pictures)
         const QImage preview = image.scaled(128, 128, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         preview.save(out.filePath(QFileInfo(picture).fileName()), "jpg");
     });
-    return {double(clock.elapsed()), processCpuMs() - cpu};
+    return {double(clock.elapsed()), ProcessCost::cpuMs() - cpu};
 }
 
 double loadAverage()
@@ -153,7 +124,7 @@ double loadAverage()
 // page, shown, and the editor is idle.
 bool addPictures(const QStringList& pictures)
 {
-    answerNo();
+    EditorBench::answerNextBox(QMessageBox::No);
     emit editor()->findChild<CDnDWidget*>(QStringLiteral("dndWidget"))->addFiles(pictures);
     return waitFor([&pictures] { return idle() && pageItems() == pictures.size() && imagesSettled(); });
 }
@@ -175,14 +146,14 @@ void BM_LargeAdditions(benchmark::State& state)
         }
         before = settledMemory();
         floorBefore = floorRun(pictures);
-        const double cpu = processCpuMs();
+        const double cpu = ProcessCost::cpuMs();
         QElapsedTimer clock;
         clock.start();
         if (!addPictures(pictures)) {
             state.SkipWithError("the pictures did not arrive");
             return;
         }
-        add = {double(clock.elapsed()), processCpuMs() - cpu};
+        add = {double(clock.elapsed()), ProcessCost::cpuMs() - cpu};
         floorAfter = floorRun(pictures);
         added = settledMemory();
         editor()->undoStack()->undo();

@@ -122,14 +122,7 @@ Memory operator-(const Memory& a, const Memory& b) { return {a.pss - b.pss, a.he
 Memory settledMemory()
 {
     waitFor([] { return idle() && imagesSettled(); });
-    if (auto* release = CContentController::m_instance->memoryRelease()) {
-        bool released = false;
-        const QMetaObject::Connection ended =
-            QObject::connect(release, &CMemoryRelease::released, [&released] { released = true; });
-        release->release();
-        waitFor([&released] { return released; });
-        QObject::disconnect(ended);
-    }
+    EditorBench::releaseMemory();
     const qint64 pid = QCoreApplication::applicationPid();
     return {ProcessCost::pssMiB(pid), ProcessCost::heapInUseMiB(), ProcessCost::anonymousMiB(pid)};
 }
@@ -141,21 +134,6 @@ bool openAndWait(const QString& path)
 }
 
 bool saveAs(const QString& path) { return EditorBench::saveAs(editor(), path); }
-
-// Answers the next grouping question as the author does who wants a block per picture.
-void answerNo()
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        box->button(QMessageBox::No)->click();
-    });
-    timer->start(20);
-}
 
 struct Cost
 {
@@ -211,7 +189,7 @@ bool dropPictures(int count, const QString& saved, Cost* cost)
         return false;
     const Memory before = settledMemory();
     editor()->setSelectedPath(QStringLiteral("1"));
-    answerNo();
+    EditorBench::answerNextBox(QMessageBox::No);
     QElapsedTimer clock;
     clock.start();
     g_gaps->start();
