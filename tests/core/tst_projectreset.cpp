@@ -13,6 +13,7 @@
 #include "CPage.h"
 #include "CProject.h"
 #include "CSceneHelper.h"
+#include "CStillImage.h"
 #include "ProcessCost.h"
 #include "Sanitized.h"
 #include "TestHelpers.h"
@@ -53,6 +54,8 @@ private slots:
     void theMasterPageChangesOnceAcrossAReset();
     void theOldProjectsMemoryComesBack_data();
     void theOldProjectsMemoryComesBack();
+    void keptStillsGoWithTheirProject_data();
+    void keptStillsGoWithTheirProject();
 
 private:
     // `pages` pages of three blocks each, the first named "First".
@@ -225,6 +228,34 @@ void ProjectResetTest::theOldProjectsMemoryComesBack()
                             .arg(before)
                             .arg(shown)
                             .arg(after)));
+}
+
+void ProjectResetTest::keptStillsGoWithTheirProject_data() { theMasterPageChangesOnceAcrossAReset_data(); }
+
+// The pictures of models at rest, kept for their next view, are the old project's: they go with
+// it, not when newer ones push them out.
+void ProjectResetTest::keptStillsGoWithTheirProject()
+{
+    QFETCH(bool, loadAnother);
+    m_project->reset();
+    fill(2);
+    const QByteArray another = m_project->generateXmlContent();
+    CStillImage still;
+    QImage picture(64, 64, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::red);
+    still.setImage(picture);
+    const QString key = QStringLiteral("model.gltf|%1").arg(loadAnother);
+    still.keep(key);
+    CStillImage later;
+    QVERIFY(later.recall(key));
+    QCOMPARE(later.image().pixelColor(0, 0), QColor(Qt::red));
+    if (loadAnother)
+        QVERIFY(m_project->loadFromData(another, false));
+    else
+        m_project->reset();
+    CStillImage after;
+    QVERIFY(!after.recall(key));
+    QVERIFY(after.image().isNull());
 }
 
 QTEST_MAIN(ProjectResetTest)

@@ -91,6 +91,10 @@ CSceneHelper::CSceneHelper(CContentController* controller, QObject* parent)
     if (CProject* project = m_controller ? m_controller->project() : nullptr) {
         m_project = project;
         connect(project, &CProject::resetInProgressChanged, this, &CSceneHelper::updateMasterPage);
+        connect(project, &CProject::resetInProgressChanged, this, [](bool inProgress) {
+            if (inProgress)
+                CStillImage::forgetKept();
+        });
     }
     if (m_magazine) {
         connect(m_magazine, &CBase::childrenChanged, this, &CSceneHelper::updateMasterPage);

@@ -49,3 +49,5 @@ void CStillImage::keep(const QString& key)
     if (!m_image.isNull())
         kept().insert(key, new QImage(m_image), qMax(1, int(m_image.sizeInBytes() / 1024)));
 }
+
+void CStillImage::forgetKept() { kept().clear(); }

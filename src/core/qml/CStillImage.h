@@ -28,6 +28,9 @@ public:
     Q_INVOKABLE bool recall(const QString& key);
     Q_INVOKABLE void keep(const QString& key);
     static constexpr int kKeptBytes = 96 * 1024 * 1024;
+    // Lets every kept picture go: the scene's project is replaced, and what its views looked like
+    // would only hold memory until pushed out.
+    static void forgetKept();
 
 signals:
     void imageChanged();
