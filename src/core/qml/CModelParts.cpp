@@ -247,12 +247,21 @@ void CModelParts::watch(QObject* shape, const QMatrix4x4& matrix)
     if (!geometry)
         return;
     m_measured.append({geometry, matrix});
-    connect(geometry, SIGNAL(minExtentChanged(QVector3D)), this, SLOT(updateBounds()));
-    connect(geometry, SIGNAL(maxExtentChanged(QVector3D)), this, SLOT(updateBounds()));
+    connect(geometry, SIGNAL(minExtentChanged(QVector3D)), this, SLOT(boundsChanging()));
+    connect(geometry, SIGNAL(maxExtentChanged(QVector3D)), this, SLOT(boundsChanging()));
+}
+
+void CModelParts::boundsChanging()
+{
+    if (m_boundsDue)
+        return;
+    m_boundsDue = true;
+    QMetaObject::invokeMethod(this, &CModelParts::updateBounds, Qt::QueuedConnection);
 }
 
 void CModelParts::updateBounds()
 {
+    m_boundsDue = false;
     QVector3D low(1e30F, 1e30F, 1e30F);
     QVector3D high(-1e30F, -1e30F, -1e30F);
     bool any = false;

@@ -57,6 +57,9 @@ signals:
 
 private slots:
     void updateBounds();
+    // A part was measured: the bounds follow once the turn's measures are in, so that a model of
+    // many parts is walked once a turn, not once for each part's extents.
+    void boundsChanging();
 
 private:
     struct Measured
@@ -71,4 +74,5 @@ private:
     QList<Measured> m_measured;
     QVector3D m_centre;
     qreal m_radius = 0;
+    bool m_boundsDue = false;
 };
