@@ -587,7 +587,11 @@ void CDataProcessor::onCacheBlockStarted(CDataBlockTreeItem* item)
     if (m_state != RunState::Running)
         return;
     addToLog(QStringLiteral("Caching block ( ") + blockText(item) + QStringLiteral(")... "), true, false);
-    setLabel(tr("Caching %1").arg(shownPath(item->path())));
+    // Where the files are counted, each file names itself as it is cached, and the blocks are
+    // told all at once at the end: a label for each would lay the box out hundreds of times in
+    // one turn of the window's thread for names already shown.
+    if (m_cacher->filesCount() == 0)
+        setLabel(tr("Caching %1").arg(shownPath(item->path())));
 }
 
 void CDataProcessor::onCacheBlockFinished(CDataBlockTreeItem* item)

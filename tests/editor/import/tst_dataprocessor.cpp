@@ -245,8 +245,12 @@ private slots:
         CDataProcessor processor;
         processor.setProgressDialog(&dialog);
         QString label;
-        // Runs after the coordinator's own handler has set the label.
-        connect(processor.cacher(), &CDataCacher::blockCachingStarted, this, [&] { label = dialog.labelText(); });
+        // Runs after the coordinator's own handler has named the file; what follows the name is
+        // the count of files ("(1 of 1)").
+        connect(processor.cacher(), &CDataCacher::fileCached, this, [&] {
+            const QString shown = dialog.labelText();
+            label = shown.left(shown.lastIndexOf(QLatin1String(" (")));
+        });
         processor.start(file);
         QVERIFY(waitIdle(processor));
         QVERIFY2(label.startsWith(caching + file.left(5)), qPrintable(label));
