@@ -38,8 +38,11 @@ private:
     // The longest the window may go without answering while pictures come, against its longest
     // piece of work for as many text blocks, both on its own thread's processor clock: on a busy
     // machine the thread also waits for a processor, which is none of the editor's doing.
-    // Measured beside each other, the pictures took 1.1 to 1.6 times the texts.
-    static constexpr double StallOverTexts = 2.0;
+    // Measured beside each other, idle and beside seven busy loops: 1.0 to 1.7 times the texts
+    // while they arrive, 1.1 to 2.6 on their redo, where a turn makes as many picture views as
+    // text views and a picture's view costs more. The stall this guards against held the window
+    // 6 to 7 times as long as the texts (614 ms; an injected 700 ms stall, 5.9 times).
+    static constexpr double StallOverTexts = 3.0;
     // What a block of a 640 x 480 picture may hold in all: the picture at the size it is shown,
     // its view and its document.
     static constexpr double BlockMiB = 0.5;
