@@ -24,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <atomic>
 #include <memory>
 
 namespace TestHelpers {
@@ -40,6 +41,30 @@ inline bool nextFrame(QQuickWindow* window, int timeoutMs = 10000)
     window->update();
     return QTest::qWaitFor([&swapped] { return swapped; }, timeoutMs);
 }
+
+// Counts the times `window` emits `signal`: by default its swapped frames. These signals come
+// from the render thread where there is one, so a QSignalSpy on them is appended to there while
+// the test's thread reads or destroys it. The count is an atomic the connection shares: it is
+// right as soon as the signal has been emitted (after the window's earlier direct connections,
+// before its later ones), and a signal emitted while the counter goes away writes to nothing freed.
+class FrameCounter
+{
+public:
+    explicit FrameCounter(QQuickWindow* window, void (QQuickWindow::*signal)() = &QQuickWindow::frameSwapped)
+        : m_connection(QObject::connect(window, signal, window, [count = m_count] { ++*count; },
+                                        Qt::DirectConnection))
+    {
+    }
+    ~FrameCounter() { QObject::disconnect(m_connection); }
+    FrameCounter(const FrameCounter&) = delete;
+    FrameCounter& operator=(const FrameCounter&) = delete;
+
+    int count() const { return m_count->load(); }
+
+private:
+    const std::shared_ptr<std::atomic<int>> m_count = std::make_shared<std::atomic<int>>(0);
+    const QMetaObject::Connection m_connection;
+};
 
 // How far a drawn colour is from `expected`, channel by channel.
 inline int colourDistance(const QColor& seen, const QColor& expected)

@@ -2,6 +2,7 @@
 #include "CProject.h"
 #include "ProcessCost.h"
 #include "Sanitized.h"
+#include "TestHelpers.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -68,9 +69,7 @@ private slots:
         QScopedPointer<QQuickItem> picture(qobject_cast<QQuickItem*>(component.create()));
         QVERIFY2(picture, qPrintable(component.errorString()));
         picture->setParentItem(view.contentItem());
-        QSignalSpy swapped(&view, &QQuickWindow::frameSwapped);
-        view.update();
-        QVERIFY(swapped.wait());
+        QVERIFY(TestHelpers::nextFrame(&view));
         QSGTextureProvider* provider = picture->textureProvider();
         QVERIFY(provider);
         QPointer<QSGTexture> texture = provider->texture();
@@ -78,9 +77,9 @@ private slots:
 
         // The scene takes a removed item out of its tree, draws without it, and deletes it
         // later: nothing draws after the deletion.
-        swapped.clear();
+        const TestHelpers::FrameCounter swapped(&view);
         picture->setParentItem(nullptr);
-        QVERIFY(swapped.wait());
+        QTRY_VERIFY(swapped.count() > 0);
         picture.reset();
         QTest::qWait(200);
         QVERIFY(texture);

@@ -1,6 +1,7 @@
 // The frame gate lets a page's views start only once the frame that first shows the page is on
 // the screen, and never holds them when no frame can come.
 #include "CSceneFrameGate.h"
+#include "TestHelpers.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -39,7 +40,7 @@ void SceneFrameGateTest::showWindow()
     m_window = std::make_unique<QQuickWindow>();
     m_window->resize(200, 100);
     m_item = new QQuickItem(m_window->contentItem());
-    QSignalSpy swapped(m_window.get(), &QQuickWindow::frameSwapped);
+    const TestHelpers::FrameCounter swapped(m_window.get());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QTRY_VERIFY(swapped.count() > 0);
@@ -48,20 +49,22 @@ void SceneFrameGateTest::showWindow()
 void SceneFrameGateTest::aTicketPassesOnceItsFrameIsSwapped()
 {
     showWindow();
+    // Counted before the gate follows the window: a frame is counted before the gate hears of it.
+    const TestHelpers::FrameCounter swapped(m_window.get());
     CSceneFrameGate gate;
     gate.setItem(m_item);
     const int ticket = gate.ticket();
+    const int swappedAtTicket = swapped.count();
     QVERIFY(gate.passed() < ticket);
     // Every ticket given before the same frame waits for that frame.
     QCOMPARE(gate.ticket(), ticket);
-    QSignalSpy swapped(m_window.get(), &QQuickWindow::frameSwapped);
     int swappedWhenPassed = -1;
     connect(&gate, &CSceneFrameGate::passedChanged, this, [&] {
         if (swappedWhenPassed < 0 && gate.passed() >= ticket)
             swappedWhenPassed = swapped.count();
     });
     QTRY_VERIFY(gate.passed() >= ticket);
-    QVERIFY(swappedWhenPassed >= 1);
+    QVERIFY(swappedWhenPassed > swappedAtTicket);
     // With nothing waiting, later frames change nothing.
     QSignalSpy passed(&gate, &CSceneFrameGate::passedChanged);
     m_window->update();

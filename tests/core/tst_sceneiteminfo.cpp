@@ -9,6 +9,7 @@
 #include "CSceneFrameGate.h"
 #include "CSceneItemInfo.h"
 #include "ScriptActionsFixture.h"
+#include "TestHelpers.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -189,7 +190,7 @@ void SceneItemInfoTest::theViewWaitsForTheFrameThatFirstShowsTheItem()
     QQuickWindow window;
     window.resize(200, 100);
     auto* item = new QQuickItem(window.contentItem());
-    QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+    const TestHelpers::FrameCounter swapped(&window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(swapped.count() > 0);

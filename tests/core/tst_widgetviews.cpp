@@ -2101,7 +2101,7 @@ void WidgetViewsTest::play(QQuickItem* item, const QStringList& steps)
             // A finger's move waits in the window for its next frame and merges with any move
             // sent before that frame: each move is its own once a frame was made after it. The
             // second frame asked for here began after the move, whichever thread renders.
-            QSignalSpy swapped(m_window.get(), &QQuickWindow::frameSwapped);
+            const TestHelpers::FrameCounter swapped(m_window.get());
             QTest::touchEvent(window, touchscreen).move(0, at, window);
             QTRY_VERIFY(swapped.count() >= 1);
             m_window->update();
@@ -2876,13 +2876,9 @@ void WidgetViewsTest::costlyStartsTakeTurnsAfterThePageIsBuilt()
     bool holding = false;
     int turnsSincePageMade = 0;
     const int turnsHeld = 5;
-    int frames = 0;
+    const TestHelpers::FrameCounter frames(m_window.get());
     int framesAtRelease = -1;
-    const auto swaps = connect(m_window.get(), &QQuickWindow::frameSwapped, this, [&] { ++frames; });
-    const auto release = qScopeGuard([&] {
-        disconnect(swaps);
-        m_window->removeEventFilter(&heldBack);
-    });
+    const auto release = qScopeGuard([&] { m_window->removeEventFilter(&heldBack); });
     // Something to wake each wait: nothing else comes while the frames are held back.
     QTimer heartbeat;
     heartbeat.start(10);
@@ -2905,14 +2901,14 @@ void WidgetViewsTest::costlyStartsTakeTurnsAfterThePageIsBuilt()
         if (holding && framesAtRelease < 0 && videoView()->property("pageMade").toBool()
             && ++turnsSincePageMade > turnsHeld) {
             m_window->removeEventFilter(&heldBack);
-            framesAtRelease = frames;
+            framesAtRelease = frames.count();
             m_window->update();
         }
         if (fileGiven()) {
             QCOMPARE(made, webBlocks);
             QVERIFY2(holding, "the page was made in the turn that made the video's view");
             QVERIFY2(framesAtRelease >= 0, "the file was given with no frame drawn since the page was made");
-            QVERIFY2(frames > framesAtRelease, "the file was given before the window drew the page");
+            QVERIFY2(frames.count() > framesAtRelease, "the file was given before the window drew the page");
         }
     }
     QCOMPARE(player()->property("source").toUrl().toLocalFile(), media(QStringLiteral("clip.ogv")));

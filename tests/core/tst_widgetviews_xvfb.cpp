@@ -17,7 +17,6 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScopeGuard>
-#include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
@@ -459,12 +458,8 @@ void WidgetViewsXvfbTest::videoWithAStillLoadsForPlay()
     QTRY_VERIFY(find(QStringLiteral("videoContent")) && find(QStringLiteral("videoContent"))->property("pageMade").toBool());
     QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("videoPoster"))->isVisible(), 10000);
     // The page made, the window draws on and the turns go by: the file would have come by now.
-    QSignalSpy swapped(&view, &QQuickWindow::frameSwapped);
-    for (int frame = 0; frame < 3; ++frame) {
-        const int count = swapped.count();
-        view.update();
-        QTRY_VERIFY(swapped.count() > count);
-    }
+    for (int frame = 0; frame < 3; ++frame)
+        QVERIFY(TestHelpers::nextFrame(&view));
     QTest::qWait(100);
     QCOMPARE(scene.player()->property("source").toUrl(), QUrl());
     QCOMPARE(scene.player()->property("status").toInt(), 1); // MediaPlayer.NoMedia

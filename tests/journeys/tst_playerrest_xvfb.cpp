@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -72,9 +72,9 @@ private:
 
     QTemporaryDir m_work;
     PlayerApplication* m_player = nullptr;
-    std::atomic<int> m_frames{0};
+    std::unique_ptr<TestHelpers::FrameCounter> m_frames;
     // The times the window went over its scene for a frame, drawn or not.
-    std::atomic<int> m_syncs{0};
+    std::unique_ptr<TestHelpers::FrameCounter> m_syncs;
 };
 
 void PlayerRestTest::initTestCase()
@@ -87,8 +87,8 @@ void PlayerRestTest::initTestCase()
     QCOMPARE(m_player->start({QStringLiteral("magazine"), package}), 0);
     QTRY_VERIFY_WITH_TIMEOUT(CContentController::m_instance->currentPageNumber() >= 1, kSettleMs);
     QVERIFY(QTest::qWaitForWindowExposed(m_player->view()));
-    connect(m_player->view(), &QQuickWindow::frameSwapped, this, [this] { ++m_frames; }, Qt::DirectConnection);
-    connect(m_player->view(), &QQuickWindow::beforeSynchronizing, this, [this] { ++m_syncs; }, Qt::DirectConnection);
+    m_frames = std::make_unique<TestHelpers::FrameCounter>(m_player->view());
+    m_syncs = std::make_unique<TestHelpers::FrameCounter>(m_player->view(), &QQuickWindow::beforeSynchronizing);
 }
 
 bool PlayerRestTest::rests()
@@ -100,9 +100,9 @@ bool PlayerRestTest::rests()
         QTest::qWait(10);
     }
     while (!deadline.hasExpired()) {
-        const int before = m_frames;
+        const int before = m_frames->count();
         QTest::qWait(kRestMs);
-        if (m_frames == before)
+        if (m_frames->count() == before)
             return true;
     }
     return false;
@@ -129,12 +129,12 @@ void PlayerRestTest::pageAtRestDrawsNothing()
                                  && TestHelpers::busyFrames(root) == 0,
                              kSettleMs);
     QVERIFY2(rests(), "the window goes on drawing");
-    const int atRest = m_frames;
-    const int syncs = m_syncs;
+    const int atRest = m_frames->count();
+    const int syncs = m_syncs->count();
     QTest::qWait(kRestMs);
-    QCOMPARE(m_frames.load(), atRest);
+    QCOMPARE(m_frames->count(), atRest);
     // Nothing has the window even go over the page for a frame it then does not draw.
-    QCOMPARE(m_syncs.load(), syncs);
+    QCOMPARE(m_syncs->count(), syncs);
     QQuickItem* model = TestHelpers::findItem(root, QStringLiteral("model3dScene"));
     if (!model)
         return;
@@ -171,11 +171,11 @@ void PlayerRestTest::pageAtRestDrawsNothing()
     // display drew meanwhile.
     QElapsedTimer sinceRelease;
     sinceRelease.start();
-    const int framesAtRelease = m_frames;
+    const int framesAtRelease = m_frames->count();
     QTRY_VERIFY_WITH_TIMEOUT(model->property("resting").toBool(), kSettleMs);
     QVERIFY2(sinceRelease.elapsed() >= kModelRestMs, qPrintable(QStringLiteral("at rest %1 ms and %2 frames after")
                                                                     .arg(sinceRelease.elapsed())
-                                                                    .arg(m_frames - framesAtRelease)));
+                                                                    .arg(m_frames->count() - framesAtRelease)));
     QVERIFY2(rests(), "the turned model goes on drawing");
     QVERIFY(!TestHelpers::findItem(model, QStringLiteral("scene3d")));
     const QImage turned = m_player->view()->grabWindow();

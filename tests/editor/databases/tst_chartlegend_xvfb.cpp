@@ -122,9 +122,7 @@ void ChartLegendXvfbTest::theTableReplacesTheSampleOnItsFirstFrame()
     QTRY_COMPARE(legendNames().size(), 12);
     // Compared without the selection's tint over the block.
     m_editor->setSelectedPath(QStringLiteral("3"));
-    QSignalSpy frames(m_view, &QQuickWindow::frameSwapped);
-    m_view->update();
-    QVERIFY(frames.wait(5000));
+    QVERIFY(TestHelpers::nextFrame(m_view, 5000));
     const QStringList labels = axisLabels();
     QVERIFY2(!labels.contains(QStringLiteral("Q1")) && labels.contains(QStringLiteral("rain")),
              qPrintable(labels.join(QLatin1String(", "))));
@@ -168,9 +166,7 @@ void ChartLegendXvfbTest::legendNamesWhatFits()
     execSetting(CChartsDelegate::LegendAlignmentRow, alignment);
     if (whole)
         QTRY_COMPARE(legendNames().size(), 12);
-    QSignalSpy frames(m_view, &QQuickWindow::frameSwapped);
-    m_view->update();
-    QVERIFY(frames.wait(5000));
+    QVERIFY(TestHelpers::nextFrame(m_view, 5000));
 
     QQuickItem* chart = content();
     QVERIFY(chart);

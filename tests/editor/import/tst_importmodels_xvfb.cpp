@@ -121,8 +121,8 @@ void TestImportModelsXvfb::everyModelIsDrawnFramed()
             QVERIFY(scene);
             QTRY_COMPARE(scene->width(), item->width());
         }
-        QSignalSpy frames(m_view, &QQuickWindow::frameSwapped);
-        QVERIFY(frames.wait(20000));
+        const TestHelpers::FrameCounter frames(m_view);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 20000);
     }
     m_editor->setPlayMode(playing);
     checkDrawn(m_view, QString::fromLatin1(QTest::currentDataTag()).remove(QLatin1Char(',')).replace(QLatin1Char(' '), QLatin1Char('-')));
