@@ -14,6 +14,7 @@
 #include "CPage.h"
 #include "CProject.h"
 #include "CSqlActionsProcessor.h"
+#include "TestHelpers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -131,9 +132,7 @@ public:
         m_chart->delegate()->QObject::setProperty("chartType", type);
         if (drawn.isEmpty() && !drawn.wait(600000))
             return -1;
-        QSignalSpy frames(m_window.get(), &QQuickWindow::frameSwapped);
-        m_window->update();
-        if (!frames.wait(600000))
+        if (!TestHelpers::nextFrame(m_window.get(), 600000))
             return -1;
         return clock.nsecsElapsed() / 1e6;
     }

@@ -26,6 +26,7 @@
 // <visits>` are that child.
 #include "GuideProject.h"
 #include "ProcessCost.h"
+#include "TestHelpers.h"
 #include "CContentController.h"
 #include "CMagazine.h"
 #include "CMemoryRelease.h"
@@ -44,7 +45,6 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
 #include <functional>
 
@@ -113,23 +113,6 @@ int envSeconds(const char* name, int fallback)
     return ok && value > 0 ? value : fallback;
 }
 
-// Counts the frames the player's window swaps.
-class FrameCount
-{
-public:
-    explicit FrameCount(QQuickWindow* window)
-    {
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { ++m_frames; }, Qt::DirectConnection);
-        QObject::connect(window, &QQuickWindow::afterAnimating, window, [this] { ++m_syncs; });
-    }
-    int frames() const { return m_frames; }
-    int syncs() const { return m_syncs; }
-
-private:
-    std::atomic<int> m_frames{0};
-    int m_syncs = 0;
-};
-
 // The player as its main() starts it, showing each page in turn and printing "<cpu %> <fps>
 // <syncs a second>" for each; or turning by itself for `argument` seconds and printing "<cores>
 // <Pss_Anon MiB>" for each round.
@@ -144,7 +127,8 @@ int runPlayer(QApplication& app, const QString& package, const QString& mode, co
         if (code == 0 && !settleUntil([controller] { return controller->currentPageNumber() >= 1; }, 120000))
             code = 1;
         if (code == 0) {
-            FrameCount frames(player.view());
+            const TestHelpers::FrameCounter frames(player.view());
+            const TestHelpers::FrameCounter syncs(player.view(), &QQuickWindow::afterAnimating);
             settleFor(kSettleMs);
             const auto show = [&](int number) {
                 controller->setCurrentPageNumber(number, false);
@@ -187,13 +171,13 @@ int runPlayer(QApplication& app, const QString& package, const QString& mode, co
                         break;
                     }
                     settleFor(kSettleMs);
-                    const int framesBefore = frames.frames();
-                    const int syncsBefore = frames.syncs();
+                    const int framesBefore = frames.count();
+                    const int syncsBefore = syncs.count();
                     const double start = ProcessCost::cpuMs();
                     settleFor(kMeasureMs);
                     printf("%.3f %.2f %.2f\n", (ProcessCost::cpuMs() - start) * 100.0 / kMeasureMs,
-                           (frames.frames() - framesBefore) * 1000.0 / kMeasureMs,
-                           (frames.syncs() - syncsBefore) * 1000.0 / kMeasureMs);
+                           (frames.count() - framesBefore) * 1000.0 / kMeasureMs,
+                           (syncs.count() - syncsBefore) * 1000.0 / kMeasureMs);
                     fflush(stdout);
                 }
             } else {
