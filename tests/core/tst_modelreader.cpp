@@ -138,6 +138,8 @@ private slots:
     void longRunsInOtherMarkupReadWhole();
     void authorsLongTextsOpenAndSaveAsWritten_data();
     void authorsLongTextsOpenAndSaveAsWritten();
+    void valuesReadWholeThroughTheMarkupInThem_data();
+    void valuesReadWholeThroughTheMarkupInThem();
     void systemColoursNearTheEndOfTheLookAheadAreFound();
     void verdictIsTheTextsUpToWhereTheBuilderStopped_data();
     void verdictIsTheTextsUpToWhereTheBuilderStopped();
@@ -313,6 +315,43 @@ void ModelReaderTest::authorsLongTextsOpenAndSaveAsWritten()
     const QByteArray savedXml = CXmlData::generateXmlContentFromFileContent(saved.readAll());
     QVERIFY(!savedXml.contains("<!---->"));
     QVERIFY(savedXml == written);
+}
+
+// Markup that other tools may write inside a value: the value is the text of the element and of
+// the elements in it, without comments and instructions, decoded when it says it is Base64.
+void ModelReaderTest::valuesReadWholeThroughTheMarkupInThem_data()
+{
+    QTest::addColumn<QByteArray>("attributes");
+    QTest::addColumn<QByteArray>("inside");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("an element") << QByteArray() << QByteArray("a<b>x</b>c") << QStringLiteral("axc");
+    QTest::newRow("nested elements") << QByteArray() << QByteArray("a<b>x<i>y</i>z</b><br/>c")
+                                     << QStringLiteral("axyzc");
+    QTest::newRow("a comment and an instruction")
+        << QByteArray() << QByteArray("a<!-- no -->b<?note no?>c") << QStringLiteral("abc");
+    QTest::newRow("CDATA and references")
+        << QByteArray() << QByteArray("<![CDATA[<a>]]>&amp;&#65;&lt;") << QStringLiteral("<a>&A<");
+    QTest::newRow("Base64") << QByteArray(" enc=\"b64\"") << QByteArray("0LbQ<!---->tg==")
+                            << QStringLiteral("\u0436\u0436");
+}
+
+void ModelReaderTest::valuesReadWholeThroughTheMarkupInThem()
+{
+    QFETCH(QByteArray, attributes);
+    QFETCH(QByteArray, inside);
+    QFETCH(QString, title);
+    // A page in the middle of a large model, whose text is read beside the builder.
+    QByteArray xml = largeModel();
+    const int value = xml.indexOf("<p n=\"title\">", afterPageStart(xml, kPages / 2));
+    const int end = xml.indexOf("</p>", value);
+    QVERIFY(value > 0 && end > value);
+    xml.replace(value, end - value, "<p n=\"title\"" + attributes + ">" + inside);
+    CProject project(nullptr, false);
+    QString error;
+    QVERIFY2(CModelReader::read(xml, &project, &error), qPrintable(error));
+    CPage* page = project.pageByPath(QString::number(kPages / 2));
+    QVERIFY(page);
+    QCOMPARE(page->property("title").toString(), title);
 }
 
 // The reader looks ahead for the project's system colours over the first 16 MiB of the text, so

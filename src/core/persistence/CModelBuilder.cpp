@@ -72,7 +72,7 @@ bool CModelBuilder::run(CModelReader::Summary* summary)
 void CModelBuilder::take(const CModelToken& token, const CModelTokenBatch& batch)
 {
     if (token.kind == CModelToken::Name) {
-        m_names.append(token.text);
+        m_names.append(batch.textOf(token));
         return;
     }
     // Inside a part left out, only its nesting counts.
@@ -85,10 +85,10 @@ void CModelBuilder::take(const CModelToken& token, const CModelTokenBatch& batch
     }
     switch (token.kind) {
     case CModelToken::Object:
-        beginObject(token);
+        beginObject(token, batch);
         return;
     case CModelToken::Value:
-        setValue(token);
+        setValue(token, batch);
         return;
     case CModelToken::Style:
         m_frames.append({Part::Style, current()});
@@ -100,7 +100,7 @@ void CModelBuilder::take(const CModelToken& token, const CModelTokenBatch& batch
         m_frames.append({Part::ProjectStyle, current()});
         return;
     case CModelToken::Plugged:
-        beginPlugged(token);
+        beginPlugged(batch.textOf(token));
         return;
     case CModelToken::Delegate:
         m_frames.append({Part::Delegate, current()});
@@ -110,7 +110,7 @@ void CModelBuilder::take(const CModelToken& token, const CModelTokenBatch& batch
         m_frames.append({Part::Scripts, current()});
         return;
     case CModelToken::Entry:
-        m_entries.append(token.text);
+        m_entries.append(batch.textOf(token));
         return;
     case CModelToken::Point:
         addPoint(batch.points.at(token.number));
@@ -126,7 +126,7 @@ void CModelBuilder::take(const CModelToken& token, const CModelTokenBatch& batch
     case CModelToken::Chart:
         if (CBlock* block = currentBlock()) {
             if (CChartModel* chart = block->processor()->chartModel())
-                chart->fromText(token.text);
+                chart->fromText(batch.textOf(token));
         }
         return;
     case CModelToken::End:
@@ -167,7 +167,7 @@ CMagazine* CModelBuilder::currentMagazine() const
     return object->objectType() == CEnums::ObjectTypeProject ? static_cast<CMagazine*>(object) : nullptr;
 }
 
-void CModelBuilder::beginObject(const CModelToken& token)
+void CModelBuilder::beginObject(const CModelToken& token, const CModelTokenBatch& batch)
 {
     const bool project = m_frames.isEmpty();
     if (!project && ++m_depth > CModelReader::maxNestingDepth) {
@@ -175,7 +175,7 @@ void CModelBuilder::beginObject(const CModelToken& token)
         m_inputCounts = token.inputFailed;
         return;
     }
-    CBase* object = createObject(token, project ? nullptr : current());
+    CBase* object = createObject(token, batch, project ? nullptr : current());
     if (!object) {
         --m_depth; // never the project object's: that one is always there
         m_skipped = 1;
@@ -184,7 +184,7 @@ void CModelBuilder::beginObject(const CModelToken& token)
     m_frames.append({Part::Object, object});
 }
 
-CBase* CModelBuilder::createObject(const CModelToken& token, CBase* parent)
+CBase* CModelBuilder::createObject(const CModelToken& token, const CModelTokenBatch& batch, CBase* parent)
 {
     CBase* object = nullptr;
     switch (token.number) {
@@ -201,7 +201,7 @@ CBase* CModelBuilder::createObject(const CModelToken& token, CBase* parent)
         object = new CBlock(token.delegateRead ? CBlock::DelegateEnum(token.delegate) : CBlock::DelegateNone);
         break;
     default:
-        qWarning().noquote() << "Unknown object kind in the project model:" << token.text;
+        qWarning().noquote() << "Unknown object kind in the project model:" << batch.textOf(token);
         return nullptr;
     }
     if (token.idRead && token.id > 0 && token.id < 0x80000000u) {
@@ -216,12 +216,12 @@ CBase* CModelBuilder::createObject(const CModelToken& token, CBase* parent)
     return object;
 }
 
-void CModelBuilder::beginPlugged(const CModelToken& token)
+void CModelBuilder::beginPlugged(const QString& name)
 {
     CMagazine* magazine = currentMagazine();
-    auto* target = magazine ? qobject_cast<CGeneratedClass*>(magazine->getPluggedObject(token.text)) : nullptr;
-    if (!target || token.text != QLatin1String("parseSettings")) {
-        qWarning().noquote() << "Unknown plugged object in the project model:" << token.text;
+    auto* target = magazine ? qobject_cast<CGeneratedClass*>(magazine->getPluggedObject(name)) : nullptr;
+    if (!target || name != QLatin1String("parseSettings")) {
+        qWarning().noquote() << "Unknown plugged object in the project model:" << name;
         m_skipped = 1;
         return;
     }
@@ -261,7 +261,7 @@ CGeneratedClass* CModelBuilder::target() const
     return nullptr;
 }
 
-void CModelBuilder::setValue(const CModelToken& token)
+void CModelBuilder::setValue(const CModelToken& token, const CModelTokenBatch& batch)
 {
     CGeneratedClass* object = target();
     if (!object)
@@ -269,7 +269,7 @@ void CModelBuilder::setValue(const CModelToken& token)
     const int index = propertyIndex(object, token.number);
     if (index < 0) {
         unknown(object, m_names.at(token.number));
-    } else if (!object->setProperty(index, token.text)) {
+    } else if (!object->setProperty(index, batch.textOf(token))) {
         qWarning().noquote() << "Unreadable value for" << object->propertyName(index) << "in the project model";
     } else if (index == CBaseProperties::IdRow && m_frames.last().part == Part::Object) {
         // An id given as a value is kept from new objects as one given as an attribute is.

@@ -52,12 +52,12 @@ private:
     CBase* current() const { return m_frames.last().object; }
     CBlock* currentBlock() const;
     CMagazine* currentMagazine() const;
-    void beginObject(const CModelToken& token);
-    CBase* createObject(const CModelToken& token, CBase* parent);
-    void beginPlugged(const CModelToken& token);
+    void beginObject(const CModelToken& token, const CModelTokenBatch& batch);
+    CBase* createObject(const CModelToken& token, const CModelTokenBatch& batch, CBase* parent);
+    void beginPlugged(const QString& name);
     void endPart();
     CGeneratedClass* target() const;
-    void setValue(const CModelToken& token);
+    void setValue(const CModelToken& token, const CModelTokenBatch& batch);
     int propertyIndex(const CGeneratedClass* object, int number);
     void unknown(const CGeneratedClass* object, const QString& name);
     // The scripts part's entries, read from their texts; an unreadable one is left out with a warning.

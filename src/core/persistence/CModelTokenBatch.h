@@ -5,11 +5,13 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <QVector>
 
 // A run of the model's XML as the object builder takes it: what to make, which value goes where,
-// and where each part ends, in the order of the text. Tokens are small; the rare larger records
-// (map points, database and query lists) stand beside them and a token gives their place.
+// and where each part ends, in the order of the text. Tokens are small: a token's `text` stands in
+// its batch's texts, and the rare larger records (map points, database and query lists) beside
+// them, where a token gives their place.
 struct CModelToken
 {
     enum Kind : quint8 {
@@ -40,7 +42,9 @@ struct CModelToken
     int number = 0;
     int delegate = 0;
     quint32 id = 0;
-    QString text;
+    // Of a token with a text: where it stands in the batch's texts.
+    int textAt = 0;
+    int textSize = 0;
 };
 Q_DECLARE_TYPEINFO(CModelToken, Q_MOVABLE_TYPE);
 
@@ -66,6 +70,10 @@ struct CModelTokenBatch
     };
 
     QVector<CModelToken> tokens;
+    // The texts of the tokens, one after another. One buffer, kept from batch to batch, rather
+    // than a string for every value: the reading thread made, and the builder's freed, one per
+    // property of every object, and the reading held the builder waiting.
+    QString texts;
     QVector<MapPoint> points;
     QVector<QList<CDatabaseInfo>> databases;
     QVector<QList<CParseQuery>> queries;
@@ -73,9 +81,20 @@ struct CModelTokenBatch
     bool finished = false;
     Outcome outcome;
 
+    // A buffer that once took a long text is not kept at that size for the rest of the load.
+    static constexpr int keptTextCapacity = 1 << 20;
+
+    QStringView text(const CModelToken& token) const { return QStringView(texts).mid(token.textAt, token.textSize); }
+    QString textOf(const CModelToken& token) const { return text(token).toString(); }
+
     void clear()
     {
         tokens.clear();
+        // resize(0) keeps the room: a batch is filled again and again.
+        if (texts.capacity() > keptTextCapacity)
+            texts = QString();
+        else
+            texts.resize(0);
         points.clear();
         databases.clear();
         queries.clear();

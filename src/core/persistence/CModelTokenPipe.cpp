@@ -44,7 +44,8 @@ void CModelTokenPipe::cancel()
 
 bool CModelTokenPipe::next(CModelTokenBatch* batch)
 {
-    batch->clear();
+    if (m_ended || !m_thread)
+        batch->clear();
     if (m_ended)
         return false;
     if (!m_thread) {
@@ -56,8 +57,11 @@ bool CModelTokenPipe::next(CModelTokenBatch* batch)
         m_changed.wait(&m_mutex);
     if (m_waiting.empty()) {
         m_ended = true;
+        lock.unlock();
+        batch->clear();
         return false;
     }
+    // The batch given back is emptied by the reading thread, which made what it holds.
     std::swap(*batch, m_waiting.front());
     m_spare.push_back(std::move(m_waiting.front()));
     m_waiting.pop_front();

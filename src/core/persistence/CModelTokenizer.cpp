@@ -62,6 +62,53 @@ CModelToken& CModelTokenizer::add(CModelTokenBatch* batch, CModelToken::Kind kin
     return token;
 }
 
+void CModelTokenizer::setText(CModelTokenBatch* batch, CModelToken& token, QStringView text)
+{
+    token.textAt = batch->texts.size();
+    token.textSize = text.size();
+    batch->texts.append(text.data(), text.size());
+    batch->textBytes += text.size();
+}
+
+// The text of the current element as elementText() reads it, into the batch's texts: read as
+// QXmlStreamReader::readElementText reads it, child elements' text included, which makes a
+// string of its own for every value.
+CModelToken& CModelTokenizer::addElementText(CModelTokenBatch* batch, CModelToken::Kind kind)
+{
+    QString& texts = batch->texts;
+    const int at = texts.size();
+    const bool encoded = m_xml.attributes().value(QLatin1String("enc")) == QLatin1String("b64");
+    for (int depth = 1; depth > 0;) {
+        switch (m_xml.readNext()) {
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            texts.append(m_xml.text());
+            break;
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            // What was read up to an error is the text.
+            if (m_xml.hasError())
+                depth = 0;
+            break;
+        }
+    }
+    if (encoded) {
+        const QString decoded = CModelXmlText::decode(texts.mid(at));
+        texts.truncate(at);
+        texts.append(decoded);
+    }
+    batch->textBytes += texts.size() - at;
+    CModelToken& token = add(batch, kind);
+    token.textAt = at;
+    token.textSize = texts.size() - at;
+    return token;
+}
+
 void CModelTokenizer::step(CModelTokenBatch* batch)
 {
     switch (m_stage) {
@@ -172,7 +219,7 @@ void CModelTokenizer::beginObject(CModelTokenBatch* batch, bool project)
         frame = Frame::Block;
     } else {
         token.number = CModelToken::KindUnknown;
-        token.text = kind.toString();
+        setText(batch, token, kind);
     }
     token.id = a.value(QLatin1String("id")).toUInt(&token.idRead);
     m_frames.append(frame);
@@ -195,7 +242,7 @@ void CModelTokenizer::readObjectPart(CModelTokenBatch* batch, bool project, bool
         add(batch, CModelToken::ProjectStyle);
         m_frames.append(Frame::Values);
     } else if (name == QLatin1String("plugged") && project) {
-        add(batch, CModelToken::Plugged).text = m_xml.attributes().value(QLatin1String("name")).toString();
+        setText(batch, add(batch, CModelToken::Plugged), m_xml.attributes().value(QLatin1String("name")));
         m_frames.append(Frame::Values);
     } else if (name == QLatin1String("databases") && project) {
         readDatabases(batch);
@@ -207,9 +254,7 @@ void CModelTokenizer::readObjectPart(CModelTokenBatch* batch, bool project, bool
     } else if (name == QLatin1String("mapModel") && block) {
         readPoints(batch);
     } else if (name == QLatin1String("chart") && block) {
-        QString text = elementText(m_xml);
-        batch->textBytes += text.size();
-        add(batch, CModelToken::Chart).text = std::move(text);
+        addElementText(batch, CModelToken::Chart);
     } else if (name == QLatin1String("scripts")) {
         readScripts(batch);
     } else {
@@ -248,7 +293,7 @@ int CModelTokenizer::nameNumber(CModelTokenBatch* batch, const QStringRef& name)
     m_names.insert(QStringView(m_nameTexts.last()), number);
     CModelToken& token = add(batch, CModelToken::Name);
     token.number = number;
-    token.text = m_nameTexts.last();
+    setText(batch, token, name);
     return number;
 }
 
@@ -256,11 +301,7 @@ void CModelTokenizer::readValue(CModelTokenBatch* batch)
 {
     // The name is taken before the value is read, while the reader still holds it.
     const int number = nameNumber(batch, m_xml.attributes().value(QLatin1String("n")));
-    QString text = elementText(m_xml);
-    batch->textBytes += text.size();
-    CModelToken& token = add(batch, CModelToken::Value);
-    token.number = number;
-    token.text = std::move(text);
+    addElementText(batch, CModelToken::Value).number = number;
 }
 
 void CModelTokenizer::readScripts(CModelTokenBatch* batch)
@@ -271,9 +312,7 @@ void CModelTokenizer::readScripts(CModelTokenBatch* batch)
             skip();
             continue;
         }
-        QString text = elementText(m_xml);
-        batch->textBytes += text.size();
-        add(batch, CModelToken::Entry).text = std::move(text);
+        addElementText(batch, CModelToken::Entry);
     }
     add(batch, CModelToken::End);
 }

@@ -41,6 +41,8 @@ private:
     void step(CModelTokenBatch* batch);
     void finish(CModelTokenBatch* batch);
     CModelToken& add(CModelTokenBatch* batch, CModelToken::Kind kind);
+    static void setText(CModelTokenBatch* batch, CModelToken& token, QStringView text);
+    CModelToken& addElementText(CModelTokenBatch* batch, CModelToken::Kind kind);
     void beginObject(CModelTokenBatch* batch, bool project);
     void readObjectPart(CModelTokenBatch* batch, bool project, bool block);
     void readValue(CModelTokenBatch* batch);
