@@ -53,13 +53,16 @@ const Page kPages[] = {
     {"Woken", "woken.fbx", {QRectF(0.1, 0.1, 0.8, 0.8)}},
     {"First", "again.fbx", {QRectF(0.1, 0.1, 0.8, 0.8)}},
     {"Again", "again.fbx", {QRectF(0.2, 0.15, 0.6, 0.7)}},
+    {"Six", "six.fbx", {QRectF(0.02, 0.05, 0.3, 0.4), QRectF(0.35, 0.05, 0.3, 0.4), QRectF(0.68, 0.05, 0.3, 0.4),
+                        QRectF(0.02, 0.55, 0.3, 0.4), QRectF(0.35, 0.55, 0.3, 0.4), QRectF(0.68, 0.55, 0.3, 0.4)}},
 };
 
 } // namespace
 
 // A kiosk shows a 3D model a visitor may touch again and again, and the same model in several
 // blocks: the player reads a model's file once, and draws the later views of it (a woken model, a
-// second block on another page) from what it kept, framed and whole.
+// second block on another page) from what it kept, framed and whole; blocks of one model shown at
+// once are each drawn whole.
 class PlayerModelReadsTest : public QObject
 {
     Q_OBJECT
@@ -146,15 +149,20 @@ void PlayerModelReadsTest::aModelFileIsReadOnce_data()
 {
     QTest::addColumn<QStringList>("pages");
     QTest::addColumn<bool>("wake");
-    QTest::newRow("a model woken on its page") << QStringList{QStringLiteral("Woken")} << true;
+    // The reads of the file: the shapes kept of a model are in one scene at a time, and blocks
+    // of it drawn at once read it each.
+    QTest::addColumn<int>("reads");
+    QTest::newRow("a model woken on its page") << QStringList{QStringLiteral("Woken")} << true << 1;
     QTest::newRow("a second block of the model on another page")
-        << QStringList{QStringLiteral("First"), QStringLiteral("Plain"), QStringLiteral("Again")} << false;
+        << QStringList{QStringLiteral("First"), QStringLiteral("Plain"), QStringLiteral("Again")} << false << 1;
+    QTest::newRow("six blocks of the model on one page") << QStringList{QStringLiteral("Six")} << false << 6;
 }
 
 void PlayerModelReadsTest::aModelFileIsReadOnce()
 {
     QFETCH(QStringList, pages);
     QFETCH(bool, wake);
+    QFETCH(int, reads);
     const int before = CModelParts::fileReads();
     QList<QQuickItem*> models;
     for (const QString& page : qAsConst(pages)) {
@@ -174,7 +182,7 @@ void PlayerModelReadsTest::aModelFileIsReadOnce()
         models = restingModels(1);
         QCOMPARE(models.size(), 1);
     }
-    QCOMPARE(CModelParts::fileReads() - before, 1);
+    QCOMPARE(CModelParts::fileReads() - before, reads);
     // Each view drew the whole model, framed in its block.
     const QImage shot = m_player->view()->grabWindow();
     shot.save(QString::fromLocal8Bit(qgetenv("QUILLORA_ARTEFACTS")) + QStringLiteral("/player-model-reads-")

@@ -255,7 +255,7 @@ int CModelParts::start(QObject* holder, const QUrl& model)
 void CModelParts::giveBack()
 {
     if (!m_file.isEmpty())
-        CModelStore::giveBack(m_file);
+        CModelStore::giveBack(m_file, m_parts);
     clearParts();
 }
 
@@ -287,7 +287,7 @@ void CModelParts::clear()
     // Taken out of a scene that goes on, shapes its entities still show would leave its renderer
     // with their remains: they stay in the scene, and the store lets them go.
     if (!m_file.isEmpty())
-        CModelStore::drop(m_file);
+        CModelStore::drop(m_file, m_parts);
     clearParts();
 }
 

@@ -49,6 +49,18 @@ Model* current(const QString& file)
     return nullptr;
 }
 
+// The model of `file` if it holds the shapes of `parts` (a view's), not those of another view.
+Model* holding(const QString& file, const QVariantList& parts)
+{
+    Model* model = file.isEmpty() ? nullptr : kept().object(file);
+    if (!model || model->parts.isEmpty() || parts.isEmpty())
+        return nullptr;
+    const QString shape = QStringLiteral("shape");
+    return qvariant_cast<QObject*>(model->parts.first().toMap().value(shape)) == qvariant_cast<QObject*>(parts.first().toMap().value(shape))
+               ? model
+               : nullptr;
+}
+
 bool within(QObject* node, const QSet<QObject*>& roots)
 {
     for (QObject* above = node; above; above = above->parent()) {
@@ -70,7 +82,8 @@ void setNodeParent(QObject* node, QObject* parent)
 void CModelStore::keep(const QString& file, const QVariantList& parts)
 {
     const QFileInfo info(file);
-    if (file.isEmpty() || !info.isFile())
+    // Read by several views at once: the first one's are kept, lent to its scene.
+    if (file.isEmpty() || !info.isFile() || current(file))
         return;
     auto* model = new Model;
     model->size = info.size();
@@ -129,9 +142,9 @@ bool CModelStore::lend(const QString& file, QObject* holder, QVariantList* parts
     return true;
 }
 
-void CModelStore::giveBack(const QString& file)
+void CModelStore::giveBack(const QString& file, const QVariantList& parts)
 {
-    Model* model = file.isEmpty() ? nullptr : kept().object(file);
+    Model* model = holding(file, parts);
     if (!model || !model->lent)
         return;
     for (const QPointer<QObject>& node : qAsConst(model->nodes)) {
@@ -145,9 +158,9 @@ void CModelStore::giveBack(const QString& file)
     model->lent = false;
 }
 
-void CModelStore::drop(const QString& file)
+void CModelStore::drop(const QString& file, const QVariantList& parts)
 {
-    const Model* model = file.isEmpty() ? nullptr : kept().object(file);
+    const Model* model = holding(file, parts);
     if (model && model->lent)
         kept().remove(file);
 }

@@ -23,15 +23,17 @@ public:
     static constexpr qint64 kKeptBytes = 128 * 1024 * 1024;
 
     // Keeps the model just read from `file`: `parts` as CModelParts gives them, each "shape" the
-    // scene loader's geometry renderer, lent to the scene that read them.
+    // scene loader's geometry renderer, lent to the scene that read them. A model kept already
+    // (lent to another view that read the file at the same time) stays as it is.
     static void keep(const QString& file, const QVariantList& parts);
     // Lends the kept shapes of `file` to the scene of `holder` (a Qt 3D node of it), under it:
     // false, and nothing lent, when the model is not kept or is lent to another scene.
     static bool lend(const QString& file, QObject* holder, QVariantList* parts);
-    // Takes the shapes of `file` back out of the scene they were lent to, before it goes.
-    static void giveBack(const QString& file);
-    // Forgets the model of `file`, its shapes left to the scene they are lent to.
-    static void drop(const QString& file);
+    // Takes the shapes of `file` back out of the scene they were lent to, before it goes: when
+    // they are those of `parts` (a view's), not another view's that read the same file.
+    static void giveBack(const QString& file, const QVariantList& parts);
+    // Forgets the model of `file` when it holds the shapes of `parts`, left to their scene.
+    static void drop(const QString& file, const QVariantList& parts);
     // The model's bounds in its own units, measured once: a view of a kept model is framed
     // before it draws.
     static void keepBounds(const QString& file, const QVector3D& centre, qreal radius);
