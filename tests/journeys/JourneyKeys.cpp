@@ -5,6 +5,8 @@
 namespace {
 
 const QString undoWindow = QStringLiteral("Undo stack view");
+// How long a row clicked in the tree is looked at before it is clicked again.
+constexpr int kClickAgainMs = 10000;
 
 // A shortcut as the menu shows it ("Ctrl+Shift+Z", "Alt+,") in xdotool's words.
 QString xdotoolKeys(const QString& portable)
@@ -204,14 +206,21 @@ bool JourneyKeys::placeFocus()
     JourneyEditor& editor = *m_editor;
     const bool page = m_menu == QLatin1String("Arrange");
     const QString row = page ? QStringLiteral("Page 1") : QStringLiteral("Text");
-    if (!editor.clickText(QStringLiteral("row"), row))
-        return false;
-    if (editor
-            .waitForEntry([&](const ScreenEntry& entry) {
+    // On a busy machine a click on the tree can go unanswered, the page that opens taking its row
+    // back: a person whose row is not selected after a while clicks it again, slowly enough not
+    // to make a double click.
+    ScreenEntry selected;
+    for (int attempt = 0; attempt < 3 && selected.isNull(); ++attempt) {
+        if (!editor.clickText(QStringLiteral("row"), row))
+            return false;
+        selected = editor.waitForEntry(
+            [&](const ScreenEntry& entry) {
                 return entry.kind == QLatin1String("row") && entry.name == QLatin1String("contentsTree")
                        && entry.text == row && entry.has(QStringLiteral("selected"));
-            })
-            .isNull())
+            },
+            kClickAgainMs);
+    }
+    if (selected.isNull())
         return false;
     if (m_focus == QLatin1String("liveview")) {
         // A click on what is selected: the view takes the focus, the selection stays.
