@@ -190,6 +190,7 @@ private slots:
     void firstFrameMakesOnlyWhatItDraws();
     void aPictureAloneMakesWhatItShows_data();
     void aPictureAloneMakesWhatItShows();
+    void aGalleryRestsOnceItsPictureIsIn();
     void costlyStartsTakeTurnsAfterThePageIsBuilt_data();
     void costlyStartsTakeTurnsAfterThePageIsBuilt();
     void readoutsAreNotSaved();
@@ -2797,6 +2798,54 @@ void WidgetViewsTest::aPictureAloneMakesWhatItShows()
     for (const QQuickItem* item : made)
         for (const char* idle : {"QQuickFlickable", "QQuickLoader", "QQuickRepeater"})
             QVERIFY2(!item->inherits(idle), qPrintable(kinds.join(QLatin1String(", "))));
+
+    root->setProperty("shownPage", QVariant::fromValue<QObject*>(nullptr));
+    root.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete page;
+}
+
+// A gallery rests, and a kiosk's window may stop drawing, once the picture it reads in the
+// background is in: until then the frame that shows it is still to come. A camera's photo takes
+// longer to read than the window takes to draw the page without it.
+void WidgetViewsTest::aGalleryRestsOnceItsPictureIsIn()
+{
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QVERIFY(photo.save(WidgetsFixture::media(m_project, QStringLiteral("camera.png"))));
+    auto* page = new CPage(QStringLiteral("A photo"));
+    QVERIFY(m_project->magazine()->insertChild(page, -1));
+    auto* block = new CBlock(CBlock::DelegateGallery, page);
+    block->setGeometry(QRectF(0.1, 0.1, 0.6, 0.6));
+    block->processor()->mapModel()->addData(0, 0, QString(), QStringLiteral("Photo"), QStringLiteral("camera.png"));
+    QString error;
+    std::unique_ptr<QQuickItem> root(TestHelpers::createScene(
+        m_controller->qmlEngine(),
+        "import QtQuick 2.15\nimport \"views\"\nItem {\n    anchors.fill: parent; z: 1\n"
+        "    property QtObject shownPage: null\n"
+        "    PageView { anchors.fill: parent; page: parent.shownPage; editing: false }\n}\n",
+        QStringLiteral("aphoto.qml"), &error));
+    QVERIFY2(root, qPrintable(error));
+    root->setParentItem(m_window->contentItem());
+    root->setProperty("shownPage", QVariant::fromValue<QObject*>(page));
+    // Looked at on every turn of the event loop from the gallery's making to the photo shown.
+    int turnsReading = 0;
+    int restingWhileReading = 0;
+    QQuickItem* gallery = nullptr;
+    QQuickItem* image = nullptr;
+    QTRY_VERIFY([&] {
+        gallery = TestHelpers::findItem(root.get(), QStringLiteral("galleryContent"));
+        image = gallery ? TestHelpers::findItem(gallery, QStringLiteral("galleryImage")) : nullptr;
+        if (!image)
+            return false;
+        const bool reading = image->property("status").toInt() == 2;
+        turnsReading += reading ? 1 : 0;
+        restingWhileReading += reading && gallery->property("resting").toBool() ? 1 : 0;
+        return image->property("status").toInt() == 1;
+    }());
+    QVERIFY2(turnsReading > 0, "the photo is read in the background");
+    QCOMPARE(restingWhileReading, 0);
+    QVERIFY(gallery->property("resting").toBool());
 
     root->setProperty("shownPage", QVariant::fromValue<QObject*>(nullptr));
     root.reset();

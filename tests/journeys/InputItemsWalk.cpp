@@ -75,7 +75,7 @@ ScreenEntry InputItemsWalk::waitForItem(const InputItemsPage& page)
                 return ScreenEntry{};
             return item;
         },
-        15000, m_application);
+        kHangMs, m_application);
 }
 
 void InputItemsWalk::walk(const InputItemsProject& project)
@@ -92,13 +92,12 @@ void InputItemsWalk::walk(const InputItemsProject& project)
                 return map.contains(QStringLiteral("item"), first) ? map.named(QStringLiteral("item"), m_pageView)
                                                                    : ScreenEntry{};
             },
-            60000, m_application);
+            kHangMs, m_application);
         QVERIFY2(!started.isNull(), "the program shows the first page");
     }
     for (int i = 0; i < pages.size(); ++i) {
         const InputItemsPage& page = pages.at(i);
-        // The first page is painted once the program has finished starting, as slow as the start.
-        QVERIFY2(pageShows(page.background, shotName(i, page, QStringLiteral("not-shown")), i == 0 ? 60000 : 5000),
+        QVERIFY2(pageShows(page.background, shotName(i, page, QStringLiteral("not-shown"))),
                  qPrintable(QStringLiteral("the %1 page shows").arg(page.name)));
         ScreenEntry item = waitForItem(page);
         QVERIFY2(!item.isNull(), qPrintable(QStringLiteral("the %1 stands on its page").arg(page.name)));

@@ -24,7 +24,7 @@ private:
     // The page as the map places it now.
     QRect pageRect();
     // Waits until the page shows `colour`; keeps the last screenshot as `failureShot` if it never does.
-    bool pageShows(const QColor& colour, const QString& failureShot, int timeoutMs = 5000);
+    bool pageShows(const QColor& colour, const QString& failureShot, int timeoutMs = kHangMs);
     // The item once its view stands: the view's part named, its text shown, no busy frame.
     ScreenEntry waitForItem(const InputItemsPage& page);
     void dragSlider(const InputItemsPage& page);

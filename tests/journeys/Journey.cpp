@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int mapWaitMs = 5000;
-constexpr int startTimeoutMs = 90000;
 
 QString binFolder()
 {
@@ -28,7 +27,7 @@ void xdotool(const QStringList& arguments)
 {
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
-    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+    if (!process.waitForFinished(kHangMs) || process.exitCode() != 0)
         qWarning("xdotool %s failed: %s", qPrintable(arguments.join(QLatin1Char(' '))),
                  process.readAllStandardError().constData());
 }
@@ -115,13 +114,13 @@ void JourneyProgram::start(const QStringList& arguments)
     const QString bin = binFolder();
     m_process->setWorkingDirectory(bin);
     m_process->start(bin + QLatin1Char('/') + m_program, arguments);
-    if (!m_process->waitForStarted(10000)) {
+    if (!m_process->waitForStarted(kHangMs)) {
         qWarning("%s did not start", qPrintable(m_program));
         return;
     }
     // A busy machine takes its time to bring a program up; later waits count from its first
     // window.
-    waitFor([](const ScreenMap& map) { return map.entries.value(0); }, startTimeoutMs);
+    waitFor([](const ScreenMap& map) { return map.entries.value(0); }, kHangMs);
 }
 
 bool JourneyProgram::isRunning() const { return m_process && m_process->state() != QProcess::NotRunning; }
@@ -150,7 +149,7 @@ void JourneyProgram::kill()
     if (!isRunning())
         return;
     m_process->kill();
-    m_process->waitForFinished(5000);
+    m_process->waitForFinished(kHangMs);
 }
 
 ScreenMap JourneyProgram::look(const QString& application)
@@ -416,7 +415,7 @@ void startWindowManager()
     manager->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     manager->setStandardOutputFile(QProcess::nullDevice());
     manager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    manager->waitForStarted(5000);
+    manager->waitForStarted(kHangMs);
     // openbox takes the screen in a moment, and windows mapped before that go unmanaged: no
     // frame, and nobody gives the main window its activation back when a dialog over it closes.
     // It names its desktops once it manages the screen; until then xdotool finds none.
@@ -427,11 +426,11 @@ void startWindowManager()
         probe.setStandardOutputFile(QProcess::nullDevice());
         probe.setStandardErrorFile(QProcess::nullDevice());
         probe.start(QStringLiteral("xdotool"), {QStringLiteral("get_num_desktops")});
-        return probe.waitForFinished(5000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+        return probe.waitForFinished(kHangMs) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
     };
     while (!managed()) {
-        if (waited.hasExpired(20000))
-            qFatal("openbox did not take the screen within 20 s");
+        if (waited.hasExpired(kHangMs))
+            qFatal("openbox did not take the screen");
         QTest::qWait(20);
     }
     qAddPostRoutine([] {

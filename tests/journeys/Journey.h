@@ -28,6 +28,14 @@
 #include <functional>
 #include <memory>
 
+// How long a journey waits for a state before it calls the program hung. A wait's timeout guards
+// against a hang; it is no bound on speed, which a journey judges by processor-clock ratios. Under
+// the suite's full load (twelve journeys beside the unit tests on eight processors, with other
+// builds on the machine) a program has been seen to take over 15 s to quit or to turn a page; one
+// that has not come to the state in a minute and a half hangs, and a journey's own limit of
+// 300 s still leaves it time to say where.
+constexpr int kHangMs = 90000;
+
 // One line of a screen map.
 struct ScreenEntry
 {
@@ -70,7 +78,7 @@ public:
     // The running program's process, 0 when none runs.
     qint64 processId() const;
     // Waits for the program to end by itself (after Quit, say); false on timeout.
-    bool waitForExit(int timeoutMs);
+    bool waitForExit(int timeoutMs = kHangMs);
     int exitCode() const;
     bool crashed() const;
     // Asks the program to end as the system does when the session ends (SIGTERM).
@@ -82,16 +90,16 @@ public:
     // names another program that it started (a preview player, "QuilloraPlayer").
     ScreenMap look(const QString& application = QString());
     // Looks until `ready` finds what it waits for; a null entry on timeout.
-    ScreenEntry waitFor(const std::function<ScreenEntry(const ScreenMap&)>& ready, int timeoutMs = 20000,
+    ScreenEntry waitFor(const std::function<ScreenEntry(const ScreenMap&)>& ready, int timeoutMs = kHangMs,
                         const QString& application = QString());
-    ScreenEntry waitForNamed(const QString& kind, const QString& name, int timeoutMs = 20000);
-    ScreenEntry waitForText(const QString& kind, const QString& text, int timeoutMs = 20000);
+    ScreenEntry waitForNamed(const QString& kind, const QString& name, int timeoutMs = kHangMs);
+    ScreenEntry waitForText(const QString& kind, const QString& text, int timeoutMs = kHangMs);
     // Waits until nothing of this kind and name is on the screen.
-    bool waitUntilGone(const QString& kind, const QString& name, int timeoutMs = 20000);
+    bool waitUntilGone(const QString& kind, const QString& name, int timeoutMs = kHangMs);
     // Waits until an entry of this kind and name shows in the same place on two looks in a row:
     // a window that sizes itself after its first page (the player's) moves what it shows.
     ScreenEntry waitUntilStill(const QString& kind, const QString& name, const QString& application = QString(),
-                               int timeoutMs = 30000);
+                               int timeoutMs = kHangMs);
 
     // The console so far, and the lines of it that a journey must not see: QML TypeErrors and
     // ReferenceErrors, and every other line that matches none of `expected`. At the default

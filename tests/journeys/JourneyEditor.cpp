@@ -66,12 +66,29 @@ bool JourneyEditor::startPlay()
         return false;
     // Play shows its Stop button at once; the window manager makes the window full screen a
     // moment later, and the page takes its place in it then.
+    m_playing = waitFor([&](const ScreenMap& map) {
+                    const ScreenEntry window = map.named(QStringLiteral("window"), QStringLiteral("CEditorWindow"));
+                    const bool full = window.rect != editing && window.rect.contains(editing);
+                    return full && !map.withText(QStringLiteral("item"), QStringLiteral("Stop")).isNull()
+                               ? window
+                               : ScreenEntry{};
+                }).rect;
+    return !m_playing.isNull();
+}
+
+bool JourneyEditor::stopPlay()
+{
+    Hand::keys(QStringLiteral("Escape"));
+    // As at the start, the Play button shows at once and the window manager gives the window its
+    // own place back a moment later: a click at the menu bar's place in play would land on the
+    // window's frame once it has moved.
     return !waitFor([&](const ScreenMap& map) {
                 const ScreenEntry window = map.named(QStringLiteral("window"), QStringLiteral("CEditorWindow"));
-                const bool full = window.rect != editing && window.rect.contains(editing);
-                return full && !map.withText(QStringLiteral("item"), QStringLiteral("Stop")).isNull() ? window
+                const bool back = !window.rect.isEmpty() && window.rect != m_playing;
+                return back && !map.withText(QStringLiteral("item"), QStringLiteral("Play")).isNull() ? window
                                                                                                     : ScreenEntry{};
-            }).isNull();
+            }).isNull()
+           && !waitUntilStill(QStringLiteral("window"), QStringLiteral("CEditorWindow")).isNull();
 }
 
 bool JourneyEditor::chooseMenu(const QString& menu, const QStringList& path)
@@ -98,7 +115,7 @@ bool JourneyEditor::chooseMenu(const QString& menu, const QStringList& path)
                 shut = map.named(QStringLiteral("menu"), menu).has(QStringLiteral("disabled"));
                 return shut ? map.named(QStringLiteral("menu"), menu) : ScreenEntry{};
             },
-            10000);
+            kHangMs);
         if (shut) {
             Hand::keys(QStringLiteral("Escape"));
             entry = ScreenEntry{};
@@ -108,7 +125,7 @@ bool JourneyEditor::chooseMenu(const QString& menu, const QStringList& path)
     }
     for (int i = 0; i < path.size(); ++i) {
         if (i > 0)
-            entry = waitForNamed(QStringLiteral("action"), path.at(i), 10000);
+            entry = waitForNamed(QStringLiteral("action"), path.at(i));
         if (entry.isNull() || entry.has(QStringLiteral("disabled"))) {
             Hand::shot(menu + QLatin1Char('-') + path.at(i) + QStringLiteral("-not-chosen"));
             Hand::keys(QStringLiteral("Escape"));
@@ -207,7 +224,7 @@ bool JourneyEditor::openProject(const QString& file)
     QElapsedTimer clock;
     clock.start();
     while (!title().startsWith(file + QLatin1Char(' '))) {
-        if (clock.elapsed() > 10000 || !isRunning())
+        if (clock.elapsed() > kHangMs || !isRunning())
             return false;
         QTest::qWait(100);
     }
@@ -437,11 +454,11 @@ bool exportHoldsProject(const QString& archive)
     QProcess unzip;
     unzip.setStandardOutputFile(data);
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), archive, QStringLiteral("Resources/data")});
-    if (!unzip.waitForFinished(10000) || unzip.exitCode() != 0)
+    if (!unzip.waitForFinished(kHangMs) || unzip.exitCode() != 0)
         return false;
     QProcess list;
     list.start(QStringLiteral("unzip"), {QStringLiteral("-l"), data});
-    return list.waitForFinished(10000) && list.readAllStandardOutput().contains("magazine.mgp");
+    return list.waitForFinished(kHangMs) && list.readAllStandardOutput().contains("magazine.mgp");
 }
 
 QList<QRegularExpression> editorKnownLines()

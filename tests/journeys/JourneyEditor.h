@@ -19,6 +19,9 @@ public:
     bool clickText(const QString& kind, const QString& text);
     // Starts play with the live view's Play button; true once the window fills the screen.
     bool startPlay();
+    // Ends play with Escape; true once the window has its own place back, where the menu bar and
+    // the tree can be clicked again.
+    bool stopPlay();
     // Opens a menu of the menu bar by its object name and chooses the action with this name,
     // through the submenus named between them.
     bool chooseMenu(const QString& menu, const QStringList& path);
@@ -81,7 +84,11 @@ public:
     // Clicks the first entry that `matches` and is enabled, waiting for one.
     bool clickEnabled(const std::function<bool(const ScreenEntry&)>& matches);
     // The first entry that `test` accepts, waiting for one.
-    ScreenEntry waitForEntry(const std::function<bool(const ScreenEntry&)>& test, int timeoutMs = 20000);
+    ScreenEntry waitForEntry(const std::function<bool(const ScreenEntry&)>& test, int timeoutMs = kHangMs);
+
+private:
+    // Where the window stood in play, filling the screen.
+    QRect m_playing;
 };
 
 // Whether a Windows archive carries a project as its "Resources/data" package, with its model.

@@ -5,6 +5,8 @@
 namespace {
 
 const QString undoWindow = QStringLiteral("Undo stack view");
+// How long a row clicked in the tree is looked at before it is clicked again.
+constexpr int kClickAgainMs = 10000;
 
 // A shortcut as the menu shows it ("Ctrl+Shift+Z", "Alt+,") in xdotool's words.
 QString xdotoolKeys(const QString& portable)
@@ -28,6 +30,29 @@ QString xdotoolKeys(const QString& portable)
     return parts.join(QLatin1Char('+'));
 }
 
+// The rows that show inside the undo history's window.
+QList<ScreenEntry> historyRows(const ScreenMap& map)
+{
+    const QRect history = map.withText(QStringLiteral("dialog"), undoWindow).rect;
+    QList<ScreenEntry> rows;
+    for (const ScreenEntry& row : map.all(QStringLiteral("row"), QString())) {
+        if (history.contains(row.rect.center()))
+            rows << row;
+    }
+    return rows;
+}
+
+// The screen once an open menu shows more than `shown` entries, or an empty map.
+ScreenMap menuOpen(JourneyEditor& editor, int shown)
+{
+    ScreenMap open;
+    editor.waitFor([&](const ScreenMap& map) {
+        open = map;
+        return map.all(QStringLiteral("action")).size() > shown ? map.entries.value(0) : ScreenEntry{};
+    });
+    return open;
+}
+
 } // namespace
 
 void JourneyKeys::initTestCase()
@@ -48,14 +73,17 @@ void JourneyKeys::initTestCase()
     QVERIFY(editor.clickText(QStringLiteral("row"), QStringLiteral("Page 1")));
     Hand::keys(QStringLiteral("ctrl+Return"));
     Hand::keys(QStringLiteral("Right"));
+    // The page opens in the live view in its own time, and selects its row as it does: a row
+    // clicked before that loses its selection to the page's.
+    QVERIFY(!editor.waitForText(QStringLiteral("item"), QStringLiteral("Write your text here.")).isNull());
+    QVERIFY(!editor.waitForText(QStringLiteral("row"), QStringLiteral("Text")).isNull());
 
     // The entries of the menu that show a shortcut, read as the author reads them.
     {
         const QString menu = m_menu == QLatin1String("Edit") ? QStringLiteral("menu_Edit") : QStringLiteral("menuArrange");
         QVERIFY(placeFocus());
         QVERIFY(editor.clickNamed(menu, QStringLiteral("menu")));
-        QTest::qWait(300);
-        const ScreenMap open = editor.look();
+        const ScreenMap open = menuOpen(editor, 0);
         QStringList submenus;
         for (const ScreenEntry& action : open.all(QStringLiteral("action"))) {
             const QString keys = action.state.section(QStringLiteral("shortcut="), 1).section(QLatin1Char(' '), 0, 0);
@@ -66,8 +94,9 @@ void JourneyKeys::initTestCase()
         }
         for (const QString& submenu : qAsConst(submenus)) {
             QVERIFY(editor.clickNamed(submenu, QStringLiteral("action")));
-            QTest::qWait(300);
-            for (const ScreenEntry& action : editor.look().all(QStringLiteral("action"))) {
+            // The submenu opens beside the menu, whose entries stay.
+            for (const ScreenEntry& action : menuOpen(editor, open.all(QStringLiteral("action")).size())
+                                                 .all(QStringLiteral("action"))) {
                 const QString keys =
                     action.state.section(QStringLiteral("shortcut="), 1).section(QLatin1Char(' '), 0, 0);
                 bool known = false;
@@ -92,6 +121,19 @@ void JourneyKeys::initTestCase()
     Hand::keys(QStringLiteral("Escape"));
     Hand::drag(QPoint(history.rect.center().x(), history.rect.top() - 8),
                QPoint(1700, 760));
+    // The window manager moves the window after the drag, in its own time: its rows are clicked
+    // where the window holds still.
+    QRect last;
+    const ScreenEntry moved = editor.waitFor([&](const ScreenMap& map) {
+        const ScreenEntry seen = map.withText(QStringLiteral("dialog"), undoWindow);
+        const bool still = !seen.isNull() && seen.rect != history.rect && seen.rect == last
+                           && historyRows(map).size() >= 2;
+        last = seen.rect;
+        if (!still)
+            QTest::qWait(300);
+        return still ? seen : ScreenEntry{};
+    });
+    QVERIFY2(!moved.isNull(), "the history stands where it was dragged");
     QVERIFY(restore());
 }
 
@@ -104,17 +146,14 @@ void JourneyKeys::cleanupTestCase()
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
 }
 
-JourneyKeys::Effect JourneyKeys::observe()
+JourneyKeys::Effect JourneyKeys::observe() { return effectIn(m_editor->look()); }
+
+JourneyKeys::Effect JourneyKeys::effectIn(const ScreenMap& map)
 {
-    QTest::qWait(200);
-    const ScreenMap map = m_editor->look();
     Effect effect;
-    const QRect history = map.withText(QStringLiteral("dialog"), undoWindow).rect;
     QStringList rows;
     int current = -1;
-    for (const ScreenEntry& row : map.all(QStringLiteral("row"), QString())) {
-        if (!history.contains(row.rect.center()))
-            continue;
+    for (const ScreenEntry& row : historyRows(map)) {
         rows << row.text;
         if (row.has(QStringLiteral("selected")))
             current = rows.size() - 1;
@@ -130,24 +169,58 @@ JourneyKeys::Effect JourneyKeys::observe()
 bool JourneyKeys::restore()
 {
     // The history's second row is the first step.
-    const ScreenMap map = m_editor->look();
-    const QRect history = map.withText(QStringLiteral("dialog"), undoWindow).rect;
-    QList<ScreenEntry> rows;
-    for (const ScreenEntry& row : map.all(QStringLiteral("row"), QString())) {
-        if (history.contains(row.rect.center()))
-            rows << row;
-    }
+    const QList<ScreenEntry> rows = historyRows(m_editor->look());
     if (rows.size() < 2)
         return false;
     Hand::click(rows.at(1));
+    const QString first = rows.at(1).text;
+    if (m_editor
+            ->waitFor([&](const ScreenMap& map) {
+                const QList<ScreenEntry> now = historyRows(map);
+                return now.size() >= 2 && now.at(1).text == first && now.at(1).has(QStringLiteral("selected"))
+                           ? now.at(1)
+                           : ScreenEntry{};
+            })
+            .isNull())
+        return false;
     return placeFocus();
+}
+
+JourneyKeys::Effect JourneyKeys::afterMenu()
+{
+    // The menu shuts as its entry is chosen, and what the entry does is done by the next look;
+    // what it leaves for later shows by the look after.
+    Effect before;
+    Effect effect;
+    m_editor->waitFor([&](const ScreenMap& map) {
+        before = effect;
+        effect = effectIn(map);
+        return map.all(QStringLiteral("action")).isEmpty() && effect == before ? map.entries.value(0)
+                                                                                : ScreenEntry{};
+    });
+    return effect;
 }
 
 bool JourneyKeys::placeFocus()
 {
     JourneyEditor& editor = *m_editor;
     const bool page = m_menu == QLatin1String("Arrange");
-    if (!editor.clickText(QStringLiteral("row"), page ? QStringLiteral("Page 1") : QStringLiteral("Text")))
+    const QString row = page ? QStringLiteral("Page 1") : QStringLiteral("Text");
+    // On a busy machine a click on the tree can go unanswered, the page that opens taking its row
+    // back: a person whose row is not selected after a while clicks it again, slowly enough not
+    // to make a double click.
+    ScreenEntry selected;
+    for (int attempt = 0; attempt < 3 && selected.isNull(); ++attempt) {
+        if (!editor.clickText(QStringLiteral("row"), row))
+            return false;
+        selected = editor.waitForEntry(
+            [&](const ScreenEntry& entry) {
+                return entry.kind == QLatin1String("row") && entry.name == QLatin1String("contentsTree")
+                       && entry.text == row && entry.has(QStringLiteral("selected"));
+            },
+            kClickAgainMs);
+    }
+    if (selected.isNull())
         return false;
     if (m_focus == QLatin1String("liveview")) {
         // A click on what is selected: the view takes the focus, the selection stays.
@@ -191,7 +264,7 @@ void JourneyKeys::keysDoWhatTheMenusSay()
     path << entry.action;
     if (!editor.chooseMenu(entry.menu, path))
         QSKIP("the entry is disabled here");
-    const Effect byMenu = observe();
+    const Effect byMenu = afterMenu();
 
     QVERIFY(restore());
     QCOMPARE(observe().done, before.done);
@@ -201,7 +274,7 @@ void JourneyKeys::keysDoWhatTheMenusSay()
     QElapsedTimer clock;
     clock.start();
     Effect byKeys = observe();
-    while ((byKeys.done != byMenu.done || byKeys.selected != byMenu.selected) && clock.elapsed() < 10000)
+    while ((byKeys.done != byMenu.done || byKeys.selected != byMenu.selected) && clock.elapsed() < kHangMs)
         byKeys = observe();
     QCOMPARE(byKeys.done, byMenu.done);
     QCOMPARE(byKeys.selected, byMenu.selected);

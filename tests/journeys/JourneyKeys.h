@@ -37,6 +37,9 @@ private:
     };
 
     Effect observe();
+    static Effect effectIn(const ScreenMap& map);
+    // The effect of a menu entry just chosen, once the menu has shut and the effect holds still.
+    Effect afterMenu();
     // Back to the starting point: the first step done, the text item (or, for the Arrange menu,
     // which lays out pages, the page) selected, the focus placed.
     bool restore();

@@ -1,4 +1,5 @@
 #include "JourneyMedia.h"
+#include "Journey.h"
 #include "TestClip.h"
 
 #include <QProcess>
@@ -11,7 +12,7 @@ bool ffmpeg(const QStringList& arguments, QString* error)
     QProcess process;
     process.start(QStringLiteral("ffmpeg"),
                   QStringList{QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error")} + arguments);
-    if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+    if (process.waitForFinished(kHangMs) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
         return true;
     *error = QStringLiteral("ffmpeg %1: %2")
                  .arg(arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(process.readAllStandardError()));

@@ -47,7 +47,7 @@ public:
     // covers half of it.
     static int levelShown(const QRect& map);
     // Waits until the tiles of `level` cover most of `map`.
-    static bool waitUntilShown(const QRect& map, int level, int timeoutMs = 20000);
+    static bool waitUntilShown(const QRect& map, int level, int timeoutMs = kHangMs);
 
     // Zooms the map at `map` in as a person does, with the wheel over it, a notch at a time,
     // until the program (or the program it started that `application` names) has asked for tiles

@@ -95,7 +95,7 @@ void JourneyBadInputs::badFilesLeaveTheProjectAsItWas()
     QVERIFY(!editor.waitForText(QStringLiteral("row"), QStringLiteral("Page 1")).isNull());
     QVERIFY(editor.clickText(QStringLiteral("row"), QStringLiteral("Page 1")));
     Hand::keys(QStringLiteral("ctrl+s"));
-    QTRY_VERIFY_WITH_TIMEOUT(!editor.title().contains(QLatin1Char('*')), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor.title().contains(QLatin1Char('*')), kHangMs);
     QVERIFY(editor.clickText(QStringLiteral("row"), QStringLiteral("Page 1")));
     Hand::keys(QStringLiteral("Right"));
     QTest::qWait(300);
@@ -142,7 +142,7 @@ void JourneyBadInputs::badFilesLeaveTheProjectAsItWas()
     QVERIFY(editor.clickNamed(QStringLiteral("openFile")));
     QVERIFY(editor.answerFileDialog(m_folder + QStringLiteral("/noise.csv")));
     Hand::shot(QStringLiteral("noise-csv"));
-    const ScreenEntry warning = editor.waitForNamed(QStringLiteral("widget"), QStringLiteral("labelCsvWarning"), 5000);
+    const ScreenEntry warning = editor.waitForNamed(QStringLiteral("widget"), QStringLiteral("labelCsvWarning"));
     QVERIFY2(!warning.isNull() && !warning.text.isEmpty(), "the wizard warns about the file");
     QVERIFY(editor.clickNamed(QStringLiteral("buttonClose")));
     QVERIFY(editor.waitUntilGone(QStringLiteral("dialog"), QStringLiteral("CFormImportDatabase")));
@@ -162,7 +162,7 @@ void JourneyBadInputs::badFilesLeaveTheProjectAsItWas()
     const ScreenEntry ask = editor.waitForText(QStringLiteral("widget"), QStringLiteral("No"));
     QVERIFY(!ask.isNull());
     Hand::click(ask);
-    QVERIFY(editor.waitForExit(15000));
+    QVERIFY(editor.waitForExit());
     QCOMPARE(editor.exitCode(), 0);
     const QStringList unexpected = editor.unexpectedLines(editorKnownLines());
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));

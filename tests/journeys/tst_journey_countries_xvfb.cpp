@@ -28,7 +28,7 @@ QStringList packageMembers(const QString& file)
 {
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), file});
-    if (!unzip.waitForFinished(10000) || unzip.exitCode() != 0)
+    if (!unzip.waitForFinished(kHangMs) || unzip.exitCode() != 0)
         return {};
     return QString::fromUtf8(unzip.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
@@ -148,8 +148,7 @@ void JourneyCountries::countriesIntoATable()
     const QString zoomed = m_tiles.zoomInTo(editor, map, 3, m_tiles.mark());
     Hand::shot(QStringLiteral("07-play-zoomed"));
     QVERIFY2(zoomed.isEmpty(), qPrintable(zoomed));
-    Hand::keys(QStringLiteral("Escape"));
-    QVERIFY2(!editor.waitForText(QStringLiteral("item"), QStringLiteral("Play")).isNull(), "play ends");
+    QVERIFY2(editor.stopPlay(), "play ends");
     // Play leaves the author's zoom as it was.
     const ScreenEntry edited = editor.waitUntilStill(QStringLiteral("item"), m_map);
     QVERIFY(!edited.isNull());
@@ -159,8 +158,8 @@ void JourneyCountries::countriesIntoATable()
 
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionSaveAs")}));
     QVERIFY(editor.answerFileDialog(m_project));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_project), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_project + QStringLiteral(" ")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_project), kHangMs);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_project + QStringLiteral(" ")), kHangMs);
     // The tiles the editor keeps are its own, not the author's.
     const QStringList members = packageMembers(m_project);
     QVERIFY2(!members.isEmpty(), "the project file is a package");
@@ -172,7 +171,7 @@ void JourneyCountries::countriesIntoATable()
     QVERIFY2(exportHoldsProject(archive), "the exported archive holds the project");
 
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionQuit")}));
-    QVERIFY2(editor.waitForExit(15000), "the editor quits");
+    QVERIFY2(editor.waitForExit(), "the editor quits");
     QCOMPARE(editor.exitCode(), 0);
     checkConsole(editor);
 
@@ -194,7 +193,7 @@ void JourneyCountries::countriesIntoATable()
     QVERIFY2(JourneyTiles::waitUntilShown(reopenedMap.rect, 1), "the reopened map shows its first level");
     Hand::shot(QStringLiteral("11-reopened"));
     QVERIFY(again.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionQuit")}));
-    QVERIFY2(again.waitForExit(15000), "the editor quits");
+    QVERIFY2(again.waitForExit(), "the editor quits");
     QCOMPARE(again.exitCode(), 0);
     checkConsole(again);
 }
@@ -218,7 +217,7 @@ void JourneyCountries::zoomInThePlayer()
     Hand::shot(QStringLiteral("10-player-zoomed"));
     QVERIFY2(zoomed.isEmpty(), qPrintable(zoomed));
     Hand::keys(QStringLiteral("Escape"));
-    QVERIFY2(player.waitForExit(15000), "Escape ends the player");
+    QVERIFY2(player.waitForExit(), "Escape ends the player");
     QVERIFY(!player.crashed());
     QCOMPARE(player.exitCode(), 0);
     checkConsole(player);

@@ -43,11 +43,10 @@ void JourneyInputItemsEditor::everyItemTurnsThePageInPlay()
     qInfo("%s", qPrintable(walk.timings().join(QStringLiteral(", "))));
     if (QTest::currentTestFailed())
         return;
-    Hand::keys(QStringLiteral("Escape"));
-    QVERIFY2(!editor.waitForText(QStringLiteral("item"), QStringLiteral("Play")).isNull(), "play ends");
+    QVERIFY2(editor.stopPlay(), "play ends");
 
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionQuit")}));
-    QVERIFY2(editor.waitForExit(15000), "the editor quits");
+    QVERIFY2(editor.waitForExit(), "the editor quits");
     QVERIFY(!editor.crashed());
     QCOMPARE(editor.exitCode(), 0);
     const QStringList unexpected = editor.unexpectedLines(editorKnownLines());

@@ -48,7 +48,7 @@ void JourneyInputItemsPlayer::everyItemTurnsThePageInThePlayer()
 
     // Quitting the editor closes the player it started.
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionQuit")}));
-    QVERIFY2(editor.waitForExit(15000), "the editor quits");
+    QVERIFY2(editor.waitForExit(), "the editor quits");
     QVERIFY(!editor.crashed());
     QCOMPARE(editor.exitCode(), 0);
     const QStringList unexpected = editor.unexpectedLines(editorKnownLines());

@@ -41,7 +41,7 @@ void JourneyInputItemsStandalone::everyItemTurnsThePageInThePlayerAlone()
         return;
 
     Hand::keys(QStringLiteral("Escape"));
-    QVERIFY2(player.waitForExit(15000), "Escape ends the player");
+    QVERIFY2(player.waitForExit(), "Escape ends the player");
     QVERIFY(!player.crashed());
     QCOMPARE(player.exitCode(), 0);
     const QStringList unexpected = player.unexpectedLines(editorKnownLines());

@@ -56,7 +56,7 @@ private:
     bool save(JourneyEditor& editor, const QString& file);
     QString fieldText(JourneyEditor& editor);
     // The message box that shows now, or null.
-    ScreenEntry messageBox(JourneyEditor& editor, int timeoutMs = 20000);
+    ScreenEntry messageBox(JourneyEditor& editor, int timeoutMs = kHangMs);
     void checkConsole(const JourneyProgram& program);
 
     QString m_folder;
@@ -115,14 +115,14 @@ bool JourneyKeepWords::startWithTextBlock(JourneyEditor& editor, const QString& 
     if (!editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionSaveAs")})
         || !editor.answerFileDialog(file))
         return false;
-    if (!QTest::qWaitFor([&] { return isSaved(editor, file); }, 10000))
+    if (!QTest::qWaitFor([&] { return isSaved(editor, file); }, kHangMs))
         return false;
     if (!editor.clickText(QStringLiteral("row"), QStringLiteral("Page 1")))
         return false;
     Hand::keys(QStringLiteral("ctrl+Return"));
     if (editor.addItem(QStringLiteral("pushButtonBlockText")).isEmpty() || !editor.typeInto(field, first))
         return false;
-    if (!QTest::qWaitFor([&] { return fieldText(editor) == first; }, 5000))
+    if (!QTest::qWaitFor([&] { return fieldText(editor) == first; }, kHangMs))
         return false;
     return save(editor, file) && modelOf(file).contains(first.toUtf8());
 }
@@ -139,7 +139,7 @@ void JourneyKeepWords::fastSavesKeepEveryWord()
     QVERIFY2(startWithTextBlock(editor, file, QStringLiteral("Opening words")), "a saved text block has the keys");
 
     Hand::type(QStringLiteral(" and a sentence"));
-    QTRY_VERIFY_WITH_TIMEOUT(isUnsaved(editor, file), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(isUnsaved(editor, file), kHangMs);
     // All at once: the keys after the first Ctrl+S reach the editor while its save runs.
     Hand::keys(QStringLiteral("ctrl+s space m o r e ctrl+s"), 0);
     const QString typed = QStringLiteral("Opening words and a sentence more");
@@ -167,12 +167,12 @@ void JourneyKeepWords::fastSavesKeepEveryWord()
     QTRY_VERIFY2_WITH_TIMEOUT(inFile ? isSaved(editor, file) : isUnsaved(editor, file),
                               qPrintable(QStringLiteral("the title says %1 while the file %2 the last words")
                                              .arg(editor.title(), inFile ? "holds" : "lacks")),
-                              5000);
+                              kHangMs);
     QVERIFY2(!asked, "the save after the editor's own save asked whether another program changed the file");
 
     // Quitting asks nothing: every word is in the file.
     Hand::keys(QStringLiteral("ctrl+q"));
-    QVERIFY2(editor.waitForExit(15000), "the editor quits without a question");
+    QVERIFY2(editor.waitForExit(), "the editor quits without a question");
     QCOMPARE(editor.exitCode(), 0);
     QVERIFY(modelOf(file).contains(typed.toUtf8()));
     checkConsole(editor);
@@ -198,7 +198,7 @@ void JourneyKeepWords::cancelledSaveKeepsTheUnsavedMark()
         QVERIFY(theirs.commit());
     }
     Hand::type(QStringLiteral(" and the last words"));
-    QTRY_VERIFY_WITH_TIMEOUT(isUnsaved(editor, file), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(isUnsaved(editor, file), kHangMs);
     Hand::keys(QStringLiteral("ctrl+s"));
     QVERIFY2(!messageBox(editor).isNull(), "a save over the other program's file asks first");
     const QString question = editor.look().named(QStringLiteral("widget"), QStringLiteral("qt_msgbox_label")).text;
@@ -215,7 +215,7 @@ void JourneyKeepWords::cancelledSaveKeepsTheUnsavedMark()
     QVERIFY2(quitQuestion.contains(QStringLiteral("Do you want to save the changes?")), qPrintable(quitQuestion));
     Hand::shot(QStringLiteral("03-quit-asks"));
     QVERIFY(editor.clickText(QStringLiteral("widget"), QStringLiteral("No")));
-    QVERIFY2(editor.waitForExit(15000), "the editor quits");
+    QVERIFY2(editor.waitForExit(), "the editor quits");
     QCOMPARE(editor.exitCode(), 0);
     QCOMPARE(bytesOf(file), firstSave);
     checkConsole(editor);
@@ -233,27 +233,27 @@ void JourneyKeepWords::undoInTheFieldTakesBackOneBurst()
     for (const QString& burst : {QStringLiteral(" two"), QStringLiteral(" three"), QStringLiteral(" four")}) {
         Hand::type(burst);
         text += burst;
-        QTRY_COMPARE_WITH_TIMEOUT(fieldText(editor), text, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(fieldText(editor), text, kHangMs);
         QVERIFY2(save(editor, file), qPrintable(QStringLiteral("saved after ") + burst));
     }
     QVERIFY(modelOf(file).contains(text.toUtf8()));
 
     Hand::keys(QStringLiteral("ctrl+z"));
-    QTRY_COMPARE_WITH_TIMEOUT(fieldText(editor), QStringLiteral("one two three"), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(isUnsaved(editor, file), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(fieldText(editor), QStringLiteral("one two three"), kHangMs);
+    QTRY_VERIFY_WITH_TIMEOUT(isUnsaved(editor, file), kHangMs);
     Hand::shot(QStringLiteral("04-one-burst-undone"));
     QVERIFY2(editor.chooseMenu(QStringLiteral("menu_Edit"), {QStringLiteral("actionRedo")}),
              "Edit > Redo offers what the undo took");
-    QTRY_COMPARE_WITH_TIMEOUT(fieldText(editor), text, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(isSaved(editor, file), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(fieldText(editor), text, kHangMs);
+    QTRY_VERIFY_WITH_TIMEOUT(isSaved(editor, file), kHangMs);
     Hand::shot(QStringLiteral("05-redone"));
     // The typing goes on where it ended.
     Hand::type(QStringLiteral(" five"));
-    QTRY_COMPARE_WITH_TIMEOUT(fieldText(editor), text + QStringLiteral(" five"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(fieldText(editor), text + QStringLiteral(" five"), kHangMs);
     QVERIFY(save(editor, file));
 
     Hand::keys(QStringLiteral("ctrl+q"));
-    QVERIFY2(editor.waitForExit(15000), "the editor quits without a question");
+    QVERIFY2(editor.waitForExit(), "the editor quits without a question");
     QVERIFY(modelOf(file).contains("one two three four five"));
     QCOMPARE(editor.exitCode(), 0);
     checkConsole(editor);
@@ -272,13 +272,13 @@ void JourneyKeepWords::aFieldStillBeingTypedIntoIsAskedAbout()
     QVERIFY(editor.clickNamed(QStringLiteral("tbGeometry")));
     QVERIFY(editor.typeInto(QStringLiteral("blockXPx"), QStringLiteral("7")));
     QTRY_COMPARE_WITH_TIMEOUT(editor.look().named(QStringLiteral("widget"), QStringLiteral("blockXPx")).text,
-                              QStringLiteral("7"), 5000);
+                              QStringLiteral("7"), kHangMs);
 
     Hand::keys(QStringLiteral("ctrl+q"));
     QVERIFY2(!messageBox(editor).isNull(), "quitting asks about the number typed");
     Hand::shot(QStringLiteral("06-quit-asks-about-the-field"));
     QVERIFY(editor.clickText(QStringLiteral("widget"), QStringLiteral("Yes")));
-    QVERIFY2(editor.waitForExit(15000), "the editor quits once it has saved");
+    QVERIFY2(editor.waitForExit(), "the editor quits once it has saved");
     QCOMPARE(editor.exitCode(), 0);
     QVERIFY2(bytesOf(file) != saved, "the file holds the new position");
     checkConsole(editor);

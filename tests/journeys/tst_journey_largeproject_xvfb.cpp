@@ -15,18 +15,14 @@
 
 // An author builds a project of real size: a page of 20 blocks of many kinds, duplicated in the
 // project tree to 100 pages, saved. Then File > Open of another project, File > New and Quit: each
-// ends in a few seconds with the window answering, the new project shown and the memory of the
-// large project given back.
+// ends with the window answering, the new project shown and the memory of the large project given
+// back, at a processor cost held to that of the same step over a one-page project.
 
 namespace {
 
-// What an author accepts for a step of the walk (an open, New, a save) on a loaded machine; a
-// 100-page project taken down page by page, with the live view answering each removal, took
-// minutes.
-constexpr int stepMs = 10000;
-// The duplicates are made in runs of ten, each run answered in a step's time and timed on the
-// editor's processor clock, which other programs change far less than the wall time: a duplicate
-// on a large project costs about what one on a small project does.
+// The duplicates are made in runs of ten, each timed on the editor's processor clock, which other
+// programs change far less than the wall time: a duplicate on a large project costs about what
+// one on a small project does.
 constexpr int duplicateRun = 10;
 // How much more processor time the last three runs of duplicates may take than the first three,
 // and File > Open of the small project over the large one than over a one-page project: a
@@ -37,6 +33,10 @@ constexpr int duplicateRun = 10;
 // again takes 4.9 times.
 constexpr double lastRunsToFirst = 2.0;
 constexpr double largeOpenToSmall = 3.0;
+// How much more processor time File > New may take over the large project than over a one-page
+// project. A 100-page project taken down page by page, with the live view answering each removal,
+// took minutes.
+constexpr double largeNewToSmall = 3.0;
 
 } // namespace
 
@@ -65,9 +65,11 @@ private:
     // The memory releases the editor has ended, as its screen map tells; -1 when it tells none.
     static int releasesEnded(const ScreenMap& map);
     // Opens `file` with File > Open and waits for its title and for the tree to show `rows`; the
-    // editor's processor time for it in ms, -1 when the step failed or took longer than an author
-    // accepts.
+    // editor's processor time for it in ms, -1 when the step failed.
     static double timedOpen(JourneyEditor& editor, const QString& file, const QStringList& rows);
+    // File > New with the blank template, until the tree shows its page and the title no longer
+    // names `before`; the editor's processor time for it in ms, -1 when the step failed.
+    static double timedNew(JourneyEditor& editor, const QString& before);
 
     QString m_folder;
     QStringList m_pictures;
@@ -120,8 +122,7 @@ double JourneyLargeProject::settledMemory(JourneyEditor& editor, int releasesBef
             const ScreenEntry release = map.named(QStringLiteral("state"), QStringLiteral("memoryRelease"));
             const bool ended = releasesEnded(map) > releasesBefore;
             return !release.has(QStringLiteral("underWay")) && ended ? release : ScreenEntry{};
-        },
-        stepMs);
+        });
     return settled.isNull() ? -1 : ProcessCost::anonymousMiB(editor.processId());
 }
 
@@ -133,11 +134,29 @@ double JourneyLargeProject::timedOpen(JourneyEditor& editor, const QString& file
     if (!editor.openProject(file))
         return -1;
     while (!editor.title().startsWith(file + QLatin1Char(' ')) || editor.treeRows() != rows) {
-        if (clock.elapsed() > stepMs)
+        if (clock.elapsed() > kHangMs)
             return -1;
         QTest::qWait(20);
     }
     qInfo("%s opened in %lld ms", qPrintable(QFileInfo(file).fileName()), clock.elapsed());
+    return ProcessCost::processCpuMs(editor.processId()) - cpu;
+}
+
+double JourneyLargeProject::timedNew(JourneyEditor& editor, const QString& before)
+{
+    const double cpu = ProcessCost::processCpuMs(editor.processId());
+    QElapsedTimer clock;
+    clock.start();
+    if (!editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionNew")})
+        || !editor.clickText(QStringLiteral("tab"), QStringLiteral("Templates"))
+        || !editor.clickText(QStringLiteral("widget"), QStringLiteral("Blank")))
+        return -1;
+    while (editor.treeRows() != smallTree() || editor.title().startsWith(before)) {
+        if (clock.elapsed() > kHangMs)
+            return -1;
+        QTest::qWait(20);
+    }
+    qInfo("New over %s in %lld ms", qPrintable(QFileInfo(before).fileName()), clock.elapsed());
     return ProcessCost::processCpuMs(editor.processId()) - cpu;
 }
 
@@ -154,7 +173,7 @@ void JourneyLargeProject::buildReplaceAndQuit()
     QVERIFY(!editor.waitForText(QStringLiteral("row"), QStringLiteral("Page 1")).isNull());
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionSaveAs")}));
     QVERIFY(editor.answerFileDialog(small));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(small), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(small), kHangMs);
 
     // The large one: a page of 20 blocks, duplicated to 100 pages, saved as another file.
     QVERIFY(editor.clickText(QStringLiteral("row"), QStringLiteral("Page 1")));
@@ -171,15 +190,11 @@ void JourneyLargeProject::buildReplaceAndQuit()
     QList<double> runCpu;
     for (int pages = 1; pages < 100;) {
         const double cpu = ProcessCost::processCpuMs(editor.processId());
-        QElapsedTimer clock;
-        clock.start();
         const int run = qMin(duplicateRun, 100 - pages);
         for (int i = 0; i < run; ++i)
             Hand::keys(QStringLiteral("ctrl+d"));
         pages += run;
-        QTRY_COMPARE_WITH_TIMEOUT(pagesInTree(editor.look()), pages, stepMs);
-        QVERIFY2(clock.elapsed() < stepMs, qPrintable(QStringLiteral("%1 duplicates up to %2 pages took %3 ms")
-                                                          .arg(run).arg(pages).arg(clock.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(pagesInTree(editor.look()), pages, kHangMs);
         if (run == duplicateRun)
             runCpu << ProcessCost::processCpuMs(editor.processId()) - cpu;
     }
@@ -194,7 +209,7 @@ void JourneyLargeProject::buildReplaceAndQuit()
                             .arg(firstRuns)));
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionSaveAs")}));
     QVERIFY(editor.answerFileDialog(large));
-    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(large + QStringLiteral(" ")), stepMs);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(large + QStringLiteral(" ")), kHangMs);
     QCOMPARE(savedPages(large), 100);
     Hand::shot(QStringLiteral("02-large-saved"));
     const double largeMemory = settledMemory(editor);
@@ -204,7 +219,7 @@ void JourneyLargeProject::buildReplaceAndQuit()
     const int releases = releasesEnded(editor.look());
     QVERIFY2(releases >= 0, "the editor tells its memory releases");
     const double largeOpenCpu = timedOpen(editor, small, smallTree());
-    QVERIFY2(largeOpenCpu >= 0, "the small project opens over the large one in the time an author accepts");
+    QVERIFY2(largeOpenCpu >= 0, "the small project opens over the large one");
     Hand::shot(QStringLiteral("03-small-opened"));
     const double replacedMemory = settledMemory(editor, releases);
     QVERIFY2(replacedMemory > 0, "the large project's memory is released");
@@ -215,36 +230,38 @@ void JourneyLargeProject::buildReplaceAndQuit()
                             .arg(largeMemory)
                             .arg(replacedMemory)));
 
-    // The large project again, then File > New: the blank template replaces it as quickly.
+    // The large project again, then File > New: the blank template replaces it.
     QVERIFY2(editor.openProject(large), "the large project opens");
-    QTRY_VERIFY_WITH_TIMEOUT(editor.treeRows().count(QStringLiteral("Page 1")) > 20, stepMs);
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionNew")}));
-    QVERIFY2(editor.clickText(QStringLiteral("tab"), QStringLiteral("Templates")), "the wizard shows its templates");
-    QVERIFY2(editor.clickText(QStringLiteral("widget"), QStringLiteral("Blank")), "the blank template is there");
-    QTRY_COMPARE_WITH_TIMEOUT(editor.treeRows(), smallTree(), stepMs);
-    QVERIFY2(clock.elapsed() < stepMs, qPrintable(QStringLiteral("New took %1 ms").arg(clock.elapsed())));
-    QVERIFY2(!editor.title().startsWith(large), qPrintable(editor.title()));
+    QTRY_VERIFY_WITH_TIMEOUT(editor.treeRows().count(QStringLiteral("Page 1")) > 20, kHangMs);
+    const double largeNewCpu = timedNew(editor, large);
+    QVERIFY2(largeNewCpu >= 0, "the blank project replaces the large one");
     Hand::shot(QStringLiteral("04-new"));
 
-    // The same open over the new project's one page: the floor the open over the large project is
-    // held to, on the same machine at the same time.
+    // The same open over the new project's one page, and New over that: the floors the steps over
+    // the large project are held to, on the same machine at the same time.
     const double smallOpenCpu = timedOpen(editor, small, smallTree());
     QVERIFY2(smallOpenCpu >= 0, "the small project opens over a one-page project");
+    const double smallNewCpu = timedNew(editor, small);
+    QVERIFY2(smallNewCpu >= 0, "the blank project replaces a one-page project");
     qInfo("the open took %.0f ms of processor time over the large project, %.0f ms over one page", largeOpenCpu,
           smallOpenCpu);
+    qInfo("New took %.0f ms of processor time over the large project, %.0f ms over one page", largeNewCpu,
+          smallNewCpu);
     QVERIFY2(largeOpenCpu <= largeOpenToSmall * smallOpenCpu,
              qPrintable(QStringLiteral("the open took %1 ms of processor time over the large project, %2 ms over "
                                        "one page")
                             .arg(largeOpenCpu)
                             .arg(smallOpenCpu)));
+    QVERIFY2(largeNewCpu <= largeNewToSmall * smallNewCpu,
+             qPrintable(QStringLiteral("New took %1 ms of processor time over the large project, %2 ms over one page")
+                            .arg(largeNewCpu)
+                            .arg(smallNewCpu)));
 
-    // Quitting with the large project open ends in seconds.
+    // Quitting with the large project open ends.
     QVERIFY2(editor.openProject(large), "the large project opens once more");
-    QTRY_VERIFY_WITH_TIMEOUT(editor.treeRows().count(QStringLiteral("Page 1")) > 20, stepMs);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.treeRows().count(QStringLiteral("Page 1")) > 20, kHangMs);
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionQuit")}));
-    QVERIFY2(editor.waitForExit(15000), "the editor quits in seconds");
+    QVERIFY2(editor.waitForExit(), "the editor quits");
     QCOMPARE(editor.exitCode(), 0);
     QVERIFY(!editor.crashed());
     const QStringList unexpected = editor.unexpectedLines(editorKnownLines());

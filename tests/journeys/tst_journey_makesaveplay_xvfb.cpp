@@ -83,7 +83,7 @@ void JourneyMakeSavePlay::makeSaveReopenPlay()
     const ScreenEntry page = editor.waitForNamed(QStringLiteral("item"), QStringLiteral("livePage"));
     QTRY_VERIFY_WITH_TIMEOUT(share(Hand::shot(QStringLiteral("01-page-two")), page.rect.adjusted(20, 20, -20, -20),
                                    pageTwoColour) > 0.9,
-                             5000);
+                             kHangMs);
 
     // Page 1: a text, an image, a button and a table.
     QVERIFY(editor.clickText(QStringLiteral("row"), QStringLiteral("Page 1")));
@@ -101,10 +101,10 @@ void JourneyMakeSavePlay::makeSaveReopenPlay()
     // Saved under a name of the author's.
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionSaveAs")}));
     QVERIFY(editor.answerFileDialog(m_project));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_project), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_project + QStringLiteral(" ")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_project), kHangMs);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_project + QStringLiteral(" ")), kHangMs);
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionQuit")}));
-    QVERIFY2(editor.waitForExit(15000), "the editor quits");
+    QVERIFY2(editor.waitForExit(), "the editor quits");
     QCOMPARE(editor.exitCode(), 0);
     QVERIFY(!editor.crashed());
     checkConsole(editor);
@@ -114,13 +114,13 @@ void JourneyMakeSavePlay::makeSaveReopenPlay()
     again.start();
     QVERIFY2(again.closeWizard(), "the wizard closes");
     QVERIFY2(again.openProject(m_project), "the project opens");
-    QTRY_COMPARE_WITH_TIMEOUT(again.treeRows(), (QStringList{"Navigation", "Page 1", "Page 2"}), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(again.treeRows(), (QStringList{"Navigation", "Page 1", "Page 2"}), kHangMs);
     QVERIFY(again.clickText(QStringLiteral("row"), QStringLiteral("Page 1")));
     Hand::keys(QStringLiteral("Right"));
     QTRY_COMPARE_WITH_TIMEOUT(again.treeRows(),
                               (QStringList{"Navigation", "Page 1", "Text 1", "Image gallery 1", "Button 1",
                                            "Table 1", "Page 2"}),
-                              5000);
+                              kHangMs);
     const QImage reopened = Hand::shot(QStringLiteral("06-reopened"));
     QVERIFY2(share(reopened, again.waitForNamed(QStringLiteral("item"), m_image).rect, imageColour) > 0.3,
              "the image shows");
@@ -146,9 +146,8 @@ void JourneyMakeSavePlay::makeSaveReopenPlay()
     const ScreenEntry played = again.waitForNamed(QStringLiteral("item"), QStringLiteral("livePage"));
     QTRY_VERIFY_WITH_TIMEOUT(share(Hand::shot(QStringLiteral("07-played")), played.rect.adjusted(40, 40, -40, -40),
                                    pageTwoColour) > 0.8,
-                             5000);
-    Hand::keys(QStringLiteral("Escape"));
-    QVERIFY2(!again.waitForText(QStringLiteral("item"), QStringLiteral("Play")).isNull(), "play ends");
+                             kHangMs);
+    QVERIFY2(again.stopPlay(), "play ends");
 
     // The player plays it too.
     QVERIFY(again.clickText(QStringLiteral("row"), QStringLiteral("Page 1")));
@@ -162,7 +161,7 @@ void JourneyMakeSavePlay::makeSaveReopenPlay()
     Hand::click(playerButton);
     QTRY_VERIFY_WITH_TIMEOUT(share(Hand::shot(QStringLiteral("08-player")), playerButton.rect.adjusted(-20, -20, 20, 20),
                                    pageTwoColour) > 0.5,
-                             5000);
+                             kHangMs);
 
     // Exported for Windows: the editor says where the archive went, and it holds the project.
     const QString archive = again.exportForWindows(m_folder + QStringLiteral("/JourneyApp"));
@@ -170,7 +169,7 @@ void JourneyMakeSavePlay::makeSaveReopenPlay()
     QVERIFY2(exportHoldsProject(archive), "the exported archive holds the project");
 
     QVERIFY(again.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionQuit")}));
-    QVERIFY2(again.waitForExit(15000), "the editor quits");
+    QVERIFY2(again.waitForExit(), "the editor quits");
     QCOMPARE(again.exitCode(), 0);
     checkConsole(again);
 }
@@ -186,13 +185,13 @@ void JourneyMakeSavePlay::makePage(JourneyEditor& editor)
     Hand::keys(QStringLiteral("Return"));
     QVERIFY(editor.pickColour(QStringLiteral("styleFontBodyColor"), textColour));
     const QRect text = editor.waitForNamed(QStringLiteral("item"), m_text).rect;
-    QTRY_VERIFY_WITH_TIMEOUT(count(Hand::shot(QStringLiteral("02-red-text")), text, textColour) > textPixels, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(count(Hand::shot(QStringLiteral("02-red-text")), text, textColour) > textPixels, kHangMs);
 
     // Undo and redo the colour from the menu: it goes and comes back.
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_Edit"), {QStringLiteral("actionUndo")}));
-    QTRY_VERIFY_WITH_TIMEOUT(count(Hand::shot(QStringLiteral("03-undone")), text, textColour) == 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(count(Hand::shot(QStringLiteral("03-undone")), text, textColour) == 0, kHangMs);
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_Edit"), {QStringLiteral("actionRedo")}));
-    QTRY_VERIFY_WITH_TIMEOUT(count(Hand::shot(QStringLiteral("04-redone")), text, textColour) > textPixels, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(count(Hand::shot(QStringLiteral("04-redone")), text, textColour) > textPixels, kHangMs);
 
     // An image chosen in the file dialog, moved down and left with the mouse.
     m_image = editor.addItem(QStringLiteral("pushButtonBlockGallery"),

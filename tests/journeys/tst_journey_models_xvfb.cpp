@@ -160,7 +160,7 @@ void JourneyModels::everyModelIsDrawnInThePlayer()
     // Each scene draws its framed model in its own time.
     for (int row = 0; row < kCount; ++row) {
         const QRect rect = blocks.at(row).rect;
-        QTRY_VERIFY2_WITH_TIMEOUT(judge(Hand::grab(), rect, kRows[row]).isEmpty(), kRows[row].name, 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(judge(Hand::grab(), rect, kRows[row]).isEmpty(), kRows[row].name, kHangMs);
     }
     const QImage shot = Hand::shot(QStringLiteral("player"));
     for (int row = 0; row < kCount; ++row) {
@@ -184,7 +184,7 @@ void JourneyModels::modelsAsTheyComeAreDrawnInThePlayer()
     // Each scene draws its model in its own time; what is wrong is said on the shot after.
     for (int row = 0; row < kAsTheyComeCount; ++row) {
         const QRect rect = blocks.at(row).rect;
-        if (!QTest::qWaitFor([&] { return judge(Hand::grab(), rect, kAsTheyCome[row]).isEmpty(); }, 30000))
+        if (!QTest::qWaitFor([&] { return judge(Hand::grab(), rect, kAsTheyCome[row]).isEmpty(); }, kHangMs))
             break;
     }
     const QImage shot = Hand::shot(QStringLiteral("player-as-they-come"));

@@ -104,7 +104,7 @@ void JourneyNoStrays::initTestCase()
     QVERIFY(editor.waitUntilGone(QStringLiteral("dialog"), QStringLiteral("CFormImportDatabase")));
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionSaveAs")}));
     QVERIFY(editor.answerFileDialog(m_first));
-    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_first + QStringLiteral(" ")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_first + QStringLiteral(" ")), kHangMs);
     Hand::shot(QStringLiteral("00-first-project"));
     quit(editor);
 
@@ -143,8 +143,8 @@ void JourneyNoStrays::aNewProjectAfterACrash()
     QVERIFY2(crashed.openProject(m_first), "the first project opens");
     QVERIFY(crashed.clickText(QStringLiteral("row"), QStringLiteral("Page 1")));
     Hand::keys(QStringLiteral("ctrl+d"));
-    QTRY_VERIFY_WITH_TIMEOUT(crashed.title().startsWith(m_first + QStringLiteral("* ")), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_cache + QStringLiteral("/autosave.mgp")), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(crashed.title().startsWith(m_first + QStringLiteral("* ")), kHangMs);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_cache + QStringLiteral("/autosave.mgp")), kHangMs);
     crashed.kill();
     QVERIFY(!filesIn(m_cache).isEmpty());
 
@@ -167,13 +167,13 @@ void JourneyNoStrays::aProjectGivenOnTheCommandLine()
 {
     JourneyEditor editor(QStringLiteral("editor-argument"));
     startEditor(editor, {m_first});
-    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_first + QStringLiteral(" ")), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_first + QStringLiteral(" ")), kHangMs);
     QVERIFY(editor.waitUntilGone(QStringLiteral("item"), QStringLiteral("busyOverlay")));
     Hand::shot(QStringLiteral("03-opened-from-the-command-line"));
     const QString copy = m_folder + QStringLiteral("/Copy.vxa");
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionSaveAs")}));
     QVERIFY(editor.answerFileDialog(copy));
-    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(copy + QStringLiteral(" ")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(copy + QStringLiteral(" ")), kHangMs);
     quit(editor);
     const QSet<QString> missing = QSet<QString>(m_firstMembers).subtract(packageMembers(copy));
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("the copy lacks ") +
@@ -198,12 +198,12 @@ void JourneyNoStrays::anUndoneImportStaysOut()
     QVERIFY(!editor.addItem(QStringLiteral("addButton"), [&] { return editor.answerFileDialog(second); }).isEmpty());
     QVERIFY2(!QDir(m_cache).entryList({hash + QLatin1Char('*')}, QDir::Files).isEmpty(), "the import cached it");
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_Edit"), {QStringLiteral("actionUndo")}));
-    QTRY_COMPARE_WITH_TIMEOUT(editor.pageItems(), before, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(editor.pageItems(), before, kHangMs);
     Hand::shot(QStringLiteral("04-the-photo-undone"));
     const QString file = m_folder + QStringLiteral("/Undone.vxa");
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionSaveAs")}));
     QVERIFY(editor.answerFileDialog(file));
-    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(file + QStringLiteral(" ")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(file + QStringLiteral(" ")), kHangMs);
     quit(editor);
 
     const QSet<QString> members = packageMembers(file);
@@ -231,13 +231,13 @@ bool JourneyNoStrays::saveTheEmptyProject(JourneyEditor& editor, const QString& 
     if (!editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionSaveAs")}) ||
         !editor.answerFileDialog(file))
         return false;
-    return QTest::qWaitFor([&] { return editor.title().startsWith(file + QStringLiteral(" ")); }, 10000);
+    return QTest::qWaitFor([&] { return editor.title().startsWith(file + QStringLiteral(" ")); }, kHangMs);
 }
 
 void JourneyNoStrays::quit(JourneyEditor& editor)
 {
     Hand::keys(QStringLiteral("ctrl+q"));
-    QVERIFY2(editor.waitForExit(15000), "the editor quits");
+    QVERIFY2(editor.waitForExit(), "the editor quits");
     QCOMPARE(editor.exitCode(), 0);
     checkConsole(editor);
 }

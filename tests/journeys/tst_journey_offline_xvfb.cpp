@@ -97,7 +97,7 @@ void JourneyOffline::nothingLeavesTheMachine()
             }
             return map.named(QStringLiteral("item"), QStringLiteral("pageView"));
         },
-        60000, QStringLiteral("QuilloraPlayer"));
+        kHangMs, QStringLiteral("QuilloraPlayer"));
     QVERIFY2(!page.isNull(), "the player shows the page of every kind");
     // The heavy views stand (a video player that nobody answers gives up after ten seconds);
     // what they would ask for, they have asked for by then.
@@ -107,13 +107,13 @@ void JourneyOffline::nothingLeavesTheMachine()
                        ? ScreenEntry{}
                        : map.named(QStringLiteral("item"), QStringLiteral("pageView"));
         },
-        30000, QStringLiteral("QuilloraPlayer"));
+        kHangMs, QStringLiteral("QuilloraPlayer"));
     QVERIFY2(!still.isNull(), "every view of the page stands");
     QTest::qWait(2000);
     Hand::shot(QStringLiteral("player"));
 
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionQuit")}));
-    QVERIFY2(editor.waitForExit(15000), "the editor quits");
+    QVERIFY2(editor.waitForExit(), "the editor quits");
     QVERIFY(!editor.crashed());
     QCOMPARE(editor.exitCode(), 0);
     QFile file(log);

@@ -56,7 +56,7 @@ bool JourneyOrientedPhoto::showsUpright(JourneyProgram& program, const QString& 
     do {
         const QImage screen = Hand::grab();
         m_lastReading = OrientedPhoto::reading(screen, shown.rect);
-        if (m_lastReading == OrientedPhoto::uprightReading() || clock.elapsed() > 10000) {
+        if (m_lastReading == OrientedPhoto::uprightReading() || clock.elapsed() > kHangMs) {
             Hand::keep(screen, shot);
             break;
         }
@@ -82,7 +82,7 @@ void JourneyOrientedPhoto::photoFromTheDropZoneToThePlayerAndBack()
 
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionSaveAs")}));
     QVERIFY(editor.answerFileDialog(m_project));
-    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_project + QStringLiteral(" ")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_project + QStringLiteral(" ")), kHangMs);
 
     // The player shows the saved project's copy of the photo.
     QVERIFY(editor.clickNamed(QStringLiteral("buttonPreview")));
@@ -90,11 +90,11 @@ void JourneyOrientedPhoto::photoFromTheDropZoneToThePlayerAndBack()
     QVERIFY2(showsUpright(editor, photo, QStringLiteral("02-player"), QStringLiteral("QuilloraPlayer")),
              qPrintable(m_lastReading));
     Hand::keys(QStringLiteral("Escape"));
-    QTRY_VERIFY_WITH_TIMEOUT(editor.look(QStringLiteral("QuilloraPlayer")).entries.isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.look(QStringLiteral("QuilloraPlayer")).entries.isEmpty(), kHangMs);
     QVERIFY2(showsUpright(editor, photo, QStringLiteral("03-back-in-the-editor")), qPrintable(m_lastReading));
 
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionQuit")}));
-    QVERIFY2(editor.waitForExit(15000), "the editor quits");
+    QVERIFY2(editor.waitForExit(), "the editor quits");
     QCOMPARE(editor.exitCode(), 0);
     QVERIFY(!editor.crashed());
     checkConsole(editor);
@@ -108,7 +108,7 @@ void JourneyOrientedPhoto::photoFromTheDropZoneToThePlayerAndBack()
     Hand::keys(QStringLiteral("ctrl+Return"));
     QVERIFY2(showsUpright(again, photo, QStringLiteral("04-reopened")), qPrintable(m_lastReading));
     QVERIFY(again.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionQuit")}));
-    QVERIFY2(again.waitForExit(15000), "the editor quits");
+    QVERIFY2(again.waitForExit(), "the editor quits");
     QCOMPARE(again.exitCode(), 0);
     checkConsole(again);
 }

@@ -67,7 +67,7 @@ void JourneyPlayerEnd::theUnpackedCopyGoesWithThePlayer()
         player.terminate();
     else
         Hand::keys(QStringLiteral("Escape"));
-    QVERIFY2(player.waitForExit(15000), "the player ends");
+    QVERIFY2(player.waitForExit(), "the player ends");
     QVERIFY(!player.crashed());
     QCOMPARE(player.exitCode(), 0);
     QCOMPARE(QDir(m_cache).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),

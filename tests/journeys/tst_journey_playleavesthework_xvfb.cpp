@@ -105,8 +105,8 @@ void JourneyPlayLeavesTheWork::playLeavesTheWork()
         return;
     const QRect headline = editor.waitForNamed(QStringLiteral("item"), m_headline).rect;
     Hand::drag(headline.center(), headline.center() + QPoint(0, headline.height() / 2));
-    QTRY_VERIFY_WITH_TIMEOUT(editor.waitForNamed(QStringLiteral("item"), m_headline).rect.top() > headline.top(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(boxShown(editor, QStringLiteral("01-made")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.waitForNamed(QStringLiteral("item"), m_headline).rect.top() > headline.top(), kHangMs);
+    QTRY_VERIFY_WITH_TIMEOUT(boxShown(editor, QStringLiteral("01-made")), kHangMs);
     QVERIFY(headlineWhole(editor, QStringLiteral("01-made")));
 
     // The page's entries, made in the Actions panel.
@@ -131,17 +131,16 @@ void JourneyPlayLeavesTheWork::playLeavesTheWork()
     // Saved under a name of the author's.
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionSaveAs")}));
     QVERIFY(editor.answerFileDialog(m_saved));
-    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_saved + QStringLiteral(" ")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_saved + QStringLiteral(" ")), kHangMs);
     const QByteArray savedBytes = fileSha256(m_saved);
     QVERIFY(!savedBytes.isEmpty());
 
     // Play: the box goes and the headline fades; Escape brings the author's page back.
     QVERIFY2(editor.startPlay(), "play starts");
-    QTRY_VERIFY_WITH_TIMEOUT(!boxShown(editor, QStringLiteral("03-played")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!boxShown(editor, QStringLiteral("03-played")), kHangMs);
     QVERIFY2(!headlineWhole(editor, QStringLiteral("03-played")), "the headline fades in play");
-    Hand::keys(QStringLiteral("Escape"));
-    QVERIFY2(!editor.waitForText(QStringLiteral("item"), QStringLiteral("Play")).isNull(), "play ends");
-    QTRY_VERIFY_WITH_TIMEOUT(boxShown(editor, QStringLiteral("04-back")), 5000);
+    QVERIFY2(editor.stopPlay(), "play ends");
+    QTRY_VERIFY_WITH_TIMEOUT(boxShown(editor, QStringLiteral("04-back")), kHangMs);
     QVERIFY2(headlineWhole(editor, QStringLiteral("04-back")), "the headline is whole again");
     QVERIFY2(editor.title().startsWith(m_saved + QStringLiteral(" ")), qPrintable(editor.title()));
 
@@ -154,15 +153,15 @@ void JourneyPlayLeavesTheWork::playLeavesTheWork()
     const ScreenEntry playerWindow =
         editor.look(QStringLiteral("QuilloraPlayer")).all(QStringLiteral("window")).value(0);
     QVERIFY(!playerWindow.isNull());
-    QTRY_VERIFY_WITH_TIMEOUT(count(Hand::shot(QStringLiteral("05-player")), playerWindow.rect, boxColour) < 20, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(count(Hand::shot(QStringLiteral("05-player")), playerWindow.rect, boxColour) < 20, kHangMs);
     QCOMPARE(fileSha256(m_saved), savedBytes);
 
     // Saved again under another name, closed and opened: the author's page.
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionSaveAs")}));
     QVERIFY(editor.answerFileDialog(m_kept));
-    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_kept + QStringLiteral(" ")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_kept + QStringLiteral(" ")), kHangMs);
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionQuit")}));
-    QVERIFY2(editor.waitForExit(15000), "the editor quits without asking");
+    QVERIFY2(editor.waitForExit(), "the editor quits without asking");
     QCOMPARE(editor.exitCode(), 0);
     checkConsole(editor);
 
@@ -172,10 +171,10 @@ void JourneyPlayLeavesTheWork::playLeavesTheWork()
     QVERIFY2(again.openProject(m_kept), "the project opens");
     QVERIFY(again.clickText(QStringLiteral("row"), QStringLiteral("Page 1")));
     Hand::keys(QStringLiteral("ctrl+Return"));
-    QTRY_VERIFY_WITH_TIMEOUT(boxShown(again, QStringLiteral("06-reopened")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(boxShown(again, QStringLiteral("06-reopened")), kHangMs);
     QVERIFY2(headlineWhole(again, QStringLiteral("06-reopened")), "the headline is opaque");
     QVERIFY(again.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionQuit")}));
-    QVERIFY2(again.waitForExit(15000), "the editor quits");
+    QVERIFY2(again.waitForExit(), "the editor quits");
     checkConsole(again);
 }
 

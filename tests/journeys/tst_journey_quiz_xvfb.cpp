@@ -254,7 +254,7 @@ void JourneyQuiz::buildTheQuiz()
 
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionSaveAs")}));
     QVERIFY(editor.answerFileDialog(m_saved));
-    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_saved + QStringLiteral(" ")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_saved + QStringLiteral(" ")), kHangMs);
     m_savedBytes = fileSha256(m_saved);
     QVERIFY(!m_savedBytes.isEmpty());
     // While the author edits, no entry runs: the page was entered and left without a request.
@@ -376,10 +376,10 @@ void JourneyQuiz::playQuiz(JourneyProgram& program, int asked, const QString& ap
 
     // The page asks the server as it opens, and shows the body of the answer. A program that
     // starts on a busy machine takes its time to show its first page.
-    QVERIFY2(shows(m_question, QStringLiteral("textContent"), QString::fromUtf8(question), 60000),
+    QVERIFY2(shows(m_question, QStringLiteral("textContent"), QString::fromUtf8(question), kHangMs),
              "the question comes from the server");
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->answered(), asked + 1, 5000);
-    QVERIFY2(shows(m_countdown, QStringLiteral("textContent"), countdownStart, 5000), "the countdown stands at 3");
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->answered(), asked + 1, kHangMs);
+    QVERIFY2(shows(m_countdown, QStringLiteral("textContent"), countdownStart, kHangMs), "the countdown stands at 3");
     // The player sizes its window after its first page: the items are where they stay.
     const ScreenEntry field = program.waitUntilStill(QStringLiteral("item"), m_field, application);
     QVERIFY(!field.isNull());
@@ -421,10 +421,16 @@ void JourneyQuiz::playQuiz(JourneyProgram& program, int asked, const QString& ap
     QString pending;
     QElapsedTimer pendingFor;
     bool turned = false;
+    // The longest time between two looks that the player answered: one that held the player back
+    // held its ticks back too.
+    qint64 longestGap = 0;
+    QElapsedTimer sinceLook;
     QElapsedTimer clock;
     clock.start();
-    while (!turned && clock.elapsed() < 3 * tickMs + 15000 && program.isRunning()) {
+    sinceLook.start();
+    while (!turned && clock.elapsed() < 3 * tickMs + kHangMs && program.isRunning()) {
         const ScreenMap map = program.look(application);
+        longestGap = qMax(longestGap, sinceLook.restart());
         const QImage screen = Hand::grab();
         const QString text = textIn(map, m_countdown, QStringLiteral("textContent"));
         if (!text.isEmpty() && (seen.isEmpty() || seen.last() != text)) {
@@ -442,7 +448,7 @@ void JourneyQuiz::playQuiz(JourneyProgram& program, int asked, const QString& ap
                 Hand::keep(screen, QStringLiteral("%1-3-countdown-%2").arg(stage, pending));
                 pending.clear();
             } else {
-                QVERIFY2(pendingFor.elapsed() < 5000, qPrintable(QStringLiteral("%1 is drawn").arg(pending)));
+                QVERIFY2(pendingFor.elapsed() < kHangMs, qPrintable(QStringLiteral("%1 is drawn").arg(pending)));
             }
         }
         const QRect shown = map.named(QStringLiteral("item"), pageView).rect;
@@ -465,8 +471,16 @@ void JourneyQuiz::playQuiz(JourneyProgram& program, int asked, const QString& ap
         QVERIFY2(at > before, qPrintable(QStringLiteral("the countdown reads ") + seen.join(QStringLiteral(", "))));
         before = at;
     }
-    QVERIFY2(before >= countdown.indexOf(QStringLiteral("2")),
-             qPrintable(QStringLiteral("the countdown reads ") + seen.join(QStringLiteral(", "))));
+    // A number stands a tick; when the player answered a look every half tick or sooner, no
+    // number can have passed unread, and the countdown must have been read going down.
+    if (longestGap < tickMs / 2)
+        QVERIFY2(before >= countdown.indexOf(QStringLiteral("2")),
+                 qPrintable(QStringLiteral("the countdown reads %1, looks at most %2 ms apart")
+                                .arg(seen.join(QStringLiteral(", ")))
+                                .arg(longestGap)));
+    else
+        qInfo("The looks came up to %lld ms apart: the countdown read %s.", longestGap,
+              qPrintable(seen.join(QStringLiteral(", "))));
     QVERIFY2(clock.elapsed() >= 2 * tickMs, qPrintable(QStringLiteral("the page turned %1 ms after the answer")
                                                           .arg(clock.elapsed())));
     QCOMPARE(m_server->answered(), asked + 1);
@@ -482,8 +496,7 @@ void JourneyQuiz::playInTheEditor()
     playQuiz(editor, asked, QString(), QStringLiteral("livePage"), QStringLiteral("play"));
     if (QTest::currentTestFailed())
         return;
-    Hand::keys(QStringLiteral("Escape"));
-    QVERIFY2(!editor.waitForText(QStringLiteral("item"), QStringLiteral("Play")).isNull(), "play ends");
+    QVERIFY2(editor.stopPlay(), "play ends");
 
     // The author's page as it was made: its own texts, the field empty, no unsaved change.
     QVERIFY2(selectInTree(QStringLiteral("Page 1")), "Page 1 is selected");
@@ -518,11 +531,11 @@ void JourneyQuiz::previewInThePlayer()
         return;
     // Escape ends the preview; the saved file keeps its bytes.
     Hand::keys(QStringLiteral("Escape"));
-    QTRY_VERIFY_WITH_TIMEOUT(editor.look(QStringLiteral("QuilloraPlayer")).entries.isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.look(QStringLiteral("QuilloraPlayer")).entries.isEmpty(), kHangMs);
     QCOMPARE(fileSha256(m_saved), m_savedBytes);
 
     QVERIFY(editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionQuit")}));
-    QVERIFY2(editor.waitForExit(15000), "the editor quits without asking");
+    QVERIFY2(editor.waitForExit(), "the editor quits without asking");
     QVERIFY(!editor.crashed());
     QCOMPARE(editor.exitCode(), 0);
     checkConsole(editor);
@@ -539,7 +552,7 @@ void JourneyQuiz::playInThePlayerAlone()
     if (QTest::currentTestFailed())
         return;
     Hand::keys(QStringLiteral("Escape"));
-    QVERIFY2(player.waitForExit(15000), "Escape ends the player");
+    QVERIFY2(player.waitForExit(), "Escape ends the player");
     QVERIFY(!player.crashed());
     QCOMPARE(player.exitCode(), 0);
     checkConsole(player);

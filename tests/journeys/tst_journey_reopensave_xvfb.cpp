@@ -101,7 +101,7 @@ void JourneyReopenSave::importFolder(JourneyEditor& editor)
 void JourneyReopenSave::quit(JourneyEditor& editor)
 {
     Hand::keys(QStringLiteral("ctrl+q"));
-    QVERIFY2(editor.waitForExit(15000), "the editor quits");
+    QVERIFY2(editor.waitForExit(), "the editor quits");
     QCOMPARE(editor.exitCode(), 0);
     const QStringList unexpected = editor.unexpectedLines(editorKnownLines());
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
@@ -149,7 +149,7 @@ void JourneyReopenSave::aReopenedProjectKeepsItsMembers()
     Hand::shot(QStringLiteral("01-everything-imported"));
     QVERIFY(first.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionSaveAs")}));
     QVERIFY(first.answerFileDialog(file));
-    QTRY_VERIFY_WITH_TIMEOUT(first.title().startsWith(file + QStringLiteral(" ")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(first.title().startsWith(file + QStringLiteral(" ")), kHangMs);
     quit(first);
     const QSet<QString> saved = packageMembers(file);
     bool hasDatabase = false;
@@ -170,9 +170,9 @@ void JourneyReopenSave::aReopenedProjectKeepsItsMembers()
     for (const QString& page : {QStringLiteral("Page 2"), QStringLiteral("Page 3")}) {
         QVERIFY(again.clickNamed(QStringLiteral("commandLinkAddPage")));
         QVERIFY(!again.waitForText(QStringLiteral("row"), page).isNull());
-        QTRY_VERIFY_WITH_TIMEOUT(again.title().startsWith(file + QStringLiteral("* ")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(again.title().startsWith(file + QStringLiteral("* ")), kHangMs);
         Hand::keys(QStringLiteral("ctrl+s"));
-        QTRY_VERIFY_WITH_TIMEOUT(again.title().startsWith(file + QStringLiteral(" ")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(again.title().startsWith(file + QStringLiteral(" ")), kHangMs);
         const QSet<QString> missing = QSet<QString>(saved).subtract(packageMembers(file));
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("the save with %1 lost ").arg(page) +
                                                QStringList(missing.values()).join(QLatin1Char(' '))));

@@ -69,7 +69,7 @@ void JourneyTwoEditors::twoEditorsOnOneFile()
     QVERIFY(!first.waitForText(QStringLiteral("row"), QStringLiteral("Page 1")).isNull());
     QVERIFY(first.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionSaveAs")}));
     QVERIFY(first.answerFileDialog(m_project));
-    QTRY_VERIFY_WITH_TIMEOUT(first.title().startsWith(m_project + QStringLiteral(" ")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(first.title().startsWith(m_project + QStringLiteral(" ")), kHangMs);
 
     saveFromTheTree(first);
     if (QTest::currentTestFailed())
@@ -89,11 +89,11 @@ void JourneyTwoEditors::twoEditorsOnOneFile()
     QVERIFY(second.clickText(QStringLiteral("row"), QStringLiteral("Page 1")));
     const QByteArray beforeB = fileSha256(m_project);
     Hand::keys(QStringLiteral("ctrl+s"));
-    QTRY_VERIFY_WITH_TIMEOUT(fileSha256(m_project) != beforeB, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(second.title().startsWith(m_project + QStringLiteral(" ")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(fileSha256(m_project) != beforeB, kHangMs);
+    QTRY_VERIFY_WITH_TIMEOUT(second.title().startsWith(m_project + QStringLiteral(" ")), kHangMs);
     QVERIFY2(modelOf(m_project).contains(textOfB.toUtf8()), "the file holds B's text");
     QVERIFY(second.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionQuit")}));
-    QVERIFY2(second.waitForExit(15000), "the second editor quits");
+    QVERIFY2(second.waitForExit(), "the second editor quits");
     QCOMPARE(second.exitCode(), 0);
     checkConsole(second);
     const QByteArray savedByB = fileSha256(m_project);
@@ -118,7 +118,7 @@ void JourneyTwoEditors::twoEditorsOnOneFile()
     QVERIFY2(!question(first, QStringLiteral("02-asked-again")).isNull(), "the second save asks again");
     QVERIFY2(first.clickText(QStringLiteral("widget"), QStringLiteral("Overwrite")),
              "the question offers Overwrite");
-    QTRY_VERIFY_WITH_TIMEOUT(first.title().startsWith(m_project + QStringLiteral(" ")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(first.title().startsWith(m_project + QStringLiteral(" ")), kHangMs);
     const QByteArray model = modelOf(m_project);
     {
         // Kept for the reader of a failed journey.
@@ -132,12 +132,12 @@ void JourneyTwoEditors::twoEditorsOnOneFile()
     // The editor's own save is no stranger: the next one asks nothing.
     QVERIFY(first.clickText(QStringLiteral("row"), QStringLiteral("Page 1")));
     Hand::keys(QStringLiteral("ctrl+d"));
-    QTRY_VERIFY_WITH_TIMEOUT(first.title().startsWith(m_project + QStringLiteral("* ")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(first.title().startsWith(m_project + QStringLiteral("* ")), kHangMs);
     Hand::keys(QStringLiteral("ctrl+s"));
-    QTRY_VERIFY_WITH_TIMEOUT(first.title().startsWith(m_project + QStringLiteral(" ")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(first.title().startsWith(m_project + QStringLiteral(" ")), kHangMs);
 
     QVERIFY(first.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionQuit")}));
-    QVERIFY2(first.waitForExit(15000), "the first editor quits");
+    QVERIFY2(first.waitForExit(), "the first editor quits");
     QCOMPARE(first.exitCode(), 0);
     checkConsole(first);
 }
@@ -148,9 +148,9 @@ void JourneyTwoEditors::saveFromTheTree(JourneyEditor& editor)
     // Ctrl+D duplicates again.
     QVERIFY(editor.clickText(QStringLiteral("row"), QStringLiteral("Page 1")));
     Hand::keys(QStringLiteral("ctrl+d"));
-    QTRY_COMPARE_WITH_TIMEOUT(editor.treeRows().size(), 3, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(editor.treeRows().size(), 3, kHangMs);
     Hand::keys(QStringLiteral("ctrl+s"));
-    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_project + QStringLiteral(" ")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_project + QStringLiteral(" ")), kHangMs);
     // The save's progress box has closed; the window manager gives the window back its activation
     // in its own time, and with it the keys go to the window's focus widget.
     const ScreenEntry tree = editor.waitForEntry(
@@ -158,15 +158,15 @@ void JourneyTwoEditors::saveFromTheTree(JourneyEditor& editor)
             return entry.kind == QLatin1String("widget") && entry.name == QLatin1String("contentsTree")
                    && entry.has(QStringLiteral("focus"));
         },
-        5000);
+        kHangMs);
     Hand::shot(QStringLiteral("00-after-save"));
     QVERIFY2(!tree.isNull(), qPrintable(QStringLiteral("the tree keeps the focus: ")
                                         + editor.look().named(QStringLiteral("widget"),
                                                               QStringLiteral("contentsTree")).state));
     Hand::keys(QStringLiteral("ctrl+d"));
-    QTRY_COMPARE_WITH_TIMEOUT(editor.treeRows().size(), 4, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(editor.treeRows().size(), 4, kHangMs);
     Hand::keys(QStringLiteral("ctrl+s"));
-    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_project + QStringLiteral(" ")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_project + QStringLiteral(" ")), kHangMs);
     // A key typed a few milliseconds after Ctrl+S, while the save runs, waits for it and is not
     // lost: the page is duplicated after the save, and so is unsaved.
     QVERIFY(!editor.waitForEntry(
@@ -174,16 +174,16 @@ void JourneyTwoEditors::saveFromTheTree(JourneyEditor& editor)
                            return entry.kind == QLatin1String("widget")
                                   && entry.name == QLatin1String("contentsTree") && entry.has(QStringLiteral("focus"));
                        },
-                       5000)
+                       kHangMs)
                  .isNull());
     Hand::keys(QStringLiteral("ctrl+d"));
-    QTRY_COMPARE_WITH_TIMEOUT(editor.treeRows().size(), 5, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_project + QStringLiteral("* ")), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(editor.treeRows().size(), 5, kHangMs);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_project + QStringLiteral("* ")), kHangMs);
     Hand::keys(QStringLiteral("ctrl+s ctrl+d"));
-    QTRY_COMPARE_WITH_TIMEOUT(editor.treeRows().size(), 6, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_project + QStringLiteral("* ")), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(editor.treeRows().size(), 6, kHangMs);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_project + QStringLiteral("* ")), kHangMs);
     Hand::keys(QStringLiteral("ctrl+s"));
-    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_project + QStringLiteral(" ")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(m_project + QStringLiteral(" ")), kHangMs);
 }
 
 ScreenEntry JourneyTwoEditors::question(JourneyEditor& editor, const QString& shot)

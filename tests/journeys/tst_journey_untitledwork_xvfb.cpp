@@ -84,8 +84,8 @@ void JourneyUntitledWork::workWithoutAPageIsNotReplacedUnasked()
         if (QTest::currentTestFailed())
             return;
     }
-    QTRY_COMPARE_WITH_TIMEOUT(databases(editor), 10, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(QStringLiteral("Untitled project")), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(databases(editor), 10, kHangMs);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.title().startsWith(QStringLiteral("Untitled project")), kHangMs);
     Hand::shot(QStringLiteral("00-ten-databases-no-page"));
 
     // A chart needs a page: "Create new project" comes, and its Blank would replace the work.
@@ -119,7 +119,7 @@ void JourneyUntitledWork::workWithoutAPageIsNotReplacedUnasked()
     const ScreenEntry no = editor.waitForText(QStringLiteral("widget"), QStringLiteral("No"));
     QVERIFY(!no.isNull());
     Hand::click(no);
-    QVERIFY(editor.waitForExit(15000));
+    QVERIFY(editor.waitForExit());
     QCOMPARE(editor.exitCode(), 0);
     const QStringList unexpected = editor.unexpectedLines(editorKnownLines());
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));

@@ -61,9 +61,11 @@
 namespace {
 
 // How long a preview player asked to close may take to end in order (its window and web views
-// close, and the web engine's helper processes end with them) before it is made to end: a moment
-// on an idle machine, several seconds on a busy one.
-constexpr int kPlayerCloseGraceMs = 15000;
+// close, and the web engine's helper processes end with them) before it is taken for hung and
+// made to end. A moment on an idle machine, and over 15 s has been seen on a busy one; a player
+// killed while it ends leaves its unpacked copy and its helpers behind. The editor's window is
+// gone by then: only its process waits.
+constexpr int kPlayerHangMs = 60000;
 
 } // namespace
 
@@ -332,7 +334,7 @@ CEditor::~CEditor()
     // A preview player started from here ends with the editor, asked to close before it is made to.
     if (m_previewProcess.state() != QProcess::NotRunning) {
         m_previewProcess.terminate();
-        if (!m_previewProcess.waitForFinished(kPlayerCloseGraceMs)) {
+        if (!m_previewProcess.waitForFinished(kPlayerHangMs)) {
             // A killed process cannot refuse; on a busy machine its end can still take seconds,
             // and the process object must not go before it.
             m_previewProcess.kill();

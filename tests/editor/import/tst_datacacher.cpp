@@ -247,9 +247,13 @@ private slots:
         QFETCH(QString, file);
         const QString source = path(file);
         if (file.endsWith("gif")) {
+            // Larger than the 1024 x 768 page both ways, and no larger: ImageMagick takes its time
+            // over every pixel, and on a busy machine seconds more. The test's own limit guards
+            // against a hang.
             QProcess convert;
-            convert.start("convert", {"-size", "3000x3000", "xc:red", "xc:blue", "-loop", "0", source});
-            QVERIFY(convert.waitForFinished(60000));
+            convert.start("convert", {"-size", "1600x1600", "xc:red", "xc:blue", "-loop", "0", source});
+            QVERIFY(convert.waitForFinished(-1));
+            QCOMPARE(convert.exitCode(), 0);
             QCOMPARE(QImageReader(source).imageCount(), 2);
         } else {
             writeFile(m_dir.path(), file,

@@ -21,17 +21,12 @@ Item {
         anchors.fill: parent
         Repeater {
             model: book.gallery.spreads ? 2 : 1
-            delegate: Image {
+            delegate: GalleryImage {
                 objectName: index === 0 ? "galleryImage" : "gallerySpreadImage"
                 width: book.width / (book.gallery.spreads ? 2 : 1)
                 height: book.height
-                asynchronous: true
-                cache: book.gallery.itemView ? book.gallery.itemView.imageCache : true
-                smooth: book.gallery.itemView ? book.gallery.itemView.imageSmooth : true
-                autoTransform: true
-                source: book.gallery.imageUrl(book.first + index)
-                fillMode: book.gallery.content ? book.gallery.content.fillMode : Image.PreserveAspectFit
-                sourceSize: book.gallery.decodeSize(book.first + index, width, height, fillMode)
+                gallery: book.gallery
+                picture: book.first + index
             }
         }
     }

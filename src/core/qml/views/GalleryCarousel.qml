@@ -33,19 +33,14 @@ PathView {
         PathAttribute { name: "itemScale"; value: 1 / carousel.strength }
         PathAttribute { name: "itemZ"; value: 0 }
     }
-    delegate: Image {
+    delegate: GalleryImage {
         objectName: PathView.isCurrentItem ? "galleryImage" : "galleryImage_" + index
         width: carousel.width / 2
         height: carousel.height
         scale: PathView.itemScale || 1
         z: PathView.itemZ || 0
-        asynchronous: true
-        cache: carousel.gallery.itemView ? carousel.gallery.itemView.imageCache : true
-        smooth: carousel.gallery.itemView ? carousel.gallery.itemView.imageSmooth : true
-        autoTransform: true
-        source: carousel.gallery.imageUrl(index)
-        fillMode: carousel.gallery.content ? carousel.gallery.content.fillMode : Image.PreserveAspectFit
-        sourceSize: carousel.gallery.decodeSize(index, width, height, fillMode)
+        gallery: carousel.gallery
+        picture: index
         MouseArea {
             anchors.fill: parent
             enabled: carousel.gallery.zoomEnabled

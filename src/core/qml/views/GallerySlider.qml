@@ -26,17 +26,12 @@ ListView {
             gallery.turnTo(currentIndex);
     }
     onMovementEnded: gallery.turnTo(currentIndex)
-    delegate: Image {
+    delegate: GalleryImage {
         objectName: ListView.isCurrentItem ? "galleryImage" : "galleryImage_" + index
         width: slider.width
         height: slider.height
-        asynchronous: true
-        cache: slider.gallery.itemView ? slider.gallery.itemView.imageCache : true
-        smooth: slider.gallery.itemView ? slider.gallery.itemView.imageSmooth : true
-        autoTransform: true
-        source: slider.gallery.imageUrl(index)
-        fillMode: slider.gallery.content ? slider.gallery.content.fillMode : Image.PreserveAspectFit
-        sourceSize: slider.gallery.decodeSize(index, width, height, fillMode)
+        gallery: slider.gallery
+        picture: index
         MouseArea {
             anchors.fill: parent
             enabled: slider.gallery.zoomEnabled

@@ -1,0 +1,26 @@
+import QtQuick 2.15
+
+// A picture of a gallery (GalleryContent.qml) as its parts show it: read in the background at
+// no more than the size it is shown at. While it is read the gallery does not rest: the frame
+// that shows it is still to come.
+//
+//   gallery  the GalleryContent shown
+//   picture  the picture's index among the gallery's files
+Image {
+    id: image
+
+    property Item gallery: null
+    property int picture: 0
+    readonly property bool reading: status === Image.Loading
+
+    asynchronous: true
+    cache: gallery && gallery.itemView ? gallery.itemView.imageCache : true
+    smooth: gallery && gallery.itemView ? gallery.itemView.imageSmooth : true
+    autoTransform: true
+    source: gallery ? gallery.imageUrl(picture) : ""
+    fillMode: gallery && gallery.content ? gallery.content.fillMode : Image.PreserveAspectFit
+    sourceSize: gallery ? gallery.decodeSize(picture, width, height, fillMode) : Qt.size(-1, -1)
+
+    onReadingChanged: if (gallery) gallery.picturesReading += reading ? 1 : -1
+    Component.onDestruction: if (reading && gallery) gallery.picturesReading -= 1
+}
