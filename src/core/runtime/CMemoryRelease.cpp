@@ -57,12 +57,19 @@ CMemoryRelease::CMemoryRelease(CProject* project, QQmlEngine* engine, QObject* p
     // pictures' textures with its next frame: releaseSoon waits a moment for both. The trim walks
     // the whole heap, whose size grows with the project, so a run of removals (undo pressed again
     // and again) is served by one release once the removals pause.
+    m_trimThread.setMaxThreadCount(1);
     m_afterRemoval.setSingleShot(true);
     m_afterRemoval.setInterval(500);
     connect(&m_afterRemoval, &QTimer::timeout, this, &CMemoryRelease::release);
 }
 
-CMemoryRelease::~CMemoryRelease() { releases().removeOne(this); }
+CMemoryRelease::~CMemoryRelease()
+{
+    releases().removeOne(this);
+    // A trim under way ends before the pool it runs in goes; its report back is dropped with this.
+    m_trimThread.clear();
+    m_trimThread.waitForDone();
+}
 
 void CMemoryRelease::releaseSoon()
 {
@@ -122,8 +129,8 @@ void CMemoryRelease::release()
         wait->gone = connect(scene, &QObject::destroyed, this, drew);
         scene->update();
     }
-    if (m_scenesToDraw == 0)
-        ended();
+    m_endDue = true;
+    endWhenDone();
 }
 
 void CMemoryRelease::sceneDrew()
@@ -131,8 +138,17 @@ void CMemoryRelease::sceneDrew()
     // The items the frame let go released their pictures to the cache.
     purgeScenePictures();
     trim();
-    if (m_scenesToDraw > 0 && --m_scenesToDraw == 0)
-        ended();
+    if (m_scenesToDraw > 0)
+        --m_scenesToDraw;
+    endWhenDone();
+}
+
+void CMemoryRelease::endWhenDone()
+{
+    if (!m_endDue || m_scenesToDraw > 0 || m_trimsUnderWay > 0)
+        return;
+    m_endDue = false;
+    ended();
 }
 
 void CMemoryRelease::ended()
@@ -144,7 +160,8 @@ void CMemoryRelease::ended()
 bool CMemoryRelease::releaseUnderWay()
 {
     for (const CMemoryRelease* release : qAsConst(releases())) {
-        if (release->m_scheduled || release->m_afterRemoval.isActive() || release->m_scenesToDraw > 0)
+        if (release->m_scheduled || release->m_afterRemoval.isActive() || release->m_scenesToDraw > 0
+            || release->m_trimsUnderWay > 0)
             return true;
     }
     return false;
@@ -166,7 +183,17 @@ void CMemoryRelease::purgeScenePictures()
 
 void CMemoryRelease::trim()
 {
+    ++m_trimsUnderWay;
+    m_trimThread.start([this] {
 #ifdef __GLIBC__
-    malloc_trim(0);
+        malloc_trim(0);
 #endif
+        QMetaObject::invokeMethod(this, &CMemoryRelease::trimmed, Qt::QueuedConnection);
+    });
+}
+
+void CMemoryRelease::trimmed()
+{
+    --m_trimsUnderWay;
+    endWhenDone();
 }

@@ -339,6 +339,50 @@ private slots:
         QVERIFY2(pictures.workMs <= StallOverTexts * texts.workMs, qPrintable(gaps));
     }
 
+    // The release after the undo of hundreds of pictures gives back a hundred megabytes while the
+    // window answers: no turn of the window's thread during it takes longer than a collection of
+    // the script heap that the pictures' views left, which the release makes itself, both on the
+    // thread's own processor clock. The allocator's walk over the freed heap, which held the
+    // window for a tenth to a quarter of a second, goes on beside it.
+    void releaseAfterUndoKeepsTheWindowAnswering()
+    {
+        if (TestHelpers::sanitized)
+            QSKIP("freed memory stays in the sanitizers' quarantine");
+        const int items = page()->childCount();
+        const int views = sceneItems().size();
+        QVERIFY(dropPictures(ManyPictures));
+        QTRY_VERIFY_WITH_TIMEOUT(imagesSettled(), 30000);
+        QSignalSpy released(memoryRelease(), &CMemoryRelease::released);
+        m_editor->undoStack()->undo();
+        QVERIFY(waitIdle());
+        QCOMPARE(page()->childCount(), items);
+        // The release comes a moment after the removal. The undo's own work goes first: the scene
+        // deletes the views of the blocks that went, then draws the page without them, which lets
+        // their nodes and textures go.
+        QTRY_VERIFY_WITH_TIMEOUT(sceneItems().size() <= views, 30000);
+        QSignalSpy drawn(m_view, &QQuickWindow::frameSwapped);
+        m_view->update();
+        QVERIFY(drawn.wait(30000));
+        QVERIFY2(released.isEmpty(), "the release came before the undo's own work was over");
+        const double collectionStart = ProcessCost::threadCpuMs();
+        CContentController::m_instance->qmlEngine()->collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const double collectionMs = ProcessCost::threadCpuMs() - collectionStart;
+        GuiThreadGaps gaps;
+        gaps.start();
+        QVERIFY(released.wait(30000));
+        gaps.stop();
+        QVERIFY(releaseDone() && gaps.ticks() > 0);
+        const GuiThreadGaps::Gap longest = gaps.longestWork();
+        const QString stall = QStringLiteral("during the release the window did not answer for %1 ms, %2 ms of them "
+                                             "its own work; the collection of the views' script heap took %3 ms")
+                                  .arg(longest.wallMs)
+                                  .arg(longest.workMs)
+                                  .arg(collectionMs);
+        qInfo("%s", qPrintable(stall));
+        QVERIFY2(longest.workMs <= collectionMs, qPrintable(stall));
+    }
+
     // Undoing the addition gives back the memory the pictures took, in use and in pages. What
     // stays in use is the step's blocks, kept for its redo (a tenth of what the pictures took at
     // most), not their decoded pictures, which the scenes' cache would keep for a while; the
