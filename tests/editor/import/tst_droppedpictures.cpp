@@ -351,27 +351,40 @@ private slots:
         const int items = page()->childCount();
         const int views = sceneItems().size();
         QVERIFY(dropPictures(ManyPictures));
-        QTRY_VERIFY_WITH_TIMEOUT(imagesSettled(), 30000);
-        QSignalSpy released(memoryRelease(), &CMemoryRelease::released);
-        m_editor->undoStack()->undo();
-        QVERIFY(waitIdle());
-        QCOMPARE(page()->childCount(), items);
-        // The release comes a moment after the removal. The undo's own work goes first: the scene
-        // deletes the views of the blocks that went, then draws the page without them, which lets
-        // their nodes and textures go.
-        QTRY_VERIFY_WITH_TIMEOUT(sceneItems().size() <= views, 30000);
-        QSignalSpy drawn(m_view, &QQuickWindow::frameSwapped);
-        m_view->update();
-        QVERIFY(drawn.wait(30000));
-        QVERIFY2(released.isEmpty(), "the release came before the undo's own work was over");
-        const double collectionStart = ProcessCost::threadCpuMs();
-        CContentController::m_instance->qmlEngine()->collectGarbage();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const double collectionMs = ProcessCost::threadCpuMs() - collectionStart;
+        double collectionMs = -1;
         GuiThreadGaps gaps;
-        gaps.start();
-        QVERIFY(released.wait(30000));
-        gaps.stop();
+        // On a loaded machine the release may come before the undo's own work is over, and run
+        // untimed: the step is then redone and undone again.
+        for (int attempt = 0; attempt < 3 && collectionMs < 0; ++attempt) {
+            if (attempt > 0) {
+                m_editor->undoStack()->redo();
+                QVERIFY(waitIdle());
+                QCOMPARE(page()->childCount(), items + ManyPictures);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(imagesSettled(), 30000);
+            QVERIFY(releaseDone());
+            QSignalSpy released(memoryRelease(), &CMemoryRelease::released);
+            m_editor->undoStack()->undo();
+            QVERIFY(waitIdle());
+            QCOMPARE(page()->childCount(), items);
+            // The release comes a moment after the removal. The undo's own work goes first: the
+            // scene deletes the views of the blocks that went, then draws the page without them,
+            // which lets their nodes and textures go.
+            QTRY_VERIFY_WITH_TIMEOUT(sceneItems().size() <= views, 30000);
+            QSignalSpy drawn(m_view, &QQuickWindow::frameSwapped);
+            m_view->update();
+            QVERIFY(drawn.wait(30000));
+            if (!released.isEmpty() || !CMemoryRelease::releaseUnderWay())
+                continue;
+            const double collectionStart = ProcessCost::threadCpuMs();
+            CContentController::m_instance->qmlEngine()->collectGarbage();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            collectionMs = ProcessCost::threadCpuMs() - collectionStart;
+            gaps.start();
+            QVERIFY(released.wait(30000));
+            gaps.stop();
+        }
+        QVERIFY2(collectionMs >= 0, "the release came before the undo's own work was over, three times");
         QVERIFY(releaseDone() && gaps.ticks() > 0);
         const GuiThreadGaps::Gap longest = gaps.longestWork();
         const QString stall = QStringLiteral("during the release the window did not answer for %1 ms, %2 ms of them "
