@@ -98,10 +98,11 @@ void CMemoryRelease::release()
     // the pictures they held, before the trim.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     purgeScenePictures();
-    trim();
     // A scene deletes the textures of pictures that left it only when it draws its next frame,
-    // and a scene at rest draws none: each shown scene draws one more, then the trim comes again.
-    // Until then every removed picture's decoded image stays (about 0.4 MB each).
+    // and a scene at rest draws none: each shown scene draws one more, then the trim comes.
+    // Until then every removed picture's decoded image stays (about 0.4 MB each). One trim after
+    // the frames, not one before them as well: what the window frees meanwhile would wait for
+    // the allocator's lock while the trim walks the arena.
     const QWindowList windows = QGuiApplication::allWindows();
     for (QWindow* window : windows) {
         auto* scene = qobject_cast<QQuickWindow*>(window);
@@ -130,6 +131,8 @@ void CMemoryRelease::release()
         scene->update();
     }
     m_endDue = true;
+    if (m_scenesToDraw == 0)
+        trim();
     endWhenDone();
 }
 
@@ -137,9 +140,8 @@ void CMemoryRelease::sceneDrew()
 {
     // The items the frame let go released their pictures to the cache.
     purgeScenePictures();
-    trim();
-    if (m_scenesToDraw > 0)
-        --m_scenesToDraw;
+    if (m_scenesToDraw > 0 && --m_scenesToDraw == 0)
+        trim();
     endWhenDone();
 }
 

@@ -46,6 +46,12 @@ private:
     // What a block of a 640 x 480 picture may hold in all: the picture at the size it is shown,
     // its view and its document.
     static constexpr double BlockMiB = 0.5;
+    // The longest turn of the window's thread during the release after an undo, against a
+    // collection of the script heap the removed views left, on that thread's processor clock.
+    // Measured on a loaded machine (load 24 on 8 cores), with the trim beside the window: 0.1 to
+    // 0.45 times the collection in eight runs of nine, 2.8 times in one (a turn of 88 ms); with the
+    // trim on the window's thread 3.3 to 5.5 times (57 to 99 ms against 17 to 18 ms).
+    static constexpr double ReleaseOverCollection = 2.0;
     QTemporaryDir m_settingsDir;
     QTemporaryDir m_dir;
     std::unique_ptr<CEditor> m_editor;
@@ -393,7 +399,7 @@ private slots:
                                   .arg(longest.workMs)
                                   .arg(collectionMs);
         qInfo("%s", qPrintable(stall));
-        QVERIFY2(longest.workMs <= collectionMs, qPrintable(stall));
+        QVERIFY2(longest.workMs <= ReleaseOverCollection * collectionMs, qPrintable(stall));
     }
 
     // Undoing the addition gives back the memory the pictures took, in use and in pages. What
