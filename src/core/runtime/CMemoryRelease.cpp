@@ -57,12 +57,19 @@ CMemoryRelease::CMemoryRelease(CProject* project, QQmlEngine* engine, QObject* p
     // pictures' textures with its next frame: releaseSoon waits a moment for both. The trim walks
     // the whole heap, whose size grows with the project, so a run of removals (undo pressed again
     // and again) is served by one release once the removals pause.
+    m_trimThread.setMaxThreadCount(1);
     m_afterRemoval.setSingleShot(true);
     m_afterRemoval.setInterval(500);
     connect(&m_afterRemoval, &QTimer::timeout, this, &CMemoryRelease::release);
 }
 
-CMemoryRelease::~CMemoryRelease() { releases().removeOne(this); }
+CMemoryRelease::~CMemoryRelease()
+{
+    releases().removeOne(this);
+    // A trim under way ends before the pool it runs in goes; its report back is dropped with this.
+    m_trimThread.clear();
+    m_trimThread.waitForDone();
+}
 
 void CMemoryRelease::releaseSoon()
 {
@@ -91,10 +98,11 @@ void CMemoryRelease::release()
     // the pictures they held, before the trim.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     purgeScenePictures();
-    trim();
     // A scene deletes the textures of pictures that left it only when it draws its next frame,
-    // and a scene at rest draws none: each shown scene draws one more, then the trim comes again.
-    // Until then every removed picture's decoded image stays (about 0.4 MB each).
+    // and a scene at rest draws none: each shown scene draws one more, then the trim comes.
+    // Until then every removed picture's decoded image stays (about 0.4 MB each). One trim after
+    // the frames, not one before them as well: what the window frees meanwhile would wait for
+    // the allocator's lock while the trim walks the arena.
     const QWindowList windows = QGuiApplication::allWindows();
     for (QWindow* window : windows) {
         auto* scene = qobject_cast<QQuickWindow*>(window);
@@ -122,17 +130,27 @@ void CMemoryRelease::release()
         wait->gone = connect(scene, &QObject::destroyed, this, drew);
         scene->update();
     }
+    m_endDue = true;
     if (m_scenesToDraw == 0)
-        ended();
+        trim();
+    endWhenDone();
 }
 
 void CMemoryRelease::sceneDrew()
 {
     // The items the frame let go released their pictures to the cache.
     purgeScenePictures();
-    trim();
     if (m_scenesToDraw > 0 && --m_scenesToDraw == 0)
-        ended();
+        trim();
+    endWhenDone();
+}
+
+void CMemoryRelease::endWhenDone()
+{
+    if (!m_endDue || m_scenesToDraw > 0 || m_trimsUnderWay > 0)
+        return;
+    m_endDue = false;
+    ended();
 }
 
 void CMemoryRelease::ended()
@@ -144,7 +162,8 @@ void CMemoryRelease::ended()
 bool CMemoryRelease::releaseUnderWay()
 {
     for (const CMemoryRelease* release : qAsConst(releases())) {
-        if (release->m_scheduled || release->m_afterRemoval.isActive() || release->m_scenesToDraw > 0)
+        if (release->m_scheduled || release->m_afterRemoval.isActive() || release->m_scenesToDraw > 0
+            || release->m_trimsUnderWay > 0)
             return true;
     }
     return false;
@@ -166,7 +185,17 @@ void CMemoryRelease::purgeScenePictures()
 
 void CMemoryRelease::trim()
 {
+    ++m_trimsUnderWay;
+    m_trimThread.start([this] {
 #ifdef __GLIBC__
-    malloc_trim(0);
+        malloc_trim(0);
 #endif
+        QMetaObject::invokeMethod(this, &CMemoryRelease::trimmed, Qt::QueuedConnection);
+    });
+}
+
+void CMemoryRelease::trimmed()
+{
+    --m_trimsUnderWay;
+    endWhenDone();
 }

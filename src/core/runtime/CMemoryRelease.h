@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 
 class CProject;
@@ -54,8 +55,16 @@ private:
     // One shown scene drew its frame after the release: the last one ends it.
     void sceneDrew();
 
-    // Returns the allocator's free pages to the system.
-    static void trim();
+    // Returns the allocator's free pages to the system, on the trim's own thread: the walk over a
+    // heap from which a hundred megabytes of views and pictures just went takes a tenth of a
+    // second and more (each range given back costs the system a round of all processors), which
+    // held the window that long. The allocator locks one arena at a time while it walks it, so the
+    // window's own allocations wait at most for the walk of one.
+    void trim();
+    // A trim has run to its end.
+    void trimmed();
+    // Ends the release once its scenes drew and its trims ran.
+    void endWhenDone();
     // Drops the decoded pictures that no scene's item shows any more.
     static void purgeScenePictures();
 
@@ -66,6 +75,11 @@ private:
     bool m_scheduled = false;
     // Shown scenes whose frame after the release is still to come.
     int m_scenesToDraw = 0;
+    // Trims asked for and not yet run to their end; and whether a release waits for them.
+    int m_trimsUnderWay = 0;
+    bool m_endDue = false;
+    // One thread, so that trims asked for in a row run one after the other.
+    QThreadPool m_trimThread;
     QTimer m_afterRemoval;
     static int s_ended;
 };

@@ -46,6 +46,12 @@ private:
     // What a block of a 640 x 480 picture may hold in all: the picture at the size it is shown,
     // its view and its document.
     static constexpr double BlockMiB = 0.5;
+    // The longest turn of the window's thread during the release after an undo, against a
+    // collection of the script heap the removed views left, on that thread's processor clock.
+    // Measured on a loaded machine (load 24 on 8 cores), with the trim beside the window: 0.1 to
+    // 0.45 times the collection in eight runs of nine, 2.8 times in one (a turn of 88 ms); with the
+    // trim on the window's thread 3.3 to 5.5 times (57 to 99 ms against 17 to 18 ms).
+    static constexpr double ReleaseOverCollection = 2.0;
     QTemporaryDir m_settingsDir;
     QTemporaryDir m_dir;
     std::unique_ptr<CEditor> m_editor;
@@ -337,6 +343,63 @@ private slots:
                                  .arg(texts.workMs);
         qInfo("%s", qPrintable(gaps));
         QVERIFY2(pictures.workMs <= StallOverTexts * texts.workMs, qPrintable(gaps));
+    }
+
+    // The release after the undo of hundreds of pictures gives back a hundred megabytes while the
+    // window answers: no turn of the window's thread during it takes longer than a collection of
+    // the script heap that the pictures' views left, which the release makes itself, both on the
+    // thread's own processor clock. The allocator's walk over the freed heap, which held the
+    // window for a tenth to a quarter of a second, goes on beside it.
+    void releaseAfterUndoKeepsTheWindowAnswering()
+    {
+        if (TestHelpers::sanitized)
+            QSKIP("freed memory stays in the sanitizers' quarantine");
+        const int items = page()->childCount();
+        const int views = sceneItems().size();
+        QVERIFY(dropPictures(ManyPictures));
+        double collectionMs = -1;
+        GuiThreadGaps gaps;
+        // On a loaded machine the release may come before the undo's own work is over, and run
+        // untimed: the step is then redone and undone again.
+        for (int attempt = 0; attempt < 3 && collectionMs < 0; ++attempt) {
+            if (attempt > 0) {
+                m_editor->undoStack()->redo();
+                QVERIFY(waitIdle());
+                QCOMPARE(page()->childCount(), items + ManyPictures);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(imagesSettled(), 30000);
+            QVERIFY(releaseDone());
+            QSignalSpy released(memoryRelease(), &CMemoryRelease::released);
+            m_editor->undoStack()->undo();
+            QVERIFY(waitIdle());
+            QCOMPARE(page()->childCount(), items);
+            // The release comes a moment after the removal. The undo's own work goes first: the
+            // scene deletes the views of the blocks that went, then draws the page without them,
+            // which lets their nodes and textures go.
+            QTRY_VERIFY_WITH_TIMEOUT(sceneItems().size() <= views, 30000);
+            QSignalSpy drawn(m_view, &QQuickWindow::frameSwapped);
+            m_view->update();
+            QVERIFY(drawn.wait(30000));
+            if (!released.isEmpty() || !CMemoryRelease::releaseUnderWay())
+                continue;
+            const double collectionStart = ProcessCost::threadCpuMs();
+            CContentController::m_instance->qmlEngine()->collectGarbage();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            collectionMs = ProcessCost::threadCpuMs() - collectionStart;
+            gaps.start();
+            QVERIFY(released.wait(30000));
+            gaps.stop();
+        }
+        QVERIFY2(collectionMs >= 0, "the release came before the undo's own work was over, three times");
+        QVERIFY(releaseDone() && gaps.ticks() > 0);
+        const GuiThreadGaps::Gap longest = gaps.longestWork();
+        const QString stall = QStringLiteral("during the release the window did not answer for %1 ms, %2 ms of them "
+                                             "its own work; the collection of the views' script heap took %3 ms")
+                                  .arg(longest.wallMs)
+                                  .arg(longest.workMs)
+                                  .arg(collectionMs);
+        qInfo("%s", qPrintable(stall));
+        QVERIFY2(longest.workMs <= ReleaseOverCollection * collectionMs, qPrintable(stall));
     }
 
     // Undoing the addition gives back the memory the pictures took, in use and in pages. What
