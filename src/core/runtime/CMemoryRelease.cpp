@@ -17,6 +17,8 @@
 
 #include <memory>
 
+#include <time.h>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -30,6 +32,7 @@ public:
 };
 
 int CMemoryRelease::s_ended = 0;
+std::atomic<qint64> CMemoryRelease::s_lastTrimMicroseconds{0};
 
 namespace {
 QList<CMemoryRelease*>& releases()
@@ -188,7 +191,12 @@ void CMemoryRelease::trim()
     ++m_trimsUnderWay;
     m_trimThread.start([this] {
 #ifdef __GLIBC__
+        timespec start{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
         malloc_trim(0);
+        timespec end{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+        s_lastTrimMicroseconds = (end.tv_sec - start.tv_sec) * 1000000LL + (end.tv_nsec - start.tv_nsec) / 1000;
 #endif
         QMetaObject::invokeMethod(this, &CMemoryRelease::trimmed, Qt::QueuedConnection);
     });

@@ -7,6 +7,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <atomic>
+
 class CProject;
 class QQmlEngine;
 
@@ -45,6 +47,9 @@ public:
     // any thread allocates.
     static void keepLargeBlocksApart();
     static bool releaseUnderWay();
+    // The processor time the last trim took on its own thread, in ms: what the window's thread
+    // would have spent on it.
+    static double lastTrimMs() { return s_lastTrimMicroseconds.load() / 1000.0; }
 
 signals:
     // A release has run to its end: the shown scenes drew their frame without what left, and
@@ -82,4 +87,5 @@ private:
     QThreadPool m_trimThread;
     QTimer m_afterRemoval;
     static int s_ended;
+    static std::atomic<qint64> s_lastTrimMicroseconds;
 };

@@ -10,6 +10,7 @@
 #include "GuiThreadGaps.h"
 #include "ImportTestSupport.h"
 #include "ProcessCost.h"
+#include "TestHelpers.h"
 
 #include <QDropEvent>
 #include <QPainter>
@@ -46,12 +47,13 @@ private:
     // What a block of a 640 x 480 picture may hold in all: the picture at the size it is shown,
     // its view and its document.
     static constexpr double BlockMiB = 0.5;
-    // The longest turn of the window's thread during the release after an undo, against a
-    // collection of the script heap the removed views left, on that thread's processor clock.
-    // Measured on a loaded machine (load 24 on 8 cores), with the trim beside the window: 0.1 to
-    // 0.45 times the collection in eight runs of nine, 2.8 times in one (a turn of 88 ms); with the
-    // trim on the window's thread 3.3 to 5.5 times (57 to 99 ms against 17 to 18 ms).
-    static constexpr double ReleaseOverCollection = 2.0;
+    // The longest turn of the window's thread during the release after an undo, against the
+    // processor time the allocator's walk over the freed heap took on the trim's own thread, the
+    // work the window would have done itself. With the trim on the window's thread the longest turn
+    // is the whole walk or more (57 to 99 ms); beside it, a few milliseconds against walks of tens.
+    // A floor of the window's own (a collection of the script heap, 4 to 18 ms) moved with the
+    // machine's load more than the turns did.
+    static constexpr double TurnOverTrim = 0.5;
     QTemporaryDir m_settingsDir;
     QTemporaryDir m_dir;
     std::unique_ptr<CEditor> m_editor;
@@ -346,10 +348,9 @@ private slots:
     }
 
     // The release after the undo of hundreds of pictures gives back a hundred megabytes while the
-    // window answers: no turn of the window's thread during it takes longer than a collection of
-    // the script heap that the pictures' views left, which the release makes itself, both on the
-    // thread's own processor clock. The allocator's walk over the freed heap, which held the
-    // window for a tenth to a quarter of a second, goes on beside it.
+    // window answers: no turn of the window's thread during it takes more than half the processor
+    // time of the allocator's walk over the freed heap, which held the window for a tenth to a
+    // quarter of a second and goes on beside it.
     void releaseAfterUndoKeepsTheWindowAnswering()
     {
         if (TestHelpers::sanitized)
@@ -377,9 +378,7 @@ private slots:
             // scene deletes the views of the blocks that went, then draws the page without them,
             // which lets their nodes and textures go.
             QTRY_VERIFY_WITH_TIMEOUT(sceneItems().size() <= views, 30000);
-            QSignalSpy drawn(m_view, &QQuickWindow::frameSwapped);
-            m_view->update();
-            QVERIFY(drawn.wait(30000));
+            QVERIFY(TestHelpers::nextFrame(m_view, 30000));
             if (!released.isEmpty() || !CMemoryRelease::releaseUnderWay())
                 continue;
             const double collectionStart = ProcessCost::threadCpuMs();
@@ -393,13 +392,17 @@ private slots:
         QVERIFY2(collectionMs >= 0, "the release came before the undo's own work was over, three times");
         QVERIFY(releaseDone() && gaps.ticks() > 0);
         const GuiThreadGaps::Gap longest = gaps.longestWork();
+        const double trimMs = CMemoryRelease::lastTrimMs();
         const QString stall = QStringLiteral("during the release the window did not answer for %1 ms, %2 ms of them "
-                                             "its own work; the collection of the views' script heap took %3 ms")
+                                             "its own work; the trim took %3 ms, the collection of the views' "
+                                             "script heap %4 ms")
                                   .arg(longest.wallMs)
                                   .arg(longest.workMs)
+                                  .arg(trimMs)
                                   .arg(collectionMs);
         qInfo("%s", qPrintable(stall));
-        QVERIFY2(longest.workMs <= ReleaseOverCollection * collectionMs, qPrintable(stall));
+        QVERIFY2(trimMs > 0, qPrintable(stall));
+        QVERIFY2(longest.workMs <= TurnOverTrim * trimMs, qPrintable(stall));
     }
 
     // Undoing the addition gives back the memory the pictures took, in use and in pages. What
