@@ -325,10 +325,15 @@ void PlayInputTest::idleReaderIsShownTheNextPage()
         QCOMPARE(m_magazine->inactivity(), 0);
         return;
     }
+    if (mode != CContentController::Editor) {
+        // The idle second has passed, counted as it is where a page would turn, and the page stays;
+        // a fixed wait on the real clock outran a late tick on a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(m_magazine->inactivity() >= 1, 30000);
+        QCOMPARE(m_controller->currentPageNumber(), page);
+        return;
+    }
     QTest::qWait(1300);
     QCOMPARE(m_controller->currentPageNumber(), page);
-    if (mode != CContentController::Editor)
-        QVERIFY(m_magazine->inactivity() >= 1);
 }
 
 // A dialog over the page (the exit password's) is answered by someone who is there: the page
