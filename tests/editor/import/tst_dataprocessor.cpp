@@ -297,8 +297,13 @@ private slots:
         QVERIFY(waitIdle(processor));
         QCOMPARE(int(processor.analizer()->root()->childrenBlocksCount(true)), grouped ? 1 : 10);
         QCOMPARE(maximum, 10);
-        QCOMPARE(values, QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-        QVERIFY2(labels.filter(QRegularExpression(QStringLiteral("^Caching .*\\.png \\(\\d+ of 10\\)$"))).size() == 10,
+        // Files cached side by side may end in one turn of the window's thread, and the bar then
+        // moves by two: it only ever moves forward, to the last file.
+        QVERIFY2(!values.isEmpty() && values.last() == 10, qPrintable(QStringLiteral("%1").arg(values.size())));
+        QVERIFY2(values.size() >= 5, qPrintable(labels.join(QLatin1Char('\n'))));
+        for (int i = 1; i < values.size(); ++i)
+            QVERIFY2(values.at(i) > values.at(i - 1), qPrintable(labels.join(QLatin1Char('\n'))));
+        QVERIFY2(labels.filter(QRegularExpression(QStringLiteral("^Caching .*\\.png \\(\\d+ of 10\\)$"))).size() == values.size(),
                  qPrintable(labels.join(QLatin1Char('\n'))));
     }
 
