@@ -70,38 +70,13 @@ void CModelTokenizer::setText(CModelTokenBatch* batch, CModelToken& token, QStri
     batch->textBytes += text.size();
 }
 
-// The text of the current element as elementText() reads it, into the batch's texts: read as
-// QXmlStreamReader::readElementText reads it, child elements' text included, which makes a
-// string of its own for every value.
+// The text of the current element, into the batch's texts: a string of its own for every value
+// was made by the reading thread and freed by the builder's.
 CModelToken& CModelTokenizer::addElementText(CModelTokenBatch* batch, CModelToken::Kind kind)
 {
     QString& texts = batch->texts;
     const int at = texts.size();
-    const bool encoded = m_xml.attributes().value(QLatin1String("enc")) == QLatin1String("b64");
-    for (int depth = 1; depth > 0;) {
-        switch (m_xml.readNext()) {
-        case QXmlStreamReader::Characters:
-        case QXmlStreamReader::EntityReference:
-            texts.append(m_xml.text());
-            break;
-        case QXmlStreamReader::StartElement:
-            ++depth;
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            // What was read up to an error is the text.
-            if (m_xml.hasError())
-                depth = 0;
-            break;
-        }
-    }
-    if (encoded) {
-        const QString decoded = CModelXmlText::decode(texts.mid(at));
-        texts.truncate(at);
-        texts.append(decoded);
-    }
+    appendElementText(m_xml, &texts);
     batch->textBytes += texts.size() - at;
     CModelToken& token = add(batch, kind);
     token.textAt = at;
@@ -278,9 +253,38 @@ void CModelTokenizer::skip()
 
 QString CModelTokenizer::elementText(QXmlStreamReader& xml)
 {
+    QString text;
+    appendElementText(xml, &text);
+    return text;
+}
+
+void CModelTokenizer::appendElementText(QXmlStreamReader& xml, QString* texts)
+{
+    const int at = texts->size();
     const bool encoded = xml.attributes().value(QLatin1String("enc")) == QLatin1String("b64");
-    const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-    return encoded ? CModelXmlText::decode(text) : text;
+    for (int depth = 1; depth > 0;) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            texts->append(xml.text());
+            break;
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            if (xml.hasError())
+                depth = 0;
+            break;
+        }
+    }
+    if (encoded) {
+        const QString decoded = CModelXmlText::decode(texts->mid(at));
+        texts->truncate(at);
+        texts->append(decoded);
+    }
 }
 
 int CModelTokenizer::nameNumber(CModelTokenBatch* batch, const QStringRef& name)

@@ -31,8 +31,11 @@ public:
 
     // The head of a model: its first element, and the format and bars it declares.
     static bool readHeader(QXmlStreamReader& xml, CModelReader::Summary* summary);
-    // The text of the current element, decoded when it was written in Base64.
+    // The text of the current element, decoded when it was written in Base64: the text of its
+    // child elements included, and what was read up to an error.
     static QString elementText(QXmlStreamReader& xml);
+    // The same appended to `texts`, where a batch keeps its tokens' texts one after another.
+    static void appendElementText(QXmlStreamReader& xml, QString* texts);
 
 private:
     enum class Stage { Header, ProjectObject, Body, Tail, Ended };

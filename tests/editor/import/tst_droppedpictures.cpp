@@ -276,9 +276,6 @@ private slots:
                && waitIdle();
     }
 
-    // The gap of the window's thread with the most of its own work in it while `count` blocks
-    // come by `add`, or on the redo of that step; the step is undone afterwards. A gap of no
-    // work at all (wallMs -1) when a step failed.
     // The release that an undo starts a moment later has run: its trim of the heap holds the
     // window's thread for as long as the freed memory takes to return, and would fall into the
     // next measure, the floor's trim into the pictures' or the other way round.
@@ -287,6 +284,9 @@ private slots:
         return QTest::qWaitFor([] { return !CMemoryRelease::releaseUnderWay(); }, 30000);
     }
 
+    // The gap of the window's thread with the most of its own work in it while `count` blocks
+    // come by `add`, or on the redo of that step; the step is undone afterwards. A gap of no
+    // work at all (wallMs -1) when a step failed.
     GuiThreadGaps::Gap longestWorkOf(const std::function<bool()>& add, int count, bool redo)
     {
         const int items = page()->childCount();
