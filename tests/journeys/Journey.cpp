@@ -227,11 +227,17 @@ bool JourneyProgram::waitUntilGone(const QString& kind, const QString& name, int
 ScreenEntry JourneyProgram::waitUntilStill(const QString& kind, const QString& name, const QString& application,
                                            int timeoutMs)
 {
+    return waitUntilStill([&](const ScreenMap& map) { return map.named(kind, name); }, application, timeoutMs);
+}
+
+ScreenEntry JourneyProgram::waitUntilStill(const std::function<ScreenEntry(const ScreenMap&)>& find,
+                                           const QString& application, int timeoutMs)
+{
     QElapsedTimer clock;
     clock.start();
     ScreenEntry last;
     do {
-        const ScreenEntry seen = look(application).named(kind, name);
+        const ScreenEntry seen = find(look(application));
         if (!seen.isNull() && !last.isNull() && seen.rect == last.rect)
             return seen;
         last = seen;

@@ -100,6 +100,9 @@ public:
     // a window that sizes itself after its first page (the player's) moves what it shows.
     ScreenEntry waitUntilStill(const QString& kind, const QString& name, const QString& application = QString(),
                                int timeoutMs = kHangMs);
+    // The same for the entry `find` picks from a look (a null entry while there is none).
+    ScreenEntry waitUntilStill(const std::function<ScreenEntry(const ScreenMap&)>& find,
+                               const QString& application = QString(), int timeoutMs = kHangMs);
 
     // The console so far, and the lines of it that a journey must not see: QML TypeErrors and
     // ReferenceErrors, and every other line that matches none of `expected`. At the default

@@ -123,15 +123,9 @@ void JourneyKeys::initTestCase()
                QPoint(1700, 760));
     // The window manager moves the window after the drag, in its own time: its rows are clicked
     // where the window holds still.
-    QRect last;
-    const ScreenEntry moved = editor.waitFor([&](const ScreenMap& map) {
+    const ScreenEntry moved = editor.waitUntilStill([&](const ScreenMap& map) {
         const ScreenEntry seen = map.withText(QStringLiteral("dialog"), undoWindow);
-        const bool still = !seen.isNull() && seen.rect != history.rect && seen.rect == last
-                           && historyRows(map).size() >= 2;
-        last = seen.rect;
-        if (!still)
-            QTest::qWait(300);
-        return still ? seen : ScreenEntry{};
+        return seen.rect != history.rect && historyRows(map).size() >= 2 ? seen : ScreenEntry{};
     });
     QVERIFY2(!moved.isNull(), "the history stands where it was dragged");
     QVERIFY(restore());
