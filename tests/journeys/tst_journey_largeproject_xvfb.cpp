@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QtTest>
 
+#include <functional>
+
 // An author builds a project of real size: a page of 20 blocks of many kinds, duplicated in the
 // project tree to 100 pages, saved. Then File > Open of another project, File > New and Quit: each
 // ends with the window answering, the new project shown and the memory of the large project given
@@ -70,6 +72,10 @@ private:
     // File > New with the blank template, until the tree shows its page and the title no longer
     // names `before`; the editor's processor time for it in ms, -1 when the step failed.
     static double timedNew(JourneyEditor& editor, const QString& before);
+    // The editor's processor time from `start` until `done` holds, in ms (`name` and the wall time
+    // go to the log); -1 when `start` failed or `done` never held.
+    static double timedStep(JourneyEditor& editor, const QString& name, const std::function<bool()>& start,
+                            const std::function<bool()>& done);
 
     QString m_folder;
     QStringList m_pictures;
@@ -126,38 +132,40 @@ double JourneyLargeProject::settledMemory(JourneyEditor& editor, int releasesBef
     return settled.isNull() ? -1 : ProcessCost::anonymousMiB(editor.processId());
 }
 
-double JourneyLargeProject::timedOpen(JourneyEditor& editor, const QString& file, const QStringList& rows)
+double JourneyLargeProject::timedStep(JourneyEditor& editor, const QString& name, const std::function<bool()>& start,
+                                      const std::function<bool()>& done)
 {
     const double cpu = ProcessCost::processCpuMs(editor.processId());
     QElapsedTimer clock;
     clock.start();
-    if (!editor.openProject(file))
+    if (!start())
         return -1;
-    while (!editor.title().startsWith(file + QLatin1Char(' ')) || editor.treeRows() != rows) {
+    while (!done()) {
         if (clock.elapsed() > kHangMs)
             return -1;
         QTest::qWait(20);
     }
-    qInfo("%s opened in %lld ms", qPrintable(QFileInfo(file).fileName()), clock.elapsed());
+    qInfo("%s in %lld ms", qPrintable(name), clock.elapsed());
     return ProcessCost::processCpuMs(editor.processId()) - cpu;
+}
+
+double JourneyLargeProject::timedOpen(JourneyEditor& editor, const QString& file, const QStringList& rows)
+{
+    return timedStep(
+        editor, QFileInfo(file).fileName() + QStringLiteral(" opened"), [&] { return editor.openProject(file); },
+        [&] { return editor.title().startsWith(file + QLatin1Char(' ')) && editor.treeRows() == rows; });
 }
 
 double JourneyLargeProject::timedNew(JourneyEditor& editor, const QString& before)
 {
-    const double cpu = ProcessCost::processCpuMs(editor.processId());
-    QElapsedTimer clock;
-    clock.start();
-    if (!editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionNew")})
-        || !editor.clickText(QStringLiteral("tab"), QStringLiteral("Templates"))
-        || !editor.clickText(QStringLiteral("widget"), QStringLiteral("Blank")))
-        return -1;
-    while (editor.treeRows() != smallTree() || editor.title().startsWith(before)) {
-        if (clock.elapsed() > kHangMs)
-            return -1;
-        QTest::qWait(20);
-    }
-    qInfo("New over %s in %lld ms", qPrintable(QFileInfo(before).fileName()), clock.elapsed());
-    return ProcessCost::processCpuMs(editor.processId()) - cpu;
+    return timedStep(
+        editor, QStringLiteral("New over ") + QFileInfo(before).fileName(),
+        [&] {
+            return editor.chooseMenu(QStringLiteral("menu_File"), {QStringLiteral("actionNew")})
+                   && editor.clickText(QStringLiteral("tab"), QStringLiteral("Templates"))
+                   && editor.clickText(QStringLiteral("widget"), QStringLiteral("Blank"));
+        },
+        [&] { return editor.treeRows() == smallTree() && !editor.title().startsWith(before); });
 }
 
 void JourneyLargeProject::buildReplaceAndQuit()
