@@ -202,9 +202,21 @@ bool JourneyEditor::answerFileDialog(const QString& path)
     const ScreenEntry edit = waitForNamed(QStringLiteral("widget"), QStringLiteral("fileNameEdit"));
     if (edit.isNull())
         return false;
+    // Keys go where the keyboard is: a busy window manager gives it to the new dialog late, and
+    // the path typed before then would land in the window under it.
     Hand::click(edit);
+    const auto editWhere = [](const std::function<bool(const ScreenEntry&)>& holds) {
+        return [holds](const ScreenMap& map) {
+            const ScreenEntry entry = map.named(QStringLiteral("widget"), QStringLiteral("fileNameEdit"));
+            return holds(entry) ? entry : ScreenEntry();
+        };
+    };
+    if (waitFor(editWhere([](const ScreenEntry& entry) { return entry.has(QStringLiteral("focus")); })).isNull())
+        return false;
     Hand::keys(QStringLiteral("ctrl+a"));
     Hand::type(path);
+    if (waitFor(editWhere([&path](const ScreenEntry& entry) { return entry.text == path; })).isNull())
+        return false;
     Hand::keys(QStringLiteral("Return"));
     return waitUntilGone(QStringLiteral("widget"), QStringLiteral("fileNameEdit"));
 }

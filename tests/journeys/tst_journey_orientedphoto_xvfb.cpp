@@ -45,17 +45,20 @@ void JourneyOrientedPhoto::initTestCase()
 bool JourneyOrientedPhoto::showsUpright(JourneyProgram& program, const QString& item, const QString& shot,
                                         const QString& application)
 {
-    const ScreenEntry shown = program.waitUntilStill(QStringLiteral("item"), item, application);
-    if (shown.isNull()) {
+    if (program.waitUntilStill(QStringLiteral("item"), item, application).isNull()) {
         m_lastReading = QStringLiteral("the item is not on the screen");
         return false;
     }
     QElapsedTimer clock;
     clock.start();
-    // The picture loads asynchronously: it may take a few frames to show.
+    // The picture loads asynchronously: it may take a few frames to show. Its place is read again
+    // with each look: a busy window manager may still move the player's window after the item
+    // held still inside it.
     do {
         const QImage screen = Hand::grab();
-        m_lastReading = OrientedPhoto::reading(screen, shown.rect);
+        const ScreenEntry shown = program.look(application).named(QStringLiteral("item"), item);
+        m_lastReading = shown.isNull() ? QStringLiteral("the item left the screen")
+                                       : OrientedPhoto::reading(screen, shown.rect);
         if (m_lastReading == OrientedPhoto::uprightReading() || clock.elapsed() > kHangMs) {
             Hand::keep(screen, shot);
             break;

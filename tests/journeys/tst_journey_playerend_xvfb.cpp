@@ -55,7 +55,10 @@ void JourneyPlayerEnd::theUnpackedCopyGoesWithThePlayer()
     QVERIFY2(player.isRunning(), "the player starts");
     const ScreenEntry page = player.waitUntilStill(QStringLiteral("item"), QStringLiteral("pageChanger"));
     QVERIFY2(!page.isNull(), "the player shows the project");
-    QVERIFY2(QFileInfo::exists(m_cache + QStringLiteral("/magazine.mgp")), "the player unpacked the project");
+    // The page's frame is there before the package is unpacked and read: on a busy machine it
+    // holds still a while before the project is in.
+    QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo::exists(m_cache + QStringLiteral("/magazine.mgp")),
+                              "the player unpacked the project", kHangMs);
     const ScreenEntry active = player.waitFor([](const ScreenMap& map) {
         const ScreenEntry window = map.all(QStringLiteral("window")).value(0);
         return window.state == QLatin1String("active") ? window : ScreenEntry();
