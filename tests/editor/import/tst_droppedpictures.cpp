@@ -419,9 +419,12 @@ private slots:
             QSKIP("freed memory stays in the sanitizers' quarantine");
         const int items = page()->childCount();
         // What the first drop of as many makes once for all (the reader's plugins, the views'
-        // compiled components, the scene's caches, the pools the script engine and the allocator
-        // grow to and keep) is no part of what the pictures take: whichever test ran before,
-        // the reading starts from the same ground.
+        // compiled components, the scene's caches) is no part of what the pictures take. It is
+        // undone as soon as its blocks are in the document, before most of their views are made:
+        // the pool of the views' binding watchers, which the script engine grows to the most views
+        // it held at once and never gives back (some 6 MB for 300 picture blocks), is part of the
+        // reading, as it is of an author's first addition. Run after a test that showed as many
+        // views, the reading starts with that pool grown.
         QVERIFY(dropPictures(ManyPictures));
         m_editor->undoStack()->undo();
         QVERIFY(waitIdle());
