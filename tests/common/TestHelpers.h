@@ -29,17 +29,30 @@
 
 namespace TestHelpers {
 
-// Updates `window` and waits for its next frame. frameSwapped comes from the render thread: a
-// QSignalSpy on it appends there while the test's thread reads or destroys the spy; this counts
-// on the test's thread, and a frame swapped after the wait is dropped with the context.
+// Updates `window` and waits until it has drawn what it shows now: the swap of a frame whose
+// scene went over the items after this call. A frame already synchronised when it is called may
+// still be on the render thread (a large texture in software takes a while under load) and swap
+// after: that swap is not the one waited for. Both signals come from the render thread where
+// there is one, so a QSignalSpy on them is appended to there while the test's thread reads or
+// destroys it; this keeps its state in an atomic the connections share, and a signal emitted
+// after the wait writes to nothing freed.
 inline bool nextFrame(QQuickWindow* window, int timeoutMs = 10000)
 {
+    // 0: waiting for a sync; 1: synchronised since the call; 2: that frame swapped.
+    const auto state = std::make_shared<std::atomic<int>>(0);
     QObject context;
-    bool swapped = false;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &context, [&swapped] { swapped = true; },
-                     Qt::QueuedConnection);
+    // No sync runs while this thread runs (the render thread synchronises with it blocked), so
+    // the next one takes the items as they are now.
+    QObject::connect(window, &QQuickWindow::beforeSynchronizing, &context, [state] {
+        int waiting = 0;
+        state->compare_exchange_strong(waiting, 1);
+    }, Qt::DirectConnection);
+    QObject::connect(window, &QQuickWindow::frameSwapped, &context, [state] {
+        int synced = 1;
+        state->compare_exchange_strong(synced, 2);
+    }, Qt::DirectConnection);
     window->update();
-    return QTest::qWaitFor([&swapped] { return swapped; }, timeoutMs);
+    return QTest::qWaitFor([&state] { return state->load() == 2; }, timeoutMs);
 }
 
 // Counts the times `window` emits `signal`: by default its swapped frames. These signals come

@@ -190,7 +190,8 @@ private slots:
     void firstFrameMakesOnlyWhatItDraws();
     void aPictureAloneMakesWhatItShows_data();
     void aPictureAloneMakesWhatItShows();
-    void aGalleryRestsOnceItsPictureIsIn();
+    void aViewRestsOnceWhatItReadsIsIn_data();
+    void aViewRestsOnceWhatItReadsIsIn();
     void costlyStartsTakeTurnsAfterThePageIsBuilt_data();
     void costlyStartsTakeTurnsAfterThePageIsBuilt();
     void readoutsAreNotSaved();
@@ -2805,19 +2806,63 @@ void WidgetViewsTest::aPictureAloneMakesWhatItShows()
     delete page;
 }
 
-// A gallery rests, and a kiosk's window may stop drawing, once the picture it reads in the
-// background is in: until then the frame that shows it is still to come. A camera's photo takes
-// longer to read than the window takes to draw the page without it.
-void WidgetViewsTest::aGalleryRestsOnceItsPictureIsIn()
+// A view rests, and a kiosk's window may stop drawing, once what it reads in the background is
+// in: until then the frame that shows it is still to come. A camera's photo takes longer to read
+// than the window takes to draw the page without it, as a thumbnail or an animation's next frame
+// too beside a small picture shown at once; a sound's length, which the panel shows, is known
+// once its player has read it.
+void WidgetViewsTest::aViewRestsOnceWhatItReadsIsIn_data()
 {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("view");
+    // The item or object that reads, and its status while it reads and once it has read.
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<int>("reading");
+    QTest::addColumn<int>("read");
+    // QQuickImage's Loading and Ready; QMediaPlayer's LoadingMedia and LoadedMedia.
+    QTest::newRow("a gallery's picture") << int(CBlock::DelegateGallery) << QStringList{QStringLiteral("camera.png")}
+                                         << "galleryContent" << "galleryImage" << 2 << 1;
+    QTest::newRow("a gallery's thumbnail of the next")
+        << int(CBlock::DelegateGallery) << QStringList{QStringLiteral("red.png"), QStringLiteral("camera.png")}
+        << "galleryContent" << "galleryThumbnail_1" << 2 << 1;
+    QTest::newRow("an animation's next frame")
+        << int(CBlock::DelegateAnimation) << QStringList{QStringLiteral("red.png"), QStringLiteral("film.png")}
+        << "animationContent" << "animationFrame_1" << 2 << 1;
+    QTest::newRow("an audio's sound") << int(CBlock::DelegateAudio) << QStringList{QStringLiteral("sound.ogg")}
+                                      << "audioContent" << "audioPlayer" << 2 << 3;
+}
+
+void WidgetViewsTest::aViewRestsOnceWhatItReadsIsIn()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, files);
+    QFETCH(QString, view);
+    QFETCH(QString, reader);
+    QFETCH(int, reading);
+    QFETCH(int, read);
+    // A picture read once is kept at its size: each view reads a photo of its own.
     QImage photo(4000, 3000, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);
-    QVERIFY(photo.save(WidgetsFixture::media(m_project, QStringLiteral("camera.png"))));
+    for (const char* name : {"camera.png", "film.png"})
+        QVERIFY(photo.save(WidgetsFixture::media(m_project, QLatin1String(name))));
+    const QString sound = TestClip::writeMedia(WidgetsFixture::media(m_project, QStringLiteral("sound.ogg")),
+                                               QStringLiteral("sine=frequency=440:duration=2"),
+                                               QStringLiteral("libvorbis"));
+    QVERIFY2(sound.isEmpty(), qPrintable(sound));
     auto* page = new CPage(QStringLiteral("A photo"));
     QVERIFY(m_project->magazine()->insertChild(page, -1));
-    auto* block = new CBlock(CBlock::DelegateGallery, page);
+    auto* block = new CBlock(CBlock::DelegateEnum(kind), page);
     block->setGeometry(QRectF(0.1, 0.1, 0.6, 0.6));
-    block->processor()->mapModel()->addData(0, 0, QString(), QStringLiteral("Photo"), QStringLiteral("camera.png"));
+    if (kind == CBlock::DelegateAudio)
+        QVERIFY(block->delegate()->setProperty("audioFile", files.first()));
+    else if (kind == CBlock::DelegateAnimation)
+        // At rest on its first frame: one that plays draws at every step.
+        QVERIFY(block->delegate()->setProperty("imagesList", files.join(QLatin1Char('\n')))
+                && block->delegate()->setProperty("autoplay", false));
+    else
+        for (const QString& file : qAsConst(files))
+            block->processor()->mapModel()->addData(0, 0, QString(), QStringLiteral("Photo"), file);
     QString error;
     std::unique_ptr<QQuickItem> root(TestHelpers::createScene(
         m_controller->qmlEngine(),
@@ -2828,24 +2873,26 @@ void WidgetViewsTest::aGalleryRestsOnceItsPictureIsIn()
     QVERIFY2(root, qPrintable(error));
     root->setParentItem(m_window->contentItem());
     root->setProperty("shownPage", QVariant::fromValue<QObject*>(page));
-    // Looked at on every turn of the event loop from the gallery's making to the photo shown.
+    // Looked at on every turn of the event loop from the view's making to what it read shown.
     int turnsReading = 0;
     int restingWhileReading = 0;
-    QQuickItem* gallery = nullptr;
-    QQuickItem* image = nullptr;
+    QQuickItem* content = nullptr;
+    QObject* watched = nullptr;
     QTRY_VERIFY([&] {
-        gallery = TestHelpers::findItem(root.get(), QStringLiteral("galleryContent"));
-        image = gallery ? TestHelpers::findItem(gallery, QStringLiteral("galleryImage")) : nullptr;
-        if (!image)
+        content = TestHelpers::findItem(root.get(), view);
+        // A picture is an item of the view; its media player an object of it.
+        QObject* item = content ? TestHelpers::findItem(content, reader) : nullptr;
+        watched = item || !content ? item : content->findChild<QObject*>(reader);
+        if (!watched)
             return false;
-        const bool reading = image->property("status").toInt() == 2;
-        turnsReading += reading ? 1 : 0;
-        restingWhileReading += reading && gallery->property("resting").toBool() ? 1 : 0;
-        return image->property("status").toInt() == 1;
+        const int status = watched->property("status").toInt();
+        turnsReading += status == reading ? 1 : 0;
+        restingWhileReading += status == reading && content->property("resting").toBool() ? 1 : 0;
+        return status == read;
     }());
-    QVERIFY2(turnsReading > 0, "the photo is read in the background");
+    QVERIFY2(turnsReading > 0, "the file is read in the background");
     QCOMPARE(restingWhileReading, 0);
-    QVERIFY(gallery->property("resting").toBool());
+    QVERIFY(content->property("resting").toBool());
 
     root->setProperty("shownPage", QVariant::fromValue<QObject*>(nullptr));
     root.reset();

@@ -16,8 +16,8 @@
 
 namespace {
 
-// How long a window that draws nothing is watched to say that its page rests: sixty of a
-// display's frames.
+// How long a window that draws nothing is watched to say that its page rests, and a page at
+// rest is watched for a frame: sixty of a display's frames.
 constexpr int kRestMs = 1000;
 // A model rests this long after its last change.
 constexpr int kModelRestMs = 1500;
@@ -66,8 +66,8 @@ private slots:
     void cleanupTestCase();
 
 private:
-    // Waits until the page says it rests (every view), then until the window has drawn no
-    // frame for kRestMs.
+    // Waits until the page says it rests (every view) and the window has drawn it as it is
+    // then; false when it does not come to rest.
     bool rests();
 
     QTemporaryDir m_work;
@@ -99,11 +99,18 @@ bool PlayerRestTest::rests()
             return false;
         QTest::qWait(10);
     }
+    // Qt's own item views and charts settle for a few frames after their view's last change
+    // (a list's content put back in its bounds, a chart's scene drawn a turn after it changed)
+    // and tell nothing of it: the window is watched until it draws nothing for kRestMs.
     while (!deadline.hasExpired()) {
         const int before = m_frames->count();
         QTest::qWait(kRestMs);
-        if (m_frames->count() == before)
-            return true;
+        if (m_frames->count() != before)
+            continue;
+        // A frame the window took in before the watch ended may still be on the render thread
+        // (a large picture in software under load): the count starts once it has drawn the page
+        // as it is now.
+        return TestHelpers::nextFrame(m_player->view(), int(qMax<qint64>(1, deadline.remainingTime())));
     }
     return false;
 }
@@ -131,7 +138,9 @@ void PlayerRestTest::pageAtRestDrawsNothing()
     QVERIFY2(rests(), "the window goes on drawing");
     const int atRest = m_frames->count();
     const int syncs = m_syncs->count();
-    QTest::qWait(kRestMs);
+    // From the page's word on: no view takes it back, and the window draws nothing.
+    QVERIFY2(!QTest::qWaitFor([root] { return restlessViews(root) > 0; }, kRestMs),
+             "a view said it rested before it had read all it shows");
     QCOMPARE(m_frames->count(), atRest);
     // Nothing has the window even go over the page for a frame it then does not draw.
     QCOMPARE(m_syncs->count(), syncs);

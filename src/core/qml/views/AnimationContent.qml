@@ -19,6 +19,9 @@ ContentBase {
 
     objectName: "animationContent"
     ready: !lottie
+    // It rests once its frames are in (the first shows with the page, the others are read
+    // while it does) and while it does not play.
+    resting: ready && reading === 0 && !running
 
     onLiveChanged: {
         if (live && content.autoplay)
@@ -88,8 +91,9 @@ ContentBase {
     readonly property int fillMode: content ? content.fillMode : Image.PreserveAspectFit
     Repeater {
         model: animation.frames
-        delegate: Image {
+        delegate: ViewImage {
             objectName: visible ? "animationFrame" : "animationFrame_" + index
+            view: animation
             anchors.fill: parent
             visible: index === Math.min(animation.frame, animation.frames.length - 1)
             // The first frame shows with the page; the others arrive while it does.

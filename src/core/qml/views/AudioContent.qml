@@ -10,6 +10,9 @@ ContentBase {
 
     objectName: "audioContent"
     readonly property QtObject mediaPlayer: player
+    // It rests once its player has read the file, whose length the panel then shows, and while
+    // nothing plays: a length read after the page's first frames is drawn then.
+    resting: ready && player.status !== MediaPlayer.Loading && player.playbackState !== MediaPlayer.PlayingState
 
     MediaPlayer {
         id: player

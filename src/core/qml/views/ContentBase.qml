@@ -24,10 +24,12 @@ Item {
     readonly property real fontScale: itemView && itemView.view ? itemView.view.fontScale : 1
     // A heavy view clears it until its first frame stands; the block shows a busy frame meanwhile.
     property bool ready: true
+    // The pictures it reads in the background now (each a ViewImage).
+    property int reading: 0
     // The view has drawn all it draws until something changes: its pictures are in and nothing
     // of its own moves. A page rests once all its views do; a view that settles after its first
     // frame clears it meanwhile.
-    property bool resting: ready
+    property bool resting: ready && reading === 0
 
     property QtObject attachedAdaptor: null
 

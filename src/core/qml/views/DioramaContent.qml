@@ -17,9 +17,7 @@ ContentBase {
                                                                             ? content.iconHeight : 0.08))
                                     / (content && content.zoomableIcons ? 1 : viewScale)
     readonly property bool labelled: content !== null && content.showLabels
-    // Its pictures load off the page's first frames: it rests once they are in.
-    property int loadingImages: 0
-    resting: ready && loadingImages === 0
+    // Its pictures (each a ViewImage) load off the page's first frames: it rests once they are in.
 
     // Script actions; a text result says why nothing happened.
     function clickItem(index) {
@@ -37,8 +35,9 @@ ContentBase {
 
     objectName: "dioramaContent"
 
-    Image {
+    ViewImage {
         objectName: "dioramaBackground"
+        view: diorama
         anchors.fill: parent
         asynchronous: true
         cache: itemView ? itemView.imageCache : true
@@ -46,9 +45,6 @@ ContentBase {
         autoTransform: true
         source: diorama.content ? scene.mediaUrl(diorama.content.backgroundImage) : ""
         fillMode: Image.Stretch
-        readonly property bool loading: status === Image.Loading
-        onLoadingChanged: diorama.loadingImages += loading ? 1 : -1
-        Component.onDestruction: if (loading) diorama.loadingImages -= 1
     }
 
     Rectangle {
@@ -63,7 +59,8 @@ ContentBase {
         border.width: diorama.content ? diorama.content.mapBorderSize : 0
         border.color: "white"
         clip: true
-        Image {
+        ViewImage {
+            view: diorama
             anchors.fill: parent
             anchors.margins: parent.border.width
             asynchronous: true
@@ -72,9 +69,6 @@ ContentBase {
             autoTransform: true
             source: parent.visible ? scene.mediaUrl(diorama.content.mapMask) : ""
             fillMode: Image.PreserveAspectCrop
-            readonly property bool loading: status === Image.Loading
-            onLoadingChanged: diorama.loadingImages += loading ? 1 : -1
-            Component.onDestruction: if (loading) diorama.loadingImages -= 1
         }
     }
 
@@ -91,7 +85,8 @@ ContentBase {
             visible: !(diorama.content && diorama.content.invisiblePins) || diorama.editing
             z: current ? 2 : 1
 
-            Image {
+            ViewImage {
+                view: diorama
                 anchors.fill: parent
                 visible: model.pointFile !== ""
                 asynchronous: true
@@ -100,9 +95,6 @@ ContentBase {
                 autoTransform: true
                 source: model.pointFile !== "" ? scene.mediaUrl(model.pointFile) : ""
                 fillMode: Image.PreserveAspectFit
-                readonly property bool loading: status === Image.Loading
-                onLoadingChanged: diorama.loadingImages += loading ? 1 : -1
-                Component.onDestruction: if (loading) diorama.loadingImages -= 1
             }
             Rectangle {
                 visible: model.pointFile === ""

@@ -44,10 +44,8 @@ ContentBase {
     // The scale the page is drawn at on the screen, which the images are decoded for.
     readonly property real viewScale: itemView && itemView.view ? Math.max(0.01, itemView.view.viewScale) : 1
 
-    // The pictures its parts are reading now: the gallery rests once they are in. It stands
-    // before that (no busy frame over the shown picture while its neighbours are read).
-    property int picturesReading: 0
-    resting: ready && picturesReading === 0
+    // It rests once the pictures its parts read are in (GalleryImage), and stands before that:
+    // no busy frame over the shown picture while its neighbours and thumbnails are read.
 
     objectName: "galleryContent"
 

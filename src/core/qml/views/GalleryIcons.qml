@@ -48,17 +48,15 @@ Rectangle {
                 clip: true
                 interactive: band.gallery.playing
                 model: band.gallery.files.length
-                delegate: Image {
+                // A thumbnail is read as the gallery's other pictures are: the gallery does not
+                // rest while one is still to be drawn.
+                delegate: GalleryImage {
                     objectName: "galleryThumbnail_" + index
                     width: height * 4 / 3
                     height: thumbnails.height
-                    asynchronous: true
-                    cache: band.gallery.itemView ? band.gallery.itemView.imageCache : true
-                    smooth: band.gallery.itemView ? band.gallery.itemView.imageSmooth : true
-                    autoTransform: true
-                    source: band.gallery.imageUrl(index)
+                    gallery: band.gallery
+                    picture: index
                     fillMode: Image.PreserveAspectCrop
-                    sourceSize: band.gallery.decodeSize(index, width, height, fillMode)
                     opacity: index === band.gallery.shownIndex ? 1 : 0.6
                     Rectangle {
                         anchors.fill: parent

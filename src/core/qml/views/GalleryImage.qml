@@ -6,13 +6,13 @@ import QtQuick 2.15
 //
 //   gallery  the GalleryContent shown
 //   picture  the picture's index among the gallery's files
-Image {
+ViewImage {
     id: image
 
     property Item gallery: null
     property int picture: 0
-    readonly property bool reading: status === Image.Loading
 
+    view: gallery
     asynchronous: true
     cache: gallery && gallery.itemView ? gallery.itemView.imageCache : true
     smooth: gallery && gallery.itemView ? gallery.itemView.imageSmooth : true
@@ -20,7 +20,4 @@ Image {
     source: gallery ? gallery.imageUrl(picture) : ""
     fillMode: gallery && gallery.content ? gallery.content.fillMode : Image.PreserveAspectFit
     sourceSize: gallery ? gallery.decodeSize(picture, width, height, fillMode) : Qt.size(-1, -1)
-
-    onReadingChanged: if (gallery) gallery.picturesReading += reading ? 1 : -1
-    Component.onDestruction: if (reading && gallery) gallery.picturesReading -= 1
 }

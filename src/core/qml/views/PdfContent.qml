@@ -19,8 +19,9 @@ ContentBase {
         orientation: pdf.content && pdf.content.orientation === Qt.Vertical ? ListView.Vertical : ListView.Horizontal
         snapMode: ListView.SnapOneItem
         highlightRangeMode: ListView.StrictlyEnforceRange
-        delegate: Image {
+        delegate: ViewImage {
             objectName: "pdfPage_" + index
+            view: pdf
             width: pageList.width
             height: pageList.height
             asynchronous: true

@@ -81,8 +81,10 @@ ContentBase {
             color: "white"
             border.width: viewer.content ? viewer.content.pdfBorderWidth : 0
             border.color: viewer.content ? viewer.content.pdfBorderColor : "transparent"
-            Image {
+            // A page is drawn in the background: the viewer rests once its pages are in.
+            ViewImage {
                 id: pageImage
+                view: viewer
                 anchors.fill: parent
                 anchors.margins: parent.border.width
                 asynchronous: true

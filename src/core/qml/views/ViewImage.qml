@@ -1,0 +1,30 @@
+import QtQuick 2.15
+
+// A picture a view (ContentBase.qml) reads in the background. While it is read the view does
+// not rest: the frame that shows it is still to come.
+//
+//   view  the ContentBase whose rest it holds
+Image {
+    id: image
+
+    property Item view: null
+    readonly property bool counting: view !== null && status === Image.Loading
+    // The view it was counted in, so that it is taken out of the same one however its view
+    // and its status arrive.
+    property Item countedIn: null
+
+    onCountingChanged: {
+        if (countedIn) {
+            countedIn.reading -= 1;
+            countedIn = null;
+        }
+        if (counting) {
+            countedIn = view;
+            view.reading += 1;
+        }
+    }
+    Component.onDestruction: {
+        if (countedIn)
+            countedIn.reading -= 1;
+    }
+}
