@@ -156,8 +156,8 @@ int runPlayer(QApplication& app, const QString& package, const QString& mode, co
                         }
                         settleFor(kSettleMs);
                         const double start = ProcessCost::cpuMs();
-                        const int framesBefore = frames.frames();
-                        const int syncsBefore = frames.syncs();
+                        const int framesBefore = frames.count();
+                        const int syncsBefore = syncs.count();
                         if (!show(i + 1)) {
                             code = 1;
                             break;
@@ -168,7 +168,7 @@ int runPlayer(QApplication& app, const QString& package, const QString& mode, co
                         // Where a turn's time goes: the frames it drew and the times the window
                         // went over the page.
                         fprintf(stderr, "turn onto %s, visit %d: %.0f ms, %d frames, %d syncs\n", qPrintable(names.at(i)),
-                                visit + 1, cost, frames.frames() - framesBefore, frames.syncs() - syncsBefore);
+                                visit + 1, cost, frames.count() - framesBefore, syncs.count() - syncsBefore);
                     }
                     printf("\n");
                     fflush(stdout);
