@@ -71,6 +71,8 @@ private slots:
     void initTestCase();
     void aModelFileIsReadOnce_data();
     void aModelFileIsReadOnce();
+    void aWokenModelDrawsItsShapes_data();
+    void aWokenModelDrawsItsShapes();
     void cleanupTestCase();
 
 private:
@@ -149,8 +151,8 @@ void PlayerModelReadsTest::aModelFileIsReadOnce_data()
 {
     QTest::addColumn<QStringList>("pages");
     QTest::addColumn<bool>("wake");
-    // The reads of the file: the shapes kept of a model are in one scene at a time, and blocks
-    // of it drawn at once read it each.
+    // The most reads of the file: blocks of it shown at once each read it when they start
+    // before one of them has read it.
     QTest::addColumn<int>("reads");
     QTest::newRow("a model woken on its page") << QStringList{QStringLiteral("Woken")} << true << 1;
     QTest::newRow("a second block of the model on another page")
@@ -182,7 +184,8 @@ void PlayerModelReadsTest::aModelFileIsReadOnce()
         models = restingModels(1);
         QCOMPARE(models.size(), 1);
     }
-    QCOMPARE(CModelParts::fileReads() - before, reads);
+    const int read = CModelParts::fileReads() - before;
+    QVERIFY2(read >= 1 && read <= reads, qPrintable(QString::number(read)));
     // Each view drew the whole model, framed in its block.
     const QImage shot = m_player->view()->grabWindow();
     shot.save(QString::fromLocal8Bit(qgetenv("QUILLORA_ARTEFACTS")) + QStringLiteral("/player-model-reads-")
@@ -192,6 +195,51 @@ void PlayerModelReadsTest::aModelFileIsReadOnce()
         const QString wrong = ModelShots::judge(shot, rect, cube());
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
+}
+
+void PlayerModelReadsTest::aWokenModelDrawsItsShapes_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("block");
+    QTest::newRow("a model touched again and again") << QStringLiteral("Woken") << 0;
+    QTest::newRow("one of six blocks of a model touched again and again") << QStringLiteral("Six") << 4;
+}
+
+// A visitor's press wakes a model at rest: its scene is made anew of the shapes kept of the file,
+// and the live scene, not only the still it leaves, draws the whole model, at each touch.
+void PlayerModelReadsTest::aWokenModelDrawsItsShapes()
+{
+    QFETCH(QString, page);
+    QFETCH(int, block);
+    QVERIFY(show(page));
+    int count = 0;
+    for (const Page& entry : kPages) {
+        if (page == QLatin1String(entry.name))
+            count = entry.blocks.size();
+    }
+    QList<QQuickItem*> models = restingModels(count);
+    QCOMPARE(models.size(), count);
+    const int before = CModelParts::fileReads();
+    for (int touch = 1; touch <= 4; ++touch) {
+        QQuickItem* model = models.at(block);
+        const QRect rect = model->mapRectToScene(QRectF(0, 0, model->width(), model->height())).toRect();
+        // Held, the scene does not rest: what shows is the live scene.
+        QTest::mousePress(m_player->view(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        QQuickItem* still = TestHelpers::findItem(model, QStringLiteral("model3dStill"));
+        const bool live = QTest::qWaitFor([&] {
+            QQuickItem* scene = TestHelpers::findItem(model, QStringLiteral("scene3d"));
+            return scene && scene->isVisible() && !still->isVisible();
+        }, kSettleMs);
+        const QImage shot = m_player->view()->grabWindow();
+        QTest::mouseRelease(m_player->view(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        shot.save(QString::fromLocal8Bit(qgetenv("QUILLORA_ARTEFACTS")) + QStringLiteral("/player-model-woken-%1-%2.png").arg(page).arg(touch));
+        QVERIFY2(live, qPrintable(QStringLiteral("touch %1: the still stays over a scene that has not drawn").arg(touch)));
+        const QString wrong = ModelShots::judge(shot, rect, cube());
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("touch %1: %2").arg(touch).arg(wrong)));
+        models = restingModels(count);
+        QCOMPARE(models.size(), count);
+    }
+    QCOMPARE(CModelParts::fileReads() - before, 0);
 }
 
 void PlayerModelReadsTest::cleanupTestCase()
