@@ -309,13 +309,13 @@ Item {
                 components: [
                     // A frame only when something in the scene changes (the model loads, turns,
                     // moves, or the block is resized): drawn always, a model at rest took one or two
-                    // cores of a machine that draws in software. Until the scene has drawn the
-                    // model, every frame is drawn: a scene made of a kept model has all its shapes
-                    // and its framing from the start, so nothing changed after its first frames,
-                    // which showed no model, and the block stayed empty once the still over it
-                    // went.
+                    // cores of a machine that draws in software. From the model's load until the
+                    // scene has drawn it, every frame is drawn: a scene made of a kept model has
+                    // all its shapes and its framing from the start, so nothing changed after its
+                    // first frames, which showed no model, and the block stayed empty once the
+                    // still over it went. A model that does not load draws on demand.
                     RenderSettings {
-                        renderPolicy: root.drawn ? RenderSettings.OnDemand : RenderSettings.Always
+                        renderPolicy: root.loaded && !root.drawn ? RenderSettings.Always : RenderSettings.OnDemand
                         activeFrameGraph: RenderSurfaceSelector {
                             Viewport {
                                 normalizedRect: Qt.rect(0, 0, 1, 1)
