@@ -151,8 +151,8 @@ void PlayerModelReadsTest::aModelFileIsReadOnce_data()
 {
     QTest::addColumn<QStringList>("pages");
     QTest::addColumn<bool>("wake");
-    // The most reads of the file: blocks of it shown at once each read it when they start
-    // before one of them has read it.
+    // The reads of the file: the shapes kept of a model are in one scene at a time, and blocks
+    // of it drawn at once read it each.
     QTest::addColumn<int>("reads");
     QTest::newRow("a model woken on its page") << QStringList{QStringLiteral("Woken")} << true << 1;
     QTest::newRow("a second block of the model on another page")
@@ -184,8 +184,7 @@ void PlayerModelReadsTest::aModelFileIsReadOnce()
         models = restingModels(1);
         QCOMPARE(models.size(), 1);
     }
-    const int read = CModelParts::fileReads() - before;
-    QVERIFY2(read >= 1 && read <= reads, qPrintable(QString::number(read)));
+    QCOMPARE(CModelParts::fileReads() - before, reads);
     // Each view drew the whole model, framed in its block.
     const QImage shot = m_player->view()->grabWindow();
     shot.save(QString::fromLocal8Bit(qgetenv("QUILLORA_ARTEFACTS")) + QStringLiteral("/player-model-reads-")
@@ -205,7 +204,7 @@ void PlayerModelReadsTest::aWokenModelDrawsItsShapes_data()
     QTest::newRow("one of six blocks of a model touched again and again") << QStringLiteral("Six") << 4;
 }
 
-// A visitor's press wakes a model at rest: its scene is made anew of the shapes kept of the file,
+// A visitor's press wakes a model at rest: its scene is made anew with the shapes kept of the file,
 // and the live scene, not only the still it leaves, draws the whole model, at each touch.
 void PlayerModelReadsTest::aWokenModelDrawsItsShapes()
 {

@@ -124,8 +124,7 @@ QString localFile(const QUrl& model) { return model.isLocalFile() ? model.toLoca
 
 CModelParts::CModelParts(QObject* parent) : QObject(parent) {}
 
-// Going with its scene: nothing is told of parts that go with it.
-CModelParts::~CModelParts() { clearParts(false); }
+CModelParts::~CModelParts() { clear(); }
 
 QString CModelParts::findTexture(const QUrl& source, const QString& modelFolder)
 {
@@ -148,7 +147,7 @@ QString CModelParts::findTexture(const QUrl& source, const QString& modelFolder)
 
 void CModelParts::take(QObject* holder, const QUrl& model)
 {
-    clearParts(true);
+    clearParts();
     if (!holder)
         return;
     QObject* loader = childOf(holder, "Qt3DRender::QSceneLoader");
@@ -226,7 +225,6 @@ void CModelParts::take(QObject* holder, const QUrl& model)
     qDeleteAll(materials);
     ++g_fileReads;
     m_file = localFile(model);
-    m_holder = holder;
     CModelStore::keep(m_file, m_parts);
     emit partsChanged();
     updateBounds();
@@ -235,16 +233,15 @@ void CModelParts::take(QObject* holder, const QUrl& model)
 int CModelParts::start(QObject* holder, const QUrl& model)
 {
     const QString file = localFile(model);
-    // Asked again for the model its scene has.
-    if (!file.isEmpty() && file == m_file && holder && holder == m_holder)
-        return m_made ? Made : Read;
+    // Asked again for the model it has.
+    if (!file.isEmpty() && file == m_file)
+        return m_lent ? Made : Read;
     clear();
     QVariantList parts;
-    m_made = CModelStore::make(file, holder, &parts);
-    if (!m_made)
+    if (!CModelStore::lend(file, holder, &parts))
         return Read;
     m_file = file;
-    m_holder = holder;
+    m_lent = true;
     m_parts = parts;
     for (const QVariant& value : qAsConst(m_parts)) {
         const QVariantMap part = value.toMap();
@@ -253,6 +250,13 @@ int CModelParts::start(QObject* holder, const QUrl& model)
     emit partsChanged();
     updateBounds();
     return Made;
+}
+
+void CModelParts::giveBack()
+{
+    if (!m_file.isEmpty())
+        CModelStore::giveBack(m_file, m_parts);
+    clearParts();
 }
 
 int CModelParts::fileReads() { return g_fileReads; }
@@ -272,15 +276,22 @@ bool CModelParts::texturesPending(QObject* scene) const
 
 void CModelParts::measure(QObject* shape)
 {
-    clearParts(true);
+    clearParts();
     if (shape)
         watch(shape, QMatrix4x4());
     updateBounds();
 }
 
-void CModelParts::clear() { clearParts(true); }
+void CModelParts::clear()
+{
+    // Taken out of a scene that goes on, shapes its entities still show would leave its renderer
+    // with their remains: they stay in the scene, and the store lets them go.
+    if (!m_file.isEmpty())
+        CModelStore::drop(m_file, m_parts);
+    clearParts();
+}
 
-void CModelParts::clearParts(bool tell)
+void CModelParts::clearParts()
 {
     for (const Measured& measured : qAsConst(m_measured)) {
         if (measured.geometry)
@@ -288,15 +299,11 @@ void CModelParts::clearParts(bool tell)
     }
     m_measured.clear();
     m_file.clear();
-    m_holder.clear();
-    const bool had = !m_parts.isEmpty();
-    m_parts.clear();
-    if (had && tell)
+    m_lent = false;
+    if (!m_parts.isEmpty()) {
+        m_parts.clear();
         emit partsChanged();
-    // After the parts' entities have let them go.
-    if (m_made)
-        m_made->deleteLater();
-    m_made.clear();
+    }
 }
 
 void CModelParts::watch(QObject* shape, const QMatrix4x4& matrix)

@@ -48,17 +48,19 @@ public:
     // has just read from `model`: called as the loader turns ready, before the next frame. The
     // parts are kept (CModelStore) for the next view of the same file.
     Q_INVOKABLE void take(QObject* holder, const QUrl& model);
-    // The parts of `model` for the scene under `holder`: shapes of its own made of the file read
-    // before, as take() would have taken them (Made); or the scene is to read the file with a
-    // scene loader and take() its parts (Read).
+    // The parts of `model` for a view made anew: the shapes kept of the file read before, lent
+    // to the scene under `holder` as take() would have taken them (Made); or this view is to
+    // read the file with a scene loader and take() its parts (Read).
     Q_INVOKABLE int start(QObject* holder, const QUrl& model);
     // Measures a single shape (a mesh read without materials).
     Q_INVOKABLE void measure(QObject* shape);
     // Whether a texture of the scene under `scene` has yet to be read.
     Q_INVOKABLE bool texturesPending(QObject* scene) const;
-    // Lets the parts go, and the shapes made for them; the loader's stay in the scene, to go
-    // with it.
+    // Lets the parts go; their shapes stay in the scene, to go with it.
     Q_INVOKABLE void clear();
+    // Lets the parts go, their shapes taken out of the scene and given back to the store: the
+    // scene is going.
+    Q_INVOKABLE void giveBack();
 
     // The texture file a material names, as the loader resolved it (`source`), looked for where
     // it can be: as named, then by its file name beside the model (`modelFolder`). Empty when it
@@ -86,14 +88,12 @@ private:
 
     void watch(QObject* shape, const QMatrix4x4& matrix);
     void setBounds(const QVector3D& centre, qreal radius);
-    void clearParts(bool tell);
+    void clearParts();
 
     QVariantList m_parts;
-    // The model's file and the scene's node its parts are under, their shapes made here of the
-    // kept model (`m_made`) or read by the scene's loader and kept.
+    // The model's file, its shapes lent by the store (`m_lent`) or read here and kept there.
     QString m_file;
-    QPointer<QObject> m_holder;
-    QPointer<QObject> m_made;
+    bool m_lent = false;
     QList<Measured> m_measured;
     QVector3D m_centre;
     qreal m_radius = 0;

@@ -177,7 +177,7 @@ Item {
             return false;
         return now - changedAt >= kRestMs
                || (drawn && framed && framesSinceChange >= kDrawnFrames && now - changedAt >= kSettleMs
-                   && live.item !== null && !live.item.parts.texturesPending(live.item));
+                   && live.item !== null && !parts.texturesPending(live.item));
     }
     // Rests when nothing is due.
     function restIfQuiet() {
@@ -254,6 +254,10 @@ Item {
         loops: Animation.Infinite
     }
 
+    ModelParts {
+        id: parts
+    }
+
     // The scene, made while it does not rest.
     Loader {
         id: live
@@ -287,11 +291,8 @@ Item {
             // capture drops its transparency.
             multisample: false
             aspects: ["render", "input", "logic"]
-            // The model's parts in this scene, their shapes its own nodes: a scene made anew while
-            // the one before it goes is not touched by its going.
-            readonly property ModelParts parts: ModelParts {
-                id: parts
-            }
+            // The parts' shapes the store lent go back to it; the others go with the scene.
+            Component.onDestruction: parts.giveBack()
             cameraAspectRatioMode: Scene3D.AutomaticAspectRatio
 
             Entity {
@@ -310,7 +311,7 @@ Item {
                     // A frame only when something in the scene changes (the model loads, turns,
                     // moves, or the block is resized): drawn always, a model at rest took one or two
                     // cores of a machine that draws in software. From the model's load until the
-                    // scene has drawn it, every frame is drawn: a scene made of a kept model has
+                    // scene has drawn it, every frame is drawn: a scene given a kept model has
                     // all its shapes and its framing from the start, so nothing changed after its
                     // first frames, which showed no model, and the block stayed empty once the
                     // still over it went. A model that does not load draws on demand.
@@ -402,9 +403,9 @@ Item {
 
                     Entity {
                         id: shape
-                        // Where the model's parts come from: shapes of this scene's own made of
-                        // the file read before (it is not read again, CModelStore), or read here
-                        // by the scene loader; none yet (-1) for a mesh or no file.
+                        // Where the model's parts come from: the shapes kept of the file read
+                        // before, lent to this scene (it is not read again, CModelStore), or read
+                        // here by the scene loader; none yet (-1) for a mesh or no file.
                         property int source: -1
                         function start() {
                             if (root.mesh || root.file === "") {
