@@ -22,6 +22,9 @@
 // (cold_ms) and on the visits after (turn_ms, the mean), against the page of one picture's
 // (floor_ms, ratio; goal: a model's page at most 3).
 //
+// BENCH_TURN_PAGES (a regular expression of page names, every page unless set) turns onto those
+// pages only, to look at a few kinds; the others report -1.
+//
 // `bench_player_idle --player <package> pages [<page name>]`, `... soak <seconds>` and `... turns
 // <visits>` are that child.
 #include "GuideProject.h"
@@ -40,6 +43,7 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -138,8 +142,13 @@ int runPlayer(QApplication& app, const QString& package, const QString& mode, co
             };
             if (mode == QLatin1String("turns")) {
                 // Onto each page from the plain one, visit after visit.
-                const int pages = GuideProject::pageNames(true).size();
-                for (int i = 1; i < pages && code == 0; ++i) {
+                const QStringList names = GuideProject::pageNames(true);
+                const QRegularExpression only(qEnvironmentVariable("BENCH_TURN_PAGES"));
+                for (int i = 1; i < names.size() && code == 0; ++i) {
+                    if (!only.match(names.at(i)).hasMatch()) {
+                        printf("-1\n");
+                        continue;
+                    }
                     for (int visit = 0; visit < argument.toInt(); ++visit) {
                         if (!show(1)) {
                             code = 1;
@@ -147,12 +156,19 @@ int runPlayer(QApplication& app, const QString& package, const QString& mode, co
                         }
                         settleFor(kSettleMs);
                         const double start = ProcessCost::cpuMs();
+                        const int framesBefore = frames.count();
+                        const int syncsBefore = syncs.count();
                         if (!show(i + 1)) {
                             code = 1;
                             break;
                         }
                         settleFor(kTurnMs);
-                        printf("%.2f ", ProcessCost::cpuMs() - start);
+                        const double cost = ProcessCost::cpuMs() - start;
+                        printf("%.2f ", cost);
+                        // Where a turn's time goes: the frames it drew and the times the window
+                        // went over the page.
+                        fprintf(stderr, "turn onto %s, visit %d: %.0f ms, %d frames, %d syncs\n", qPrintable(names.at(i)),
+                                visit + 1, cost, frames.count() - framesBefore, syncs.count() - syncsBefore);
                     }
                     printf("\n");
                     fflush(stdout);

@@ -148,8 +148,9 @@ void PlayerRestTest::pageAtRestDrawsNothing()
     if (!model)
         return;
     // The model at rest shows the picture of its last frame, as its scene drew it, on the page
-    // (its ground stays transparent), and its scene is gone. Made anew (as any change wakes it),
-    // the scene shows the same once it has drawn, and the picture goes.
+    // (its ground stays transparent), and its scene is gone. Made anew (a visitor's press wakes
+    // it, and it does not rest while held), the scene shows the same once it has drawn, and the
+    // picture goes. Woken without a touch, it rests again a few frames after it has drawn.
     QQuickItem* still = TestHelpers::findItem(model, QStringLiteral("model3dStill"));
     const auto live = [model, still] {
         QQuickItem* scene = TestHelpers::findItem(model, QStringLiteral("scene3d"));
@@ -159,9 +160,10 @@ void PlayerRestTest::pageAtRestDrawsNothing()
     QVERIFY(!TestHelpers::findItem(model, QStringLiteral("scene3d")));
     const QRect area = model->mapRectToScene(QRectF(0, 0, model->width(), model->height())).toRect();
     const QImage resting = m_player->view()->grabWindow();
-    QVERIFY(QMetaObject::invokeMethod(model, "wake"));
+    QTest::mousePress(m_player->view(), Qt::LeftButton, Qt::NoModifier, area.center());
     QTRY_VERIFY_WITH_TIMEOUT(live(), kSettleMs);
     const QImage drawn = m_player->view()->grabWindow();
+    QTest::mouseRelease(m_player->view(), Qt::LeftButton, Qt::NoModifier, area.center());
     const QString artefacts = qEnvironmentVariable("QUILLORA_ARTEFACTS");
     if (!artefacts.isEmpty() && QDir().mkpath(artefacts))
         resting.save(artefacts + QStringLiteral("/player-model-at-rest.png"));

@@ -1,5 +1,6 @@
 #include "CModelParts.h"
 
+#include "CModelStore.h"
 #include "CoreLogging.h"
 
 #include <QColor>
@@ -115,9 +116,15 @@ bool hasNormals(QObject* shape)
     return false;
 }
 
+int g_fileReads = 0;
+
+QString localFile(const QUrl& model) { return model.isLocalFile() ? model.toLocalFile() : QString(); }
+
 } // namespace
 
 CModelParts::CModelParts(QObject* parent) : QObject(parent) {}
+
+CModelParts::~CModelParts() { clear(); }
 
 QString CModelParts::findTexture(const QUrl& source, const QString& modelFolder)
 {
@@ -140,7 +147,7 @@ QString CModelParts::findTexture(const QUrl& source, const QString& modelFolder)
 
 void CModelParts::take(QObject* holder, const QUrl& model)
 {
-    clear();
+    clearParts();
     if (!holder)
         return;
     QObject* loader = childOf(holder, "Qt3DRender::QSceneLoader");
@@ -216,13 +223,60 @@ void CModelParts::take(QObject* holder, const QUrl& model)
     }
     // Read whole before any goes: glTF materials share their textures.
     qDeleteAll(materials);
+    ++g_fileReads;
+    m_file = localFile(model);
+    CModelStore::keep(m_file, m_parts);
     emit partsChanged();
     updateBounds();
 }
 
+int CModelParts::start(QObject* holder, const QUrl& model)
+{
+    const QString file = localFile(model);
+    // Asked again for the model it has.
+    if (!file.isEmpty() && file == m_file)
+        return m_lent ? Made : Read;
+    clear();
+    QVariantList parts;
+    if (!CModelStore::lend(file, holder, &parts))
+        return Read;
+    m_file = file;
+    m_lent = true;
+    m_parts = parts;
+    for (const QVariant& value : qAsConst(m_parts)) {
+        const QVariantMap part = value.toMap();
+        watch(qvariant_cast<QObject*>(part.value(QStringLiteral("shape"))), part.value(QStringLiteral("matrix")).value<QMatrix4x4>());
+    }
+    emit partsChanged();
+    updateBounds();
+    return Made;
+}
+
+void CModelParts::giveBack()
+{
+    if (!m_file.isEmpty())
+        CModelStore::giveBack(m_file, m_parts);
+    clearParts();
+}
+
+int CModelParts::fileReads() { return g_fileReads; }
+
+bool CModelParts::texturesPending(QObject* scene) const
+{
+    if (!scene)
+        return false;
+    // QAbstractTexture::None and Loading.
+    const QList<QObject*> nodes = scene->findChildren<QObject*>();
+    for (const QObject* node : nodes) {
+        if (node->inherits("Qt3DRender::QAbstractTexture") && node->property("status").toInt() <= 1)
+            return true;
+    }
+    return false;
+}
+
 void CModelParts::measure(QObject* shape)
 {
-    clear();
+    clearParts();
     if (shape)
         watch(shape, QMatrix4x4());
     updateBounds();
@@ -230,11 +284,22 @@ void CModelParts::measure(QObject* shape)
 
 void CModelParts::clear()
 {
+    // Taken out of a scene that goes on, shapes its entities still show would leave its renderer
+    // with their remains: they stay in the scene, and the store lets them go.
+    if (!m_file.isEmpty())
+        CModelStore::drop(m_file, m_parts);
+    clearParts();
+}
+
+void CModelParts::clearParts()
+{
     for (const Measured& measured : qAsConst(m_measured)) {
         if (measured.geometry)
             disconnect(measured.geometry, nullptr, this, nullptr);
     }
     m_measured.clear();
+    m_file.clear();
+    m_lent = false;
     if (!m_parts.isEmpty()) {
         m_parts.clear();
         emit partsChanged();
@@ -262,6 +327,13 @@ void CModelParts::boundsChanging()
 void CModelParts::updateBounds()
 {
     m_boundsDue = false;
+    // Measured when it was kept: framed before the renderer has measured a part.
+    QVector3D keptCentre;
+    qreal keptRadius = 0;
+    if (!m_file.isEmpty() && CModelStore::bounds(m_file, &keptCentre, &keptRadius)) {
+        setBounds(keptCentre, keptRadius);
+        return;
+    }
     QVector3D low(1e30F, 1e30F, 1e30F);
     QVector3D high(-1e30F, -1e30F, -1e30F);
     bool any = false;
@@ -284,6 +356,13 @@ void CModelParts::updateBounds()
     }
     const QVector3D centre = any ? (low + high) / 2 : QVector3D();
     const qreal radius = any ? qreal((high - low).length()) / 2 : 0;
+    if (radius > 0 && !m_file.isEmpty())
+        CModelStore::keepBounds(m_file, centre, radius);
+    setBounds(centre, radius);
+}
+
+void CModelParts::setBounds(const QVector3D& centre, qreal radius)
+{
     if (centre == m_centre && qFuzzyCompare(radius + 1, m_radius + 1))
         return;
     m_centre = centre;

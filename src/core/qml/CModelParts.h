@@ -33,23 +33,41 @@ class QUILLORA_CORE_EXPORT CModelParts : public QObject
     Q_PROPERTY(qreal boundsRadius READ boundsRadius NOTIFY boundsChanged)
 
 public:
+    // Where a view's parts come from (start()).
+    enum Source { Made, Read };
+    Q_ENUM(Source)
+
     explicit CModelParts(QObject* parent = nullptr);
+    ~CModelParts() override;
 
     QVariantList parts() const { return m_parts; }
     QVector3D boundsCentre() const { return m_centre; }
     qreal boundsRadius() const { return m_radius; }
 
     // Takes the parts of the model that the scene loader of `holder` (the entity that holds it)
-    // has just read from `model`: called as the loader turns ready, before the next frame.
+    // has just read from `model`: called as the loader turns ready, before the next frame. The
+    // parts are kept (CModelStore) for the next view of the same file.
     Q_INVOKABLE void take(QObject* holder, const QUrl& model);
+    // The parts of `model` for a view made anew: the shapes kept of the file read before, lent
+    // to the scene under `holder` as take() would have taken them (Made); or this view is to
+    // read the file with a scene loader and take() its parts (Read).
+    Q_INVOKABLE int start(QObject* holder, const QUrl& model);
     // Measures a single shape (a mesh read without materials).
     Q_INVOKABLE void measure(QObject* shape);
+    // Whether a texture of the scene under `scene` has yet to be read.
+    Q_INVOKABLE bool texturesPending(QObject* scene) const;
+    // Lets the parts go; their shapes stay in the scene, to go with it.
     Q_INVOKABLE void clear();
+    // Lets the parts go, their shapes taken out of the scene and given back to the store: the
+    // scene is going.
+    Q_INVOKABLE void giveBack();
 
     // The texture file a material names, as the loader resolved it (`source`), looked for where
     // it can be: as named, then by its file name beside the model (`modelFolder`). Empty when it
     // is nowhere.
     static QString findTexture(const QUrl& source, const QString& modelFolder);
+    // The model files the scene loader has read in this process.
+    static int fileReads();
 
 signals:
     void partsChanged();
@@ -69,8 +87,13 @@ private:
     };
 
     void watch(QObject* shape, const QMatrix4x4& matrix);
+    void setBounds(const QVector3D& centre, qreal radius);
+    void clearParts();
 
     QVariantList m_parts;
+    // The model's file, its shapes lent by the store (`m_lent`) or read here and kept there.
+    QString m_file;
+    bool m_lent = false;
     QList<Measured> m_measured;
     QVector3D m_centre;
     qreal m_radius = 0;

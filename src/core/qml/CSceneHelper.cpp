@@ -32,6 +32,7 @@
 #include "CRatioFit.h"
 #include "CSceneFrameGate.h"
 #include "CModelParts.h"
+#include "CModelStore.h"
 #include "CStillImage.h"
 #include "CSceneItemInfo.h"
 #include "CSceneItemLook.h"
@@ -92,8 +93,10 @@ CSceneHelper::CSceneHelper(CContentController* controller, QObject* parent)
         m_project = project;
         connect(project, &CProject::resetInProgressChanged, this, &CSceneHelper::updateMasterPage);
         connect(project, &CProject::resetInProgressChanged, this, [](bool inProgress) {
-            if (inProgress)
+            if (inProgress) {
                 CStillImage::forgetKept();
+                CModelStore::forget();
+            }
         });
     }
     if (m_magazine) {

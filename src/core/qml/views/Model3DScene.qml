@@ -1,10 +1,10 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import Quillora.Scene 1.0
 import QtQuick.Scene3D 2.15
 import Qt3D.Core 2.15
 import Qt3D.Render 2.15
 import Qt3D.Input 2.15
+import Qt3D.Logic 2.15
 import Qt3D.Extras 2.15
 
 // The Qt 3D scene of a 3D model block: the model (PLY and STL, and OBJ given the block's own
@@ -102,20 +102,29 @@ Item {
         content ? content.textureDiffuseFilename : "", content ? content.textureNormalFilename : "",
         content ? content.textureSpecularFilename : "", content ? content.blending : false]
     readonly property string stillKey: file !== "" ? setting.join("|") : ""
-    // And what the scene measures as it draws.
-    readonly property var look: [stillKey, fitScale, boundsCentre]
+    // What the scene measures as it draws.
+    readonly property var measured: [fitScale, boundsCentre]
     property bool resting: false
-    // The live scene has drawn the model since it was last made: the still can go.
+    // A scene has drawn the model since it was last woken: the still over it can go, and at rest
+    // the still is that drawing.
     property bool drawn: false
-    // The window's frames since the last change.
+    // The scene's frames since the last change.
     property int framesSinceChange: 0
-    // When the scene last changed (a model or texture that arrives is a change), by the clock.
-    // Once kRestMs passed without one it has drawn the last frame for a while. A drag or a turn
-    // of the wheel goes on without a rest between its steps, and a scene let go is made anew
-    // when something changes, which takes the time of reading its model again: it rests only
-    // after a second and a half, at any rate of the display's frames.
+    // When the scene last changed (its model, a texture or its framing arrived, or the reader or
+    // the author changed it), by the clock; and when the reader or the author last did. A drag
+    // or a turn of the wheel goes on without a rest between its steps, and a scene let go is
+    // made anew when something changes: it rests only kRestMs after their last change, at any
+    // rate of the display's frames. Its own changes come within a few frames of each other:
+    // framed, its textures in and drawn, it rests kSettleMs after the last. A live scene has its
+    // window draw the whole page at every frame of the display: waiting a second and a half was
+    // a hundred frames, two seconds of a processor drawing in software, at each first view of a
+    // model. The first frames of a scene made anew show it half lit: it is taken to have drawn
+    // the model kSettleMs after the model arrived.
     property real changedAt: Date.now()
+    property real touchedAt: 0
+    property real loadedAt: 0
     readonly property int kRestMs: 1500
+    readonly property int kSettleMs: 400
     // The frames after the model is loaded before the live scene is taken to have drawn it.
     readonly property int kDrawnFrames: 3
     property var capturing: null
@@ -128,10 +137,13 @@ Item {
         started = true;
     }
     onStillKeyChanged: {
-        if (started)
-            settle();
+        if (!started)
+            return;
+        settle();
+        if (!resting)
+            touched();
     }
-    onLookChanged: {
+    onMeasuredChanged: {
         if (!resting)
             changed();
     }
@@ -142,6 +154,9 @@ Item {
             wake();
     }
     function wake() {
+        // A live scene goes on drawing under no still.
+        if (resting)
+            drawn = false;
         resting = false;
         changed();
     }
@@ -151,8 +166,27 @@ Item {
         changedAt = Date.now();
         restTimer.restart();
     }
+    // The reader or the author changed the scene.
+    function touched() {
+        touchedAt = Date.now();
+        changed();
+    }
     function quiet() {
-        return Date.now() - changedAt >= kRestMs;
+        const now = Date.now();
+        if (now - touchedAt < kRestMs)
+            return false;
+        return now - changedAt >= kRestMs
+               || (drawn && framed && framesSinceChange >= kDrawnFrames && now - changedAt >= kSettleMs
+                   && live.item !== null && !parts.texturesPending(live.item));
+    }
+    // Rests when nothing is due.
+    function restIfQuiet() {
+        // Not while a finger holds the model (its release is a change) nor before it is loaded
+        // (the load is one).
+        if (resting || !loaded || capturing !== null || input.pressed || !quiet())
+            return false;
+        rest();
+        return true;
     }
     // Qt 3D's own capture of the frame: a grab through the window's scene graph would keep the
     // scene drawn. The reply is kept until it completes, or the script engine may collect it
@@ -171,32 +205,28 @@ Item {
         });
     }
     onRestingChanged: {
-        if (resting) {
+        if (resting)
             loaded = false;
-            drawn = false;
+    }
+    onLoadedChanged: loadedAt = Date.now()
+    // A frame of the scene: counted by Qt 3D's own frames, as its first frames in a process come
+    // many frames of the window after the scene is made. Told while Qt 3D makes the frame, where
+    // a capture asked for would reach its renderer half made: the rest is asked for after it.
+    function sceneFrame() {
+        if (resting || !loaded)
+            return;
+        ++framesSinceChange;
+        if (framesSinceChange >= kDrawnFrames && Date.now() - loadedAt >= kSettleMs) {
+            drawn = true;
+            Qt.callLater(restIfQuiet);
         }
     }
-    Connections {
-        target: root.Window.window
-        function onAfterAnimating() {
-            if (root.resting || !root.loaded)
-                return;
-            ++root.framesSinceChange;
-            if (root.framesSinceChange >= root.kDrawnFrames)
-                root.drawn = true;
-        }
-    }
-    // The scene draws only when something in it changes: the rest is taken at a time after the
-    // last change, not at a frame.
+    // Frames are not left to take the rest after the reader's or the author's change: it is
+    // taken at a time after the last change.
     Timer {
         id: restTimer
         interval: root.kRestMs
-        onTriggered: {
-            // Not while a finger holds the model (its release is a change) nor before it is loaded
-            // (the load is one).
-            if (!root.resting && root.loaded && root.capturing === null && !input.pressed)
-                root.rest();
-        }
+        onTriggered: root.restIfQuiet()
     }
 
     NumberAnimation on ry {
@@ -261,8 +291,8 @@ Item {
             // capture drops its transparency.
             multisample: false
             aspects: ["render", "input", "logic"]
-            // The parts' shapes go with the scene.
-            Component.onDestruction: parts.clear()
+            // The parts' shapes the store lent go back to it; the others go with the scene.
+            Component.onDestruction: parts.giveBack()
             cameraAspectRatioMode: Scene3D.AutomaticAspectRatio
 
             Entity {
@@ -280,9 +310,13 @@ Item {
                 components: [
                     // A frame only when something in the scene changes (the model loads, turns,
                     // moves, or the block is resized): drawn always, a model at rest took one or two
-                    // cores of a machine that draws in software.
+                    // cores of a machine that draws in software. From the model's load until the
+                    // scene has drawn it, every frame is drawn: a scene given a kept model has
+                    // all its shapes and its framing from the start, so nothing changed after its
+                    // first frames, which showed no model, and the block stayed empty once the
+                    // still over it went. A model that does not load draws on demand.
                     RenderSettings {
-                        renderPolicy: RenderSettings.OnDemand
+                        renderPolicy: root.loaded && !root.drawn ? RenderSettings.Always : RenderSettings.OnDemand
                         activeFrameGraph: RenderSurfaceSelector {
                             Viewport {
                                 normalizedRect: Qt.rect(0, 0, 1, 1)
@@ -303,7 +337,10 @@ Item {
                             }
                         }
                     },
-                    InputSettings {}
+                    InputSettings {},
+                    FrameAction {
+                        onTriggered: root.sceneFrame()
+                    }
                 ]
 
                 Entity {
@@ -366,6 +403,24 @@ Item {
 
                     Entity {
                         id: shape
+                        // Where the model's parts come from: the shapes kept of the file read
+                        // before, lent to this scene (it is not read again, CModelStore), or read
+                        // here by the scene loader; none yet (-1) for a mesh or no file.
+                        property int source: -1
+                        function start() {
+                            if (root.mesh || root.file === "") {
+                                parts.clear();
+                                source = -1;
+                                return;
+                            }
+                            source = parts.start(shape, root.url(root.file));
+                            if (source === ModelParts.Made)
+                                root.whenLoaded(true, false);
+                        }
+                        Component.onCompleted: start()
+                        // After the block's own handler of the file's change.
+                        readonly property var wanted: [root.file, root.mesh]
+                        onWantedChanged: Qt.callLater(start)
                         // The author's centre is in the model's units, from the centre of its bounds.
                         readonly property Transform centring: Transform {
                             id: centring
@@ -423,7 +478,7 @@ Item {
                         }
                         NodeInstantiator {
                             id: scenes
-                            model: root.mesh || root.file === "" ? 0 : 1
+                            model: shape.source === ModelParts.Read ? 1 : 0
                             delegate: SceneLoader {
                                 source: root.url(root.file)
                                 onStatusChanged: {
@@ -496,10 +551,11 @@ Item {
         onPressed: {
             // A scene let go is made anew from the press on, not from the first move.
             root.wake();
+            root.touched();
             last = Qt.point(mouse.x, mouse.y);
             moving = mouse.button === Qt.RightButton || (mouse.modifiers & Qt.ShiftModifier);
         }
-        onReleased: root.changed()
+        onReleased: root.touched()
         onPositionChanged: {
             const dx = mouse.x - last.x;
             const dy = mouse.y - last.y;

@@ -1,0 +1,253 @@
+#include "CBlock.h"
+#include "CContentController.h"
+#include "CMagazine.h"
+#include "CModelParts.h"
+#include "CPage.h"
+#include "CQuickView.h"
+#include "CStyle.h"
+#include "JourneyProjectFile.h"
+#include "ModelShots.h"
+#include "PlayerApplication.h"
+#include "TestHelpers.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The longest a page's views take to stand and a model to load, draw and rest.
+constexpr int kSettleMs = 30000;
+
+// The lit cube of the 3D import library's test models, drawn solid.
+const ModelShots::AsTheyComeRow& cube()
+{
+    for (const ModelShots::AsTheyComeRow& row : ModelShots::kAsTheyCome) {
+        if (QLatin1String(row.file) == QLatin1String("FBX/phong_cube.fbx"))
+            return row;
+    }
+    return ModelShots::kAsTheyCome[0];
+}
+
+void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>* found)
+{
+    if (item->objectName() == name)
+        found->append(item);
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        collect(child, name, found);
+}
+
+// A page of the guide: its blocks, each a copy of the cube named `file` at `geometry`.
+struct Page
+{
+    const char* name;
+    const char* file;
+    QList<QRectF> blocks;
+};
+
+const Page kPages[] = {
+    {"Plain", nullptr, {}},
+    {"Woken", "woken.fbx", {QRectF(0.1, 0.1, 0.8, 0.8)}},
+    {"First", "again.fbx", {QRectF(0.1, 0.1, 0.8, 0.8)}},
+    {"Again", "again.fbx", {QRectF(0.2, 0.15, 0.6, 0.7)}},
+    {"Six", "six.fbx", {QRectF(0.02, 0.05, 0.3, 0.4), QRectF(0.35, 0.05, 0.3, 0.4), QRectF(0.68, 0.05, 0.3, 0.4),
+                        QRectF(0.02, 0.55, 0.3, 0.4), QRectF(0.35, 0.55, 0.3, 0.4), QRectF(0.68, 0.55, 0.3, 0.4)}},
+};
+
+} // namespace
+
+// A kiosk shows a 3D model a visitor may touch again and again, and the same model in several
+// blocks: the player reads a model's file once, and draws the later views of it (a woken model, a
+// second block on another page) from what it kept, framed and whole; blocks of one model shown at
+// once are each drawn whole.
+class PlayerModelReadsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void aModelFileIsReadOnce_data();
+    void aModelFileIsReadOnce();
+    void aWokenModelDrawsItsShapes_data();
+    void aWokenModelDrawsItsShapes();
+    void cleanupTestCase();
+
+private:
+    bool show(const QString& page);
+    // The page's model views, once each has loaded and rests; empty when not.
+    QList<QQuickItem*> restingModels(int count);
+
+    QTemporaryDir m_work;
+    PlayerApplication* m_player = nullptr;
+};
+
+void PlayerModelReadsTest::initTestCase()
+{
+    QVERIFY2(QFileInfo(ModelShots::kModels).isDir(), "the 3D import library's test models are not installed");
+    const QString folder = m_work.filePath(QStringLiteral("guide"));
+    const QString package = m_work.filePath(QStringLiteral("guide.vxa"));
+    QVERIFY(QDir().mkpath(folder));
+    JourneyProjectFile model(QStringLiteral("Models"), QString(), QString());
+    for (const Page& entry : kPages) {
+        auto* page = new CPage(QLatin1String(entry.name));
+        model.magazine()->insertChild(page, -1);
+        // A vivid ground around and under the models: a page showing through a model tells.
+        page->style()->setPageBackgroundColor(QStringLiteral("#00c040"));
+        if (entry.file && !QFile::exists(QDir(folder).filePath(QLatin1String(entry.file))))
+            QVERIFY(QFile::copy(ModelShots::kModels + QLatin1String(cube().file), QDir(folder).filePath(QLatin1String(entry.file))));
+        for (const QRectF& geometry : entry.blocks) {
+            auto* block = new CBlock(CBlock::DelegateModel3D);
+            block->setTitle(QLatin1String(entry.name));
+            block->setGeometry(geometry);
+            page->insertChild(block, -1);
+            block->style()->setPageItemBackgroundColor(QStringLiteral("#00c040"));
+            QVERIFY(block->delegate()->setProperty("modelFilename", QLatin1String(entry.file)));
+        }
+    }
+    QString error;
+    QVERIFY2(model.save(folder, package, &error), qPrintable(error));
+    CContentController::prepare(qApp, CContentController::Player);
+    m_player = new PlayerApplication(qobject_cast<QApplication*>(qApp));
+    QCOMPARE(m_player->start({QStringLiteral("magazine"), package}), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(CContentController::m_instance->currentPageNumber() >= 1, kSettleMs);
+    QVERIFY(QTest::qWaitForWindowExposed(m_player->view()));
+}
+
+bool PlayerModelReadsTest::show(const QString& page)
+{
+    int number = 0;
+    for (const Page& entry : kPages) {
+        ++number;
+        if (page == QLatin1String(entry.name))
+            break;
+    }
+    CContentController* controller = CContentController::m_instance;
+    controller->setCurrentPageNumber(number, false);
+    return QTest::qWaitFor([&] { return controller->currentPageNumber() == number && !controller->pageChangingInProgress(); },
+                           kSettleMs);
+}
+
+QList<QQuickItem*> PlayerModelReadsTest::restingModels(int count)
+{
+    QList<QQuickItem*> models;
+    const bool rest = QTest::qWaitFor([&] {
+        models.clear();
+        collect(m_player->view()->rootObject(), QStringLiteral("model3dScene"), &models);
+        if (models.size() != count)
+            return false;
+        for (QQuickItem* model : qAsConst(models)) {
+            if (!model->property("resting").toBool())
+                return false;
+        }
+        return true;
+    }, kSettleMs);
+    return rest ? models : QList<QQuickItem*>();
+}
+
+void PlayerModelReadsTest::aModelFileIsReadOnce_data()
+{
+    QTest::addColumn<QStringList>("pages");
+    QTest::addColumn<bool>("wake");
+    // The reads of the file: the shapes kept of a model are in one scene at a time, and blocks
+    // of it drawn at once read it each.
+    QTest::addColumn<int>("reads");
+    QTest::newRow("a model woken on its page") << QStringList{QStringLiteral("Woken")} << true << 1;
+    QTest::newRow("a second block of the model on another page")
+        << QStringList{QStringLiteral("First"), QStringLiteral("Plain"), QStringLiteral("Again")} << false << 1;
+    QTest::newRow("six blocks of the model on one page") << QStringList{QStringLiteral("Six")} << false << 6;
+}
+
+void PlayerModelReadsTest::aModelFileIsReadOnce()
+{
+    QFETCH(QStringList, pages);
+    QFETCH(bool, wake);
+    QFETCH(int, reads);
+    const int before = CModelParts::fileReads();
+    QList<QQuickItem*> models;
+    for (const QString& page : qAsConst(pages)) {
+        QVERIFY(show(page));
+        int count = 0;
+        for (const Page& entry : kPages) {
+            if (page == QLatin1String(entry.name))
+                count = entry.blocks.size();
+        }
+        models = restingModels(count);
+        QVERIFY2(models.size() == count, qPrintable(page));
+    }
+    if (wake) {
+        // A touch wakes the model: its scene is made anew, then rests again.
+        QVERIFY(QMetaObject::invokeMethod(models.first(), "wake"));
+        QTRY_VERIFY_WITH_TIMEOUT(TestHelpers::findItem(models.first(), QStringLiteral("scene3d")), kSettleMs);
+        models = restingModels(1);
+        QCOMPARE(models.size(), 1);
+    }
+    QCOMPARE(CModelParts::fileReads() - before, reads);
+    // Each view drew the whole model, framed in its block.
+    const QImage shot = m_player->view()->grabWindow();
+    shot.save(QString::fromLocal8Bit(qgetenv("QUILLORA_ARTEFACTS")) + QStringLiteral("/player-model-reads-")
+              + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".png"));
+    for (QQuickItem* model : qAsConst(models)) {
+        const QRect rect = model->mapRectToScene(QRectF(0, 0, model->width(), model->height())).toRect();
+        const QString wrong = ModelShots::judge(shot, rect, cube());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+}
+
+void PlayerModelReadsTest::aWokenModelDrawsItsShapes_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("block");
+    QTest::newRow("a model touched again and again") << QStringLiteral("Woken") << 0;
+    QTest::newRow("one of six blocks of a model touched again and again") << QStringLiteral("Six") << 4;
+}
+
+// A visitor's press wakes a model at rest: its scene is made anew with the shapes kept of the file,
+// and the live scene, not only the still it leaves, draws the whole model, at each touch.
+void PlayerModelReadsTest::aWokenModelDrawsItsShapes()
+{
+    QFETCH(QString, page);
+    QFETCH(int, block);
+    QVERIFY(show(page));
+    int count = 0;
+    for (const Page& entry : kPages) {
+        if (page == QLatin1String(entry.name))
+            count = entry.blocks.size();
+    }
+    QList<QQuickItem*> models = restingModels(count);
+    QCOMPARE(models.size(), count);
+    const int before = CModelParts::fileReads();
+    for (int touch = 1; touch <= 4; ++touch) {
+        QQuickItem* model = models.at(block);
+        const QRect rect = model->mapRectToScene(QRectF(0, 0, model->width(), model->height())).toRect();
+        // Held, the scene does not rest: what shows is the live scene.
+        QTest::mousePress(m_player->view(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        QQuickItem* still = TestHelpers::findItem(model, QStringLiteral("model3dStill"));
+        const bool live = QTest::qWaitFor([&] {
+            QQuickItem* scene = TestHelpers::findItem(model, QStringLiteral("scene3d"));
+            return scene && scene->isVisible() && !still->isVisible();
+        }, kSettleMs);
+        const QImage shot = m_player->view()->grabWindow();
+        QTest::mouseRelease(m_player->view(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        shot.save(QString::fromLocal8Bit(qgetenv("QUILLORA_ARTEFACTS")) + QStringLiteral("/player-model-woken-%1-%2.png").arg(page).arg(touch));
+        QVERIFY2(live, qPrintable(QStringLiteral("touch %1: the still stays over a scene that has not drawn").arg(touch)));
+        const QString wrong = ModelShots::judge(shot, rect, cube());
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("touch %1: %2").arg(touch).arg(wrong)));
+        models = restingModels(count);
+        QCOMPARE(models.size(), count);
+    }
+    QCOMPARE(CModelParts::fileReads() - before, 0);
+}
+
+void PlayerModelReadsTest::cleanupTestCase()
+{
+    if (m_player)
+        m_player->close();
+    delete m_player;
+    CContentController::shutdown();
+}
+
+QTEST_MAIN(PlayerModelReadsTest)
+#include "tst_playermodelreads_xvfb.moc"
