@@ -30,29 +30,29 @@ struct Model
 };
 
 // Costs in KiB.
-QCache<QString, Model>& kept()
+QCache<QString, Model>& keptModels()
 {
     static QCache<QString, Model> models(int(CModelStore::kKeptBytes / 1024));
     return models;
 }
 
 // The kept model of `file` while the file is as it was read.
-Model* current(const QString& file)
+Model* currentModel(const QString& file)
 {
-    Model* model = file.isEmpty() ? nullptr : kept().object(file);
+    Model* model = file.isEmpty() ? nullptr : keptModels().object(file);
     if (!model)
         return nullptr;
     const QFileInfo info(file);
     if (info.size() == model->size && info.lastModified() == model->changed)
         return model;
-    kept().remove(file);
+    keptModels().remove(file);
     return nullptr;
 }
 
 // The model of `file` if it holds the shapes of `parts` (a view's), not those of another view.
 Model* holding(const QString& file, const QVariantList& parts)
 {
-    Model* model = file.isEmpty() ? nullptr : kept().object(file);
+    Model* model = file.isEmpty() ? nullptr : keptModels().object(file);
     if (!model || model->parts.isEmpty() || parts.isEmpty())
         return nullptr;
     const QString shape = QStringLiteral("shape");
@@ -83,7 +83,7 @@ void CModelStore::keep(const QString& file, const QVariantList& parts)
 {
     const QFileInfo info(file);
     // Read by several views at once: the first one's are kept, lent to its scene.
-    if (file.isEmpty() || !info.isFile() || current(file))
+    if (file.isEmpty() || !info.isFile() || currentModel(file))
         return;
     auto* model = new Model;
     model->size = info.size();
@@ -119,18 +119,18 @@ void CModelStore::keep(const QString& file, const QVariantList& parts)
     }
     // A model larger than the whole store is not kept (QCache refuses it, deleting the entry,
     // which leaves lent nodes to their scene).
-    kept().insert(file, model, int(qMax<qint64>(1, bytes / 1024)));
+    keptModels().insert(file, model, int(qMax<qint64>(1, bytes / 1024)));
 }
 
 bool CModelStore::lend(const QString& file, QObject* holder, QVariantList* parts)
 {
-    Model* model = current(file);
+    Model* model = currentModel(file);
     if (!model || model->lent || !holder)
         return false;
     for (const QPointer<QObject>& node : qAsConst(model->nodes)) {
         // A node deleted with a scene that went before its shapes were given back.
         if (!node) {
-            kept().remove(file);
+            keptModels().remove(file);
             return false;
         }
     }
@@ -149,7 +149,7 @@ void CModelStore::giveBack(const QString& file, const QVariantList& parts)
         return;
     for (const QPointer<QObject>& node : qAsConst(model->nodes)) {
         if (!node) {
-            kept().remove(file);
+            keptModels().remove(file);
             return;
         }
     }
@@ -162,12 +162,12 @@ void CModelStore::drop(const QString& file, const QVariantList& parts)
 {
     const Model* model = holding(file, parts);
     if (model && model->lent)
-        kept().remove(file);
+        keptModels().remove(file);
 }
 
 void CModelStore::keepBounds(const QString& file, const QVector3D& centre, qreal radius)
 {
-    if (Model* model = current(file)) {
+    if (Model* model = currentModel(file)) {
         model->centre = centre;
         model->radius = radius;
     }
@@ -175,7 +175,7 @@ void CModelStore::keepBounds(const QString& file, const QVector3D& centre, qreal
 
 bool CModelStore::bounds(const QString& file, QVector3D* centre, qreal* radius)
 {
-    const Model* model = current(file);
+    const Model* model = currentModel(file);
     if (!model || model->radius <= 0)
         return false;
     *centre = model->centre;
@@ -183,4 +183,4 @@ bool CModelStore::bounds(const QString& file, QVector3D* centre, qreal* radius)
     return true;
 }
 
-void CModelStore::forget() { kept().clear(); }
+void CModelStore::forget() { keptModels().clear(); }
