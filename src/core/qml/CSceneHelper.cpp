@@ -4,6 +4,7 @@
 #include "CCacheFolders.h"
 #include "CAudioLevels.h"
 #include "CChartFill.h"
+#include "CChartPlotFrame.h"
 #include "CBlock.h"
 #include "CBlockGroup.h"
 #include "CBlockProcessor.h"
@@ -128,6 +129,7 @@ void CSceneHelper::registerTypes()
     qmlRegisterType<CRatioFit>("Quillora.Scene", 1, 0, "RatioFit");
     qmlRegisterType<CSceneStartTurn>("Quillora.Scene", 1, 0, "StartTurn");
     qmlRegisterType<CChartFill>("Quillora.Scene", 1, 0, "ChartFill");
+    qmlRegisterType<CChartPlotFrame>("Quillora.Scene", 1, 0, "ChartPlotFrame");
 }
 
 QObject* CSceneHelper::magazine() const

@@ -1,4 +1,5 @@
 #include "ChartViewFixture.h"
+#include "FrameRecorder.h"
 #include "CBasePropertyCommand.h"
 #include "CChartModel.h"
 #include "CChartsDelegate.h"
@@ -10,6 +11,7 @@
 #include "TestHelpers.h"
 
 #include <QAbstractButton>
+#include <QPainter>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
@@ -50,20 +52,59 @@ private:
                            " return labels; })()"));
         return read.evaluate().toStringList();
     }
-    // What the live view draws of the chart, its frame left out.
-    QImage drawn() const
+    // Where the live view draws the chart, its frame left out.
+    QRect area() const
     {
         QQuickItem* item = content();
-        if (!item)
-            return QImage();
-        const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        return m_view->grabWindow().copy(area.toAlignedRect().adjusted(4, 4, -4, -4));
+        return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
+                          .toAlignedRect()
+                          .adjusted(4, 4, -4, -4)
+                    : QRect();
+    }
+    QImage drawn() const
+    {
+        return content() ? m_view->grabWindow().copy(area()) : QImage();
+    }
+    // Waits until the view holds still, each frame read once: a frame drawn on request shows
+    // what the one before it showed. `picture` is that frame.
+    bool still(const TestHelpers::FrameRecorder& frames, QImage* picture) const
+    {
+        QImage previous = frames.last();
+        return QTest::qWaitFor(
+            [&] {
+                if (!TestHelpers::nextFrame(m_view, 5000))
+                    return false;
+                *picture = frames.last();
+                const bool same = differing(previous, *picture) == 0;
+                previous = *picture;
+                return same;
+            },
+            10000);
     }
     QImage shot(const QString& name) const
     {
         const QImage image = drawn();
         image.save(TestHelpers::artefacts() + QLatin1Char('/') + name);
         return image;
+    }
+    // A picture of the block as its legend and the rest, each with the other blanked out.
+    struct Parts
+    {
+        QImage legend;
+        QImage rest;
+    };
+    static Parts parts(const QImage& picture, const QRect& legend)
+    {
+        Parts split{picture.convertToFormat(QImage::Format_RGB32), picture.convertToFormat(QImage::Format_RGB32)};
+        split.legend.fill(Qt::black);
+        QPainter(&split.legend).drawImage(legend.topLeft(), picture, legend);
+        QPainter(&split.rest).fillRect(legend, Qt::black);
+        return split;
+    }
+    // Alike but for the smoothing of a few edges: at most one pixel in 200 differs.
+    static bool similar(const QImage& a, const QImage& b)
+    {
+        return differing(a, b) <= a.width() * a.height() / 200;
     }
     // How many pixels of two pictures of one size differ; all of them when the sizes differ.
     static int differing(const QImage& a, const QImage& b)
@@ -83,7 +124,7 @@ private:
 private slots:
     void initTestCase();
     void cleanupTestCase() { stopEditor(); }
-    void theTableReplacesTheSampleOnItsFirstFrame();
+    void theTableReplacesTheSampleInOneFrame();
     void legendNamesWhatFits_data();
     void legendNamesWhatFits();
 };
@@ -97,12 +138,20 @@ void ChartLegendXvfbTest::initTestCase()
     QTRY_VERIFY(axisLabels().contains(QStringLiteral("Q1")));
 }
 
-// Connecting the table draws its axes alone: the sample's categories are not left drawn over it
-// until a later repaint. The chart's own plot follows a turn or two after the view's legend and
-// labels (Qt Charts renders its scene to a picture on a timer of its own), so what is compared is
-// the view once it holds still.
-void ChartLegendXvfbTest::theTableReplacesTheSampleOnItsFirstFrame()
+// Connecting the table swaps the sample for it in one frame: every frame the view renders shows
+// the sample whole or the table whole, never the table's legend and labels over the sample's
+// plot, and the table as drawn is what a fresh view of the chart shows.
+void ChartLegendXvfbTest::theTableReplacesTheSampleInOneFrame()
 {
+    // Compared without the selection's tint over the block.
+    m_editor->setSelectedPath(QStringLiteral("3"));
+    QVERIFY(TestHelpers::nextFrame(m_view, 5000));
+    TestHelpers::FrameRecorder frames(m_view, area());
+    QImage sample;
+    QVERIFY(still(frames, &sample));
+    QVERIFY2(frames.works(), "the window's frames cannot be read");
+    const int before = frames.count();
+
     QByteArray csv("month;rain\n");
     for (int month = 1; month <= 12; ++month)
         csv +=
@@ -118,33 +167,51 @@ void ChartLegendXvfbTest::theTableReplacesTheSampleOnItsFirstFrame()
     child<QPushButton>(dialog, "buttonNext")->click();
     QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, 60000);
     QVERIFY(waitIdle());
-
-    // The first frame that draws the table's names shows what a fresh view of the chart shows:
-    // the page shown again draws the chart anew.
     QTRY_COMPARE(legendNames().size(), 12);
-    // Compared without the selection's tint over the block.
-    m_editor->setSelectedPath(QStringLiteral("3"));
-    QVERIFY(TestHelpers::nextFrame(m_view, 5000));
-    QImage settled = drawn();
-    QTRY_VERIFY([&] {
-        const QImage before = settled;
-        settled = drawn();
-        return TestHelpers::nextFrame(m_view, 5000) && differing(before, settled) == 0;
-    }());
+    QImage table;
+    QVERIFY(still(frames, &table));
     const QStringList labels = axisLabels();
     QVERIFY2(!labels.contains(QStringLiteral("Q1")) && labels.contains(QStringLiteral("rain")),
              qPrintable(labels.join(QLatin1String(", "))));
-    const QImage first = shot(QStringLiteral("chartlegend-first-frame.png"));
+    table.save(TestHelpers::artefacts() + QStringLiteral("/chartlegend-table.png"));
+
+    // Each frame's legend and the rest of the block (plot, axes, labels) are both the table's
+    // or neither is; once the table is drawn whole, it stays so.
+    QQuickItem* legend = TestHelpers::findItem(content(), QStringLiteral("chartLegend"));
+    QVERIFY(legend);
+    const QRect legendArea =
+        legend->mapRectToScene(QRectF(0, 0, legend->width(), legend->height())).toAlignedRect().translated(-area().topLeft());
+    const Parts tableParts = parts(table, legendArea);
+    bool tableShown = false;
+    for (int i = before; i < frames.count(); ++i) {
+        const QImage frame = frames.frame(i);
+        const Parts frameParts = parts(frame, legendArea);
+        const bool newLegend = similar(frameParts.legend, tableParts.legend);
+        const bool newRest = similar(frameParts.rest, tableParts.rest);
+        const bool whole = tableShown ? newLegend && newRest : newLegend == newRest;
+        if (!whole)
+            frame.save(TestHelpers::artefacts() + QStringLiteral("/chartlegend-mixed-frame.png"));
+        QVERIFY2(whole, qPrintable(QStringLiteral("frame %1 of %2 draws %3 legend over %4 plot")
+                                       .arg(i - before + 1)
+                                       .arg(frames.count() - before)
+                                       .arg(newLegend ? QStringLiteral("the table's") : QStringLiteral("another"))
+                                       .arg(newRest ? QStringLiteral("the table's") : QStringLiteral("another"))));
+        tableShown = tableShown || (newLegend && newRest);
+    }
+    QVERIFY(tableShown);
+    QVERIFY(differing(sample, table) > 0);
+
+    // The page shown again draws the chart anew.
     SelectionFixture::display(4);
     QTRY_VERIFY(content() == nullptr);
     SelectionFixture::display(3);
     QTRY_COMPARE(legendNames().size(), 12);
-    const int allowance = first.width() * first.height() / 200;
-    const bool same = QTest::qWaitFor([&] { return differing(first, drawn()) <= allowance; }, 10000);
+    const int allowance = table.width() * table.height() / 200;
+    const bool same = QTest::qWaitFor([&] { return differing(table, drawn()) <= allowance; }, 10000);
     const QImage anew = shot(QStringLiteral("chartlegend-drawn-anew.png"));
     QVERIFY2(same, qPrintable(QStringLiteral("%1 of %2 pixels differ")
-                                  .arg(differing(first, anew))
-                                  .arg(first.width() * first.height())));
+                                  .arg(differing(table, anew))
+                                  .arg(table.width() * table.height())));
 }
 
 void ChartLegendXvfbTest::legendNamesWhatFits_data()

@@ -108,6 +108,7 @@ ContentBase {
     function build() {
         legendEntries = draw();
         drawnType = type;
+        plotFrame.redraw();
     }
 
     // Draws the model and returns the legend's entries.
@@ -210,18 +211,26 @@ ContentBase {
         const each = upright ? 2 * titleMetrics.height : 4 * titleMetrics.height;
         return Math.max(2, Math.min(5, Math.floor(length / each) + 1));
     }
-    // The value axis's ticks and title follow the plot's size a turn after it changes: set from
-    // within the chart's layout (its plotAreaChanged), they rebuilt the axis under the layout.
+    // The value axis's ticks and title follow the plot's size once the chart is laid out, in the
+    // frame that draws it, or a turn after a layout of the chart's own: set from within the
+    // chart's layout (its plotAreaChanged), they rebuilt the axis under the layout.
+    function refit() {
+        if (!valueAxis)
+            return;
+        valueAxis.tickCount = valueTicks();
+        if (scaleOfAll)
+            valueAxis.titleVisible = scaleTitled;
+    }
     Timer {
         id: refitValueAxis
         interval: 0
-        onTriggered: {
-            if (!charts.valueAxis)
-                return;
-            charts.valueAxis.tickCount = charts.valueTicks();
-            if (charts.scaleOfAll)
-                charts.valueAxis.titleVisible = charts.scaleTitled;
-        }
+        onTriggered: charts.refit()
+    }
+    // The plot is drawn in the frame that shows the legend and labels drawn with it.
+    ChartPlotFrame {
+        id: plotFrame
+        view: chart
+        onLaidOut: charts.refit()
     }
     readonly property int labelSize: Math.max(1, Math.round((content && content.labelSize > 0
                                                               ? content.labelSize : 12) * fontScale))
@@ -260,6 +269,7 @@ ContentBase {
         margins.left: 2 + (labels.side === CategoryLabels.Left ? labels.extent : 0)
         margins.right: 2
         onPlotAreaChanged: refitValueAxis.restart()
+        onMarginsChanged: plotFrame.redraw()
     }
 
     CategoryLabels {

@@ -1,0 +1,65 @@
+#include "CChartPlotFrame.h"
+
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGraphicsWidget>
+
+namespace {
+
+// A layout that changes the chart's margins as it runs (the plot area moves the view's own
+// labels, which the margins make room for) asks to run again; a few rounds settle it.
+constexpr int kLayoutRounds = 3;
+
+} // namespace
+
+CChartPlotFrame::CChartPlotFrame(QQuickItem* parent) : QQuickItem(parent) {}
+
+void CChartPlotFrame::setView(QQuickItem* view)
+{
+    if (m_view == view)
+        return;
+    if (m_view)
+        disconnect(m_view, nullptr, this, nullptr);
+    m_view = view;
+    if (view) {
+        // A new size is laid out and painted by the view on its own turns too.
+        connect(view, &QQuickItem::widthChanged, this, &CChartPlotFrame::redraw);
+        connect(view, &QQuickItem::heightChanged, this, &CChartPlotFrame::redraw);
+    }
+    emit viewChanged();
+    redraw();
+}
+
+void CChartPlotFrame::redraw()
+{
+    polish();
+}
+
+void CChartPlotFrame::layOut() const
+{
+    // The view keeps its chart, a widget of a graphics scene, in a scene of its own.
+    const auto* scene = m_view->findChild<QGraphicsScene*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!scene)
+        return;
+    const QList<QGraphicsItem*> items = scene->items();
+    for (QGraphicsItem* item : items) {
+        if (item->parentItem() || !item->isWidget())
+            continue;
+        // What the layout request the chart posted for itself does on a later turn.
+        QGraphicsLayout* layout = static_cast<QGraphicsWidget*>(item)->layout();
+        for (int round = 0; layout && round < kLayoutRounds && !layout->isActivated(); ++round)
+            layout->activate();
+    }
+}
+
+void CChartPlotFrame::updatePolish()
+{
+    // A view of no size has no picture to paint into.
+    if (!m_view || m_view->width() <= 0 || m_view->height() <= 0)
+        return;
+    layOut();
+    emit laidOut();
+    layOut();
+    // The call the view paints its scene with once its queued notice of the scene's change comes.
+    QMetaObject::invokeMethod(m_view, "renderScene", Qt::DirectConnection);
+}
