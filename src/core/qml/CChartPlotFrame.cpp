@@ -6,9 +6,9 @@
 
 namespace {
 
-// A layout that changes the chart's margins as it runs (the plot area moves the view's own
-// labels, which the margins make room for) asks to run again; a few rounds settle it.
-constexpr int kLayoutRounds = 3;
+// What follows the plot's size (the category labels, the value axis's ticks) changes the chart's
+// margins and ticks, and so its layout, again; a few rounds settle it.
+constexpr int kLayoutRounds = 4;
 
 } // namespace
 
@@ -35,21 +35,25 @@ void CChartPlotFrame::redraw()
     polish();
 }
 
-void CChartPlotFrame::layOut() const
+bool CChartPlotFrame::layOut() const
 {
     // The view keeps its chart, a widget of a graphics scene, in a scene of its own.
     const auto* scene = m_view->findChild<QGraphicsScene*>(QString(), Qt::FindDirectChildrenOnly);
     if (!scene)
-        return;
+        return false;
+    bool laid = false;
     const QList<QGraphicsItem*> items = scene->items();
     for (QGraphicsItem* item : items) {
         if (item->parentItem() || !item->isWidget())
             continue;
         // What the layout request the chart posted for itself does on a later turn.
         QGraphicsLayout* layout = static_cast<QGraphicsWidget*>(item)->layout();
-        for (int round = 0; layout && round < kLayoutRounds && !layout->isActivated(); ++round)
+        if (layout && !layout->isActivated()) {
             layout->activate();
+            laid = true;
+        }
     }
+    return laid;
 }
 
 void CChartPlotFrame::updatePolish()
@@ -58,8 +62,11 @@ void CChartPlotFrame::updatePolish()
     if (!m_view || m_view->width() <= 0 || m_view->height() <= 0)
         return;
     layOut();
-    emit laidOut();
-    layOut();
+    for (int round = 0; round < kLayoutRounds; ++round) {
+        emit laidOut();
+        if (!layOut())
+            break;
+    }
     // The call the view paints its scene with once its queued notice of the scene's change comes.
     QMetaObject::invokeMethod(m_view, "renderScene", Qt::DirectConnection);
 }

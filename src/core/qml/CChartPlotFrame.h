@@ -11,8 +11,9 @@
 // paints its scene into the picture it shows on queued calls of its own, a turn or two later:
 // the frames between showed the new legend and labels over the old plot. Asked to redraw, this
 // item waits for the window's next frame and, on the window's thread just before that frame takes
-// in the items (the polish step), lays the chart out, lets `laidOut` adjust what follows the plot's
-// size, and paints the scene into the view's picture, so that one frame swaps all of it.
+// in the items (the polish step), lays the chart out, lets `laidOut` fit what follows the plot's
+// size until the layout holds, and paints the scene into the view's picture, so that one frame
+// swaps all of it.
 // The view's own later paint draws the same scene again.
 // QML type "ChartPlotFrame" of "Quillora.Scene 1.0".
 class QUILLORA_CORE_EXPORT CChartPlotFrame : public QQuickItem
@@ -33,14 +34,15 @@ public:
 signals:
     void viewChanged();
     // The chart has been laid out at its size: what depends on its plot area can be set now and
-    // is drawn in the same frame.
+    // is drawn in the same frame (the chart is laid out again while that changes it).
     void laidOut();
 
 protected:
     void updatePolish() override;
 
 private:
-    void layOut() const;
+    // Lays the chart out where it waits for a layout; whether it did.
+    bool layOut() const;
 
     QPointer<QQuickItem> m_view;
 };

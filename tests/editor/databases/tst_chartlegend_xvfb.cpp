@@ -1,6 +1,7 @@
 #include "ChartViewFixture.h"
 #include "FrameRecorder.h"
 #include "CBasePropertyCommand.h"
+#include "CBlockProperties.h"
 #include "CChartModel.h"
 #include "CChartsDelegate.h"
 #include "CDelegatePropertyCommand.h"
@@ -25,15 +26,42 @@
 
 using namespace ImportWizard;
 
+// Renders a frame of `window` on the turn after each change of the chart view's legend: the
+// events the change posted before it (the chart's layout, its scene's notice of the change) have
+// run, and a frame the window synchronises then, as one may come at any turn, is recorded whatever
+// the window's own timing.
+class FrameOnTheTurnAfter : public QObject
+{
+    Q_OBJECT
+
+public:
+    FrameOnTheTurnAfter(QQuickItem* chartsContent, QQuickWindow* window) : m_window(window)
+    {
+        connect(chartsContent, SIGNAL(legendEntriesChanged()), this, SLOT(changed()));
+    }
+
+private slots:
+    void changed()
+    {
+        QMetaObject::invokeMethod(this, [this] { m_window->grabWindow(); }, Qt::QueuedConnection);
+    }
+
+private:
+    QQuickWindow* const m_window;
+};
+
 // A chart made from the widget bar, turned into vertical bars and given a twelve-row table through
-// the import wizard, as an author does it, drawn in the editor's live view on a display: its
-// legend names every month wherever the names fit, and the sample's axes are gone on the frame
-// that draws the table.
+// the import wizard, as an author does it, drawn in the editor's live view on a display: every
+// frame shows one chart whole as the table, a kind or a query replaces what it drew, and its
+// legend names every month wherever the names fit.
 class ChartLegendXvfbTest : public QObject, protected ChartViewFixture
 {
     Q_OBJECT
 
 private:
+    // What the block reads of the connected table, whole.
+    QString m_wholeQuery;
+
     // The labels of every axis the chart view draws, as one list (a value axis as "min..max").
     QStringList axisLabels() const
     {
@@ -87,6 +115,42 @@ private:
         image.save(TestHelpers::artefacts() + QLatin1Char('/') + name);
         return image;
     }
+    // Where the legend is drawn in a picture of area().
+    QRect legendArea() const
+    {
+        QQuickItem* legend = content() ? TestHelpers::findItem(content(), QStringLiteral("chartLegend")) : nullptr;
+        return legend && legend->isVisible() ? legend->mapRectToScene(QRectF(0, 0, legend->width(), legend->height()))
+                                                   .toAlignedRect()
+                                                   .translated(-area().topLeft())
+                                             : QRect();
+    }
+    // Why a frame of `frames` from `first` on shows no chart whole: the legend of `after` (what
+    // lies in `legend`, where `after` draws its legend) over another plot, axes and labels, or
+    // these of `after` beside another legend, where the frame is not `before` either; or a frame
+    // that is not `after` once one was. Empty when every frame shows one chart whole.
+    static QString mixedFrame(const TestHelpers::FrameRecorder& frames, int first, const QImage& before,
+                              const QImage& after, const QRect& legend)
+    {
+        const Parts now = parts(after, legend);
+        bool shown = false;
+        for (int i = first; i < frames.count(); ++i) {
+            const QImage picture = frames.frame(i);
+            const Parts frame = parts(picture, legend);
+            // Frames of one window and one state are alike to the pixel.
+            const bool newLegend = frame.legend == now.legend;
+            const bool newRest = frame.rest == now.rest;
+            if (shown ? !(newLegend && newRest) : newLegend != newRest && differing(picture, before) > 0) {
+                picture.save(TestHelpers::artefacts() + QStringLiteral("/chartlegend-mixed-frame.png"));
+                return QStringLiteral("frame %1 of %2 draws %3 legend beside %4 plot")
+                    .arg(i - first + 1)
+                    .arg(frames.count() - first)
+                    .arg(newLegend ? QStringLiteral("the new") : QStringLiteral("another"))
+                    .arg(newRest ? QStringLiteral("the new") : QStringLiteral("another"));
+            }
+            shown = shown || (newLegend && newRest);
+        }
+        return shown ? QString() : QStringLiteral("no frame draws the new chart");
+    }
     // A picture of the block as its legend and the rest, each with the other blanked out.
     struct Parts
     {
@@ -100,11 +164,6 @@ private:
         QPainter(&split.legend).drawImage(legend.topLeft(), picture, legend);
         QPainter(&split.rest).fillRect(legend, Qt::black);
         return split;
-    }
-    // Alike but for the smoothing of a few edges: at most one pixel in 200 differs.
-    static bool similar(const QImage& a, const QImage& b)
-    {
-        return differing(a, b) <= a.width() * a.height() / 200;
     }
     // How many pixels of two pictures of one size differ; all of them when the sizes differ.
     static int differing(const QImage& a, const QImage& b)
@@ -125,6 +184,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase() { stopEditor(); }
     void theTableReplacesTheSampleInOneFrame();
+    void aChangeSwapsTheChartInOneFrame_data();
+    void aChangeSwapsTheChartInOneFrame();
     void legendNamesWhatFits_data();
     void legendNamesWhatFits();
 };
@@ -147,6 +208,7 @@ void ChartLegendXvfbTest::theTableReplacesTheSampleInOneFrame()
     m_editor->setSelectedPath(QStringLiteral("3"));
     QVERIFY(TestHelpers::nextFrame(m_view, 5000));
     TestHelpers::FrameRecorder frames(m_view, area());
+    const FrameOnTheTurnAfter turnAfter(content(), m_view);
     QImage sample;
     QVERIFY(still(frames, &sample));
     QVERIFY2(frames.works(), "the window's frames cannot be read");
@@ -175,30 +237,8 @@ void ChartLegendXvfbTest::theTableReplacesTheSampleInOneFrame()
              qPrintable(labels.join(QLatin1String(", "))));
     table.save(TestHelpers::artefacts() + QStringLiteral("/chartlegend-table.png"));
 
-    // Each frame's legend and the rest of the block (plot, axes, labels) are both the table's
-    // or neither is; once the table is drawn whole, it stays so.
-    QQuickItem* legend = TestHelpers::findItem(content(), QStringLiteral("chartLegend"));
-    QVERIFY(legend);
-    const QRect legendArea =
-        legend->mapRectToScene(QRectF(0, 0, legend->width(), legend->height())).toAlignedRect().translated(-area().topLeft());
-    const Parts tableParts = parts(table, legendArea);
-    bool tableShown = false;
-    for (int i = before; i < frames.count(); ++i) {
-        const QImage frame = frames.frame(i);
-        const Parts frameParts = parts(frame, legendArea);
-        const bool newLegend = similar(frameParts.legend, tableParts.legend);
-        const bool newRest = similar(frameParts.rest, tableParts.rest);
-        const bool whole = tableShown ? newLegend && newRest : newLegend == newRest;
-        if (!whole)
-            frame.save(TestHelpers::artefacts() + QStringLiteral("/chartlegend-mixed-frame.png"));
-        QVERIFY2(whole, qPrintable(QStringLiteral("frame %1 of %2 draws %3 legend over %4 plot")
-                                       .arg(i - before + 1)
-                                       .arg(frames.count() - before)
-                                       .arg(newLegend ? QStringLiteral("the table's") : QStringLiteral("another"))
-                                       .arg(newRest ? QStringLiteral("the table's") : QStringLiteral("another"))));
-        tableShown = tableShown || (newLegend && newRest);
-    }
-    QVERIFY(tableShown);
+    const QString mixed = mixedFrame(frames, before, sample, table, legendArea());
+    QVERIFY2(mixed.isEmpty(), qPrintable(mixed));
     QVERIFY(differing(sample, table) > 0);
 
     // The page shown again draws the chart anew.
@@ -212,6 +252,58 @@ void ChartLegendXvfbTest::theTableReplacesTheSampleInOneFrame()
     QVERIFY2(same, qPrintable(QStringLiteral("%1 of %2 pixels differ")
                                   .arg(differing(table, anew))
                                   .arg(table.width() * table.height())));
+}
+
+void ChartLegendXvfbTest::aChangeSwapsTheChartInOneFrame_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("turned into lines, the bars give way to them in one frame") << int(CChartModel::LineChart) << 12;
+    QTest::newRow("turned into a pie, the lines give way to it in one frame") << int(CChartModel::PieChart) << 12;
+    QTest::newRow("turned into bars across, the pie gives way to them in one frame")
+        << int(CChartModel::HorizontalBarChart) << 12;
+    QTest::newRow("its query cut to six rows, the chart draws them in one frame")
+        << int(CChartModel::HorizontalBarChart) << 6;
+    QTest::newRow("its query whole again, the chart draws every row in one frame")
+        << int(CChartModel::HorizontalBarChart) << 12;
+    QTest::newRow("turned back into upright bars, they come in one frame") << int(CChartModel::VerticalBarChart) << 12;
+}
+
+// A connected chart turned into another kind or given another query, through the editor's own
+// commands, shows the chart before or the chart after whole on every frame.
+void ChartLegendXvfbTest::aChangeSwapsTheChartInOneFrame()
+{
+    QFETCH(int, kind);
+    QFETCH(int, rows);
+    auto* block = qobject_cast<CBlock*>(m_editor->project()->baseByPath(m_chartPath));
+    QVERIFY(block);
+    TestHelpers::FrameRecorder frames(m_view, area());
+    const FrameOnTheTurnAfter turnAfter(content(), m_view);
+    QImage before;
+    QVERIFY(still(frames, &before));
+    const int first = frames.count();
+
+    if (content()->property("type").toInt() != kind)
+        execSetting(CChartsDelegate::ChartTypeRow, kind);
+    if (content()->property("tableRows").toInt() != rows) {
+        // The table the block reads, as the import connected it.
+        if (m_wholeQuery.isEmpty())
+            m_wholeQuery = block->sqlQuery().isEmpty() ? QStringLiteral("SELECT * FROM data") : block->sqlQuery();
+        auto* step = new CUndoCommand(QStringLiteral("Query"));
+        (new CBasePropertyCommand(QStringList{m_chartPath}, step))
+            ->setProperty(CBlockProperties::SqlQueryRow,
+                          rows == 12 ? m_wholeQuery : m_wholeQuery + QStringLiteral(" LIMIT %1").arg(rows));
+        m_editor->execCommand(step);
+    }
+    QTRY_VERIFY(content()->property("drawnType").toInt() == kind && content()->property("tableRows").toInt() == rows
+                && legendNames().size() == rows);
+    QImage after;
+    QVERIFY(still(frames, &after));
+    after.save(TestHelpers::artefacts()
+               + QStringLiteral("/chartlegend-change-%1-%2.png").arg(kind).arg(rows));
+    QVERIFY(differing(before, after) > 0);
+    const QString mixed = mixedFrame(frames, first, before, after, legendArea());
+    QVERIFY2(mixed.isEmpty(), qPrintable(mixed));
 }
 
 void ChartLegendXvfbTest::legendNamesWhatFits_data()

@@ -230,7 +230,10 @@ ContentBase {
     ChartPlotFrame {
         id: plotFrame
         view: chart
-        onLaidOut: charts.refit()
+        onLaidOut: {
+            labels.refit();
+            charts.refit();
+        }
     }
     readonly property int labelSize: Math.max(1, Math.round((content && content.labelSize > 0
                                                               ? content.labelSize : 12) * fontScale))
