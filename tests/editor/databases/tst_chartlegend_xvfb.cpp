@@ -26,7 +26,7 @@
 
 using namespace ImportWizard;
 
-// Renders a frame of `window` on the turn after each change of the chart view's legend: the
+// Renders a frame of `window` on the turn after each change of the chart view's legend or size: the
 // events the change posted before it (the chart's layout, its scene's notice of the change) have
 // run, and a frame the window synchronises then, as one may come at any turn, is recorded whatever
 // the window's own timing.
@@ -38,6 +38,8 @@ public:
     FrameOnTheTurnAfter(QQuickItem* chartsContent, QQuickWindow* window) : m_window(window)
     {
         connect(chartsContent, SIGNAL(legendEntriesChanged()), this, SLOT(changed()));
+        connect(chartsContent, &QQuickItem::widthChanged, this, &FrameOnTheTurnAfter::changed);
+        connect(chartsContent, &QQuickItem::heightChanged, this, &FrameOnTheTurnAfter::changed);
     }
 
 private slots:
@@ -258,23 +260,33 @@ void ChartLegendXvfbTest::aChangeSwapsTheChartInOneFrame_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("rows");
-    QTest::newRow("turned into lines, the bars give way to them in one frame") << int(CChartModel::LineChart) << 12;
-    QTest::newRow("turned into a pie, the lines give way to it in one frame") << int(CChartModel::PieChart) << 12;
+    QTest::addColumn<QSize>("size");
+    const QSize block(420, 320);
+    QTest::newRow("turned into lines, the bars give way to them in one frame")
+        << int(CChartModel::LineChart) << 12 << block;
+    QTest::newRow("turned into a pie, the lines give way to it in one frame")
+        << int(CChartModel::PieChart) << 12 << block;
     QTest::newRow("turned into bars across, the pie gives way to them in one frame")
-        << int(CChartModel::HorizontalBarChart) << 12;
+        << int(CChartModel::HorizontalBarChart) << 12 << block;
     QTest::newRow("its query cut to six rows, the chart draws them in one frame")
-        << int(CChartModel::HorizontalBarChart) << 6;
+        << int(CChartModel::HorizontalBarChart) << 6 << block;
     QTest::newRow("its query whole again, the chart draws every row in one frame")
-        << int(CChartModel::HorizontalBarChart) << 12;
-    QTest::newRow("turned back into upright bars, they come in one frame") << int(CChartModel::VerticalBarChart) << 12;
+        << int(CChartModel::HorizontalBarChart) << 12 << block;
+    QTest::newRow("turned back into upright bars, they come in one frame")
+        << int(CChartModel::VerticalBarChart) << 12 << block;
+    QTest::newRow("made smaller, the chart is drawn at its new size in one frame")
+        << int(CChartModel::VerticalBarChart) << 12 << QSize(360, 280);
+    QTest::newRow("made larger again, the chart is drawn at its new size in one frame")
+        << int(CChartModel::VerticalBarChart) << 12 << block;
 }
 
-// A connected chart turned into another kind or given another query, through the editor's own
-// commands, shows the chart before or the chart after whole on every frame.
+// A connected chart turned into another kind, given another query or another size, through the
+// editor's own commands, shows the chart before or the chart after whole on every frame.
 void ChartLegendXvfbTest::aChangeSwapsTheChartInOneFrame()
 {
     QFETCH(int, kind);
     QFETCH(int, rows);
+    QFETCH(QSize, size);
     auto* block = qobject_cast<CBlock*>(m_editor->project()->baseByPath(m_chartPath));
     QVERIFY(block);
     TestHelpers::FrameRecorder frames(m_view, area());
@@ -295,8 +307,10 @@ void ChartLegendXvfbTest::aChangeSwapsTheChartInOneFrame()
                           rows == 12 ? m_wholeQuery : m_wholeQuery + QStringLiteral(" LIMIT %1").arg(rows));
         m_editor->execCommand(step);
     }
+    if (qRound(content()->width()) != size.width())
+        execSize(size.width(), size.height(), 0.6, 0.3);
     QTRY_VERIFY(content()->property("drawnType").toInt() == kind && content()->property("tableRows").toInt() == rows
-                && legendNames().size() == rows);
+                && legendNames().size() == rows && qRound(content()->width()) == size.width());
     QImage after;
     QVERIFY(still(frames, &after));
     after.save(TestHelpers::artefacts()
