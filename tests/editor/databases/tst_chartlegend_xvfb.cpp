@@ -249,8 +249,11 @@ void ChartLegendXvfbTest::theTableReplacesTheSampleInOneFrame()
     SelectionFixture::display(3);
     QTRY_COMPARE(legendNames().size(), 12);
     const int allowance = table.width() * table.height() / 200;
-    const bool same = QTest::qWaitFor([&] { return differing(table, drawn()) <= allowance; }, 10000);
-    const QImage anew = shot(QStringLiteral("chartlegend-drawn-anew.png"));
+    // Each frame read once, as it was drawn.
+    const bool same = QTest::qWaitFor(
+        [&] { return TestHelpers::nextFrame(m_view, 5000) && differing(table, frames.last()) <= allowance; }, 10000);
+    const QImage anew = frames.last();
+    anew.save(TestHelpers::artefacts() + QStringLiteral("/chartlegend-drawn-anew.png"));
     QVERIFY2(same, qPrintable(QStringLiteral("%1 of %2 pixels differ")
                                   .arg(differing(table, anew))
                                   .arg(table.width() * table.height())));
