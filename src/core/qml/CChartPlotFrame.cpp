@@ -21,6 +21,7 @@ void CChartPlotFrame::setView(QQuickItem* view)
     if (m_view)
         disconnect(m_view, nullptr, this, nullptr);
     m_view = view;
+    m_chart = nullptr;
     if (view) {
         // A new size is laid out and painted by the view on its own turns too.
         connect(view, &QQuickItem::widthChanged, this, &CChartPlotFrame::redraw);
@@ -35,25 +36,31 @@ void CChartPlotFrame::redraw()
     polish();
 }
 
-bool CChartPlotFrame::layOut() const
+QGraphicsWidget* CChartPlotFrame::chart()
 {
-    // The view keeps its chart, a widget of a graphics scene, in a scene of its own.
+    if (m_chart)
+        return m_chart;
+    // The view keeps its chart, a widget of a graphics scene, in a scene of its own, for its
+    // lifetime.
     const auto* scene = m_view->findChild<QGraphicsScene*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!scene)
-        return false;
-    bool laid = false;
-    const QList<QGraphicsItem*> items = scene->items();
+    const QList<QGraphicsItem*> items = scene ? scene->items() : QList<QGraphicsItem*>();
     for (QGraphicsItem* item : items) {
-        if (item->parentItem() || !item->isWidget())
-            continue;
-        // What the layout request the chart posted for itself does on a later turn.
-        QGraphicsLayout* layout = static_cast<QGraphicsWidget*>(item)->layout();
-        if (layout && !layout->isActivated()) {
-            layout->activate();
-            laid = true;
+        if (!item->parentItem() && item->isWidget()) {
+            m_chart = static_cast<QGraphicsWidget*>(item);
+            break;
         }
     }
-    return laid;
+    return m_chart;
+}
+
+bool CChartPlotFrame::layOut()
+{
+    // What the layout request the chart posted for itself does on a later turn.
+    QGraphicsLayout* layout = chart() ? m_chart->layout() : nullptr;
+    if (!layout || layout->isActivated())
+        return false;
+    layout->activate();
+    return true;
 }
 
 void CChartPlotFrame::updatePolish()
@@ -67,6 +74,8 @@ void CChartPlotFrame::updatePolish()
         if (!layOut())
             break;
     }
-    // The call the view paints its scene with once its queued notice of the scene's change comes.
-    QMetaObject::invokeMethod(m_view, "renderScene", Qt::DirectConnection);
+    // The call the view paints its scene with once its queued notice of the scene's change comes;
+    // a view without it paints on its own turns, as it always did.
+    if (m_view->metaObject()->indexOfMethod("renderScene()") >= 0)
+        QMetaObject::invokeMethod(m_view, "renderScene", Qt::DirectConnection);
 }

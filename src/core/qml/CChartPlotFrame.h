@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QQuickItem>
 
+class QGraphicsWidget;
+
 // Draws the plot of a chart view (Qt Charts' ChartView) in the frame that shows the change which
 // made it, together with what the view draws over and beside it (ChartsContent.qml: its legend,
 // category labels and note). Left to itself the ChartView lays its chart out on a posted event and
@@ -41,8 +43,11 @@ protected:
     void updatePolish() override;
 
 private:
-    // Lays the chart out where it waits for a layout; whether it did.
-    bool layOut() const;
+    // The chart the view draws, found in its scene.
+    QGraphicsWidget* chart();
+    // Lays the chart out if it waits for a layout; whether it did.
+    bool layOut();
 
     QPointer<QQuickItem> m_view;
+    QPointer<QGraphicsWidget> m_chart;
 };
