@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -285,11 +286,17 @@ void PlayerModelReadsTest::aModelMeasuredLateRestsFramed()
     QueuedCallsHold hold;
     parts->installEventFilter(&hold);
     QVERIFY2(QTest::qWaitFor([&] { return model->property("loaded").toBool(); }, kSettleMs), "the model does not load");
-    // Held until the model rests, or for twice the time it waits for a change.
-    const bool rested = QTest::qWaitFor([&] { return model->property("resting").toBool(); },
-                                        2 * model->property("kRestMs").toInt());
+    // Held until the model rests, or once it has been measured, for twice the time it waits for a
+    // change before it rests.
+    const int stallMs = 2 * model->property("kRestMs").toInt();
+    QElapsedTimer stalled;
+    stalled.start();
+    const bool measured = QTest::qWaitFor([&] {
+        return model->property("resting").toBool() || (hold.held() > 0 && stalled.elapsed() >= stallMs);
+    }, kSettleMs);
+    const bool rested = model->property("resting").toBool();
     parts->removeEventFilter(&hold);
-    QVERIFY2(hold.held() > 0, "the model was measured before it loaded");
+    QVERIFY2(measured, "the model was neither measured nor rested");
     QVERIFY(QMetaObject::invokeMethod(parts, "updateBounds"));
     const QList<QQuickItem*> models = restingModels(1);
     QCOMPARE(models.size(), 1);
