@@ -24,9 +24,18 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <functional>
 #include <memory>
+
+// A journey's QTRY waits by the clock, as QTest::qWaitFor does, and fails once its time is up.
+// Qt 5's own counts its timeout in its pauses alone, not in the tries between them, and then
+// tries for twice as long again: with the screen judged or the program looked at on each try, a
+// state that never came kept a journey trying past CTest's limit, ended there without a word of
+// what it waited for.
+#undef QTRY_IMPL
+#define QTRY_IMPL(expr, timeout) (void)QTest::qWaitFor([&]() { return bool(expr); }, (timeout))
 
 // How long a journey waits for a state before it calls the program hung. A wait's timeout guards
 // against a hang; it is no bound on speed, which a journey judges by processor-clock ratios. Under

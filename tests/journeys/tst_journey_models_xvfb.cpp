@@ -9,6 +9,7 @@
 #include "CStyle.h"
 #include "ModelShots.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QtTest>
@@ -36,8 +37,13 @@ private slots:
 
 private:
     // The page's model blocks in the player, once each shows its scene, in the order they stand
-    // (row by row); empty when not.
-    static QList<ScreenEntry> modelBlocks(JourneyProgram& player, int count);
+    // (row by row); empty when not, with what did not come in `wrong`.
+    static QList<ScreenEntry> modelBlocks(JourneyProgram& player, int count, QString* wrong);
+    // Waits until each block shows its model as judge() wants it, all by one deadline: each
+    // scene draws its model in its own time. What is wrong with the first that does not, with
+    // how long it was waited for; empty when all are drawn.
+    template <typename Row>
+    static QString waitUntilDrawn(const QList<ScreenEntry>& blocks, const Row* rows, int count);
     // The page in `background`: white hides a white model and a highlight.
     // With a texture of its own for the blocks whose texture is not empty.
     static void saveGuide(const QString& package, const QString& file, const QStringList& models, int across,
@@ -72,24 +78,49 @@ void JourneyModels::saveGuide(const QString& package, const QString& file, const
     QVERIFY2(model.save(package, file, &error), qPrintable(error));
 }
 
-QList<ScreenEntry> JourneyModels::modelBlocks(JourneyProgram& player, int count)
+QList<ScreenEntry> JourneyModels::modelBlocks(JourneyProgram& player, int count, QString* wrong)
 {
     const ScreenEntry page = player.waitUntilStill(QStringLiteral("item"), QStringLiteral("pageView"));
-    if (page.isNull())
+    if (page.isNull()) {
+        *wrong = QStringLiteral("the player's page did not hold still");
         return {};
+    }
     // Each block's view holds its 3D scene, none the card of a model that cannot be read.
     const ScreenEntry scenes = player.waitFor([count](const ScreenMap& map) {
         return map.all(QStringLiteral("item"), QStringLiteral("model3dScene")).size() == count
                    ? map.named(QStringLiteral("item"), QStringLiteral("pageView"))
                    : ScreenEntry{};
     });
-    if (scenes.isNull())
+    if (scenes.isNull()) {
+        *wrong = QStringLiteral("the page did not show %1 model scenes").arg(count);
         return {};
+    }
     QList<ScreenEntry> blocks = player.look().all(QStringLiteral("item"), QStringLiteral("model3dContent"));
     std::sort(blocks.begin(), blocks.end(), [](const ScreenEntry& a, const ScreenEntry& b) {
         return a.rect.top() + 20 < b.rect.top() || (qAbs(a.rect.top() - b.rect.top()) <= 20 && a.rect.left() < b.rect.left());
     });
     return blocks;
+}
+
+template <typename Row>
+QString JourneyModels::waitUntilDrawn(const QList<ScreenEntry>& blocks, const Row* rows, int count)
+{
+    // By the clock: Qt's QTRY macros count their timeout in their pauses alone, and try for twice
+    // as long again before they fail; with the screen grabbed and judged at every try, a model
+    // never drawn as it should kept the journey trying past CTest's five minutes, silently.
+    QDeadlineTimer deadline(kHangMs);
+    for (int row = 0; row < count; ++row) {
+        QString wrong;
+        const bool drawn = QTest::qWaitFor(
+            [&] {
+                wrong = judge(Hand::grab(), blocks.at(row).rect, rows[row]);
+                return wrong.isEmpty();
+            },
+            int(qMax<qint64>(1, deadline.remainingTime())));
+        if (!drawn)
+            return QStringLiteral("the models were not all drawn in %1 s: %2").arg(kHangMs / 1000).arg(wrong);
+    }
+    return QString();
 }
 
 void JourneyModels::initTestCase()
@@ -155,16 +186,14 @@ void JourneyModels::everyModelIsDrawnInThePlayer()
     JourneyProgram player(QStringLiteral("magazine"), QStringLiteral("player"));
     player.start({m_file});
     QVERIFY2(player.isRunning(), "the player starts");
-    const QList<ScreenEntry> blocks = modelBlocks(player, kCount);
-    QCOMPARE(blocks.size(), kCount);
-    // Each scene draws its framed model in its own time.
-    for (int row = 0; row < kCount; ++row) {
-        const QRect rect = blocks.at(row).rect;
-        QTRY_VERIFY2_WITH_TIMEOUT(judge(Hand::grab(), rect, kRows[row]).isEmpty(), kRows[row].name, kHangMs);
-    }
+    QString wrong;
+    const QList<ScreenEntry> blocks = modelBlocks(player, kCount, &wrong);
+    QVERIFY2(blocks.size() == kCount, qPrintable(wrong));
+    wrong = waitUntilDrawn(blocks, kRows, kCount);
     const QImage shot = Hand::shot(QStringLiteral("player"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     for (int row = 0; row < kCount; ++row) {
-        const QString wrong = judge(shot, blocks.at(row).rect, kRows[row]);
+        wrong = judge(shot, blocks.at(row).rect, kRows[row]);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
     player.kill();
@@ -179,17 +208,14 @@ void JourneyModels::modelsAsTheyComeAreDrawnInThePlayer()
     JourneyProgram player(QStringLiteral("magazine"), QStringLiteral("player-as-they-come"));
     player.start({m_asTheyComeFile});
     QVERIFY2(player.isRunning(), "the player starts");
-    const QList<ScreenEntry> blocks = modelBlocks(player, kAsTheyComeCount);
-    QCOMPARE(blocks.size(), kAsTheyComeCount);
-    // Each scene draws its model in its own time; what is wrong is said on the shot after.
-    for (int row = 0; row < kAsTheyComeCount; ++row) {
-        const QRect rect = blocks.at(row).rect;
-        if (!QTest::qWaitFor([&] { return judge(Hand::grab(), rect, kAsTheyCome[row]).isEmpty(); }, kHangMs))
-            break;
-    }
+    QString wrong;
+    const QList<ScreenEntry> blocks = modelBlocks(player, kAsTheyComeCount, &wrong);
+    QVERIFY2(blocks.size() == kAsTheyComeCount, qPrintable(wrong));
+    wrong = waitUntilDrawn(blocks, kAsTheyCome, kAsTheyComeCount);
     const QImage shot = Hand::shot(QStringLiteral("player-as-they-come"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     for (int row = 0; row < kAsTheyComeCount; ++row) {
-        const QString wrong = judge(shot, blocks.at(row).rect, kAsTheyCome[row]);
+        wrong = judge(shot, blocks.at(row).rect, kAsTheyCome[row]);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
     player.kill();

@@ -91,8 +91,9 @@ void JourneyReopenSave::importFolder(JourneyEditor& editor)
     if (!editor.waitUntilGone(QStringLiteral("widget"), QStringLiteral("fileNameEdit"), 3000))
         Hand::keys(QStringLiteral("Return"));
     QVERIFY(editor.waitUntilGone(QStringLiteral("widget"), QStringLiteral("fileNameEdit")));
-    QTRY_VERIFY(editor.look().named(QStringLiteral("widget"), QStringLiteral("folderPath")).text.endsWith(
-        QLatin1String("/album")));
+    QTRY_VERIFY_WITH_TIMEOUT(editor.look().named(QStringLiteral("widget"), QStringLiteral("folderPath")).text.endsWith(
+                                 QLatin1String("/album")),
+                             kHangMs);
     Hand::shot(QStringLiteral("00-a-folder-of-pictures"));
     QVERIFY(editor.clickNamed(QStringLiteral("buttonNext")));
     QVERIFY(editor.waitUntilGone(QStringLiteral("dialog"), QStringLiteral("CFormImportDatabase")));

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -55,9 +56,33 @@ const Page kPages[] = {
     {"Again", "again.fbx", {QRectF(0.2, 0.15, 0.6, 0.7)}},
     {"Six", "six.fbx", {QRectF(0.02, 0.05, 0.3, 0.4), QRectF(0.35, 0.05, 0.3, 0.4), QRectF(0.68, 0.05, 0.3, 0.4),
                         QRectF(0.02, 0.55, 0.3, 0.4), QRectF(0.35, 0.55, 0.3, 0.4), QRectF(0.68, 0.55, 0.3, 0.4)}},
+    // A file of its own: a file read before is framed from its kept bounds at once.
+    {"Measured late", "late.fbx", {QRectF(0.1, 0.1, 0.8, 0.8)}},
 };
 
 } // namespace
+
+// Stands for a machine too busy to measure a model soon after it loads: installed on the model's
+// parts, holds back the calls queued to them (their bounds, as the renderer measures their
+// shapes), to be made anew once it is taken off.
+class QueuedCallsHold : public QObject
+{
+    Q_OBJECT
+
+public:
+    int held() const { return m_held; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MetaCall)
+            return QObject::eventFilter(watched, event);
+        ++m_held;
+        return true;
+    }
+
+private:
+    int m_held = 0;
+};
 
 // A kiosk shows a 3D model a visitor may touch again and again, and the same model in several
 // blocks: the player reads a model's file once, and draws the later views of it (a woken model, a
@@ -73,6 +98,7 @@ private slots:
     void aModelFileIsReadOnce();
     void aWokenModelDrawsItsShapes_data();
     void aWokenModelDrawsItsShapes();
+    void aModelMeasuredLateRestsFramed();
     void cleanupTestCase();
 
 private:
@@ -239,6 +265,46 @@ void PlayerModelReadsTest::aWokenModelDrawsItsShapes()
         QCOMPARE(models.size(), count);
     }
     QCOMPARE(CModelParts::fileReads() - before, 0);
+}
+
+// On a busy machine a model can be measured long after it loads, later than a model waits for a
+// change before it rests: it rests once it is framed, and its still shows it so, never as it
+// stood before its bounds were known.
+void PlayerModelReadsTest::aModelMeasuredLateRestsFramed()
+{
+    QVERIFY(show(QStringLiteral("Measured late")));
+    QList<QQuickItem*> found;
+    QVERIFY2(QTest::qWaitFor([&] {
+        found.clear();
+        collect(m_player->view()->rootObject(), QStringLiteral("model3dScene"), &found);
+        return !found.isEmpty();
+    }, kSettleMs), "the page shows no model view");
+    QQuickItem* model = found.first();
+    auto* parts = model->findChild<CModelParts*>();
+    QVERIFY(parts);
+    QVERIFY2(!model->property("loaded").toBool(), "the model loaded before it was watched");
+    QueuedCallsHold hold;
+    parts->installEventFilter(&hold);
+    QVERIFY2(QTest::qWaitFor([&] { return model->property("loaded").toBool(); }, kSettleMs), "the model does not load");
+    // Held until the model rests, or once it has been measured, for twice the time it waits for a
+    // change before it rests.
+    const int stallMs = 2 * model->property("kRestMs").toInt();
+    QElapsedTimer stalled;
+    stalled.start();
+    const bool measured = QTest::qWaitFor([&] {
+        return model->property("resting").toBool() || (hold.held() > 0 && stalled.elapsed() >= stallMs);
+    }, kSettleMs);
+    const bool rested = model->property("resting").toBool();
+    parts->removeEventFilter(&hold);
+    QVERIFY2(measured, "the model was neither measured nor rested");
+    QVERIFY(QMetaObject::invokeMethod(parts, "updateBounds"));
+    const QList<QQuickItem*> models = restingModels(1);
+    QCOMPARE(models.size(), 1);
+    const QImage shot = m_player->view()->grabWindow();
+    shot.save(QString::fromLocal8Bit(qgetenv("QUILLORA_ARTEFACTS")) + QStringLiteral("/player-model-measured-late.png"));
+    const QRect rect = model->mapRectToScene(QRectF(0, 0, model->width(), model->height())).toRect();
+    const QString wrong = ModelShots::judge(shot, rect, cube());
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 (rested while held: %2)").arg(wrong).arg(rested)));
 }
 
 void PlayerModelReadsTest::cleanupTestCase()

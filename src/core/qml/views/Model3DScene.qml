@@ -173,10 +173,14 @@ Item {
     }
     function quiet() {
         const now = Date.now();
-        if (now - touchedAt < kRestMs)
+        // Never before the model is framed (unless there is nothing in it to measure): its still
+        // would keep it as it stood before its bounds were known, too large or too small, for
+        // good. On a busy machine the renderer measures a model seconds after it loaded, later
+        // than the time a scene waits for a change.
+        if (now - touchedAt < kRestMs || !(framed || (!mesh && parts.parts.length === 0)))
             return false;
         return now - changedAt >= kRestMs
-               || (drawn && framed && framesSinceChange >= kDrawnFrames && now - changedAt >= kSettleMs
+               || (drawn && framesSinceChange >= kDrawnFrames && now - changedAt >= kSettleMs
                    && live.item !== null && !parts.texturesPending(live.item));
     }
     // Rests when nothing is due.
