@@ -4,8 +4,10 @@
 
 namespace {
 // The page item's properties read, in the order of CSceneItemPlace::Value.
-const char* const valueNames[] = {"x",     "y",       "width",     "height",    "zOrder",
-                                  "rotationZ", "scale", "visible", "rotationX", "rotationY"};
+const char* const valueNames[] = {"x",       "y",       "width",     "height",    "zOrder",     "rotationZ",
+                                  "scale",   "visible", "rotationX", "rotationY", "forceCache", "forceSmooth"};
+// The view's properties read, in the order of CSceneItemPlace::ViewValue.
+const char* const viewValueNames[] = {"editing", "imageCache", "imageSmooth", "viewScale"};
 
 qreal mapValue(const QVariantMap& map, const char* key)
 {
@@ -107,25 +109,47 @@ void CSceneItemPlace::setView(QObject* view)
 {
     if (m_view == view && view)
         return;
-    disconnect(m_viewConnection);
+    for (const QMetaObject::Connection& connection : qAsConst(m_viewConnections))
+        disconnect(connection);
+    m_viewConnections.clear();
     m_view = view;
-    m_viewEditing = QMetaProperty();
-    if (view) {
-        const int index = view->metaObject()->indexOfProperty("editing");
-        if (index >= 0) {
-            m_viewEditing = view->metaObject()->property(index);
-            if (m_viewEditing.hasNotifySignal())
-                m_viewConnection = QMetaObject::connect(view, m_viewEditing.notifySignalIndex(), this,
-                                                        metaObject()->indexOfSlot("updateEditing()"));
-        }
+    const int slot = metaObject()->indexOfSlot("updateFromView()");
+    for (int i = 0; i < ViewValueCount; ++i) {
+        m_viewValues[i] = QMetaProperty();
+        const int index = view ? view->metaObject()->indexOfProperty(viewValueNames[i]) : -1;
+        if (index < 0)
+            continue;
+        m_viewValues[i] = view->metaObject()->property(index);
+        if (m_viewValues[i].hasNotifySignal())
+            m_viewConnections << QMetaObject::connect(view, m_viewValues[i].notifySignalIndex(), this, slot);
     }
     emit viewChanged();
-    updateEditing();
+    updateFromView();
 }
 
-void CSceneItemPlace::updateEditing()
+QVariant CSceneItemPlace::viewValue(ViewValue which) const
 {
-    const bool editing = m_view && m_viewEditing.isValid() && m_viewEditing.read(m_view).toBool() && !m_snapshot;
+    return m_view && m_viewValues[which].isValid() ? m_viewValues[which].read(m_view) : QVariant();
+}
+
+void CSceneItemPlace::updateOptions()
+{
+    // Without a view the images are cached and smoothed, and lines drawn at the item's scale.
+    const QVariant scale = viewValue(ViewScale);
+    Options options;
+    options.cache = !m_view || viewValue(ImageCache).toBool() || value(ForceCache) != 0;
+    options.smooth = !m_view || viewValue(ImageSmooth).toBool() || value(ForceSmooth) != 0;
+    options.lineWidth = 1 / qMax(0.01, scale.isValid() ? scale.toReal() : 1.0);
+    if (options.cache == m_options.cache && options.smooth == m_options.smooth
+        && options.lineWidth == m_options.lineWidth)
+        return;
+    m_options = options;
+    emit optionsChanged();
+}
+
+void CSceneItemPlace::updateFromView()
+{
+    const bool editing = viewValue(Editing).toBool() && !m_snapshot;
     if (editing != m_editing) {
         m_editing = editing;
         emit editingChanged();
@@ -139,7 +163,7 @@ void CSceneItemPlace::setSnapshot(bool snapshot)
         return;
     m_snapshot = snapshot;
     emit snapshotChanged();
-    updateEditing();
+    updateFromView();
 }
 
 void CSceneItemPlace::setSnapshotWidth(qreal width)
@@ -243,6 +267,7 @@ void CSceneItemPlace::update()
         m_shown = shown;
         emit shownChanged();
     }
+    updateOptions();
     const bool turned = value(RotationX) != 0 || value(RotationY) != 0;
     if (turned != m_turned) {
         m_turned = turned;

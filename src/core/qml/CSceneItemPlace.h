@@ -25,7 +25,7 @@ class QUILLORA_CORE_EXPORT CSceneItemPlace : public QObject
     Q_PROPERTY(QQuickItem* item READ item WRITE setItem NOTIFY itemChanged)
     // The page item (CBase) whose geometry it follows.
     Q_PROPERTY(QObject* target READ target WRITE setTarget NOTIFY targetChanged)
-    // The PageView the item belongs to, whose `editing` it follows.
+    // The PageView the item belongs to, whose `editing`, image options and scale it follows.
     Q_PROPERTY(QObject* view READ view WRITE setView NOTIFY viewChanged)
     // Drawn alone at snapshotWidth x snapshotHeight at 0, 0.
     Q_PROPERTY(bool snapshot READ snapshot WRITE setSnapshot NOTIFY snapshotChanged)
@@ -60,6 +60,11 @@ class QUILLORA_CORE_EXPORT CSceneItemPlace : public QObject
     Q_PROPERTY(bool visible READ isVisible NOTIFY placeChanged)
     // The page item is turned about its x or y axis.
     Q_PROPERTY(bool turned READ turned NOTIFY turnedChanged)
+    // The view's image options for the item's images, each of which the page item may force on,
+    // and the width of a line one screen pixel wide at the view's scale.
+    Q_PROPERTY(bool imageCache READ imageCache NOTIFY optionsChanged)
+    Q_PROPERTY(bool imageSmooth READ imageSmooth NOTIFY optionsChanged)
+    Q_PROPERTY(qreal lineWidth READ lineWidth NOTIFY optionsChanged)
 
 public:
     explicit CSceneItemPlace(QObject* parent = nullptr);
@@ -100,6 +105,9 @@ public:
     qreal scale() const { return m_place.scale; }
     bool isVisible() const { return m_place.visible; }
     bool turned() const { return m_turned; }
+    bool imageCache() const { return m_options.cache; }
+    bool imageSmooth() const { return m_options.smooth; }
+    qreal lineWidth() const { return m_options.lineWidth; }
 
 signals:
     void itemChanged();
@@ -111,15 +119,25 @@ signals:
     void editingChanged();
     void placeChanged();
     void turnedChanged();
+    void optionsChanged();
 
 private slots:
     void update();
     void updateContainer();
-    void updateEditing();
+    void updateFromView();
 
 private:
     // The page item's values read, in the order of the table of their names.
-    enum Value { X, Y, Width, Height, ZOrder, RotationZ, Scale, Visible, RotationX, RotationY, ValueCount };
+    enum Value { X, Y, Width, Height, ZOrder, RotationZ, Scale, Visible, RotationX, RotationY, ForceCache, ForceSmooth,
+                 ValueCount };
+    // The view's values read, in the order of the table of their names.
+    enum ViewValue { Editing, ImageCache, ImageSmooth, ViewScale, ViewValueCount };
+    struct Options
+    {
+        bool cache = true;
+        bool smooth = true;
+        qreal lineWidth = 1;
+    };
     struct Place
     {
         qreal x = 0;
@@ -136,6 +154,8 @@ private:
 
     Place worked() const;
     qreal value(Value which) const;
+    QVariant viewValue(ViewValue which) const;
+    void updateOptions();
     void setValue(qreal* field, qreal value);
     // Sets the place on the item, all but x and y.
     void apply();
@@ -147,8 +167,9 @@ private:
     QList<QMetaObject::Connection> m_targetConnections;
     QMetaProperty m_values[ValueCount];
     QPointer<QObject> m_view;
-    QMetaObject::Connection m_viewConnection;
-    QMetaProperty m_viewEditing;
+    QList<QMetaObject::Connection> m_viewConnections;
+    QMetaProperty m_viewValues[ViewValueCount];
+    Options m_options;
     bool m_editing = false;
     bool m_shown = false;
     bool m_turned = false;

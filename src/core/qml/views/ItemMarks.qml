@@ -17,11 +17,12 @@ Item {
 
     // What the marks read, worked out once here: every block of a page may be marked at once (a
     // drop of many files selects all its blocks), and each binding below reads one of these.
+    readonly property Item view: owner.view
     readonly property real lineWidth: owner.lineWidth
-    readonly property bool shown: owner.editing && owner.view.showMarks
+    readonly property bool shown: owner.editing && view.showMarks
     readonly property int highlight: shown ? info.highlightState : 0
-    readonly property bool boxed: owner.editing && owner.view.showBoundingBoxes
-    readonly property bool framed: shown && info.selected && owner.view.showSelection
+    readonly property bool boxed: owner.editing && view.showBoundingBoxes
+    readonly property bool framed: shown && info.selected && view.showSelection
     readonly property color frameColor: owner.master ? "#8e24aa" : "#1e88e5"
 
     objectName: "itemMarks"

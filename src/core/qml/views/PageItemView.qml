@@ -79,25 +79,10 @@ Item {
     property alias pinchScale: place.pinchScale
     // The project's image options for the item's images (the item may force each on), and the
     // width of a line one screen pixel wide at the view's scale. Read by the item's view, its
-    // texture, overlays, busy cover and the editor's marks, and followed from the first time one
-    // of them is made (followOptions): a page in play makes many items at once, before any of
-    // these.
-    property bool imageCache: true
-    property bool imageSmooth: true
-    property real lineWidth: 1
-    property bool optionsFollowed: false
-    function followOptions() {
-        if (optionsFollowed)
-            return;
-        optionsFollowed = true;
-        imageCache = Qt.binding(function () {
-            return (view === null || view.imageCache) || (pageItem !== null && pageItem.forceCache);
-        });
-        imageSmooth = Qt.binding(function () {
-            return (view === null || view.imageSmooth) || (pageItem !== null && pageItem.forceSmooth);
-        });
-        lineWidth = Qt.binding(function () { return 1 / Math.max(0.01, view ? view.viewScale : 1); });
-    }
+    // texture, overlays, busy cover and the editor's marks.
+    readonly property alias imageCache: place.imageCache
+    readonly property alias imageSmooth: place.imageSmooth
+    readonly property alias lineWidth: place.lineWidth
     // The size a laid-out group gives its items with fitContainer, in fractions of the group;
     // -1 keeps the item's own.
     property alias fitWidth: place.fitWidth
@@ -256,7 +241,6 @@ Item {
     function makeContent() {
         if (!contentWanted || contentLoader !== null)
             return;
-        followOptions();
         contentLoader = makePart(runtimeArea, "ItemContentLoader.qml",
                                  {"owner": itemView, "atOnce": deferred || view === null || view.makesViewAtOnce()});
     }
@@ -356,7 +340,6 @@ Item {
                 function updateCover() {
                     const covered = visible && itemView.afterFirstFrame && itemInfo.heavy;
                     if (covered && cover === null) {
-                        itemView.followOptions();
                         cover = Qt.createComponent("BusyCover.qml").createObject(busyFrame, {"itemView": itemView});
                     } else if (!covered && cover !== null) {
                         cover.destroy();
@@ -386,8 +369,6 @@ Item {
         if (wanted === 0)
             return;
         madeParts |= wanted;
-        if (wanted & (2 | 4 | 8 | 32))
-            followOptions();
         if (wanted & 1)
             makePart(body, "ItemGradient.qml", {"z": 0, "owner": itemView});
         if (wanted & 2) {
@@ -448,7 +429,6 @@ Item {
     function snapped(px, py) {
         if (!view || !view.snapEnabled)
             return Qt.point(px, py);
-        followOptions();
         const reach = 6 * lineWidth;
         function snapOne(position, size, extent) {
             const candidates = [0, extent - size, (extent - size) / 2];
@@ -461,14 +441,17 @@ Item {
         return Qt.point(snapOne(px, width, containerWidth), snapOne(py, height, containerHeight));
     }
 
+    // The place and the info read the item's own properties by their bare names where they have
+    // none of the same name: every name read in a binding is watched, and `itemView.` is one
+    // more for each of the page's items.
     ItemPlace {
         id: place
         item: itemView
-        target: itemView.pageItem
+        target: pageItem
         view: itemView.view
         // A text fitted to its lines asks for its own height.
         fittedHeight: {
-            const loader = itemView.contentLoader;
+            const loader = contentLoader;
             const content = loader ? loader.item : null;
             const height = content ? content.fittedHeight : 0;
             return height > 0 ? height : 0;
@@ -479,9 +462,9 @@ Item {
     // every binding that reads the info then reads it once, with the item's values.
     ItemInfo {
         id: itemInfo
-        target: itemView.pageItem
-        dark: itemView.view !== null && itemView.view.darkMode
+        target: pageItem
+        dark: view !== null && view.darkMode
         editing: itemView.editing
-        frameGate: itemView.view ? itemView.view.frameGate : null
+        frameGate: view ? view.frameGate : null
     }
 }
