@@ -87,15 +87,17 @@ ContentBase {
     }
 
     function imageUrl(index) {
-        return index >= 0 && index < files.length ? scene.mediaUrl(files[index]) : "";
+        const list = files;
+        return index >= 0 && index < list.length ? scene.mediaUrl(list[index]) : "";
     }
 
     // The size the image `index` is decoded at, shown in `width` x `height` with `mode`: no more
     // than the screen shows of it. Tiled and unscaled images keep the file's own size.
     function decodeSize(index, width, height, mode) {
-        if (index < 0 || index >= files.length)
+        const list = files;
+        if (index < 0 || index >= list.length)
             return Qt.size(-1, -1);
-        return scene.decodeSize(files[index], width, height, viewScale, mode);
+        return scene.decodeSize(list[index], width, height, viewScale, mode);
     }
 
     function openZoom(scale) {
