@@ -18,20 +18,19 @@ import Quillora.Scene 1.0
 //   onPage        the item stands on a page rather than in a group (bool)
 //   info          the ItemInfo that follows the item (read-only)
 //
-// Its object name is "pageItem_<id>"; its marks (ItemMarks.qml, made once the edited item is
-// first selected or highlighted, or the view shows bounding boxes) are named "boundingBox",
-// "highlightFrame", "outsideShade" and "selectionFrame" (with
-// "resizeHandle"), its content loader "contentLoader" (the kind's <Kind>Content.qml, a
-// "variableChip" or a "placeholder"), the frame of a view still loading "busyFrame", its user
-// QML loader "userQml". What an item needs only sometimes (marks, the edit area and point
-// handles, the style's gradient, texture, overlays and effect layer, the busy cover, the turns
-// about x and y, the content loader, the user QML loader, the drag's shift) is made only when it
-// is needed: a page in play makes many items at once, and its first frame waits for all of them;
-// it makes what that frame draws, and the views come after it. What the style makes of the
-// drawing is resolved in C++ (`info.look`), and so is where the item stands (`place`): the item's
-// size, stacking, turn, scale and visibility are set on it from there, and each binding here
-// reads a plain value. The editor holds hundreds of item views, and the script engine keeps the
-// watchers of their bindings pooled for good once it made them.
+// Its object name is "pageItem_<id>"; its marks (ItemMarks.qml, made once the edited item is first
+// selected or highlighted, or the view shows bounding boxes) are named "boundingBox",
+// "highlightFrame", "outsideShade" and "selectionFrame" (with "resizeHandle"), its content loader
+// "contentLoader" (the kind's <Kind>Content.qml, a "variableChip" or a "placeholder"), the frame of
+// a view still loading "busyFrame", its user QML loader "userQml". What an item needs only
+// sometimes (marks, the edit area and point handles, the style's gradient, texture, overlays and
+// effect layer, the busy cover, the turns about x and y, the content loader, the user QML loader,
+// the drag's shift) is made only when it is needed: a page in play makes many items at once, and
+// its first frame waits for all of them; it makes what that frame draws, and the views come after
+// it. What the style makes of the drawing is resolved in C++ (`info.look`), and so is where the
+// item stands (`place`): the item's size, stacking, turn, scale and visibility are set on it from
+// there, and each binding here reads a plain value. The editor holds hundreds of item views, and
+// the script engine keeps the watchers of their bindings pooled for good once it made them.
 Item {
     id: itemView
 
