@@ -969,11 +969,11 @@ void EditorSceneTest::selectionFrameFollowsItem()
     CPageItem* item = QList<CPageItem*>{m_text, m_inner, m_group, m_masterNote}.at(which);
     QQuickItem* view = itemViewOf(item);
     QVERIFY(view);
-    QQuickItem* frame = markOf(view, QStringLiteral("selectionFrame"));
-    QVERIFY(frame);
-    QVERIFY(!frame->isVisible());
+    // An item never selected nor highlighted carries no marks: a page holds many of them.
+    QVERIFY(!markOf(view, QStringLiteral("selectionFrame")));
     item->setIsSelected(true);
-    QVERIFY(frame->isVisible());
+    QQuickItem* frame = markOf(view, QStringLiteral("selectionFrame"));
+    QVERIFY(frame && frame->isVisible());
     // The frame surrounds the item.
     const QRectF frameRect = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
     const QRectF itemRect = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));

@@ -37,6 +37,7 @@
 #include "CStillImage.h"
 #include "CSceneItemInfo.h"
 #include "CSceneItemLook.h"
+#include "CSceneItemPlace.h"
 #include "CSceneStartTurn.h"
 #include "CScriptAdaptor.h"
 #include "CStyle.h"
@@ -118,6 +119,7 @@ void CSceneHelper::registerTypes()
     qmlRegisterType<CTurnBudget>("Quillora.Scene", 1, 0, "TurnBudget");
     qmlRegisterType<CSceneItemInfo>("Quillora.Scene", 1, 0, "ItemInfo");
     qmlRegisterAnonymousType<CSceneItemLook>("Quillora.Scene", 1);
+    qmlRegisterType<CSceneItemPlace>("Quillora.Scene", 1, 0, "ItemPlace");
     qmlRegisterType<CSceneRecorder>("Quillora.Scene", 1, 0, "AudioRecorder");
     qmlRegisterType<CTextColumnsItem>("Quillora.Scene", 1, 0, "TextColumns");
     qmlRegisterType<CAudioLevels>("Quillora.Scene", 1, 0, "AudioLevels");

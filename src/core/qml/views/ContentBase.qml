@@ -13,7 +13,7 @@ Item {
     readonly property QtObject content: info ? info.content : null
     readonly property QtObject adaptor: content ? scene.scriptAdaptor(content) : null
     readonly property bool editing: itemView !== null && itemView.editing
-    readonly property bool playing: itemView !== null && !itemView.editing
+    readonly property bool playing: itemView !== null && !editing
     // Playing with the content at hand: the loader hands a view its mode before its content, so
     // what a view starts or raises as play begins waits for this rather than for `playing`.
     readonly property bool live: playing && content !== null
@@ -21,7 +21,10 @@ Item {
     readonly property real lineWidth: itemView ? itemView.lineWidth : 1
     // The factor on font sizes the page asks for (the player keeps texts at their size on the
     // screen when the project does not scale fonts).
-    readonly property real fontScale: itemView && itemView.view ? itemView.view.fontScale : 1
+    readonly property real fontScale: {
+        const view = itemView ? itemView.view : null;
+        return view ? view.fontScale : 1;
+    }
     // A heavy view clears it until its first frame stands; the block shows a busy frame meanwhile.
     property bool ready: true
     // The pictures it reads in the background now (each a ViewImage).

@@ -2,14 +2,15 @@ import QtQuick 2.15
 
 // The button that opens and closes a gallery's album (GalleryContent.qml), named
 // "galleryAlbumButton", in the top right corner: four squares on a dark rounded square. It is
-// on every gallery with its album on, so it is made of its squares alone.
+// on every gallery with its album on, so its squares are drawn at one fixed size and scaled
+// with the button: a page of hundreds of pictures holds as many buttons, and a binding of its
+// own for each square's size cost them more than the squares.
 //
 //   gallery  the GalleryContent shown
 Rectangle {
     id: button
 
     property Item gallery: null
-    readonly property real squareSize: gallery.controlSize / 4
 
     objectName: "galleryAlbumButton"
     // In the top right corner, a quarter of its size in from either edge.
@@ -20,14 +21,16 @@ Rectangle {
     radius: width / 6
     color: "#66000000"
 
-    Grid {
-        anchors.centerIn: parent
-        columns: 2
-        spacing: parent.width / 10
-        Rectangle { width: button.squareSize; height: width; color: "white" }
-        Rectangle { width: button.squareSize; height: width; color: "white" }
-        Rectangle { width: button.squareSize; height: width; color: "white" }
-        Rectangle { width: button.squareSize; height: width; color: "white" }
+    // The squares a quarter of the button each, a tenth of it apart, in the middle.
+    Item {
+        width: 40
+        height: 40
+        transformOrigin: Item.TopLeft
+        scale: button.width / 40
+        Rectangle { x: 8; y: 8; width: 10; height: 10; color: "white" }
+        Rectangle { x: 22; y: 8; width: 10; height: 10; color: "white" }
+        Rectangle { x: 8; y: 22; width: 10; height: 10; color: "white" }
+        Rectangle { x: 22; y: 22; width: 10; height: 10; color: "white" }
     }
     MouseArea {
         anchors.fill: parent

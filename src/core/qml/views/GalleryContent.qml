@@ -25,8 +25,11 @@ ContentBase {
     readonly property int style: content ? content.galleryStyle : 0
     readonly property bool spreads: style === 3 || (style === 1 && content !== null && content.twoImagesBook)
     readonly property int pageStep: spreads ? 2 : 1
-    readonly property int wantedIndex: files.length === 0 ? -1
-                                       : Math.max(0, Math.min(files.length - 1, content ? content.itemIndex : 0))
+    readonly property int wantedIndex: {
+        const count = files.length;
+        const settings = content;
+        return count === 0 ? -1 : Math.max(0, Math.min(count - 1, settings ? settings.itemIndex : 0));
+    }
     property int shownIndex: -1
     readonly property bool albumEnabled: content !== null && content.enableGridView
     // Follows the settings until input opens or closes the album.
@@ -42,7 +45,10 @@ ContentBase {
                                         : iconsMode === 1 ? Math.max(8, height / 20) : 0
     readonly property real controlSize: Math.max(12, Math.min(width, height) / 8)
     // The scale the page is drawn at on the screen, which the images are decoded for.
-    readonly property real viewScale: itemView && itemView.view ? Math.max(0.01, itemView.view.viewScale) : 1
+    readonly property real viewScale: {
+        const view = itemView ? itemView.view : null;
+        return view ? Math.max(0.01, view.viewScale) : 1;
+    }
 
     // It rests once the pictures its parts read are in (GalleryImage), and stands before that:
     // no busy frame over the shown picture while its neighbours and thumbnails are read.
@@ -81,15 +87,17 @@ ContentBase {
     }
 
     function imageUrl(index) {
-        return index >= 0 && index < files.length ? scene.mediaUrl(files[index]) : "";
+        const list = files;
+        return index >= 0 && index < list.length ? scene.mediaUrl(list[index]) : "";
     }
 
     // The size the image `index` is decoded at, shown in `width` x `height` with `mode`: no more
     // than the screen shows of it. Tiled and unscaled images keep the file's own size.
     function decodeSize(index, width, height, mode) {
-        if (index < 0 || index >= files.length)
+        const list = files;
+        if (index < 0 || index >= list.length)
             return Qt.size(-1, -1);
-        return scene.decodeSize(files[index], width, height, viewScale, mode);
+        return scene.decodeSize(list[index], width, height, viewScale, mode);
     }
 
     function openZoom(scale) {
@@ -102,23 +110,31 @@ ContentBase {
         zoomView.visible = zoomView.zoom > 1;
     }
 
-    // The parts in the order they lie over each other, and whether each is wanted now.
+    // The parts in the order they lie over each other, and whether each is wanted now. Each
+    // value is read once: every value read is watched, for every gallery of the page.
     readonly property var partFiles: ["GallerySingle.qml", "GallerySlider.qml", "GalleryBook.qml",
         "GalleryCarousel.qml", "GalleryPinch.qml", "GalleryLabel.qml", "GalleryIcons.qml", "GalleryControls.qml",
         "GalleryAlbum.qml", "GalleryAlbumButton.qml", "GalleryZoom.qml"]
-    readonly property var partsWanted: [
-        style === 0 && files.length === 1,
-        style === 0 && files.length > 1,
-        style === 1 || style === 3,
-        style === 2,
-        zoomEnabled,
-        content !== null && content.showLabels,
-        iconsMode > 0 && files.length > 1,
-        files.length > 1 && content !== null && content.showControls,
-        albumEnabled && (albumOpen || albumMade),
-        albumEnabled && files.length > 0,
-        zoomEnabled && zoomMade
-    ]
+    readonly property var partsWanted: {
+        const shape = style;
+        const count = files.length;
+        const settings = content;
+        const zoom = zoomEnabled;
+        const album = albumEnabled;
+        return [
+            shape === 0 && count === 1,
+            shape === 0 && count > 1,
+            shape === 1 || shape === 3,
+            shape === 2,
+            zoom,
+            settings !== null && settings.showLabels,
+            count > 1 && iconsMode > 0,
+            count > 1 && settings !== null && settings.showControls,
+            album && (albumOpen || albumMade),
+            album && count > 0,
+            zoom && zoomMade
+        ];
+    }
     property var parts: []
     // The zoom once made (its part, the last), null before.
     property Item zoomView: null

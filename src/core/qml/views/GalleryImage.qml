@@ -14,10 +14,21 @@ ViewImage {
 
     view: gallery
     asynchronous: true
-    cache: gallery && gallery.itemView ? gallery.itemView.imageCache : true
-    smooth: gallery && gallery.itemView ? gallery.itemView.imageSmooth : true
+    // Each value read once: a page may hold hundreds of pictures, and every value a binding reads
+    // is watched.
+    cache: {
+        const itemView = gallery ? gallery.itemView : null;
+        return itemView ? itemView.imageCache : true;
+    }
+    smooth: {
+        const itemView = gallery ? gallery.itemView : null;
+        return itemView ? itemView.imageSmooth : true;
+    }
     autoTransform: true
     source: gallery ? gallery.imageUrl(picture) : ""
-    fillMode: gallery && gallery.content ? gallery.content.fillMode : Image.PreserveAspectFit
+    fillMode: {
+        const settings = gallery ? gallery.content : null;
+        return settings ? settings.fillMode : Image.PreserveAspectFit;
+    }
     sourceSize: gallery ? gallery.decodeSize(picture, width, height, fillMode) : Qt.size(-1, -1)
 }

@@ -2,9 +2,10 @@ import QtQuick 2.15
 
 // The editor's marks over a page item: its bounding box, its highlight (1 highlighted, 2
 // outside the highlight) and its selection frame with the resize handle. Their lines keep one
-// screen pixel width at any scale. Made by the item once it is edited (they then stay, hidden
-// outside editing), so that a page that is only played carries none of them. The layer fills
-// the item it is made in and is named "itemMarks".
+// screen pixel width at any scale. Made by the item once it is edited and first selected or
+// highlighted, or the view shows bounding boxes (they then stay, hidden while not wanted), so
+// that a page that is only played, and the many blocks an author never selects, carry none of
+// them. The layer fills the item it is made in and is named "itemMarks".
 //
 //   owner  the PageItemView marked
 //   info   its ItemInfo
@@ -14,7 +15,15 @@ Item {
     property Item owner: null
     property QtObject info: null
 
-    readonly property bool shown: owner !== null && owner.editing && owner.view.showMarks
+    // What the marks read, worked out once here: every block of a page may be marked at once (a
+    // drop of many files selects all its blocks), and each binding below reads one of these.
+    readonly property Item view: owner.view
+    readonly property real lineWidth: owner.lineWidth
+    readonly property bool shown: owner.editing && view.showMarks
+    readonly property int highlight: shown ? info.highlightState : 0
+    readonly property bool boxed: owner.editing && view.showBoundingBoxes
+    readonly property bool framed: shown && info.selected && view.showSelection
+    readonly property color frameColor: owner.master ? "#8e24aa" : "#1e88e5"
 
     objectName: "itemMarks"
     anchors.fill: parent
@@ -27,48 +36,48 @@ Item {
             objectName: "boundingBox"
             anchors.fill: parent
             color: "transparent"
-            border.width: marks.owner.lineWidth
+            border.width: lineWidth
             border.color: "#9e9e9e"
-            visible: marks.owner.editing && marks.owner.view.showBoundingBoxes
+            visible: boxed
         }
 
         Rectangle {
             objectName: "outsideShade"
             anchors.fill: parent
             color: "#66000000"
-            visible: marks.shown && marks.info.highlightState === 2
+            visible: highlight === 2
         }
 
         Rectangle {
             objectName: "highlightFrame"
             anchors.fill: parent
             color: "#1fff9800"
-            border.width: 2 * marks.owner.lineWidth
+            border.width: 2 * lineWidth
             border.color: "#ff9800"
-            visible: marks.shown && marks.info.highlightState === 1
+            visible: highlight === 1
         }
 
         Rectangle {
             id: selectionFrame
             objectName: "selectionFrame"
             anchors.fill: parent
-            anchors.margins: -marks.owner.lineWidth
+            anchors.margins: -lineWidth
             color: "transparent"
-            border.width: 2 * marks.owner.lineWidth
-            border.color: marks.owner.master ? "#8e24aa" : "#1e88e5"
-            visible: marks.shown && marks.owner.view.showSelection && marks.info.selected
+            border.width: 2 * lineWidth
+            border.color: frameColor
+            visible: framed
 
             Rectangle {
                 id: resizeHandle
                 objectName: "resizeHandle"
-                readonly property real size: 9 * marks.owner.lineWidth
+                readonly property real size: 9 * lineWidth
                 width: size
                 height: size
-                x: parent.width - size / 2
-                y: parent.height - size / 2
+                anchors.horizontalCenter: parent.right
+                anchors.verticalCenter: parent.bottom
                 color: "white"
-                border.width: marks.owner.lineWidth
-                border.color: selectionFrame.border.color
+                border.width: lineWidth
+                border.color: frameColor
 
                 MouseArea {
                     objectName: "resizeArea"

@@ -18,25 +18,28 @@ import Quillora.Scene 1.0
 //   onPage        the item stands on a page rather than in a group (bool)
 //   info          the ItemInfo that follows the item (read-only)
 //
-// Its object name is "pageItem_<id>"; its marks (ItemMarks.qml, made once the item is edited)
-// are named "boundingBox", "highlightFrame", "outsideShade" and "selectionFrame" (with
-// "resizeHandle"), its content loader "contentLoader" (the kind's <Kind>Content.qml, a
-// "variableChip" or a "placeholder"), the frame of a view still loading "busyFrame", its user
-// QML loader "userQml". What an item needs only sometimes (marks, the edit area and point
-// handles, the style's gradient, texture, overlays and effect layer, the busy cover, the turns
-// about x and y, the content loader, the user QML loader, the drag's shift) is made only when it
-// is needed: a page in play makes many items at once, and its first frame waits for all of them;
-// it makes what that frame draws, and the views come after it. What the style makes of the
-// drawing is resolved in C++ (`info.look`), so that each binding here reads a plain value.
+// Its object name is "pageItem_<id>"; its marks (ItemMarks.qml, made once the edited item is first
+// selected or highlighted, or the view shows bounding boxes) are named "boundingBox",
+// "highlightFrame", "outsideShade" and "selectionFrame" (with "resizeHandle"), its content loader
+// "contentLoader" (the kind's <Kind>Content.qml, a "variableChip" or a "placeholder"), the frame of
+// a view still loading "busyFrame", its user QML loader "userQml". What an item needs only
+// sometimes (marks, the edit area and point handles, the style's gradient, texture, overlays and
+// effect layer, the busy cover, the turns about x and y, the content loader, the user QML loader,
+// the drag's shift) is made only when it is needed: a page in play makes many items at once, and
+// its first frame waits for all of them; it makes what that frame draws, and the views come after
+// it. What the style makes of the drawing is resolved in C++ (`info.look`), and so is where the
+// item stands (`place`): the item's size, stacking, turn, scale and visibility are set on it from
+// there, and each binding here reads a plain value. The editor holds hundreds of item views, and
+// the script engine keeps the watchers of their bindings pooled for good once it made them.
 Item {
     id: itemView
 
     property QtObject pageItem: null
     property Item view: null
     property bool master: false
-    property bool snapshotView: false
-    property real snapshotWidth: 0
-    property real snapshotHeight: 0
+    property alias snapshotView: place.snapshot
+    property alias snapshotWidth: place.snapshotWidth
+    property alias snapshotHeight: place.snapshotHeight
     readonly property alias info: itemInfo
     // Behind a maximised item the rest of the page blurs, with the project's blur.
     readonly property bool blurredBehind: view !== null && view.blurBehind && !snapshotView
@@ -47,12 +50,12 @@ Item {
         layer.enabled = blurredBehind;
     }
 
-    readonly property real containerWidth: parent ? parent.width : 0
-    readonly property real containerHeight: parent ? parent.height : 0
-    readonly property bool editing: view !== null && view.editing && !snapshotView
+    readonly property alias containerWidth: place.containerWidth
+    readonly property alias containerHeight: place.containerHeight
+    readonly property alias editing: place.editing
     readonly property alias dark: itemInfo.dark
     readonly property alias itemStyle: itemInfo.style
-    readonly property bool shown: pageItem !== null && pageItem.visible
+    readonly property alias shown: place.shown
     // The item is in snapshot mode and is not itself the snapshot's view.
     readonly property bool snapshotSource: itemInfo.snapshot && !snapshotView
     // How far the user dragged a free item (one not `fixed`) in play. The shift lasts for the
@@ -72,32 +75,17 @@ Item {
         body.transform = [shift];
     }
     // How far two fingers scaled a free item in play, over the author's scale; for the run only.
-    property real pinchScale: 1
+    property alias pinchScale: place.pinchScale
     // The project's image options for the item's images (the item may force each on), and the
     // width of a line one screen pixel wide at the view's scale. Read by the item's view, its
-    // texture, overlays, busy cover and the editor's marks, and followed from the first time one
-    // of them is made (followOptions): a page in play makes many items at once, before any of
-    // these.
-    property bool imageCache: true
-    property bool imageSmooth: true
-    property real lineWidth: 1
-    property bool optionsFollowed: false
-    function followOptions() {
-        if (optionsFollowed)
-            return;
-        optionsFollowed = true;
-        imageCache = Qt.binding(function () {
-            return (view === null || view.imageCache) || (pageItem !== null && pageItem.forceCache);
-        });
-        imageSmooth = Qt.binding(function () {
-            return (view === null || view.imageSmooth) || (pageItem !== null && pageItem.forceSmooth);
-        });
-        lineWidth = Qt.binding(function () { return 1 / Math.max(0.01, view ? view.viewScale : 1); });
-    }
+    // texture, overlays, busy cover and the editor's marks.
+    readonly property alias imageCache: place.imageCache
+    readonly property alias imageSmooth: place.imageSmooth
+    readonly property alias lineWidth: place.lineWidth
     // The size a laid-out group gives its items with fitContainer, in fractions of the group;
     // -1 keeps the item's own.
-    property real fitWidth: -1
-    property real fitHeight: -1
+    property alias fitWidth: place.fitWidth
+    property alias fitHeight: place.fitHeight
 
     // The item stands on a page, not in a group: maximised, it may fill the view's expandArea.
     property bool onPage: false
@@ -139,23 +127,15 @@ Item {
                 "rotation": turned ? 90 * t : pageItem.rotationZ};
     }
 
+    // The place follows the maximise on its way there and back.
+    onMaximisedPlaceChanged: place.maximised = maximisedPlace
+
     objectName: pageItem ? "pageItem_" + pageItem.id : ""
-    x: snapshotView || !pageItem ? 0 : maximisedPlace ? maximisedPlace.x : pageItem.x * containerWidth
-    y: snapshotView || !pageItem ? 0 : maximisedPlace ? maximisedPlace.y : pageItem.y * containerHeight
-    width: snapshotView ? snapshotWidth : maximisedPlace ? maximisedPlace.width
-                        : fitWidth >= 0 ? fitWidth * containerWidth
-                        : (pageItem ? pageItem.width * containerWidth : 0)
-    height: snapshotView ? snapshotHeight
-                         : maximisedPlace ? maximisedPlace.height
-                         : fitHeight >= 0 ? fitHeight * containerHeight
-                         : contentLoader && contentLoader.item && contentLoader.item.fittedHeight > 0
-                           ? contentLoader.item.fittedHeight
-                         : (pageItem ? pageItem.height * containerHeight : 0)
-    z: pageItem ? pageItem.zOrder : 0
-    rotation: maximisedPlace ? maximisedPlace.rotation : pageItem ? pageItem.rotationZ : 0
-    scale: (pageItem ? pageItem.scale : 1) * pinchScale
+    // A laid-out group's items replace these with the group's places.
+    x: place.x
+    y: place.y
     // Turns about the x and y axes (ItemTurn.qml), made the first time the item is turned so.
-    readonly property bool turned: pageItem !== null && (pageItem.rotationX !== 0 || pageItem.rotationY !== 0)
+    readonly property alias turned: place.turned
     onTurnedChanged: makeTurns()
     function makeTurns() {
         if (!turned || transform.length > 0)
@@ -164,7 +144,6 @@ Item {
         transform = [turn.createObject(itemView, {"owner": itemView, "aboutY": false}),
                      turn.createObject(itemView, {"owner": itemView, "aboutY": true})];
     }
-    visible: pageItem !== null && (shown || editing || snapshotView)
 
     onSnapshotSourceChanged: {
         if (!itemView.view)
@@ -189,6 +168,7 @@ Item {
     // PageView's gate as the item is made.
     readonly property alias afterFirstFrame: itemInfo.afterFirstFrame
     Component.onCompleted: {
+        place.maximised = maximisedPlace;
         // Each only when there is something to make.
         edited = editing;
         if (turned)
@@ -260,7 +240,6 @@ Item {
     function makeContent() {
         if (!contentWanted || contentLoader !== null)
             return;
-        followOptions();
         contentLoader = makePart(runtimeArea, "ItemContentLoader.qml",
                                  {"owner": itemView, "atOnce": deferred || view === null || view.makesViewAtOnce()});
     }
@@ -360,7 +339,6 @@ Item {
                 function updateCover() {
                     const covered = visible && itemView.afterFirstFrame && itemInfo.heavy;
                     if (covered && cover === null) {
-                        itemView.followOptions();
                         cover = Qt.createComponent("BusyCover.qml").createObject(busyFrame, {"itemView": itemView});
                     } else if (!covered && cover !== null) {
                         cover.destroy();
@@ -374,12 +352,15 @@ Item {
     // What an item needs only sometimes is made the first time it is needed and then kept: a
     // page in play makes many items at once, and most of them never need any of these. The style
     // asks for the gradient, the texture, the overlays (an overlay image or colour, a border);
-    // an edited item gets its edit area, point handles and marks; a group its items' layer.
+    // an edited item gets its edit area, and its point handles and marks once it is first
+    // selected or highlighted or the view shows bounding boxes; a group its items' layer.
     // Their order over the body's own background colour (a child below z 0 would lie under it):
     // gradient (z 0), texture (0.5), the body's own part (1: the input, holding the view, busy
     // frame and user QML), edit area (2), the group's items (3, over the edit area so that they
     // take their own presses), point handles (4), overlays (5).
-    readonly property int wantedParts: itemInfo.look.parts | (edited ? 8 : 0) | (itemInfo.isGroup ? 16 : 0)
+    readonly property int wantedParts: itemInfo.look.parts | (itemInfo.isGroup ? 16 : 0)
+                                       | (!edited ? 0 : itemInfo.selected || itemInfo.highlightState !== 0
+                                                        || view !== null && view.showBoundingBoxes ? 8 | 32 : 8)
     property int madeParts: 0
     onWantedPartsChanged: makeParts()
     function makeParts() {
@@ -387,8 +368,6 @@ Item {
         if (wanted === 0)
             return;
         madeParts |= wanted;
-        if (wanted & (2 | 4 | 8))
-            followOptions();
         if (wanted & 1)
             makePart(body, "ItemGradient.qml", {"z": 0, "owner": itemView});
         if (wanted & 2) {
@@ -419,8 +398,9 @@ Item {
                 "effects": Qt.binding(function () { return body.effects(); })
             });
         }
-        if (wanted & 8) {
+        if (wanted & 8)
             makePart(body, "ItemEditArea.qml", {"z": 2, "owner": itemView, "info": itemInfo});
+        if (wanted & 32) {
             makePart(body, "ItemPointHandles.qml", {"z": 4, "owner": itemView});
             makePart(itemView, "ItemMarks.qml", {"owner": itemView, "info": itemInfo});
         }
@@ -448,7 +428,6 @@ Item {
     function snapped(px, py) {
         if (!view || !view.snapEnabled)
             return Qt.point(px, py);
-        followOptions();
         const reach = 6 * lineWidth;
         function snapOne(position, size, extent) {
             const candidates = [0, extent - size, (extent - size) / 2];
@@ -461,13 +440,30 @@ Item {
         return Qt.point(snapOne(px, width, containerWidth), snapOne(py, height, containerHeight));
     }
 
+    // The place and the info read the item's own properties by their bare names where they have
+    // none of the same name: every name read in a binding is watched, and `itemView.` is one
+    // more for each of the page's items.
+    ItemPlace {
+        id: place
+        item: itemView
+        target: pageItem
+        view: itemView.view
+        // A text fitted to its lines asks for its own height.
+        fittedHeight: {
+            const loader = contentLoader;
+            const content = loader ? loader.item : null;
+            const height = content ? content.fittedHeight : 0;
+            return height > 0 ? height : 0;
+        }
+    }
+
     // Declared last, so that its binding to the item is the first of the view's to be evaluated:
     // every binding that reads the info then reads it once, with the item's values.
     ItemInfo {
         id: itemInfo
-        target: itemView.pageItem
-        dark: itemView.view !== null && itemView.view.darkMode
+        target: pageItem
+        dark: view !== null && view.darkMode
         editing: itemView.editing
-        frameGate: itemView.view ? itemView.view.frameGate : null
+        frameGate: view ? view.frameGate : null
     }
 }
