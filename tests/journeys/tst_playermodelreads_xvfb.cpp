@@ -21,15 +21,18 @@ namespace {
 // The longest a page's views take to stand and a model to load, draw and rest.
 constexpr int kSettleMs = 30000;
 
-// The lit cube of the 3D import library's test models, drawn solid.
-const ModelShots::AsTheyComeRow& cube()
+// A model of the 3D import library's test models as it comes, by its file there.
+const ModelShots::AsTheyComeRow& asItComes(const char* file)
 {
     for (const ModelShots::AsTheyComeRow& row : ModelShots::kAsTheyCome) {
-        if (QLatin1String(row.file) == QLatin1String("FBX/phong_cube.fbx"))
+        if (QLatin1String(row.file) == QLatin1String(file))
             return row;
     }
     return ModelShots::kAsTheyCome[0];
 }
+
+// The lit cube, drawn solid.
+const ModelShots::AsTheyComeRow& cube() { return asItComes("FBX/phong_cube.fbx"); }
 
 void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>* found)
 {
@@ -40,12 +43,14 @@ void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>* found)
         collect(child, name, found);
 }
 
-// A page of the guide: its blocks, each a copy of the cube named `file` at `geometry`.
+// A page of the guide: its blocks, each showing `file` at `geometry`: a copy of the cube, or of the
+// model `source` as it comes, with its pictures, in a folder of its own.
 struct Page
 {
     const char* name;
     const char* file;
     QList<QRectF> blocks;
+    const char* source = nullptr;
 };
 
 const Page kPages[] = {
@@ -55,6 +60,8 @@ const Page kPages[] = {
     {"Again", "again.fbx", {QRectF(0.2, 0.15, 0.6, 0.7)}},
     {"Six", "six.fbx", {QRectF(0.02, 0.05, 0.3, 0.4), QRectF(0.35, 0.05, 0.3, 0.4), QRectF(0.68, 0.05, 0.3, 0.4),
                         QRectF(0.02, 0.55, 0.3, 0.4), QRectF(0.35, 0.55, 0.3, 0.4), QRectF(0.68, 0.55, 0.3, 0.4)}},
+    {"Truck", "truck/CesiumMilkTruck.gltf", {QRectF(0.1, 0.1, 0.8, 0.8)}, "glTF/CesiumMilkTruck/CesiumMilkTruck.gltf"},
+    {"Spider", "spider/spider.fbx", {QRectF(0.1, 0.1, 0.8, 0.8)}, "FBX/spider.fbx"},
 };
 
 } // namespace
@@ -73,6 +80,8 @@ private slots:
     void aModelFileIsReadOnce();
     void aWokenModelDrawsItsShapes_data();
     void aWokenModelDrawsItsShapes();
+    void partsSharingAPictureShareItsTexture_data();
+    void partsSharingAPictureShareItsTexture();
     void cleanupTestCase();
 
 private:
@@ -96,7 +105,9 @@ void PlayerModelReadsTest::initTestCase()
         model.magazine()->insertChild(page, -1);
         // A vivid ground around and under the models: a page showing through a model tells.
         page->style()->setPageBackgroundColor(QStringLiteral("#00c040"));
-        if (entry.file && !QFile::exists(QDir(folder).filePath(QLatin1String(entry.file))))
+        if (entry.source)
+            QVERIFY(!ModelShots::copyAsItComes(asItComes(entry.source), QFileInfo(QDir(folder).filePath(QLatin1String(entry.file))).path()).isEmpty());
+        else if (entry.file && !QFile::exists(QDir(folder).filePath(QLatin1String(entry.file))))
             QVERIFY(QFile::copy(ModelShots::kModels + QLatin1String(cube().file), QDir(folder).filePath(QLatin1String(entry.file))));
         for (const QRectF& geometry : entry.blocks) {
             auto* block = new CBlock(CBlock::DelegateModel3D);
@@ -239,6 +250,63 @@ void PlayerModelReadsTest::aWokenModelDrawsItsShapes()
         QCOMPARE(models.size(), count);
     }
     QCOMPARE(CModelParts::fileReads() - before, 0);
+}
+
+void PlayerModelReadsTest::partsSharingAPictureShareItsTexture_data()
+{
+    QTest::addColumn<QString>("page");
+    // The pictures the model's parts are drawn in.
+    QTest::addColumn<int>("textures");
+    // The picture the model names that is not beside it, named once on the console.
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("a glTF 1 truck whose body and two wheels are drawn in one picture") << QStringLiteral("Truck") << 1
+                                                                                      << QString();
+    QTest::newRow("an FBX spider whose parts are drawn in three pictures")
+        << QStringLiteral("Spider") << 3 << QStringLiteral("wal67ar_small.jpg");
+}
+
+// A model's parts drawn in one picture share one texture of it in the scene: the picture is
+// decoded, converted and uploaded once, not once for each part, and each part still shows in it.
+void PlayerModelReadsTest::partsSharingAPictureShareItsTexture()
+{
+    QFETCH(QString, page);
+    QFETCH(int, textures);
+    QFETCH(QString, missing);
+    if (!missing.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("names a texture that is not there, ") + missing));
+    QVERIFY(show(page));
+    const QList<QQuickItem*> models = restingModels(1);
+    QCOMPARE(models.size(), 1);
+    QQuickItem* model = models.first();
+    const QRect rect = model->mapRectToScene(QRectF(0, 0, model->width(), model->height())).toRect();
+    // Held, the scene does not rest: its nodes are there to count.
+    QTest::mousePress(m_player->view(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    QQuickItem* still = TestHelpers::findItem(model, QStringLiteral("model3dStill"));
+    QQuickItem* scene = nullptr;
+    const bool live = QTest::qWaitFor([&] {
+        scene = TestHelpers::findItem(model, QStringLiteral("scene3d"));
+        return scene && scene->isVisible() && !still->isVisible();
+    }, kSettleMs);
+    // The scene's nodes hang under its entity, which its aspect engine holds.
+    const QObject* entity = scene ? scene->property("entity").value<QObject*>() : nullptr;
+    int made = 0;
+    for (const QObject* node : entity ? entity->findChildren<QObject*>() : QList<QObject*>()) {
+        // A texture made of a picture file (a material's own placeholder textures aside).
+        if (node->inherits("Qt3DRender::QTextureLoader"))
+            ++made;
+    }
+    const QImage shot = m_player->view()->grabWindow();
+    QTest::mouseRelease(m_player->view(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    shot.save(QString::fromLocal8Bit(qgetenv("QUILLORA_ARTEFACTS")) + QStringLiteral("/player-model-textures-%1.png").arg(page));
+    QVERIFY2(live, "the still stays over a scene that has not drawn");
+    QCOMPARE(made, textures);
+    for (const Page& entry : kPages) {
+        if (page == QLatin1String(entry.name)) {
+            const QString wrong = ModelShots::judge(shot, rect, asItComes(entry.source));
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
+    }
+    QCOMPARE(restingModels(1).size(), 1);
 }
 
 void PlayerModelReadsTest::cleanupTestCase()

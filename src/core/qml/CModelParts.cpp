@@ -160,6 +160,7 @@ void CModelParts::take(QObject* holder, const QUrl& model)
             pending.append({child, QMatrix4x4()});
     }
     static QSet<QString> reported;
+    QList<QUrl> textures;
     while (!pending.isEmpty()) {
         const auto [entity, above] = pending.takeFirst();
         QMatrix4x4 matrix = above;
@@ -217,6 +218,9 @@ void CModelParts::take(QObject* holder, const QUrl& model)
             break;
         }
         part.insert(QStringLiteral("texture"), texture);
+        if (!texture.isEmpty() && !textures.contains(texture))
+            textures.append(texture);
+        part.insert(QStringLiteral("textureIndex"), texture.isEmpty() ? -1 : textures.indexOf(texture));
         part.insert(QStringLiteral("lit"), hasNormals(shape));
         m_parts.append(part);
         watch(shape, matrix);
@@ -260,6 +264,18 @@ void CModelParts::giveBack()
 }
 
 int CModelParts::fileReads() { return g_fileReads; }
+
+QVariantList CModelParts::textures() const
+{
+    QVariantList textures;
+    for (const QVariant& part : m_parts) {
+        const QVariantMap values = part.toMap();
+        const int index = values.value(QStringLiteral("textureIndex"), -1).toInt();
+        if (index >= textures.size())
+            textures.append(values.value(QStringLiteral("texture")));
+    }
+    return textures;
+}
 
 bool CModelParts::texturesPending(QObject* scene) const
 {
