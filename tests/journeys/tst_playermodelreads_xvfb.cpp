@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -288,18 +289,32 @@ void PlayerModelReadsTest::partsSharingAPictureShareItsTexture()
         return scene && scene->isVisible() && !still->isVisible();
     }, kSettleMs);
     // The scene's nodes hang under its entity, which its aspect engine holds.
-    const QObject* entity = scene ? scene->property("entity").value<QObject*>() : nullptr;
+    QObject* entity = scene ? scene->property("entity").value<QObject*>() : nullptr;
     int made = 0;
     for (const QObject* node : entity ? entity->findChildren<QObject*>() : QList<QObject*>()) {
         // A texture made of a picture file (a material's own placeholder textures aside).
         if (node->inherits("Qt3DRender::QTextureLoader"))
             ++made;
     }
+    // A scene rests only once its pictures are read: one of them not yet read in the scene its
+    // aspect engine holds keeps it from resting.
+    const auto* parts = model->findChild<CModelParts*>();
+    bool waits = false;
+    if (entity && parts && !parts->textures().isEmpty()) {
+        QQmlComponent component(m_player->view()->engine());
+        component.setData("import Qt3D.Render 2.15\nTextureLoader { mirrored: false }\n", QUrl());
+        QScopedPointer<QObject> unread(component.create());
+        QVERIFY2(unread, qPrintable(component.errorString()));
+        unread->setProperty("source", parts->textures().first());
+        unread->setProperty("parent", QVariant::fromValue(entity));
+        waits = parts->texturesPending(scene);
+    }
     const QImage shot = m_player->view()->grabWindow();
     QTest::mouseRelease(m_player->view(), Qt::LeftButton, Qt::NoModifier, rect.center());
     shot.save(QString::fromLocal8Bit(qgetenv("QUILLORA_ARTEFACTS")) + QStringLiteral("/player-model-textures-%1.png").arg(page));
     QVERIFY2(live, "the still stays over a scene that has not drawn");
     QCOMPARE(made, textures);
+    QVERIFY2(waits, "a scene whose picture is not yet read may rest");
     for (const Page& entry : kPages) {
         if (page == QLatin1String(entry.name)) {
             const QString wrong = ModelShots::judge(shot, rect, asItComes(entry.source));

@@ -281,10 +281,14 @@ bool CModelParts::texturesPending(QObject* scene) const
 {
     if (!scene)
         return false;
-    // QAbstractTexture::None and Loading.
-    const QList<QObject*> nodes = scene->findChildren<QObject*>();
+    // A Scene3D's nodes hang under its entity, which its aspect engine holds once the scene
+    // draws, not under the item.
+    QObject* entity = qvariant_cast<QObject*>(scene->property("entity"));
+    const QList<QObject*> nodes = (entity ? entity : scene)->findChildren<QObject*>();
     for (const QObject* node : nodes) {
-        if (node->inherits("Qt3DRender::QAbstractTexture") && node->property("status").toInt() <= 1)
+        // The textures of picture files, QAbstractTexture::None or Loading; a material's own
+        // placeholder texture is never read.
+        if (node->inherits("Qt3DRender::QTextureLoader") && node->property("status").toInt() <= 1)
             return true;
     }
     return false;

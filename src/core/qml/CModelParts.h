@@ -58,7 +58,8 @@ public:
     Q_INVOKABLE int start(QObject* holder, const QUrl& model);
     // Measures a single shape (a mesh read without materials).
     Q_INVOKABLE void measure(QObject* shape);
-    // Whether a texture of the scene under `scene` has yet to be read.
+    // Whether a picture of the scene of `scene` (a Scene3D, or a node above its textures) has yet
+    // to be read.
     Q_INVOKABLE bool texturesPending(QObject* scene) const;
     // Lets the parts go; their shapes stay in the scene, to go with it.
     Q_INVOKABLE void clear();
