@@ -2,6 +2,7 @@
 #include "CContentController.h"
 #include "CMagazine.h"
 #include "CModelParts.h"
+#include "CModelStore.h"
 #include "CPage.h"
 #include "CQuickView.h"
 #include "CStyle.h"
@@ -268,6 +269,8 @@ void PlayerModelReadsTest::partsSharingAPictureShareItsTexture_data()
 
 // A model's parts drawn in one picture share one texture of it in the scene: the picture is
 // decoded, converted and uploaded once, not once for each part, and each part still shows in it.
+// The picture's file is read once for the run: the scene made anew when a visitor touches the
+// model at rest reads none.
 void PlayerModelReadsTest::partsSharingAPictureShareItsTexture()
 {
     QFETCH(QString, page);
@@ -275,6 +278,7 @@ void PlayerModelReadsTest::partsSharingAPictureShareItsTexture()
     QFETCH(QString, missing);
     if (!missing.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("names a texture that is not there, ") + missing));
+    const int readsBefore = CModelStore::pictureReads();
     QVERIFY(show(page));
     const QList<QQuickItem*> models = restingModels(1);
     QCOMPARE(models.size(), 1);
@@ -290,10 +294,11 @@ void PlayerModelReadsTest::partsSharingAPictureShareItsTexture()
     }, kSettleMs);
     // The scene's nodes hang under its entity, which its aspect engine holds.
     QObject* entity = scene ? scene->property("entity").value<QObject*>() : nullptr;
+    const int reads = CModelStore::pictureReads() - readsBefore;
     int made = 0;
     for (const QObject* node : entity ? entity->findChildren<QObject*>() : QList<QObject*>()) {
-        // A texture made of a picture file (a material's own placeholder textures aside).
-        if (node->inherits("Qt3DRender::QTextureLoader"))
+        // A picture of a file (a material's own placeholder textures aside).
+        if (node->inherits("CModelPicture"))
             ++made;
     }
     // A scene rests only once its pictures are read: one of them not yet read in the scene its
@@ -302,7 +307,9 @@ void PlayerModelReadsTest::partsSharingAPictureShareItsTexture()
     bool waits = false;
     if (entity && parts && !parts->textures().isEmpty()) {
         QQmlComponent component(m_player->view()->engine());
-        component.setData("import Qt3D.Render 2.15\nTextureLoader { mirrored: false }\n", QUrl());
+        component.setData("import Qt3D.Render 2.15\nimport Quillora.Scene 1.0\n"
+                          "Texture2D { property alias source: picture.source; ModelPicture { id: picture } }\n",
+                          QUrl());
         QScopedPointer<QObject> unread(component.create());
         QVERIFY2(unread, qPrintable(component.errorString()));
         unread->setProperty("source", parts->textures().first());
@@ -314,6 +321,7 @@ void PlayerModelReadsTest::partsSharingAPictureShareItsTexture()
     shot.save(QString::fromLocal8Bit(qgetenv("QUILLORA_ARTEFACTS")) + QStringLiteral("/player-model-textures-%1.png").arg(page));
     QVERIFY2(live, "the still stays over a scene that has not drawn");
     QCOMPARE(made, textures);
+    QCOMPARE(reads, textures);
     QVERIFY2(waits, "a scene whose picture is not yet read may rest");
     for (const Page& entry : kPages) {
         if (page == QLatin1String(entry.name)) {

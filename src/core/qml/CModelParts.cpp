@@ -1,5 +1,6 @@
 #include "CModelParts.h"
 
+#include "CModelPicture.h"
 #include "CModelStore.h"
 #include "CoreLogging.h"
 
@@ -288,7 +289,10 @@ bool CModelParts::texturesPending(QObject* scene) const
     for (const QObject* node : nodes) {
         // The textures of picture files, QAbstractTexture::None or Loading; a material's own
         // placeholder texture is never read.
-        if (node->inherits("Qt3DRender::QTextureLoader") && node->property("status").toInt() <= 1)
+        const bool picture = node->inherits("Qt3DRender::QTextureLoader")
+                             || (node->inherits("Qt3DRender::QAbstractTexture")
+                                 && node->findChild<CModelPicture*>(QString(), Qt::FindDirectChildrenOnly));
+        if (picture && node->property("status").toInt() <= 1)
             return true;
     }
     return false;

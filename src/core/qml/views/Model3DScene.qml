@@ -489,21 +489,33 @@ Item {
                                 }
                             }
                         }
-                        // One texture for each picture the parts are drawn in, the block's own
-                        // before the model's: the parts of a model share its pictures (a glTF
-                        // file's atlas on its body and on each wheel), and a texture of its own
-                        // for each part decoded, converted and uploaded the same picture once
-                        // for every part. The loaders read a model's textures the right way up.
+                        // One texture for each picture the parts are drawn in (the block's own,
+                        // which goes on every part, before the model's): the parts of a model
+                        // share its pictures (a glTF file's atlas on its body and each wheel), and
+                        // every texture is converted and uploaded in the thread that draws the
+                        // display. Its picture is decoded once for the run (ModelPicture), and
+                        // drawn as the loaders read a model's textures: the right way up,
+                        // mipmapped, repeated.
                         NodeInstantiator {
                             id: partMaps
                             model: root.diffuseFile !== "" ? [root.url(root.diffuseFile)] : parts.textures
                             // Textures made anew in the same number: the parts take the new ones.
                             property int made: 0
                             onObjectAdded: ++made
-                            delegate: TextureLoader {
-                                source: modelData
-                                mirrored: false
+                            delegate: Texture2D {
+                                format: Texture.Automatic
+                                generateMipMaps: true
+                                minificationFilter: Texture.LinearMipMapLinear
+                                magnificationFilter: Texture.Linear
+                                maximumAnisotropy: 16
+                                wrapMode {
+                                    x: WrapMode.Repeat
+                                    y: WrapMode.Repeat
+                                }
                                 onStatusChanged: root.changed()
+                                ModelPicture {
+                                    source: modelData
+                                }
                             }
                         }
                         NodeInstantiator {
