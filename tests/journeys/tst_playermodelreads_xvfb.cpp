@@ -53,6 +53,8 @@ struct Page
     const char* file;
     QList<QRectF> blocks;
     const char* source = nullptr;
+    // A picture of the copy, beside its model, overwritten with bytes that are no picture.
+    const char* unreadable = nullptr;
 };
 
 const Page kPages[] = {
@@ -64,6 +66,8 @@ const Page kPages[] = {
                         QRectF(0.02, 0.55, 0.3, 0.4), QRectF(0.35, 0.55, 0.3, 0.4), QRectF(0.68, 0.55, 0.3, 0.4)}},
     {"Truck", "truck/CesiumMilkTruck.gltf", {QRectF(0.1, 0.1, 0.8, 0.8)}, "glTF/CesiumMilkTruck/CesiumMilkTruck.gltf"},
     {"Spider", "spider/spider.fbx", {QRectF(0.1, 0.1, 0.8, 0.8)}, "FBX/spider.fbx"},
+    {"Damaged truck", "damaged/CesiumMilkTruck.gltf", {QRectF(0.1, 0.1, 0.8, 0.8)},
+     "glTF/CesiumMilkTruck/CesiumMilkTruck.gltf", "damaged/CesiumMilkTruck.png"},
 };
 
 } // namespace
@@ -109,6 +113,12 @@ void PlayerModelReadsTest::initTestCase()
         page->style()->setPageBackgroundColor(QStringLiteral("#00c040"));
         if (entry.source)
             QVERIFY(!ModelShots::copyAsItComes(asItComes(entry.source), QFileInfo(QDir(folder).filePath(QLatin1String(entry.file))).path()).isEmpty());
+        if (entry.unreadable) {
+            QFile picture(QDir(folder).filePath(QLatin1String(entry.unreadable)));
+            QVERIFY(picture.setPermissions(picture.permissions() | QFileDevice::WriteOwner));
+            QVERIFY(picture.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(picture.write("no picture") > 0);
+        }
         else if (entry.file && !QFile::exists(QDir(folder).filePath(QLatin1String(entry.file))))
             QVERIFY(QFile::copy(ModelShots::kModels + QLatin1String(cube().file), QDir(folder).filePath(QLatin1String(entry.file))));
         for (const QRectF& geometry : entry.blocks) {
@@ -259,12 +269,15 @@ void PlayerModelReadsTest::partsSharingAPictureShareItsTexture_data()
     QTest::addColumn<QString>("page");
     // The pictures the model's parts are drawn in.
     QTest::addColumn<int>("textures");
-    // The picture the model names that is not beside it, named once on the console.
+    // The picture the model names that is not beside it or cannot be read, named once on the
+    // console.
     QTest::addColumn<QString>("missing");
     QTest::newRow("a glTF 1 truck whose body and two wheels are drawn in one picture") << QStringLiteral("Truck") << 1
                                                                                       << QString();
     QTest::newRow("an FBX spider whose parts are drawn in three pictures")
         << QStringLiteral("Spider") << 3 << QStringLiteral("wal67ar_small.jpg");
+    QTest::newRow("a truck whose picture holds none, drawn in its colours")
+        << QStringLiteral("Damaged truck") << 0 << QStringLiteral("CesiumMilkTruck.png");
 }
 
 // A model's parts drawn in one picture share one texture of it in the scene: the picture is
@@ -277,7 +290,7 @@ void PlayerModelReadsTest::partsSharingAPictureShareItsTexture()
     QFETCH(int, textures);
     QFETCH(QString, missing);
     if (!missing.isEmpty())
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("names a texture that is not there, ") + missing));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("names a texture that (is not there|cannot be read), ") + missing));
     const int readsBefore = CModelStore::pictureReads();
     QVERIFY(show(page));
     const QList<QQuickItem*> models = restingModels(1);
@@ -322,7 +335,7 @@ void PlayerModelReadsTest::partsSharingAPictureShareItsTexture()
     QVERIFY2(live, "the still stays over a scene that has not drawn");
     QCOMPARE(made, textures);
     QCOMPARE(reads, textures);
-    QVERIFY2(waits, "a scene whose picture is not yet read may rest");
+    QVERIFY2(waits || textures == 0, "a scene whose picture is not yet read may rest");
     for (const Page& entry : kPages) {
         if (page == QLatin1String(entry.name)) {
             const QString wrong = ModelShots::judge(shot, rect, asItComes(entry.source));

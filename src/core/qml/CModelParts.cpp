@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGenericReturnArgument>
+#include <QImageReader>
 #include <QSet>
 #include <QVector4D>
 
@@ -205,12 +206,17 @@ void CModelParts::take(QObject* holder, const QUrl& model)
             if (source.isEmpty())
                 continue;
             const QString found = findTexture(source, folder);
-            if (!found.isEmpty()) {
+            // A file that holds no picture it can read would leave its texture without one, and
+            // the renderer without a texture unit for it at every frame.
+            const bool readable = !found.isEmpty() && QImageReader(found).canRead();
+            if (readable) {
                 texture = QUrl::fromLocalFile(found);
             } else {
                 // Once a run: the scene is made anew each time the model shows.
-                const QString line = QStringLiteral("The model %1 names a texture that is not there, %2: its part draws in its colour.")
-                                         .arg(model.fileName(), source.fileName());
+                const QString line = QStringLiteral("The model %1 names a texture that %2, %3: its part draws in its colour.")
+                                         .arg(model.fileName(), found.isEmpty() ? QStringLiteral("is not there")
+                                                                                : QStringLiteral("cannot be read"),
+                                              source.fileName());
                 if (!reported.contains(line)) {
                     reported.insert(line);
                     qCWarning(lcModels).noquote() << line;

@@ -4,6 +4,7 @@
 
 #include <Qt3DRender/QTextureImageData>
 #include <Qt3DRender/QTextureImageDataGenerator>
+#include <QColor>
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -21,9 +22,13 @@ public:
 
     Qt3DRender::QTextureImageDataPtr operator()() override
     {
-        const QImage image = CModelStore::picture(m_file);
-        if (image.isNull())
-            return {};
+        QImage image = CModelStore::picture(m_file);
+        // A picture that stops short of its end: a texture without one would leave the renderer
+        // without a texture unit for it at every frame; the part draws in the model's plain grey.
+        if (image.isNull()) {
+            image = QImage(1, 1, QImage::Format_RGBA8888);
+            image.fill(QColor(0xb0, 0xb0, 0xb0));
+        }
         auto data = Qt3DRender::QTextureImageDataPtr::create();
         data->setImage(image);
         return data;
