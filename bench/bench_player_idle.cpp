@@ -20,7 +20,8 @@
 // BM_Turn, for each page of that guide: the processor time of a turn onto the page from the plain
 // page, over the four seconds after it (the page shows, loads, and rests), on its first visit
 // (cold_ms) and on the visits after (turn_ms, the mean), against the page of one picture's
-// (floor_ms, ratio; goal: a model's page at most 3).
+// (floor_ms, ratio; cold_floor_ms, cold_ratio: the first visits; goal: a model's page at most 3
+// on either).
 //
 // BENCH_TURN_PAGES (a regular expression of page names, every page unless set) turns onto those
 // pages only, to look at a few kinds; the others report -1.
@@ -331,8 +332,11 @@ void BM_Turn(benchmark::State& state, int index)
     const QList<double> visits = g_results.turns.value(index - 1);
     for (auto _ : state)
         state.SetIterationTime(kTurnMs / 1000.0);
-    const double floor = warmTurn(g_results.turns.value(GuideProject::pageNames(true).indexOf(QStringLiteral("Picture")) - 1));
+    const QList<double> picture = g_results.turns.value(GuideProject::pageNames(true).indexOf(QStringLiteral("Picture")) - 1);
+    const double floor = warmTurn(picture);
     state.counters["cold_ms"] = visits.value(0);
+    state.counters["cold_floor_ms"] = picture.value(0);
+    state.counters["cold_ratio"] = visits.value(0) / qMax(0.1, picture.value(0));
     state.counters["turn_ms"] = warmTurn(visits);
     state.counters["floor_ms"] = floor;
     state.counters["ratio"] = warmTurn(visits) / qMax(0.1, floor);

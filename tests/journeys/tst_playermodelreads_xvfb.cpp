@@ -2,6 +2,7 @@
 #include "CContentController.h"
 #include "CMagazine.h"
 #include "CModelParts.h"
+#include "CModelStore.h"
 #include "CPage.h"
 #include "CQuickView.h"
 #include "CStyle.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -22,15 +24,18 @@ namespace {
 // The longest a page's views take to stand and a model to load, draw and rest.
 constexpr int kSettleMs = 30000;
 
-// The lit cube of the 3D import library's test models, drawn solid.
-const ModelShots::AsTheyComeRow& cube()
+// A model of the 3D import library's test models as it comes, by its file there.
+const ModelShots::AsTheyComeRow& asItComes(const char* file)
 {
     for (const ModelShots::AsTheyComeRow& row : ModelShots::kAsTheyCome) {
-        if (QLatin1String(row.file) == QLatin1String("FBX/phong_cube.fbx"))
+        if (QLatin1String(row.file) == QLatin1String(file))
             return row;
     }
     return ModelShots::kAsTheyCome[0];
 }
+
+// The lit cube, drawn solid.
+const ModelShots::AsTheyComeRow& cube() { return asItComes("FBX/phong_cube.fbx"); }
 
 void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>* found)
 {
@@ -41,12 +46,16 @@ void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>* found)
         collect(child, name, found);
 }
 
-// A page of the guide: its blocks, each a copy of the cube named `file` at `geometry`.
+// A page of the guide: its blocks, each showing `file` at `geometry`: a copy of the cube, or of the
+// model `source` as it comes, with its pictures, in a folder of its own.
 struct Page
 {
     const char* name;
     const char* file;
     QList<QRectF> blocks;
+    const char* source = nullptr;
+    // A picture of the copy, beside its model, overwritten with bytes that are no picture.
+    const char* unreadable = nullptr;
 };
 
 const Page kPages[] = {
@@ -58,6 +67,10 @@ const Page kPages[] = {
                         QRectF(0.02, 0.55, 0.3, 0.4), QRectF(0.35, 0.55, 0.3, 0.4), QRectF(0.68, 0.55, 0.3, 0.4)}},
     // A file of its own: a file read before is framed from its kept bounds at once.
     {"Measured late", "late.fbx", {QRectF(0.1, 0.1, 0.8, 0.8)}},
+    {"Truck", "truck/CesiumMilkTruck.gltf", {QRectF(0.1, 0.1, 0.8, 0.8)}, "glTF/CesiumMilkTruck/CesiumMilkTruck.gltf"},
+    {"Spider", "spider/spider.fbx", {QRectF(0.1, 0.1, 0.8, 0.8)}, "FBX/spider.fbx"},
+    {"Damaged truck", "damaged/CesiumMilkTruck.gltf", {QRectF(0.1, 0.1, 0.8, 0.8)},
+     "glTF/CesiumMilkTruck/CesiumMilkTruck.gltf", "damaged/CesiumMilkTruck.png"},
 };
 
 } // namespace
@@ -99,6 +112,8 @@ private slots:
     void aWokenModelDrawsItsShapes_data();
     void aWokenModelDrawsItsShapes();
     void aModelMeasuredLateRestsFramed();
+    void partsSharingAPictureShareItsTexture_data();
+    void partsSharingAPictureShareItsTexture();
     void cleanupTestCase();
 
 private:
@@ -122,7 +137,15 @@ void PlayerModelReadsTest::initTestCase()
         model.magazine()->insertChild(page, -1);
         // A vivid ground around and under the models: a page showing through a model tells.
         page->style()->setPageBackgroundColor(QStringLiteral("#00c040"));
-        if (entry.file && !QFile::exists(QDir(folder).filePath(QLatin1String(entry.file))))
+        if (entry.source)
+            QVERIFY(!ModelShots::copyAsItComes(asItComes(entry.source), QFileInfo(QDir(folder).filePath(QLatin1String(entry.file))).path()).isEmpty());
+        if (entry.unreadable) {
+            QFile picture(QDir(folder).filePath(QLatin1String(entry.unreadable)));
+            QVERIFY(picture.setPermissions(picture.permissions() | QFileDevice::WriteOwner));
+            QVERIFY(picture.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(picture.write("no picture") > 0);
+        }
+        else if (entry.file && !QFile::exists(QDir(folder).filePath(QLatin1String(entry.file))))
             QVERIFY(QFile::copy(ModelShots::kModels + QLatin1String(cube().file), QDir(folder).filePath(QLatin1String(entry.file))));
         for (const QRectF& geometry : entry.blocks) {
             auto* block = new CBlock(CBlock::DelegateModel3D);
@@ -305,6 +328,87 @@ void PlayerModelReadsTest::aModelMeasuredLateRestsFramed()
     const QRect rect = model->mapRectToScene(QRectF(0, 0, model->width(), model->height())).toRect();
     const QString wrong = ModelShots::judge(shot, rect, cube());
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 (rested while held: %2)").arg(wrong).arg(rested)));
+}
+
+void PlayerModelReadsTest::partsSharingAPictureShareItsTexture_data()
+{
+    QTest::addColumn<QString>("page");
+    // The pictures the model's parts are drawn in.
+    QTest::addColumn<int>("textures");
+    // The picture the model names that is not beside it or cannot be read, named once on the
+    // console.
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("a glTF 1 truck whose body and two wheels are drawn in one picture") << QStringLiteral("Truck") << 1
+                                                                                      << QString();
+    QTest::newRow("an FBX spider whose parts are drawn in three pictures")
+        << QStringLiteral("Spider") << 3 << QStringLiteral("wal67ar_small.jpg");
+    QTest::newRow("a truck whose picture holds none, drawn in its colours")
+        << QStringLiteral("Damaged truck") << 0 << QStringLiteral("CesiumMilkTruck.png");
+}
+
+// A model's parts drawn in one picture share one texture of it in the scene: the picture is
+// decoded, converted and uploaded once, not once for each part, and each part still shows in it.
+// The picture's file is read once for the run: the scene made anew when a visitor touches the
+// model at rest reads none.
+void PlayerModelReadsTest::partsSharingAPictureShareItsTexture()
+{
+    QFETCH(QString, page);
+    QFETCH(int, textures);
+    QFETCH(QString, missing);
+    if (!missing.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("names a texture that (is not there|cannot be read), ") + missing));
+    const int readsBefore = CModelStore::pictureReads();
+    QVERIFY(show(page));
+    const QList<QQuickItem*> models = restingModels(1);
+    QCOMPARE(models.size(), 1);
+    QQuickItem* model = models.first();
+    const QRect rect = model->mapRectToScene(QRectF(0, 0, model->width(), model->height())).toRect();
+    // Held, the scene does not rest: its nodes are there to count.
+    QTest::mousePress(m_player->view(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    QQuickItem* still = TestHelpers::findItem(model, QStringLiteral("model3dStill"));
+    QQuickItem* scene = nullptr;
+    const bool live = QTest::qWaitFor([&] {
+        scene = TestHelpers::findItem(model, QStringLiteral("scene3d"));
+        return scene && scene->isVisible() && !still->isVisible();
+    }, kSettleMs);
+    // The scene's nodes hang under its entity, which its aspect engine holds.
+    QObject* entity = scene ? scene->property("entity").value<QObject*>() : nullptr;
+    const int reads = CModelStore::pictureReads() - readsBefore;
+    int made = 0;
+    for (const QObject* node : entity ? entity->findChildren<QObject*>() : QList<QObject*>()) {
+        // A picture of a file (a material's own placeholder textures aside).
+        if (node->inherits("CModelPicture"))
+            ++made;
+    }
+    // A scene rests only once its pictures are read: one of them not yet read in the scene its
+    // aspect engine holds keeps it from resting.
+    const auto* parts = model->findChild<CModelParts*>();
+    bool waits = false;
+    if (entity && parts && !parts->textures().isEmpty()) {
+        QQmlComponent component(m_player->view()->engine());
+        component.setData("import Qt3D.Render 2.15\nimport Quillora.Scene 1.0\n"
+                          "Texture2D { property alias source: picture.source; ModelPicture { id: picture } }\n",
+                          QUrl());
+        QScopedPointer<QObject> unread(component.create());
+        QVERIFY2(unread, qPrintable(component.errorString()));
+        unread->setProperty("source", parts->textures().first());
+        unread->setProperty("parent", QVariant::fromValue(entity));
+        waits = parts->texturesPending(scene);
+    }
+    const QImage shot = m_player->view()->grabWindow();
+    QTest::mouseRelease(m_player->view(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    shot.save(QString::fromLocal8Bit(qgetenv("QUILLORA_ARTEFACTS")) + QStringLiteral("/player-model-textures-%1.png").arg(page));
+    QVERIFY2(live, "the still stays over a scene that has not drawn");
+    QCOMPARE(made, textures);
+    QCOMPARE(reads, textures);
+    QVERIFY2(waits || textures == 0, "a scene whose picture is not yet read may rest");
+    for (const Page& entry : kPages) {
+        if (page == QLatin1String(entry.name)) {
+            const QString wrong = ModelShots::judge(shot, rect, asItComes(entry.source));
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
+    }
+    QCOMPARE(restingModels(1).size(), 1);
 }
 
 void PlayerModelReadsTest::cleanupTestCase()

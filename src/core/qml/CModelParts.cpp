@@ -1,5 +1,6 @@
 #include "CModelParts.h"
 
+#include "CModelPicture.h"
 #include "CModelStore.h"
 #include "CoreLogging.h"
 
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGenericReturnArgument>
+#include <QImageReader>
 #include <QSet>
 #include <QVector4D>
 
@@ -160,6 +162,7 @@ void CModelParts::take(QObject* holder, const QUrl& model)
             pending.append({child, QMatrix4x4()});
     }
     static QSet<QString> reported;
+    QList<QUrl> textures;
     while (!pending.isEmpty()) {
         const auto [entity, above] = pending.takeFirst();
         QMatrix4x4 matrix = above;
@@ -203,12 +206,17 @@ void CModelParts::take(QObject* holder, const QUrl& model)
             if (source.isEmpty())
                 continue;
             const QString found = findTexture(source, folder);
-            if (!found.isEmpty()) {
+            // A file that holds no picture it can read would leave its texture without one, and
+            // the renderer without a texture unit for it at every frame.
+            const bool readable = !found.isEmpty() && QImageReader(found).canRead();
+            if (readable) {
                 texture = QUrl::fromLocalFile(found);
             } else {
                 // Once a run: the scene is made anew each time the model shows.
-                const QString line = QStringLiteral("The model %1 names a texture that is not there, %2: its part draws in its colour.")
-                                         .arg(model.fileName(), source.fileName());
+                const QString line = QStringLiteral("The model %1 names a texture that %2, %3: its part draws in its colour.")
+                                         .arg(model.fileName(), found.isEmpty() ? QStringLiteral("is not there")
+                                                                                : QStringLiteral("cannot be read"),
+                                              source.fileName());
                 if (!reported.contains(line)) {
                     reported.insert(line);
                     qCWarning(lcModels).noquote() << line;
@@ -217,6 +225,9 @@ void CModelParts::take(QObject* holder, const QUrl& model)
             break;
         }
         part.insert(QStringLiteral("texture"), texture);
+        if (!texture.isEmpty() && !textures.contains(texture))
+            textures.append(texture);
+        part.insert(QStringLiteral("textureIndex"), texture.isEmpty() ? -1 : textures.indexOf(texture));
         part.insert(QStringLiteral("lit"), hasNormals(shape));
         m_parts.append(part);
         watch(shape, matrix);
@@ -261,14 +272,33 @@ void CModelParts::giveBack()
 
 int CModelParts::fileReads() { return g_fileReads; }
 
+QVariantList CModelParts::textures() const
+{
+    QVariantList textures;
+    for (const QVariant& part : m_parts) {
+        const QVariantMap values = part.toMap();
+        const int index = values.value(QStringLiteral("textureIndex"), -1).toInt();
+        if (index >= textures.size())
+            textures.append(values.value(QStringLiteral("texture")));
+    }
+    return textures;
+}
+
 bool CModelParts::texturesPending(QObject* scene) const
 {
     if (!scene)
         return false;
-    // QAbstractTexture::None and Loading.
-    const QList<QObject*> nodes = scene->findChildren<QObject*>();
+    // A Scene3D's nodes hang under its entity, which its aspect engine holds once the scene
+    // draws, not under the item.
+    QObject* entity = qvariant_cast<QObject*>(scene->property("entity"));
+    const QList<QObject*> nodes = (entity ? entity : scene)->findChildren<QObject*>();
     for (const QObject* node : nodes) {
-        if (node->inherits("Qt3DRender::QAbstractTexture") && node->property("status").toInt() <= 1)
+        // The textures of picture files, QAbstractTexture::None or Loading; a material's own
+        // placeholder texture is never read.
+        const bool picture = node->inherits("Qt3DRender::QTextureLoader")
+                             || (node->inherits("Qt3DRender::QAbstractTexture")
+                                 && node->findChild<CModelPicture*>(QString(), Qt::FindDirectChildrenOnly));
+        if (picture && node->property("status").toInt() <= 1)
             return true;
     }
     return false;

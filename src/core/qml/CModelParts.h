@@ -25,9 +25,12 @@ class QUILLORA_CORE_EXPORT CModelParts : public QObject
     Q_OBJECT
     // Per part: "shape" (the loader's geometry renderer), "matrix" (QMatrix4x4, the part in the
     // model), "diffuse", "specular", "ambient" (colours), "shininess", "texture" (a URL, empty
-    // when the part has no texture or its file is not there) and "lit" (false for a shape without
-    // normals, drawn in its colour or texture as they are).
+    // when the part has no texture or its file is not there), "textureIndex" (its place in
+    // textures, -1 without one) and "lit" (false for a shape without normals, drawn in its colour
+    // or texture as they are).
     Q_PROPERTY(QVariantList parts READ parts NOTIFY partsChanged)
+    // The texture files of the parts, each once, in the order the parts first name them.
+    Q_PROPERTY(QVariantList textures READ textures NOTIFY partsChanged)
     Q_PROPERTY(QVector3D boundsCentre READ boundsCentre NOTIFY boundsChanged)
     // Half the diagonal of the model's box; 0 until the renderer has measured a part.
     Q_PROPERTY(qreal boundsRadius READ boundsRadius NOTIFY boundsChanged)
@@ -41,6 +44,7 @@ public:
     ~CModelParts() override;
 
     QVariantList parts() const { return m_parts; }
+    QVariantList textures() const;
     QVector3D boundsCentre() const { return m_centre; }
     qreal boundsRadius() const { return m_radius; }
 
@@ -54,7 +58,8 @@ public:
     Q_INVOKABLE int start(QObject* holder, const QUrl& model);
     // Measures a single shape (a mesh read without materials).
     Q_INVOKABLE void measure(QObject* shape);
-    // Whether a texture of the scene under `scene` has yet to be read.
+    // Whether a picture of the scene of `scene` (a Scene3D, or a node above its textures) has yet
+    // to be read.
     Q_INVOKABLE bool texturesPending(QObject* scene) const;
     // Lets the parts go; their shapes stay in the scene, to go with it.
     Q_INVOKABLE void clear();

@@ -33,6 +33,7 @@
 #include "CRatioFit.h"
 #include "CSceneFrameGate.h"
 #include "CModelParts.h"
+#include "CModelPicture.h"
 #include "CModelStore.h"
 #include "CStillImage.h"
 #include "CSceneItemInfo.h"
@@ -127,6 +128,7 @@ void CSceneHelper::registerTypes()
     qmlRegisterType<CSceneFrameGate>("Quillora.Scene", 1, 0, "FrameGate");
     qmlRegisterType<CStillImage>("Quillora.Scene", 1, 0, "StillImage");
     qmlRegisterType<CModelParts>("Quillora.Scene", 1, 0, "ModelParts");
+    qmlRegisterType<CModelPicture>("Quillora.Scene", 1, 0, "ModelPicture");
     qmlRegisterType<CItemInput>("Quillora.Scene", 1, 0, "ItemInput");
     qmlRegisterType<CRatioFit>("Quillora.Scene", 1, 0, "RatioFit");
     qmlRegisterType<CSceneStartTurn>("Quillora.Scene", 1, 0, "StartTurn");

@@ -493,22 +493,51 @@ Item {
                                 }
                             }
                         }
+                        // One texture for each picture the parts are drawn in (the block's own,
+                        // which goes on every part, before the model's): the parts of a model
+                        // share its pictures (a glTF file's atlas on its body and each wheel), and
+                        // every texture is converted and uploaded in the thread that draws the
+                        // display. Its picture is decoded once for the run (ModelPicture), and
+                        // drawn as the loaders read a model's textures: the right way up,
+                        // mipmapped, repeated.
+                        NodeInstantiator {
+                            id: partMaps
+                            model: root.diffuseFile !== "" ? [root.url(root.diffuseFile)] : parts.textures
+                            // Textures made anew in the same number: the parts take the new ones.
+                            property int made: 0
+                            onObjectAdded: ++made
+                            delegate: Texture2D {
+                                format: Texture.Automatic
+                                generateMipMaps: true
+                                minificationFilter: Texture.LinearMipMapLinear
+                                magnificationFilter: Texture.Linear
+                                maximumAnisotropy: 16
+                                wrapMode {
+                                    x: WrapMode.Repeat
+                                    y: WrapMode.Repeat
+                                }
+                                onStatusChanged: root.changed()
+                                ModelPicture {
+                                    source: modelData
+                                }
+                            }
+                        }
                         NodeInstantiator {
                             model: parts.parts
                             delegate: Entity {
                                 id: part
-                                // The block's own texture goes on every part, before the model's.
-                                readonly property url texture: root.diffuseFile !== "" ? root.url(root.diffuseFile)
-                                                                                        : modelData.texture
+                                readonly property int mapIndex: root.diffuseFile !== "" ? 0 : modelData.textureIndex
+                                readonly property QtObject map: partMaps.made >= 0 && mapIndex >= 0 && partMaps.count > mapIndex
+                                                                ? partMaps.objectAt(mapIndex) : null
                                 components: [modelData.shape, partPlace, modelData.lit ? partMaterial
-                                                                             : partMaps.count > 0 ? flatTexture : flatColour]
+                                                                             : part.map !== null ? flatTexture : flatColour]
                                 Transform {
                                     id: partPlace
                                     matrix: modelData.matrix
                                 }
                                 DiffuseSpecularMaterial {
                                     id: partMaterial
-                                    diffuse: partMaps.count > 0 ? partMaps.objectAt(0) : modelData.diffuse
+                                    diffuse: part.map !== null ? part.map : modelData.diffuse
                                     specular: specularMaps.count > 0 ? specularMaps.objectAt(0) : modelData.specular
                                     normal: normalMaps.count > 0 ? normalMaps.objectAt(0) : undefined
                                     ambient: root.content && root.content.ambientColor !== "" ? root.content.ambientColor
@@ -518,23 +547,13 @@ Item {
                                 }
                                 TextureMaterial {
                                     id: flatTexture
-                                    texture: partMaps.count > 0 ? partMaps.objectAt(0) : null
+                                    texture: part.map
                                 }
                                 PhongMaterial {
                                     id: flatColour
                                     ambient: modelData.diffuse
                                     diffuse: "black"
                                     specular: "black"
-                                }
-                                // The loaders read a model's textures the right way up.
-                                NodeInstantiator {
-                                    id: partMaps
-                                    model: part.texture.toString() !== "" ? 1 : 0
-                                    delegate: TextureLoader {
-                                        source: part.texture
-                                        mirrored: false
-                                        onStatusChanged: root.changed()
-                                    }
                                 }
                             }
                         }
