@@ -192,6 +192,8 @@ private slots:
     void aPictureAloneMakesWhatItShows();
     void aViewRestsOnceWhatItReadsIsIn_data();
     void aViewRestsOnceWhatItReadsIsIn();
+    void aViewDecodesItsPicturesAtTheSizeShown_data();
+    void aViewDecodesItsPicturesAtTheSizeShown();
     void costlyStartsTakeTurnsAfterThePageIsBuilt_data();
     void costlyStartsTakeTurnsAfterThePageIsBuilt();
     void readoutsAreNotSaved();
@@ -2811,6 +2813,77 @@ void WidgetViewsTest::aPictureAloneMakesWhatItShows()
 // than the window takes to draw the page without it, as a thumbnail or an animation's next frame
 // too beside a small picture shown at once; a sound's length, which the panel shows, is known
 // once its player has read it.
+void WidgetViewsTest::aViewDecodesItsPicturesAtTheSizeShown_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("a gallery's picture") << int(CBlock::DelegateGallery) << "galleryContent" << "galleryImage";
+    QTest::newRow("a diorama's ground") << int(CBlock::DelegateDiorama) << "dioramaContent" << "dioramaBackground";
+    QTest::newRow("a diorama's pin") << int(CBlock::DelegateDiorama) << "dioramaContent" << "dioramaPinPicture";
+}
+
+// A camera's photo read whole is tens of megabytes, more than the picture cache keeps: a view
+// decodes it at what the screen shows of it (within the decode size's steps), or it is read
+// whole again at every visit of its page.
+void WidgetViewsTest::aViewDecodesItsPicturesAtTheSizeShown()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, view);
+    QFETCH(QString, picture);
+    const QSize photoSize(4000, 3000);
+    QImage photo(photoSize, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QVERIFY(photo.save(WidgetsFixture::media(m_project, QStringLiteral("ground.png"))));
+    auto* page = new CPage(QStringLiteral("A photo"));
+    QVERIFY(m_project->magazine()->insertChild(page, -1));
+    auto* block = new CBlock(CBlock::DelegateEnum(kind), page);
+    block->setGeometry(QRectF(0.1, 0.1, 0.6, 0.6));
+    if (kind == CBlock::DelegateDiorama) {
+        QVERIFY(block->delegate()->setProperty("backgroundImage", QStringLiteral("ground.png")));
+        block->processor()->mapModel()->addData(0.5, 0.5, QStringLiteral("1"), QStringLiteral("Pin"),
+                                                QStringLiteral("ground.png"));
+    } else {
+        block->processor()->mapModel()->addData(0, 0, QString(), QStringLiteral("Photo"), QStringLiteral("ground.png"));
+    }
+    QString error;
+    std::unique_ptr<QQuickItem> root(TestHelpers::createScene(
+        m_controller->qmlEngine(),
+        "import QtQuick 2.15\nimport \"views\"\nItem {\n    anchors.fill: parent; z: 1\n"
+        "    property QtObject shownPage: null\n"
+        "    PageView { anchors.fill: parent; page: parent.shownPage; editing: false }\n}\n",
+        QStringLiteral("aground.qml"), &error));
+    QVERIFY2(root, qPrintable(error));
+    root->setParentItem(m_window->contentItem());
+    root->setProperty("shownPage", QVariant::fromValue<QObject*>(page));
+    QQuickItem* content = nullptr;
+    QQuickItem* image = nullptr;
+    QTRY_VERIFY([&] {
+        content = TestHelpers::findItem(root.get(), view);
+        image = content ? TestHelpers::findItem(content, picture) : nullptr;
+        return image && image->property("status").toInt() == 1;
+    }());
+    const double scale = content->property("viewScale").toDouble();
+    QVERIFY(scale > 0);
+    // The decode size's step, an eighth of an octave.
+    const double step = 1.0905;
+    const QSizeF decoded(image->implicitWidth(), image->implicitHeight());
+    const QSizeF shown(image->width() * scale, image->height() * scale);
+    QVERIFY(!shown.isEmpty());
+    QVERIFY2(decoded.width() <= step * shown.width() + 1 && decoded.height() <= step * shown.height() + 1
+                 && decoded.width() < photoSize.width(),
+             qPrintable(QStringLiteral("decoded %1 x %2 for a picture shown at %3 x %4")
+                            .arg(decoded.width())
+                            .arg(decoded.height())
+                            .arg(shown.width())
+                            .arg(shown.height())));
+
+    root->setProperty("shownPage", QVariant::fromValue<QObject*>(nullptr));
+    root.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete page;
+}
+
 void WidgetViewsTest::aViewRestsOnceWhatItReadsIsIn_data()
 {
     QTest::addColumn<int>("kind");

@@ -45,6 +45,10 @@ ContentBase {
         autoTransform: true
         source: diorama.content ? scene.mediaUrl(diorama.content.backgroundImage) : ""
         fillMode: Image.Stretch
+        // Decoded at the size the screen shows: a camera's photo read whole is tens of megabytes,
+        // too large for the picture cache to keep, and read again at every visit of its page.
+        sourceSize: diorama.content ? scene.decodeSize(diorama.content.backgroundImage, width, height,
+                                                       diorama.viewScale, fillMode) : Qt.size(-1, -1)
     }
 
     Rectangle {
@@ -69,6 +73,8 @@ ContentBase {
             autoTransform: true
             source: parent.visible ? scene.mediaUrl(diorama.content.mapMask) : ""
             fillMode: Image.PreserveAspectCrop
+            sourceSize: parent.visible ? scene.decodeSize(diorama.content.mapMask, width, height, diorama.viewScale,
+                                                          fillMode) : Qt.size(-1, -1)
         }
     }
 
@@ -86,6 +92,7 @@ ContentBase {
             z: current ? 2 : 1
 
             ViewImage {
+                objectName: "dioramaPinPicture"
                 view: diorama
                 anchors.fill: parent
                 visible: model.pointFile !== ""
@@ -95,6 +102,9 @@ ContentBase {
                 autoTransform: true
                 source: model.pointFile !== "" ? scene.mediaUrl(model.pointFile) : ""
                 fillMode: Image.PreserveAspectFit
+                sourceSize: model.pointFile !== "" ? scene.decodeSize(model.pointFile, width, height,
+                                                                      diorama.viewScale, fillMode)
+                                                   : Qt.size(-1, -1)
             }
             Rectangle {
                 visible: model.pointFile === ""
