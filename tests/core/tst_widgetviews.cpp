@@ -2823,9 +2823,8 @@ void WidgetViewsTest::aViewDecodesItsPicturesAtTheSizeShown_data()
     QTest::newRow("a diorama's pin") << int(CBlock::DelegateDiorama) << "dioramaContent" << "dioramaPinPicture";
 }
 
-// A camera's photo read whole is tens of megabytes, more than the picture cache keeps: a view
-// decodes it at what the screen shows of it (within the decode size's steps), or it is read
-// whole again at every visit of its page.
+// A camera's photo read whole is tens of megabytes for a block the screen shows at a fraction
+// of it: a view decodes it at what the screen shows of it (within the decode size's steps).
 void WidgetViewsTest::aViewDecodesItsPicturesAtTheSizeShown()
 {
     QFETCH(int, kind);
