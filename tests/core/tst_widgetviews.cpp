@@ -223,6 +223,9 @@ private:
         bool m_ok = true;
     };
 
+    // A page view of its own in the window, in editing or in play, showing the page set as its
+    // `shownPage`; null with `error` set if the scene cannot be made.
+    std::unique_ptr<QQuickItem> pageScene(bool editing, const QString& name, QString* error) const;
     QQuickItem* itemViewOf(const CBase* object) const;
     QQuickItem* find(const CBase* object, const QString& name) const;
     // The object's play-mode pointer area once it takes input; null if it never does.
@@ -252,6 +255,21 @@ private:
 QString WidgetViewsTest::media(const QString& name) const
 {
     return WidgetsFixture::media(m_project, name);
+}
+
+std::unique_ptr<QQuickItem> WidgetViewsTest::pageScene(bool editing, const QString& name, QString* error) const
+{
+    const QByteArray scene = QByteArrayLiteral("import QtQuick 2.15\n"
+                                               "import \"views\"\n"
+                                               "Item {\n"
+                                               "    anchors.fill: parent; z: 1\n"
+                                               "    property QtObject shownPage: null\n"
+                                               "    PageView { anchors.fill: parent; page: parent.shownPage; editing: ")
+                             + (editing ? "true" : "false") + " }\n}\n";
+    std::unique_ptr<QQuickItem> root(TestHelpers::createScene(m_controller->qmlEngine(), scene.constData(), name, error));
+    if (root)
+        root->setParentItem(m_window->contentItem());
+    return root;
 }
 
 QQuickItem* WidgetViewsTest::itemViewOf(const CBase* object) const
@@ -2692,18 +2710,9 @@ void WidgetViewsTest::firstFrameMakesOnlyWhatItDraws()
     QVERIFY(WidgetsFixture::configure(text) && WidgetsFixture::configure(gallery));
     withUserQml->setUserQml(QStringLiteral("first-frame.qml"));
 
-    const char scene[] = "import QtQuick 2.15\n"
-                         "import \"views\"\n"
-                         "Item {\n"
-                         "    anchors.fill: parent; z: 1\n"
-                         "    property QtObject shownPage: null\n"
-                         "    PageView { anchors.fill: parent; page: parent.shownPage; editing: false }\n"
-                         "}\n";
     QString error;
-    std::unique_ptr<QQuickItem> root(TestHelpers::createScene(m_controller->qmlEngine(), scene,
-                                                              QStringLiteral("firstframe.qml"), &error));
+    std::unique_ptr<QQuickItem> root = pageScene(false, QStringLiteral("firstframe.qml"), &error);
     QVERIFY2(root, qPrintable(error));
-    root->setParentItem(m_window->contentItem());
     const auto part = [&](const CBase* block, const QString& name) {
         return TestHelpers::findItem(TestHelpers::findItem(root.get(), QStringLiteral("pageItem_%1").arg(block->id())), name);
     };
@@ -2769,18 +2778,9 @@ void WidgetViewsTest::aPictureAloneMakesWhatItShows()
     auto* block = new CBlock(CBlock::DelegateGallery, page);
     block->setGeometry(QRectF(0.1, 0.1, 0.3, 0.3));
     block->processor()->mapModel()->addData(0, 0, QString(), QStringLiteral("Red"), QStringLiteral("red.png"));
-    const QByteArray scene = QByteArrayLiteral("import QtQuick 2.15\n"
-                                               "import \"views\"\n"
-                                               "Item {\n"
-                                               "    anchors.fill: parent; z: 1\n"
-                                               "    property QtObject shownPage: null\n"
-                                               "    PageView { anchors.fill: parent; page: parent.shownPage; editing: ")
-                             + (editing ? "true" : "false") + " }\n}\n";
     QString error;
-    std::unique_ptr<QQuickItem> root(TestHelpers::createScene(m_controller->qmlEngine(), scene.constData(),
-                                                              QStringLiteral("onepicture.qml"), &error));
+    std::unique_ptr<QQuickItem> root = pageScene(editing, QStringLiteral("onepicture.qml"), &error);
     QVERIFY2(root, qPrintable(error));
-    root->setParentItem(m_window->contentItem());
     root->setProperty("shownPage", QVariant::fromValue<QObject*>(page));
     const auto gallery = [&] { return TestHelpers::findItem(root.get(), QStringLiteral("galleryContent")); };
     QTRY_VERIFY(gallery());
@@ -2846,14 +2846,8 @@ void WidgetViewsTest::aViewDecodesItsPicturesAtTheSizeShown()
         block->processor()->mapModel()->addData(0, 0, QString(), QStringLiteral("Photo"), QStringLiteral("ground.png"));
     }
     QString error;
-    std::unique_ptr<QQuickItem> root(TestHelpers::createScene(
-        m_controller->qmlEngine(),
-        "import QtQuick 2.15\nimport \"views\"\nItem {\n    anchors.fill: parent; z: 1\n"
-        "    property QtObject shownPage: null\n"
-        "    PageView { anchors.fill: parent; page: parent.shownPage; editing: false }\n}\n",
-        QStringLiteral("aground.qml"), &error));
+    std::unique_ptr<QQuickItem> root = pageScene(false, QStringLiteral("aground.qml"), &error);
     QVERIFY2(root, qPrintable(error));
-    root->setParentItem(m_window->contentItem());
     root->setProperty("shownPage", QVariant::fromValue<QObject*>(page));
     QQuickItem* content = nullptr;
     QQuickItem* image = nullptr;
@@ -2936,14 +2930,8 @@ void WidgetViewsTest::aViewRestsOnceWhatItReadsIsIn()
         for (const QString& file : qAsConst(files))
             block->processor()->mapModel()->addData(0, 0, QString(), QStringLiteral("Photo"), file);
     QString error;
-    std::unique_ptr<QQuickItem> root(TestHelpers::createScene(
-        m_controller->qmlEngine(),
-        "import QtQuick 2.15\nimport \"views\"\nItem {\n    anchors.fill: parent; z: 1\n"
-        "    property QtObject shownPage: null\n"
-        "    PageView { anchors.fill: parent; page: parent.shownPage; editing: false }\n}\n",
-        QStringLiteral("aphoto.qml"), &error));
+    std::unique_ptr<QQuickItem> root = pageScene(false, QStringLiteral("aphoto.qml"), &error);
     QVERIFY2(root, qPrintable(error));
-    root->setParentItem(m_window->contentItem());
     root->setProperty("shownPage", QVariant::fromValue<QObject*>(page));
     // Looked at on every turn of the event loop from the view's making to what it read shown.
     int turnsReading = 0;
@@ -3006,18 +2994,9 @@ void WidgetViewsTest::costlyStartsTakeTurnsAfterThePageIsBuilt()
     for (int i = webBlocks + 1; i < 48; ++i)
         QVERIFY(add(i % 2 == 0 ? CBlock::DelegateArticle : CBlock::DelegateGallery, i));
 
-    const QByteArray scene = QByteArray("import QtQuick 2.15\n"
-                                        "import \"views\"\n"
-                                        "Item {\n"
-                                        "    anchors.fill: parent; z: 1\n"
-                                        "    property QtObject shownPage: null\n"
-                                        "    PageView { anchors.fill: parent; page: parent.shownPage; editing: ")
-                             + (editing ? "true" : "false") + " }\n}\n";
     QString error;
-    std::unique_ptr<QQuickItem> root(TestHelpers::createScene(m_controller->qmlEngine(), scene.constData(),
-                                                              QStringLiteral("costlystarts.qml"), &error));
+    std::unique_ptr<QQuickItem> root = pageScene(editing, QStringLiteral("costlystarts.qml"), &error);
     QVERIFY2(root, qPrintable(error));
-    root->setParentItem(m_window->contentItem());
     const auto videoView = [&] { return TestHelpers::findItem(root.get(), QStringLiteral("videoContent")); };
     const auto player = [&]() -> QObject* {
         QQuickItem* view = videoView();
