@@ -15,9 +15,11 @@ namespace {
 class ModelPictureGenerator : public Qt3DRender::QTextureImageDataGenerator
 {
 public:
-    explicit ModelPictureGenerator(const QString& file)
-        : m_file(file), m_size(QFileInfo(file).size()), m_changed(QFileInfo(file).lastModified())
+    explicit ModelPictureGenerator(const QString& file) : m_file(file)
     {
+        const QFileInfo info(file);
+        m_size = info.size();
+        m_changed = info.lastModified();
     }
 
     Qt3DRender::QTextureImageDataPtr operator()() override
@@ -44,7 +46,7 @@ public:
 
 private:
     QString m_file;
-    qint64 m_size;
+    qint64 m_size = 0;
     QDateTime m_changed;
 };
 
