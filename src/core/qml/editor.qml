@@ -149,6 +149,7 @@ Item {
                                 color: "white"
                                 border.width: handles.itemView.lineWidth
                                 border.color: "#1e88e5"
+                                antialiasing: true
                                 MouseArea {
                                     anchors.fill: parent
                                     preventStealing: true

@@ -3,10 +3,12 @@
 #include "CBlockProcessor.h"
 #include "CContentController.h"
 #include "CEditorDataProcessor.h"
+#include "CPageItemEditor.h"
 #include "TestHelpers.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QTreeView>
 #include <QtTest>
@@ -95,6 +97,73 @@ private slots:
         QCOMPARE(block->parentBase(), at(QStringLiteral("1")));
         QTRY_COMPARE(static_cast<CBase*>(CContentController::m_currentPage), at(QStringLiteral("1")));
         TestHelpers::screenshot(QStringLiteral("newblock-after-duplicate.png"));
+    }
+
+    // Every edge of every block's bounding box shows, wherever on the screen's pixels the block
+    // stands: a line one pixel wide that falls between two pixels must not vanish (the right or
+    // bottom edge of some blocks of a grid went missing).
+    void everyEdgeOfABoundingBoxShows()
+    {
+        m_editor->setShowBoundingBoxes(true);
+        QList<CBlock*> blocks;
+        for (int i = 0; i < 8; ++i) {
+            click("pushButtonBlockText");
+            CBlock* block = m_editor->currentBlock();
+            QVERIFY(block);
+            m_editor->pageItemEditor()->setGeometry((i % 4) * 0.25 + 0.02, (i / 4) * 0.5 + 0.05, 0.21, 0.4);
+            blocks << block;
+        }
+        // Nothing selected: a selection frame would hide the box.
+        m_editor->setSelectedPaths({QStringLiteral("1")});
+        QList<QRect> rects;
+        for (CBlock* block : qAsConst(blocks)) {
+            QQuickItem* item = nullptr;
+            QTRY_VERIFY((item = TestHelpers::findItem(m_view->rootObject(), QStringLiteral("pageItem_%1").arg(block->id()))));
+            QQuickItem* box = nullptr;
+            QTRY_VERIFY((box = TestHelpers::findItem(item, QStringLiteral("boundingBox"))) && box->isVisible());
+            rects << item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toRect();
+        }
+        // A pixel of the box's grey, or of the grey spread over two pixels, within two pixels of
+        // the edge, in most of the edge's length (its middle, clear of the corners).
+        const auto grey = [](QRgb pixel) {
+            const int low = qMin(qRed(pixel), qMin(qGreen(pixel), qBlue(pixel)));
+            const int high = qMax(qRed(pixel), qMax(qGreen(pixel), qBlue(pixel)));
+            return high - low < 12 && high < 0xf0;
+        };
+        const auto edgeShows = [&grey](const QImage& shot, const QRect& rect, int edge) {
+            const bool across = edge == 0 || edge == 2;
+            const int length = across ? rect.width() : rect.height();
+            int found = 0, tried = 0;
+            for (int along = length / 5; along < length * 4 / 5; ++along, ++tried) {
+                for (int depth = -2; depth <= 2; ++depth) {
+                    const QPoint at = edge == 0 ? QPoint(rect.left() + along, rect.top() + depth)
+                                      : edge == 2 ? QPoint(rect.left() + along, rect.bottom() + depth)
+                                      : edge == 1 ? QPoint(rect.right() + depth, rect.top() + along)
+                                                  : QPoint(rect.left() + depth, rect.top() + along);
+                    if (shot.valid(at) && grey(shot.pixel(at))) {
+                        ++found;
+                        break;
+                    }
+                }
+            }
+            return found * 10 >= tried * 9;
+        };
+        const char* const names[] = {"top", "right", "bottom", "left"};
+        QString wrong;
+        QImage shot;
+        const bool shown = QTest::qWaitFor([&] {
+            shot = m_view->grabWindow();
+            wrong.clear();
+            for (int i = 0; i < rects.size(); ++i) {
+                for (int edge = 0; edge < 4; ++edge) {
+                    if (!edgeShows(shot, rects.at(i), edge))
+                        wrong += QStringLiteral("block %1 has no %2 edge; ").arg(i + 1).arg(QLatin1String(names[edge]));
+                }
+            }
+            return wrong.isEmpty();
+        });
+        shot.save(TestHelpers::artefacts() + QStringLiteral("/newblock-bounding-boxes.png"));
+        QVERIFY2(shown, qPrintable(wrong));
     }
 
     // The 3D tool opens its file dialog at once; the chosen model fills the new block.

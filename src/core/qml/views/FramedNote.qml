@@ -13,6 +13,8 @@ Rectangle {
     color: "#eceff1"
     border.width: lineWidth
     border.color: "#90a4ae"
+    // Smoothed, or a one-pixel line between two pixels is not drawn (as the marks' box).
+    antialiasing: true
 
     Column {
         anchors.centerIn: parent

@@ -36,6 +36,9 @@ Item {
             objectName: "boundingBox"
             anchors.fill: parent
             color: "transparent"
+            // A line of one screen pixel that falls between two pixels covers no pixel's centre
+            // and is not drawn at all unless smoothed: edges of blocks went missing.
+            antialiasing: true
             border.width: lineWidth
             border.color: "#9e9e9e"
             visible: boxed
@@ -78,6 +81,7 @@ Item {
                 color: "white"
                 border.width: lineWidth
                 border.color: frameColor
+                antialiasing: true
 
                 MouseArea {
                     objectName: "resizeArea"

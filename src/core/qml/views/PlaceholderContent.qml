@@ -14,6 +14,8 @@ Rectangle {
     color: "#1f9e9e9e"
     border.width: lineWidth
     border.color: "#809e9e9e"
+    // Smoothed, or a one-pixel line between two pixels is not drawn (as the marks' box).
+    antialiasing: true
 
     Text {
         objectName: "placeholderLabel"
