@@ -284,18 +284,36 @@ Item {
         }
     }
 
-    // While the editor is busy or a project is being reset, the view takes no input.
-    Rectangle {
+    // While the editor is busy or a project is being reset, the view takes no input. A wait that
+    // lasts is veiled with "Please wait…"; a short one (a table cached as the import wizard
+    // connects it) leaves the page as drawn: a veil for a frame or two only flickers over it.
+    Item {
+        id: busyOverlay
         objectName: "busyOverlay"
         anchors.fill: parent
         visible: editor.busy || editor.resetInProgress
-        color: "#80ffffff"
+        property bool veiled: false
+        onVisibleChanged: veiled = false
 
-        Text {
-            anchors.centerIn: parent
-            text: qsTr("Please wait…")
-            color: "#424242"
-            font.pixelSize: 18
+        Timer {
+            // About when a person starts to wonder whether the click was taken.
+            interval: 400
+            running: busyOverlay.visible
+            onTriggered: busyOverlay.veiled = true
+        }
+
+        Rectangle {
+            objectName: "busyVeil"
+            anchors.fill: parent
+            visible: busyOverlay.veiled
+            color: "#80ffffff"
+
+            Text {
+                anchors.centerIn: parent
+                text: qsTr("Please wait…")
+                color: "#424242"
+                font.pixelSize: 18
+            }
         }
 
         MouseArea {

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QMenuBar>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QScrollArea>
 #include <QtTest>
@@ -116,6 +117,35 @@ private slots:
         TestHelpers::screenshot(QStringLiteral("editorview-panels.png"));
         child<QAbstractButton>("buttonOpenQml")->click();
         child<QAbstractButton>("buttonShowHideTree")->click();
+    }
+
+    // A busy editor's view takes no input at once, but the page stays as drawn for a moment (a
+    // short wait does not flicker a veil over it); a wait that lasts is veiled with "Please
+    // wait…", and the end of it takes the veil away.
+    void aWaitThatLastsIsVeiled()
+    {
+        QQuickItem* root = m_view->rootObject();
+        const auto named = [root](const char* name) { return TestHelpers::findItem(root, QLatin1String(name)); };
+        QVERIFY(named("busyOverlay"));
+        // The page, left of the play button, which hides while the editor is busy.
+        const QRect page(0, 0, m_view->width() / 2, m_view->height());
+        QVERIFY(TestHelpers::nextFrame(m_view, 5000));
+        const QImage before = m_view->grabWindow().copy(page);
+
+        m_editor->setEditorBusy(true);
+        QVERIFY(named("busyOverlay")->isVisible());
+        QVERIFY(TestHelpers::nextFrame(m_view, 5000));
+        QCOMPARE(m_view->grabWindow().copy(page), before);
+        QTRY_VERIFY(named("busyVeil") && named("busyVeil")->isVisible());
+        const QImage veiled = m_view->grabWindow().copy(page);
+        veiled.save(TestHelpers::artefacts() + QStringLiteral("/editorview-busy.png"));
+        QVERIFY(veiled != before);
+
+        m_editor->setEditorBusy(false);
+        QVERIFY(!named("busyOverlay")->isVisible());
+        QVERIFY(!named("busyVeil")->isVisible());
+        QVERIFY(TestHelpers::nextFrame(m_view, 5000));
+        QCOMPARE(m_view->grabWindow().copy(page), before);
     }
 };
 
