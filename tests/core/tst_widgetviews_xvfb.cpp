@@ -3,6 +3,7 @@
 #include "CProject.h"
 #include "LoopbackHttp.h"
 #include "LoopbackTiles.h"
+#include "LoopbackVideoPlayer.h"
 #include "TestHelpers.h"
 #include "WidgetsFixture.h"
 #include "WindowCloser.h"
@@ -187,11 +188,8 @@ private:
     QRect blockRect(QQuickView* view, int kind) const;
     void save(const QImage& image, const QString& name) const;
 
-    // The web video block's player service on this computer: its player says it is ready as soon
-    // as our page listens, as the real one does. One nobody answers at holds the block's busy frame
-    // through the view's whole wait for an answer (the offscreen view tests cover that card), and
-    // every scene of the player here waited for it.
-    LoopbackHttp m_videoService;
+    // The web video block's player service, on this computer.
+    LoopbackVideoPlayer m_videoService{"abcdefghijk"};
     CContentController* m_controller = nullptr;
     CPage* m_page = nullptr;
     QHash<int, CBlock*> m_blocks;
@@ -212,17 +210,7 @@ void WidgetViewsXvfbTest::initTestCase()
 {
     QVERIFY(g_webEngine);
     QVERIFY(m_videoService.isListening());
-    m_videoService.routes.insert(
-        "/embed/abcdefghijk",
-        LoopbackRoute{200,
-                      "<!DOCTYPE html><html><body style=\"margin:0;background:#ff0000\"><script>"
-                      "window.addEventListener('message', function (e) {"
-                      " if (String(e.data).indexOf('listening') >= 0)"
-                      "  parent.postMessage(JSON.stringify({event: 'onReady'}), '*'); });"
-                      "</script></body></html>",
-                      {}});
-    m_videoService.contentTypes.insert("/embed/abcdefghijk", "text/html; charset=utf-8");
-    qputenv("QUILLORA_SERVICE_VIDEOEMBED", m_videoService.url(QStringLiteral("/embed/")).toUtf8());
+    qputenv("QUILLORA_SERVICE_VIDEOEMBED", m_videoService.url().toUtf8());
     QCOMPARE(CContentController::init(CContentController::Editor, qApp, nullptr), 0);
     m_controller = CContentController::m_instance;
     QVERIFY(WidgetsFixture::build(m_controller->project(), &m_page, &m_blocks));
@@ -283,7 +271,7 @@ void WidgetViewsXvfbTest::playerDrawsEveryKind()
     // Known colours: the gallery's first image, the web video's player, the PDF's first page
     // image, the diorama's background beside its pin; the 3D cube stands out of the page.
     QTRY_COLOUR_AT(view, blockRect(&view, 1).center(), Qt::red);
-    QTRY_COLOUR_AT(view, blockRect(&view, 4).center(), Qt::red);
+    QTRY_COLOUR_AT(view, blockRect(&view, 4).center(), LoopbackVideoPlayer::colour());
     QTRY_COLOUR_AT(view, blockRect(&view, 9).center(), Qt::red);
     QTRY_COLOUR_AT(view, blockRect(&view, 10).topLeft() + QPoint(4, 4), Qt::green);
     // The diorama's pin shows its text on its label, white on the green background.
