@@ -296,8 +296,9 @@ Item {
         onVisibleChanged: veiled = false
 
         Timer {
-            // About when a person starts to wonder whether the click was taken.
-            interval: 400
+            // About as long as a person waits without losing the thread of the work: a longer
+            // wait is worth a word.
+            interval: 1000
             running: busyOverlay.visible
             onTriggered: busyOverlay.veiled = true
         }
