@@ -268,7 +268,8 @@ Item {
         height: playLabel.implicitHeight + 10
         radius: height / 2
         color: playArea.pressed ? "#1565c0" : "#1e88e5"
-        visible: !editor.busy
+        // Hidden with the page under the busy veil; until then the busy overlay takes its clicks.
+        visible: !busyOverlay.veiled
 
         Text {
             id: playLabel

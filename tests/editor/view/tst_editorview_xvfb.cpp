@@ -119,25 +119,24 @@ private slots:
         child<QAbstractButton>("buttonShowHideTree")->click();
     }
 
-    // A busy editor's view takes no input at once, but the page stays as drawn for a moment (a
-    // short wait does not flicker a veil over it); a wait that lasts is veiled with "Please
-    // wait…", and the end of it takes the veil away.
+    // A busy editor's view takes no input at once, but the window stays as drawn for a moment (a
+    // short wait does not flicker a veil over the page or the play button away); a wait that
+    // lasts is veiled with "Please wait…", and the end of it takes the veil away.
     void aWaitThatLastsIsVeiled()
     {
         QQuickItem* root = m_view->rootObject();
         const auto named = [root](const char* name) { return TestHelpers::findItem(root, QLatin1String(name)); };
         QVERIFY(named("busyOverlay"));
-        // The page, left of the play button, which hides while the editor is busy.
-        const QRect page(0, 0, m_view->width() / 2, m_view->height());
         QVERIFY(TestHelpers::nextFrame(m_view, 5000));
-        const QImage before = m_view->grabWindow().copy(page);
+        const QImage before = m_view->grabWindow();
 
         m_editor->setEditorBusy(true);
         QVERIFY(named("busyOverlay")->isVisible());
         QVERIFY(TestHelpers::nextFrame(m_view, 5000));
-        QCOMPARE(m_view->grabWindow().copy(page), before);
+        QCOMPARE(m_view->grabWindow(), before);
         QTRY_VERIFY(named("busyVeil") && named("busyVeil")->isVisible());
-        const QImage veiled = m_view->grabWindow().copy(page);
+        QVERIFY(!named("playModeButton")->isVisible());
+        const QImage veiled = m_view->grabWindow();
         veiled.save(TestHelpers::artefacts() + QStringLiteral("/editorview-busy.png"));
         QVERIFY(veiled != before);
 
@@ -145,7 +144,7 @@ private slots:
         QVERIFY(!named("busyOverlay")->isVisible());
         QVERIFY(!named("busyVeil")->isVisible());
         QVERIFY(TestHelpers::nextFrame(m_view, 5000));
-        QCOMPARE(m_view->grabWindow().copy(page), before);
+        QCOMPARE(m_view->grabWindow(), before);
     }
 };
 
