@@ -17,6 +17,7 @@
 #include "CPage.h"
 #include "CProject.h"
 #include "LoopbackHttp.h"
+#include "LoopbackVideoPlayer.h"
 #include "CSceneHelper.h"
 #include "CSceneRecorder.h"
 #include "CScriptAdaptor.h"
@@ -244,6 +245,8 @@ private:
     void dragUp(QQuickItem* item, QPointF at, int reach);
     QString media(const QString& name) const;
 
+    // The web video block's player service, on this computer.
+    LoopbackVideoPlayer m_videoService{"abcdefghijk"};
     CContentController* m_controller = nullptr;
     CProject* m_project = nullptr;
     CPage* m_page = nullptr;
@@ -360,8 +363,9 @@ void WidgetViewsTest::initTestCase()
     QCOMPARE(environ, environment);
     QCOMPARE(count(), variables);
     g_previous = qInstallMessageHandler(recordingHandler);
-    // Every service a view may call stays on a closed loopback port.
-    qputenv("QUILLORA_SERVICE_VIDEOEMBED", "http://127.0.0.1:9/embed/");
+    // Every service a view may call stays on this computer.
+    QVERIFY(m_videoService.isListening());
+    qputenv("QUILLORA_SERVICE_VIDEOEMBED", m_videoService.url().toUtf8());
     QCOMPARE(CContentController::init(CContentController::Editor, qApp, nullptr), 0);
     m_controller = CContentController::m_instance;
     m_project = m_controller->project();

@@ -3,6 +3,7 @@
 #include "CProject.h"
 #include "LoopbackHttp.h"
 #include "LoopbackTiles.h"
+#include "LoopbackVideoPlayer.h"
 #include "TestHelpers.h"
 #include "WidgetsFixture.h"
 #include "WindowCloser.h"
@@ -187,6 +188,8 @@ private:
     QRect blockRect(QQuickView* view, int kind) const;
     void save(const QImage& image, const QString& name) const;
 
+    // The web video block's player service, on this computer.
+    LoopbackVideoPlayer m_videoService{"abcdefghijk"};
     CContentController* m_controller = nullptr;
     CPage* m_page = nullptr;
     QHash<int, CBlock*> m_blocks;
@@ -206,7 +209,8 @@ void WidgetViewsXvfbTest::showPlayer(QQuickView* view)
 void WidgetViewsXvfbTest::initTestCase()
 {
     QVERIFY(g_webEngine);
-    qputenv("QUILLORA_SERVICE_VIDEOEMBED", "http://127.0.0.1:9/embed/");
+    QVERIFY(m_videoService.isListening());
+    qputenv("QUILLORA_SERVICE_VIDEOEMBED", m_videoService.url().toUtf8());
     QCOMPARE(CContentController::init(CContentController::Editor, qApp, nullptr), 0);
     m_controller = CContentController::m_instance;
     QVERIFY(WidgetsFixture::build(m_controller->project(), &m_page, &m_blocks));
@@ -264,9 +268,10 @@ void WidgetViewsXvfbTest::playerDrawsEveryKind()
         if (kind >= 19)
             QCOMPARE(shot.pixelColor(rect.center()), background);
     }
-    // Known colours: the gallery's first image, the PDF's first page image, the diorama's
-    // background beside its pin; the 3D cube stands out of the page.
+    // Known colours: the gallery's first image, the web video's player, the PDF's first page
+    // image, the diorama's background beside its pin; the 3D cube stands out of the page.
     QTRY_COLOUR_AT(view, blockRect(&view, 1).center(), Qt::red);
+    QTRY_COLOUR_AT(view, blockRect(&view, 4).center(), LoopbackVideoPlayer::colour());
     QTRY_COLOUR_AT(view, blockRect(&view, 9).center(), Qt::red);
     QTRY_COLOUR_AT(view, blockRect(&view, 10).topLeft() + QPoint(4, 4), Qt::green);
     // The diorama's pin shows its text on its label, white on the green background.

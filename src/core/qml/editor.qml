@@ -269,7 +269,8 @@ Item {
         height: playLabel.implicitHeight + 10
         radius: height / 2
         color: playArea.pressed ? "#1565c0" : "#1e88e5"
-        visible: !editor.busy
+        // Hidden with the page under the busy veil; until then the busy overlay takes its clicks.
+        visible: !busyOverlay.veiled
 
         Text {
             id: playLabel
@@ -285,18 +286,37 @@ Item {
         }
     }
 
-    // While the editor is busy or a project is being reset, the view takes no input.
-    Rectangle {
+    // While the editor is busy or a project is being reset, the view takes no input. A wait that
+    // lasts is veiled with "Please wait…"; a short one (a table cached as the import wizard
+    // connects it) leaves the page as drawn: a veil for a frame or two only flickers over it.
+    Item {
+        id: busyOverlay
         objectName: "busyOverlay"
         anchors.fill: parent
         visible: editor.busy || editor.resetInProgress
-        color: "#80ffffff"
+        property bool veiled: false
+        onVisibleChanged: veiled = false
 
-        Text {
-            anchors.centerIn: parent
-            text: qsTr("Please wait…")
-            color: "#424242"
-            font.pixelSize: 18
+        Timer {
+            // About as long as a person waits without losing the thread of the work: a longer
+            // wait is worth a word.
+            interval: 1000
+            running: busyOverlay.visible
+            onTriggered: busyOverlay.veiled = true
+        }
+
+        Rectangle {
+            objectName: "busyVeil"
+            anchors.fill: parent
+            visible: busyOverlay.veiled
+            color: "#80ffffff"
+
+            Text {
+                anchors.centerIn: parent
+                text: qsTr("Please wait…")
+                color: "#424242"
+                font.pixelSize: 18
+            }
         }
 
         MouseArea {

@@ -128,8 +128,9 @@ private:
     }
     // Why a frame of `frames` from `first` on shows no chart whole: the legend of `after` (what
     // lies in `legend`, where `after` draws its legend) over another plot, axes and labels, or
-    // these of `after` beside another legend, where the frame is not `before` either; or a frame
-    // that is not `after` once one was. Empty when every frame shows one chart whole.
+    // these of `after` beside another legend; a frame that is neither `before` nor `after` (the
+    // chart faded or veiled, half drawn); or a frame that is not `after` once one was. Empty
+    // when every frame shows one chart whole.
     static QString mixedFrame(const TestHelpers::FrameRecorder& frames, int first, const QImage& before,
                               const QImage& after, const QRect& legend)
     {
@@ -141,13 +142,16 @@ private:
             // Frames of one window and one state are alike to the pixel.
             const bool newLegend = frame.legend == now.legend;
             const bool newRest = frame.rest == now.rest;
-            if (shown ? !(newLegend && newRest) : newLegend != newRest && differing(picture, before) > 0) {
+            const bool whole = (newLegend && newRest) || (!shown && differing(picture, before) == 0);
+            if (!whole) {
                 picture.save(TestHelpers::artefacts() + QStringLiteral("/chartlegend-mixed-frame.png"));
-                return QStringLiteral("frame %1 of %2 draws %3 legend beside %4 plot")
-                    .arg(i - first + 1)
-                    .arg(frames.count() - first)
-                    .arg(newLegend ? QStringLiteral("the new") : QStringLiteral("another"))
-                    .arg(newRest ? QStringLiteral("the new") : QStringLiteral("another"));
+                const QString which = QStringLiteral("frame %1 of %2").arg(i - first + 1).arg(frames.count() - first);
+                if (newLegend == newRest)
+                    return which + QStringLiteral(" draws neither the chart before nor the chart after whole");
+                return which
+                       + QStringLiteral(" draws %1 legend beside %2 plot")
+                             .arg(newLegend ? QStringLiteral("the new") : QStringLiteral("another"))
+                             .arg(newRest ? QStringLiteral("the new") : QStringLiteral("another"));
             }
             shown = shown || (newLegend && newRest);
         }

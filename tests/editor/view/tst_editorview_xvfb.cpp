@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QMenuBar>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QScrollArea>
 #include <QtTest>
@@ -116,6 +117,34 @@ private slots:
         TestHelpers::screenshot(QStringLiteral("editorview-panels.png"));
         child<QAbstractButton>("buttonOpenQml")->click();
         child<QAbstractButton>("buttonShowHideTree")->click();
+    }
+
+    // A busy editor's view takes no input at once, but the window stays as drawn for a moment (a
+    // short wait does not flicker a veil over the page or the play button away); a wait that
+    // lasts is veiled with "Please wait…", and the end of it takes the veil away.
+    void aWaitThatLastsIsVeiled()
+    {
+        QQuickItem* root = m_view->rootObject();
+        const auto named = [root](const char* name) { return TestHelpers::findItem(root, QLatin1String(name)); };
+        QVERIFY(named("busyOverlay"));
+        QVERIFY(TestHelpers::nextFrame(m_view, 5000));
+        const QImage before = m_view->grabWindow();
+
+        m_editor->setEditorBusy(true);
+        QVERIFY(named("busyOverlay")->isVisible());
+        QVERIFY(TestHelpers::nextFrame(m_view, 5000));
+        QCOMPARE(m_view->grabWindow(), before);
+        QTRY_VERIFY(named("busyVeil") && named("busyVeil")->isVisible());
+        QVERIFY(!named("playModeButton")->isVisible());
+        const QImage veiled = m_view->grabWindow();
+        veiled.save(TestHelpers::artefacts() + QStringLiteral("/editorview-busy.png"));
+        QVERIFY(veiled != before);
+
+        m_editor->setEditorBusy(false);
+        QVERIFY(!named("busyOverlay")->isVisible());
+        QVERIFY(!named("busyVeil")->isVisible());
+        QVERIFY(TestHelpers::nextFrame(m_view, 5000));
+        QCOMPARE(m_view->grabWindow(), before);
     }
 };
 
