@@ -71,6 +71,11 @@ const Page kPages[] = {
     {"Spider", "spider/spider.fbx", {QRectF(0.1, 0.1, 0.8, 0.8)}, "FBX/spider.fbx"},
     {"Damaged truck", "damaged/CesiumMilkTruck.gltf", {QRectF(0.1, 0.1, 0.8, 0.8)},
      "glTF/CesiumMilkTruck/CesiumMilkTruck.gltf", "damaged/CesiumMilkTruck.png"},
+    // Files of their own, first read when their page shows.
+    {"Cube settling", "settling/cube_with_specular_texture.3DS", {QRectF(0.1, 0.1, 0.8, 0.8)},
+     "3DS/cube_with_specular_texture.3DS"},
+    {"Truck settling", "settling-truck/CesiumMilkTruck.gltf", {QRectF(0.1, 0.1, 0.8, 0.8)},
+     "glTF/CesiumMilkTruck/CesiumMilkTruck.gltf"},
 };
 
 } // namespace
@@ -114,6 +119,8 @@ private slots:
     void aModelMeasuredLateRestsFramed();
     void partsSharingAPictureShareItsTexture_data();
     void partsSharingAPictureShareItsTexture();
+    void aModelSettlesInAFewFrames_data();
+    void aModelSettlesInAFewFrames();
     void cleanupTestCase();
 
 private:
@@ -409,6 +416,36 @@ void PlayerModelReadsTest::partsSharingAPictureShareItsTexture()
         }
     }
     QCOMPARE(restingModels(1).size(), 1);
+}
+
+void PlayerModelReadsTest::aModelSettlesInAFewFrames_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("an untextured 3DS cube on its first view") << QStringLiteral("Cube settling");
+    QTest::newRow("a glTF truck on its first view, its picture decoded after its shapes")
+        << QStringLiteral("Truck settling");
+}
+
+// A model's first view draws its scene for the changes it sees (its shapes read, its bounds
+// measured, its pictures in) and once more for its still, then rests: the window's frames from
+// the turn onto its page to its rest are as few on a quiet machine as on a busy one. A scene
+// drawn at every frame of the display until a time had passed drew the more frames the faster
+// the machine: a whole page drawn in software each time.
+void PlayerModelReadsTest::aModelSettlesInAFewFrames()
+{
+    QFETCH(QString, page);
+    TestHelpers::FrameCounter frames(m_player->view());
+    QVERIFY(show(page));
+    const QList<QQuickItem*> models = restingModels(1);
+    QCOMPARE(models.size(), 1);
+    // Its shapes read and measured over a few frames, kDrawnFrames drawn after the last change,
+    // one for its still: a scene drawn at every frame for 400 ms after its last change drew 22
+    // to 25 frames of the cube on a busy machine and more on a quiet one.
+    const int drawn = models.first()->property("framesSinceLoad").toInt();
+    const int bound = 4 * models.first()->property("kDrawnFrames").toInt();
+    QVERIFY2(drawn <= bound, qPrintable(QStringLiteral("%1 frames of the scene, %2 of the window from the turn")
+                                            .arg(drawn)
+                                            .arg(frames.count())));
 }
 
 void PlayerModelReadsTest::cleanupTestCase()

@@ -108,24 +108,25 @@ Item {
     // A scene has drawn the model since it was last woken: the still over it can go, and at rest
     // the still is that drawing.
     property bool drawn: false
-    // The scene's frames since the last change.
+    // The scene's frames since the last change, and since its model last loaded: a live scene
+    // costs a frame of the whole page each.
     property int framesSinceChange: 0
+    property int framesSinceLoad: 0
     // When the scene last changed (its model, a texture or its framing arrived, or the reader or
     // the author changed it), by the clock; and when the reader or the author last did. A drag
     // or a turn of the wheel goes on without a rest between its steps, and a scene let go is
     // made anew when something changes: it rests only kRestMs after their last change, at any
-    // rate of the display's frames. Its own changes come within a few frames of each other:
-    // framed, its textures in and drawn, it rests kSettleMs after the last. A live scene has its
-    // window draw the whole page at every frame of the display: waiting a second and a half was
+    // rate of the display's frames. Its own changes come within a few of its frames of each
+    // other: framed, its textures in and kDrawnFrames drawn after the last, it rests. A live
+    // scene has its window draw the whole page at every frame of the display: waiting a time
+    // for its own changes cost the more frames the faster the machine (a second and a half was
     // a hundred frames, two seconds of a processor drawing in software, at each first view of a
-    // model. The first frames of a scene made anew show it half lit: it is taken to have drawn
-    // the model kSettleMs after the model arrived.
+    // model), where the frames it needs to read, measure and draw its model are as many on any.
     property real changedAt: Date.now()
     property real touchedAt: 0
-    property real loadedAt: 0
     readonly property int kRestMs: 1500
-    readonly property int kSettleMs: 400
-    // The frames after the model is loaded before the live scene is taken to have drawn it.
+    // The scene's frames after its last change before it is taken to have drawn the model: its
+    // first frames after it is made anew show it half lit.
     readonly property int kDrawnFrames: 3
     property var capturing: null
 
@@ -180,8 +181,8 @@ Item {
         if (now - touchedAt < kRestMs || !(framed || (!mesh && parts.parts.length === 0)))
             return false;
         return now - changedAt >= kRestMs
-               || (drawn && framesSinceChange >= kDrawnFrames && now - changedAt >= kSettleMs
-                   && live.item !== null && !parts.texturesPending(live.item));
+               || (drawn && framesSinceChange >= kDrawnFrames && live.item !== null
+                   && !parts.texturesPending(live.item));
     }
     // Rests when nothing is due.
     function restIfQuiet() {
@@ -212,7 +213,10 @@ Item {
         if (resting)
             loaded = false;
     }
-    onLoadedChanged: loadedAt = Date.now()
+    onLoadedChanged: {
+        if (loaded)
+            framesSinceLoad = 0;
+    }
     // A frame of the scene: counted by Qt 3D's own frames, as its first frames in a process come
     // many frames of the window after the scene is made. Told while Qt 3D makes the frame, where
     // a capture asked for would reach its renderer half made: the rest is asked for after it.
@@ -220,7 +224,8 @@ Item {
         if (resting || !loaded)
             return;
         ++framesSinceChange;
-        if (framesSinceChange >= kDrawnFrames && Date.now() - loadedAt >= kSettleMs) {
+        ++framesSinceLoad;
+        if (framesSinceChange >= kDrawnFrames) {
             drawn = true;
             Qt.callLater(restIfQuiet);
         }
