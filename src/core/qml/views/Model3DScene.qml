@@ -317,13 +317,15 @@ Item {
                 }
 
                 components: [
-                    // A frame only when something in the scene changes (the model loads, turns,
-                    // moves, or the block is resized): drawn always, a model at rest took one or two
-                    // cores of a machine that draws in software. From the model's load until the
-                    // scene has drawn it, every frame is drawn: a scene given a kept model has
-                    // all its shapes and its framing from the start, so nothing changed after its
-                    // first frames, which showed no model, and the block stayed empty once the
-                    // still over it went. A model that does not load draws on demand.
+                    // Asks for a frame only when something in the scene changes (the model loads,
+                    // turns, moves, or the block is resized). Inside a Scene3D that is a wish, not
+                    // a limit: measured under Xvfb, the scene still draws at the window's pace
+                    // while it is shown, so what ends its cost is its rest into a still, which
+                    // lets the scene go (a few frames after its last change). From the model's
+                    // load until the scene has drawn it, every frame is asked for: a scene given a
+                    // kept model has all its shapes and its framing from the start, so nothing
+                    // changed after its first frames, which showed no model, and the block stayed
+                    // empty once the still over it went. A model that does not load asks on demand.
                     RenderSettings {
                         renderPolicy: root.loaded && !root.drawn ? RenderSettings.Always : RenderSettings.OnDemand
                         activeFrameGraph: RenderSurfaceSelector {
