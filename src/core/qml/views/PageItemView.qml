@@ -401,8 +401,8 @@ Item {
         if (wanted & 8)
             makePart(body, "ItemEditArea.qml", {"z": 2, "owner": itemView, "info": itemInfo});
         if (wanted & 32) {
-            makePart(body, "ItemPointHandles.qml", {"z": 4, "owner": itemView});
-            makePart(itemView, "ItemMarks.qml", {"owner": itemView, "info": itemInfo});
+            const handles = makePart(body, "ItemPointHandles.qml", {"z": 4, "owner": itemView});
+            makePart(itemView, "ItemMarks.qml", {"owner": itemView, "info": itemInfo, "pointHandles": handles});
         }
         if (wanted & 16) {
             // A layer of a group: its layout may place the items. Told before its container.
