@@ -19,7 +19,7 @@ Rectangle {
     radius: 40 / 6
     color: "#66000000"
     transformOrigin: Item.TopRight
-    scale: gallery.controlSize / 40
+    scale: gallery.controlSize() / 40
     // A quarter of its size in from the top and right edges.
     anchors.margins: 10 * scale
     Component.onCompleted: {

@@ -15,7 +15,7 @@ GalleryImage {
     Component.onCompleted: zoomTap.anchors.fill = single
     MouseArea {
         id: zoomTap
-        enabled: single.gallery.zoomEnabled
+        enabled: single.gallery.zoomEnabled()
         onDoubleClicked: single.gallery.openZoom(2)
     }
 }
