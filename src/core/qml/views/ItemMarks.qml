@@ -64,7 +64,7 @@ Item {
         resizeHandle.border.color = selectionFrame.border.color;
         // Half the handle's size beyond it on every side.
         resizeArea.anchors.margins = -resizeHandle.width / 2;
-        if (pointHandles) {
+        if (pointHandles && view) {
             pointHandles.sourceComponent = view.pointHandles;
             pointHandles.active = selected && view.pointHandles !== null;
         }
