@@ -406,12 +406,15 @@ private slots:
     }
 
     // Undoing the addition gives back the memory the pictures took, in use and in pages. What
-    // stays in use is the step's blocks, kept for its redo (a tenth of what the pictures took at
-    // most), not their decoded pictures, which the scenes' cache would keep for a while; the
-    // pages also keep some of what was freed around them (the arenas of the threads that cached
-    // the pictures side by side keep what was freed last). The scene deletes the textures of
-    // removed pictures, and with them the decoded pictures, only with a frame it draws after
-    // their removal, and the allocator returns freed pages only when asked.
+    // stays in use is the step's blocks, kept for its redo, and the script engine's pool of the
+    // views' binding watchers, grown to the most views it held at once and never given back (a
+    // thirtieth of what the pictures took at most: 3.8% while every block's marks, edit area,
+    // loader and gallery parts held a binding per value they showed, 2.5% since), not their
+    // decoded pictures, which the scenes' cache would keep for a while; the pages also keep some
+    // of what was freed around them (the arenas of the threads that cached the pictures side by
+    // side keep what was freed last). The scene deletes the textures of removed pictures, and
+    // with them the decoded pictures, only with a frame it draws after their removal, and the
+    // allocator returns freed pages only when asked.
     void undoGivesTheMemoryBack()
     {
         // The sanitized build keeps freed blocks in its quarantine: no memory comes back there.
@@ -450,16 +453,19 @@ private slots:
         QCOMPARE(page()->childCount(), items);
         QVERIFY(!released.isEmpty() || released.wait(30000));
         const Memory after = memoryNow();
-        const bool givenBack = after.heap - before.heap < (added.heap - before.heap) / 10
-                               && after.own - before.own < (added.own - before.own) / 5;
-        QVERIFY2(givenBack, qPrintable(QStringLiteral("own pages %1, %2, %3 MiB; heap in use %4, %5, %6 MiB "
-                                                      "(before, with the pictures, after the undo)")
-                                           .arg(before.own)
-                                           .arg(added.own)
-                                           .arg(after.own)
-                                           .arg(before.heap)
-                                           .arg(added.heap)
-                                           .arg(after.heap)));
+        const QString kept = QStringLiteral("own pages %1, %2, %3 MiB (%4% of the addition kept); heap in use %5, "
+                                            "%6, %7 MiB (%8% kept), before, with the pictures, after the undo")
+                                 .arg(before.own)
+                                 .arg(added.own)
+                                 .arg(after.own)
+                                 .arg(100 * (after.own - before.own) / (added.own - before.own), 0, 'f', 1)
+                                 .arg(before.heap)
+                                 .arg(added.heap)
+                                 .arg(after.heap)
+                                 .arg(100 * (after.heap - before.heap) / (added.heap - before.heap), 0, 'f', 1);
+        qInfo("%s", qPrintable(kept));
+        QVERIFY2(after.heap - before.heap < (added.heap - before.heap) / 30, qPrintable(kept));
+        QVERIFY2(after.own - before.own < (added.own - before.own) / 5, qPrintable(kept));
     }
 };
 

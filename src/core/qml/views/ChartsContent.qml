@@ -13,6 +13,7 @@ ContentBase {
     id: charts
 
     readonly property QtObject model: info ? info.chartModel : null
+    readonly property real fontScale: fontFactor()
     readonly property int type: content ? content.chartType : 0
     property int revision: 0
     // The axes of the drawn series, made with them and destroyed before the next drawing.

@@ -17,11 +17,14 @@ Item {
     // Playing with the content at hand: the loader hands a view its mode before its content, so
     // what a view starts or raises as play begins waits for this rather than for `playing`.
     readonly property bool live: playing && content !== null
-    readonly property bool dark: itemView !== null && itemView.dark
     readonly property real lineWidth: itemView ? itemView.lineWidth : 1
-    // The factor on font sizes the page asks for (the player keeps texts at their size on the
-    // screen when the project does not scale fonts).
-    readonly property real fontScale: {
+    // The view draws in the dark system colours, and the factor on font sizes the page asks for
+    // (the player keeps texts at their size on the screen when the project does not scale
+    // fonts). Asked by the views that draw text in the system's colours or at a size: a value of
+    // the base's own is a binding with its watchers for every block of a page, which the script
+    // engine keeps pooled for good once made.
+    function darkMode() { return itemView !== null && itemView.dark; }
+    function fontFactor() {
         const view = itemView ? itemView.view : null;
         return view ? view.fontScale : 1;
     }

@@ -11,7 +11,7 @@ Rectangle {
 
     objectName: "galleryAlbum"
     anchors.fill: parent
-    visible: gallery.albumEnabled && gallery.albumOpen
+    visible: gallery.albumEnabled() && gallery.albumOpen
     color: gallery.content ? gallery.content.bookPageColor : "white"
 
     GridView {

@@ -9,7 +9,8 @@ Item {
     id: book
 
     property Item gallery: null
-    readonly property int first: gallery.spreads ? gallery.shownIndex - gallery.shownIndex % 2 : gallery.shownIndex
+    readonly property bool spreads: gallery.spreads()
+    readonly property int first: spreads ? gallery.shownIndex - gallery.shownIndex % 2 : gallery.shownIndex
 
     anchors.fill: parent
 
@@ -20,10 +21,10 @@ Item {
     Row {
         anchors.fill: parent
         Repeater {
-            model: book.gallery.spreads ? 2 : 1
+            model: book.spreads ? 2 : 1
             delegate: GalleryImage {
                 objectName: index === 0 ? "galleryImage" : "gallerySpreadImage"
-                width: book.width / (book.gallery.spreads ? 2 : 1)
+                width: book.width / (book.spreads ? 2 : 1)
                 height: book.height
                 gallery: book.gallery
                 picture: book.first + index
@@ -35,23 +36,23 @@ Item {
         height: parent.height
         x: (parent.width - width) / 2
         color: "#33000000"
-        visible: book.gallery.spreads
+        visible: book.spreads
     }
     // The page shadow: along the spine of a spread, else along the bound edge.
     Rectangle {
         objectName: "galleryShadow"
         visible: book.gallery.content !== null && book.gallery.content.shadowEffect
-        width: parent.width / (book.gallery.spreads ? 8 : 16)
+        width: parent.width / (book.spreads ? 8 : 16)
         height: parent.height
-        x: book.gallery.spreads ? parent.width / 2 - width : 0
+        x: book.spreads ? parent.width / 2 - width : 0
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: book.gallery.spreads ? "#00000000" : "#66000000" }
-            GradientStop { position: 1; color: book.gallery.spreads ? "#66000000" : "#00000000" }
+            GradientStop { position: 0; color: book.spreads ? "#00000000" : "#66000000" }
+            GradientStop { position: 1; color: book.spreads ? "#66000000" : "#00000000" }
         }
     }
     Rectangle {
-        visible: book.gallery.spreads && book.gallery.content !== null && book.gallery.content.shadowEffect
+        visible: book.spreads && book.gallery.content !== null && book.gallery.content.shadowEffect
         width: parent.width / 8
         height: parent.height
         x: parent.width / 2
@@ -63,10 +64,10 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
-        enabled: book.gallery.playing && book.gallery.files.length > book.gallery.pageStep
+        enabled: book.gallery.playing && book.gallery.files.length > book.gallery.pageStep()
         onClicked: {
             const gallery = book.gallery;
-            const step = mouse.x >= width / 2 ? gallery.pageStep : -gallery.pageStep;
+            const step = mouse.x >= width / 2 ? gallery.pageStep() : -gallery.pageStep();
             gallery.turnTo((book.first + step + gallery.files.length) % gallery.files.length, step > 0);
         }
     }

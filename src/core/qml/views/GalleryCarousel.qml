@@ -43,7 +43,7 @@ PathView {
         picture: index
         MouseArea {
             anchors.fill: parent
-            enabled: carousel.gallery.zoomEnabled
+            enabled: carousel.gallery.zoomEnabled()
             onDoubleClicked: carousel.gallery.openZoom(2)
         }
     }

@@ -21,29 +21,38 @@ ContentBase {
     id: gallery
 
     readonly property var files: info ? info.files : []
-    readonly property var labels: info ? info.labels : []
     readonly property int style: content ? content.galleryStyle : 0
-    readonly property bool spreads: style === 3 || (style === 1 && content !== null && content.twoImagesBook)
-    readonly property int pageStep: spreads ? 2 : 1
     readonly property int wantedIndex: {
         const count = files.length;
         const settings = content;
         return count === 0 ? -1 : Math.max(0, Math.min(count - 1, settings ? settings.itemIndex : 0));
     }
     property int shownIndex: -1
-    readonly property bool albumEnabled: content !== null && content.enableGridView
     // Follows the settings until input opens or closes the album.
-    property bool albumOpen: albumEnabled && content.albumOnStart
+    property bool albumOpen: albumEnabled() && content.albumOnStart
     // The album and the zoom are made the first time they open, and then kept (an album that
     // changes was open before or is now).
     property bool albumMade: false
     onAlbumOpenChanged: albumMade = true
     property bool zoomMade: false
-    readonly property bool zoomEnabled: playing && content !== null && content.enableZoomImage
-    readonly property int iconsMode: content ? content.iconsMode : 0
-    readonly property real iconsHeight: files.length < 2 ? 0 : iconsMode === 2 ? Math.max(16, height / 6)
-                                        : iconsMode === 1 ? Math.max(8, height / 20) : 0
-    readonly property real controlSize: Math.max(12, Math.min(width, height) / 8)
+    // What only some galleries' parts, or only input, ask of the gallery is worked out when they
+    // ask, in their own bindings: a value of the gallery's own is a binding with its watchers for
+    // every picture block of a page, which the script engine keeps pooled for good once made.
+    function labels() { return info ? info.labels : []; }
+    // Two pictures a spread: Magazine always, Book with twoImagesBook.
+    function spreads() {
+        const shape = style;
+        return shape === 3 || (shape === 1 && content !== null && content.twoImagesBook);
+    }
+    function pageStep() { return spreads() ? 2 : 1; }
+    function albumEnabled() { return content !== null && content.enableGridView; }
+    function zoomEnabled() { return playing && content !== null && content.enableZoomImage; }
+    function iconsMode() { return content ? content.iconsMode : 0; }
+    function iconsHeight() {
+        const mode = iconsMode();
+        return files.length < 2 ? 0 : mode === 2 ? Math.max(16, height / 6) : mode === 1 ? Math.max(8, height / 20) : 0;
+    }
+    function controlSize() { return Math.max(12, Math.min(width, height) / 8); }
     // The scale the page is drawn at on the screen, which the images are decoded for.
     readonly property real viewScale: {
         const view = itemView ? itemView.view : null;
@@ -64,7 +73,7 @@ ContentBase {
         if (shownIndex < 0 || shownIndex >= files.length)
             return;
         write("currentImage", files[shownIndex]);
-        write("currentLabel", labels[shownIndex] || "");
+        write("currentLabel", labels()[shownIndex] || "");
     }
 
     // A turn by input: the index follows, then the events. `onward` is the way the reader turned
@@ -80,7 +89,7 @@ ContentBase {
     }
 
     function showAlbum() {
-        if (!albumEnabled)
+        if (!albumEnabled())
             return qsTr("this gallery's album is off");
         albumOpen = true;
         return "";
@@ -101,7 +110,7 @@ ContentBase {
     }
 
     function openZoom(scale) {
-        if (!zoomEnabled || shownIndex < 0)
+        if (!zoomEnabled() || shownIndex < 0)
             return;
         zoomMade = true;
         if (!zoomView)
@@ -119,8 +128,8 @@ ContentBase {
         const shape = style;
         const count = files.length;
         const settings = content;
-        const zoom = zoomEnabled;
-        const album = albumEnabled;
+        const zoom = zoomEnabled();
+        const album = albumEnabled();
         return [
             shape === 0 && count === 1,
             shape === 0 && count > 1,
@@ -128,7 +137,7 @@ ContentBase {
             shape === 2,
             zoom,
             settings !== null && settings.showLabels,
-            count > 1 && iconsMode > 0,
+            count > 1 && iconsMode() > 0,
             count > 1 && settings !== null && settings.showControls,
             album && (albumOpen || albumMade),
             album && count > 0,
@@ -155,6 +164,6 @@ ContentBase {
         zoomView = parts[partFiles.length - 1] || null;
     }
 
-    function next() { turnTo((shownIndex + pageStep) % Math.max(1, files.length), true); }
-    function previous() { turnTo((shownIndex - pageStep + files.length) % Math.max(1, files.length), false); }
+    function next() { turnTo((shownIndex + pageStep()) % Math.max(1, files.length), true); }
+    function previous() { turnTo((shownIndex - pageStep() + files.length) % Math.max(1, files.length), false); }
 }

@@ -15,11 +15,11 @@ Item {
         model: 2
         delegate: Rectangle {
             objectName: index === 0 ? "galleryPrevious" : "galleryNext"
-            width: controls.gallery.controlSize
+            width: controls.gallery.controlSize()
             height: width
             radius: width / 2
             x: index === 0 ? width / 4 : controls.gallery.width - width * 5 / 4
-            y: (controls.gallery.height - controls.gallery.iconsHeight - height) / 2
+            y: (controls.gallery.height - controls.gallery.iconsHeight() - height) / 2
             color: "#66000000"
             Text {
                 anchors.centerIn: parent

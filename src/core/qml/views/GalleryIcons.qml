@@ -13,7 +13,7 @@ Rectangle {
     objectName: "galleryIconsBackground"
     y: gallery.height - height
     width: gallery.width
-    height: gallery.iconsHeight
+    height: gallery.iconsHeight()
     color: gallery.content && gallery.content.showIconsBg ? "#99000000" : "transparent"
 
     Row {
@@ -21,7 +21,7 @@ Rectangle {
         anchors.centerIn: parent
         spacing: height
         height: parent.height / 2
-        visible: band.gallery.iconsMode === 1
+        visible: band.gallery.iconsMode() === 1
         Repeater {
             model: parent.visible ? band.gallery.files.length : 0
             delegate: Rectangle {
@@ -37,7 +37,7 @@ Rectangle {
     Loader {
         anchors.fill: parent
         anchors.margins: 2
-        active: band.gallery.iconsMode === 2
+        active: band.gallery.iconsMode() === 2
         sourceComponent: Component {
             ListView {
                 id: thumbnails

@@ -16,7 +16,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: label.gallery.iconsHeight
+        anchors.bottomMargin: label.gallery.iconsHeight()
         height: labelText.implicitHeight + 8
         visible: labelText.text !== ""
         color: label.gallery.content ? label.gallery.content.labelsBackgroundColor : "#80000000"
@@ -24,7 +24,7 @@ Item {
             id: labelText
             anchors.centerIn: parent
             width: parent.width - 8
-            text: label.gallery.labels[label.gallery.shownIndex] || ""
+            text: label.gallery.labels()[label.gallery.shownIndex] || ""
             color: "white"
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight

@@ -8,10 +8,14 @@ GalleryImage {
     id: single
 
     objectName: "galleryImage"
+    // Its size is known before its picture is asked for, which is read at that size. Its tap
+    // area is anchored as it is made: a page may hold hundreds of pictures, and each value a
+    // binding reads is a watcher for each.
     anchors.fill: parent
+    Component.onCompleted: zoomTap.anchors.fill = single
     MouseArea {
-        anchors.fill: parent
-        enabled: single.gallery.zoomEnabled
+        id: zoomTap
+        enabled: single.gallery.zoomEnabled()
         onDoubleClicked: single.gallery.openZoom(2)
     }
 }

@@ -34,7 +34,7 @@ ListView {
         picture: index
         MouseArea {
             anchors.fill: parent
-            enabled: slider.gallery.zoomEnabled
+            enabled: slider.gallery.zoomEnabled()
             onDoubleClicked: slider.gallery.openZoom(2)
         }
     }

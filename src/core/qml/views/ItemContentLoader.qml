@@ -16,9 +16,14 @@ Loader {
     property bool atOnce: true
 
     objectName: "contentLoader"
-    anchors.fill: parent
     z: -1
-    active: owner.info.isBlock
+    // Anchored and told whether it loads at all as it is made: a page holds hundreds of loaders,
+    // and each value a binding reads is a watcher for each.
+    active: false
+    Component.onCompleted: {
+        anchors.fill = parent;
+        active = owner.info.isBlock;
+    }
     asynchronous: owner.deferred || !atOnce
     source: owner.contentWanted ? owner.contentFile : ""
     // The mode first: a view reacts to its content at once, as editing or as play.

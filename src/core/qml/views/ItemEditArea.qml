@@ -3,7 +3,8 @@ import QtQuick 2.15
 // In editing, a press on a page item selects it and a drag moves the selected items through
 // the PageView's signals; files dragged onto a block are offered to it. Made by the item once it
 // is edited; it then stays, idle outside editing, so that leaving and entering play is cheap.
-// Fills the item it is made in.
+// Fills the item it is made in, anchored as it is made: a page holds hundreds of them, and each
+// value a binding reads is a watcher for each, which the script engine keeps pooled for good.
 //
 //   owner  the PageItemView edited
 //   info   its ItemInfo
@@ -14,7 +15,10 @@ MouseArea {
     property QtObject info: null
 
     objectName: "editArea"
-    anchors.fill: parent
+    Component.onCompleted: {
+        anchors.fill = parent;
+        drops.anchors.fill = editArea;
+    }
     enabled: owner !== null && owner.editing
     hoverEnabled: false
     preventStealing: true
@@ -53,13 +57,17 @@ MouseArea {
     onCanceled: dragging = false
     onDoubleClicked: owner.view.itemDoubleClicked(owner.pageItem)
 
+    // Files are offered to a block only, and only where the view takes files at all.
+    function takes(event) {
+        const view = owner.view;
+        return info.isBlock && view.fileTypes !== null && event.hasUrls && view.acceptsFiles(info.widgetKind, event.urls);
+    }
     DropArea {
-        anchors.fill: parent
-        enabled: editArea.info.isBlock && editArea.owner.view.fileTypes !== null
-        onEntered: drag.accepted = drag.hasUrls && editArea.owner.view.acceptsFiles(editArea.info.widgetKind, drag.urls)
+        id: drops
+        onEntered: drag.accepted = editArea.takes(drag)
         onDropped: {
             const view = editArea.owner.view;
-            if (!drop.hasUrls || !view.acceptsFiles(editArea.info.widgetKind, drop.urls))
+            if (!editArea.takes(drop))
                 return;
             drop.acceptProposedAction();
             view.filesDropped(editArea.owner.pageItem, editArea.info.widgetKind, drop.urls);

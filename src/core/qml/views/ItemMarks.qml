@@ -1,92 +1,140 @@
 import QtQuick 2.15
 
 // The editor's marks over a page item: its bounding box, its highlight (1 highlighted, 2
-// outside the highlight) and its selection frame with the resize handle. Their lines keep one
-// screen pixel width at any scale. Made by the item once it is edited and first selected or
-// highlighted, or the view shows bounding boxes (they then stay, hidden while not wanted), so
-// that a page that is only played, and the many blocks an author never selects, carry none of
-// them. The layer fills the item it is made in and is named "itemMarks".
+// outside the highlight) and its selection frame with the resize handle, and whether the item's
+// point handles show. Their lines keep one screen pixel width at any scale. Made by the item once
+// it is edited and first selected or highlighted, or the view shows bounding boxes (they then
+// stay, hidden while not wanted), so that a page that is only played, and the many blocks an
+// author never selects, carry none of them. The layer fills the item it is made in and is named
+// "itemMarks".
 //
-//   owner  the PageItemView marked
-//   info   its ItemInfo
+// A drop of many files selects all its blocks, and so marks them all at once: the marks hold no
+// bindings. The handlers below hear of every value they show and set the marks anew, where a
+// binding per value was a watcher per value and block, which the script engine keeps pooled for
+// good once it made them.
+//
+//   owner         the PageItemView marked
+//   info          its ItemInfo
+//   pointHandles  its ItemPointHandles, shown with its selection frame
 Item {
     id: marks
 
     property Item owner: null
     property QtObject info: null
-
-    // What the marks read, worked out once here: every block of a page may be marked at once (a
-    // drop of many files selects all its blocks), and each binding below reads one of these.
-    readonly property Item view: owner.view
-    readonly property real lineWidth: owner.lineWidth
-    readonly property bool shown: owner.editing && view.showMarks
-    readonly property int highlight: shown ? info.highlightState : 0
-    readonly property bool boxed: owner.editing && view.showBoundingBoxes
-    readonly property bool framed: shown && info.selected && view.showSelection
-    readonly property color frameColor: owner.master ? "#8e24aa" : "#1e88e5"
+    property Item pointHandles: null
+    // The owner's PageView, followed by the handlers.
+    property Item view: null
 
     objectName: "itemMarks"
-    anchors.fill: parent
 
-    // The marks lie together in one item of the layer.
+    Component.onCompleted: {
+        anchors.fill = parent;
+        for (const mark of [boundingBox, outsideShade, highlightFrame, selectionFrame])
+            mark.anchors.fill = layer;
+        resizeHandle.anchors.horizontalCenter = selectionFrame.right;
+        resizeHandle.anchors.verticalCenter = selectionFrame.bottom;
+        resizeArea.anchors.fill = resizeHandle;
+        ownerWatch.target = owner;
+        infoWatch.target = info;
+        follow();
+    }
+    function follow() {
+        view = owner.view;
+        viewWatch.target = view;
+        update();
+    }
+    function update() {
+        const itemView = owner;
+        const lineWidth = itemView.lineWidth;
+        const shown = itemView.editing && view.showMarks;
+        const highlight = shown ? info.highlightState : 0;
+        const selected = shown && info.selected;
+        boundingBox.visible = itemView.editing && view.showBoundingBoxes;
+        boundingBox.border.width = lineWidth;
+        outsideShade.visible = highlight === 2;
+        highlightFrame.visible = highlight === 1;
+        highlightFrame.border.width = 2 * lineWidth;
+        selectionFrame.visible = selected && view.showSelection;
+        selectionFrame.anchors.margins = -lineWidth;
+        selectionFrame.border.width = 2 * lineWidth;
+        selectionFrame.border.color = itemView.master ? "#8e24aa" : "#1e88e5";
+        resizeHandle.width = 9 * lineWidth;
+        resizeHandle.height = resizeHandle.width;
+        resizeHandle.border.width = lineWidth;
+        resizeHandle.border.color = selectionFrame.border.color;
+        // Half the handle's size beyond it on every side.
+        resizeArea.anchors.margins = -resizeHandle.width / 2;
+        if (pointHandles && view) {
+            pointHandles.sourceComponent = view.pointHandles;
+            pointHandles.active = selected && view.pointHandles !== null;
+        }
+    }
+    Connections {
+        id: ownerWatch
+        target: null
+        function onViewChanged() { marks.follow(); }
+        function onEditingChanged() { marks.update(); }
+        function onLineWidthChanged() { marks.update(); }
+        function onMasterChanged() { marks.update(); }
+    }
+    Connections {
+        id: infoWatch
+        target: null
+        function onSelectedChanged() { marks.update(); }
+        function onHighlightStateChanged() { marks.update(); }
+    }
+    Connections {
+        id: viewWatch
+        target: null
+        function onShowMarksChanged() { marks.update(); }
+        function onShowSelectionChanged() { marks.update(); }
+        function onShowBoundingBoxesChanged() { marks.update(); }
+        function onPointHandlesChanged() { marks.update(); }
+    }
+
+    // The marks lie together in one item of the layer; each fills it.
     Item {
-        anchors.fill: parent
+        id: layer
+
+        Component.onCompleted: anchors.fill = marks
 
         Rectangle {
+            id: boundingBox
             objectName: "boundingBox"
-            anchors.fill: parent
             color: "transparent"
             // A line of one screen pixel that falls between two pixels covers no pixel's centre
             // and is not drawn at all unless smoothed: edges of blocks went missing.
             antialiasing: true
-            border.width: lineWidth
             border.color: "#9e9e9e"
-            visible: boxed
         }
 
         Rectangle {
+            id: outsideShade
             objectName: "outsideShade"
-            anchors.fill: parent
             color: "#66000000"
-            visible: highlight === 2
         }
 
         Rectangle {
+            id: highlightFrame
             objectName: "highlightFrame"
-            anchors.fill: parent
             color: "#1fff9800"
-            border.width: 2 * lineWidth
             border.color: "#ff9800"
-            visible: highlight === 1
         }
 
         Rectangle {
             id: selectionFrame
             objectName: "selectionFrame"
-            anchors.fill: parent
-            anchors.margins: -lineWidth
             color: "transparent"
-            border.width: 2 * lineWidth
-            border.color: frameColor
-            visible: framed
 
             Rectangle {
                 id: resizeHandle
                 objectName: "resizeHandle"
-                readonly property real size: 9 * lineWidth
-                width: size
-                height: size
-                anchors.horizontalCenter: parent.right
-                anchors.verticalCenter: parent.bottom
                 color: "white"
-                border.width: lineWidth
-                border.color: frameColor
                 antialiasing: true
 
                 MouseArea {
+                    id: resizeArea
                     objectName: "resizeArea"
-                    anchors.fill: parent
-                    anchors.margins: -resizeHandle.size / 2
                     cursorShape: Qt.SizeFDiagCursor
                     preventStealing: true
                     property point pressPoint

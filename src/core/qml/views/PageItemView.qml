@@ -130,7 +130,12 @@ Item {
     // The place follows the maximise on its way there and back.
     onMaximisedPlaceChanged: place.maximised = maximisedPlace
 
-    objectName: pageItem ? "pageItem_" + pageItem.id : ""
+    // Named, and its body and busy frame anchored, as it is made rather than by bindings: each
+    // value a binding reads is a watcher for each item of a page.
+    onPageItemChanged: nameItself()
+    function nameItself() {
+        objectName = pageItem ? "pageItem_" + pageItem.id : "";
+    }
     // A laid-out group's items replace these with the group's places.
     x: place.x
     y: place.y
@@ -168,6 +173,9 @@ Item {
     // PageView's gate as the item is made.
     readonly property alias afterFirstFrame: itemInfo.afterFirstFrame
     Component.onCompleted: {
+        nameItself();
+        body.anchors.fill = itemView;
+        busyFrame.anchors.fill = runtimeArea;
         place.maximised = maximisedPlace;
         // Each only when there is something to make.
         edited = editing;
@@ -266,7 +274,6 @@ Item {
         radius: itemInfo.look.radius
         opacity: itemInfo.look.opacity * (itemView.shown ? 1 : 0.35)
         clip: itemView.pageItem !== null && itemView.pageItem.clip
-        anchors.fill: parent
         // The style's effects are shaders, which the software scene lacks: there an effect
         // layer would draw nothing at all, so the item is drawn without blur, mask or shadow
         // and its overlay image as in the normal blend mode. The view knows it for the page.
@@ -326,7 +333,6 @@ Item {
             Rectangle {
                 id: busyFrame
                 objectName: "busyFrame"
-                anchors.fill: parent
                 color: "#eceff1"
                 visible: itemView.deferred && itemView.contentFile !== ""
                          && (itemView.contentLoader === null || itemView.contentLoader.status !== Loader.Ready
@@ -401,8 +407,8 @@ Item {
         if (wanted & 8)
             makePart(body, "ItemEditArea.qml", {"z": 2, "owner": itemView, "info": itemInfo});
         if (wanted & 32) {
-            makePart(body, "ItemPointHandles.qml", {"z": 4, "owner": itemView});
-            makePart(itemView, "ItemMarks.qml", {"owner": itemView, "info": itemInfo});
+            const handles = makePart(body, "ItemPointHandles.qml", {"z": 4, "owner": itemView});
+            makePart(itemView, "ItemMarks.qml", {"owner": itemView, "info": itemInfo, "pointHandles": handles});
         }
         if (wanted & 16) {
             // A layer of a group: its layout may place the items. Told before its container.

@@ -10,6 +10,8 @@ ContentBase {
     id: textContent
 
     readonly property QtObject textFont: info ? info.bodyFont : null
+    readonly property bool dark: darkMode()
+    readonly property real fontScale: fontFactor()
     readonly property string shownText: content ? content.text : ""
     readonly property int columns: content ? content.columns : 1
     readonly property bool fitted: content !== null && content.autoHeight && columns <= 1
