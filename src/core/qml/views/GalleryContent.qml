@@ -86,9 +86,12 @@ ContentBase {
         return "";
     }
 
-    function imageUrl(index) {
+    // The address of the image `index` decoded at no more than `size` (invalid: whole).
+    function imageUrl(index, size) {
         const list = files;
-        return index >= 0 && index < list.length ? scene.mediaUrl(list[index]) : "";
+        if (index < 0 || index >= list.length)
+            return "";
+        return scene.pictureUrl(list[index], itemView ? itemView.imageCache : true, size);
     }
 
     // The size the image `index` is decoded at, shown in `width` x `height` with `mode`: no more

@@ -25,10 +25,9 @@ ViewImage {
         return itemView ? itemView.imageSmooth : true;
     }
     autoTransform: true
-    source: gallery ? gallery.imageUrl(picture) : ""
     fillMode: {
         const settings = gallery ? gallery.content : null;
         return settings ? settings.fillMode : Image.PreserveAspectFit;
     }
-    sourceSize: gallery ? gallery.decodeSize(picture, width, height, fillMode) : Qt.size(-1, -1)
+    source: gallery && sized ? gallery.imageUrl(picture, gallery.decodeSize(picture, width, height, fillMode)) : ""
 }
