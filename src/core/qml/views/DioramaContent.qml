@@ -45,10 +45,7 @@ ContentBase {
         autoTransform: true
         fillMode: Image.Stretch
         // Decoded at the size the screen shows: a camera's photo read whole is tens of megabytes.
-        source: diorama.content && sized
-                ? scene.pictureUrl(diorama.content.backgroundImage, cache,
-                                   scene.decodeSize(diorama.content.backgroundImage, width, height, diorama.viewScale,
-                                                    fillMode)) : ""
+        source: diorama.content ? shownPicture(diorama.content.backgroundImage, diorama.viewScale) : ""
     }
 
     Rectangle {
@@ -72,10 +69,7 @@ ContentBase {
             smooth: itemView ? itemView.imageSmooth : true
             autoTransform: true
             fillMode: Image.PreserveAspectCrop
-            source: parent.visible && sized
-                    ? scene.pictureUrl(diorama.content.mapMask, cache,
-                                       scene.decodeSize(diorama.content.mapMask, width, height, diorama.viewScale,
-                                                        fillMode)) : ""
+            source: parent.visible ? shownPicture(diorama.content.mapMask, diorama.viewScale) : ""
         }
     }
 
@@ -102,10 +96,7 @@ ContentBase {
                 smooth: itemView ? itemView.imageSmooth : true
                 autoTransform: true
                 fillMode: Image.PreserveAspectFit
-                source: model.pointFile !== "" && sized
-                        ? scene.pictureUrl(model.pointFile, cache,
-                                           scene.decodeSize(model.pointFile, width, height, diorama.viewScale,
-                                                            fillMode)) : ""
+                source: shownPicture(model.pointFile, diorama.viewScale)
             }
             Rectangle {
                 visible: model.pointFile === ""

@@ -94,15 +94,6 @@ ContentBase {
         return scene.pictureUrl(list[index], itemView ? itemView.imageCache : true, size);
     }
 
-    // The size the image `index` is decoded at, shown in `width` x `height` with `mode`: no more
-    // than the screen shows of it. Tiled and unscaled images keep the file's own size.
-    function decodeSize(index, width, height, mode) {
-        const list = files;
-        if (index < 0 || index >= list.length)
-            return Qt.size(-1, -1);
-        return scene.decodeSize(list[index], width, height, viewScale, mode);
-    }
-
     function openZoom(scale) {
         if (!zoomEnabled || shownIndex < 0)
             return;

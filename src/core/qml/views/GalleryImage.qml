@@ -29,5 +29,6 @@ ViewImage {
         const settings = gallery ? gallery.content : null;
         return settings ? settings.fillMode : Image.PreserveAspectFit;
     }
-    source: gallery && sized ? gallery.imageUrl(picture, gallery.decodeSize(picture, width, height, fillMode)) : ""
+    source: gallery && picture >= 0 && picture < gallery.files.length
+            ? shownPicture(gallery.files[picture], gallery.viewScale) : ""
 }

@@ -12,6 +12,13 @@ Image {
 
     property Item view: null
     readonly property bool sized: width > 0 && height > 0
+
+    // The address of the media picture `name` as this image shows it: decoded at its size on a
+    // page drawn at `viewScale`, kept as the project's image cache says; none before it has a size.
+    function shownPicture(name, viewScale) {
+        return name !== "" && sized
+               ? scene.pictureUrl(name, cache, scene.decodeSize(name, width, height, viewScale, fillMode)) : "";
+    }
     readonly property bool counting: view !== null && status === Image.Loading
     // The view it was counted in, so that it is taken out of the same one however its view
     // and its status arrive.
