@@ -74,7 +74,8 @@ QImage CPictureStore::picture(const QString& file, const QSize& size, Way way)
 {
     if (file.isEmpty())
         return {};
-    const QString key = QStringLiteral("%1\n%2x%3\n%4").arg(file).arg(size.width()).arg(size.height()).arg(int(way));
+    const QString key = file + QLatin1Char('\n') + QString::number(size.width()) + QLatin1Char('x')
+                        + QString::number(size.height()) + QLatin1Char('\n') + QString::number(int(way));
     const QFileInfo info(file);
     {
         QMutexLocker locker(&keptPicturesLock());

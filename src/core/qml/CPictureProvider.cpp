@@ -36,9 +36,7 @@ QString CPictureProvider::name() { return QStringLiteral("picture"); }
 
 QUrl CPictureProvider::url(const QString& path, const QSize& size, bool keep)
 {
-    return QUrl(QStringLiteral("image://%1/%2/%3x%4/%5")
-                    .arg(name(), keep ? kKept : kOnce)
-                    .arg(size.width())
-                    .arg(size.height())
-                    .arg(QString::fromLatin1(QUrl::toPercentEncoding(path))));
+    return QUrl(QStringLiteral("image://") + name() + QLatin1Char('/') + (keep ? kKept : kOnce) + QLatin1Char('/')
+                + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height()) + QLatin1Char('/')
+                + QString::fromLatin1(QUrl::toPercentEncoding(path)));
 }
