@@ -1317,9 +1317,10 @@ void EditorSceneTest::mediaContentFollowsDocument()
         QQuickItem* image = findItem(itemViewOf(m_inner), QStringLiteral("galleryImage"));
         return image ? image->property("source").toUrl() : QUrl(QStringLiteral("none:"));
     };
-    QTRY_COMPARE(shown(), scene->mediaUrl(QStringLiteral("first.png")));
+    // The pictures are smaller than the block: read whole, and kept.
+    QTRY_COMPARE(shown(), scene->pictureUrl(QStringLiteral("first.png"), true, QSize()));
     m_inner->delegate()->QObject::setProperty("itemIndex", 1);
-    QTRY_COMPARE(shown(), scene->mediaUrl(QStringLiteral("second.png")));
+    QTRY_COMPARE(shown(), scene->pictureUrl(QStringLiteral("second.png"), true, QSize()));
     // A name that leaves the media folder shows nothing.
     points->setItemFile(1, QStringLiteral("../second.png"));
     QTRY_COMPARE(shown(), QUrl());

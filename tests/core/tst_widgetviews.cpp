@@ -13,8 +13,10 @@
 #include "CGenericMapModel.h"
 #include "CMagazine.h"
 #include "CMediaSchemeHandler.h"
+#include "CMemoryRelease.h"
 #include "CModelWriter.h"
 #include "CPage.h"
+#include "CPictureStore.h"
 #include "CProject.h"
 #include "LoopbackHttp.h"
 #include "LoopbackVideoPlayer.h"
@@ -195,6 +197,8 @@ private slots:
     void aViewRestsOnceWhatItReadsIsIn();
     void aViewDecodesItsPicturesAtTheSizeShown_data();
     void aViewDecodesItsPicturesAtTheSizeShown();
+    void aPageShownAgainDecodesItsPicturesOnce_data();
+    void aPageShownAgainDecodesItsPicturesOnce();
     void costlyStartsTakeTurnsAfterThePageIsBuilt_data();
     void costlyStartsTakeTurnsAfterThePageIsBuilt();
     void readoutsAreNotSaved();
@@ -2878,6 +2882,82 @@ void WidgetViewsTest::aViewDecodesItsPicturesAtTheSizeShown()
     root->setProperty("shownPage", QVariant::fromValue<QObject*>(nullptr));
     root.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete page;
+}
+
+void WidgetViewsTest::aPageShownAgainDecodesItsPicturesOnce_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QVariantMap>("settings");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("picture");
+    const QString ground = QStringLiteral("ground.png");
+    QTest::newRow("a diorama's ground") << int(CBlock::DelegateDiorama) << QVariantMap{{"backgroundImage", ground}}
+                                        << "dioramaContent" << "dioramaBackground";
+    QTest::newRow("a gallery's picture") << int(CBlock::DelegateGallery) << QVariantMap() << "galleryContent"
+                                         << "galleryImage";
+    QTest::newRow("an animation's frame")
+        << int(CBlock::DelegateAnimation) << QVariantMap{{"imagesList", ground}, {"autoplay", false}}
+        << "animationContent" << "animationFrame";
+    QTest::newRow("an image button's picture")
+        << int(CBlock::DelegateControls) << QVariantMap{{"controlType", 10}, {"buttonImage", ground}}
+        << "controlsContent" << "controlImageButtonPicture";
+}
+
+// A kiosk turns through its pages for days: a page shown again takes its pictures as they were
+// decoded at its first visit, though its views went with the page and Qt's own cache let the
+// pictures go (it keeps little of what nobody shows). A picture whose file changed is read anew.
+void WidgetViewsTest::aPageShownAgainDecodesItsPicturesOnce()
+{
+    QFETCH(int, kind);
+    QFETCH(QVariantMap, settings);
+    QFETCH(QString, view);
+    QFETCH(QString, picture);
+    const QString file = WidgetsFixture::media(m_project, QStringLiteral("ground.png"));
+    QImage photo(1600, 1200, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QVERIFY(photo.save(file));
+    auto* page = new CPage(QStringLiteral("A photo"));
+    QVERIFY(m_project->magazine()->insertChild(page, -1));
+    auto* block = new CBlock(CBlock::DelegateEnum(kind), page);
+    block->setGeometry(QRectF(0.1, 0.1, 0.6, 0.6));
+    for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+        QVERIFY(block->delegate()->setProperty(qPrintable(it.key()), it.value()));
+    if (kind == CBlock::DelegateGallery)
+        block->processor()->mapModel()->addData(0, 0, QString(), QStringLiteral("Photo"), QStringLiteral("ground.png"));
+    // The pictures decoded for a visit of the page, once it rests with its picture shown; Qt's
+    // cache of pictures nobody shows holds none of it.
+    const auto visit = [&](int* decoded) {
+        CMemoryRelease::purgeScenePictures();
+        const int before = CPictureStore::reads();
+        QString error;
+        std::unique_ptr<QQuickItem> root = pageScene(false, QStringLiteral("revisit.qml"), &error);
+        QVERIFY2(root, qPrintable(error));
+        root->setProperty("shownPage", QVariant::fromValue<QObject*>(page));
+        QTRY_VERIFY([&] {
+            QQuickItem* content = TestHelpers::findItem(root.get(), view);
+            QQuickItem* image = content ? TestHelpers::findItem(content, picture) : nullptr;
+            return image && image->property("status").toInt() == 1 && content->property("resting").toBool();
+        }());
+        *decoded = CPictureStore::reads() - before;
+        root->setProperty("shownPage", QVariant::fromValue<QObject*>(nullptr));
+        root.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    int decoded = -1;
+    visit(&decoded);
+    QCOMPARE(decoded, 1);
+    visit(&decoded);
+    QCOMPARE(decoded, 0);
+    // Written anew, as an author replacing the photo does: same size, later time.
+    photo.fill(Qt::darkMagenta);
+    QVERIFY(photo.save(file));
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadWrite)
+            && written.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    written.close();
+    visit(&decoded);
+    QCOMPARE(decoded, 1);
     delete page;
 }
 

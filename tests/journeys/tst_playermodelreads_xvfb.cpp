@@ -2,7 +2,7 @@
 #include "CContentController.h"
 #include "CMagazine.h"
 #include "CModelParts.h"
-#include "CModelStore.h"
+#include "CPictureStore.h"
 #include "CPage.h"
 #include "CQuickView.h"
 #include "CStyle.h"
@@ -364,7 +364,7 @@ void PlayerModelReadsTest::partsSharingAPictureShareItsTexture()
     QFETCH(QString, missing);
     if (!missing.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("names a texture that (is not there|cannot be read), ") + missing));
-    const int readsBefore = CModelStore::pictureReads();
+    const int readsBefore = CPictureStore::reads();
     QVERIFY(show(page));
     const QList<QQuickItem*> models = restingModels(1);
     QCOMPARE(models.size(), 1);
@@ -380,7 +380,7 @@ void PlayerModelReadsTest::partsSharingAPictureShareItsTexture()
     }, kSettleMs);
     // The scene's nodes hang under its entity, which its aspect engine holds.
     QObject* entity = scene ? scene->property("entity").value<QObject*>() : nullptr;
-    const int reads = CModelStore::pictureReads() - readsBefore;
+    const int reads = CPictureStore::reads() - readsBefore;
     int made = 0;
     for (const QObject* node : entity ? entity->findChildren<QObject*>() : QList<QObject*>()) {
         // A picture of a file (a material's own placeholder textures aside).

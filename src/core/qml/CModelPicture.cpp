@@ -1,6 +1,6 @@
 #include "CModelPicture.h"
 
-#include "CModelStore.h"
+#include "CPictureStore.h"
 
 #include <Qt3DRender/QTextureImageData>
 #include <Qt3DRender/QTextureImageDataGenerator>
@@ -24,7 +24,7 @@ public:
 
     Qt3DRender::QTextureImageDataPtr operator()() override
     {
-        QImage image = CModelStore::picture(m_file);
+        QImage image = CPictureStore::picture(m_file, QSize(), CPictureStore::Texture);
         // A picture that stops short of its end: a texture without one would leave the renderer
         // without a texture unit for it at every frame; the part draws in the model's plain grey.
         if (image.isNull()) {

@@ -5,8 +5,8 @@
 #include <Qt3DRender/QAbstractTextureImage>
 #include <QUrl>
 
-// The picture of a 3D model's texture, read from its file through the model store
-// (CModelStore::picture): decoded once for the run, so that each scene of the model made anew (a
+// The picture of a 3D model's texture, read from its file through the picture store
+// (CPictureStore::picture): decoded once for the run, so that each scene of the model made anew (a
 // model woken after its rest, shown again on another page) uploads it without reading the file
 // again, where Qt 3D's texture loader read and decoded it for every scene, in the thread that
 // draws the display. The picture is given the way up it is stored, as the loaders read a

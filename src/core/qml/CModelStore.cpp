@@ -3,12 +3,8 @@
 #include <QCache>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QMutex>
 #include <QPointer>
 #include <QSet>
-
-#include <atomic>
 
 namespace {
 
@@ -80,28 +76,6 @@ void setNodeParent(QObject* node, QObject* parent)
 {
     node->setProperty("parent", QVariant::fromValue(parent));
 }
-
-struct KeptPicture
-{
-    qint64 size = -1;
-    QDateTime changed;
-    QImage image;
-};
-
-// Costs in KiB; asked for from the render thread as well as the GUI thread.
-QCache<QString, KeptPicture>& keptPictures()
-{
-    static QCache<QString, KeptPicture> pictures(int(CModelStore::kKeptPictureBytes / 1024));
-    return pictures;
-}
-
-QMutex& keptPicturesLock()
-{
-    static QMutex lock;
-    return lock;
-}
-
-std::atomic<int> g_modelPictureReads{0};
 
 } // namespace
 
@@ -209,37 +183,7 @@ bool CModelStore::bounds(const QString& file, QVector3D* centre, qreal* radius)
     return true;
 }
 
-QImage CModelStore::picture(const QString& file)
-{
-    const QFileInfo info(file);
-    {
-        QMutexLocker locker(&keptPicturesLock());
-        if (const KeptPicture* kept = keptPictures().object(file)) {
-            if (kept->size == info.size() && kept->changed == info.lastModified())
-                return kept->image;
-            keptPictures().remove(file);
-        }
-    }
-    // Decoded outside the lock: another picture asked for meanwhile does not wait for this one.
-    // As Qt 3D's own texture loader reads a file: no turn by its orientation tag.
-    QImage image;
-    if (!QImageReader(file).read(&image))
-        return {};
-    image = image.convertToFormat(QImage::Format_RGBA8888);
-    ++g_modelPictureReads;
-    QMutexLocker locker(&keptPicturesLock());
-    // A picture larger than the whole store is not kept (QCache refuses it).
-    if (!keptPictures().contains(file))
-        keptPictures().insert(file, new KeptPicture{info.size(), info.lastModified(), image},
-                              int(qMax<qint64>(1, image.sizeInBytes() / 1024)));
-    return image;
-}
-
-int CModelStore::pictureReads() { return g_modelPictureReads; }
-
 void CModelStore::forget()
 {
     keptModels().clear();
-    QMutexLocker locker(&keptPicturesLock());
-    keptPictures().clear();
 }

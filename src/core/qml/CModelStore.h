@@ -2,7 +2,6 @@
 
 #include "CoreExport.h"
 
-#include <QImage>
 #include <QString>
 #include <QVariantList>
 #include <QVector3D>
@@ -22,8 +21,6 @@ class QUILLORA_CORE_EXPORT CModelStore
 {
 public:
     static constexpr qint64 kKeptBytes = 128 * 1024 * 1024;
-    // Four pictures of 2048 pixels square, decoded.
-    static constexpr qint64 kKeptPictureBytes = 64 * 1024 * 1024;
 
     // Keeps the model just read from `file`: `parts` as CModelParts gives them, each "shape" the
     // scene loader's geometry renderer, lent to the scene that read them. A model kept already
@@ -41,14 +38,6 @@ public:
     // before it draws.
     static void keepBounds(const QString& file, const QVector3D& centre, qreal radius);
     static bool bounds(const QString& file, QVector3D* centre, qreal* radius);
-    // The picture of the texture file `file`, decoded once for the run and kept while it is as it
-    // was read (its size and time of change) and within kKeptPictureBytes, the least recently
-    // used going first: a model's scene made anew (woken, on another page) uploads it without
-    // reading and decoding the file again. In QImage::Format_RGBA8888, the way up it is stored;
-    // null when the file cannot be read. Callable from any thread (Qt 3D's render thread asks).
-    static QImage picture(const QString& file);
-    // The picture files decoded in this process.
-    static int pictureReads();
-    // Lets every kept model and picture go: the views' project is replaced.
+    // Lets every kept model go: the views' project is replaced.
     static void forget();
 };

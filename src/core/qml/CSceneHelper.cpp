@@ -17,6 +17,8 @@
 #include "CImageDecodeSize.h"
 #include "CItemInput.h"
 #include "CPdfPageProvider.h"
+#include "CPictureProvider.h"
+#include "CPictureStore.h"
 #include "CSceneRecorder.h"
 #include "CTextColumnsItem.h"
 #include "CWebAddress.h"
@@ -86,6 +88,7 @@ CSceneHelper::CSceneHelper(CContentController* controller, QObject* parent)
         engine->addImageProvider(QStringLiteral("pdfpage"), new CPdfPageProvider([owner](const QString& name) {
             return pdfPath(owner ? owner->project() : nullptr, name);
         }));
+        engine->addImageProvider(CPictureProvider::name(), new CPictureProvider);
     }
     if (m_controller)
         connect(m_controller, &CContentController::currentPathChanged, this,
@@ -99,6 +102,7 @@ CSceneHelper::CSceneHelper(CContentController* controller, QObject* parent)
             if (inProgress) {
                 CStillImage::forgetKept();
                 CModelStore::forget();
+                CPictureStore::forget();
             }
         });
     }
@@ -328,6 +332,12 @@ QUrl CSceneHelper::mediaUrl(const QString& name) const
         return QUrl();
     const QString path = CAppPaths::resolveIn(project->mediaPath(), name);
     return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
+}
+
+QUrl CSceneHelper::pictureUrl(const QString& name, bool keep, const QSize& size) const
+{
+    const QUrl file = mediaUrl(name);
+    return file.isLocalFile() ? CPictureProvider::url(file.toLocalFile(), size, keep) : file;
 }
 
 QSize CSceneHelper::decodeSize(const QString& name, qreal width, qreal height, qreal viewScale, int fillMode) const

@@ -95,6 +95,11 @@ public:
     // address stays as it is. Empty when the name is empty or is refused (absolute, "..",
     // another scheme, leaving the folder).
     Q_INVOKABLE QUrl mediaUrl(const QString& name) const;
+    // The address an Image reads the media picture `name` at, decoded at no more than `size`
+    // (decodeSize's; invalid: whole), through the picture provider (CPictureProvider): with
+    // `keep` (the project's image cache on) kept decoded past the views that show it. An http(s)
+    // address stays mediaUrl's, read whole.
+    Q_INVOKABLE QUrl pictureUrl(const QString& name, bool keep, const QSize& size) const;
     // The size to decode the media image `name` at when it shows in `width` x `height` of a page
     // drawn at `viewScale` with the Image's `fillMode` (Stretch, PreserveAspectFit or
     // PreserveAspectCrop); invalid (the file's own size) when that would not make it smaller, or

@@ -4,6 +4,7 @@
 
 #include "CMemoryRelease.h"
 
+#include "CPictureStore.h"
 #include "CProject.h"
 
 #include <QCoreApplication>
@@ -90,6 +91,9 @@ void CMemoryRelease::release()
     // size, state and palette, so panels made for one page after another fill the cache up to its
     // limit (megabytes) with pictures nothing draws again.
     QPixmapCache::clear();
+    // The pictures the scenes decoded and kept for views to come: those of the removed items'
+    // views would stay until pushed out.
+    CPictureStore::forget();
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     // Qt 5's clear drops the pictures but keeps the name each was stored under, until a flush
     // that only its timer makes, half a minute on. A style's names carry the palette of the

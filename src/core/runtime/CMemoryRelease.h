@@ -26,8 +26,8 @@ public:
     CMemoryRelease(CProject* project, QQmlEngine* engine, QObject* parent = nullptr);
     ~CMemoryRelease() override;
 
-    // Collects the script heap, drops the compiled components nothing uses, empties the cache of
-    // drawn pictures and returns the allocator's free pages, now. Runs the deletions waiting for
+    // Collects the script heap, drops the compiled components nothing uses, empties the caches of
+    // drawn and decoded pictures and returns the allocator's free pages, now. Runs the deletions waiting for
     // the event loop: call it from the event loop, not from inside an object's own handler.
     void release();
     // The same a moment after items stopped leaving the project (a delete, an undo of an addition).
@@ -47,6 +47,9 @@ public:
     // any thread allocates.
     static void keepLargeBlocksApart();
     static bool releaseUnderWay();
+    // Drops the decoded pictures that no scene's item shows any more, from the scenes' own cache
+    // (the picture store keeps its own).
+    static void purgeScenePictures();
     // The processor time the last trim took on its own thread, in ms: what the window's thread
     // would have spent on it.
     static double lastTrimMs() { return s_lastTrimMicroseconds.load() / 1000.0; }
@@ -70,8 +73,6 @@ private:
     void trimmed();
     // Ends the release once its scenes drew and its trims ran.
     void endWhenDone();
-    // Drops the decoded pictures that no scene's item shows any more.
-    static void purgeScenePictures();
 
     // The release has run to its end: counted, and told.
     void ended();

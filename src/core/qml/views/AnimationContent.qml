@@ -99,8 +99,7 @@ ContentBase {
             // The first frame shows with the page; the others arrive while it does.
             asynchronous: index > 0
             autoTransform: true
-            source: scene.mediaUrl(modelData)
-            sourceSize: scene.decodeSize(modelData, width, height, animation.viewScale, animation.fillMode)
+            source: shownPicture(modelData, animation.viewScale)
             fillMode: animation.fillMode
             mirror: animation.content !== null && animation.content.inverted
             cache: itemView ? itemView.imageCache : true

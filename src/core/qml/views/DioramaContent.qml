@@ -43,12 +43,9 @@ ContentBase {
         cache: itemView ? itemView.imageCache : true
         smooth: itemView ? itemView.imageSmooth : true
         autoTransform: true
-        source: diorama.content ? scene.mediaUrl(diorama.content.backgroundImage) : ""
         fillMode: Image.Stretch
-        // Decoded at the size the screen shows: a camera's photo read whole is tens of megabytes,
-        // too large for the picture cache to keep, and read again at every visit of its page.
-        sourceSize: diorama.content ? scene.decodeSize(diorama.content.backgroundImage, width, height,
-                                                       diorama.viewScale, fillMode) : Qt.size(-1, -1)
+        // Decoded at the size the screen shows: a camera's photo read whole is tens of megabytes.
+        source: diorama.content ? shownPicture(diorama.content.backgroundImage, diorama.viewScale) : ""
     }
 
     Rectangle {
@@ -71,10 +68,8 @@ ContentBase {
             cache: itemView ? itemView.imageCache : true
             smooth: itemView ? itemView.imageSmooth : true
             autoTransform: true
-            source: parent.visible ? scene.mediaUrl(diorama.content.mapMask) : ""
             fillMode: Image.PreserveAspectCrop
-            sourceSize: parent.visible ? scene.decodeSize(diorama.content.mapMask, width, height, diorama.viewScale,
-                                                          fillMode) : Qt.size(-1, -1)
+            source: parent.visible ? shownPicture(diorama.content.mapMask, diorama.viewScale) : ""
         }
     }
 
@@ -100,11 +95,8 @@ ContentBase {
                 cache: itemView ? itemView.imageCache : true
                 smooth: itemView ? itemView.imageSmooth : true
                 autoTransform: true
-                source: model.pointFile !== "" ? scene.mediaUrl(model.pointFile) : ""
                 fillMode: Image.PreserveAspectFit
-                sourceSize: model.pointFile !== "" ? scene.decodeSize(model.pointFile, width, height,
-                                                                      diorama.viewScale, fillMode)
-                                                   : Qt.size(-1, -1)
+                source: shownPicture(model.pointFile, diorama.viewScale)
             }
             Rectangle {
                 visible: model.pointFile === ""

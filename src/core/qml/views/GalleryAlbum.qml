@@ -31,9 +31,8 @@ Rectangle {
             asynchronous: true
             cache: albumPage.gallery.itemView ? albumPage.gallery.itemView.imageCache : true
             smooth: albumPage.gallery.itemView ? albumPage.gallery.itemView.imageSmooth : true
-            sourceSize.width: width
             autoTransform: true
-            source: albumPage.gallery.imageUrl(index)
+            source: width > 0 ? albumPage.gallery.imageUrl(index, Qt.size(width, 0)) : ""
             fillMode: Image.PreserveAspectCrop
             MouseArea {
                 anchors.fill: parent

@@ -95,18 +95,12 @@ ContentBase {
         return "";
     }
 
-    function imageUrl(index) {
-        const list = files;
-        return index >= 0 && index < list.length ? scene.mediaUrl(list[index]) : "";
-    }
-
-    // The size the image `index` is decoded at, shown in `width` x `height` with `mode`: no more
-    // than the screen shows of it. Tiled and unscaled images keep the file's own size.
-    function decodeSize(index, width, height, mode) {
+    // The address of the image `index` decoded at no more than `size` (invalid: whole).
+    function imageUrl(index, size) {
         const list = files;
         if (index < 0 || index >= list.length)
-            return Qt.size(-1, -1);
-        return scene.decodeSize(list[index], width, height, viewScale, mode);
+            return "";
+        return scene.pictureUrl(list[index], itemView ? itemView.imageCache : true, size);
     }
 
     function openZoom(scale) {

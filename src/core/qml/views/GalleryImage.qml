@@ -25,10 +25,10 @@ ViewImage {
         return itemView ? itemView.imageSmooth : true;
     }
     autoTransform: true
-    source: gallery ? gallery.imageUrl(picture) : ""
     fillMode: {
         const settings = gallery ? gallery.content : null;
         return settings ? settings.fillMode : Image.PreserveAspectFit;
     }
-    sourceSize: gallery ? gallery.decodeSize(picture, width, height, fillMode) : Qt.size(-1, -1)
+    source: gallery && picture >= 0 && picture < gallery.files.length
+            ? shownPicture(gallery.files[picture], gallery.viewScale) : ""
 }

@@ -33,7 +33,7 @@ Flickable {
             cache: zoomView.gallery.itemView ? zoomView.gallery.itemView.imageCache : true
             smooth: zoomView.gallery.itemView ? zoomView.gallery.itemView.imageSmooth : true
             autoTransform: true
-            source: zoomView.visible ? zoomView.gallery.imageUrl(zoomView.gallery.shownIndex) : ""
+            source: zoomView.visible ? zoomView.gallery.imageUrl(zoomView.gallery.shownIndex, Qt.size(-1, -1)) : ""
             fillMode: Image.PreserveAspectFit
         }
     }

@@ -13,13 +13,15 @@ AbstractButton {
     ButtonGroup.group: content && content.exclusive && owner.itemView ? owner.itemView.view.buttonGroup : null
     onToggled: owner.checkedChanged(checked)
     contentItem: Image {
+        objectName: "controlImageButtonPicture"
         asynchronous: true
         cache: button.owner && button.owner.itemView ? button.owner.itemView.imageCache : true
         smooth: button.owner && button.owner.itemView ? button.owner.itemView.imageSmooth : true
         autoTransform: true
-        source: button.content ? scene.mediaUrl((button.checked || button.pressed)
-                                                && button.content.buttonSelectedImage !== ""
-                                                ? button.content.buttonSelectedImage : button.content.buttonImage) : ""
+        source: button.content ? scene.pictureUrl((button.checked || button.pressed)
+                                                  && button.content.buttonSelectedImage !== ""
+                                                  ? button.content.buttonSelectedImage : button.content.buttonImage,
+                                                  cache, Qt.size(-1, -1)) : ""
         fillMode: Image.PreserveAspectFit
     }
 }
