@@ -18,8 +18,18 @@ trap cleanup EXIT
 # its log to a file, and a failing test's failures (and the signal it died of) come first, right
 # under CTest's line for it, before its whole log.
 run() {
-  "$@" -o -,txt -o "$home/log.txt,txt" >"$home/output.txt" 2>&1
+  # CTest ends a test at its limit with no word from it: the output below is printed once the
+  # test ends, and QtTest's own watchdog covers its test functions only. A test still running
+  # a few seconds before the limit is aborted, which QtTest reports with the function it was in.
+  local limit=()
+  if [ -n "${QUILLORA_TEST_SECONDS:-}" ]; then
+    limit=(timeout --signal=ABRT --kill-after=3 "$((QUILLORA_TEST_SECONDS - 6))")
+  fi
+  "${limit[@]}" "$@" -o -,txt -o "$home/log.txt,txt" >"$home/output.txt" 2>&1
   local status=$?
+  if [ "${#limit[@]}" -gt 0 ] && [ "$status" = 124 ]; then
+    echo "run-isolated.sh: $(basename "$1") was still running $((QUILLORA_TEST_SECONDS - 6)) s after its start, near its limit: aborted"
+  fi
   if [ "$status" != 0 ]; then
     echo "run-isolated.sh: $(basename "$1") ended with status $status$( [ "$status" -gt 128 ] && echo " (signal $(kill -l $((status - 128)) 2>/dev/null))")"
     # Each failure with the indented lines that belong to it: values compared, location.
