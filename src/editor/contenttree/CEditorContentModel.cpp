@@ -3,6 +3,7 @@
 #include "CAddRemoveItemCommand.h"
 #include "CBasePropertyCommand.h"
 #include "CCreateItemCommand.h"
+#include "CModelWriter.h"
 #include "CObjectImporterModule.h"
 #include "ContentTreeDrag.h"
 #include "CPage.h"
@@ -38,6 +39,35 @@ template <typename Visit> void forEachBelow(CBase* base, Visit visit)
     const CBase::Container<CBase*>::iterator end(base, -1);
     for (++it; it != end; ++it)
         visit(*it);
+}
+
+// For each child of `page`, the row of the source's child it stays as, or -1. A child stays when
+// the source holds one that would be saved alike (id, values, style, scripts, content and all
+// below), in the order of the children staying before it; every other child is replaced.
+QVector<int> keptRows(const CBase* page, const CBase* source)
+{
+    QHash<quint32, int> sourceRows;
+    sourceRows.reserve(source->childCount());
+    for (int row = 0; row < source->childCount(); ++row)
+        sourceRows.insert(source->childAt(row)->id(), row);
+    QVector<int> kept(page->childCount(), -1);
+    QVector<QPair<const CBase*, const CBase*>> pairs;
+    int next = 0;
+    for (int row = 0; row < page->childCount(); ++row) {
+        const int match = sourceRows.value(page->childAt(row)->id(), -1);
+        if (match < next)
+            continue;
+        kept[row] = match;
+        next = match + 1;
+        pairs.append(qMakePair<const CBase*, const CBase*>(page->childAt(row), source->childAt(match)));
+    }
+    const QVector<bool> same = CModelWriter::sameObjects(pairs);
+    int pair = 0;
+    for (int& match : kept) {
+        if (match >= 0 && !same.at(pair++))
+            match = -1;
+    }
+    return kept;
 }
 
 } // namespace
@@ -593,27 +623,53 @@ bool CEditorContentModel::moveRows(const QModelIndex& sourceParent, int sourceRo
 
 void CEditorContentModel::replacePage(CPage* page, const CPage* source)
 {
-    if (!page || !source)
+    if (!page || !source || page == source)
         return;
     const QModelIndex index = indexOfItem(page, 0);
-    // The old rows go inside the removal and the new ones come inside the insertion, so the
-    // views always match the document.
-    if (page->childCount() > 0) {
-        beginRemoveRows(index, 0, page->childCount() - 1);
-        while (page->childCount() > 0) {
-            CBase* child = page->takeChild(page->childCount() - 1);
+    // Children saved alike on both sides stay, with their views and what they hold in memory;
+    // rebuilding them all made an undone addition leave its freed memory scattered. The others
+    // go, and the source's come in their place, each run inside its removal or insertion so that
+    // the views always match the document.
+    const QVector<int> kept = keptRows(page, source);
+    for (int last = page->childCount() - 1; last >= 0; --last) {
+        if (kept.at(last) >= 0)
+            continue;
+        int first = last;
+        while (first > 0 && kept.at(first - 1) < 0)
+            --first;
+        beginRemoveRows(index, first, last);
+        for (int row = last; row >= first; --row) {
+            CBase* child = page->takeChild(row);
             if (m_lastAddedItem == child)
                 m_lastAddedItem = nullptr;
             delete child;
         }
         endRemoveRows();
+        last = first;
     }
-    const int incoming = source->childCount();
-    if (incoming > 0)
-        beginInsertRows(index, 0, incoming - 1);
-    page->copy(source, true);
-    if (incoming > 0)
+    page->copyOwnFrom(source);
+    QVector<bool> present(source->childCount(), false);
+    for (const int row : kept) {
+        if (row >= 0)
+            present[row] = true;
+    }
+    for (int first = 0; first < source->childCount(); ++first) {
+        if (present.at(first))
+            continue;
+        int last = first;
+        while (last + 1 < source->childCount() && !present.at(last + 1))
+            ++last;
+        beginInsertRows(index, first, last);
+        for (int row = first; row <= last; ++row) {
+            CBase* copied = source->childAt(row)->clone(1);
+            if (!page->insertChild(copied, row)) {
+                qCWarning(lcEditorContentTree) << "replacePage: the page refused a child" << copied->id();
+                delete copied;
+            }
+        }
         endInsertRows();
+        first = last;
+    }
     if (m_project)
         m_project->updatePagesCount();
     emitStructureChanged(page->path());
