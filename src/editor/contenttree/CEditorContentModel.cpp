@@ -22,6 +22,8 @@
 #include <QMimeData>
 #include <QSet>
 
+#include <algorithm>
+
 CEditorContentModel* CEditorContentModel::m_editableInstance = nullptr;
 
 namespace {
@@ -43,24 +45,40 @@ template <typename Visit> void forEachBelow(CBase* base, Visit visit)
 
 // For each child of `page`, the row of the source's child it stays as, or -1. A child stays when
 // the source holds one that would be saved alike (id, values, style, scripts, content and all
-// below), in the order of the children staying before it; every other child is replaced.
+// below); of the children found by id, the most that keep their order stay (a longest increasing
+// run of their source rows), so that a moved child costs itself only. Every other child is replaced.
 QVector<int> keptRows(const CBase* page, const CBase* source)
 {
     QHash<quint32, int> sourceRows;
     sourceRows.reserve(source->childCount());
     for (int row = 0; row < source->childCount(); ++row)
         sourceRows.insert(source->childAt(row)->id(), row);
-    QVector<int> kept(page->childCount(), -1);
-    QVector<QPair<const CBase*, const CBase*>> pairs;
-    int next = 0;
-    for (int row = 0; row < page->childCount(); ++row) {
+    const int count = page->childCount();
+    QVector<int> found(count, -1);
+    // tails[k]: the child ending the best run of length k + 1 so far; before[row]: the child
+    // ahead of `row` in its run.
+    QVector<int> tails;
+    QVector<int> before(count, -1);
+    for (int row = 0; row < count; ++row) {
         const int match = sourceRows.value(page->childAt(row)->id(), -1);
-        if (match < next)
+        if (match < 0)
             continue;
-        kept[row] = match;
-        next = match + 1;
-        pairs.append(qMakePair<const CBase*, const CBase*>(page->childAt(row), source->childAt(match)));
+        found[row] = match;
+        const auto at = std::lower_bound(tails.begin(), tails.end(), match,
+                                         [&found](int child, int value) { return found.at(child) < value; });
+        before[row] = at == tails.begin() ? -1 : *(at - 1);
+        if (at == tails.end())
+            tails.append(row);
+        else
+            *at = row;
     }
+    QVector<int> kept(count, -1);
+    QVector<QPair<const CBase*, const CBase*>> pairs;
+    for (int row = tails.isEmpty() ? -1 : tails.constLast(); row >= 0; row = before.at(row)) {
+        kept[row] = found.at(row);
+        pairs.append(qMakePair<const CBase*, const CBase*>(page->childAt(row), source->childAt(found.at(row))));
+    }
+    std::reverse(pairs.begin(), pairs.end());
     const QVector<bool> same = CModelWriter::sameObjects(pairs);
     int pair = 0;
     for (int& match : kept) {
