@@ -25,13 +25,7 @@ void CPage::copy(const CPage* source, bool sameIds)
     // From the front, as a QObject searches its parent's child list from there.
     while (childCount() > 0)
         delete takeChild(0);
-    // Every value but the id (property 0): taking the source's id, even for a moment, would
-    // unhook the source from the project's index.
-    for (int i = 1; i < source->propertiesCount(); ++i) {
-        const QByteArray name = source->propertyName(i).toLatin1();
-        QObject::setProperty(name.constData(), source->QObject::property(name.constData()));
-    }
-    copyStyleAndScriptsFrom(source);
+    copyOwnFrom(source);
     for (CBase* child : source->children()) {
         CBase* copied = sameIds ? child->clone(1) : child->copy(nullptr);
         if (!insertChild(copied, -1))
@@ -39,6 +33,19 @@ void CPage::copy(const CPage* source, bool sameIds)
     }
     if (CProject* owner = project())
         owner->updatePagesCount();
+}
+
+void CPage::copyOwnFrom(const CPage* source)
+{
+    if (!source || source == this)
+        return;
+    // Every value but the id (property 0): taking the source's id, even for a moment, would
+    // unhook the source from the project's index.
+    for (int i = 1; i < source->propertiesCount(); ++i) {
+        const QByteArray name = source->propertyName(i).toLatin1();
+        QObject::setProperty(name.constData(), source->QObject::property(name.constData()));
+    }
+    copyStyleAndScriptsFrom(source);
 }
 
 int CPage::indexAbs() const

@@ -29,6 +29,9 @@ public:
     // the page keeps its own id and place. With `sameIds` the copied content keeps its ids.
     void copy(const CPage* source, bool sameIds);
     using CBase::copy;
+    // Replaces this page's properties, style and scripts by the source's, not its content; the
+    // page keeps its own id.
+    void copyOwnFrom(const CPage* source);
 
     // The page's position among all pages (0 is the master page).
     int indexAbs() const;

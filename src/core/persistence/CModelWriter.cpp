@@ -22,6 +22,7 @@
 #include <QLocale>
 
 #include <atomic>
+#include <cstring>
 
 namespace {
 
@@ -34,10 +35,7 @@ std::atomic<int> g_lastSize{64 * 1024};
 class Writer
 {
 public:
-    explicit Writer(bool exportFlag)
-        : m_xml(g_lastSize.load(std::memory_order_relaxed) + 64 * 1024), m_values(&m_xml, exportFlag)
-    {
-    }
+    Writer(bool exportFlag, int reserve) : m_xml(reserve), m_values(&m_xml, exportFlag) {}
 
     bool lossless() const { return m_xml.lossless(); }
     QByteArray take()
@@ -57,6 +55,26 @@ public:
         object(project->magazine());
         m_xml.endElement();
         m_xml.endDocument();
+    }
+
+    // Both objects are written one after the other at the same depth, so that equal objects give
+    // equal bytes; the element in front makes every object start after a finished element.
+    void startComparing()
+    {
+        m_xml.startElement("compare");
+        m_xml.startElement("start");
+        m_xml.endElement();
+    }
+
+    bool same(const CBase* first, const CBase* second)
+    {
+        const int start = m_xml.size();
+        object(first);
+        const int middle = m_xml.size();
+        object(second);
+        const int end = m_xml.size();
+        return m_xml.lossless() && middle - start == end - middle
+               && std::memcmp(m_xml.data() + start, m_xml.data() + middle, size_t(middle - start)) == 0;
     }
 
 private:
@@ -244,9 +262,21 @@ QByteArray CModelWriter::write(const CProject* project, bool exportFlag, bool* o
             *ok = false;
         return QByteArray();
     }
-    Writer writer(exportFlag);
+    Writer writer(exportFlag, g_lastSize.load(std::memory_order_relaxed) + 64 * 1024);
     writer.document(project);
     if (ok)
         *ok = writer.lossless();
     return writer.take();
+}
+
+QVector<bool> CModelWriter::sameObjects(const QVector<QPair<const CBase*, const CBase*>>& pairs)
+{
+    // As saved, editor-only values included: the pairs are told apart by what the author keeps.
+    Writer writer(false, 64 * 1024);
+    writer.startComparing();
+    QVector<bool> result;
+    result.reserve(pairs.size());
+    for (const auto& pair : pairs)
+        result.append(pair.first && pair.second && writer.same(pair.first, pair.second));
+    return result;
 }

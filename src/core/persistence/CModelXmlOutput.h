@@ -46,6 +46,8 @@ public:
 
     bool lossless() const { return !m_lossy; }
     int size() const { return m_used; }
+    // The bytes written so far, valid until the next write.
+    const char* data() const { return m_out.constData(); }
     // The bytes written, and a fresh start; empty (and lossy) if they would have outgrown
     // a byte array.
     QByteArray take();

@@ -3,6 +3,7 @@
 #include "CAddRemoveItemCommand.h"
 #include "CBasePropertyCommand.h"
 #include "CCreateItemCommand.h"
+#include "CModelWriter.h"
 #include "CObjectImporterModule.h"
 #include "ContentTreeDrag.h"
 #include "CPage.h"
@@ -21,6 +22,8 @@
 #include <QMimeData>
 #include <QSet>
 
+#include <algorithm>
+
 CEditorContentModel* CEditorContentModel::m_editableInstance = nullptr;
 
 namespace {
@@ -38,6 +41,51 @@ template <typename Visit> void forEachBelow(CBase* base, Visit visit)
     const CBase::Container<CBase*>::iterator end(base, -1);
     for (++it; it != end; ++it)
         visit(*it);
+}
+
+// For each child of `page`, the row of the source's child it stays as, or -1. A child stays when
+// the source holds one that would be saved alike (id, values, style, scripts, content and all
+// below); of the children found by id, the most that keep their order stay (a longest increasing
+// run of their source rows), so that a moved child costs itself only. Every other child is replaced.
+QVector<int> keptRows(const CBase* page, const CBase* source)
+{
+    QHash<quint32, int> sourceRows;
+    sourceRows.reserve(source->childCount());
+    for (int row = 0; row < source->childCount(); ++row)
+        sourceRows.insert(source->childAt(row)->id(), row);
+    const int count = page->childCount();
+    QVector<int> found(count, -1);
+    // tails[k]: the child ending the best run of length k + 1 so far; before[row]: the child
+    // ahead of `row` in its run.
+    QVector<int> tails;
+    QVector<int> before(count, -1);
+    for (int row = 0; row < count; ++row) {
+        const int match = sourceRows.value(page->childAt(row)->id(), -1);
+        if (match < 0)
+            continue;
+        found[row] = match;
+        const auto at = std::lower_bound(tails.begin(), tails.end(), match,
+                                         [&found](int child, int value) { return found.at(child) < value; });
+        before[row] = at == tails.begin() ? -1 : *(at - 1);
+        if (at == tails.end())
+            tails.append(row);
+        else
+            *at = row;
+    }
+    QVector<int> kept(count, -1);
+    QVector<QPair<const CBase*, const CBase*>> pairs;
+    for (int row = tails.isEmpty() ? -1 : tails.constLast(); row >= 0; row = before.at(row)) {
+        kept[row] = found.at(row);
+        pairs.append(qMakePair<const CBase*, const CBase*>(page->childAt(row), source->childAt(found.at(row))));
+    }
+    std::reverse(pairs.begin(), pairs.end());
+    const QVector<bool> same = CModelWriter::sameObjects(pairs);
+    int pair = 0;
+    for (int& match : kept) {
+        if (match >= 0 && !same.at(pair++))
+            match = -1;
+    }
+    return kept;
 }
 
 } // namespace
@@ -593,27 +641,53 @@ bool CEditorContentModel::moveRows(const QModelIndex& sourceParent, int sourceRo
 
 void CEditorContentModel::replacePage(CPage* page, const CPage* source)
 {
-    if (!page || !source)
+    if (!page || !source || page == source)
         return;
     const QModelIndex index = indexOfItem(page, 0);
-    // The old rows go inside the removal and the new ones come inside the insertion, so the
-    // views always match the document.
-    if (page->childCount() > 0) {
-        beginRemoveRows(index, 0, page->childCount() - 1);
-        while (page->childCount() > 0) {
-            CBase* child = page->takeChild(page->childCount() - 1);
+    // Children saved alike on both sides stay, with their views and what they hold in memory;
+    // rebuilding them all made an undone addition leave its freed memory scattered. The others
+    // go, and the source's come in their place, each run inside its removal or insertion so that
+    // the views always match the document.
+    const QVector<int> kept = keptRows(page, source);
+    for (int last = page->childCount() - 1; last >= 0; --last) {
+        if (kept.at(last) >= 0)
+            continue;
+        int first = last;
+        while (first > 0 && kept.at(first - 1) < 0)
+            --first;
+        beginRemoveRows(index, first, last);
+        for (int row = last; row >= first; --row) {
+            CBase* child = page->takeChild(row);
             if (m_lastAddedItem == child)
                 m_lastAddedItem = nullptr;
             delete child;
         }
         endRemoveRows();
+        last = first;
     }
-    const int incoming = source->childCount();
-    if (incoming > 0)
-        beginInsertRows(index, 0, incoming - 1);
-    page->copy(source, true);
-    if (incoming > 0)
+    page->copyOwnFrom(source);
+    QVector<bool> present(source->childCount(), false);
+    for (const int row : kept) {
+        if (row >= 0)
+            present[row] = true;
+    }
+    for (int first = 0; first < source->childCount(); ++first) {
+        if (present.at(first))
+            continue;
+        int last = first;
+        while (last + 1 < source->childCount() && !present.at(last + 1))
+            ++last;
+        beginInsertRows(index, first, last);
+        for (int row = first; row <= last; ++row) {
+            CBase* copied = source->childAt(row)->clone(1);
+            if (!page->insertChild(copied, row)) {
+                qCWarning(lcEditorContentTree) << "replacePage: the page refused a child" << copied->id();
+                delete copied;
+            }
+        }
         endInsertRows();
+        first = last;
+    }
     if (m_project)
         m_project->updatePagesCount();
     emitStructureChanged(page->path());

@@ -1,10 +1,14 @@
 #include "CBasePropertyCommand.h"
 #include "CCreateItemCommand.h"
+#include "CModelWriter.h"
+#include "CStyle.h"
 #include "CScriptAdaptor.h"
 #include "CScriptEntry.h"
 #include "ContentTreeFixture.h"
 #include "ItemModelExtensions.h"
 
+#include <QAbstractItemModelTester>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -26,6 +30,8 @@ private slots:
     void resetWhileResettingOnlyEnds();
     void countersNumberNewObjects();
     void sharedIdsStayFoundAndTheFirstHolderKeepsIt();
+    void replacedPageEndsAsItsSource_data();
+    void replacedPageEndsAsItsSource();
     void idCheckAfterRemovalWalksWhenObjectsMayShareIds_data();
     void idCheckAfterRemovalWalksWhenObjectsMayShareIds();
     void renamesAndTicksBecomeCommands();
@@ -224,6 +230,98 @@ void tst_ContentModel::sharedIdsStayFoundAndTheFirstHolderKeepsIt()
     QCOMPARE(f.project->baseById(c->id()), c);
     QCOMPARE(f.project->baseById(t1->id()), t1);
     QCOMPARE(c->childCount(), a->childCount());
+}
+
+namespace {
+
+// An edit of page A ("1": T1, G1 with T2 and I1, T3), made alike on the page itself or on a copy
+// of it; `block` is a free block that an addition inserts (a clone, so both get its id).
+using PageEdit = void (*)(CPage* page, const CBlock* block);
+
+CBase* childTitled(const CBase* parent, const char* title)
+{
+    for (CBase* child : parent->children())
+        if (child->title() == QLatin1String(title))
+            return child;
+    return nullptr;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PageEdit)
+
+void tst_ContentModel::replacedPageEndsAsItsSource_data()
+{
+    QTest::addColumn<PageEdit>("edit");
+    // A child that no edit touches stays the same object, or null where none stays.
+    QTest::addColumn<QString>("staying");
+    QTest::newRow("a block's title") << PageEdit([](CPage* page, const CBlock*) {
+        childTitled(page, "T3")->setTitle(QStringLiteral("T3 renamed"));
+    }) << "T1";
+    QTest::newRow("a block's text") << PageEdit([](CPage* page, const CBlock*) {
+        qobject_cast<CBlock*>(childTitled(page, "T1"))->delegate()->setProperty("text", QStringLiteral("edited"));
+    }) << "T3";
+    QTest::newRow("a block's style") << PageEdit([](CPage* page, const CBlock*) {
+        childTitled(page, "T1")->style()->setProperty(8, QStringLiteral("#80102030"));
+    }) << "T3";
+    QTest::newRow("a block's scripts") << PageEdit([](CPage* page, const CBlock*) {
+        childTitled(page, "T3")->scriptAdaptor()->addEntry(CScriptEntry());
+    }) << "T1";
+    QTest::newRow("a block inside a group") << PageEdit([](CPage* page, const CBlock*) {
+        childTitled(childTitled(page, "G1"), "I1")->setTitle(QStringLiteral("I1 renamed"));
+    }) << "T1";
+    QTest::newRow("the page's own title") << PageEdit([](CPage* page, const CBlock*) {
+        page->setTitle(QStringLiteral("A renamed"));
+    }) << "G1";
+    QTest::newRow("the page's own style") << PageEdit([](CPage* page, const CBlock*) {
+        page->style()->setProperty(8, QStringLiteral("#80405060"));
+    }) << "G1";
+    QTest::newRow("a block added between two") << PageEdit([](CPage* page, const CBlock* block) {
+        page->insertChild(block->clone(1), 1);
+    }) << "G1";
+    QTest::newRow("a block taken out") << PageEdit([](CPage* page, const CBlock*) {
+        delete page->takeChild(1);
+    }) << "T3";
+    QTest::newRow("two blocks swapped") << PageEdit([](CPage* page, const CBlock*) {
+        page->insertChild(page->takeChild(2), 0);
+    }) << "G1";
+    QTest::newRow("every block taken out") << PageEdit([](CPage* page, const CBlock*) {
+        while (page->childCount() > 0)
+            delete page->takeChild(0);
+    }) << "";
+}
+
+// A page replaced by an edited copy of itself saves exactly as the page edited in place, its
+// rows in the model following every change, and the undo gives back exactly what was saved
+// before; what the edit left alone stays the same object.
+void tst_ContentModel::replacedPageEndsAsItsSource()
+{
+    QFETCH(PageEdit, edit);
+    QFETCH(QString, staying);
+    Fixture f;
+    auto tester = std::make_unique<QAbstractItemModelTester>(f.model.get(),
+                                                             QAbstractItemModelTester::FailureReportingMode::QtTest);
+    CPage* page = f.page(1);
+    CBlock block(CBlock::DelegateArticle);
+    block.setTitle(QStringLiteral("T5"));
+    // Watched, as a new object may come at the address of one deleted.
+    const QPointer<CBase> stays = childTitled(page, qPrintable(staying));
+    const QByteArray before = CModelWriter::write(f.project.get(), false);
+    std::unique_ptr<CPage> source(static_cast<CPage*>(page->clone(1)));
+    edit(source.get(), &block);
+    f.editor.execCommand(CCreateItemCommand::replacePage(page, source.get(), nullptr));
+    const QByteArray replaced = CModelWriter::write(f.project.get(), false);
+    QVERIFY(replaced != before);
+    QCOMPARE(childTitled(page, qPrintable(staying)), stays.data());
+    QCOMPARE(f.model->rowCount(f.model->indexByPath(QStringLiteral("1"))), source->childCount());
+    f.editor.stack.undo();
+    QCOMPARE(CModelWriter::write(f.project.get(), false), before);
+    QCOMPARE(childTitled(page, qPrintable(staying)), stays.data());
+    // The edit in place goes round the model, which then no longer follows the page.
+    tester.reset();
+    edit(page, &block);
+    QCOMPARE(CModelWriter::write(f.project.get(), false), replaced);
+    QCOMPARE(f.model->checkForIdDuplication(), 0u);
 }
 
 void tst_ContentModel::idCheckAfterRemovalWalksWhenObjectsMayShareIds_data()

@@ -465,7 +465,10 @@ private slots:
                                  .arg(100 * (after.heap - before.heap) / (added.heap - before.heap), 0, 'f', 1);
         qInfo("%s", qPrintable(kept));
         QVERIFY2(after.heap - before.heap < (added.heap - before.heap) / 30, qPrintable(kept));
-        QVERIFY2(after.own - before.own < (added.own - before.own) / 5, qPrintable(kept));
+        // A fifteenth of the pages at most (measured: -2 to 4.4%): while the undo rebuilt the
+        // page's other blocks, their new views scattered small allocations over the freed
+        // pictures and kept 9 to 12%.
+        QVERIFY2(after.own - before.own < (added.own - before.own) / 15, qPrintable(kept));
     }
 };
 

@@ -16,6 +16,7 @@
 #include "CDelegatesInfo.h"
 #include "CEditorDataProcessor.h"
 #include "CGenericMapModel.h"
+#include "CModelWriter.h"
 #include "CSqlActionsProcessor.h"
 #include "CStyle.h"
 #include "CWebDelegate.h"
@@ -40,6 +41,8 @@
 #include <QTranslator>
 #include <QScopeGuard>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace ImportTest;
 
@@ -983,11 +986,25 @@ private slots:
         QTest::newRow("add button") << false << "Files addition";
     }
 
+    // The undo and the redo leave the page's other objects as they are, the same objects, and
+    // the project saves exactly as before the addition and as with it.
     void dropsBecomeOneStep()
     {
         QFETCH(bool, drop);
         QFETCH(QString, text);
         const QStringList before = childTitles(at("1"));
+        const QList<CBase*> others = at("1")->children();
+        QVERIFY(!others.isEmpty());
+        // Watched, as a new object may come at the address of one deleted.
+        QList<QPointer<CBase>> watched;
+        for (CBase* base : others)
+            watched << base;
+        const auto othersStay = [this, &watched] {
+            const QList<CBase*> now = at("1")->children();
+            return std::all_of(watched.cbegin(), watched.cend(),
+                               [&now](const QPointer<CBase>& base) { return base && now.contains(base.data()); });
+        };
+        const QByteArray saved = CModelWriter::write(m_editor->project(), false);
         const QStringList files{path("folder"), path("a.png"), path("b.png")};
         QStringList boxes;
         answerNextBox(QMessageBox::No, &boxes);
@@ -1002,8 +1019,19 @@ private slots:
         QCOMPARE(stack()->text(0), text);
         QCOMPARE(at("1")->pageChildCount(), 1);
         QCOMPARE(at("1")->childCount(), before.size() + 3);
+        const QByteArray added = CModelWriter::write(m_editor->project(), false);
         stack()->undo();
         QCOMPARE(childTitles(at("1")), before);
+        QCOMPARE(at("1")->children(), others);
+        QVERIFY(othersStay());
+        QCOMPARE(CModelWriter::write(m_editor->project(), false), saved);
+        stack()->redo();
+        QCOMPARE(at("1")->childCount(), before.size() + 3);
+        QVERIFY(othersStay());
+        QCOMPARE(CModelWriter::write(m_editor->project(), false), added);
+        stack()->undo();
+        QCOMPARE(at("1")->children(), others);
+        QVERIFY(othersStay());
     }
 
     // Grouping is asked once for three images; No gives three galleries, Yes one of three.
