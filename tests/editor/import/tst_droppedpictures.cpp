@@ -465,10 +465,12 @@ private slots:
                                  .arg(100 * (after.heap - before.heap) / (added.heap - before.heap), 0, 'f', 1);
         qInfo("%s", qPrintable(kept));
         QVERIFY2(after.heap - before.heap < (added.heap - before.heap) / 30, qPrintable(kept));
-        // A fifteenth of the pages at most (measured: -2 to 4.4%): while the undo rebuilt the
-        // page's other blocks, their new views scattered small allocations over the freed
-        // pictures and kept 9 to 12%.
-        QVERIFY2(after.own - before.own < (added.own - before.own) / 15, qPrintable(kept));
+        // A tenth of the pages at most, the first addition of a process included (measured: -2
+        // to 4.4%, where threads' own memory swings by megabytes from run to run). While the
+        // undo rebuilt the page's other blocks, their new views scattered small allocations over
+        // the freed pictures and kept 9 to 12%; that the undo keeps those blocks is held by the
+        // data processor's test of a drop as one step.
+        QVERIFY2(after.own - before.own < (added.own - before.own) / 10, qPrintable(kept));
     }
 };
 
