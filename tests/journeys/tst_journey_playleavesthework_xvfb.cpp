@@ -138,10 +138,11 @@ void JourneyPlayLeavesTheWork::playLeavesTheWork()
     // Play: the box goes and the headline fades; Escape brings the author's page back.
     QVERIFY2(editor.startPlay(), "play starts");
     QTRY_VERIFY_WITH_TIMEOUT(!boxShown(editor, QStringLiteral("03-played")), kHangMs);
-    QVERIFY2(!headlineWhole(editor, QStringLiteral("03-played")), "the headline fades in play");
+    // The opacity is animated: the headline fades over a few frames, after the box has gone.
+    QTRY_VERIFY2_WITH_TIMEOUT(!headlineWhole(editor, QStringLiteral("03-played")), "the headline fades in play", kHangMs);
     QVERIFY2(editor.stopPlay(), "play ends");
     QTRY_VERIFY_WITH_TIMEOUT(boxShown(editor, QStringLiteral("04-back")), kHangMs);
-    QVERIFY2(headlineWhole(editor, QStringLiteral("04-back")), "the headline is whole again");
+    QTRY_VERIFY2_WITH_TIMEOUT(headlineWhole(editor, QStringLiteral("04-back")), "the headline is whole again", kHangMs);
     QVERIFY2(editor.title().startsWith(m_saved + QStringLiteral(" ")), qPrintable(editor.title()));
 
     // The player hides the box too; the saved file keeps its bytes.
