@@ -774,11 +774,14 @@ void WidgetViewsXvfbTest::webAddressesAsTyped()
         QTRY_COLOUR_AT(view, blockRect(&view, 3).center(), Qt::green);
         QVERIFY(!frame() || !frame()->isVisible());
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(frame() && frame()->isVisible(), 30000);
-        const QString shown = TestHelpers::findItem(frame(), QStringLiteral("frameNote"))->property("text").toString();
-        // The reason follows the failed page's address.
-        QVERIFY2(shown.startsWith(note) && (note.endsWith(QLatin1Char('.')) || shown.size() > note.size()),
-                 qPrintable(shown));
+        // The frame may show a moment before its note does: what it says is waited for. The
+        // reason follows the failed page's address.
+        QString shown;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            frame() && frame()->isVisible()
+                && (shown = TestHelpers::findItem(frame(), QStringLiteral("frameNote"))->property("text").toString(),
+                    shown.startsWith(note) && (note.endsWith(QLatin1Char('.')) || shown.size() > note.size())),
+            qPrintable(shown), 30000);
     }
     QTRY_COMPARE_WITH_TIMEOUT(TestHelpers::busyFrames(item()), 0, 30000);
     save(view.grabWindow().copy(blockRect(&view, 3)), QStringLiteral("web-") + QString::fromLatin1(QTest::currentDataTag()));
